@@ -1,83 +1,208 @@
-// The screen tour: the display tests run headless over the main window's engine on a generated
-// test base, every display at 1280 × 1024 without selection. It prints the number of displays
-// visited and the failures traced, and exits with 1 when a screen raised.
+// The screen tour: the program's own start-up on a copy of a base (the guest connected, every
+// message box taking its default answer), then the display tests run headless over its main
+// window, every display at 1280 × 1024 without selection, so that each display shows what a user
+// sees. It prints the number of displays visited, one line for each display still showing a
+// placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
+// (its class registered) that showed the placeholder all the same, a screen asked for with
+// --ecran that no display showed for real. Exit code 1 on a failure, 2 when the program or the
+// run could not start.
 //
-//   orv_tour_ecrans [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos] [--cours 500]
+//   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
+//                   [--ecran TFicRechercheSallesLibres]
 
+#include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/Module.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/testing/PolicesFigeesEssai.h"
+#include "data/base/NetBase.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/arbre/RegistreClassesCadres.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
-#include "controls/testing/PolicesFigeesEssai.h"
-#include "display/testing/MondeTourEcransEssai.h"
+#include "printing/listes/DefinitionImpression.h"
+#include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/CmdLine.h"
+#include "runtime/application/InstanceUnique.h"
+#include "users/ecrans/Login.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
+#include <utility>
+
+namespace {
+
+using namespace orv;
+
+struct TOptionsTour
+{
+    QString Dossier;
+    QString Adresse;
+    bool Cliquer = false;
+    bool Photos = false;
+    QStringList Ecrans;
+};
+
+// What a run found: the placeholders still shown (address, then classes), and the failures.
+struct TBilanTour
+{
+    QStringList Provisoires;
+    QStringList Echecs;
+    size_t Affichages = 0;
+    qint64 DureeMs = 0;
+    QString Trace;
+};
+
+// The display tests over the program's main window, once the base is open.
+bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, TBilanTour& ABilan)
+{
+    TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(&AEcran);
+    contexte.Dossier = AOptions.Dossier;
+    contexte.Limites.PeriodeMinuterieMs = 1;
+    AEcran.resize(1280, 1024);
+    auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
+    fiche->setAttribute(Qt::WA_DeleteOnClose, false);
+    fiche->SetMoteurAFfichage(&AEcran.Moteur());
+    for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBoxSansSel, fiche->CheckBoxMonoSelection,
+                         fiche->CheckBoxMultiSelection})
+        c->setChecked(false);
+    if (!AOptions.Adresse.isEmpty()) {
+        fiche->RadioBoucleAffichageAdresse->setChecked(true);
+        fiche->FEditAdresse->setText(AOptions.Adresse);
+    }
+    fiche->CheckClickPartout->setChecked(AOptions.Cliquer);
+    fiche->CheckBoxPhoto->setChecked(AOptions.Photos);
+
+    QElapsedTimer chrono;
+    chrono.start();
+    if (!fiche->ButtonDebutTestClick())
+        return false;
+    while (fiche->EnCours())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ABilan.DureeMs = chrono.elapsed();
+    ABilan.Affichages = fiche->Mesures().size();
+    ABilan.Trace = fiche->CheminTrace();
+    ABilan.Echecs = fiche->LignesTrace().filter(
+        QRegularExpression(QStringLiteral("^(!! EXCEPTION|Exception--|std::exception--)")));
+    const TFicheTestsMoteurAffichage::TBilanCadres cadres =
+        fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
+    ABilan.Provisoires = cadres.Provisoires;
+    ABilan.Echecs << cadres.Echecs;
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     using namespace orv;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
     // The photos are drawn with the project's pinned fonts, whatever the machine has.
     if (!test::FigerPolicesEcranEssai())
         std::fprintf(stderr, "Polices d'essai absentes de %s : lancez scripts/setup\n", test::DossierPolicesEssai);
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Tour des écrans : tests d'affichage sans écran."));
-    options.addHelpOption();
+    QCommandLineParser ligne;
+    ligne.setApplicationDescription(QStringLiteral("Tour des écrans : le programme sur une copie d'une base, "
+                                                   "chaque affichage parcouru sans écran."));
+    ligne.addHelpOption();
+    const QCommandLineOption base(QStringLiteral("base"), QStringLiteral("La base dont une copie est ouverte."),
+                                  QStringLiteral("fichier"));
     const QCommandLineOption dossier(QStringLiteral("dossier"), QStringLiteral("Dossier de la trace et des photos."),
                                      QStringLiteral("dossier"), DossierTestsAffichageParDefaut());
     const QCommandLineOption adresse(QStringLiteral("adresse"), QStringLiteral("Ne parcourir que cette adresse."),
                                      QStringLiteral("adresse"));
     const QCommandLineOption cliquer(QStringLiteral("cliquer"), QStringLiteral("Cliquer tous les contrôles."));
     const QCommandLineOption photos(QStringLiteral("photos"), QStringLiteral("Prendre la photo de chaque affichage."));
-    const QCommandLineOption cours(QStringLiteral("cours"), QStringLiteral("Nombre de cours de la base générée."),
-                                   QStringLiteral("nombre"), QStringLiteral("500"));
-    options.addOptions({dossier, adresse, cliquer, photos, cours});
-    options.process(app);
-
-    test::TMondeTourEcrans monde(options.value(cours).toUInt());
-    TContexteTestsAffichage contexte;
-    contexte.Dossier = options.value(dossier);
-    contexte.NomBase = [] { return test::TMondeTourEcrans::NomBase(); };
-    contexte.FichePrincipale = monde.Ecran.get();
-    contexte.Limites.PeriodeMinuterieMs = 1;
-    auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
-    fiche->setAttribute(Qt::WA_DeleteOnClose, false);
-    fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
-    for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBoxSansSel, fiche->CheckBoxMonoSelection,
-                         fiche->CheckBoxMultiSelection})
-        c->setChecked(false);
-    if (options.isSet(adresse)) {
-        fiche->RadioBoucleAffichageAdresse->setChecked(true);
-        fiche->FEditAdresse->setText(options.value(adresse));
-    }
-    fiche->CheckClickPartout->setChecked(options.isSet(cliquer));
-    fiche->CheckBoxPhoto->setChecked(options.isSet(photos));
-    // Nobody is there to answer: the tool's own question is taken as yes.
-    HookOzmMessage() = [](bool, const QString&, const QString&, TOzMMsgDlgType AType, TOzMMsgDlgButtons ABoutons,
-                          QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
-        return ReponseParDefautOzmMessage(AType, ABoutons);
-    };
-
-    QElapsedTimer chrono;
-    chrono.start();
-    if (!fiche->ButtonDebutTestClick()) {
-        std::fprintf(stderr, "Le tour des écrans n'a pas pu commencer.\n");
+    const QCommandLineOption ecran(QStringLiteral("ecran"),
+                                   QStringLiteral("Échouer si aucun affichage ne montre cet écran construit."),
+                                   QStringLiteral("classe"));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran});
+    ligne.process(qt);
+    if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
+        std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
         return 2;
     }
-    while (fiche->EnCours())
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QStringList echecs = fiche->LignesTrace().filter(QRegularExpression(QStringLiteral("^(!! EXCEPTION|Exception--|std::exception--)")));
-    std::printf("%zu affichages parcourus en %lld ms ; trace : %s\n", fiche->Mesures().size(),
-                static_cast<long long>(chrono.elapsed()), qPrintable(fiche->CheminTrace()));
-    for (const QString& e : echecs)
+    const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
+                               ligne.values(ecran)};
+
+    // The program works on a copy in a folder of its own: the base, the users file, the
+    // single-instance marks.
+    QTemporaryDir travail;
+    const QString copie = travail.filePath(QFileInfo(ligne.value(base)).fileName());
+    if (!travail.isValid() || !QFile::copy(ligne.value(base), copie)) {
+        std::fprintf(stderr, "Copie de la base impossible dans %s\n", qPrintable(travail.path()));
+        return 2;
+    }
+    QFile::setPermissions(copie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    DefinirRepertoireInstances(travail.filePath(QStringLiteral("instances")));
+    QDir().mkpath(travail.filePath(QStringLiteral("instances")));
+
+    InitialiserModule_app_demarrage();
+    // Nobody is there to answer: every message box takes its default answer, and is told.
+    HookOzmMessage() = [](bool, const QString& AMessage, const QString&, TOzMMsgDlgType AType,
+                          TOzMMsgDlgButtons ABoutons, QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
+        std::fprintf(stderr, "Message : %s\n", qPrintable(AMessage));
+        return ReponseParDefautOzmMessage(AType, ABoutons);
+    };
+    TEnvironnementDemarrage environnement;
+    environnement.TailleEcran = [] { return QSize(1280, 1024); };
+    environnement.ChargerLangue = [] {};
+    environnement.MiseAJourEnCours = [] { return false; };
+    environnement.DossierFichierUtilisateurs = travail.filePath(QStringLiteral("programme"));
+    QDir().mkpath(environnement.DossierFichierUtilisateurs);
+    // The print catalogue, as the program registers it.
+    environnement.Extensions.push_back(
+        {{IDefinitionImpression::IID, IDefinitionImpressionOV::IID},
+         [] { return IPtr<IInterface>(CreerPartage<TDefinitionImpressionClientOV>().get()); }});
+    TCmdLine::DefinirArguments(
+        {QStringLiteral("orvanel"), copie, QStringLiteral("-u"), QStringLiteral("INV"), QStringLiteral("-autologin")});
+    std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(std::move(environnement));
+    TApplicationRiredivod* application = cree.get();
+    (void)TApplicationSarvex::Enregistrer(std::move(cree));
+
+    int resultat = 2;
+    TBilanTour bilan;
+    QObject garde;
+    QTimer::singleShot(0, &garde, [&] {
+        const INetBase* net = DonnerListeNetBases().GetNetBase(0);
+        TEcranPrincipalRiredivod* principal = application->EcranPrincipal();
+        if (!net || !net->GetEstChargee() || !principal)
+            std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
+        else if (!Parcourir(*principal, options, bilan))
+            std::fprintf(stderr, "Le tour des écrans n'a pas pu commencer.\n");
+        else
+            resultat = bilan.Echecs.isEmpty() ? 0 : 1;
+        application->Terminer();
+    });
+    const int32_t code = application->Execute();
+    TApplicationSarvex::LibererInstance();
+    ReinitialiserEtatLogin();
+    LibererInstancesUniques();
+    DonnerListeNetBases().Vider();
+
+    std::printf("%zu affichages parcourus en %lld ms ; trace : %s\n", bilan.Affichages,
+                static_cast<long long>(bilan.DureeMs), qPrintable(bilan.Trace));
+    std::printf("%lld affichages montrent encore un écran à venir :\n", static_cast<long long>(bilan.Provisoires.size()));
+    for (const QString& p : bilan.Provisoires)
+        std::printf("  %s\n", qPrintable(p));
+    for (const QString& e : bilan.Echecs)
         std::printf("%s\n", qPrintable(e));
-    return echecs.isEmpty() ? 0 : 1;
+    if (code != 0 && resultat == 0) {
+        std::printf("Le programme s'est terminé avec le code %d.\n", code);
+        resultat = 1;
+    }
+    return resultat;
 }

@@ -2,8 +2,8 @@
 // The program's side of the menu commands on base files, printing, extractions, courses and
 // resources: what answers their collaborators in the running program (the main engine's current
 // display, the lists' selections, the base-file manager, the course operations of the open
-// base, the extraction module, the program's message and waiting boxes), bound to the menu form
-// by name. Work that no library of this version does yet (the print catalogue, HTML publishing,
+// base, the extraction module, the program's message and waiting boxes), each command bound once
+// to the menu form by its identifier. Work that no library of this version does yet (the print catalogue, HTML publishing,
 // the SMS order, most resource-list operations, the contribution dialog) answers with a French
 // message saying the command is not available yet.
 //

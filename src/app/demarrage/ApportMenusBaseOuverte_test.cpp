@@ -35,7 +35,7 @@ TEST(ApportMenusBaseOuverte, LaCommandeOuvreLeDialogueDApport)
         });
         QAction item;
         item.setProperty(ProprieteTagItem, 0);
-        menus->Executer(QStringLiteral("CmdAffecterUnApportClick"), &item);
+        menus->Executer(TypeCommandeMenu::CmdAffecterUnApportClick, &item);
         boites = pilote.NombreBoitesVues();
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

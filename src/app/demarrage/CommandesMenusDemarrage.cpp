@@ -147,14 +147,14 @@ void TCommandesMenusDemarrage::Lier()
 {
     TContexteMenusDemarrage& c = FContexte;
     TFicheMenus& menus = FMenus;
-    const auto lier = [&menus, &c](const char* ANom, std::function<void(QAction*)> AGestionnaire) {
-        static const char* const laisses[] = {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick",
-                                              "CmdQuitterClick"};
-        if (c.LaisserFichiersAuxMenus && std::ranges::any_of(laisses, [ANom](const char* L) { return qstrcmp(L, ANom) == 0; }))
+    const auto lier = [&menus, &c](TypeCommandeMenu ACommande, std::function<void(QAction*)> AGestionnaire) {
+        static const TypeCommandeMenu laissees[] = {TypeCommandeMenu::CmdChargerBaseClick, TypeCommandeMenu::CmdEnregistrerClick,
+                                                    TypeCommandeMenu::CmdArchiveBaseClick, TypeCommandeMenu::CmdQuitterClick};
+        if (c.LaisserFichiersAuxMenus && std::ranges::find(laissees, ACommande) != std::end(laissees))
             return;
-        menus.DefinirGestionnaire(QString::fromLatin1(ANom), std::move(AGestionnaire));
+        menus.DefinirGestionnaire(ACommande, std::move(AGestionnaire));
     };
-    lier("CmdChargerBaseClick", [&menus, &c](QAction*) {
+    lier(TypeCommandeMenu::CmdChargerBaseClick, [&menus, &c](QAction*) {
         // No menu-state pass under the file dialog, and the pass comes back whatever happens.
         menus.SuspendreInactivite();
         struct TReprise
@@ -164,18 +164,18 @@ void TCommandesMenusDemarrage::Lier()
         } reprise{menus};
         c.ChargerBase();
     });
-    lier("RechercherBaseClick", [&c](QAction*) { c.RechercherBase(); });
-    lier("CmdEnregistrerClick", [&c](QAction*) { c.EnregistrerBase(); });
-    lier("CmdFermerBaseClick", [&c](QAction*) { c.FermerBase(); });
+    lier(TypeCommandeMenu::RechercherBaseClick, [&c](QAction*) { c.RechercherBase(); });
+    lier(TypeCommandeMenu::CmdEnregistrerClick, [&c](QAction*) { c.EnregistrerBase(); });
+    lier(TypeCommandeMenu::CmdFermerBaseClick, [&c](QAction*) { c.FermerBase(); });
     // Tag 1: restore a compacted base; otherwise archive one.
-    lier("CmdArchiveBaseClick", [&c](QAction* A) { c.ArchiverBase(!(A && TagItem(*A) == 1)); });
-    lier("CmdEnvoiBaseAssistanceClick", [&c](QAction*) { c.EnvoyerBaseAssistance(); });
-    lier("cmdAdminUtilisateursClick", [&c](QAction*) { c.AdministrerUtilisateurs(c.BaseEnregistree() && c.BaseChargee()); });
-    lier("CmdQuitterClick", [&c](QAction*) {
+    lier(TypeCommandeMenu::CmdArchiveBaseClick, [&c](QAction* A) { c.ArchiverBase(!(A && TagItem(*A) == 1)); });
+    lier(TypeCommandeMenu::CmdEnvoiBaseAssistanceClick, [&c](QAction*) { c.EnvoyerBaseAssistance(); });
+    lier(TypeCommandeMenu::cmdAdminUtilisateursClick, [&c](QAction*) { c.AdministrerUtilisateurs(c.BaseEnregistree() && c.BaseChargee()); });
+    lier(TypeCommandeMenu::CmdQuitterClick, [&c](QAction*) {
         if (c.Quitter)
             c.Quitter();
     });
-    lier("RechargerBaseNumeroClick", [&c](QAction* A) {
+    lier(TypeCommandeMenu::RechargerBaseNumeroClick, [&c](QAction* A) {
         if (const QString fichier = A ? TReouvertureBases::CheminItem(*A) : QString(); !fichier.isEmpty())
             c.OuvrirBase(fichier);
     });

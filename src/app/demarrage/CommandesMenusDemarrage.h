@@ -1,8 +1,8 @@
 #pragma once
 // The start-up's commands on the program's main menus: the File menu's commands that live above
 // the display floor (open, search, save and close a base, archive and restore one, send it to
-// the support service, the user administration, quit, reopen a recent base) are bound by name
-// to the menu form's handlers, and the states of their items follow the connection, the access
+// the support service, the user administration, quit, reopen a recent base) are bound to their
+// commands on the menu form, and the states of their items follow the connection, the access
 // mode, the user's administration right and the open base at each idle pass of the form
 // (ActualiserEtats). The course commands (creation form, access rights) are the menu commands'
 // (app/commandesmenus).

@@ -126,21 +126,23 @@ TEST_F(CommandesMenusDemarrage, ChaqueItemLanceSaCommande)
     EXPECT_EQ(Appels, QStringList{QStringLiteral("Ouvrir /bases/a.orv")});
 }
 
-// Where the menu commands bind open, save, archive and quit, the start-up leaves those names to
-// them and keeps its other commands.
+// Where the menu commands bind open, save, archive and quit, the start-up leaves those commands
+// to them and keeps its other commands.
 TEST_F(CommandesMenusDemarrage, LesCommandesDesMenusGardentLeursNoms)
 {
     Menus.reset();
-    for (const char* nom : {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick", "CmdQuitterClick",
-                            "CmdFermerBaseClick"})
-        Fiche->DefinirGestionnaire(QString::fromLatin1(nom), {});
+    for (const TypeCommandeMenu liee : {TypeCommandeMenu::CmdChargerBaseClick, TypeCommandeMenu::CmdEnregistrerClick,
+                                        TypeCommandeMenu::CmdArchiveBaseClick, TypeCommandeMenu::CmdQuitterClick,
+                                        TypeCommandeMenu::CmdFermerBaseClick})
+        Fiche->DefinirGestionnaire(liee, {});
     TContexteMenusDemarrage c;
     c.FermerBase = [this] { Appels << QStringLiteral("Fermer"); };
     c.LaisserFichiersAuxMenus = true;
     Menus = std::make_unique<TCommandesMenusDemarrage>(*Fiche, std::move(c));
-    for (const char* nom : {"CmdChargerBaseClick", "CmdEnregistrerClick", "CmdArchiveBaseClick", "CmdQuitterClick"})
-        EXPECT_FALSE(Fiche->GestionnaireRempli(QString::fromLatin1(nom))) << nom;
-    Fiche->Executer(QStringLiteral("CmdFermerBaseClick"));
+    for (const TypeCommandeMenu laissee : {TypeCommandeMenu::CmdChargerBaseClick, TypeCommandeMenu::CmdEnregistrerClick,
+                                           TypeCommandeMenu::CmdArchiveBaseClick, TypeCommandeMenu::CmdQuitterClick})
+        EXPECT_FALSE(Fiche->GestionnaireRempli(laissee)) << NomCommandeMenu(laissee).toStdString();
+    Fiche->Executer(TypeCommandeMenu::CmdFermerBaseClick);
     EXPECT_EQ(Appels, QStringList{QStringLiteral("Fermer")});
 }
 

@@ -139,15 +139,16 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         FObjetDomaine->Executer(ecran->ObjetDomaine(), c);
     };
     FPasse = std::make_unique<TPasseEtatMenus>(AMenus, std::move(source));
-    QObject::connect(AMenus.TimerException(), &QTimer::timeout, AMenus.TimerException(),
-                     [this] { FObjetDomaine->TimerExceptionTimer(); });
+    // The form's timer runs this command at each tick.
+    AMenus.DefinirGestionnaire(TypeCommandeMenu::TimerExceptionTimer,
+                               [this](QAction*) { FObjetDomaine->TimerExceptionTimer(); });
     FMenus.PasseEtatMenus = [this] { FPasse->Executer(); };
 }
 
 TEtatMenusDemarrage::~TEtatMenusDemarrage()
 {
     FMenus.PasseEtatMenus = {};
-    QObject::disconnect(FMenus.TimerException(), &QTimer::timeout, nullptr, nullptr);
+    FMenus.DefinirGestionnaire(TypeCommandeMenu::TimerExceptionTimer, {});
 }
 
 } // namespace orv

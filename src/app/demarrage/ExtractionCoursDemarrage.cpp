@@ -41,7 +41,7 @@ TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TConte
       FEtat(std::make_unique<TEtatExtraction>())
 {
     if (FContexte.LierItem)
-        AMenus.DefinirGestionnaire(QStringLiteral("CmdDefinirExtractionClick"), [this](QAction*) { Ouvrir(); });
+        AMenus.DefinirGestionnaire(TypeCommandeMenu::CmdDefinirExtractionClick, [this](QAction*) { Ouvrir(); });
 }
 
 TCommandesExtractionCours::~TCommandesExtractionCours() = default;

@@ -24,7 +24,7 @@ TEST(ExtractionCoursDemarrage, LItemDefinirUneExtractionEstLie)
     contexte.BasesRecentes.Ecrire = [](int32_t, const QString&) {};
     contexte.BasesRecentes.Accessible = [](const QString&) { return true; };
     TFicheMenus menus(contexte);
-    const QString nom = QStringLiteral("CmdDefinirExtractionClick");
+    const TypeCommandeMenu nom = TypeCommandeMenu::CmdDefinirExtractionClick;
     EXPECT_FALSE(menus.GestionnaireRempli(nom));
     int demandes = 0;
     TCommandesExtractionCours commandes(menus, {{}, [&]() -> IExtractionCoursSelonCriteres* {

@@ -31,11 +31,11 @@ TFicheMenus* FicheMenusProgramme()
     return app ? app->FicheMenus() : nullptr;
 }
 
-void ExecuterAvecTag(TFicheMenus& AMenus, const char* ANom, int32_t ATag)
+void ExecuterAvecTag(TFicheMenus& AMenus, TypeCommandeMenu ACommande, int32_t ATag)
 {
     QAction item;
     item.setProperty(ProprieteTagItem, ATag);
-    AMenus.Executer(QString::fromLatin1(ANom), &item);
+    AMenus.Executer(ACommande, &item);
 }
 
 // A subject and two rooms of the test's own, made in a committed transaction.
@@ -88,11 +88,11 @@ TEST(ExtractionMenusBaseOuverte, ChoisirToutesLesFamillesRemarqueLesCours)
         ASSERT_NE(retire, 0u);
         ASSERT_NE(garde, 0u);
 
-        ExecuterAvecTag(*menus, "CmdChoisirFamilleClick", 0);
+        ExecuterAvecTag(*menus, TypeCommandeMenu::CmdChoisirFamilleClick, 0);
         tousExtraits = Extrait(ABase, retire) && Extrait(ABase, garde);
         TRelationParenteCours::ModifierEstExtraitFamilleCours(retire, false, true);
         retireRetire = !Extrait(ABase, retire);
-        ExecuterAvecTag(*menus, "CmdChoisirFamilleClick", 0);
+        ExecuterAvecTag(*menus, TypeCommandeMenu::CmdChoisirFamilleClick, 0);
         retireRevient = Extrait(ABase, retire);
         gardeReste = Extrait(ABase, garde);
     });
@@ -122,7 +122,7 @@ TEST(ExtractionMenusBaseOuverte, LesCoursSansRessourceSeulsSontExtraits)
         // Extracted when made: the command must take it out.
         const uint32_t avec = CreerCoursExtrait(donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
         ASSERT_NE(avec, 0u);
-        menus->Executer(QStringLiteral("CmdExtraireCoursSansRessourceClick"));
+        menus->Executer(TypeCommandeMenu::CmdExtraireCoursSansRessourceClick);
         avecExtrait = Extrait(ABase, avec);
         // Every other course of the base: extracted exactly when it has no resource.
         for (auto it = ABase.XiCours()->Numeros(); it.Suivant();) {

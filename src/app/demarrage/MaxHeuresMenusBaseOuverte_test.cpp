@@ -54,7 +54,7 @@ void ExecuterMaxHeuresJour(TFicheMenus& AMenus)
 {
     QAction item;
     item.setProperty(ProprieteTagItem, 1);
-    AMenus.Executer(QStringLiteral("CmdAffecterMaxHeuresClick"), &item);
+    AMenus.Executer(TypeCommandeMenu::CmdAffecterMaxHeuresClick, &item);
 }
 
 } // namespace

@@ -180,7 +180,7 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
         // Line 1 of the durations: two places.
         choixDuree.Ligne = [](TFicheSelection&) { return 1; };
         choixDuree.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierDureeClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierDureeClick);
         duree = LireCours(ABase, d->Cours);
 
         // The weightings in the order of their values.
@@ -190,12 +190,12 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
             return i == n.end() ? -1 : int32_t(i - n.begin());
         };
         choixPonderation.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierPonderationClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierPonderationClick);
         ponderation = LireCours(ABase, d->Cours);
 
         choixTypologie.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->Typologie); };
         choixTypologie.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierUneTypologieClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierUneTypologieClick);
         typologie = LireCours(ABase, d->Cours);
 
         // The sites by name after the "none" line.
@@ -204,11 +204,11 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
             return sites ? int32_t(sites->GetOrdreDansTri(d->Site)) : -1;
         };
         choixSite.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierUnSiteCoursClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierUnSiteCoursClick);
         site = LireCours(ABase, d->Cours);
         choixAucun.Ligne = [](TFicheSelection&) { return 0; };
         choixAucun.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierUnSiteCoursClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierUnSiteCoursClick);
         sansSite = LireCours(ABase, d->Cours);
 
     });
@@ -244,11 +244,12 @@ TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
         const TDonneesProprietesCours d(ANet, ABase);
         ASSERT_NE(d.Cours, 0u);
         avant = LireCours(ABase, d.Cours);
-        const char* commandes[] = {"CmdModifierDureeClick", "CmdModifierPonderationClick", "CmdModifierUnSiteCoursClick"};
+        const TypeCommandeMenu commandes[] = {TypeCommandeMenu::CmdModifierDureeClick, TypeCommandeMenu::CmdModifierPonderationClick,
+                                              TypeCommandeMenu::CmdModifierUnSiteCoursClick};
         for (size_t i = 0; i < std::size(commandes); ++i) {
             abandons[i].Ligne = [](TFicheSelection&) { return -1; };
             abandons[i].Programmer();
-            menus->Executer(QString::fromLatin1(commandes[i]));
+            menus->Executer(commandes[i]);
         }
         apres = LireCours(ABase, d.Cours);
     });
@@ -292,7 +293,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
             if (ok)
                 ok->ButtonClick();
         });
-        menus->Executer(QStringLiteral("CmdNommerRegroupementClick"));
+        menus->Executer(TypeCommandeMenu::CmdNommerRegroupementClick);
         for (auto it = ABase.XiRessource()->Numeros(); it.Suivant();) {
             TypeRessource r;
             if (ABase.XiRessource()->TryGet(it.Courant(), r) && r.Nom == nom)
@@ -337,7 +338,7 @@ TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
             // The click closes the form: nothing of it is read afterwards.
             fiche->BtnValider()->ButtonClick();
         });
-        menus->Executer(QStringLiteral("CmdAffecterUnMemoClick"));
+        menus->Executer(TypeCommandeMenu::CmdAffecterUnMemoClick);
         lu = ABase.XiCours()->GetTexteMemo(d.Cours);
     });
     const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -380,7 +381,7 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
         EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
         choix.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->AutreMatiere); };
         choix.Programmer();
-        menus->Executer(QStringLiteral("CmdModifierMatiereCoursPereClick"));
+        menus->Executer(TypeCommandeMenu::CmdModifierMatiereCoursPereClick);
         pere = LireCours(ABase, numeroPere);
         simple = LireCours(ABase, d->Cours);
     });

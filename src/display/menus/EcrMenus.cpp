@@ -28,9 +28,12 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QSet>
 #include <QShortcut>
 #include <QTimer>
+#include <QVariant>
+
+#include <array>
+#include <utility>
 
 namespace orv {
 
@@ -157,10 +160,11 @@ const TImagePlacement KImagesPlacement[] = {
 
 // The handlers the main window's quick buttons and the form's own parts call, besides those
 // of the items.
-const char16_t* const KGestionnairesHorsItems[] = {
-    u"RechargerBaseNumeroClick", u"MailBtnClick", u"BtnCourrierClick", u"BtnEtiquetteClick",
-    u"BtnSMSClick", u"TimerExceptionTimer", u"MenuAfficherClick",
-    u"CmdActualiserAffichageClick",
+const TypeCommandeMenu KCommandesHorsItems[] = {
+    TypeCommandeMenu::RechargerBaseNumeroClick, TypeCommandeMenu::MailBtnClick,
+    TypeCommandeMenu::BtnCourrierClick,         TypeCommandeMenu::BtnEtiquetteClick,
+    TypeCommandeMenu::BtnSMSClick,              TypeCommandeMenu::TimerExceptionTimer,
+    TypeCommandeMenu::MenuAfficherClick,        TypeCommandeMenu::CmdActualiserAffichageClick,
 };
 
 // The items whose caption the captions routine empties.
@@ -216,10 +220,11 @@ struct TFicheMenus::TDonnees
 {
     QHash<QString, QAction*> Items;
     QHash<QString, QMenu*> SousMenus;
-    QHash<QString, TGestionnaire> Gestionnaires;
-    QStringList NomsGestionnaires;
-    QStringList Redefinis;
-    QSet<QString> Propres;
+    std::array<TGestionnaire, NombreCommandesMenus> Gestionnaires;
+    QList<TypeCommandeMenu> Appelees;
+    QList<TypeCommandeMenu> Redefinies;
+    // The form's own handlers, which a library may take over once without counting as a rebind.
+    std::array<bool, NombreCommandesMenus> Propres{};
     TItemsBasesRecentes ListeCharge;
     TItemsBasesRecentes ListeDebut;
     TItemsBasesRecentes ListePopup;
@@ -276,17 +281,17 @@ TFicheMenus::~TFicheMenus()
     FInactivite->Arreter();
 }
 
-void TFicheMenus::Lier(QAction* AItem, const QString& AGestionnaire)
+void TFicheMenus::Lier(QAction* AItem, TypeCommandeMenu ACommande)
 {
-    AItem->setProperty("orvGestionnaire", AGestionnaire);
-    if (!FDonnees->NomsGestionnaires.contains(AGestionnaire))
-        FDonnees->NomsGestionnaires << AGestionnaire;
+    AItem->setProperty(ProprieteCommandeItem, QVariant::fromValue(ACommande));
+    if (!FDonnees->Appelees.contains(ACommande))
+        FDonnees->Appelees << ACommande;
     if (QMenu* sousMenu = AItem->menu()) {
         // A menu of the bar is "clicked" as it opens.
-        connect(sousMenu, &QMenu::aboutToShow, this, [this, AItem, AGestionnaire] { Executer(AGestionnaire, AItem); });
+        connect(sousMenu, &QMenu::aboutToShow, this, [this, AItem, ACommande] { Executer(ACommande, AItem); });
         return;
     }
-    connect(AItem, &QAction::triggered, this, [this, AItem, AGestionnaire] { Executer(AGestionnaire, AItem); });
+    connect(AItem, &QAction::triggered, this, [this, AItem, ACommande] { Executer(ACommande, AItem); });
 }
 
 void TFicheMenus::ConstruireMenus()
@@ -331,15 +336,15 @@ void TFicheMenus::ConstruireMenus()
             item->setCheckable(true);
         item->setVisible(!d.Cache);
         item->setEnabled(!d.Inactif);
-        if (d.Gestionnaire[0] != 0)
-            Lier(item, QString::fromUtf16(d.Gestionnaire));
+        if (d.Commande != TypeCommandeMenu::Aucune)
+            Lier(item, d.Commande);
     }
     FMenuCharge->setObjectName(QStringLiteral("MenuCharge"));
     FMenuDebut->setObjectName(QStringLiteral("MenuDebut"));
     FPopupReouvrir->setObjectName(QStringLiteral("PopupReouvrir"));
-    for (const char16_t* n : KGestionnairesHorsItems)
-        if (!FDonnees->NomsGestionnaires.contains(QString::fromUtf16(n)))
-            FDonnees->NomsGestionnaires << QString::fromUtf16(n);
+    for (const TypeCommandeMenu c : KCommandesHorsItems)
+        if (!FDonnees->Appelees.contains(c))
+            FDonnees->Appelees << c;
 }
 
 void TFicheMenus::ConstruireImages()
@@ -385,7 +390,7 @@ void TFicheMenus::FormCreate()
     HabillerMenuPrincipal(*FMenuDebut);
     HabillerPopupReouvrir(*FPopupReouvrir);
     FTimerException->setInterval(5000);
-    connect(FTimerException.get(), &QTimer::timeout, this, [this] { Executer(QStringLiteral("TimerExceptionTimer")); });
+    connect(FTimerException.get(), &QTimer::timeout, this, [this] { Executer(TypeCommandeMenu::TimerExceptionTimer); });
     // The F5 item of the menu of displays stays hidden; its key is caught for it here.
     FDonnees->RaccourciF5 = std::make_unique<QShortcut>(QKeySequence(Qt::Key_F5), FMenuCharge.get());
     FDonnees->RaccourciF5->setContext(Qt::WindowShortcut);
@@ -394,11 +399,12 @@ void TFicheMenus::FormCreate()
             f5->trigger();
     });
     // The form's own handlers: defaults that a library may take over without counting as a rebind.
-    DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [this](QAction* A) { SortieEditionListe(A); });
-    DefinirGestionnaire(QStringLiteral("MenuAfficherClick"), [this](QAction* A) { MenuAfficherClick(A); });
-    DefinirGestionnaire(QStringLiteral("CmdActualiserAffichageClick"), [this](QAction* A) { CmdActualiserAffichageClick(A); });
-    FDonnees->Propres = {QStringLiteral("SortieEditionListe"), QStringLiteral("MenuAfficherClick"),
-                         QStringLiteral("CmdActualiserAffichageClick")};
+    DefinirGestionnaire(TypeCommandeMenu::SortieEditionListe, [this](QAction* A) { SortieEditionListe(A); });
+    DefinirGestionnaire(TypeCommandeMenu::MenuAfficherClick, [this](QAction* A) { MenuAfficherClick(A); });
+    DefinirGestionnaire(TypeCommandeMenu::CmdActualiserAffichageClick, [this](QAction* A) { CmdActualiserAffichageClick(A); });
+    for (const TypeCommandeMenu c : {TypeCommandeMenu::SortieEditionListe, TypeCommandeMenu::MenuAfficherClick,
+                                     TypeCommandeMenu::CmdActualiserAffichageClick})
+        FDonnees->Propres[size_t(c)] = true;
 
     // 1. The copy and paste keys go to the edit fields.
     LibererLesRaccourcisCopierColler();
@@ -424,7 +430,7 @@ void TFicheMenus::FormCreate()
         if (QAction* item = Item(n))
             item->setVisible(true);
     // 9. The recent bases.
-    FReouverture->OnClickItemNumerote = [this](QAction* AItem) { Executer(QStringLiteral("RechargerBaseNumeroClick"), AItem); };
+    FReouverture->OnClickItemNumerote = [this](QAction* AItem) { Executer(TypeCommandeMenu::RechargerBaseNumeroClick, AItem); };
     FReouverture->OnReconstruire = [this] { ReconstruireMenusReouvrir(); };
     ReconstruireMenusReouvrir();
     // 10. No shortcut creation on this system.
@@ -489,43 +495,50 @@ QMenu* TFicheMenus::SousMenu(QStringView ANom) const
     return FDonnees->SousMenus.value(ANom.toString());
 }
 
-void TFicheMenus::DefinirGestionnaire(const QString& ANom, TGestionnaire AGestionnaire)
+void TFicheMenus::DefinirGestionnaire(TypeCommandeMenu ACommande, TGestionnaire AGestionnaire)
 {
-    const bool propre = FDonnees->Propres.remove(ANom);
-    if (AGestionnaire && !propre && GestionnaireRempli(ANom) && !FDonnees->Redefinis.contains(ANom))
-        FDonnees->Redefinis << ANom;
-    FDonnees->Gestionnaires.insert(ANom, std::move(AGestionnaire));
+    const auto i = static_cast<size_t>(ACommande);
+    if (ACommande == TypeCommandeMenu::Aucune || i >= NombreCommandesMenus)
+        return;
+    const bool propre = std::exchange(FDonnees->Propres[i], false);
+    if (AGestionnaire && !propre && GestionnaireRempli(ACommande) && !FDonnees->Redefinies.contains(ACommande))
+        FDonnees->Redefinies << ACommande;
+    FDonnees->Gestionnaires[i] = std::move(AGestionnaire);
 }
 
-QStringList TFicheMenus::GestionnairesRedefinis() const
+QList<TypeCommandeMenu> TFicheMenus::CommandesRedefinies() const
 {
-    return FDonnees->Redefinis;
+    return FDonnees->Redefinies;
 }
 
-bool TFicheMenus::GestionnaireRempli(const QString& ANom) const
+bool TFicheMenus::GestionnaireRempli(TypeCommandeMenu ACommande) const
 {
-    return static_cast<bool>(FDonnees->Gestionnaires.value(ANom));
+    const auto i = static_cast<size_t>(ACommande);
+    return i < NombreCommandesMenus && static_cast<bool>(FDonnees->Gestionnaires[i]);
 }
 
-void TFicheMenus::Executer(const QString& ANom, QAction* ASender)
+void TFicheMenus::Executer(TypeCommandeMenu ACommande, QAction* ASender)
 {
+    const auto i = static_cast<size_t>(ACommande);
+    if (i >= NombreCommandesMenus)
+        return;
     // Copied: a handler may bind another in its place.
-    if (const TGestionnaire g = FDonnees->Gestionnaires.value(ANom))
+    if (const TGestionnaire g = FDonnees->Gestionnaires[i])
         g(ASender);
 }
 
-QStringList TFicheMenus::NomsGestionnaires() const
+QList<TypeCommandeMenu> TFicheMenus::CommandesAppelees() const
 {
-    return FDonnees->NomsGestionnaires;
+    return FDonnees->Appelees;
 }
 
-QStringList TFicheMenus::GestionnairesNonRemplis() const
+QList<TypeCommandeMenu> TFicheMenus::CommandesNonLiees() const
 {
-    QStringList noms;
-    for (const QString& n : FDonnees->NomsGestionnaires)
-        if (!GestionnaireRempli(n))
-            noms << n;
-    return noms;
+    QList<TypeCommandeMenu> commandes;
+    for (const TypeCommandeMenu c : FDonnees->Appelees)
+        if (!GestionnaireRempli(c))
+            commandes << c;
+    return commandes;
 }
 
 void TFicheMenus::MettreAJourCaptionsMenus()
@@ -642,7 +655,7 @@ void TFicheMenus::RemplirMenuAfficher(QMenu& AMenu, TObjetAffichage& AObjet)
             item = sousMenu->menuAction();
         } else {
             item = AMenu.addAction(objet->Nom);
-            Lier(item, QStringLiteral("MenuAfficherClick"));
+            Lier(item, TypeCommandeMenu::MenuAfficherClick);
         }
         item->setVisible(objet->Visible);
         // The address rather than the object: the tree may be rebuilt before the click.
@@ -669,7 +682,7 @@ void TFicheMenus::ConstruireMenuAfficher()
     f5->setObjectName(QStringLiteral("F5"));
     f5->setShortcut(QKeySequence(Qt::Key_F5));
     f5->setVisible(false);
-    Lier(f5, QStringLiteral("CmdActualiserAffichageClick"));
+    Lier(f5, TypeCommandeMenu::CmdActualiserAffichageClick);
     FDonnees->Items.insert(QStringLiteral("F5"), f5);
     FMenuCharge->MenuAdded();
 }
@@ -822,24 +835,24 @@ void TFicheMenus::ExecuterCommande(TypeCommandeRapide ACommande)
 {
     struct TCommande
     {
-        TypeCommandeRapide Commande;
-        const char16_t* Gestionnaire;
+        TypeCommandeRapide Rapide;
+        TypeCommandeMenu Commande;
         const char16_t* Item;
     };
     static const TCommande KCommandes[] = {
-        {TypeCommandeRapide::ChargerBase, u"CmdChargerBaseClick", u"CmdChargerBase"},
-        {TypeCommandeRapide::RechercherBase, u"RechercherBaseClick", u"RechercherBase"},
-        {TypeCommandeRapide::Enregistrer, u"CmdEnregistrerClick", u"CmdEnregistrer"},
-        {TypeCommandeRapide::ImpressionContexte, u"CmdImpressionContexteClick", u"CmdImprimer1"},
-        {TypeCommandeRapide::EnvoiEmail, u"MailBtnClick", u""},
-        {TypeCommandeRapide::Courrier, u"BtnCourrierClick", u""},
-        {TypeCommandeRapide::Etiquette, u"BtnEtiquetteClick", u""},
-        {TypeCommandeRapide::SMS, u"BtnSMSClick", u""},
-        {TypeCommandeRapide::ModeFonctionnement, u"BtnModeFonctionnementClick", u"cmdModeFonctionnement"},
+        {TypeCommandeRapide::ChargerBase, TypeCommandeMenu::CmdChargerBaseClick, u"CmdChargerBase"},
+        {TypeCommandeRapide::RechercherBase, TypeCommandeMenu::RechercherBaseClick, u"RechercherBase"},
+        {TypeCommandeRapide::Enregistrer, TypeCommandeMenu::CmdEnregistrerClick, u"CmdEnregistrer"},
+        {TypeCommandeRapide::ImpressionContexte, TypeCommandeMenu::CmdImpressionContexteClick, u"CmdImprimer1"},
+        {TypeCommandeRapide::EnvoiEmail, TypeCommandeMenu::MailBtnClick, u""},
+        {TypeCommandeRapide::Courrier, TypeCommandeMenu::BtnCourrierClick, u""},
+        {TypeCommandeRapide::Etiquette, TypeCommandeMenu::BtnEtiquetteClick, u""},
+        {TypeCommandeRapide::SMS, TypeCommandeMenu::BtnSMSClick, u""},
+        {TypeCommandeRapide::ModeFonctionnement, TypeCommandeMenu::BtnModeFonctionnementClick, u"cmdModeFonctionnement"},
     };
     for (const TCommande& c : KCommandes)
-        if (c.Commande == ACommande)
-            Executer(QString::fromUtf16(c.Gestionnaire), Item(c.Item));
+        if (c.Rapide == ACommande)
+            Executer(c.Commande, Item(c.Item));
 }
 
 QMenu* TFicheMenus::ActualiserMenuReouvrir()

@@ -2,11 +2,11 @@
 // TFicheMenus: the object, never shown, that owns the program's main menus: the menu with a base
 // (MenuCharge) and the menu without (MenuDebut), both drawn by the program, the pop-up of recent
 // bases, their pictures and the idle pass that recomputes them. Both menus are built from one
-// table (TableItemsMenus.h); each item's click goes to the handler bound to its name, and a
-// name nobody bound yet does nothing (HandlersNonRemplis lists them).
+// table (TableItemsMenus.h); each item's click runs the handler bound to its command
+// (CommandeMenu.h), and a command nobody bound does nothing (CommandesNonLiees lists them).
 //
 //   TFicheMenus menus(contexte);
-//   menus.DefinirGestionnaire(u"CmdQuitterClick", [&](QAction*) { ecran.close(); });
+//   menus.DefinirGestionnaire(TypeCommandeMenu::CmdQuitterClick, [&](QAction*) { ecran.close(); });
 //   environnement.Menus = &menus;               // the main window takes its two menus from it
 //
 // One instance for the process; the start-up makes it and binds the handlers that live above
@@ -14,6 +14,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
+#include "display/menus/CommandeMenu.h"
 #include "display/menus/ContexteFicheMenus.h"
 #include "display/principal/FicheMenus.h"
 
@@ -67,17 +68,17 @@ public:
     TOrdonnanceurInactivite& Inactivite() const { return *FInactivite; }
     TReouvertureBases& Reouverture() const { return *FReouverture; }
 
-    // ---- handlers bound by name
-    void DefinirGestionnaire(const QString& ANom, TGestionnaire AGestionnaire);
-    bool GestionnaireRempli(const QString& ANom) const;
-    // Runs the handler of that name (nothing when it is not bound).
-    void Executer(const QString& ANom, QAction* ASender = nullptr);
-    // Every handler name the menus and the main window call, and those still unbound.
-    QStringList NomsGestionnaires() const;
-    QStringList GestionnairesNonRemplis() const;
-    // The names bound again while another library's handler was still bound (the later one won);
-    // taking over one of the form's own handlers does not count.
-    QStringList GestionnairesRedefinis() const;
+    // ---- handlers bound by command; an empty handler unbinds
+    void DefinirGestionnaire(TypeCommandeMenu ACommande, TGestionnaire AGestionnaire);
+    bool GestionnaireRempli(TypeCommandeMenu ACommande) const;
+    // Runs the handler of that command (nothing when it is not bound).
+    void Executer(TypeCommandeMenu ACommande, QAction* ASender = nullptr);
+    // Every command the menus and the main window call, and those still unbound.
+    QList<TypeCommandeMenu> CommandesAppelees() const;
+    QList<TypeCommandeMenu> CommandesNonLiees() const;
+    // The commands bound again while another library's handler was still bound (the later one
+    // won); taking over one of the form's own handlers does not count.
+    QList<TypeCommandeMenu> CommandesRedefinies() const;
 
     // ---- the form's routines
     void MettreAJourCaptionsMenus();
@@ -138,7 +139,7 @@ private:
     void FormCreate();
     void ConstruireMenus();
     void ConstruireImages();
-    void Lier(QAction* AItem, const QString& AGestionnaire);
+    void Lier(QAction* AItem, TypeCommandeMenu ACommande);
     void RemplirMenuAfficher(QMenu& AMenu, TObjetAffichage& AObjet);
     void ChangementDeLangue();
 

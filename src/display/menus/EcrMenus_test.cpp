@@ -179,7 +179,7 @@ TEST_F(FicheMenus, LesDeuxMenusSuiventLaTableDansSonOrdre)
         QAction* item = f.Item(nom);
         ASSERT_NE(item, nullptr) << nom.toStdString();
         EXPECT_EQ(TagItem(*item), d.Tag) << nom.toStdString();
-        EXPECT_EQ(item->property("orvGestionnaire").toString(), QString::fromUtf16(d.Gestionnaire)) << nom.toStdString();
+        EXPECT_EQ(CommandeItem(*item), d.Commande) << nom.toStdString();
         EXPECT_EQ(item->isSeparator(), d.Separateur) << nom.toStdString();
         EXPECT_EQ(item->isCheckable(), d.AutoCheck) << nom.toStdString();
         if (nom != QStringLiteral("CmdExporterVersPressePapier") && nom != QStringLiteral("CmdImporterPressePapier")) {
@@ -198,30 +198,30 @@ TEST_F(FicheMenus, TranscriptionDesItems)
         const char* Cle;
         const char* Raccourci;
         int Tag;
-        const char* Gestionnaire;
+        TypeCommandeMenu Commande;
         bool Visible;
     };
     const TCas cas[] = {
-        {"CmdChargerBase", "SupConst&ouvrir_une_base_...8", "Ctrl+O", 0, "CmdChargerBaseClick", true},
-        {"CmdRecupererBase", "EcrMenusRecupererBaseCompactee", "", 1, "CmdArchiveBaseClick", true},
-        {"CmdEnregistrer", "EcrMenusEnregistrer", "Ctrl+E", 0, "CmdEnregistrerClick", true},
-        {"CmdImprimer1", "EcrMenusImprimer", "Ctrl+I", 0, "CmdImpressionContexteClick", true},
-        {"CmdSelectionnerToutAvecPere", "", "Ctrl+Shift+A", 0, "CmdSelectionnerToutAvecPereClick", true},
-        {"CmdAffecterMaxHeuresHebdo", "EcrMenusAffecterMHH", "", 2, "CmdAffecterMaxHeuresClick", false},
-        {"CmdAffecterApportMensuel", "", "", 7, "CmdAffecterUnApportClick", false},
+        {"CmdChargerBase", "SupConst&ouvrir_une_base_...8", "Ctrl+O", 0, TypeCommandeMenu::CmdChargerBaseClick, true},
+        {"CmdRecupererBase", "EcrMenusRecupererBaseCompactee", "", 1, TypeCommandeMenu::CmdArchiveBaseClick, true},
+        {"CmdEnregistrer", "EcrMenusEnregistrer", "Ctrl+E", 0, TypeCommandeMenu::CmdEnregistrerClick, true},
+        {"CmdImprimer1", "EcrMenusImprimer", "Ctrl+I", 0, TypeCommandeMenu::CmdImpressionContexteClick, true},
+        {"CmdSelectionnerToutAvecPere", "", "Ctrl+Shift+A", 0, TypeCommandeMenu::CmdSelectionnerToutAvecPereClick, true},
+        {"CmdAffecterMaxHeuresHebdo", "EcrMenusAffecterMHH", "", 2, TypeCommandeMenu::CmdAffecterMaxHeuresClick, false},
+        {"CmdAffecterApportMensuel", "", "", 7, TypeCommandeMenu::CmdAffecterUnApportClick, false},
         {"CmdRendreCoursVariablesCumulables", "EcrMenusRendreCoursVariablesCumulables", "", 12,
-         "CmdModifierProprietesPlacementCoursClick", true},
-        {"CmdExtraireSelection", "EcrMenusExtraireSelection", "Ctrl+X", 1, "CmdExtraireClick", true},
+         TypeCommandeMenu::CmdModifierProprietesPlacementCoursClick, true},
+        {"CmdExtraireSelection", "EcrMenusExtraireSelection", "Ctrl+X", 1, TypeCommandeMenu::CmdExtraireClick, true},
         {"CmdExtraireRessourcesDeSelection", "EcrMenusExtraireRessourcesSelection", "Ctrl+U", 0,
-         "CmdExtraireRessourcesDeSelectionClick", true},
-        {"CmdChoisirCrsDepositionner", "EcrMenusCoursDepositionnes", "", 5, "CmdChoisirFamilleClick", true},
-        {"CmdDeverrouillerExtraits", "EcrMenuslesCoursExtraits", "", 5, "CmdDeverrouillerExtraitsClick", true},
-        {"CmdChercherDepositionner3", "", "Ctrl+3", 3, "CmdChercherDepositionner1Click", true},
-        {"CmdDbgFenetreTraceCalcul", "", "", 0, "CmdFenetreTraceCalcul", false},
-        {"ChargerBaseDebut", "SupConst&ouvrir_une_base_...8", "Ctrl+O", 0, "CmdChargerBaseClick", true},
-        {"QuitterDebut", "EcrMenusQuitter", "Ctrl+Q", 0, "CmdQuitterClick", true},
-        {"CmdTestsParametres", "", "", 0, "CmdTestParametreBaseClick", true},
-        {"TitreVerrouillage", "EcrMenusEtatVerrouillage", "", 0, "", true},
+         TypeCommandeMenu::CmdExtraireRessourcesDeSelectionClick, true},
+        {"CmdChoisirCrsDepositionner", "EcrMenusCoursDepositionnes", "", 5, TypeCommandeMenu::CmdChoisirFamilleClick, true},
+        {"CmdDeverrouillerExtraits", "EcrMenuslesCoursExtraits", "", 5, TypeCommandeMenu::CmdDeverrouillerExtraitsClick, true},
+        {"CmdChercherDepositionner3", "", "Ctrl+3", 3, TypeCommandeMenu::CmdChercherDepositionner1Click, true},
+        {"CmdDbgFenetreTraceCalcul", "", "", 0, TypeCommandeMenu::CmdFenetreTraceCalcul, false},
+        {"ChargerBaseDebut", "SupConst&ouvrir_une_base_...8", "Ctrl+O", 0, TypeCommandeMenu::CmdChargerBaseClick, true},
+        {"QuitterDebut", "EcrMenusQuitter", "Ctrl+Q", 0, TypeCommandeMenu::CmdQuitterClick, true},
+        {"CmdTestsParametres", "", "", 0, TypeCommandeMenu::CmdTestParametreBaseClick, true},
+        {"TitreVerrouillage", "EcrMenusEtatVerrouillage", "", 0, TypeCommandeMenu::Aucune, true},
     };
     TFicheMenus& f = Creer();
     for (const TCas& c : cas) {
@@ -236,7 +236,7 @@ TEST_F(FicheMenus, TranscriptionDesItems)
         EXPECT_EQ(d->Texte == TypeTexteItem::Cle ? QString::fromUtf16(d->Cle) : QString(), QString::fromUtf8(c.Cle)) << c.Nom;
         EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromUtf8(c.Raccourci))) << c.Nom;
         EXPECT_EQ(TagItem(*item), c.Tag) << c.Nom;
-        EXPECT_EQ(item->property("orvGestionnaire").toString(), QString::fromUtf8(c.Gestionnaire)) << c.Nom;
+        EXPECT_EQ(CommandeItem(*item), c.Commande) << c.Nom;
         EXPECT_EQ(item->isVisible(), c.Visible) << c.Nom;
     }
     // Hidden or disabled at the start as the table says, and shown by the creation.
@@ -373,7 +373,7 @@ TEST_F(FicheMenus, CopierCollerLaissesAuxChampsDeSaisie)
 
     // A list's edit field in a window that shows the base menu, the clipboard item shown.
     int copies = 0;
-    f.DefinirGestionnaire(QStringLiteral("CmdExportASCIIClick"), [&copies](QAction*) { ++copies; });
+    f.DefinirGestionnaire(TypeCommandeMenu::CmdExportASCIIClick, [&copies](QAction*) { ++copies; });
     f.Item(u"CmdExporterVersPressePapier")->setVisible(true);
     QWidget fenetre;
     auto* disposition = new QVBoxLayout(&fenetre);
@@ -431,7 +431,7 @@ TEST_F(FicheMenus, TestsDeLaLigneDeCommandeUneSeuleFois)
         InitialisationsTests = 0;
         TFicheMenus& f = Creer();
         int services = 0;
-        f.DefinirGestionnaire(QStringLiteral("CmdTestsServicesClick"), [&services](QAction*) { ++services; });
+        f.DefinirGestionnaire(TypeCommandeMenu::CmdTestsServicesClick, [&services](QAction*) { ++services; });
         EXPECT_FALSE(f.TestsFaits());
         Run.Invoquer(nullptr);
         Run.Invoquer(nullptr);
@@ -483,30 +483,35 @@ TEST_F(FicheMenus, MenuDesAffichages)
     EXPECT_EQ(menu->actions().size(), 3);
 }
 
-TEST_F(FicheMenus, GestionnairesLiesParLeurNom)
+TEST_F(FicheMenus, GestionnairesLiesParCommande)
 {
     TFicheMenus& f = Creer();
     // Every item clicked with nothing bound does nothing.
-    const QStringList nonRemplis = f.GestionnairesNonRemplis();
-    std::cout << nonRemplis.size() << " gestionnaires restent à remplir :\n";
-    for (const QString& n : nonRemplis)
-        std::cout << "  " << n.toStdString() << '\n';
+    const QList<TypeCommandeMenu> nonLiees = f.CommandesNonLiees();
     for (const TDescriptionItemMenu& d : ItemsMenus())
-        if (QAction* item = f.Item(d.Nom); item && !item->menu() && d.Gestionnaire != QStringView(u"SortieEditionListe"))
+        if (QAction* item = f.Item(d.Nom); item && !item->menu() && d.Commande != TypeCommandeMenu::SortieEditionListe)
             item->trigger();
     EXPECT_EQ(Fermetures, 0);
     // The form fills its own; the quick buttons' and the recent bases' are listed too.
-    for (const char* propre : {"SortieEditionListe", "MenuAfficherClick", "CmdActualiserAffichageClick"}) {
-        EXPECT_TRUE(f.GestionnaireRempli(QString::fromUtf8(propre))) << propre;
-        EXPECT_FALSE(nonRemplis.contains(QString::fromUtf8(propre))) << propre;
+    for (const TypeCommandeMenu propre : {TypeCommandeMenu::SortieEditionListe, TypeCommandeMenu::MenuAfficherClick,
+                                          TypeCommandeMenu::CmdActualiserAffichageClick}) {
+        EXPECT_TRUE(f.GestionnaireRempli(propre)) << NomCommandeMenu(propre).toStdString();
+        EXPECT_FALSE(nonLiees.contains(propre)) << NomCommandeMenu(propre).toStdString();
     }
-    for (const char* autre : {"RechargerBaseNumeroClick", "MailBtnClick", "BtnSMSClick", "CmdQuitterClick", "CmdFenetreTraceCalcul"})
-        EXPECT_TRUE(nonRemplis.contains(QString::fromUtf8(autre))) << autre;
-    EXPECT_EQ(nonRemplis.size() + 3, f.NomsGestionnaires().size());
+    for (const TypeCommandeMenu autre : {TypeCommandeMenu::RechargerBaseNumeroClick, TypeCommandeMenu::MailBtnClick,
+                                         TypeCommandeMenu::BtnSMSClick, TypeCommandeMenu::CmdQuitterClick,
+                                         TypeCommandeMenu::CmdFenetreTraceCalcul})
+        EXPECT_TRUE(nonLiees.contains(autre)) << NomCommandeMenu(autre).toStdString();
+    EXPECT_EQ(nonLiees.size() + 3, f.CommandesAppelees().size());
+    // An identifier binds nothing and names nothing outside the list.
+    f.DefinirGestionnaire(TypeCommandeMenu::Aucune, [](QAction*) {});
+    EXPECT_FALSE(f.GestionnaireRempli(TypeCommandeMenu::Aucune));
+    EXPECT_EQ(NomCommandeMenu(TypeCommandeMenu::CmdQuitterClick), QStringLiteral("CmdQuitterClick"));
+    EXPECT_TRUE(NomCommandeMenu(TypeCommandeMenu::Aucune).isEmpty());
 
     // One handler serves several items; the item comes as sender.
     QList<QAction*> emetteurs;
-    f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), [&emetteurs](QAction* A) { emetteurs << A; });
+    f.DefinirGestionnaire(TypeCommandeMenu::CmdArchiveBaseClick, [&emetteurs](QAction* A) { emetteurs << A; });
     f.Item(u"CmdRecupererBase")->trigger();
     f.Item(u"CmdArchiverCompacterBaseDebut")->trigger();
     EXPECT_EQ(emetteurs, (QList<QAction*>{f.Item(u"CmdRecupererBase"), f.Item(u"CmdArchiverCompacterBaseDebut")}));
@@ -514,21 +519,23 @@ TEST_F(FicheMenus, GestionnairesLiesParLeurNom)
 
     // A second binding of a bound name is recorded once; taking over the form's own, clearing a
     // name and binding it afresh are not rebinds.
-    EXPECT_TRUE(f.GestionnairesRedefinis().isEmpty());
-    f.DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [](QAction*) {});
-    f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), {});
-    f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), [&emetteurs](QAction* A) { emetteurs << A; });
-    EXPECT_TRUE(f.GestionnairesRedefinis().isEmpty());
+    EXPECT_TRUE(f.CommandesRedefinies().isEmpty());
+    f.DefinirGestionnaire(TypeCommandeMenu::SortieEditionListe, [](QAction*) {});
+    f.DefinirGestionnaire(TypeCommandeMenu::CmdArchiveBaseClick, {});
+    f.DefinirGestionnaire(TypeCommandeMenu::CmdArchiveBaseClick, [&emetteurs](QAction* A) { emetteurs << A; });
+    EXPECT_TRUE(f.CommandesRedefinies().isEmpty());
     for (int i = 0; i < 2; ++i)
-        f.DefinirGestionnaire(QStringLiteral("CmdArchiveBaseClick"), [&emetteurs](QAction* A) { emetteurs << A; });
-    f.DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [](QAction*) {});
-    EXPECT_EQ(f.GestionnairesRedefinis(), (QStringList{QStringLiteral("CmdArchiveBaseClick"), QStringLiteral("SortieEditionListe")}));
+        f.DefinirGestionnaire(TypeCommandeMenu::CmdArchiveBaseClick, [&emetteurs](QAction* A) { emetteurs << A; });
+    f.DefinirGestionnaire(TypeCommandeMenu::SortieEditionListe, [](QAction*) {});
+    EXPECT_EQ(f.CommandesRedefinies(), (QList<TypeCommandeMenu>{TypeCommandeMenu::CmdArchiveBaseClick, TypeCommandeMenu::SortieEditionListe}));
 
     // The quick buttons reach their handlers.
     QStringList rapides;
-    for (const char* n : {"CmdChargerBaseClick", "RechercherBaseClick", "CmdEnregistrerClick", "CmdImpressionContexteClick",
-                          "MailBtnClick", "BtnCourrierClick", "BtnEtiquetteClick", "BtnSMSClick", "BtnModeFonctionnementClick"})
-        f.DefinirGestionnaire(QString::fromUtf8(n), [&rapides, n](QAction*) { rapides << QString::fromUtf8(n); });
+    for (const TypeCommandeMenu c :
+         {TypeCommandeMenu::CmdChargerBaseClick, TypeCommandeMenu::RechercherBaseClick, TypeCommandeMenu::CmdEnregistrerClick,
+          TypeCommandeMenu::CmdImpressionContexteClick, TypeCommandeMenu::MailBtnClick, TypeCommandeMenu::BtnCourrierClick,
+          TypeCommandeMenu::BtnEtiquetteClick, TypeCommandeMenu::BtnSMSClick, TypeCommandeMenu::BtnModeFonctionnementClick})
+        f.DefinirGestionnaire(c, [&rapides, c](QAction*) { rapides << NomCommandeMenu(c); });
     for (TypeCommandeRapide c : {TypeCommandeRapide::ChargerBase, TypeCommandeRapide::RechercherBase,
                                  TypeCommandeRapide::Enregistrer, TypeCommandeRapide::ImpressionContexte,
                                  TypeCommandeRapide::EnvoiEmail, TypeCommandeRapide::Courrier, TypeCommandeRapide::Etiquette,

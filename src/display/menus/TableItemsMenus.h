@@ -6,6 +6,8 @@
 //
 //   for (const TDescriptionItemMenu& d : ItemsMenus()) ...
 
+#include "display/menus/CommandeMenu.h"
+
 #include <cstdint>
 #include <span>
 
@@ -16,6 +18,9 @@ namespace orv {
 // The property under which an item keeps its tag (a number its handler reads).
 inline constexpr const char* ProprieteTagItem = "Tag";
 int32_t TagItem(const QAction& AItem);
+// The property under which an item keeps the command it runs.
+inline constexpr const char* ProprieteCommandeItem = "Commande";
+TypeCommandeMenu CommandeItem(const QAction& AItem);
 
 struct TResourceString;
 
@@ -44,7 +49,7 @@ struct TDescriptionItemMenu
     bool Separateur;
     bool AutoCheck;
     int8_t GroupeRadio;
-    const char16_t* Gestionnaire; // the handler's name; empty for none
+    TypeCommandeMenu Commande; // what a click runs; Aucune for nothing
 };
 
 std::span<const TDescriptionItemMenu> ItemsMenus();

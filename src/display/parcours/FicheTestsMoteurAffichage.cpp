@@ -9,6 +9,8 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "data/verification/Verifiable.h"
+#include "display/arbre/CadreProvisoire.h"
+#include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/parcours/ThreadCancel.h"
@@ -48,6 +50,25 @@
 namespace orv {
 
 namespace {
+
+// The frames the display shows (primary list, display, secondary list), and those of them that
+// are the registry's placeholder: a screen not built yet, or a built one that could not be made.
+void NoterCadresAffiches(const TSXCompositionAffichage& AComposition, TFicheTestsMoteurAffichage::TMesure& AMesure)
+{
+    const TSXAffichage* affichage = AComposition.ObjetAffichage();
+    if (!affichage)
+        return;
+    const auto noter = [&AMesure](const QString& AClasse, const auto* ACadre) {
+        if (AClasse.isEmpty())
+            return;
+        AMesure.Cadres << AClasse;
+        if (dynamic_cast<const TCadreProvisoire*>(ACadre))
+            AMesure.CadresProvisoires << AClasse;
+    };
+    noter(affichage->ClassListePrimaire, AComposition.ListePrimaire());
+    noter(affichage->ClassAffichage, AComposition.AffichageCourant());
+    noter(affichage->ClassListeSecondaire, AComposition.ListeSecondaire());
+}
 
 TFicheTestsMoteurAffichage* GInstanceTests = nullptr;
 
@@ -497,7 +518,8 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
     const QString nomEtape = NomEtape(FEtape);
     FTraitementEnCours = true;
     FTimerIdle->start();
-    TMesure mesure{AAdresse};
+    TMesure mesure;
+    mesure.Adresse = AAdresse;
     QElapsedTimer chrono;
     try {
         Tracer(QStringLiteral("AFFICHAGE %1").arg(AAdresse));
@@ -510,6 +532,11 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
         mesure.AffichageUs = chrono.nsecsElapsed() / 1000;
         TSXCompositionAffichage* composition = FMoteurAffichage->GetCompositionAffichage();
         FParent = composition ? composition->PanelZoneClientDyn() : nullptr;
+        if (composition) {
+            NoterCadresAffiches(*composition, mesure);
+            for (const QString& classe : mesure.CadresProvisoires)
+                Tracer(QStringLiteral("CADRE PROVISOIRE %1").arg(classe));
+        }
         Tracer(QStringLiteral("--- Avant Traitement étape"));
         if (FParent) {
             EtapeSelection(FParent);
@@ -538,6 +565,31 @@ void TFicheTestsMoteurAffichage::TraiterAffichage(const QString& AAdresse)
     FTimerIdle->stop();
     FTraitementEnCours = false;
     FMesures.push_back(std::move(mesure));
+}
+
+TFicheTestsMoteurAffichage::TBilanCadres TFicheTestsMoteurAffichage::BilanCadres(const TRegistreClassesCadres& ARegistre,
+                                                                                 const QStringList& AEcransAttendus) const
+{
+    TBilanCadres bilan;
+    QStringList construits;
+    for (const TMesure& m : FMesures) {
+        for (const QString& classe : m.Cadres)
+            if (!m.CadresProvisoires.contains(classe) && !construits.contains(classe))
+                construits << classe;
+        QStringList aVenir;
+        for (const QString& classe : m.CadresProvisoires)
+            if (ARegistre.EstEnregistree(classe))
+                bilan.Echecs << QStringLiteral("!! ÉCRAN PROVISOIRE %1 : %2 est enregistré mais n'a pas été construit")
+                                    .arg(m.Adresse, classe);
+            else if (!aVenir.contains(classe))
+                aVenir << classe;
+        if (!aVenir.isEmpty())
+            bilan.Provisoires << QStringLiteral("%1 : %2").arg(m.Adresse, aVenir.join(QStringLiteral(", ")));
+    }
+    for (const QString& ecran : AEcransAttendus)
+        if (!construits.contains(ecran))
+            bilan.Echecs << QStringLiteral("!! ÉCRAN ABSENT %1 : aucun affichage ne l'a montré construit").arg(ecran);
+    return bilan;
 }
 
 void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)

@@ -37,6 +37,7 @@ class QVBoxLayout;
 namespace orv {
 
 struct IMoteurAffichage;
+class TRegistreClassesCadres;
 class TSXSkinListe;
 class TThreadCancel;
 
@@ -60,14 +61,28 @@ public:
     bool EnCours() const;
 
     // How long each visit of the run took: the switch (frames made and first filled, events
-    // processed) and the screenshot, in microseconds.
+    // processed) and the screenshot, in microseconds; the frame classes the display showed, and
+    // those shown as the registry's placeholder.
     struct TMesure
     {
         QString Adresse;
         qint64 AffichageUs = 0;
         qint64 PhotoUs = 0;
+        QStringList Cadres;
+        QStringList CadresProvisoires;
     };
     const std::vector<TMesure>& Mesures() const { return FMesures; }
+
+    // What the run's visits showed against the frame registry: one line per display still
+    // showing a screen to come ("ADRESSE : classes" of frames nobody registered), and the
+    // failures: a registered class that showed the placeholder all the same (a screen that could
+    // not be made), an expected screen class that no visit showed for real.
+    struct TBilanCadres
+    {
+        QStringList Provisoires;
+        QStringList Echecs;
+    };
+    TBilanCadres BilanCadres(const TRegistreClassesCadres& ARegistre, const QStringList& AEcransAttendus = {}) const;
 
     // The lines traced so far in this run, and the files it wrote.
     const QStringList& LignesTrace() const { return FLignesTrace; }

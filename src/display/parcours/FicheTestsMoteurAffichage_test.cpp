@@ -12,6 +12,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/EnfantEssai.h"
 #include "data/verification/Verifiable.h"
+#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/InterfacesAffichage.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
@@ -234,7 +235,7 @@ protected:
         QApplication::processEvents();
         FVerificateur = CreerPartage<TVerificateurEssai>();
 
-        TContexteTestsAffichage contexte;
+        TContexteTestsAffichage& contexte = FContexte;
         contexte.Dossier = FDossier.filePath("tests");
         contexte.NomBase = [] { return QStringLiteral("/bases/Lycée Essai.orv"); };
         contexte.Verificateur = [this]() -> IVerifiable* { return FVerificateur.get(); };
@@ -248,7 +249,13 @@ protected:
         };
         contexte.Limites = {10, 10, 50, 20, 300};
         contexte.VersionBase = [] { return TypeVersion::FaireVersion(9, 0, 2, 8); };
-        FFiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
+        RefaireFiche();
+    }
+    // The tests window over FContexte, one size and no selection mode chosen.
+    void RefaireFiche()
+    {
+        FFiche.reset();
+        FFiche = std::make_unique<TFicheTestsMoteurAffichage>(FContexte);
         FFiche->setAttribute(Qt::WA_DeleteOnClose, false);
         FFiche->SetMoteurAFfichage(FMoteur.get());
         for (QCheckBox* c : {FFiche->CheckBox1024, FFiche->CheckBox1280, FFiche->CheckBox1600, FFiche->CheckBoxPleinEcran,
@@ -286,6 +293,7 @@ protected:
     IPtr<TMoteurAffichageParametre> FMoteur;
     std::unique_ptr<TFicheModaleAffichageParametre> FForme;
     IPtr<TVerificateurEssai> FVerificateur;
+    TContexteTestsAffichage FContexte;
     std::unique_ptr<TFicheTestsMoteurAffichage> FFiche;
 };
 
@@ -324,6 +332,37 @@ TEST_F(TestsMoteurAffichage, SansChoixUneTailleEtSansSelection)
     EXPECT_TRUE(FFiche->isVisible());
     EXPECT_TRUE(QFile::exists(FFiche->CheminTrace()));
     EXPECT_TRUE(FFiche->CheminTrace().endsWith("SortieFichierLycée Essai.txt"));
+}
+
+// Each visit notes its frames; the review against the registry lists the screens to come once
+// per display, and fails a registered screen that showed the placeholder (its maker could not
+// build it) and an expected screen that no display showed built.
+TEST_F(TestsMoteurAffichage, CadresProvisoiresSelonLeRegistre)
+{
+    TRegistreClassesCadres& registre = TRegistreClassesCadres::Programme();
+    registre.Retirer("TPageClasseur");
+    registre.Enregistrer("TPageSimple", [](QWidget* p) { return test::CreerEnfant<TCadreProvisoire>("TPageSimple", p); });
+    // Every visit is checked: on a loaded machine the short watchdog could close the settings
+    // form in the middle of the run.
+    FContexte.Limites.DelaiSansIdleMs = 20000;
+    RefaireFiche();
+    ASSERT_TRUE(Executer());
+    ASSERT_EQ(FFiche->Mesures().size(), 5u);
+    const TFicheTestsMoteurAffichage::TMesure& dialogues = FFiche->Mesures()[3];
+    EXPECT_EQ(dialogues.Adresse, "B.T3.Y");
+    EXPECT_EQ(dialogues.Cadres, QStringList{"TPageDialogues"});
+    EXPECT_TRUE(dialogues.CadresProvisoires.isEmpty());
+    EXPECT_EQ(Lignes("CADRE PROVISOIRE ").size(), 4);
+
+    const TFicheTestsMoteurAffichage::TBilanCadres bilan = FFiche->BilanCadres(registre, {"TPageDialogues", "TPageAbsente"});
+    EXPECT_EQ(bilan.Provisoires, QStringList{"B.T4.Z : TPageClasseur"});
+    const QString construit = QStringLiteral("!! ÉCRAN PROVISOIRE %1 : TPageSimple est enregistré mais n'a pas été construit");
+    EXPECT_EQ(bilan.Echecs, (QStringList{construit.arg("A.T1.AFF"), construit.arg("A.T2.AFF"), construit.arg("B.T3.X"),
+                                         "!! ÉCRAN ABSENT TPageAbsente : aucun affichage ne l'a montré construit"}));
+    // Once the class is no more registered, the same visits are screens to come, not failures.
+    registre.Retirer("TPageSimple");
+    EXPECT_EQ(FFiche->BilanCadres(registre).Provisoires.size(), 4);
+    EXPECT_TRUE(FFiche->BilanCadres(registre).Echecs.isEmpty());
 }
 
 TEST_F(TestsMoteurAffichage, ParcoursSelonAdresse)

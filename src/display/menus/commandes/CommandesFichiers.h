@@ -1,7 +1,7 @@
 #pragma once
 // The File menu's commands on base files, quitting, printing, HTML publishing and the about box.
-// Each takes the collaborators and the item's tag; the menu form binds them by name
-// (LiaisonCommandesMenus.h).
+// Each takes the collaborators and the item's tag; LiaisonCommandesMenus.h binds each to its
+// command on the menu form.
 
 #include <QString>
 

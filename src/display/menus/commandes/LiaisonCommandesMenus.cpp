@@ -18,124 +18,124 @@ using TCommandeTag = void (*)(TEnvironnementCommandesMenus&, int32_t);
 
 struct TLiaisonSimple
 {
-    const char* Nom;
-    TCommande Commande;
+    TypeCommandeMenu Commande;
+    TCommande Travail;
 };
 
 struct TLiaisonTag
 {
-    const char* Nom;
-    TCommandeTag Commande;
+    TypeCommandeMenu Commande;
+    TCommandeTag Travail;
 };
 
 struct TLiaisonOperationListe
 {
-    const char* Nom;
+    TypeCommandeMenu Commande;
     TypeOperationListe Operation;
 };
 
 const TLiaisonSimple KCommandesSimples[] = {
-    {"CmdChargerBaseClick", &CmdChargerBaseClick},
-    {"CmdNouvelleBaseClick", &CmdNouvelleBaseClick},
-    {"CmdEnregistrerClick", &CmdEnregistrerClick},
-    {"CmdEnregistrerSousClick", &CmdEnregistrerSousClick},
-    {"CmdCreerCopieBaseClick", &CmdCreerCopieBaseClick},
-    {"CmdQuitterClick", &CmdQuitterClick},
-    {"CmdImpressionContexteClick", &CmdImpressionContexteClick},
-    {"CmdImprimerFeuillePresenceListeClick", &CmdImprimerFeuillePresenceListeClick},
-    {"CmdImprimerSpClick", &CmdImprimerSpClick},
-    {"CmdPublicationHTMLClick", &CmdPublicationHTMLClick},
-    {"GererlespagesHTMLClick", &GererlespagesHTMLClick},
-    {"CmdImprimerCommandeSMSClick", &CmdImprimerCommandeSMSClick},
-    {"AproposClick", &AproposClick},
-    {"CmdDefinirExtractionClick", &CmdDefinirExtractionClick},
-    {"CmdExtraireElevesPresentsClick", &CmdExtraireElevesPresentsClick},
-    {"CmdExtraireRessourcesDeSelectionClick", &CmdExtraireRessourcesDeSelectionClick},
-    {"CmdExtraireRessourcesOccupeesPlusDe100Click", &CmdExtraireRessourcesOccupeesPlusDe100Click},
-    {"CmdCreerCoursRessourceSelectionneesClick", &CmdCreerCoursRessourceSelectionneesClick},
-    {"CmdRespecterLesPausesClick", [](TEnvironnementCommandesMenus& E) { CmdRespecterLesPausesClick(E, true); }},
-    {"CmdNePasRespecterLesPausesClick", [](TEnvironnementCommandesMenus& E) { CmdRespecterLesPausesClick(E, false); }},
-    {"CmdModifierAppelObligatoireClick",
+    {TypeCommandeMenu::CmdChargerBaseClick, &CmdChargerBaseClick},
+    {TypeCommandeMenu::CmdNouvelleBaseClick, &CmdNouvelleBaseClick},
+    {TypeCommandeMenu::CmdEnregistrerClick, &CmdEnregistrerClick},
+    {TypeCommandeMenu::CmdEnregistrerSousClick, &CmdEnregistrerSousClick},
+    {TypeCommandeMenu::CmdCreerCopieBaseClick, &CmdCreerCopieBaseClick},
+    {TypeCommandeMenu::CmdQuitterClick, &CmdQuitterClick},
+    {TypeCommandeMenu::CmdImpressionContexteClick, &CmdImpressionContexteClick},
+    {TypeCommandeMenu::CmdImprimerFeuillePresenceListeClick, &CmdImprimerFeuillePresenceListeClick},
+    {TypeCommandeMenu::CmdImprimerSpClick, &CmdImprimerSpClick},
+    {TypeCommandeMenu::CmdPublicationHTMLClick, &CmdPublicationHTMLClick},
+    {TypeCommandeMenu::GererlespagesHTMLClick, &GererlespagesHTMLClick},
+    {TypeCommandeMenu::CmdImprimerCommandeSMSClick, &CmdImprimerCommandeSMSClick},
+    {TypeCommandeMenu::AproposClick, &AproposClick},
+    {TypeCommandeMenu::CmdDefinirExtractionClick, &CmdDefinirExtractionClick},
+    {TypeCommandeMenu::CmdExtraireElevesPresentsClick, &CmdExtraireElevesPresentsClick},
+    {TypeCommandeMenu::CmdExtraireRessourcesDeSelectionClick, &CmdExtraireRessourcesDeSelectionClick},
+    {TypeCommandeMenu::CmdExtraireRessourcesOccupeesPlusDe100Click, &CmdExtraireRessourcesOccupeesPlusDe100Click},
+    {TypeCommandeMenu::CmdCreerCoursRessourceSelectionneesClick, &CmdCreerCoursRessourceSelectionneesClick},
+    {TypeCommandeMenu::CmdRespecterLesPausesClick, [](TEnvironnementCommandesMenus& E) { CmdRespecterLesPausesClick(E, true); }},
+    {TypeCommandeMenu::CmdNePasRespecterLesPausesClick, [](TEnvironnementCommandesMenus& E) { CmdRespecterLesPausesClick(E, false); }},
+    {TypeCommandeMenu::CmdModifierAppelObligatoireClick,
      [](TEnvironnementCommandesMenus& E) { CmdModifierAppelObligatoireClick(E, true); }},
-    {"CmdModifierAppelNonObligatoireClick",
+    {TypeCommandeMenu::CmdModifierAppelNonObligatoireClick,
      [](TEnvironnementCommandesMenus& E) { CmdModifierAppelObligatoireClick(E, false); }},
-    {"CmdModifierCursusAssociesClick", &CmdModifierCursusAssociesClick},
-    {"CmdModifierdestinatairesClick", &CmdModifierdestinatairesClick},
-    {"CmdAffecterSalleDeLaDemandeClick", &CmdAffecterSalleDeLaDemandeClick},
-    {"CmdAffecterdiplomepreferentielClick", &CmdAffecterdiplomepreferentielClick},
-    {"CmdNouveauCoursClick", &CmdNouveauCoursClick},
-    {"CmdSupprimerCoursClick", &CmdSupprimerCoursClick},
-    {"CmdSupprimerSeancesClick", &CmdSupprimerSeancesClick},
-    {"CmdSupprimerSelectionClick", &CmdSupprimerSelectionClick},
-    {"CmdDupliquerCoursClick", &CmdDupliquerCoursClick},
-    {"CmdModifierPonderationClick", &CmdModifierPonderationClick},
-    {"CmdModifierPonderationT2Click", &CmdModifierPonderationT2Click},
-    {"CmdModifierUneTypologieClick", &CmdModifierUneTypologieClick},
-    {"CmdModifierUnSiteCoursClick", &CmdModifierUnSiteCoursClick},
-    {"CmdModifierDureeClick", &CmdModifierDureeClick},
-    {"CmdModifierEffectifCoursClick", &CmdModifierEffectifCoursClick},
-    {"CmdModifierNbSeanceClick", &CmdModifierNbSeanceClick},
-    {"CmdModifierMatiereCoursPereClick", &CmdModifierMatiereCoursPereClick},
-    {"CmdAffecterUnMemoClick", &CmdAffecterUnMemoClick},
-    {"CmdModifierProtectionCoursClick", &CmdModifierProtectionCoursClick},
-    {"CmdModifierProtectionRessourceClick", &CmdModifierProtectionRessourceClick},
-    {"CmdGrouperSelectionCoursClick", &CmdGrouperSelectionCoursClick},
-    {"CmdNommerRegroupementClick", &CmdNommerRegroupementClick},
-    {"CmdModifierNomGroupeClick", &CmdModifierNomGroupeClick},
-    {"CmdCoursRegrouperSousPereClick", &CmdCoursRegrouperSousPereClick},
-    {"CmdCoursAjouterUneSeanceClick", &CmdCoursAjouterUneSeanceClick},
-    {"CmdCoursTrouverSalleClick", &CmdCoursTrouverSalleClick},
-    {"CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick",
+    {TypeCommandeMenu::CmdModifierCursusAssociesClick, &CmdModifierCursusAssociesClick},
+    {TypeCommandeMenu::CmdModifierdestinatairesClick, &CmdModifierdestinatairesClick},
+    {TypeCommandeMenu::CmdAffecterSalleDeLaDemandeClick, &CmdAffecterSalleDeLaDemandeClick},
+    {TypeCommandeMenu::CmdAffecterdiplomepreferentielClick, &CmdAffecterdiplomepreferentielClick},
+    {TypeCommandeMenu::CmdNouveauCoursClick, &CmdNouveauCoursClick},
+    {TypeCommandeMenu::CmdSupprimerCoursClick, &CmdSupprimerCoursClick},
+    {TypeCommandeMenu::CmdSupprimerSeancesClick, &CmdSupprimerSeancesClick},
+    {TypeCommandeMenu::CmdSupprimerSelectionClick, &CmdSupprimerSelectionClick},
+    {TypeCommandeMenu::CmdDupliquerCoursClick, &CmdDupliquerCoursClick},
+    {TypeCommandeMenu::CmdModifierPonderationClick, &CmdModifierPonderationClick},
+    {TypeCommandeMenu::CmdModifierPonderationT2Click, &CmdModifierPonderationT2Click},
+    {TypeCommandeMenu::CmdModifierUneTypologieClick, &CmdModifierUneTypologieClick},
+    {TypeCommandeMenu::CmdModifierUnSiteCoursClick, &CmdModifierUnSiteCoursClick},
+    {TypeCommandeMenu::CmdModifierDureeClick, &CmdModifierDureeClick},
+    {TypeCommandeMenu::CmdModifierEffectifCoursClick, &CmdModifierEffectifCoursClick},
+    {TypeCommandeMenu::CmdModifierNbSeanceClick, &CmdModifierNbSeanceClick},
+    {TypeCommandeMenu::CmdModifierMatiereCoursPereClick, &CmdModifierMatiereCoursPereClick},
+    {TypeCommandeMenu::CmdAffecterUnMemoClick, &CmdAffecterUnMemoClick},
+    {TypeCommandeMenu::CmdModifierProtectionCoursClick, &CmdModifierProtectionCoursClick},
+    {TypeCommandeMenu::CmdModifierProtectionRessourceClick, &CmdModifierProtectionRessourceClick},
+    {TypeCommandeMenu::CmdGrouperSelectionCoursClick, &CmdGrouperSelectionCoursClick},
+    {TypeCommandeMenu::CmdNommerRegroupementClick, &CmdNommerRegroupementClick},
+    {TypeCommandeMenu::CmdModifierNomGroupeClick, &CmdModifierNomGroupeClick},
+    {TypeCommandeMenu::CmdCoursRegrouperSousPereClick, &CmdCoursRegrouperSousPereClick},
+    {TypeCommandeMenu::CmdCoursAjouterUneSeanceClick, &CmdCoursAjouterUneSeanceClick},
+    {TypeCommandeMenu::CmdCoursTrouverSalleClick, &CmdCoursTrouverSalleClick},
+    {TypeCommandeMenu::CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick,
      &CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick},
-    {"CmdModifierStatusExportationLumerelClick", &CmdModifierStatusExportationLumerelClick},
-    {"CmdReactiverFicheCoursClick", &CmdReactiverFicheCoursClick},
-    {"CmdAfficherDetailsClick", &CmdAfficherDetailsClick},
-    {"CmdAfficherDetailsServiceClick", &CmdAfficherDetailsServiceClick},
-    {"CmdAffecterCouleurClick", &CmdAffecterCouleurClick},
-    {"CmdAffecterCursusClick", &CmdAffecterCursusClick},
-    {"CmdDupliquerSelectionRessourceClick", &CmdDupliquerSelectionRessourceClick},
-    {"CmdDupliquerModuleClick", &CmdDupliquerModuleClick},
-    {"CmdDupliquerCursusClick", &CmdDupliquerCursusClick},
-    {"CmdAffecterunesalleselonlescritresClick", &CmdAffecterunesalleselonlescritresClick},
-    {"CmdRendreTousElementsVisibleClick", &CmdRendreTousElementsVisibleClick},
-    {"CmdModifierProprioClick", &CmdModifierProprioClick},
-    {"CmdAffecterCiviliteClick", &CmdAffecterCiviliteClick},
-    {"CmdModifierClasseClick", &CmdModifierClasseClick},
+    {TypeCommandeMenu::CmdModifierStatusExportationLumerelClick, &CmdModifierStatusExportationLumerelClick},
+    {TypeCommandeMenu::CmdReactiverFicheCoursClick, &CmdReactiverFicheCoursClick},
+    {TypeCommandeMenu::CmdAfficherDetailsClick, &CmdAfficherDetailsClick},
+    {TypeCommandeMenu::CmdAfficherDetailsServiceClick, &CmdAfficherDetailsServiceClick},
+    {TypeCommandeMenu::CmdAffecterCouleurClick, &CmdAffecterCouleurClick},
+    {TypeCommandeMenu::CmdAffecterCursusClick, &CmdAffecterCursusClick},
+    {TypeCommandeMenu::CmdDupliquerSelectionRessourceClick, &CmdDupliquerSelectionRessourceClick},
+    {TypeCommandeMenu::CmdDupliquerModuleClick, &CmdDupliquerModuleClick},
+    {TypeCommandeMenu::CmdDupliquerCursusClick, &CmdDupliquerCursusClick},
+    {TypeCommandeMenu::CmdAffecterunesalleselonlescritresClick, &CmdAffecterunesalleselonlescritresClick},
+    {TypeCommandeMenu::CmdRendreTousElementsVisibleClick, &CmdRendreTousElementsVisibleClick},
+    {TypeCommandeMenu::CmdModifierProprioClick, &CmdModifierProprioClick},
+    {TypeCommandeMenu::CmdAffecterCiviliteClick, &CmdAffecterCiviliteClick},
+    {TypeCommandeMenu::CmdModifierClasseClick, &CmdModifierClasseClick},
 };
 
 const TLiaisonTag KCommandesAvecTag[] = {
-    {"CmdExtraireClick", &CmdExtraireClick},
-    {"CmdExtraireEnseignantsMaxT1Click", &CmdExtraireEnseignantsMaxT1Click},
-    {"CmdExtraireCoursDeSelectionClick", &CmdExtraireCoursDeSelectionClick},
-    {"CmdAjouterCoursDeSelectionClick", &CmdAjouterCoursDeSelectionClick},
-    {"CmdEnleverCoursDeSelectionClick", &CmdEnleverCoursDeSelectionClick},
-    {"CmdNommerFamilleClick", &CmdNommerFamilleClick},
-    {"CmdChoisirFamilleClick", &CmdChoisirFamilleClick},
-    {"CmdModifierAccessibleOuiClick", &CmdModifierAccessibleOuiClick},
-    {"CmdModifierProprietesPlacementCoursClick", &CmdModifierProprietesPlacementCoursClick},
-    {"CmdModifierPublicationSurClick", &CmdModifierPublicationSurClick},
-    {"CmdModifierReceptionSMSClick", &CmdModifierReceptionSMSClick},
-    {"CmdModifierSexeClick", &CmdModifierSexeClick},
-    {"CmdModifierHDClick", &CmdModifierHDClick},
-    {"CmdAffecterUnApportClick", &CmdAffecterUnApportClick},
-    {"CmdRendreVisibleOuNonClick", &CmdRendreVisibleOuNonClick},
-    {"CmdAffecterMaxHeuresClick", &CmdAffecterMaxHeuresClick},
-    {"CmdPrendreEnCompteOuNonElevesClick", &CmdPrendreEnCompteOuNonElevesClick},
+    {TypeCommandeMenu::CmdExtraireClick, &CmdExtraireClick},
+    {TypeCommandeMenu::CmdExtraireEnseignantsMaxT1Click, &CmdExtraireEnseignantsMaxT1Click},
+    {TypeCommandeMenu::CmdExtraireCoursDeSelectionClick, &CmdExtraireCoursDeSelectionClick},
+    {TypeCommandeMenu::CmdAjouterCoursDeSelectionClick, &CmdAjouterCoursDeSelectionClick},
+    {TypeCommandeMenu::CmdEnleverCoursDeSelectionClick, &CmdEnleverCoursDeSelectionClick},
+    {TypeCommandeMenu::CmdNommerFamilleClick, &CmdNommerFamilleClick},
+    {TypeCommandeMenu::CmdChoisirFamilleClick, &CmdChoisirFamilleClick},
+    {TypeCommandeMenu::CmdModifierAccessibleOuiClick, &CmdModifierAccessibleOuiClick},
+    {TypeCommandeMenu::CmdModifierProprietesPlacementCoursClick, &CmdModifierProprietesPlacementCoursClick},
+    {TypeCommandeMenu::CmdModifierPublicationSurClick, &CmdModifierPublicationSurClick},
+    {TypeCommandeMenu::CmdModifierReceptionSMSClick, &CmdModifierReceptionSMSClick},
+    {TypeCommandeMenu::CmdModifierSexeClick, &CmdModifierSexeClick},
+    {TypeCommandeMenu::CmdModifierHDClick, &CmdModifierHDClick},
+    {TypeCommandeMenu::CmdAffecterUnApportClick, &CmdAffecterUnApportClick},
+    {TypeCommandeMenu::CmdRendreVisibleOuNonClick, &CmdRendreVisibleOuNonClick},
+    {TypeCommandeMenu::CmdAffecterMaxHeuresClick, &CmdAffecterMaxHeuresClick},
+    {TypeCommandeMenu::CmdPrendreEnCompteOuNonElevesClick, &CmdPrendreEnCompteOuNonElevesClick},
 };
 
 const TLiaisonOperationListe KOperationsListes[] = {
-    {"CmdAffecterJoursParAnMaxClick", TypeOperationListe::JoursParAnMax},
-    {"CmdAffecterJoursParSemaineMaxClick", TypeOperationListe::JoursParSemaineMax},
-    {"CmdAffecterDemiJoursParSemaineMaxClick", TypeOperationListe::DemiJoursParSemaineMax},
-    {"CmdAffecterCalendrierClick", TypeOperationListe::Calendrier},
-    {"CmdAffecterFamilleClick", TypeOperationListe::Famille},
-    {"CmdAffecterMotDePasseClick", TypeOperationListe::MotDePasse},
-    {"CmdGenererMotPasseClick", TypeOperationListe::GenererMotsDePasse},
-    {"CmdAffecterNbSallesClick", TypeOperationListe::NombreSalles},
-    {"CmdModifierUnSiteSalleClick", TypeOperationListe::SiteSalles},
-    {"CmdAffecterEffectifClick", TypeOperationListe::Effectif},
-    {"CmdModifierMatiereClick", TypeOperationListe::ChoisirMatieres},
-    {"CmdAffecterMatieresEnseigneesClick", TypeOperationListe::MatieresEnseignees},
+    {TypeCommandeMenu::CmdAffecterJoursParAnMaxClick, TypeOperationListe::JoursParAnMax},
+    {TypeCommandeMenu::CmdAffecterJoursParSemaineMaxClick, TypeOperationListe::JoursParSemaineMax},
+    {TypeCommandeMenu::CmdAffecterDemiJoursParSemaineMaxClick, TypeOperationListe::DemiJoursParSemaineMax},
+    {TypeCommandeMenu::CmdAffecterCalendrierClick, TypeOperationListe::Calendrier},
+    {TypeCommandeMenu::CmdAffecterFamilleClick, TypeOperationListe::Famille},
+    {TypeCommandeMenu::CmdAffecterMotDePasseClick, TypeOperationListe::MotDePasse},
+    {TypeCommandeMenu::CmdGenererMotPasseClick, TypeOperationListe::GenererMotsDePasse},
+    {TypeCommandeMenu::CmdAffecterNbSallesClick, TypeOperationListe::NombreSalles},
+    {TypeCommandeMenu::CmdModifierUnSiteSalleClick, TypeOperationListe::SiteSalles},
+    {TypeCommandeMenu::CmdAffecterEffectifClick, TypeOperationListe::Effectif},
+    {TypeCommandeMenu::CmdModifierMatiereClick, TypeOperationListe::ChoisirMatieres},
+    {TypeCommandeMenu::CmdAffecterMatieresEnseigneesClick, TypeOperationListe::MatieresEnseignees},
 };
 
 } // namespace
@@ -144,25 +144,25 @@ void LierCommandesMenus(TFicheMenus& AMenus, TEnvironnementCommandesMenus& AEnvi
 {
     TEnvironnementCommandesMenus* e = &AEnvironnement;
     for (const TLiaisonSimple& l : KCommandesSimples)
-        AMenus.DefinirGestionnaire(QString::fromLatin1(l.Nom), [e, c = l.Commande](QAction*) { c(*e); });
+        AMenus.DefinirGestionnaire(l.Commande, [e, c = l.Travail](QAction*) { c(*e); });
     for (const TLiaisonTag& l : KCommandesAvecTag)
-        AMenus.DefinirGestionnaire(QString::fromLatin1(l.Nom),
-                                   [e, c = l.Commande](QAction* A) { c(*e, A ? TagItem(*A) : 0); });
+        AMenus.DefinirGestionnaire(l.Commande,
+                                   [e, c = l.Travail](QAction* A) { c(*e, A ? TagItem(*A) : 0); });
     for (const TLiaisonOperationListe& l : KOperationsListes)
-        AMenus.DefinirGestionnaire(QString::fromLatin1(l.Nom),
+        AMenus.DefinirGestionnaire(l.Commande,
                                    [e, o = l.Operation](QAction*) { CmdOperationListeClick(*e, o); });
 }
 
-QStringList NomsCommandesMenus()
+QList<TypeCommandeMenu> CommandesMenusLiees()
 {
-    QStringList noms;
+    QList<TypeCommandeMenu> commandes;
     for (const TLiaisonSimple& l : KCommandesSimples)
-        noms << QString::fromLatin1(l.Nom);
+        commandes << l.Commande;
     for (const TLiaisonTag& l : KCommandesAvecTag)
-        noms << QString::fromLatin1(l.Nom);
+        commandes << l.Commande;
     for (const TLiaisonOperationListe& l : KOperationsListes)
-        noms << QString::fromLatin1(l.Nom);
-    return noms;
+        commandes << l.Commande;
+    return commandes;
 }
 
 } // namespace orv

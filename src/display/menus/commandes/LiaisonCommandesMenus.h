@@ -1,11 +1,13 @@
 #pragma once
 // Binds the menu commands on base files, printing, publishing, extractions, courses and
-// resources to the menu form's handlers by name.
+// resources to the menu form, one binding per command.
 //
 //   TEnvironnementCommandesMenus e{&contexte, &dialogues, &fichiers, ...};
 //   LierCommandesMenus(menus, e);          // e must outlive the menus' use of the handlers
 
-#include <QStringList>
+#include "display/menus/CommandeMenu.h"
+
+#include <QList>
 
 namespace orv {
 
@@ -13,7 +15,7 @@ class TFicheMenus;
 struct TEnvironnementCommandesMenus;
 
 void LierCommandesMenus(TFicheMenus& AMenus, TEnvironnementCommandesMenus& AEnvironnement);
-// The handler names LierCommandesMenus fills.
-QStringList NomsCommandesMenus();
+// The commands LierCommandesMenus binds.
+QList<TypeCommandeMenu> CommandesMenusLiees();
 
 } // namespace orv

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QTemporaryDir>
 
@@ -58,14 +60,17 @@ protected:
     std::unique_ptr<TFicheMenus> Menus;
 };
 
-TEST_F(LiaisonCommandesMenusTest, ChaqueNomEstUnGestionnaireDuMenu)
+TEST_F(LiaisonCommandesMenusTest, ChaqueCommandeEstAppeleeParLeMenuEtLieeUneFois)
 {
-    const QStringList connus = Menus->NomsGestionnaires();
-    for (const QString& n : NomsCommandesMenus()) {
-        EXPECT_TRUE(connus.contains(n)) << n.toStdString();
-        EXPECT_TRUE(Menus->GestionnaireRempli(n)) << n.toStdString();
+    const QList<TypeCommandeMenu> appelees = Menus->CommandesAppelees();
+    QList<TypeCommandeMenu> liees = CommandesMenusLiees();
+    for (const TypeCommandeMenu c : liees) {
+        EXPECT_TRUE(appelees.contains(c)) << NomCommandeMenu(c).toStdString();
+        EXPECT_TRUE(Menus->GestionnaireRempli(c)) << NomCommandeMenu(c).toStdString();
     }
-    EXPECT_EQ(NomsCommandesMenus().removeDuplicates(), 0);
+    std::ranges::sort(liees);
+    const auto double_ = std::ranges::adjacent_find(liees);
+    EXPECT_TRUE(double_ == liees.end()) << NomCommandeMenu(*double_).toStdString();
 }
 
 TEST_F(LiaisonCommandesMenusTest, EnregistrerPendantUneSaisieParLeMenu)

@@ -21,22 +21,6 @@ int32_t TagDe(QAction* ASender)
     return ASender ? TagItem(*ASender) : 0;
 }
 
-// Handlers of the menus that have no action on this system.
-const char* const KSansAction[] = {
-    "CmdStopperTestsClick", "CmdOptimiserOzMClick", "CmdLancerMultiCalculClick", "CmdChercherDepositionner1Click",
-    "CmdTransformerCoursClick", "CmdResultatsClick", "CmdGererProfilMessagerieClick",
-    "VerifierprsencedecourslocauxClick", "DemanderunesauvegardedesbasesmmoirepourcomparaisonClick",
-    "BtnModeFonctionnementClick", "CmdChargerUnAutrePlanningClick", "CmdCreerRaccourciClick",
-    "CmdEnregistrerZOrderClick", "CmdActiverDesactiverTraceCoursCourantClick",
-    "CmdActiverDesactiverTracePlaceCouranteClick", "CmdActiverDesactiverTracesToutesPlacesClick",
-    "CmdRappelTracesEnCoursClick", "CmdDesactiverToutesLesTracesClick", "CmdTracerMarqueurClick",
-    "CmdAncienneEvaluationClick", "CmdFenetreTraceCalcul", "CmdDbgFenetreTraceOptimClick",
-    "CmdAssocierProgrammeClick", "CmdEnleverServiceProgrammeClick", "CmdEvaluerCoursExtraitsClick",
-    "CmdDbgTesterTriPlacesEvalClick", "CmdPublicationNetClick", "CmdTesterModeExclusifClick",
-    "CmdTestOrdresSynschronesAsynchronesClick", "CmdTestsReseauClick", "CmdCreationGrosseBaseClick",
-    "CmdCoursNonPlacesClick",
-};
-
 } // namespace
 
 struct TGestionMenus::TDonnees
@@ -59,7 +43,7 @@ struct TGestionMenus::TDonnees
     // Owned by the base menu, which outlives them; made by this object and removed with it.
     std::unique_ptr<QAction> ExtraireSelection;
     std::unique_ptr<QAction> AjouterALExtraction;
-    QStringList Lies;
+    QList<TypeCommandeMenu> Lies;
 };
 
 TGestionMenus::TGestionMenus(TFicheMenus& AMenus, TContexteGestionMenus AContexte)
@@ -81,11 +65,11 @@ TGestionMenus::TGestionMenus(TFicheMenus& AMenus, TContexteGestionMenus AContext
 TGestionMenus::~TGestionMenus()
 {
     F->Menus.RemplirListeItemsMenuGeneral = {};
-    for (const QString& nom : F->Lies)
-        F->Menus.DefinirGestionnaire(nom, {});
+    for (const TypeCommandeMenu c : F->Lies)
+        F->Menus.DefinirGestionnaire(c, {});
     // The form's own handler of the top-level menus comes back.
     TFicheMenus& menus = F->Menus;
-    menus.DefinirGestionnaire(QStringLiteral("SortieEditionListe"), [&menus](QAction* A) { menus.SortieEditionListe(A); });
+    menus.DefinirGestionnaire(TypeCommandeMenu::SortieEditionListe, [&menus](QAction* A) { menus.SortieEditionListe(A); });
 }
 
 TContexteGestionMenus& TGestionMenus::Contexte() { return F->Contexte; }
@@ -97,7 +81,7 @@ const TCommandesEchanges& TGestionMenus::Echanges() const { return F->Echanges; 
 const TCommandesVerification& TGestionMenus::Verification() const { return F->Verification; }
 QAction* TGestionMenus::ItemExtraireSelection() const { return F->ExtraireSelection.get(); }
 QAction* TGestionMenus::ItemAjouterALExtraction() const { return F->AjouterALExtraction.get(); }
-QStringList TGestionMenus::GestionnairesLies() const { return F->Lies; }
+QList<TypeCommandeMenu> TGestionMenus::CommandesLiees() const { return F->Lies; }
 
 void TGestionMenus::ActualiserInfoListe()
 {
@@ -111,10 +95,9 @@ void TGestionMenus::ActualiserInfoListe()
 void TGestionMenus::Lier()
 {
     TDonnees& d = *F;
-    const auto lier = [&d](const char* ANom, TFicheMenus::TGestionnaire AGestionnaire) {
-        const QString nom = QString::fromLatin1(ANom);
-        d.Menus.DefinirGestionnaire(nom, std::move(AGestionnaire));
-        d.Lies << nom;
+    const auto lier = [&d](TypeCommandeMenu ACommande, TFicheMenus::TGestionnaire AGestionnaire) {
+        d.Menus.DefinirGestionnaire(ACommande, std::move(AGestionnaire));
+        d.Lies << ACommande;
     };
     const TCommandesPlacement& p = d.Placement;
     const TCommandesIdentifiants& i = d.Identifiants;
@@ -123,19 +106,19 @@ void TGestionMenus::Lier()
     const TCommandesVerification& v = d.Verification;
 
     // Placement windows and the placement state of courses.
-    lier("CmdLancerCalculClick", [&p](QAction*) { p.LancerCalcul(); });
-    lier("CmdResoudreEchecsClick", [&p](QAction*) { p.ResoudreEchecs(); });
+    lier(TypeCommandeMenu::CmdLancerCalculClick, [&p](QAction*) { p.LancerCalcul(); });
+    lier(TypeCommandeMenu::CmdResoudreEchecsClick, [&p](QAction*) { p.ResoudreEchecs(); });
     const struct
     {
-        const char* Selection;
-        const char* Extraits;
+        TypeCommandeMenu Selection;
+        TypeCommandeMenu Extraits;
         TypeOperationPlacement Operation;
     } etats[] = {
-        {"CmdDepositionnerSelectionClick", "CmdDepositionnerExtraitsClick", TypeOperationPlacement::Depositionner},
-        {"CmdVerrouillerSelectionClick", "CmdVerrouillerExtraitsClick", TypeOperationPlacement::Verrouiller},
-        {"CmdDeverrouillerSelectionClick", "CmdDeverrouillerExtraitsClick", TypeOperationPlacement::Deverrouiller},
-        {"CmdNonPlacableSelectionClick", "CmdNonPlacableExtraitsClick", TypeOperationPlacement::RendreNonPlacables},
-        {"CmdPlacableSelectionClick", "CmdPlacableExtraitsClick", TypeOperationPlacement::RendrePlacables},
+        {TypeCommandeMenu::CmdDepositionnerSelectionClick, TypeCommandeMenu::CmdDepositionnerExtraitsClick, TypeOperationPlacement::Depositionner},
+        {TypeCommandeMenu::CmdVerrouillerSelectionClick, TypeCommandeMenu::CmdVerrouillerExtraitsClick, TypeOperationPlacement::Verrouiller},
+        {TypeCommandeMenu::CmdDeverrouillerSelectionClick, TypeCommandeMenu::CmdDeverrouillerExtraitsClick, TypeOperationPlacement::Deverrouiller},
+        {TypeCommandeMenu::CmdNonPlacableSelectionClick, TypeCommandeMenu::CmdNonPlacableExtraitsClick, TypeOperationPlacement::RendreNonPlacables},
+        {TypeCommandeMenu::CmdPlacableSelectionClick, TypeCommandeMenu::CmdPlacableExtraitsClick, TypeOperationPlacement::RendrePlacables},
     };
     for (const auto& etat : etats) {
         const TypeOperationPlacement operation = etat.Operation;
@@ -145,116 +128,114 @@ void TGestionMenus::Lier()
     // Extractions.
     const struct
     {
-        const char* Nom;
+        TypeCommandeMenu Commande;
         TypeExtractionSpeciale Extraction;
     } extractions[] = {
-        {"CmdExtrairelescoursdujourClick", TypeExtractionSpeciale::CoursDuJour},
-        {"CmdExtraireRessourcesALadateDuJourClick", TypeExtractionSpeciale::RessourcesDuJour},
-        {"CmdExtraireCoursSurFeriesClick", TypeExtractionSpeciale::CoursSurFeries},
-        {"CmdExtraireCoursAvecPbCapaciteClick", TypeExtractionSpeciale::CoursAvecPbCapacite},
-        {"CmdExtraireCoursSansRessourceClick", TypeExtractionSpeciale::CoursSansRessource},
-        {"CmdExtraireSeanceSansRessourceClick", TypeExtractionSpeciale::SeancesSansRessource},
-        {"CmdExtraireCoursComplexesClick", TypeExtractionSpeciale::CoursComplexes},
+        {TypeCommandeMenu::CmdExtrairelescoursdujourClick, TypeExtractionSpeciale::CoursDuJour},
+        {TypeCommandeMenu::CmdExtraireRessourcesALadateDuJourClick, TypeExtractionSpeciale::RessourcesDuJour},
+        {TypeCommandeMenu::CmdExtraireCoursSurFeriesClick, TypeExtractionSpeciale::CoursSurFeries},
+        {TypeCommandeMenu::CmdExtraireCoursAvecPbCapaciteClick, TypeExtractionSpeciale::CoursAvecPbCapacite},
+        {TypeCommandeMenu::CmdExtraireCoursSansRessourceClick, TypeExtractionSpeciale::CoursSansRessource},
+        {TypeCommandeMenu::CmdExtraireSeanceSansRessourceClick, TypeExtractionSpeciale::SeancesSansRessource},
+        {TypeCommandeMenu::CmdExtraireCoursComplexesClick, TypeExtractionSpeciale::CoursComplexes},
     };
     for (const auto& x : extractions) {
         const TypeExtractionSpeciale extraction = x.Extraction;
-        lier(x.Nom, [&p, extraction](QAction*) { p.Extraire(extraction); });
+        lier(x.Commande, [&p, extraction](QAction*) { p.Extraire(extraction); });
     }
-    lier("CmdExtraireDonneesDeRubriqueClick", [&p](QAction*) { p.ExtraireDonneesDeRubrique(); });
-    lier("CmdExtrairelesGroupesClick", [&p](QAction*) { p.ExtraireGroupes(); });
-    lier("CmdExtraireCousinsCoursExtraitsClick", [&p](QAction*) { p.ExtraireCousins(); });
+    lier(TypeCommandeMenu::CmdExtraireDonneesDeRubriqueClick, [&p](QAction*) { p.ExtraireDonneesDeRubrique(); });
+    lier(TypeCommandeMenu::CmdExtrairelesGroupesClick, [&p](QAction*) { p.ExtraireGroupes(); });
+    lier(TypeCommandeMenu::CmdExtraireCousinsCoursExtraitsClick, [&p](QAction*) { p.ExtraireCousins(); });
     // The current list.
-    lier("CmdSelectionnerToutClick", [&p](QAction*) { p.SelectionnerTout(false); });
-    lier("CmdSelectionnerToutAvecPereClick", [&p](QAction*) { p.SelectionnerTout(true); });
-    lier("CmdReduireContenuListesClick", [&p](QAction*) { p.ReduireContenuListes(); });
-    lier("CmdAfficherPreferencesClick", [&p](QAction*) { p.AfficherPreferences(); });
-    lier("CmdPersonnalisationDesListesClick", [&p](QAction*) { p.PersonnaliserListe(); });
-    lier("BtnConfigurerGrilleRessourceClick", [&p](QAction* A) { p.ConfigurerGrilleRessource(A); });
-    lier("InfoAffichageClick", [&p](QAction*) { p.InfoAffichage(); });
-    lier("SortieEditionListe", [this](QAction* A) {
+    lier(TypeCommandeMenu::CmdSelectionnerToutClick, [&p](QAction*) { p.SelectionnerTout(false); });
+    lier(TypeCommandeMenu::CmdSelectionnerToutAvecPereClick, [&p](QAction*) { p.SelectionnerTout(true); });
+    lier(TypeCommandeMenu::CmdReduireContenuListesClick, [&p](QAction*) { p.ReduireContenuListes(); });
+    lier(TypeCommandeMenu::CmdAfficherPreferencesClick, [&p](QAction*) { p.AfficherPreferences(); });
+    lier(TypeCommandeMenu::CmdPersonnalisationDesListesClick, [&p](QAction*) { p.PersonnaliserListe(); });
+    lier(TypeCommandeMenu::BtnConfigurerGrilleRessourceClick, [&p](QAction* A) { p.ConfigurerGrilleRessource(A); });
+    lier(TypeCommandeMenu::InfoAffichageClick, [&p](QAction*) { p.InfoAffichage(); });
+    lier(TypeCommandeMenu::SortieEditionListe, [this](QAction* A) {
         F->Menus.SortieEditionListe(A);
         ActualiserInfoListe();
     });
 
     // Users, connection and identifiers.
-    lier("CmdSaisirIdentifiantConnexionClick", [&i](QAction*) { i.SaisirIdentifiantConnexion(); });
-    lier("CmdEffacerlesidentifiantsConnexionClick", [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::Connexion); });
-    lier("CmdEffacerLesIdentifiantsCASClick", [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::CAS); });
-    lier("CmdEffacerlesidentifiantsClick", [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::Identifiant); });
-    lier("CmdReporterUIDversCASClick", [&i](QAction*) { i.ReporterUIDVersCAS(); });
-    lier("CmdChangerDeConnexionClick", [&i](QAction*) { i.ChangerDeConnexion(); });
-    lier("CmdModifierMotDePasseClick", [&i](QAction*) { i.ModifierMotDePasse(); });
+    lier(TypeCommandeMenu::CmdSaisirIdentifiantConnexionClick, [&i](QAction*) { i.SaisirIdentifiantConnexion(); });
+    lier(TypeCommandeMenu::CmdEffacerlesidentifiantsConnexionClick, [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::Connexion); });
+    lier(TypeCommandeMenu::CmdEffacerLesIdentifiantsCASClick, [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::CAS); });
+    lier(TypeCommandeMenu::CmdEffacerlesidentifiantsClick, [&i](QAction*) { i.EffacerIdentifiants(TypeIdentifiantEfface::Identifiant); });
+    lier(TypeCommandeMenu::CmdReporterUIDversCASClick, [&i](QAction*) { i.ReporterUIDVersCAS(); });
+    lier(TypeCommandeMenu::CmdChangerDeConnexionClick, [&i](QAction*) { i.ChangerDeConnexion(); });
+    lier(TypeCommandeMenu::CmdModifierMotDePasseClick, [&i](QAction*) { i.ModifierMotDePasse(); });
 
     // Mailing, letters, SMS and booking requests.
-    lier("MailBtnClick", [&m](QAction*) { m.MailBtn(); });
-    lier("CmdEnvoiMailEtatDemandeClick", [&m](QAction*) { (void)m.EnvoyerEmailListeCourante(false, true); });
-    lier("BtnCourrierClick", [&m](QAction*) { m.Publipostage(TypePublipostage::Courrier); });
-    lier("BtnEtiquetteClick", [&m](QAction*) { m.Publipostage(TypePublipostage::Etiquette); });
-    lier("BtnSMSClick", [&m](QAction*) { m.Publipostage(TypePublipostage::SMS); });
-    lier("CmdMessagerieElectroniqueClick", [&m](QAction*) { m.EditerMessagerie(); });
-    lier("CmdValiderUnedemandeClick", [&m](QAction*) { m.ValiderDemandes(); });
-    lier("CmdRefuserunedemandeClick", [&m](QAction*) { m.RefuserDemandes(); });
-    lier("CmdAnnulerunedemandeClick", [&m](QAction*) { m.AnnulerDemandes(); });
-    lier("CmdLettreTypeDefautEditableClick", [&m](QAction*) { m.LettresTypesDefaut(true); });
-    lier("CmdLettreTypeDefautManquanteClick", [&m](QAction*) { m.LettresTypesDefaut(false); });
+    lier(TypeCommandeMenu::MailBtnClick, [&m](QAction*) { m.MailBtn(); });
+    lier(TypeCommandeMenu::CmdEnvoiMailEtatDemandeClick, [&m](QAction*) { (void)m.EnvoyerEmailListeCourante(false, true); });
+    lier(TypeCommandeMenu::BtnCourrierClick, [&m](QAction*) { m.Publipostage(TypePublipostage::Courrier); });
+    lier(TypeCommandeMenu::BtnEtiquetteClick, [&m](QAction*) { m.Publipostage(TypePublipostage::Etiquette); });
+    lier(TypeCommandeMenu::BtnSMSClick, [&m](QAction*) { m.Publipostage(TypePublipostage::SMS); });
+    lier(TypeCommandeMenu::CmdMessagerieElectroniqueClick, [&m](QAction*) { m.EditerMessagerie(); });
+    lier(TypeCommandeMenu::CmdValiderUnedemandeClick, [&m](QAction*) { m.ValiderDemandes(); });
+    lier(TypeCommandeMenu::CmdRefuserunedemandeClick, [&m](QAction*) { m.RefuserDemandes(); });
+    lier(TypeCommandeMenu::CmdAnnulerunedemandeClick, [&m](QAction*) { m.AnnulerDemandes(); });
+    lier(TypeCommandeMenu::CmdLettreTypeDefautEditableClick, [&m](QAction*) { m.LettresTypesDefaut(true); });
+    lier(TypeCommandeMenu::CmdLettreTypeDefautManquanteClick, [&m](QAction*) { m.LettresTypesDefaut(false); });
 
     // Data exchange, base files and updates.
-    lier("CmdImportASCIIClick", [&e](QAction* A) { e.ImportTexte(TagDe(A)); });
-    lier("CmdImportASCIIAutoClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportTexteAuto); });
-    lier("CmdImportLDAPClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportLDAP); });
-    lier("CmdImportSQLClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportSQL); });
-    lier("CmdExportASCIIClick", [&e](QAction* A) { e.ExportTexte(TagDe(A)); });
-    lier("CmdExportASCIIAutoClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExportTexteAuto); });
-    lier("CmdExportAutoSQLClick", [&e](QAction*) { e.ExportAuto(TypeExportAuto::SQL); });
-    lier("CmdExporterVersLumerelClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExportLumerelManuel); });
-    lier("CmdExporterAutoVersLumerelClick", [&e](QAction*) { e.ExportAuto(TypeExportAuto::Lumerel); });
-    lier("CmdExportAutoLumerelHebergeClick", [&e](QAction*) { e.ExportAuto(TypeExportAuto::LumerelHeberge); });
-    lier("CmdExporteStarSAClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExporteStarSA); });
-    lier("CmdExportICALClick", [&e](QAction*) { e.ExportICal(false); });
-    lier("CmdExportAutomatiqueICALClick", [&e](QAction*) { e.ExportICal(true); });
-    lier("CmdArchiveBaseClick", [&e](QAction* A) { e.ArchiverBase(TagDe(A)); });
-    lier("CmdConvertirBaseClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ConvertirBase); });
-    lier("CmdComparer2BasesClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::Comparer2Bases); });
-    lier("CmdParametrerContenuClick", [&e](QAction*) { e.ParametrerAssistance(); });
-    lier("CmdParametrerContenuDebutClick", [&e](QAction*) { e.ParametrerAssistance(); });
-    lier("CmdRepertoireDestinationClick", [&e](QAction*) { e.Dialogue(TypeDialogueEchange::RepertoireDestinationWeb); });
-    lier("CmdActiverDesactiverMAJAutoClick", [&e](QAction*) { e.BasculerMAJAutomatique(); });
-    lier("CmdMAJOVClick", [&e](QAction*) { e.MettreAJour(); });
+    lier(TypeCommandeMenu::CmdImportASCIIClick, [&e](QAction* A) { e.ImportTexte(TagDe(A)); });
+    lier(TypeCommandeMenu::CmdImportASCIIAutoClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportTexteAuto); });
+    lier(TypeCommandeMenu::CmdImportLDAPClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportLDAP); });
+    lier(TypeCommandeMenu::CmdImportSQLClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ImportSQL); });
+    lier(TypeCommandeMenu::CmdExportASCIIClick, [&e](QAction* A) { e.ExportTexte(TagDe(A)); });
+    lier(TypeCommandeMenu::CmdExportASCIIAutoClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExportTexteAuto); });
+    lier(TypeCommandeMenu::CmdExportAutoSQLClick, [&e](QAction*) { e.ExportAuto(TypeExportAuto::SQL); });
+    lier(TypeCommandeMenu::CmdExporterVersLumerelClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExportLumerelManuel); });
+    lier(TypeCommandeMenu::CmdExporterAutoVersLumerelClick, [&e](QAction*) { e.ExportAuto(TypeExportAuto::Lumerel); });
+    lier(TypeCommandeMenu::CmdExportAutoLumerelHebergeClick, [&e](QAction*) { e.ExportAuto(TypeExportAuto::LumerelHeberge); });
+    lier(TypeCommandeMenu::CmdExporteStarSAClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ExporteStarSA); });
+    lier(TypeCommandeMenu::CmdExportICALClick, [&e](QAction*) { e.ExportICal(false); });
+    lier(TypeCommandeMenu::CmdExportAutomatiqueICALClick, [&e](QAction*) { e.ExportICal(true); });
+    lier(TypeCommandeMenu::CmdArchiveBaseClick, [&e](QAction* A) { e.ArchiverBase(TagDe(A)); });
+    lier(TypeCommandeMenu::CmdConvertirBaseClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::ConvertirBase); });
+    lier(TypeCommandeMenu::CmdComparer2BasesClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::Comparer2Bases); });
+    lier(TypeCommandeMenu::CmdParametrerContenuClick, [&e](QAction*) { e.ParametrerAssistance(); });
+    lier(TypeCommandeMenu::CmdParametrerContenuDebutClick, [&e](QAction*) { e.ParametrerAssistance(); });
+    lier(TypeCommandeMenu::CmdRepertoireDestinationClick, [&e](QAction*) { e.Dialogue(TypeDialogueEchange::RepertoireDestinationWeb); });
+    lier(TypeCommandeMenu::CmdActiverDesactiverMAJAutoClick, [&e](QAction*) { e.BasculerMAJAutomatique(); });
+    lier(TypeCommandeMenu::CmdMAJOVClick, [&e](QAction*) { e.MettreAJour(); });
 
     // Verification and developer tools.
-    lier("CmdVerifierBaseClick", [&v](QAction*) { v.VerifierBase(); });
-    lier("CmdVerifierCoursSelectionnesClick", [&v](QAction*) { v.VerifierCoursSelectionnes(); });
-    lier("CmdMenuSarvexVerifierCoursSelectionnesClick", [&v](QAction*) { v.VerifierCoursSelectionnesSarvex(); });
+    lier(TypeCommandeMenu::CmdVerifierBaseClick, [&v](QAction*) { v.VerifierBase(); });
+    lier(TypeCommandeMenu::CmdVerifierCoursSelectionnesClick, [&v](QAction*) { v.VerifierCoursSelectionnes(); });
+    lier(TypeCommandeMenu::CmdMenuSarvexVerifierCoursSelectionnesClick, [&v](QAction*) { v.VerifierCoursSelectionnesSarvex(); });
     const struct
     {
-        const char* Nom;
+        TypeCommandeMenu Commande;
         TypeOutilDeveloppeur Outil;
     } outils[] = {
-        {"CmdActiverDesactiverServiceVerifiableClick", TypeOutilDeveloppeur::ActiverDesactiverVerificateur},
-        {"CmdMenuSarvexVerifierBaseClick", TypeOutilDeveloppeur::VerifierBaseManuellement},
-        {"CmdMenuSarvexCorrigerBaseClick", TypeOutilDeveloppeur::CorrigerBase},
-        {"CmdOptionsDebugClick", TypeOutilDeveloppeur::OptionsDebug},
-        {"TestUnitDumpXML1Click", TypeOutilDeveloppeur::TestsCalculateur},
-        {"TestUnitDumpXML2Click", TypeOutilDeveloppeur::TestsCalculateurXML},
-        {"CmdTestParametreBaseClick", TypeOutilDeveloppeur::TestsParametresBase},
-        {"CmdTestsChargeClick", TypeOutilDeveloppeur::TestsCharge},
-        {"CmdTestsCalculClick", TypeOutilDeveloppeur::TestsCalcul},
-        {"CmdtestIdentiteSerialiserDeserialiserClick", TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser},
-        {"CmdTestServicesBaseUtilisateursClick", TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs},
-        {"CmdTestsAffichageLancerClick", TypeOutilDeveloppeur::TestsAffichageLancer},
-        {"CmdTestsAffichageStopperClick", TypeOutilDeveloppeur::TestsAffichageStopper},
-        {"TestDialogueClick", TypeOutilDeveloppeur::TestDialogue},
+        {TypeCommandeMenu::CmdActiverDesactiverServiceVerifiableClick, TypeOutilDeveloppeur::ActiverDesactiverVerificateur},
+        {TypeCommandeMenu::CmdMenuSarvexVerifierBaseClick, TypeOutilDeveloppeur::VerifierBaseManuellement},
+        {TypeCommandeMenu::CmdMenuSarvexCorrigerBaseClick, TypeOutilDeveloppeur::CorrigerBase},
+        {TypeCommandeMenu::CmdOptionsDebugClick, TypeOutilDeveloppeur::OptionsDebug},
+        {TypeCommandeMenu::TestUnitDumpXML1Click, TypeOutilDeveloppeur::TestsCalculateur},
+        {TypeCommandeMenu::TestUnitDumpXML2Click, TypeOutilDeveloppeur::TestsCalculateurXML},
+        {TypeCommandeMenu::CmdTestParametreBaseClick, TypeOutilDeveloppeur::TestsParametresBase},
+        {TypeCommandeMenu::CmdTestsChargeClick, TypeOutilDeveloppeur::TestsCharge},
+        {TypeCommandeMenu::CmdTestsCalculClick, TypeOutilDeveloppeur::TestsCalcul},
+        {TypeCommandeMenu::CmdtestIdentiteSerialiserDeserialiserClick, TypeOutilDeveloppeur::IdentiteSerialiserDeserialiser},
+        {TypeCommandeMenu::CmdTestServicesBaseUtilisateursClick, TypeOutilDeveloppeur::TestsServicesBaseUtilisateurs},
+        {TypeCommandeMenu::CmdTestsAffichageLancerClick, TypeOutilDeveloppeur::TestsAffichageLancer},
+        {TypeCommandeMenu::CmdTestsAffichageStopperClick, TypeOutilDeveloppeur::TestsAffichageStopper},
+        {TypeCommandeMenu::TestDialogueClick, TypeOutilDeveloppeur::TestDialogue},
     };
     for (const auto& o : outils) {
         const TypeOutilDeveloppeur outil = o.Outil;
-        lier(o.Nom, [&v, outil](QAction*) { v.Outil(outil); });
+        lier(o.Commande, [&v, outil](QAction*) { v.Outil(outil); });
     }
-    lier("CmdInfoInvocationServicesClick", [&v](QAction*) { v.InfoInvocationServices(); });
-    lier("CmdTestsServicesClick", [&v](QAction*) { v.TestsServices(); });
-    lier("CmdDbgDumpGenantsDirectsPlace4Click", [&v](QAction*) { v.DumpGenantsDirectsPlace4(); });
-    lier("CmdDbgVerrouillerCompactageClick", [&v](QAction*) { v.BasculerCompactage(); });
-    for (const char* nom : KSansAction)
-        lier(nom, [](QAction*) {});
+    lier(TypeCommandeMenu::CmdInfoInvocationServicesClick, [&v](QAction*) { v.InfoInvocationServices(); });
+    lier(TypeCommandeMenu::CmdTestsServicesClick, [&v](QAction*) { v.TestsServices(); });
+    lier(TypeCommandeMenu::CmdDbgDumpGenantsDirectsPlace4Click, [&v](QAction*) { v.DumpGenantsDirectsPlace4(); });
+    lier(TypeCommandeMenu::CmdDbgVerrouillerCompactageClick, [&v](QAction*) { v.BasculerCompactage(); });
 }
 
 } // namespace orv

@@ -1,7 +1,7 @@
 #pragma once
 // The menu form's commands on placement and lists, users and identifiers, mailing and booking
-// requests, data exchange and updates, verification and developer tools, bound by name to its
-// handlers; the grid commands bound to the current display's grid frames; the general items of
+// requests, data exchange and updates, verification and developer tools, one binding per
+// command; the grid commands bound to the current display's grid frames; the general items of
 // the lists' context menus.
 //
 //   TGestionMenus gestion(menus, std::move(contexte));
@@ -10,7 +10,9 @@
 // It must go before the menu form; its handlers are unbound when it goes.
 // Threads: the user-interface thread only.
 
-#include <QStringList>
+#include "display/menus/CommandeMenu.h"
+
+#include <QList>
 
 #include <memory>
 
@@ -45,8 +47,8 @@ public:
     // The two general items made at run time for the course extractions.
     QAction* ItemExtraireSelection() const;
     QAction* ItemAjouterALExtraction() const;
-    // The names of the handlers it bound.
-    QStringList GestionnairesLies() const;
+    // The commands it bound.
+    QList<TypeCommandeMenu> CommandesLiees() const;
     // The picture of the lists' content command follows the filtering.
     void ActualiserInfoListe();
 

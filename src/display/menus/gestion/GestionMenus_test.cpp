@@ -219,7 +219,7 @@ TEST_F(GestionMenus, LaConfigurationDuPlanningLitLItemAvecRessource)
     EXPECT_EQ(item.FFonctionnementGrille, TypeFonctionnementGrille::fg_Ozm);
     item.FRessourceEx.Initialiser(TypeGenreRessourceEx::SalleEx, 3);
     item.FFonctionnementGrille = TypeFonctionnementGrille::fg_PlanningParJour;
-    Menus->Executer(QStringLiteral("BtnConfigurerGrilleRessourceClick"), &item);
+    Menus->Executer(TypeCommandeMenu::BtnConfigurerGrilleRessourceClick, &item);
     ASSERT_EQ(configurations.size(), 1);
     EXPECT_EQ(configurations[0].first, TypeGenreRessourceEx::SalleEx);
     EXPECT_FALSE(onglets.OngletGrille);
@@ -227,7 +227,7 @@ TEST_F(GestionMenus, LaConfigurationDuPlanningLitLItemAvecRessource)
     EXPECT_TRUE(Journal.isEmpty()); // cancelled: nothing refreshed
     annule = false;
     item.FFonctionnementGrille = TypeFonctionnementGrille::fg_Ozm;
-    Menus->Executer(QStringLiteral("BtnConfigurerGrilleRessourceClick"), &item);
+    Menus->Executer(TypeCommandeMenu::BtnConfigurerGrilleRessourceClick, &item);
     EXPECT_TRUE(onglets.OngletGrille && onglets.JourMasque && onglets.MaxJoursMasque);
     EXPECT_EQ(Journal, QStringList{"rafraichir liste"});
 }
@@ -319,14 +319,14 @@ TEST_F(GestionMenus, UnClicDeMenuPendantUneSaisieLaTermineEtDesactiveCeMenu)
     SaisieOuverte = true;
     QAction* fichier = Menus->Item(u"FileMenu");
     ASSERT_NE(fichier, nullptr);
-    Menus->Executer(QStringLiteral("SortieEditionListe"), fichier);
+    Menus->Executer(TypeCommandeMenu::SortieEditionListe, fichier);
     EXPECT_FALSE(SaisieOuverte);
     EXPECT_FALSE(fichier->isEnabled());
     EXPECT_EQ(Menus->Item(u"CmdReduireContenuListes")->icon().cacheKey(), Menus->ListeImagesCommandes().at(4).cacheKey());
     Menus->ReactiverMenuSortieEdition();
     EXPECT_TRUE(fichier->isEnabled());
     filtrage = false;
-    Menus->Executer(QStringLiteral("SortieEditionListe"), fichier);
+    Menus->Executer(TypeCommandeMenu::SortieEditionListe, fichier);
     EXPECT_TRUE(fichier->isEnabled()); // no input was open
     EXPECT_EQ(Menus->Item(u"CmdReduireContenuListes")->icon().cacheKey(), Menus->ListeImagesCommandes().at(20).cacheKey());
 }

@@ -30,7 +30,7 @@ TLiaisonGrilleMenus::TLiaisonGrilleMenus(TFicheMenus& AMenus) : FMenus(AMenus), 
                     (FEnsemble->*methode)();
             });
         }
-    FMenus.DefinirGestionnaire(QStringLiteral("CmdPlacerAmenagerClick"), [this](QAction*) {
+    FMenus.DefinirGestionnaire(TypeCommandeMenu::CmdPlacerAmenagerClick, [this](QAction*) {
         if (FEnsemble)
             FEnsemble->PlacerAmenageClick();
     });
@@ -45,7 +45,7 @@ TLiaisonGrilleMenus::~TLiaisonGrilleMenus()
     FMenus.OnCmdSelectionPartielEnabled = nonDisponible;
     FMenus.OnCmdPermuterDeuxSeanceEnabled = nonDisponible;
     FMenus.OnCmdSelectionnerLesCoursDeLaPremiereGrilleEnabled = nonDisponible;
-    FMenus.DefinirGestionnaire(QStringLiteral("CmdPlacerAmenagerClick"), {});
+    FMenus.DefinirGestionnaire(TypeCommandeMenu::CmdPlacerAmenagerClick, {});
 }
 
 void TLiaisonGrilleMenus::SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble)
