@@ -1,4 +1,5 @@
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/testing/ListeSkinneeEssai.h"
 
 #include "business/calendriers/Calendriers.h"
 #include "presentation/cellules/ParametresListes.h"
@@ -23,48 +24,8 @@
 namespace orv {
 namespace {
 
-// A skinned list of 3 columns (the second 150 wide) and 8 rows of 24, two of them fixed, the
-// column under test belonging to it, and a canvas that notes what the routines draw on it.
-class CellulesListeEssai : public ::testing::Test
+class CellulesListeEssai : public test::TListeSkinneeEssai
 {
-protected:
-    CellulesListeEssai() : FImage(400, 300, QImage::Format_RGB32), FPeintre(&FImage), FCanevas(FPeintre)
-    {
-        FListe.resize(400, 300);
-        FGrille = FListe.Liste();
-        FGrille->SetFixedCols(0);
-        FGrille->SetColCount(3);
-        FGrille->SetRowCount(8);
-        FGrille->SetFixedRows(2);
-        FGrille->SetDefaultColWidth(64);
-        FGrille->SetDefaultRowHeight(24);
-        FGrille->SetColWidths(1, 150);
-        FColonne.OzmStringList = FGrille;
-        // The list places its cells once shown at its size.
-        FListe.show();
-        FCanevas.CouleurPinceau = 0x00FFFFFF;
-        FCanevas.CouleurPolice = 0x00000000;
-    }
-    ~CellulesListeEssai() override { FPeintre.end(); }
-
-    TypeInfosCelluleListe Cellule(int ACol, int ARow, TListOzMDrawState AEtat = 0)
-    {
-        TypeInfosCelluleListe c;
-        c.Col = ACol;
-        c.Row = ARow;
-        c.Rect = FGrille->BoxRect(ACol, ARow, ACol, ARow);
-        c.State = AEtat;
-        return c;
-    }
-    static qint64 Cle(const char* ANom) { return DonnerImageDepuisCache(QString::fromLatin1(ANom)).cacheKey(); }
-
-    test::TGlobalesBaseOVEssai FGlobales;
-    TSXSkinListe FListe;
-    TOzMStringList* FGrille = nullptr;
-    TInfoColonneOVClientGraphique FColonne{QStringLiteral("Essai"), 64};
-    QImage FImage;
-    QPainter FPeintre;
-    test::TCanevasEnregistre FCanevas;
 };
 
 TEST_F(CellulesListeEssai, TromboneALaGaucheDuTitreSurLesDeuxPremieresLignes)

@@ -1,0 +1,56 @@
+#include "app/mondes/cours/ColonnesListeCoursProgramme.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "editing/placement/CatalogueColonnesCours.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+TCatalogueColonnes* CatalogueBaseCourante()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme()
+{
+    TCatalogueColonnes* catalogue = CatalogueBaseCourante();
+    if (catalogue == nullptr)
+        return nullptr;
+    return std::make_unique<TCatalogueColonnesCours>(*catalogue);
+}
+
+bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
+                                          TypeGenreResolution AClasse, bool ATriSeulement, uint8_t* AReparationTri)
+{
+    const std::unique_ptr<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    if (!catalogue)
+        return false;
+    TListeColonnesCoursCatalogue liste(AListe);
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TContexteColonnesCours contexte;
+    contexte.Catalogue = catalogue.get();
+    contexte.Liste = &liste;
+    contexte.Tri = parametres != nullptr ? &parametres->TriAffichage : nullptr;
+    contexte.ReparationTri = AReparationTri;
+    contexte.DroitEnseignantsConsult = DroitUtilisateurEnseignantsConsult();
+    contexte.Resolution = AClasse;
+    AppliquerColonnesListeCours(contexte, AGenre, ATriSeulement);
+    return true;
+}
+
+TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(TypeEnumereListe AGenre)
+{
+    const std::unique_ptr<ICatalogueColonnesCours> catalogue = CatalogueColonnesCoursProgramme();
+    return catalogue ? ColonnesCoursVisibles(*catalogue, AGenre) : TypeEnsembleColonnesCours();
+}
+
+} // namespace orv

@@ -1,0 +1,33 @@
+#pragma once
+// The course-list columns of the open base: the column catalogue of the user's settings file
+// (his stored arrangement included) as the course lists read it, with the user's sort columns
+// and his right to see the teachers. Whoever makes a course list's columns asks here.
+//
+//   TListeSkinneeCatalogue controle(*ListeCours);
+//   AppliquerColonnesListeCoursProgramme(controle, TypeEnumereListe::ListeAffichageCours, classe, false);
+//   const TypeEnsembleColonnesCours visibles = ColonnesCoursVisiblesProgramme(TypeEnumereListe::ListeAffichageCours);
+//
+// Between bases (no catalogue) nothing is applied and no column is visible.
+// Threads: the user-interface thread only.
+
+#include "editing/placement/ColonnesListeCours.h"
+
+#include <memory>
+
+namespace orv {
+
+class IListeColonnesCatalogue;
+
+// The catalogue of the open base as the course lists read it; none between bases.
+std::unique_ptr<ICatalogueColonnesCours> CatalogueColonnesCoursProgramme();
+
+// Sets the control's columns from the catalogue (unless ATriSeulement) and repairs the user's
+// course sort columns; false between bases. AReparationTri receives the repaired columns' flags.
+bool AppliquerColonnesListeCoursProgramme(IListeColonnesCatalogue& AListe, TypeEnumereListe AGenre,
+                                          TypeGenreResolution AClasse, bool ATriSeulement,
+                                          uint8_t* AReparationTri = nullptr);
+
+// The course columns shown in that list kind by the open base's catalogue.
+TypeEnsembleColonnesCours ColonnesCoursVisiblesProgramme(TypeEnumereListe AGenre);
+
+} // namespace orv

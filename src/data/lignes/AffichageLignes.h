@@ -1,0 +1,550 @@
+#pragma once
+// The shape every list's display table shares: TAffichageLignes<T, C> is the Table<T> of the
+// rows a list shows, sorted on two columns of the list's column enumeration C then on the
+// list's own fixed chain (equal rows keep their article order), with rows completed only when
+// drawn, rows found by rank and by business number, a selection that follows the rows, hints by
+// column name, the type-ahead search, an edit mode that keeps lines in place, and rubric
+// headings that fold their rows away.
+//
+// A list derives from it and answers the few questions below (which business articles exist,
+// a column's sort value and display value, how one column compares, a column's name):
+//
+//   class TAffichageListeSalles : public TAffichageLignes<TypeLigneSalle, TypeColonneSalle> { ... };
+//   TAffichageListeSalles liste(ColSalleNom, ColSalleSite, visibles);
+//   liste.Initialiser(false);
+//   TypeLigneSalle ligne;
+//   if (liste.GetElementDeRang(1, true, ligne)) ...
+//
+// Rebuilds never nest: Initialiser or MettreAJourLignes asked while one runs (from an event a
+// long fill processed) waits for it to end. A long fill polls Interrompre and stops early,
+// keeping the rows already made.
+//
+// Threads: the user-interface thread only.
+
+#include "data/lignes/ReconstructionDifferee.h"
+#include "data/lignes/TableLignes.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+// Levels of a row in a list grouped by rubric.
+inline constexpr uint8_t NiveauLigneSimple = 0;
+inline constexpr uint8_t NiveauEnteteRubrique = 1;
+inline constexpr uint8_t NiveauLigneDeRubrique = 2;
+
+// What every row record of a display table starts with.
+struct TypeLigneAffichage
+{
+    // The business article the line shows; 0 on a rubric heading.
+    uint32_t Numero = 0;
+    // The display values of every visible column are computed.
+    bool EstCalcule = false;
+    uint8_t FNiveauCumul = NiveauLigneSimple;
+    uint32_t FNumeroRubrique = 0;
+    // On a heading: its rows are shown.
+    bool FRubriqueDeployee = true;
+    // The line is in the sorted index (a folded rubric's rows are not).
+    bool FVisible = true;
+    // The line's rank when the edit mode began (0: none).
+    uint32_t FRangFige = 0;
+};
+
+// A set of columns of a list's enumeration (at most 256 values).
+class TEnsembleColonnesLignes
+{
+public:
+    TEnsembleColonnesLignes() = default;
+    template <class C>
+    TEnsembleColonnesLignes(std::initializer_list<C> AColonnes)
+    {
+        for (C c : AColonnes)
+            Inclure(c);
+    }
+    template <class C>
+    bool Contient(C AColonne) const
+    {
+        return FBits.test(size_t(AColonne));
+    }
+    template <class C>
+    void Inclure(C AColonne)
+    {
+        FBits.set(size_t(AColonne));
+    }
+    template <class C>
+    void Exclure(C AColonne)
+    {
+        FBits.reset(size_t(AColonne));
+    }
+    bool operator==(const TEnsembleColonnesLignes&) const = default;
+
+private:
+    std::bitset<256> FBits;
+};
+
+// Where a list records the rubrics the user unfolded (the user's settings of the family kind).
+class IRubriquesDeployees
+{
+public:
+    IRubriquesDeployees() = default;
+    virtual ~IRubriquesDeployees() = default;
+    IRubriquesDeployees(const IRubriquesDeployees&) = delete;
+    IRubriquesDeployees& operator=(const IRubriquesDeployees&) = delete;
+
+    virtual void DefinirDeployee(uint32_t ANumeroRubrique, bool ADeployee) = 0;
+};
+
+template <class T, class C>
+class TAffichageLignes : public Table<T>
+{
+public:
+    // The sort index, the index by business number and the selection, with the two sort
+    // columns and the visible columns (ANombreColonnes: the size of the enumeration).
+    TAffichageLignes(C AColTri1, C AColTri2, const TEnsembleColonnesLignes& AColonnesVisibles, int32_t ANombreColonnes)
+        : FColTri1(AColTri1), FColTri2(AColTri2), FColonnesVisibles(AColonnesVisibles), FNombreColonnes(ANombreColonnes)
+    {
+        IndexTri = this->CreerIndexPartiel(
+            false, [this](const T& A, const T& B) { return CompareIndexTri(A, B); },
+            [](const T& A) { return A.FVisible; });
+        IndexNumero = this->CreerIndexPartiel(
+            false, [](const T& A, const T& B) { return A.Numero < B.Numero ? -1 : (A.Numero > B.Numero ? 1 : 0); },
+            [](const T& A) { return A.Numero != 0; });
+        FSelection = TListeArticles<T>::Creer(this);
+    }
+    ~TAffichageLignes() override { FSelection->Liberer(); }
+    TAffichageLignes(const TAffichageLignes&) = delete;
+    TAffichageLignes& operator=(const TAffichageLignes&) = delete;
+
+    // Polled by long loops; true stops them (the rows already processed stay).
+    std::function<bool()> Interrompre;
+    // Where folding and unfolding are recorded; none records nothing.
+    IRubriquesDeployees* RubriquesDeployees = nullptr;
+
+    TIndexTable<T>* IndexTri = nullptr;
+    TIndexTable<T>* IndexNumero = nullptr;
+
+    // ---- Filling ----
+
+    // Empties the table, then one row per extracted business article and, with
+    // AAvecNonExtrait, one per non-extracted one.
+    void Initialiser(bool AAvecNonExtrait)
+    {
+        FReconstruction.Executer([this, AAvecNonExtrait] {
+            this->Clear();
+            FAvecNonExtrait = AAvecNonExtrait;
+            RemplirLignes();
+        });
+    }
+    // The business articles of these numbers changed: their rows are made again, destroyed
+    // when the article is gone, created when it now qualifies and has none.
+    void MettreAJourLignes(const std::vector<uint32_t>& ANumeros)
+    {
+        FReconstruction.Executer([this, ANumeros] {
+            for (uint32_t n : ANumeros) {
+                if (Interrompu())
+                    return;
+                MettreAJourLignesNumero(n);
+            }
+        });
+    }
+    bool AvecNonExtrait() const { return FAvecNonExtrait; }
+    uint32_t NombreExtraitEtNonExtrait() const { return FNombreExtraitEtNonExtrait; }
+    bool ReconstructionEnCours() const { return FReconstruction.EnCours(); }
+
+    // ---- Lines ----
+
+    uint32_t NombreArticlesVisibles() const { return IndexTri->Enabled() ? IndexTri->Count() : 0; }
+    TArticle<T>* GetArticleDeRang(uint32_t ARang) { return IndexTri->Enabled() ? IndexTri->ArticleDuRang(ARang) : nullptr; }
+    // The line at that rank, completed first when asked; false (ALigne emptied) when none.
+    bool GetElementDeRang(uint32_t ARang, bool ACompleterAffichage, T& ALigne)
+    {
+        ALigne = T();
+        TArticle<T>* a = GetArticleDeRang(ARang);
+        if (!a)
+            return false;
+        if (ACompleterAffichage)
+            CalculerPourAffichageComplet(a);
+        return this->TryGet(a->FNumero, ALigne);
+    }
+    // Computes every visible column of the row once.
+    void CalculerPourAffichageComplet(TArticle<T>* AArticle)
+    {
+        if (!AArticle || AArticle->Contenu.EstCalcule)
+            return;
+        T ligne = AArticle->Contenu;
+        if (ligne.FNiveauCumul != NiveauEnteteRubrique)
+            for (int32_t c = 0; c < FNombreColonnes; ++c)
+                if (FColonnesVisibles.Contient(c))
+                    InitialiserValeursNecessairesPourAffichage(ligne, C(c));
+        ligne.EstCalcule = true;
+        this->ModifierArticle(AArticle, ligne);
+    }
+    // The business number of the line at that rank; 0 for none or a heading.
+    uint32_t NumeroDuRang(uint32_t ARang)
+    {
+        const TArticle<T>* a = GetArticleDeRang(ARang);
+        return a ? a->Contenu.Numero : 0;
+    }
+    // The smallest rank of a line showing that business article; 0 when none is shown.
+    uint32_t RangDuNumero(uint32_t ANumero)
+    {
+        uint32_t meilleur = 0;
+        for (TArticle<T>* a : ArticlesDuNumero(ANumero))
+            if (const uint32_t r = IndexTri->RangArticle(a); r != 0 && (meilleur == 0 || r < meilleur))
+                meilleur = r;
+        return meilleur;
+    }
+    // Every row of that business article, shown or folded.
+    std::vector<TArticle<T>*> ArticlesDuNumero(uint32_t ANumero)
+    {
+        std::vector<TArticle<T>*> r;
+        if (ANumero == 0)
+            return r;
+        T masque;
+        masque.Numero = ANumero;
+        uint32_t rang = IndexNumero->RangDuContenu(masque);
+        while (rang > 1 && IndexNumero->ArticleDuRang(rang - 1)->Contenu.Numero == ANumero)
+            --rang;
+        for (; rang >= 1 && rang <= IndexNumero->Count(); ++rang) {
+            TArticle<T>* a = IndexNumero->ArticleDuRang(rang);
+            if (a->Contenu.Numero != ANumero)
+                break;
+            r.push_back(a);
+        }
+        return r;
+    }
+
+    // ---- Columns ----
+
+    C ColTri1() const { return FColTri1; }
+    C ColTri2() const { return FColTri2; }
+    void SetColTri1(C AColonne) { ChangerColonneTri(FColTri1, AColonne); }
+    void SetColTri2(C AColonne) { ChangerColonneTri(FColTri2, AColonne); }
+    const TEnsembleColonnesLignes& ColonnesVisibles() const { return FColonnesVisibles; }
+    // The columns newly shown get their values in the rows already complete; the others get
+    // every visible column when drawn.
+    void SetColonnesVisibles(const TEnsembleColonnesLignes& AColonnes)
+    {
+        const TEnsembleColonnesLignes anciennes = FColonnesVisibles;
+        FColonnesVisibles = AColonnes;
+        for (uint32_t n : this->NumerosArticles()) {
+            T ligne;
+            if (!this->TryGet(n, ligne) || !ligne.EstCalcule || ligne.FNiveauCumul == NiveauEnteteRubrique)
+                continue;
+            bool change = false;
+            for (int32_t c = 0; c < FNombreColonnes; ++c)
+                if (AColonnes.Contient(c) && !anciennes.Contient(c)) {
+                    InitialiserValeursNecessairesPourAffichage(ligne, C(c));
+                    change = true;
+                }
+            if (change)
+                this->ModifierArticle(n, ligne);
+        }
+    }
+
+    // ---- Sort ----
+
+    // First sort column, second, then the list's fixed chain; in edit mode, the ranks the lines
+    // had when it began come first.
+    virtual int32_t CompareIndexTri(const T& A, const T& B) const
+    {
+        if (FEnEdition && (A.FRangFige != 0 || B.FRangFige != 0)) {
+            if (A.FRangFige == 0 || B.FRangFige == 0)
+                return A.FRangFige == 0 ? 1 : -1;
+            if (A.FRangFige != B.FRangFige)
+                return A.FRangFige < B.FRangFige ? -1 : 1;
+        }
+        if (const int32_t c = CompareIndexTriSelonColonne(A, B, FColTri1); c != 0)
+            return c;
+        if (const int32_t c = CompareIndexTriSelonColonne(A, B, FColTri2); c != 0)
+            return c;
+        return CompareChaineFixe(A, B);
+    }
+
+    // ---- Selection ----
+
+    TListeArticles<T>& Selection() { return *FSelection; }
+    // The lines at these ranks (ranks without a line skipped).
+    void SetSelection(const std::vector<uint32_t>& ARangs)
+    {
+        FSelection->Vider();
+        for (uint32_t r : ARangs)
+            FSelection->Ajouter(GetArticleDeRang(r));
+    }
+    // The ranks of the selected lines still shown, increasing.
+    std::vector<uint32_t> GetSelection()
+    {
+        std::vector<uint32_t> rangs;
+        for (uint32_t n : FSelection->Numeros())
+            if (const uint32_t r = IndexTri->RangArticle(this->GetArticle(n)); r != 0)
+                rangs.push_back(r);
+        TrierSansDoublons(rangs);
+        return rangs;
+    }
+    // For each business number, its line of smallest rank.
+    void SetSelectionSelonNumeros(const std::vector<uint32_t>& ANumeros)
+    {
+        FSelection->Vider();
+        for (uint32_t n : ANumeros)
+            FSelection->Ajouter(GetArticleDeRang(RangDuNumero(n)));
+    }
+    // The business numbers of the selected lines, increasing.
+    std::vector<uint32_t> GetNumerosSelectionnes() const
+    {
+        std::vector<uint32_t> numeros;
+        for (uint32_t n : FSelection->Numeros())
+            if (const TArticle<T>* a = this->GetArticle(n); a && a->Contenu.Numero != 0)
+                numeros.push_back(a->Contenu.Numero);
+        TrierSansDoublons(numeros);
+        return numeros;
+    }
+    uint32_t NombreSelectionnes() const
+    {
+        uint32_t n = 0;
+        for (uint32_t numero : FSelection->Numeros())
+            n += this->GetArticle(numero) != nullptr ? 1 : 0;
+        return n;
+    }
+    // The business number of the selected line of smallest rank; 0 when none.
+    uint32_t NumeroPremierSelectionne()
+    {
+        const std::vector<uint32_t> rangs = GetSelection();
+        return rangs.empty() ? 0 : NumeroDuRang(rangs.front());
+    }
+
+    // ---- Hints and search ----
+
+    // The display text of the named column in the line at that rank (completed first); empty
+    // for another name, a heading or no line.
+    QString GetHint(const QString& ANomColonne, uint32_t ALigne)
+    {
+        C colonne{};
+        T ligne;
+        if (!ColonneDeNom(ANomColonne, colonne) || !GetElementDeRang(ALigne, true, ligne)
+            || ligne.FNiveauCumul == NiveauEnteteRubrique)
+            return {};
+        return TexteColonne(ligne, colonne);
+    }
+    // Type-ahead: the rank of the first line not below the typed text on the first sort column;
+    // the last rank when every line is below it; -1 for an empty list or a column that cannot
+    // be searched.
+    int32_t GetRangPourParseur(const QString& AChaine)
+    {
+        const uint32_t nombre = NombreArticlesVisibles();
+        if (nombre == 0)
+            return -1;
+        T masque;
+        if (!MasqueRecherche(AChaine, FColTri1, masque))
+            return -1;
+        for (uint32_t r = 1; r <= nombre; ++r) {
+            const TArticle<T>* a = GetArticleDeRang(r);
+            if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
+                && CompareIndexTriSelonColonne(a->Contenu, masque, FColTri1) >= 0)
+                return int32_t(r);
+        }
+        return int32_t(nombre);
+    }
+
+    // ---- Edit mode ----
+
+    bool EnEdition() const { return FEnEdition; }
+    // While editing, a changed line keeps its place (lines made meanwhile come last).
+    void SetModeEdition(bool AEnEdition)
+    {
+        if (AEnEdition == FEnEdition)
+            return;
+        if (AEnEdition) {
+            const std::vector<uint32_t> ordre = IndexTri->NumerosArticles();
+            for (size_t i = 0; i < ordre.size(); ++i) {
+                T ligne;
+                if (this->TryGet(ordre[i], ligne)) {
+                    ligne.FRangFige = uint32_t(i + 1);
+                    this->ModifierArticle(ordre[i], ligne);
+                }
+            }
+            FEnEdition = true;
+            return;
+        }
+        FEnEdition = false;
+        for (uint32_t n : this->NumerosArticles()) {
+            T ligne;
+            if (this->TryGet(n, ligne) && ligne.FRangFige != 0) {
+                ligne.FRangFige = 0;
+                this->ModifierArticle(n, ligne);
+            }
+        }
+        IndexTri->Recalculer();
+    }
+
+    // ---- Rubrics ----
+
+    // Folds or unfolds the rubric: its heading's flag, its rows shown or hidden (hidden rows
+    // leave the selection), recorded in the user's deployed rubrics.
+    void PloyerOuDeployerLaRubriqueNumero(uint32_t ANumeroRubrique, bool AEstDeploye)
+    {
+        for (uint32_t n : this->NumerosArticles()) {
+            T ligne;
+            if (!this->TryGet(n, ligne) || ligne.FNumeroRubrique != ANumeroRubrique
+                || ligne.FNiveauCumul == NiveauLigneSimple)
+                continue;
+            if (ligne.FNiveauCumul == NiveauEnteteRubrique) {
+                if (ligne.FRubriqueDeployee == AEstDeploye)
+                    continue;
+                ligne.FRubriqueDeployee = AEstDeploye;
+            } else {
+                if (ligne.FVisible == AEstDeploye)
+                    continue;
+                ligne.FVisible = AEstDeploye;
+                if (!AEstDeploye)
+                    FSelection->EnleverNumero(n);
+            }
+            this->ModifierArticle(n, ligne);
+        }
+        if (RubriquesDeployees)
+            RubriquesDeployees->DefinirDeployee(ANumeroRubrique, AEstDeploye);
+    }
+    // Unfolds every folded heading, recording each when asked.
+    void DeployerToutesLesRubriques(bool ASauverDsParamUtil)
+    {
+        IRubriquesDeployees* memoire = RubriquesDeployees;
+        if (!ASauverDsParamUtil)
+            RubriquesDeployees = nullptr;
+        for (uint32_t n : this->NumerosArticles()) {
+            T ligne;
+            if (this->TryGet(n, ligne) && ligne.FNiveauCumul == NiveauEnteteRubrique && !ligne.FRubriqueDeployee)
+                PloyerOuDeployerLaRubriqueNumero(ligne.FNumeroRubrique, true);
+        }
+        RubriquesDeployees = memoire;
+    }
+
+protected:
+    // The numbers of the extracted business articles, or of the others.
+    virtual std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) = 0;
+    // Whether the business article still exists; whether it should have a row.
+    virtual bool ArticleExiste(uint32_t ANumero) = 0;
+    virtual bool ArticleQualifie(uint32_t ANumero) { return ArticleExiste(ANumero); }
+    // The new row of a business article; false refuses it.
+    virtual bool InitialiserLigne(uint32_t ANumero, T& ALigne)
+    {
+        ALigne.Numero = ANumero;
+        return true;
+    }
+    virtual void InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne) = 0;
+    virtual void InitialiserValeursNecessairesPourAffichage(T& ALigne, C AColonne) = 0;
+    // One column's comparison; a column the list does not sort on compares equal.
+    virtual int32_t CompareIndexTriSelonColonne(const T& A, const T& B, C AColonne) const = 0;
+    // The list's fixed chain after the two sort columns.
+    virtual int32_t CompareChaineFixe(const T&, const T&) const { return 0; }
+    virtual bool ColonneDeNom(const QString& ANom, C& AColonne) const = 0;
+    virtual QString TexteColonne(const T& ALigne, C AColonne) const = 0;
+    // The mask row of the type-ahead on that column; false when it cannot be searched.
+    virtual bool MasqueRecherche(const QString&, C, T&) const { return false; }
+
+    // The default fill: one row per business article, as Initialiser describes.
+    virtual void RemplirLignes()
+    {
+        const std::vector<uint32_t> extraits = NumerosArticlesMetier(true);
+        const std::vector<uint32_t> autres = NumerosArticlesMetier(false);
+        FNombreExtraitEtNonExtrait = uint32_t(extraits.size() + autres.size());
+        for (uint32_t n : extraits) {
+            if (Interrompu())
+                return;
+            AjouterLigne(n);
+        }
+        if (FAvecNonExtrait)
+            for (uint32_t n : autres) {
+                if (Interrompu())
+                    return;
+                AjouterLigne(n);
+            }
+    }
+    // A new row of the business article with the values the two sort columns need.
+    TArticle<T>* AjouterLigne(uint32_t ANumero)
+    {
+        T ligne;
+        if (!PreparerLigne(ANumero, ligne))
+            return nullptr;
+        return this->CreerArticle(ligne);
+    }
+    bool PreparerLigne(uint32_t ANumero, T& ALigne)
+    {
+        if (!InitialiserLigne(ANumero, ALigne))
+            return false;
+        ALigne.EstCalcule = false;
+        InitialiserValeurNecessairePourColTri(ALigne, FColTri1);
+        InitialiserValeurNecessairePourColTri(ALigne, FColTri2);
+        return true;
+    }
+    // One changed business number (MettreAJourLignes).
+    virtual void MettreAJourLignesNumero(uint32_t ANumero)
+    {
+        const std::vector<TArticle<T>*> lignes = ArticlesDuNumero(ANumero);
+        if (!ArticleExiste(ANumero)) {
+            for (TArticle<T>* a : lignes)
+                this->DetruireArticle(a);
+            return;
+        }
+        if (lignes.empty()) {
+            if (ArticleQualifie(ANumero))
+                AjouterLigne(ANumero);
+            return;
+        }
+        for (TArticle<T>* a : lignes) {
+            T ligne;
+            if (!PreparerLigne(ANumero, ligne))
+                continue;
+            // The row keeps its place in the rubrics and in the edit mode.
+            const T& ancienne = a->Contenu;
+            ligne.FNiveauCumul = ancienne.FNiveauCumul;
+            ligne.FNumeroRubrique = ancienne.FNumeroRubrique;
+            ligne.FRubriqueDeployee = ancienne.FRubriqueDeployee;
+            ligne.FVisible = ancienne.FVisible;
+            ligne.FRangFige = ancienne.FRangFige;
+            this->ModifierArticle(a, ligne);
+        }
+    }
+    bool Interrompu() const { return Interrompre && Interrompre(); }
+    // For lists that fill their own way.
+    void DefinirNombreExtraitEtNonExtrait(uint32_t ANombre) { FNombreExtraitEtNonExtrait = ANombre; }
+
+private:
+    void ChangerColonneTri(C& AColTri, C AColonne)
+    {
+        // The index sorts once, after every row has its new value.
+        const bool actif = IndexTri->Enabled();
+        IndexTri->SetEnabled(false);
+        for (uint32_t n : this->NumerosArticles()) {
+            T ligne;
+            if (this->TryGet(n, ligne) && ligne.FNiveauCumul != NiveauEnteteRubrique) {
+                InitialiserValeurNecessairePourColTri(ligne, AColonne);
+                this->ModifierArticle(n, ligne);
+            }
+        }
+        AColTri = AColonne;
+        if (actif)
+            IndexTri->SetEnabled(true);
+    }
+    static void TrierSansDoublons(std::vector<uint32_t>& AValeurs)
+    {
+        std::sort(AValeurs.begin(), AValeurs.end());
+        AValeurs.erase(std::unique(AValeurs.begin(), AValeurs.end()), AValeurs.end());
+    }
+
+    C FColTri1;
+    C FColTri2;
+    TEnsembleColonnesLignes FColonnesVisibles;
+    int32_t FNombreColonnes;
+    TListeArticles<T>* FSelection = nullptr;
+    bool FAvecNonExtrait = false;
+    uint32_t FNombreExtraitEtNonExtrait = 0;
+    bool FEnEdition = false;
+    TReconstructionDifferee FReconstruction;
+};
+
+} // namespace orv

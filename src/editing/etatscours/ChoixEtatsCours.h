@@ -1,0 +1,54 @@
+#pragma once
+// The choice of a set of course states in a small check-mark form: one line per state in the
+// states' sort order, with its tick, picture and text. At least one state stays chosen; the
+// caller's set changes only when the user validates.
+//
+//   TypeEnsembleEtatCours etats = parametres.EtatsAffiches;
+//   if (ChoisirEtatsCours(etats)) ...
+//
+// TChoixEtatsCours is the choice behind the form (its table of lines, the working set and the
+// three answers the form asks for); ChoisirEtatsCours makes the form and runs it.
+// Threads: the user-interface thread only.
+
+#include "timetable/requetes/RequetesCours.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace orv {
+
+class TFicheSelectionAvecCoche;
+class TXiSelec;
+
+class TChoixEtatsCours
+{
+public:
+    // The working set starts as AEtats; an empty set becomes {Pose}.
+    explicit TChoixEtatsCours(const TypeEnsembleEtatCours& AEtats);
+    ~TChoixEtatsCours();
+    TChoixEtatsCours(const TChoixEtatsCours&) = delete;
+    TChoixEtatsCours& operator=(const TChoixEtatsCours&) = delete;
+
+    // The form's table: empties it, then one line per state, ticked when in the working set.
+    void Remplir();
+    // A click on the table's current line: ticks an unticked line, unticks a ticked one unless
+    // it is the only ticked line.
+    void Basculer();
+    // Takes every changed line into the working set.
+    bool Valider();
+    // The form's two drawn columns and options; the form's height for five lines.
+    void PreparerFiche(TFicheSelectionAvecCoche& AFiche);
+
+    TXiSelec& Table() { return *FTable; }
+    const TypeEnsembleEtatCours& Etats() const { return FEtats; }
+
+private:
+    std::unique_ptr<TXiSelec> FTable;
+    TypeEnsembleEtatCours FEtats;
+};
+
+// Runs the form over AEtats; true and AEtats replaced when the user validated.
+bool ChoisirEtatsCours(TypeEnsembleEtatCours& AEtats, QWidget* AParent = nullptr);
+
+} // namespace orv
