@@ -14,6 +14,17 @@
 
 namespace orv {
 
+QString MsgSalleNonAjouteeALaDemande()
+{
+    return QStringLiteral("La salle n'a pas été ajoutée au cours de la demande.");
+}
+
+QString MsgDemandesNonCreees(int32_t ANombre)
+{
+    return ANombre == 1 ? QStringLiteral("Une demande de réservation n'a pas été créée.")
+                        : QStringLiteral("%1 demandes de réservation n'ont pas été créées.").arg(ANombre);
+}
+
 TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
                                                bool APartielle) noexcept
 {

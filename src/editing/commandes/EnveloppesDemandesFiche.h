@@ -17,15 +17,8 @@
 namespace orv {
 
 // The commands' own texts before the service's reason.
-inline QString MsgSalleNonAjouteeALaDemande()
-{
-    return QStringLiteral("La salle n'a pas été ajoutée au cours de la demande.");
-}
-inline QString MsgDemandesNonCreees(int32_t ANombre)
-{
-    return ANombre == 1 ? QStringLiteral("Une demande de réservation n'a pas été créée.")
-                        : QStringLiteral("%1 demandes de réservation n'ont pas été créées.").arg(ANombre);
-}
+QString MsgSalleNonAjouteeALaDemande();
+QString MsgDemandesNonCreees(int32_t ANombre);
 
 // The room added to the request's course on those weeks.
 TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,

@@ -34,6 +34,11 @@ QString TexteAssociation(const TContexteOperationsCours& AContexte, const char16
 
 } // namespace
 
+QString MsgServiceNonAssocie()
+{
+    return QStringLiteral("Le service n'a pas été associé au programme.");
+}
+
 bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
                             const TListeCours& AAutre)
 {

@@ -18,7 +18,7 @@
 namespace orv {
 
 // "Le service n'a pas été associé au programme."
-inline QString MsgServiceNonAssocie() { return QStringLiteral("Le service n'a pas été associé au programme."); }
+QString MsgServiceNonAssocie();
 
 // The ident of the service of the programme resource that teaches the subject to that public
 // with those teachers; false when there is none.

@@ -29,7 +29,7 @@
 namespace orv {
 
 // "L'article créé est introuvable."
-inline QString MsgArticleCreeIntrouvable() { return QStringLiteral("L'article créé est introuvable."); }
+QString MsgArticleCreeIntrouvable();
 
 template <class F> TStatut AppelerService(F&& AAppel)
 {

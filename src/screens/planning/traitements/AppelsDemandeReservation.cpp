@@ -63,6 +63,31 @@ constexpr TypeOptionOperationTableau KCompteDemandes = TypeOptionOperationTablea
 
 } // namespace
 
+QString MsgServiceDemandesAbsent()
+{
+    return QStringLiteral("Le service des demandes de réservation est absent.");
+}
+
+QString MsgDemandeCreeeIntrouvable()
+{
+    return QStringLiteral("La demande créée est introuvable.");
+}
+
+QString MsgCompteDemandesAbsent()
+{
+    return QStringLiteral("Le service n'a pas rendu compte des demandes traitées.");
+}
+
+QString MsgDemandeNonCreee()
+{
+    return QStringLiteral("La demande de réservation n'a pas été créée.");
+}
+
+QString MsgDemandeNonRetiree()
+{
+    return QStringLiteral("La demande de réservation créée pour ce placement n'a pas pu être retirée.");
+}
+
 TAccesDemandesReservation AccesDemandesReservationBaseOuverte()
 {
     TAccesDemandesReservation a;

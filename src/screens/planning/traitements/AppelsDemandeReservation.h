@@ -46,18 +46,12 @@ struct TAccesDemandesReservation
 };
 
 // The reasons the calls give of their own.
-inline QString MsgServiceDemandesAbsent() { return QStringLiteral("Le service des demandes de réservation est absent."); }
-inline QString MsgDemandeCreeeIntrouvable() { return QStringLiteral("La demande créée est introuvable."); }
-inline QString MsgCompteDemandesAbsent()
-{
-    return QStringLiteral("Le service n'a pas rendu compte des demandes traitées.");
-}
+QString MsgServiceDemandesAbsent();
+QString MsgDemandeCreeeIntrouvable();
+QString MsgCompteDemandesAbsent();
 // The screens' own text before the reason.
-inline QString MsgDemandeNonCreee() { return QStringLiteral("La demande de réservation n'a pas été créée."); }
-inline QString MsgDemandeNonRetiree()
-{
-    return QStringLiteral("La demande de réservation créée pour ce placement n'a pas pu être retirée.");
-}
+QString MsgDemandeNonCreee();
+QString MsgDemandeNonRetiree();
 
 // The service and the requests table of the open base.
 TAccesDemandesReservation AccesDemandesReservationBaseOuverte();
