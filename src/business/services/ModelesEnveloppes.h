@@ -21,6 +21,7 @@
 #include "business/services/Messages.h"
 #include "business/services/ResultatsServices.h"
 #include "business/services/ServiceCours.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Statut.h"
@@ -196,9 +197,8 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
         else if (ACompte && ATypeCompte == TypeCompte::Echecs)
             if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ACompte = int32_t(t->Echecs().size());
-        if (r && r->GetEstUneErreur())
-            return TStatut::Echec(r->GetStrMessage());
-        return TStatut::Succes();
+        // An array's account keeps each article's refusal as a child and has no text of its own.
+        return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
     } catch (const Exception& E) {
         return TStatut::Echec(E.Message());
     } catch (const std::exception& E) {

@@ -16,6 +16,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -136,7 +138,7 @@ uint8_t RepondreDemandeAvecSalleChoisie(TContexteCommandesFiche& AContexte, uint
         return KCodeAbandon;
     if (ops.Parametres.ConfirmerMessages() && ops.Dialogues.Confirmation(texte) != 6)
         return KCodeAbandon;
-    bool ajoute = false;
+    TStatut ajoute;
     {
         TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
         const TypeDomaine semaines =
@@ -146,6 +148,9 @@ uint8_t RepondreDemandeAvecSalleChoisie(TContexteCommandesFiche& AContexte, uint
     }
     SelectionnerCoursDansFicheCours(ops, ListerCoursFicheSansFilsRedondants(*ops.Fiche), true, true);
     ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+    if (!ajoute)
+        ops.Dialogues.Information(MsgSalleNonAjouteeALaDemande() + QStringLiteral("\r\n") + ajoute.Message(),
+                                  Txt_(u"SupEditeModificationImpossible"));
     return ajoute ? KCodeModifie : KCodeRefusOuSansEffet;
 }
 
@@ -170,6 +175,9 @@ void AjouterSallesEtCreerDemandes(TContexteCommandesFiche& AContexte)
     const TypeDomaine lecons = ops.Parametres.DomaineTraitement();
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*ops.Fiche);
     std::set<uint32_t> creees;
+    // The first refusal of the service and how many requests it refused, told once at the end.
+    TStatut refus;
+    int32_t refusees = 0;
     {
         TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
         int32_t proteges = 0;
@@ -180,12 +188,18 @@ void AjouterSallesEtCreerDemandes(TContexteCommandesFiche& AContexte)
         for (uint32_t c : cours)
             for (uint32_t s : demandes) {
                 const TypeDomaine semaines = base.XiCours()->GetDomaineUtileDuCours(c) & lecons;
+                TStatut statut;
                 if (const uint32_t d = CreerDemandeAvecCoursViaService(AContexte.Acces.NumeroCopieUtilisateur(), c,
-                                                                       semaines, s, familles);
+                                                                       semaines, s, familles, &statut);
                     d != 0)
                     creees.insert(d);
+                else if (++refusees == 1)
+                    refus = std::move(statut);
             }
     }
+    if (refusees > 0)
+        ops.Dialogues.Information(MsgDemandesNonCreees(refusees) + QStringLiteral("\r\n") + refus.Message(),
+                                  Txt_(u"SupEditeModificationImpossible"));
     SelectionnerCoursDansFicheCours(ops, cours, true, true);
     if (!creees.empty() && ops.Ecrans.IdentifiantNiveau1() == QStringLiteral("DEMANDE") && ops.Ecrans.AvecListePrimaire())
         ops.Ecrans.SelectionnerDansListePrimaire(creees);

@@ -1,42 +1,58 @@
 #include "editing/commandes/EnveloppesDemandesFiche.h"
 
 #include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
+#include "platform/rtl/StatutException.h"
 
 #include <QString>
 
+#include <utility>
+
 namespace orv {
 
-// The request service's answer to a room added to a request's course; false on an error or an
-// exception.
-bool AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
-                                            bool APartielle) noexcept
+QString MsgSalleNonAjouteeALaDemande()
 {
-    try {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceDemandeReservation>()->AjouterSalleDansCoursAssocie(
-            ADemande, ASalle, ASemaines, APartielle);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+    return QStringLiteral("La salle n'a pas été ajoutée au cours de la demande.");
 }
 
-// The request made for the course and the room; 0 on failure.
-uint32_t CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours, const TypeDomaine& ASemaines,
-                                         uint32_t ASalle, const std::vector<uint32_t>& ASousFamilles) noexcept
+QString MsgDemandesNonCreees(int32_t ANombre)
 {
-    try {
-        uint32_t cree = 0;
+    return ANombre == 1 ? QStringLiteral("Une demande de réservation n'a pas été créée.")
+                        : QStringLiteral("%1 demandes de réservation n'ont pas été créées.").arg(ANombre);
+}
+
+TStatut AjouterSalleDansCoursAssocieViaService(uint32_t ADemande, uint32_t ASalle, const TypeDomaine& ASemaines,
+                                               bool APartielle) noexcept
+{
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceDemandeReservation>()->AjouterSalleDansCoursAssocie(
+            ADemande, ASalle, ASemaines, APartielle);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
+}
+
+uint32_t CreerDemandeAvecCoursViaService(uint32_t ACopieUtilisateur, uint32_t ACours, const TypeDomaine& ASemaines,
+                                         uint32_t ASalle, const std::vector<uint32_t>& ASousFamilles,
+                                         TStatut* AStatut) noexcept
+{
+    uint32_t cree = 0;
+    TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
         enveloppes::ServiceOuvert<IServiceDemandeReservation>()->CreerAvecCoursExistant(
             TypeDemandeurDemandeReservation::ddrUtilisateur, ACopieUtilisateur, ACours, ASemaines, 0, 0,
             TypeGenreCalendrier::P1, 0, TypeEtatLorsDemande::eld_Libre, {ASalle}, ASousFamilles, QString(), cree);
-        return cree;
-    } catch (...) {
-        return 0;
-    }
+        return TStatut::Succes();
+    });
+    if (!s)
+        cree = 0;
+    else if (cree == 0)
+        s = TStatut::Echec(MsgEchecSansRaison());
+    if (AStatut)
+        *AStatut = std::move(s);
+    return cree;
 }
 
 } // namespace orv

@@ -23,6 +23,8 @@
 #include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessources.h"
 
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -234,11 +236,18 @@ public:
                          Txt_(u"SupLibreModificationImpossible"));
                 return false;
             }
+            // A room the service refused is told with its reason; the others are still given.
+            TStatut refus;
             for (TRubrique* r : rubriques)
                 if (r->NumeroRessource() != 0 && Base.XiRessource()->Existe(r->NumeroRessource()))
-                    (void)AjouterSalleDansCoursAssocieViaService(
-                        demande, r->NumeroRessource(), SemainesSansCelles(r->DomaineRubrique(), Temps.DomaineVerrouillage()),
-                        false);
+                    if (TStatut s = AjouterSalleDansCoursAssocieViaService(
+                            demande, r->NumeroRessource(),
+                            SemainesSansCelles(r->DomaineRubrique(), Temps.DomaineVerrouillage()), false);
+                        !s && refus)
+                        refus = std::move(s);
+            if (!refus)
+                Informer(MsgSalleNonAjouteeALaDemande() + QStringLiteral("\r\n") + refus.Message(),
+                         Txt_(u"SupLibreModificationImpossible"));
             return true;
         }
         TypeCours c;

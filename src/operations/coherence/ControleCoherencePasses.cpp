@@ -326,8 +326,9 @@ void TControleCoherence::ControlerLiensPartie()
         if (!classeEtSaPartie && !deuxClasses)
             continue;
         E.CausesTrouvees.Inclure(TypeCauseReparation::LiensPartieInvalide);
-        if (E.Reparer && !SupprimerLienRessources(l.NumeroRessource1, l.NumeroRessource2, true))
-            qCWarning(LogCoherence) << "lien entre parties" << n << "non supprimé";
+        if (E.Reparer)
+            if (const TStatut s = SupprimerLienRessources(l.NumeroRessource1, l.NumeroRessource2, true); !s)
+                qCWarning(LogCoherence) << "lien entre parties" << n << "non supprimé :" << s.Message();
     }
 }
 

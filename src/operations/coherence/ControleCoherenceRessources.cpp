@@ -122,8 +122,9 @@ void TControleCoherence::PartitionSansNom(uint32_t AClasse)
         if (B.XiPartition()->Get(p).Nom.isEmpty())
             return;
     CauseRessource(AClasse, TypeCauseReparation::PartitionOptionManquante);
-    if (E.Reparer && !CreerPartition(QString(), AClasse))
-        qCWarning(LogCoherence) << "partition sans nom de la classe" << AClasse << "non créée";
+    if (E.Reparer)
+        if (const TStatut s = CreerPartition(QString(), AClasse); !s)
+            qCWarning(LogCoherence) << "partition sans nom de la classe" << AClasse << "non créée :" << s.Message();
 }
 
 void TControleCoherence::SansPrenom(uint32_t ANumero)

@@ -5,6 +5,7 @@
 #include "business/programmes/ServicesProgrammes.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
 #include "timetable/base/BaseXiOV.h"
@@ -33,6 +34,11 @@ QString TexteAssociation(const TContexteOperationsCours& AContexte, const char16
 
 } // namespace
 
+QString MsgServiceNonAssocie()
+{
+    return QStringLiteral("Le service n'a pas été associé au programme.");
+}
+
 bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListeCours& APublic, uint32_t& AService,
                             const TListeCours& AAutre)
 {
@@ -46,14 +52,12 @@ bool ChercherServiceAssocie(uint32_t ARessource, uint32_t AMatiere, const TListe
     return true;
 }
 
-bool DesassocierService(uint32_t AService)
+TStatut DesassocierService(uint32_t AService)
 {
-    try {
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         ServiceProgrammeOuvert()->EnleverLeServiceAssocieI(AService);
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
 bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, const TListeCours& APublic,
@@ -73,17 +77,24 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
             QStringLiteral("\r\n") + Txt_(u"SupAffCoursQuestionRemplacerProgrammeAssocie");
         if (AContexte.Dialogues.QuestionOuiNon(question) != 6)
             return false;
-        if (!DesassocierService(service) || ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
-            AContexte.Dialogues.Information(
-                TexteAssociation(AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS",
-                                 professeur, AMatiere, APublic),
-                Txt_(u"SupEditeModificationImpossible"));
+        const TStatut enleve = DesassocierService(service);
+        if (!enleve || ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
+            // The service's reason, when it gave one, on its line after the text.
+            QString texte = TexteAssociation(AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS",
+                                             professeur, AMatiere, APublic);
+            if (!enleve)
+                texte += QStringLiteral("\r\n") + enleve.Message();
+            AContexte.Dialogues.Information(texte, Txt_(u"SupEditeModificationImpossible"));
             return false;
         }
     }
-    try {
-        ServiceProgrammeOuvert()->AssocierUnService(AProgramme, APublic, AAutre, AMatiere);
-    } catch (...) {
+    if (const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
+            ServiceProgrammeOuvert()->AssocierUnService(AProgramme, APublic, AAutre, AMatiere);
+            return TStatut::Succes();
+        });
+        !s) {
+        AContexte.Dialogues.Information(MsgServiceNonAssocie() + QStringLiteral("\r\n") + s.Message(),
+                                        Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
     AfficherBilanAssociation(AContexte, AMatiere, APublic, AProgramme);

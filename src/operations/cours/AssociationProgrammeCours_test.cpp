@@ -89,9 +89,11 @@ TEST_F(AssociationProgrammeEssai, LAssociationEtSonBilan)
     AfficherBilanAssociation(O.Contexte, FMatiere, {M.Base.Classe6A}, FProgramme);
     EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAssociationPartielle_DDSSS")});
 
-    // A refusal of the service is no association.
+    // A refusal of the service is no association, and is told once with its reason.
+    O.Dialogues.Textes.clear();
     FService->Lever = true;
     EXPECT_FALSE(AssocierService(O.Contexte, FMatiere, {M.Base.Classe6B}, {M.Base.Durand}, FProgramme));
+    EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:") + MsgServiceNonAssocie() + QStringLiteral("\r\nrefus")});
 }
 
 TEST_F(AssociationProgrammeEssai, LesSeancesPoseesDuPublicExact)

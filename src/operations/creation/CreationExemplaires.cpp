@@ -3,6 +3,7 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/ServiceCours.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
@@ -11,6 +12,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/OuvertureOperation.h"
@@ -28,6 +30,12 @@ QString TexteCopiesCreees(uint32_t ACrees, uint32_t ADemandes)
     if (ACrees == 0)
         return QStringLiteral("Aucun cours n'a pu être créé.");
     return QStringLiteral("%1 cours créés sur les %2 demandés.").arg(ACrees).arg(ADemandes);
+}
+
+QString MsgPausesNonReglees(size_t ANombre)
+{
+    return ANombre == 1 ? QStringLiteral("Le respect des pauses n'a pas pu être réglé sur un exemplaire.")
+                        : QStringLiteral("Le respect des pauses n'a pas pu être réglé sur %1 exemplaires.").arg(ANombre);
 }
 
 QString TexteNonProteges(const std::vector<uint32_t>& AExemplaires, uint32_t ADemandes)
@@ -178,13 +186,19 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             const IPtr<IServiceCours> service = DonnerServiceCours(base.ListeProxies());
             if (curseur->Acceder(c))
                 (void)TGroupesDuCours::VerifierGroupesDuCoursCourant(service.get());
-            try {
-                if (service)
-                    (void)service->ModifierRespecterPausesTableau(UnCours(c), AParametres.RespecterPauses,
-                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-            } catch (...) {
-                // The lunch-break setting is a detail: a failure does not stop the copies.
-            }
+            // The lunch-break setting is a detail: a failure does not stop the copies, and is told
+            // once at the end with the service's reason.
+            if (service)
+                if (TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
+                        const IPtr<IResultat> r = service->ModifierRespecterPausesTableau(
+                            UnCours(c), AParametres.RespecterPauses, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+                        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+                    });
+                    !s) {
+                    bilan.ExemplairesSansPauses.push_back(exemplaire);
+                    if (bilan.RaisonPauses.isEmpty())
+                        bilan.RaisonPauses = s.Message();
+                }
         }
         TypeCours cours;
         if (APrincipale && base.XiCours()->TryGet(c, cours) && cours.DansDomaine) {
@@ -208,6 +222,10 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes), QString());
     if (!bilan.ExemplairesNonProteges.empty())
         AEnvironnement.Information(TexteNonProteges(bilan.ExemplairesNonProteges, demandes), QString());
+    if (!bilan.ExemplairesSansPauses.empty())
+        AEnvironnement.Information(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()) + QStringLiteral("\r\n")
+                                       + bilan.RaisonPauses,
+                                   QString());
     return bilan;
 }
 

@@ -62,6 +62,9 @@ struct TypeBilanCreationCours
 {
     std::vector<uint32_t> Crees;
     std::vector<uint32_t> ExemplairesNonProteges; // copy numbers, from 1
+    // The copies whose lunch-break setting the service refused, and the first reason it gave.
+    std::vector<uint32_t> ExemplairesSansPauses;
+    QString RaisonPauses;
     bool DomaineAffichageElargi = false;
 };
 

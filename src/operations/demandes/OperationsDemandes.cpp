@@ -2,10 +2,12 @@
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -21,6 +23,12 @@ namespace {
 QString TexteCleDemandes(const char* ACle, const QString& ADefaut)
 {
     return TxtOuDefaut(QString::fromUtf8(ACle), ADefaut);
+}
+
+QString MsgDemandesNonModifiees(size_t ANombre)
+{
+    return ANombre == 1 ? QStringLiteral("La demande n'a pas été modifiée.")
+                        : QStringLiteral("Les demandes n'ont pas été modifiées.");
 }
 
 void InformerDemandes(const QString& ATitre, const QString& ATexte)
@@ -39,23 +47,35 @@ IPtr<IServiceDemandeReservation> ServiceDemandes(const TContexteDemandes& AConte
     return AContexte.Service ? AContexte.Service() : IPtr<IServiceDemandeReservation>();
 }
 
-// The service's state change; false when it raised or answered an error (a client never lets
-// an exception through).
-bool EnvoyerChangementEtat(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
-                           TypeEtatDemandeReservation AEtat, bool AAvecSupprCours, int32_t& ANombreCoursProbleme)
+// A service that is not there is a failure that says so.
+TStatut AvecServiceDemandes(const TContexteDemandes& AContexte, IPtr<IServiceDemandeReservation>& AService)
+{
+    AService = ServiceDemandes(AContexte);
+    return AService ? TStatut::Succes()
+                    : TStatut::Echec(QStringLiteral("Le service des demandes de réservation est absent."));
+}
+
+// The service's state change: the failure carries the reason of what it raised or answered (a
+// client never lets an exception through).
+TStatut EnvoyerChangementEtat(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
+                              TypeEtatDemandeReservation AEtat, bool AAvecSupprCours, int32_t& ANombreCoursProbleme)
 {
     ANombreCoursProbleme = 0;
-    IPtr<IServiceDemandeReservation> service = ServiceDemandes(AContexte);
-    if (!service || ADemandes.empty())
-        return false;
-    try {
-        IPtr<IResultat> r = service->ModifierEtatDemandeTableau(ADemandes, AEtat, AContexte.ProfesseurConnecte,
-                                                                 AAvecSupprCours, ANombreCoursProbleme, false,
-                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+    IPtr<IServiceDemandeReservation> service;
+    if (TStatut s = AvecServiceDemandes(AContexte, service); !s || ADemandes.empty())
+        return s;
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = service->ModifierEtatDemandeTableau(ADemandes, AEtat, AContexte.ProfesseurConnecte,
+                                                                       AAvecSupprCours, ANombreCoursProbleme, false,
+                                                                       TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
+}
+
+// The command's own text, then the service's reason on its line.
+void SignalerRefusDemandes(const QString& ATitre, const QString& ATexte, const TStatut& AEnvoi)
+{
+    InformerDemandes(ATitre, AEnvoi ? ATexte : ATexte + QStringLiteral("\n") + AEnvoi.Message());
 }
 
 // The first reason found that forbids the change is told; false then.
@@ -142,15 +162,18 @@ void ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint3
                                                      QStringLiteral("Voulez-vous valider les demandes ?"))))
         return;
     int32_t coursProbleme = 0;
-    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, false, coursProbleme);
+    const TStatut envoi =
+        EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, false, coursProbleme);
     const size_t restantes =
         demandes.size() - NombreDansEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee);
-    if (restantes > 0)
-        InformerDemandes(QStringLiteral("Validation impossible"),
-                         restantes == 1 ? TexteCleDemandes("InfoColonneOVDemandeReservationImpossibleValider",
-                                                           QStringLiteral("La demande n'a pas pu être validée."))
-                                        : TexteCleDemandes("EcrMenusImpossibleValider",
-                                                           QStringLiteral("Des demandes n'ont pas pu être validées.")));
+    if (restantes > 0 || !envoi)
+        SignalerRefusDemandes(QStringLiteral("Validation impossible"),
+                              restantes <= 1
+                                  ? TexteCleDemandes("InfoColonneOVDemandeReservationImpossibleValider",
+                                                     QStringLiteral("La demande n'a pas pu être validée."))
+                                  : TexteCleDemandes("EcrMenusImpossibleValider",
+                                                     QStringLiteral("Des demandes n'ont pas pu être validées.")),
+                              envoi);
     MettreAJourLignesDemandes(AContexte, demandes);
 }
 
@@ -170,7 +193,10 @@ void RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint3
                                                      QStringLiteral("Voulez-vous refuser les demandes ?"))))
         return;
     int32_t coursProbleme = 0;
-    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee, false, coursProbleme);
+    if (const TStatut envoi = EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee,
+                                                    false, coursProbleme);
+        !envoi)
+        SignalerRefusDemandes(QStringLiteral("Refus impossible"), MsgDemandesNonModifiees(demandes.size()), envoi);
     SignalerCoursNonSupprimes(coursProbleme, demandes.size());
     MettreAJourLignesDemandes(AContexte, demandes);
 }
@@ -218,8 +244,11 @@ void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint3
     } else if (AContexte.ConfirmerMessages && !ConfirmerDemandes(question))
         return;
     int32_t coursProbleme = 0;
-    (void)EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee, supprimerCours,
-                                coursProbleme);
+    if (const TStatut envoi = EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee,
+                                                    supprimerCours, coursProbleme);
+        !envoi)
+        SignalerRefusDemandes(QStringLiteral("Annulation de demande impossible"),
+                              MsgDemandesNonModifiees(demandes.size()), envoi);
     SignalerCoursNonSupprimes(coursProbleme, demandes.size());
     MettreAJourLignesDemandes(AContexte, demandes);
 }
@@ -271,15 +300,24 @@ bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uin
         if (!ConfirmerDemandes(texte))
             return false;
     }
-    IPtr<IServiceDemandeReservation> service = ServiceDemandes(AContexte);
-    if (!service)
-        return false;
-    try {
-        (void)service->SupprimerTableau(ADemandes, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-    } catch (...) {
+    const QString impossible =
+        TexteCleDemandes("SupConstSuppression_impossible_:4", QStringLiteral("Suppression impossible :"));
+    IPtr<IServiceDemandeReservation> service;
+    if (const TStatut s = AvecServiceDemandes(AContexte, service); !s) {
+        SignalerRefusDemandes(QString(), impossible, s);
         return false;
     }
-    return true;
+    bool envoyee = false;
+    // A refusal of some requests is told with its reason; the others are deleted.
+    if (const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
+            const IPtr<IResultat> r =
+                service->SupprimerTableau(ADemandes, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            envoyee = true;
+            return StatutDeResultat(r.get(), MsgEchecSansRaison());
+        });
+        !s)
+        SignalerRefusDemandes(QString(), impossible, s);
+    return envoyee;
 }
 
 void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes AMode)

@@ -7,7 +7,8 @@
 // A state change first keeps the requests the connected user may handle (as recipient to
 // validate or refuse, as requester to cancel), then asks the requests queries whether the
 // change is possible and shows the first refusal; a cancellation or a deletion of requests the
-// user may not touch changes nothing.
+// user may not touch changes nothing. A change or a deletion the service refuses is told, with
+// the service's reason on its own line after the command's text.
 //
 //   TContexteDemandes c = ...;
 //   ValiderDemandes(c, {12, 13});
@@ -25,7 +26,8 @@ struct TContexteDemandes;
 void ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
 void RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
 void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
-// True when the deletion was sent to the service.
+// True when the deletion was sent to the service. What the service refused, or the failure that
+// kept it from being sent, is told with its reason.
 bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
 
 enum class TypeExtractionDemandes : uint8_t

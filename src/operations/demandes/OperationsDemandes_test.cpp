@@ -5,9 +5,12 @@
 #include "data/acces/ServicesOV.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
+#include "platform/rtl/Exception.h"
 #include "timetable/testing/RequetesDemandesReservationEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -28,6 +31,8 @@ public:
                                                uint32_t, bool AAvecSupprCours, int32_t& ANombreCoursProbleme, bool,
                                                TypeOptionOperationTableau) override
     {
+        if (!Refus.isEmpty())
+            throw Exception(Refus);
         Changees = ADemandes;
         Etat = AEtat;
         AvecSupprCours = AAvecSupprCours;
@@ -43,6 +48,8 @@ public:
     }
     IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADemandes, bool, TypeOptionOperationTableau) override
     {
+        if (!Refus.isEmpty())
+            throw Exception(Refus);
         Supprimees = ADemandes;
         return {};
     }
@@ -51,6 +58,8 @@ public:
     std::set<uint32_t> Bloquees;
     TypeEtatDemandeReservation Etat = E::tdrDemandeAttente;
     bool AvecSupprCours = false;
+    // Raised by every call when set: the service's refusal and its reason.
+    QString Refus;
 
 private:
     TXiDemandeReservation& FDemandes;
@@ -187,6 +196,41 @@ TEST_F(Demandes, DeletingAMixAsksAboutTheOthersAndSendsTheWholeArray)
     EXPECT_TRUE(SupprimerDemandes(Contexte, {attente, validee}));
     EXPECT_TRUE(Dialogues.Textes.last().contains(QStringLiteral("sur 2"))) << Dialogues.Textes.last().toStdString();
     EXPECT_EQ(Service->Supprimees, (std::vector<uint32_t>{attente, validee}));
+}
+
+TEST_F(Demandes, AServiceRefusalIsToldOnceWithItsReason)
+{
+    struct Cas
+    {
+        const char* Nom;
+        // Makes the request the command is given.
+        std::function<uint32_t()> Demande;
+        std::function<void(uint32_t)> Commande;
+        QString Titre;
+        QString Texte;
+    };
+    const std::vector<Cas> cas{
+        {"cancel", [&] { return T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4)); },
+         [&](uint32_t d) { AnnulerDemandes(Contexte, {d}); }, QStringLiteral("Annulation de demande impossible"),
+         QStringLiteral("La demande n'a pas été modifiée.")},
+        {"delete", [&] { return DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}}); },
+         [&](uint32_t d) { EXPECT_FALSE(SupprimerDemandes(Contexte, {d})); }, QString(),
+         QStringLiteral("Suppression impossible :")},
+    };
+    Service->Refus = QStringLiteral("La base est en lecture seule.");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t demande = c.Demande();
+        Dialogues.Textes.clear();
+        Dialogues.Titres.clear();
+        c.Commande(demande);
+        ASSERT_FALSE(Dialogues.Textes.isEmpty());
+        EXPECT_EQ(Dialogues.Textes.last(), c.Texte + QStringLiteral("\nLa base est en lecture seule."));
+        EXPECT_EQ(Dialogues.Titres.last(), c.Titre);
+        EXPECT_EQ(Dialogues.Textes.filter(QStringLiteral("lecture seule")).size(), 1);
+        EXPECT_TRUE(Service->Changees.empty());
+        EXPECT_TRUE(Service->Supprimees.empty());
+    }
 }
 
 TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)

@@ -196,14 +196,14 @@ bool TModificationsProtectionServices::AjouterProtectionsSalles(const std::vecto
                                                                 const std::vector<uint32_t>& AGroupes,
                                                                 const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::AjouterProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
+    return orv::AjouterProtectionsSalles(ASalles, AGroupes, AUtilisateurs).EstSucces();
 }
 
 bool TModificationsProtectionServices::EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles,
                                                                 const std::vector<uint32_t>& AGroupes,
                                                                 const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::EnleverProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
+    return orv::EnleverProtectionsSalles(ASalles, AGroupes, AUtilisateurs).EstSucces();
 }
 
 } // namespace orv

@@ -19,6 +19,7 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace orv {
 
@@ -400,6 +401,14 @@ void TFichePartieElevesEnCommun::BoutonValiderClick()
     }
     if (patience)
         patience->Masquer();
+    // What the services refused is told once, each reason on its line, so that a validation
+    // that left students or links as they were does not look done.
+    if (!FBilan.Refus.empty()) {
+        QStringList lignes(FBilan.Refus.begin(), FBilan.Refus.end());
+        lignes.removeDuplicates();
+        OzmMessage(true, lignes.join(QLatin1Char('\n')), Txt_(u"EcrPartieElevesEnCommunTitre"), TOzMMsgDlgType::MDTAlerte,
+                   MDBOK);
+    }
 }
 
 void TFichePartieElevesEnCommun::ActualiserValider()

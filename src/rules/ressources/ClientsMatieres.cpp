@@ -86,15 +86,15 @@ QString TexteTraduitOuDefaut(QStringView ACle, const QString& ADefaut)
 
 } // namespace
 
-bool CreerMatiere(const QString& ACode, const QString& ALibelle)
+TStatut CreerMatiere(const QString& ACode, const QString& ALibelle)
 {
     return AppelerServiceCreation(BaseMatieres().XiMatiere()->_Courant(),
                                   [&](uint32_t& ANumero) { ANumero = ServiceMatiere()->Creer(ALibelle, ACode); });
 }
 
-bool ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
-                                      const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
-                                      const QString& AIdentifiant)
+TStatut ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+                                         const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
+                                         const QString& AIdentifiant)
 {
     return AppelerService([&] {
         ServiceMatiere()->ModifierChampsImportation(AMatiere, ACode, ALibelle, ALibelleLong, AMaxHeuresJour,
@@ -102,48 +102,45 @@ bool ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, c
     });
 }
 
-bool ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
+TStatut ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
 {
     return AppelerService([&] { (ServiceMatiere().get()->*AppelsTexte[size_t(AChamp)])(AMatiere, AValeur); });
 }
 
-bool ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
+TStatut ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
 {
     return AppelerService([&] { AppelsValeur()[size_t(AChamp)](*ServiceMatiere(), AMatiere, AValeur); });
 }
 
-bool ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur)
+TStatut ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur)
 {
     return AppelerServiceTableau(AMatieres, [&] {
         return AppelsTableau()[size_t(AModification)](*ServiceMatiere(), AMatieres, AValeur);
     });
 }
 
-bool SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees)
+TStatut SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees)
 {
     if (AMatieres.empty())
-        return true;
-    try {
-        IPtr<IResultat> r = ServiceMatiere()->SupprimerTableau(AMatieres, Continuer);
-        if (!r || !r->GetEstUneErreur())
-            return true;
-        if (ANonSupprimees)
+        return TStatut::Succes();
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = ServiceMatiere()->SupprimerTableau(AMatieres, Continuer);
+        TStatut s = StatutDeResultat(r.get(), MsgEchecSansRaison());
+        if (!s && ANonSupprimees)
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ANonSupprimees = t->Echecs();
-        return false;
-    } catch (...) {
-        return false;
-    }
+        return s;
+    });
 }
 
-bool AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
+TStatut AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire)
 {
     return AppelerServiceCreation(BaseMatieres().XiRelationRessources()->_Courant(), [&](uint32_t& ANumero) {
         ServiceRessource()->AjouterLien(ARessource1, ARessource2, AObligatoire, ANumero);
     });
 }
 
-bool AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire)
+TStatut AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire)
 {
     return AppelerServiceTableau(ARessources, [&] {
         uint32_t crees = 0;
@@ -151,70 +148,69 @@ bool AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& AR
     });
 }
 
-bool SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire)
+TStatut SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire)
 {
     return AppelerService([&] { ServiceRessource()->SupprimerLien(ARessource1, ARessource2, AMemeObligatoire); });
 }
 
-bool SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire)
+TStatut SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire)
 {
     return AppelerServiceTableau(ARessources, [&] {
         return ServiceRessource()->SupprimerLiensAvecTableau(ARessources, ARessource, AMemeObligatoire, Continuer);
     });
 }
 
-bool TransformerLiensFacultatifsEnObligatoires()
+TStatut TransformerLiensFacultatifsEnObligatoires()
 {
     return AppelerService([] { ServiceRessource()->TransformerLiensFacultatifsEnObligatoirePourPartiesAvecElevesCommuns(); });
 }
 
-bool TransformerLiensObligatoiresEnFacultatifs()
+TStatut TransformerLiensObligatoiresEnFacultatifs()
 {
     return AppelerService([] { ServiceRessource()->TransformerLiensObligatoiresEnFacultatifs(); });
 }
 
-bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                              const std::vector<uint32_t>& AUtilisateurs)
+TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                 const std::vector<uint32_t>& AUtilisateurs)
 {
     if (AGroupes.empty() && AUtilisateurs.empty())
-        return true;
+        return TStatut::Succes();
     return AppelerServiceTableau(ASalles, [&] {
         return ServiceRessource()->AjouterProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
     });
 }
 
-bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                              const std::vector<uint32_t>& AUtilisateurs)
+TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                 const std::vector<uint32_t>& AUtilisateurs)
 {
-    try {
-        IPtr<IResultat> r = ServiceRessource()->EnleverProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r =
+            ServiceRessource()->EnleverProtectionsAuTableau(ASalles, AGroupes, AUtilisateurs, Continuer);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
 }
 
-bool CreerPartition(const QString& ANom, uint32_t AClasse)
+TStatut CreerPartition(const QString& ANom, uint32_t AClasse)
 {
     return AppelerServiceCreation(BaseMatieres().XiPartition()->_Courant(),
                                   [&](uint32_t& ANumero) { ServicePartition()->Creer(ANom, AClasse, ANumero); });
 }
 
-bool CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses)
+TStatut CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses)
 {
     return AppelerServiceTableau(AClasses,
                                  [&] { return ServicePartition()->CreerPourTableauClasse(ANom, AClasses, Continuer); });
 }
 
-bool RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
-                                  const QString& ANouveauNom)
+TStatut RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+                                     const QString& ANouveauNom)
 {
     return AppelerServiceTableau(AClasses, [&] {
         return ServicePartition()->ModifierNomPourTableauClasses(AClasses, AAncienNom, ANouveauNom, Continuer);
     });
 }
 
-bool SupprimerPartitions(const std::vector<uint32_t>& APartitions)
+TStatut SupprimerPartitions(const std::vector<uint32_t>& APartitions)
 {
     return AppelerServiceTableau(APartitions,
                                  [&] { return ServicePartition()->SupprimerTableau(APartitions, false, Continuer); });
@@ -245,6 +241,7 @@ uint32_t TrouverOuCreerMatiere(const QString& ALibelle, uint32_t ADefaut)
 {
     if (ALibelle.isEmpty())
         return ADefaut;
+    // A failed creation falls back on the default subject: the course is still made.
     if (ChercherMatiere(QString(), ALibelle) || CreerMatiere(QString(), ALibelle))
         return BaseMatieres().XiMatiere()->_Courant()->Numero();
     return ADefaut;

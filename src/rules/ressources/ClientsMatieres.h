@@ -1,8 +1,9 @@
 #pragma once
 // The client side of the subject service, the resource links and room protections of the
 // resource service, and the partition service: one routine per service method, each answering
-// a Boolean (AppelClientService.h: an exception gives false, an empty array calls nothing and
-// succeeds, a creation makes the new article current), and the subject routines of course
+// a TStatut (AppelClientService.h: what the service raised or refused is the failure's reason,
+// for the screen that asked to show; an empty array calls nothing and succeeds; a creation
+// makes the new article current), and the subject routines of course
 // creation. They work on the open base.
 //
 // The routines of one family share one table: the field a change sets picks the service method
@@ -14,6 +15,8 @@
 // Threads: the user-interface thread only.
 
 #include "values/conteneurs/RessourceEx.h"
+
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -40,42 +43,42 @@ uint32_t CompterMatieresAvecCursus(const TNumerosMatieres& AMatieres);
 
 // ---- subject service
 // Creates the subject and makes it current.
-bool CreerMatiere(const QString& ACode, const QString& ALibelle);
-bool ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
-                                      const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
-                                      const QString& AIdentifiant);
+TStatut CreerMatiere(const QString& ACode, const QString& ALibelle);
+TStatut ModifierChampsImportationMatiere(uint32_t AMatiere, const QString& ACode, const QString& ALibelle,
+                                         const QString& ALibelleLong, uint32_t AMaxHeuresJour, uint32_t AMaxHeuresHebdo,
+                                         const QString& AIdentifiant);
 enum class TypeChampMatiere : uint8_t { Code, Libelle, NomComplet, Identifiant };
-bool ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur);
+TStatut ModifierTexteMatiere(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur);
 enum class TypeValeurMatiere : uint8_t { Coeff, MaxHeuresJour, MaxHeuresHebdo, Couleur, Publication, NonImprimable };
-bool ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur);
+TStatut ModifierValeurMatiere(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur);
 // The array changes: the value is ignored by EffacerIdentifiant.
 enum class TypeModificationMatieres : uint8_t { MHJ, MHH, Couleur, Publication, Proprio, EffacerIdentifiant };
-bool ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur);
+TStatut ModifierMatieres(const TNumerosMatieres& AMatieres, TypeModificationMatieres AModification, int32_t AValeur);
 // On an error result, ANonSupprimees (when given) receives the subjects left.
-bool SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
+TStatut SupprimerMatieres(const TNumerosMatieres& AMatieres, TNumerosMatieres* ANonSupprimees = nullptr);
 
 // ---- resource links and room protections
 // The new link becomes the current relation.
-bool AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
-bool AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
-bool SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
-bool SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
-bool TransformerLiensFacultatifsEnObligatoires();
-bool TransformerLiensObligatoiresEnFacultatifs();
-// Nothing (true) when neither groups nor users are given; then the rooms must not be empty.
-bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                              const std::vector<uint32_t>& AUtilisateurs);
+TStatut AjouterLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AObligatoire);
+TStatut AjouterLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AObligatoire);
+TStatut SupprimerLienRessources(uint32_t ARessource1, uint32_t ARessource2, bool AMemeObligatoire);
+TStatut SupprimerLiensRessources(uint32_t ARessource, const std::vector<uint32_t>& ARessources, bool AMemeObligatoire);
+TStatut TransformerLiensFacultatifsEnObligatoires();
+TStatut TransformerLiensObligatoiresEnFacultatifs();
+// Nothing (a success) when neither groups nor users are given; then the rooms must not be empty.
+TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                 const std::vector<uint32_t>& AUtilisateurs);
 // Called with the three arrays as they are, even empty.
-bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                              const std::vector<uint32_t>& AUtilisateurs);
+TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                 const std::vector<uint32_t>& AUtilisateurs);
 
 // ---- partition service
 // The new partition becomes current.
-bool CreerPartition(const QString& ANom, uint32_t AClasse);
-bool CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses);
-bool RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
-                                  const QString& ANouveauNom);
-bool SupprimerPartitions(const std::vector<uint32_t>& APartitions);
+TStatut CreerPartition(const QString& ANom, uint32_t AClasse);
+TStatut CreerPartitionPourClasses(const QString& ANom, const std::vector<uint32_t>& AClasses);
+TStatut RenommerPartitionPourClasses(const std::vector<uint32_t>& AClasses, const QString& AAncienNom,
+                                     const QString& ANouveauNom);
+TStatut SupprimerPartitions(const std::vector<uint32_t>& APartitions);
 
 // ---- subjects of course creation
 QString LibelleMatiereAPreciser();

@@ -121,14 +121,14 @@ protected:
 };
 
 // One table per family of routines: the call each sends, none for an empty array; and a
-// service that raises makes each of them answer false.
+// service that raises makes each of them answer a failure carrying the service's reason.
 TEST_F(ClientsMatieres, EnveloppesParFamille)
 {
     struct Cas
     {
         const char* nom;
         TJournalAppelsEssai* journal;
-        std::function<bool()> appel;
+        std::function<TStatut()> appel;
         QString attendu; // empty: no call
     };
     const std::vector<uint32_t> vide;
@@ -161,7 +161,9 @@ TEST_F(ClientsMatieres, EnveloppesParFamille)
         EXPECT_EQ(c.journal->Appels, c.attendu.isEmpty() ? QStringList{} : QStringList{c.attendu})
             << c.nom << ": " << c.journal->Appels.join(QLatin1Char('|')).toStdString();
         c.journal->Echouer = true;
-        EXPECT_EQ(c.appel(), c.attendu.isEmpty()) << c.nom << ": a raising service answers false";
+        const TStatut s = c.appel();
+        EXPECT_EQ(s.EstSucces(), c.attendu.isEmpty()) << c.nom << ": a raising service is a failure";
+        EXPECT_EQ(s.Message(), c.attendu.isEmpty() ? QString() : QStringLiteral("refusé")) << c.nom;
         c.journal->Echouer = false;
     }
 }
@@ -171,7 +173,7 @@ TEST_F(ClientsMatieres, UneCreationRefuseeGardeLaMatiereCourante)
     const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
     F.Base->XiMatiere()->_Courant()->Acceder(physique);
     Matiere->J.Echouer = true;
-    EXPECT_FALSE(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")));
+    EXPECT_EQ(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")).Message(), QStringLiteral("refusé"));
     EXPECT_EQ(Courante(), physique);
     Matiere->J.Echouer = false;
     EXPECT_TRUE(CreerMatiere(QStringLiteral("CHI"), QStringLiteral("Chimie")));

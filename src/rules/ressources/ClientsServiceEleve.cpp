@@ -15,31 +15,29 @@ IPtr<IServiceEleve> ServiceEleve()
 {
     IPtr<IServiceEleve> s = DonnerServiceEleve(BaseOVCourante().ListeProxies());
     if (!s)
-        throw Exception(QStringLiteral("IServiceEleve"));
+        throw Exception(QStringLiteral("Le service des élèves est absent."));
     return s;
 }
 
 } // namespace
 
-bool InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
+TStatut InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree)
 {
     return AppelerServiceCreation(BaseOVCourante().XiRelationRessourceEleve()->_Courant(), [&](uint32_t& ANumero) {
         ServiceEleve()->InsererDansLaRessource(AEleve, ARessource, ADateEntree, ANumero);
     });
 }
 
-bool RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto)
+TStatut RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto)
 {
-    try {
-        IPtr<IResultat> r = ServiceEleve()->RetirerDeLaRessource(AEleve, ARessource, ASupprimerLiensAuto,
-                                                                  TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = ServiceEleve()->RetirerDeLaRessource(
+            AEleve, ARessource, ASupprimerLiensAuto, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
 }
 
-bool RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources)
+TStatut RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources)
 {
     return AppelerServiceTableau(AEleves, [&] {
         return ServiceEleve()->RetirerTableauDuTableauRessources(AEleves, ARessources,

@@ -1,24 +1,26 @@
 #pragma once
 // The client side of the student service's memberships, for the screens that put a student in a
 // class, part or group, or take him out: each routine fetches the student service of the open
-// base and never lets an exception through (false then).
+// base, lets no exception through and answers the failure with its reason (the service's
+// refusal), which the screen that asked shows.
 //
-//   if (!RetirerEleveDeRessource(eleve, td, false)) ...;
+//   if (TStatut s = RetirerEleveDeRessource(eleve, td, false); !s) ... s.Message() ...;
 //
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace orv {
 
-// The new membership becomes the current resource-student relation; true when it exists.
-bool InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
-// True when the service answered no result or a result that is not an error.
-bool RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
-// True at once for no student; otherwise as above.
-bool RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources);
+// The new membership becomes the current resource-student relation; a success when it exists.
+TStatut InsererEleveDansRessource(uint32_t AEleve, uint32_t ARessource, TDateTime ADateEntree);
+// A success when the service answered no result or a result that is not an error.
+TStatut RetirerEleveDeRessource(uint32_t AEleve, uint32_t ARessource, bool ASupprimerLiensAuto);
+// A success at once for no student; otherwise as above.
+TStatut RetirerElevesDesRessources(const std::vector<uint32_t>& AEleves, const std::vector<uint32_t>& ARessources);
 
 } // namespace orv

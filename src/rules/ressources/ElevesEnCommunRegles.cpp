@@ -135,7 +135,14 @@ void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanEleves
     AjouterTrie(ABilan.LstCoursAExt, cours);
 }
 
-void RetirerElevesDecoches()
+// A refusal of the service is kept, with its reason, for the dialog to tell.
+void NoterRefusElevesEnCommun(const TStatut& AStatut, TypeBilanElevesEnCommun& ABilan)
+{
+    if (!AStatut)
+        ABilan.Refus.push_back(AStatut.Message());
+}
+
+void RetirerElevesDecoches(TypeBilanElevesEnCommun& ABilan)
 {
     TXiPartieEleveEnCommun* parties = PartiesElevesEnCommun();
     TXiEleveEnCommun* eleves = ElevesEnCommun();
@@ -144,11 +151,11 @@ void RetirerElevesDecoches()
         if (e.EtatCochesEdites == e.EtatCoches || !parties->Existe(e.NumeroPartieEleve))
             continue;
         const TypePartieEleveEnCommun& paire = parties->Get(e.NumeroPartieEleve);
-        // A refusal leaves the student where he is; the others go on.
+        // A refusal leaves the student where he is and is noted; the others go on.
         if ((e.EtatCochesEdites & 2u) == 0)
-            (void)RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie1, false);
+            NoterRefusElevesEnCommun(RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie1, false), ABilan);
         if ((e.EtatCochesEdites & 1u) == 0)
-            (void)RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie2, false);
+            NoterRefusElevesEnCommun(RetirerEleveDeRessource(e.NumeroEleve, paire.NumeroPartie2, false), ABilan);
     }
 }
 
@@ -173,9 +180,9 @@ void AppliquerLienRetabli(uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
     }
     PartiesElevesEnCommun()->Acceder(APaire);
     if (NombreElevesDansLesDeux() > 0)
-        (void)AjouterLienRessources(p1, p2, true);
+        NoterRefusElevesEnCommun(AjouterLienRessources(p1, p2, true), ABilan);
     else if (base.RequetesRessources()->NumeroMere(p1) == base.RequetesRessources()->NumeroMere(p2))
-        (void)AjouterLienRessources(p1, p2, false);
+        NoterRefusElevesEnCommun(AjouterLienRessources(p1, p2, false), ABilan);
 }
 
 } // namespace
@@ -185,6 +192,7 @@ bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADern
 {
     ABilan.Annule = false;
     ABilan.NbCoursDepositionnes = ABilan.NbGroupesModifies = ABilan.NbCoursModifies = 0;
+    ABilan.Refus.clear();
     TypeCompteursElevesEnCommun compteurs;
     if (!AFiche)
         return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, nullptr);
@@ -261,8 +269,8 @@ void ValiderElevesEnCommun(TypeBilanElevesEnCommun& ABilan)
     if (!parties || !eleves)
         return;
     const uint32_t paireCourante = parties->Courant(), eleveCourant = eleves->Courant();
-    (void)TransformerLiensFacultatifsEnObligatoires();
-    RetirerElevesDecoches();
+    NoterRefusElevesEnCommun(TransformerLiensFacultatifsEnObligatoires(), ABilan);
+    RetirerElevesDecoches(ABilan);
     for (uint32_t n : parties->NumerosDansLOrdre()) {
         const TypePartieEleveEnCommun& p = parties->Get(n);
         if (EstPaire(p) && (p.EtatDuLien == TypeEtatDuLien::Lien || p.EtatDuLien == TypeEtatDuLien::LienSsBonhomme))

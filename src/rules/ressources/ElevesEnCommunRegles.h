@@ -12,6 +12,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,9 @@ struct TypeBilanElevesEnCommun
     // Ascending, without duplicates: the groups that lost a part, the courses unplaced or changed.
     std::vector<uint32_t> LstGroupeAExt;
     std::vector<uint32_t> LstCoursAExt;
+    // The reasons of the services' refusals met by the validation, in order, for the dialog to
+    // tell; the validation goes on past each.
+    std::vector<QString> Refus;
 };
 
 // The dialog of the pairs, called by the check once its tables hold at least two records.

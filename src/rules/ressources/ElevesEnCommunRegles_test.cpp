@@ -1,4 +1,5 @@
 #include "rules/ressources/ElevesEnCommunRegles.h"
+#include "rules/ressources/AppelClientService.h"
 
 #include "business/cumuls/ElevesEnCommun.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -222,6 +223,9 @@ TEST_F(ElevesEnCommunRegles, CeQueLesServicesRefusentNEstPasCompte)
     EXPECT_TRUE(Bilan.LstGroupeAExt.empty());
     // The groups were not changed: the validation goes on to the link.
     EXPECT_TRUE(Services.Ressource->Operations().contains(QStringLiteral("AjouterLien")));
+    // The student service's refusal is kept with its reason for the dialog to tell.
+    ASSERT_FALSE(Bilan.Refus.empty());
+    EXPECT_EQ(Bilan.Refus.front(), QStringLiteral("refusé"));
 }
 
 TEST_F(ElevesEnCommunRegles, UnDepositionnementRefuseNEstPasCompte)
@@ -267,10 +271,11 @@ TEST_F(ElevesEnCommunRegles, LesClientsDuServiceEleve)
     Eleve->Resultat = nullptr;
     EXPECT_TRUE(RetirerElevesDesRessources({}, {F.TD6AG1}));
     EXPECT_TRUE(RetirerElevesDesRessources({Alice}, {F.TD6AG1}));
-    EXPECT_FALSE(InsererEleveDansRessource(Alice, F.TD6AG1, TDateTime())) << "no membership made";
+    EXPECT_EQ(InsererEleveDansRessource(Alice, F.TD6AG1, TDateTime()).Message(), MsgArticleCreeIntrouvable())
+        << "no membership made";
     Eleve->J.Echouer = true;
-    EXPECT_FALSE(RetirerEleveDeRessource(Alice, F.TD6AG1, false));
-    EXPECT_FALSE(RetirerElevesDesRessources({Alice}, {F.TD6AG1}));
+    EXPECT_EQ(RetirerEleveDeRessource(Alice, F.TD6AG1, false).Message(), QStringLiteral("refusé"));
+    EXPECT_EQ(RetirerElevesDesRessources({Alice}, {F.TD6AG1}).Message(), QStringLiteral("refusé"));
     EXPECT_EQ(Eleve->J.Appels.size(), 4) << "the refused calls are not recorded";
 }
 

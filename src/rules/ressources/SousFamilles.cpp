@@ -29,38 +29,35 @@ IPtr<IServiceSousFamille> ServiceSousFamilles()
 
 } // namespace
 
-bool CreerSousFamille(const QString& ANom, uint32_t AFamille)
+TStatut CreerSousFamille(const QString& ANom, uint32_t AFamille)
 {
     return AppelerServiceCreation(BaseOVCourante().XiSousFamille()->_Courant(),
                                   [&](uint32_t& ANumero) { ServiceSousFamilles()->Creer(ANom, AFamille, ANumero); });
 }
 
-bool RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
+TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
 {
     return AppelerService([&] { ServiceSousFamilles()->ModifierNom(ASousFamille, ANom); });
 }
 
-bool RenommerSousFamilleCourante(const QString& ANom)
+TStatut RenommerSousFamilleCourante(const QString& ANom)
 {
     return RenommerSousFamille(BaseOVCourante().XiSousFamille()->_Courant()->Numero(), ANom);
 }
 
-bool SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees)
+TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees)
 {
     if (ASousFamilles.empty())
-        return true;
-    try {
-        IPtr<IResultat> r =
+        return TStatut::Succes();
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r =
             ServiceSousFamilles()->SupprimerTableau(ASousFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (!r || !r->GetEstUneErreur())
-            return true;
-        if (ANonSupprimees)
+        TStatut s = StatutDeResultat(r.get(), MsgEchecSansRaison());
+        if (!s && ANonSupprimees)
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ANonSupprimees = t->Echecs();
-        return false;
-    } catch (...) {
-        return false;
-    }
+        return s;
+    });
 }
 
 TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles)
@@ -112,9 +109,12 @@ bool SupprimerSousFamillesAvecConfirmation(const TNumerosSousFamilles& ASousFami
         dialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (patience)
         patience->Afficher();
-    (void)SupprimerSousFamilles(m.ASupprimer);
+    const TStatut s = SupprimerSousFamilles(m.ASupprimer);
     if (patience)
         patience->Masquer();
+    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
+    if (!s)
+        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     return true;
 }
 

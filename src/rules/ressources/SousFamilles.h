@@ -1,7 +1,7 @@
 #pragma once
 // Sub-families (rubrics) on the client side: their creation, renaming and deletion through the
-// sub-family service (each wrapper answers false instead of raising), the confirmed deletion of
-// a selection, and the sub-families an element is filed under with their display text for
+// sub-family service (each wrapper answers a failure with the service's reason instead of
+// raising, for the screen to show), the confirmed deletion of a selection (which tells a refusal), and the sub-families an element is filed under with their display text for
 // list columns and prints. They work on the open base; the look-ups and in-use tests are those
 // of business/familles.
 //
@@ -12,6 +12,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -23,12 +24,12 @@ namespace orv {
 using TNumerosSousFamilles = std::vector<uint32_t>;
 
 // Creates the sub-family in the family and makes it current.
-bool CreerSousFamille(const QString& ANom, uint32_t AFamille);
-bool RenommerSousFamille(uint32_t ASousFamille, const QString& ANom);
-bool RenommerSousFamilleCourante(const QString& ANom);
-// Nothing for an empty array (true). On a refusal, ANonSupprimees (when given) receives the
+TStatut CreerSousFamille(const QString& ANom, uint32_t AFamille);
+TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom);
+TStatut RenommerSousFamilleCourante(const QString& ANom);
+// Nothing for an empty array (a success). On a refusal, ANonSupprimees (when given) receives the
 // sub-families the service left.
-bool SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
+TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
 
 // The message SupprimerSousFamillesAvecConfirmation shows: a question (Yes deletes ASupprimer,
 // ascending) or an alert that deletes nothing.
@@ -39,7 +40,8 @@ struct TypeMessageSuppressionSousFamilles
     TNumerosSousFamilles ASupprimer;
 };
 TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles);
-// Whether the user confirmed (false at once for an empty selection).
+// Whether the user confirmed (false at once for an empty selection); a refusal of the service
+// is then shown with its reason.
 bool SupprimerSousFamillesAvecConfirmation(const TNumerosSousFamilles& ASousFamilles);
 
 // The sub-families of AFamille under which the element of that kind is filed, by their rank

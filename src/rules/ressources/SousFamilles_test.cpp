@@ -159,7 +159,13 @@ TEST_F(SousFamilles, CreationEtRefus)
     EXPECT_EQ(F.Base->XiSousFamille()->Get(F.Base->XiSousFamille()->_Courant()->Numero()).Nom, QStringLiteral("Langues"));
     Service->J.Echouer = true;
     EXPECT_FALSE(CreerSousFamille(QStringLiteral("Refusée"), Poles));
-    EXPECT_FALSE(SupprimerSousFamilles({Lettres}));
+    EXPECT_EQ(SupprimerSousFamilles({Lettres}).Message(), QStringLiteral("refusé"));
+    // Confirmed, then refused: the reason is the last box, an alert.
+    Dialogues.Textes.clear();
+    EXPECT_TRUE(SupprimerSousFamillesAvecConfirmation({Lettres}));
+    ASSERT_EQ(Dialogues.Textes.size(), 2);
+    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("refusé"));
+    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
     EXPECT_TRUE(SupprimerSousFamilles({}));
     EXPECT_FALSE(RenommerSousFamille(Lettres, QStringLiteral("x"))) << "the fake does not rename";
 }

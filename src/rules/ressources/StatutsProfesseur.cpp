@@ -46,13 +46,13 @@ std::vector<uint32_t> DiplomesTriesSansDoublons(std::vector<uint32_t> ANumeros)
 
 } // namespace
 
-bool CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
+TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3)
 {
     return AppelerServiceCreation(TableStatuts()->_Courant(),
                                   [&](uint32_t& ANumero) { ServiceStatuts()->Creer(ANom, AQuotite, AT1, AT3, ANumero); });
 }
 
-bool ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur)
+TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur)
 {
     return AppelerService([&] {
         IPtr<IServiceStatutProfesseur> s = ServiceStatuts();
@@ -82,23 +82,23 @@ bool ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AVale
     });
 }
 
-bool ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur)
+TStatut ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur)
 {
     return ModifierChampStatut(StatutCourant(), AChamp, AValeur);
 }
 
-bool ModifierNomStatut(uint32_t AStatut, const QString& ANom)
+TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom)
 {
     return AppelerService([&] { ServiceStatuts()->ModifierNom(AStatut, ANom); });
 }
 
-bool ModifierDefautStatut(uint32_t AStatut, bool ADefaut)
+TStatut ModifierDefautStatut(uint32_t AStatut, bool ADefaut)
 {
     return AppelerService([&] { ServiceStatuts()->ModifierDefaut(AStatut, ADefaut); });
 }
 
-bool ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
-                                       const TypeDomaine& AEnlever)
+TStatut ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
+                                          const TypeDomaine& AEnlever)
 {
     return AppelerServiceTableau(AStatuts, [&] {
         return ServiceStatuts()->ModifierDomaineApplicationTableau(AStatuts, AAjouter, AEnlever,
@@ -106,7 +106,7 @@ bool ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const Ty
     });
 }
 
-bool SupprimerStatuts(const TNumerosStatuts& AStatuts)
+TStatut SupprimerStatuts(const TNumerosStatuts& AStatuts)
 {
     return AppelerServiceTableau(AStatuts, [&] {
         return ServiceStatuts()->SupprimerTableau(AStatuts, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -122,17 +122,18 @@ bool AccederStatutParDefaut()
     return trouves.size() == 1 && t->_Courant()->Acceder(trouves.front());
 }
 
-bool DefinirStatutParDefaut(uint32_t AStatut)
+TStatut DefinirStatutParDefaut(uint32_t AStatut)
 {
     if (AStatut == 0)
-        return false;
+        return TStatut::Echec(QStringLiteral("Aucun statut n'est désigné."));
     TGardeCurseur garde{TableStatuts()->_Courant()};
     if (AccederStatutParDefaut())
-        (void)ModifierDefautStatut(StatutCourant(), false);
+        if (TStatut s = ModifierDefautStatut(StatutCourant(), false); !s)
+            return s;
     return ModifierDefautStatut(AStatut, true);
 }
 
-bool DefinirStatutParDefautSelonCoefficient(double ACoefficient)
+TStatut DefinirStatutParDefautSelonCoefficient(double ACoefficient)
 {
     return DefinirStatutParDefaut(TableStatuts()->NumeroPourLeCoefficient(ACoefficient));
 }
@@ -225,7 +226,9 @@ bool SupprimerStatutsAvecConfirmation(const TNumerosStatuts& AStatuts)
     }
     if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return false;
-    (void)SupprimerStatuts(m.ASupprimer);
+    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
+    if (const TStatut s = SupprimerStatuts(m.ASupprimer); !s)
+        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     return true;
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // Teacher statuses on the client side: their changes through the status service (each wrapper
-// answers false instead of raising), the default status, the deletion of a selection with the
+// answers a failure with the service's reason instead of raising, for the screen to show), the default status, the deletion of a selection with the
 // user's confirmation, the look-up by name, a teacher's weekly-quota record and the diplomas a
 // teacher teaches. They work on the open base.
 //
 // A status cannot be deleted when it is the default one, when the base was created with it
 // (the table refuses it) or when a teacher has it.
 //
-//   if (!ModifierQuotiteStatut(statut, 160700)) ...
+//   if (TStatut s = ModifierChampStatut(statut, TypeChampStatut::Quotite, 160700); !s) ... s.Message() ...
 //   SupprimerStatutsAvecConfirmation({3, 5});    // asks, then deletes the free ones
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include "business/parcours/DelegueParcours.h"
@@ -27,26 +28,27 @@ using TNumerosStatuts = std::vector<uint32_t>;
 
 // ---- the service wrappers (a given status, or the current one of the status table)
 // Creates the status and makes it current.
-bool CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3);
+TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3);
 // Which field a change sets; the name goes through ModifierNomStatut.
 enum class TypeChampStatut : uint8_t {
     Quotite, T1, T2Forfait, T3, MaxT1ParSemaine, MaxT1ParCycle, QuotiteHebdo
 };
-bool ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur);
-bool ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur);
-bool ModifierNomStatut(uint32_t AStatut, const QString& ANom);
-bool ModifierDefautStatut(uint32_t AStatut, bool ADefaut);
-bool ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
-                                       const TypeDomaine& AEnlever);
-bool SupprimerStatuts(const TNumerosStatuts& AStatuts);
+TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur);
+TStatut ModifierChampStatutCourant(TypeChampStatut AChamp, int32_t AValeur);
+TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom);
+TStatut ModifierDefautStatut(uint32_t AStatut, bool ADefaut);
+TStatut ModifierDomaineApplicationStatuts(const TNumerosStatuts& AStatuts, const TypeDomaine& AAjouter,
+                                          const TypeDomaine& AEnlever);
+TStatut SupprimerStatuts(const TNumerosStatuts& AStatuts);
 
 // ---- the default status
 // Positions the status table on the default status; true when exactly one is.
 bool AccederStatutParDefaut();
-// Clears the former default, sets that one; false for 0. The table's position is kept.
-bool DefinirStatutParDefaut(uint32_t AStatut);
+// Clears the former default, sets that one; a failure for 0 or when the service refuses either
+// change. The table's position is kept.
+TStatut DefinirStatutParDefaut(uint32_t AStatut);
 // The status whose coefficient is nearest ACoefficient becomes the default.
-bool DefinirStatutParDefautSelonCoefficient(double ACoefficient);
+TStatut DefinirStatutParDefautSelonCoefficient(double ACoefficient);
 
 // ---- deletion
 bool StatutNonSupprimable(uint32_t AStatut);

@@ -160,6 +160,15 @@ TEST_F(StatutsProfesseur, SuppressionConfirmeeNEnvoieQueLesStatutsLibres)
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation({}));
     EXPECT_TRUE(Service->J.Appels.isEmpty());
     EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
+
+    // Confirmed, then refused by the service: the reason is told once, as an alert.
+    Dialogues.Reponse = mrYes;
+    Dialogues.Textes.clear();
+    Service->J.Echouer = true;
+    EXPECT_TRUE(SupprimerStatutsAvecConfirmation({Libre}));
+    ASSERT_EQ(Dialogues.Textes.size(), 2);
+    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("refusé"));
+    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
 }
 
 TEST_F(StatutsProfesseur, EnveloppesDuService)
@@ -183,7 +192,7 @@ TEST_F(StatutsProfesseur, EnveloppesDuService)
 
 TEST_F(StatutsProfesseur, StatutParDefaut)
 {
-    EXPECT_FALSE(DefinirStatutParDefaut(0));
+    EXPECT_FALSE(DefinirStatutParDefaut(0).Message().isEmpty());
     EXPECT_TRUE(Service->J.Appels.isEmpty());
     EXPECT_FALSE(AccederStatutParDefaut());
 

@@ -1,11 +1,13 @@
 #include "rules/ressources/SuppressionCursus.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -23,11 +25,14 @@ bool Confirmer(const QString& AQuestion)
                                                    MDBYes | MDBNo) == mrYes;
 }
 
-void InformerCursusNonSupprimes(int32_t AEchecs, int32_t ATotal)
+// ARaison, when the service gave one, on its line after the count.
+void InformerCursusNonSupprimes(int32_t AEchecs, int32_t ATotal, const QString& ARaison = QString())
 {
-    DonnerDialoguesApplication().OzmMessage(
-        Format(Txt_(u"SupAffCursusSuppressionImpossibleCursusAssocies"), {AEchecs, ATotal}),
-        Txt_(u"SupConstSuppression_impossible_:4"), TOzMMsgDlgType::MDTInformation, MDBOK);
+    QString texte = Format(Txt_(u"SupAffCursusSuppressionImpossibleCursusAssocies"), {AEchecs, ATotal});
+    if (!ARaison.isEmpty())
+        texte += QStringLiteral("\r\n") + ARaison;
+    DonnerDialoguesApplication().OzmMessage(texte, Txt_(u"SupConstSuppression_impossible_:4"),
+                                            TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
 } // namespace
@@ -74,13 +79,16 @@ bool SupprimerCursusAvecConfirmation(const std::vector<uint32_t>& ACursus, const
     try {
         IPtr<IServiceCursus> service = DonnerServiceCursus(base.ListeProxies());
         if (!service)
-            throw Exception(QStringLiteral("IServiceCursus"));
+            throw Exception(QStringLiteral("Le service des cursus est absent."));
         IPtr<IResultat> r = service->SupprimerTableau(supprimables, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
         if (tableau && tableau->NombreEchecs() > 0)
-            InformerCursusNonSupprimes(tableau->NombreEchecs(), total);
+            InformerCursusNonSupprimes(tableau->NombreEchecs(), total,
+                                       StatutDeResultat(r.get(), QString()).Message());
     } catch (...) {
-        InformerCursusNonSupprimes(total, total);
+        // Nothing was deleted: every cursus is counted, with what the service raised.
+        InformerCursusNonSupprimes(total, total,
+                                   StatutDeException(std::current_exception(), QString()).Message());
     }
     return true;
 }

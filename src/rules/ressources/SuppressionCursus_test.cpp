@@ -133,9 +133,10 @@ TEST_F(SuppressionCursus, LesEchecsDuServiceSontComptes)
     EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 cursus sur 1 non supprimés."));
     EXPECT_EQ(Dialogues.Titres.last(), QStringLiteral("Suppression impossible :"));
 
+    // A raising service: nothing deleted, and its reason on the line after the count.
     Service->J.Echouer = true;
     EXPECT_TRUE(SupprimerCursusAvecConfirmation({Libre}));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 cursus sur 1 non supprimés."));
+    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 cursus sur 1 non supprimés.\r\nrefusé"));
 }
 
 TEST_F(SuppressionCursus, LaQuestionDUnRetraitSuitCeQuiEstEnleve)

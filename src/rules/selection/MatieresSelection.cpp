@@ -107,9 +107,12 @@ bool SupprimerMatieresAvecConfirmation(const std::vector<uint32_t>& AMatieres,
         dialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (patience)
         patience->Afficher();
-    (void)SupprimerMatieres(m.ASupprimer);
+    const TStatut s = SupprimerMatieres(m.ASupprimer);
     if (patience)
         patience->Masquer();
+    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
+    if (!s)
+        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     return true;
 }
 

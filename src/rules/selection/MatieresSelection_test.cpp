@@ -117,6 +117,14 @@ TEST_F(SuppressionMatieres, QuestionsEtRefus)
     }
 }
 
+TEST_F(SuppressionMatieres, UnRefusDuServiceEstDitAvecSaRaison)
+{
+    Service->J.Echouer = true;
+    EXPECT_TRUE(SupprimerMatieresAvecConfirmation({Maths}));
+    EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Voulez-vous supprimer la matière ?"), QStringLiteral("refusé")}));
+    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+}
+
 TEST(PiqueursMaxHeures, LignesEtValeurs)
 {
     const TypeParametresMaxHeures p{10, 70, 2};

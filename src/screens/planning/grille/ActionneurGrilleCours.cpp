@@ -42,6 +42,11 @@ void InformationActionneur(const QString& ATexte, const QString& ATitre)
     (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
 }
 
+void AlerteActionneur(const QString& ATexte)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
 TypeDomaine InterActionneur(const TypeDomaine& A, const TypeDomaine& B)
 {
     return TypeDomaine(A.Masquee() & B.Masquee());
@@ -520,9 +525,13 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
                     Q = MoinsActionneur(Q, feries);
             }
             uint32_t coursCree = 0, demande = 0;
-            if (!CreerDemandeSansCours(FMonde.AccesDemandes(), FMonde.CopieUtilisateurConnecte(), D, Q, P,
-                                       NumerosRessources(ressources), coursCree, demande))
+            if (const TStatut s = CreerDemandeSansCours(FMonde.AccesDemandes(), FMonde.CopieUtilisateurConnecte(), D, Q,
+                                                        P, NumerosRessources(ressources), coursCree, demande);
+                !s) {
+                // The drop looked like nothing happened: the service's reason is told.
+                AlerteActionneur(MsgDemandeNonCreee() + CRLFActionneur + s.Message());
                 return 0;
+            }
             FMonde.AjouterMesDemandesExtraites(demande);
             FMonde.MarquerExtraitFamille(coursCree);
             operation = TypeOperationGrille::ogCreationDemande;
@@ -589,7 +598,8 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
 
     if (resultat == 0) {
         if (creees.Demande != 0)
-            (void)SupprimerDemandes(FMonde.AccesDemandes(), {creees.Demande}, true);
+            if (const TStatut s = SupprimerDemandes(FMonde.AccesDemandes(), {creees.Demande}, true); !s)
+                AlerteActionneur(MsgDemandeNonRetiree() + CRLFActionneur + s.Message());
         if (creees.Cours != 0)
             (void)FMonde.SupprimerCours(creees.Cours);
         (void)RediagnostiquerMarqueur(TypeRediagnostic::cRediagnosticForce, -1);

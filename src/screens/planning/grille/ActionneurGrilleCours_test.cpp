@@ -13,6 +13,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
+#include "platform/rtl/Exception.h"
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/Marqueur.h"
@@ -51,6 +52,8 @@ public:
                                const std::vector<uint32_t>&, const std::vector<uint32_t>&, const QString&,
                                uint32_t& ACours, uint32_t& ACree) override
     {
+        if (!RefusCreation.isEmpty())
+            throw Exception(RefusCreation);
         ACours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ADomaine);
         for (uint32_t r : ARessources)
             FBase.RelationCours(ACours, r, ADomaine);
@@ -60,10 +63,14 @@ public:
     IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>& ADemandes, bool, TypeOptionOperationTableau) override
     {
         Journal << QStringLiteral("Supprimer %1").arg(ADemandes.empty() ? 0 : ADemandes.front());
+        if (!RefusSuppression.isEmpty())
+            throw Exception(RefusSuppression);
         return {};
     }
 
     QStringList Journal;
+    // The service's refusals, raised with their reason when set.
+    QString RefusCreation, RefusSuppression;
 
 private:
     B& FBase;
@@ -380,6 +387,48 @@ TEST_F(ActionneurGrilleCoursTest, UneDemandeCreeePuisRefuseeEstDefaite)
     EXPECT_EQ(Monde.MesDemandes, std::vector<uint32_t>{500});
     EXPECT_EQ(Dialogues.Textes.size(), 1);
     (void)SupprimerCoursLocal(*f.Base, local);
+}
+
+TEST_F(ActionneurGrilleCoursTest, UnRefusDuServiceDesDemandesEstDitAvecSaRaison)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString RefusCreation, RefusSuppression;
+        QStringList Journal;
+        QString Dit;
+    };
+    const std::vector<Cas> cas{
+        {"création refusée", QStringLiteral("Les demandes sont fermées."), QString(), {},
+         MsgDemandeNonCreee() + QStringLiteral("\r\nLes demandes sont fermées.")},
+        {"retrait refusé", QString(), QStringLiteral("Base en lecture seule."),
+         {QStringLiteral("Creer"), QStringLiteral("Supprimer 500")},
+         MsgDemandeNonRetiree() + QStringLiteral("\r\nBase en lecture seule.")},
+    };
+    Traitement.SalleProtegee = f.Salle101;
+    Creer(test::Salle(f.Salle101), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Service->Journal.clear();
+        Monde.Service->RefusCreation = c.RefusCreation;
+        Monde.Service->RefusSuppression = c.RefusSuppression;
+        Dialogues.Textes.clear();
+        Dialogues.Types.clear();
+        uint32_t local = 0;
+        ASSERT_TRUE(CreerCoursLocal(*f.Base, 8, maths->Position.Duree, B::Semaines(1, 5), local, {f.Salle101}));
+        EXPECT_EQ(Actionneur->PlacerCoursSurCible(local, maths->Position, TypePlacabiliteInfoCours::cInfoCoursManuel,
+                                                  maths->Position),
+                  0u);
+        EXPECT_EQ(Monde.Service->Journal, c.Journal);
+        // The refusal is the last box shown, once, as an alert.
+        ASSERT_FALSE(Dialogues.Textes.isEmpty());
+        EXPECT_EQ(Dialogues.Textes.last(), c.Dit);
+        EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+        EXPECT_EQ(Dialogues.Textes.count(c.Dit), 1);
+        (void)SupprimerCoursLocal(*f.Base, local);
+    }
 }
 
 TEST(GrilleStd, OngletsEtFantomes)

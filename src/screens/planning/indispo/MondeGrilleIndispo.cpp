@@ -6,6 +6,7 @@
 #include "data/acces/ServiceRessource.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/base/ServiceOV.h"
@@ -38,11 +39,10 @@ TypeEcritureDispo EcrireDispoViaService(
             e.MessageEchec = TexteCompletResultat(r.get());
         } else
             e.Reponse = lue;
-    } catch (const Exception& E) {
-        e.Echec = true;
-        e.MessageEchec = E.Message();
     } catch (...) {
+        // The reason of a raising call, or a sentence that says there was none.
         e.Echec = true;
+        e.MessageEchec = StatutDeException(std::current_exception(), MsgEchecSansRaison()).Message();
     }
     return e;
 }

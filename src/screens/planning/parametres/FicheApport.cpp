@@ -1,6 +1,7 @@
 #include "screens/planning/parametres/FicheApport.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "platform/rtl/Exception.h"
 #include "values/temps/CustomTime.h"
 
 #include <QCloseEvent>
@@ -58,7 +59,8 @@ std::optional<int32_t> LireDuree(const QString& ATexte)
         const int32_t minutes = TCustomTime::StringToMinute(ATexte.trimmed());
         if (minutes >= 0)
             return minutes;
-    } catch (...) {
+    } catch (const Exception&) {
+        // Not a duration: the caller refuses the entry with its own message.
     }
     return std::nullopt;
 }

@@ -1,14 +1,18 @@
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <utility>
 
 namespace orv {
 
@@ -19,27 +23,38 @@ IPtr<IServiceDemandeReservation> ServiceDemandes(const TAccesDemandesReservation
 {
     IPtr<IServiceDemandeReservation> s = AAcces.Service ? AAcces.Service() : IPtr<IServiceDemandeReservation>();
     if (!s)
-        throw Exception(QStringLiteral("Service des demandes de réservation absent"));
+        throw Exception(MsgServiceDemandesAbsent());
     return s;
 }
 
-bool DemandeCreeeExiste(const TAccesDemandesReservation& AAcces, uint32_t ANumero)
+// What the call answers, or the failure of what it raised (the service's refusal).
+template <class F>
+TStatut StatutDemandes(F&& AAppel)
 {
-    return ANumero != 0 && AAcces.DemandeExiste && AAcces.DemandeExiste(ANumero);
+    return StatutDeAppel(MsgEchecSansRaison(), std::forward<F>(AAppel));
 }
 
-// An answer given only on failure: none is a success.
-bool ReponseAcceptee(IResultat* AResultat)
+TStatut DemandeCreeeExiste(const TAccesDemandesReservation& AAcces, uint32_t ANumero)
 {
-    return !AResultat || !AResultat->GetEstUneErreur();
+    if (ANumero != 0 && AAcces.DemandeExiste && AAcces.DemandeExiste(ANumero))
+        return TStatut::Succes();
+    return TStatut::Echec(MsgDemandeCreeeIntrouvable());
+}
+
+// An answer given only on failure: none is a success; an error gives its message.
+TStatut ReponseAcceptee(IResultat* AResultat)
+{
+    return StatutDeResultat(AResultat, MsgEchecSansRaison());
 }
 
 // The full account of an array: it must be there and not an error; the count of its successes.
-bool CompteAccepte(IResultat* AResultat, int32_t& ANombreSucces)
+TStatut CompteAccepte(IResultat* AResultat, int32_t& ANombreSucces)
 {
     const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(AResultat);
     ANombreSucces = t ? t->NombreSucces() : 0;
-    return AResultat && !AResultat->GetEstUneErreur();
+    if (!AResultat)
+        return TStatut::Echec(MsgCompteDemandesAbsent());
+    return ReponseAcceptee(AResultat);
 }
 
 constexpr TypeOptionOperationTableau KContinuerDemandes = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
@@ -47,6 +62,31 @@ constexpr TypeOptionOperationTableau KContinuerDemandes = TypeOptionOperationTab
 constexpr TypeOptionOperationTableau KCompteDemandes = TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces;
 
 } // namespace
+
+QString MsgServiceDemandesAbsent()
+{
+    return QStringLiteral("Le service des demandes de réservation est absent.");
+}
+
+QString MsgDemandeCreeeIntrouvable()
+{
+    return QStringLiteral("La demande créée est introuvable.");
+}
+
+QString MsgCompteDemandesAbsent()
+{
+    return QStringLiteral("Le service n'a pas rendu compte des demandes traitées.");
+}
+
+QString MsgDemandeNonCreee()
+{
+    return QStringLiteral("La demande de réservation n'a pas été créée.");
+}
+
+QString MsgDemandeNonRetiree()
+{
+    return QStringLiteral("La demande de réservation créée pour ce placement n'a pas pu être retirée.");
+}
 
 TAccesDemandesReservation AccesDemandesReservationBaseOuverte()
 {
@@ -59,153 +99,133 @@ TAccesDemandesReservation AccesDemandesReservationBaseOuverte()
     return a;
 }
 
-bool CreerDemandeAvecCours(const TAccesDemandesReservation& AAcces, TypeDemandeurDemandeReservation AGenreDemandeur,
-                           uint32_t ANumeroDemandeur, uint32_t ANumeroCours, const TypeDomaine& ADomaineDemande,
-                           uint32_t ANumeroSite, uint32_t ANumeroCalendrier, TypeGenreCalendrier APeriodeCalendrier,
-                           uint32_t AEffectif, TypeEtatLorsDemande AEtatLorsDemande,
-                           const std::vector<uint32_t>& ATableauSalle, const std::vector<uint32_t>& ATableauSousFamille,
-                           const QString& ACommentaireDemandeur, uint32_t& ANumeroCree)
+TStatut CreerDemandeAvecCours(const TAccesDemandesReservation& AAcces, TypeDemandeurDemandeReservation AGenreDemandeur,
+                              uint32_t ANumeroDemandeur, uint32_t ANumeroCours, const TypeDomaine& ADomaineDemande,
+                              uint32_t ANumeroSite, uint32_t ANumeroCalendrier, TypeGenreCalendrier APeriodeCalendrier,
+                              uint32_t AEffectif, TypeEtatLorsDemande AEtatLorsDemande,
+                              const std::vector<uint32_t>& ATableauSalle, const std::vector<uint32_t>& ATableauSousFamille,
+                              const QString& ACommentaireDemandeur, uint32_t& ANumeroCree)
 {
     ANumeroCree = 0;
-    try {
+    return StatutDemandes([&] {
         ServiceDemandes(AAcces)->CreerAvecCoursExistant(AGenreDemandeur, ANumeroDemandeur, ANumeroCours, ADomaineDemande,
                                                         ANumeroSite, ANumeroCalendrier, APeriodeCalendrier, AEffectif,
                                                         AEtatLorsDemande, ATableauSalle, ATableauSousFamille,
                                                         ACommentaireDemandeur, ANumeroCree);
         return DemandeCreeeExiste(AAcces, ANumeroCree);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool CreerDemandeSansCours(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeur, uint32_t ADureeDemande,
-                           const TypeDomaine& ADomaineDemande, uint32_t APlace,
-                           const std::vector<uint32_t>& ATableauRessource, uint32_t& ANumeroCoursCree,
-                           uint32_t& ANumeroCree)
+TStatut CreerDemandeSansCours(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeur, uint32_t ADureeDemande,
+                              const TypeDomaine& ADomaineDemande, uint32_t APlace,
+                              const std::vector<uint32_t>& ATableauRessource, uint32_t& ANumeroCoursCree,
+                              uint32_t& ANumeroCree)
 {
     ANumeroCoursCree = 0;
     ANumeroCree = 0;
-    try {
+    return StatutDemandes([&] {
         ServiceDemandes(AAcces)->CreerSansCourExistant(
             TypeDemandeurDemandeReservation::ddrUtilisateur, ANumeroDemandeur, ADureeDemande, ADomaineDemande, 0, 0, 0,
             TypeGenreCalendrier(0), 0, 0, APlace, TypeEtatLorsDemande(0), ATableauRessource, {}, {}, QString(),
             ANumeroCoursCree, ANumeroCree);
         return DemandeCreeeExiste(AAcces, ANumeroCree);
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool ModifierEtatDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
-                          TypeEtatDemandeReservation AEtatDemande, uint32_t ANumeroDemandeurProfesseur,
-                          int32_t& ANombreSucces)
+TStatut ModifierEtatDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
+                             TypeEtatDemandeReservation AEtatDemande, uint32_t ANumeroDemandeurProfesseur,
+                             int32_t& ANombreSucces)
 {
     ANombreSucces = 0;
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         int32_t coursProbleme = 0;
         const IPtr<IResultat> r = ServiceDemandes(AAcces)->ModifierEtatDemandeTableau(
             ATableauDemandeReservation, AEtatDemande, ANumeroDemandeurProfesseur, true, coursProbleme, false,
             KCompteDemandes);
         return CompteAccepte(r.get(), ANombreSucces);
-    } catch (...) {
-        ANombreSucces = 0;
-        return false;
-    }
+    });
 }
 
-bool ModifierMotifTransfertDemandes(const TAccesDemandesReservation& AAcces,
-                                    const std::vector<uint32_t>& ATableauDemandeReservation,
-                                    const QString& AMotifTransfert)
+TStatut ModifierMotifTransfertDemandes(const TAccesDemandesReservation& AAcces,
+                                       const std::vector<uint32_t>& ATableauDemandeReservation,
+                                       const QString& AMotifTransfert)
 {
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         const IPtr<IResultat> r = ServiceDemandes(AAcces)->ModifierMotifTransfertTableau(
             ATableauDemandeReservation, AMotifTransfert, KContinuerDemandes);
         return ReponseAcceptee(r.get());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool AjouterDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
-                                  const std::vector<uint32_t>& ATableauDemandeReservation,
-                                  const std::vector<uint32_t>& ATableauCopieUtilisateur,
-                                  const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
-                                  uint32_t ANumeroCopieUtilisateurConnecte)
+TStatut AjouterDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
+                                     const std::vector<uint32_t>& ATableauDemandeReservation,
+                                     const std::vector<uint32_t>& ATableauCopieUtilisateur,
+                                     const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
+                                     uint32_t ANumeroCopieUtilisateurConnecte)
 {
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         const IPtr<IResultat> r = ServiceDemandes(AAcces)->AjouterDestinatairesTableau(
             ATableauDemandeReservation, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur,
             ANumeroCopieUtilisateurConnecte, KContinuerDemandes);
         return ReponseAcceptee(r.get());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
-                                    const std::vector<uint32_t>& ATableauDemandeReservation,
-                                    const std::vector<uint32_t>& ATableauCopieUtilisateur,
-                                    const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
-                                    uint32_t ANumeroCopieUtilisateurConnecte)
+TStatut SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
+                                       const std::vector<uint32_t>& ATableauDemandeReservation,
+                                       const std::vector<uint32_t>& ATableauCopieUtilisateur,
+                                       const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
+                                       uint32_t ANumeroCopieUtilisateurConnecte)
 {
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         const IPtr<IResultat> r = ServiceDemandes(AAcces)->SupprimerDestinatairesTableau(
             ATableauDemandeReservation, ATableauCopieUtilisateur, ATableauCopieGroupeUtilisateur,
             ANumeroCopieUtilisateurConnecte, KContinuerDemandes);
         return ReponseAcceptee(r.get());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool CopierSallesDansCoursAssocies(const TAccesDemandesReservation& AAcces,
-                                   const std::vector<uint32_t>& ATableauDemandeReservation, int32_t& ANombreSucces)
+TStatut CopierSallesDansCoursAssocies(const TAccesDemandesReservation& AAcces,
+                                      const std::vector<uint32_t>& ATableauDemandeReservation, int32_t& ANombreSucces)
 {
     ANombreSucces = 0;
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         const IPtr<IResultat> r =
             ServiceDemandes(AAcces)->CopierSallesDansCoursAssociePourTableau(ATableauDemandeReservation, KCompteDemandes);
         return CompteAccepte(r.get(), ANombreSucces);
-    } catch (...) {
-        ANombreSucces = 0;
-        return false;
-    }
+    });
 }
 
-bool SupprimerDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
-                       bool AOnforce)
+TStatut SupprimerDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
+                          bool AOnforce)
 {
     if (ATableauDemandeReservation.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    return StatutDemandes([&] {
         const IPtr<IResultat> r =
             ServiceDemandes(AAcces)->SupprimerTableau(ATableauDemandeReservation, AOnforce, KContinuerDemandes);
         return ReponseAcceptee(r.get());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
-bool AjouterSalleDansCoursAssocie(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeReservation,
-                                  uint32_t ANumeroSalle, const TypeDomaine& ADomaine, bool AAffectationPartielle)
+TStatut AjouterSalleDansCoursAssocie(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeReservation,
+                                     uint32_t ANumeroSalle, const TypeDomaine& ADomaine, bool AAffectationPartielle)
 {
-    try {
+    return StatutDemandes([&] {
         const IPtr<IResultat> r = ServiceDemandes(AAcces)->AjouterSalleDansCoursAssocie(
             ANumeroDemandeReservation, ANumeroSalle, ADomaine, AAffectationPartielle);
         return ReponseAcceptee(r.get());
-    } catch (...) {
-        return false;
-    }
+    });
 }
 
 } // namespace orv

@@ -1,8 +1,9 @@
 #pragma once
 // The booking-request calls of the screens: thin wrappers over the request service of the open
-// base. Each takes the service, calls one operation and turns any exception into a failure;
-// nothing is shown. "Success" means the service's answer is not an error. The array calls make
-// no call for an empty array and succeed.
+// base. Each takes the service, calls one operation and answers a TStatut: success when the
+// service's answer is not an error, else the failure with its reason (the message of what the
+// service raised or of its error answer), which the screen that asked shows; nothing is shown
+// here. The array calls make no call for an empty array and succeed.
 //
 // The two calls that answer a count (ModifierEtatDemandes, CopierSallesDansCoursAssocies) ask the
 // service for its full account of the array: a missing account is a failure, an account with a
@@ -12,11 +13,13 @@
 //
 //   TAccesDemandesReservation acces = AccesDemandesReservationBaseOuverte();
 //   int32_t n = 0;
-//   if (!ModifierEtatDemandes(acces, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, 0, n)) ...
+//   if (TStatut s = ModifierEtatDemandes(acces, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, 0, n); !s)
+//       ... s.Message() ...
 //
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -42,45 +45,53 @@ struct TAccesDemandesReservation
     std::function<bool(uint32_t ANumero)> DemandeExiste;
 };
 
+// The reasons the calls give of their own.
+QString MsgServiceDemandesAbsent();
+QString MsgDemandeCreeeIntrouvable();
+QString MsgCompteDemandesAbsent();
+// The screens' own text before the reason.
+QString MsgDemandeNonCreee();
+QString MsgDemandeNonRetiree();
+
 // The service and the requests table of the open base.
 TAccesDemandesReservation AccesDemandesReservationBaseOuverte();
 
-// True when the created request exists afterwards.
-bool CreerDemandeAvecCours(const TAccesDemandesReservation& AAcces, TypeDemandeurDemandeReservation AGenreDemandeur,
-                           uint32_t ANumeroDemandeur, uint32_t ANumeroCours, const TypeDomaine& ADomaineDemande,
-                           uint32_t ANumeroSite, uint32_t ANumeroCalendrier, TypeGenreCalendrier APeriodeCalendrier,
-                           uint32_t AEffectif, TypeEtatLorsDemande AEtatLorsDemande,
-                           const std::vector<uint32_t>& ATableauSalle, const std::vector<uint32_t>& ATableauSousFamille,
-                           const QString& ACommentaireDemandeur, uint32_t& ANumeroCree);
+// A success when the created request exists afterwards.
+TStatut CreerDemandeAvecCours(const TAccesDemandesReservation& AAcces, TypeDemandeurDemandeReservation AGenreDemandeur,
+                              uint32_t ANumeroDemandeur, uint32_t ANumeroCours, const TypeDomaine& ADomaineDemande,
+                              uint32_t ANumeroSite, uint32_t ANumeroCalendrier, TypeGenreCalendrier APeriodeCalendrier,
+                              uint32_t AEffectif, TypeEtatLorsDemande AEtatLorsDemande,
+                              const std::vector<uint32_t>& ATableauSalle, const std::vector<uint32_t>& ATableauSousFamille,
+                              const QString& ACommentaireDemandeur, uint32_t& ANumeroCree);
 // A user's request with a new course at APlace; subject, site, calendar, typology, head-count
-// and state 0, no sub-family nor comment. True when the created request exists afterwards.
-bool CreerDemandeSansCours(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeur, uint32_t ADureeDemande,
-                           const TypeDomaine& ADomaineDemande, uint32_t APlace,
-                           const std::vector<uint32_t>& ATableauRessource, uint32_t& ANumeroCoursCree,
-                           uint32_t& ANumeroCree);
+// and state 0, no sub-family nor comment. A success when the created request exists afterwards.
+TStatut CreerDemandeSansCours(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeur, uint32_t ADureeDemande,
+                              const TypeDomaine& ADomaineDemande, uint32_t APlace,
+                              const std::vector<uint32_t>& ATableauRessource, uint32_t& ANumeroCoursCree,
+                              uint32_t& ANumeroCree);
 // Cancelling deletes the requests' courses. ANombreSucces: the requests changed.
-bool ModifierEtatDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
-                          TypeEtatDemandeReservation AEtatDemande, uint32_t ANumeroDemandeurProfesseur,
-                          int32_t& ANombreSucces);
-bool ModifierMotifTransfertDemandes(const TAccesDemandesReservation& AAcces,
-                                    const std::vector<uint32_t>& ATableauDemandeReservation,
-                                    const QString& AMotifTransfert);
-bool AjouterDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
-                                  const std::vector<uint32_t>& ATableauDemandeReservation,
-                                  const std::vector<uint32_t>& ATableauCopieUtilisateur,
-                                  const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
-                                  uint32_t ANumeroCopieUtilisateurConnecte);
-bool SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
-                                    const std::vector<uint32_t>& ATableauDemandeReservation,
-                                    const std::vector<uint32_t>& ATableauCopieUtilisateur,
-                                    const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
-                                    uint32_t ANumeroCopieUtilisateurConnecte);
+TStatut ModifierEtatDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
+                             TypeEtatDemandeReservation AEtatDemande, uint32_t ANumeroDemandeurProfesseur,
+                             int32_t& ANombreSucces);
+TStatut ModifierMotifTransfertDemandes(const TAccesDemandesReservation& AAcces,
+                                       const std::vector<uint32_t>& ATableauDemandeReservation,
+                                       const QString& AMotifTransfert);
+TStatut AjouterDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
+                                     const std::vector<uint32_t>& ATableauDemandeReservation,
+                                     const std::vector<uint32_t>& ATableauCopieUtilisateur,
+                                     const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
+                                     uint32_t ANumeroCopieUtilisateurConnecte);
+TStatut SupprimerDestinatairesDemandes(const TAccesDemandesReservation& AAcces,
+                                       const std::vector<uint32_t>& ATableauDemandeReservation,
+                                       const std::vector<uint32_t>& ATableauCopieUtilisateur,
+                                       const std::vector<uint32_t>& ATableauCopieGroupeUtilisateur,
+                                       uint32_t ANumeroCopieUtilisateurConnecte);
 // ANombreSucces: the requests whose rooms were copied.
-bool CopierSallesDansCoursAssocies(const TAccesDemandesReservation& AAcces,
-                                   const std::vector<uint32_t>& ATableauDemandeReservation, int32_t& ANombreSucces);
-bool SupprimerDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
-                       bool AOnforce);
-bool AjouterSalleDansCoursAssocie(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeReservation,
-                                  uint32_t ANumeroSalle, const TypeDomaine& ADomaine, bool AAffectationPartielle);
+TStatut CopierSallesDansCoursAssocies(const TAccesDemandesReservation& AAcces,
+                                      const std::vector<uint32_t>& ATableauDemandeReservation, int32_t& ANombreSucces);
+TStatut SupprimerDemandes(const TAccesDemandesReservation& AAcces, const std::vector<uint32_t>& ATableauDemandeReservation,
+                          bool AOnforce);
+TStatut AjouterSalleDansCoursAssocie(const TAccesDemandesReservation& AAcces, uint32_t ANumeroDemandeReservation,
+                                     uint32_t ANumeroSalle, const TypeDomaine& ADomaine, bool AAffectationPartielle);
 
 } // namespace orv

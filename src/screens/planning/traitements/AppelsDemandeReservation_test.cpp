@@ -1,14 +1,16 @@
 // The booking-request calls over a recording request service: what each call passes, the
 // missing or failed account of the two counting calls reported as a failure with the real count
-// of successes, the empty arrays that call nothing, and a raising service answered false with
-// the counters at 0.
+// of successes, the empty arrays that call nothing, and a raising service answered as a failure
+// carrying its reason with the counters at 0.
 #include "screens/planning/traitements/AppelsDemandeReservation.h"
 
 #include "core/objet/ObjetInterfacable.h"
+#include "core/serialisation/Erreur.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/EnumerationsDemandeReservation.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +125,7 @@ protected:
 
 TEST_F(AppelsDemandeReservationEssai, LesDeuxAppelsQuiComptentDonnentLeVraiNombreDeSucces)
 {
-    using F = std::function<bool(int32_t&)>;
+    using F = std::function<TStatut(int32_t&)>;
     const std::vector<std::pair<const char*, F>> appels{
         {"ModifierEtatDemandes",
          [&](int32_t& n) {
@@ -135,20 +137,22 @@ TEST_F(AppelsDemandeReservationEssai, LesDeuxAppelsQuiComptentDonnentLeVraiNombr
     {
         const char* Nom;
         IPtr<IResultat> Resultat;
-        bool Succes;
+        QString Raison; // empty: a success
         int32_t Nombre;
     };
     const std::vector<Cas> cas{
-        {"tout réussi", Compte(3, 0), true, 3},
-        {"échec partiel", Compte(2, 1), false, 2},
-        {"aucun compte rendu", {}, false, 0},
+        {"tout réussi", Compte(3, 0), QString(), 3},
+        {"échec partiel", Compte(2, 1), MsgEchecSansRaison(), 2},
+        {"aucun compte rendu", {}, MsgCompteDemandesAbsent(), 0},
     };
     for (const auto& [nom, appel] : appels)
         for (const Cas& c : cas) {
             SCOPED_TRACE(std::string(nom) + " / " + c.Nom);
             Service->Resultat = c.Resultat;
             int32_t n = -1;
-            EXPECT_EQ(appel(n), c.Succes);
+            const TStatut s = appel(n);
+            EXPECT_EQ(s.EstSucces(), c.Raison.isEmpty());
+            EXPECT_EQ(s.Message(), c.Raison);
             EXPECT_EQ(n, c.Nombre);
         }
     // Both ask for the full account, and the cancellation takes the courses away.
@@ -158,23 +162,28 @@ TEST_F(AppelsDemandeReservationEssai, LesDeuxAppelsQuiComptentDonnentLeVraiNombr
     EXPECT_TRUE(Service->Journal.last().endsWith(option + QLatin1Char(')')));
 }
 
-TEST_F(AppelsDemandeReservationEssai, UnServiceQuiLeveRepondFauxAvecLesCompteursAZero)
+TEST_F(AppelsDemandeReservationEssai, UnServiceQuiLeveEchoueAvecSaRaisonEtLesCompteursAZero)
 {
     Service->Panne = true;
     Service->Resultat = Compte(3, 0);
+    const QString panne = QStringLiteral("service en panne");
     int32_t n = -1;
-    EXPECT_FALSE(ModifierEtatDemandes(Acces, {3}, TypeEtatDemandeReservation::tdrDemandeValidee, 0, n));
+    TStatut s = ModifierEtatDemandes(Acces, {3}, TypeEtatDemandeReservation::tdrDemandeValidee, 0, n);
+    EXPECT_EQ(s.Message(), panne);
     EXPECT_EQ(n, 0);
     n = -1;
-    EXPECT_FALSE(CopierSallesDansCoursAssocies(Acces, {3}, n));
+    s = CopierSallesDansCoursAssocies(Acces, {3}, n);
+    EXPECT_EQ(s.Message(), panne);
     EXPECT_EQ(n, 0);
-    EXPECT_FALSE(SupprimerDemandes(Acces, {3}, false));
+    EXPECT_EQ(SupprimerDemandes(Acces, {3}, false).Message(), panne);
     uint32_t cours = 1, cree = 1;
-    EXPECT_FALSE(CreerDemandeSansCours(Acces, 12, 2, DomainePlein, 30, {5}, cours, cree));
+    s = CreerDemandeSansCours(Acces, 12, 2, DomainePlein, 30, {5}, cours, cree);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.Message(), panne);
     EXPECT_EQ(cree, 0u);
-    // No service at all: a failure too, nothing raised.
+    // No service at all: a failure that says so, nothing raised.
     Acces.Service = [] { return IPtr<IServiceDemandeReservation>(); };
-    EXPECT_FALSE(SupprimerDemandes(Acces, {3}, false));
+    EXPECT_EQ(SupprimerDemandes(Acces, {3}, false).Message(), MsgServiceDemandesAbsent());
 }
 
 TEST_F(AppelsDemandeReservationEssai, LesTableauxVidesNAppellentRienEtReussissent)
@@ -193,8 +202,11 @@ TEST_F(AppelsDemandeReservationEssai, LaSuppressionAccepteUneReponseAbsenteEtRef
 {
     // Asked to go on after an error, the service answers only when something failed.
     EXPECT_TRUE(SupprimerDemandes(Acces, {3, 4}, true));
-    Service->Resultat = Compte(1, 1);
-    EXPECT_FALSE(SupprimerDemandes(Acces, {3, 4}, true));
+    IPtr<TResultatOperationTableau> refus = CreerPartage<TResultatOperationTableau>();
+    (void)refus->TraiterResultat(CreerPartage<TErreur>(QStringLiteral("La demande 4 est en cours de traitement.")).get(), 4,
+                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    Service->Resultat = refus;
+    EXPECT_EQ(SupprimerDemandes(Acces, {3, 4}, true).Message(), QStringLiteral("La demande 4 est en cours de traitement."));
     const QString option = QString::number(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur));
     EXPECT_EQ(Service->Journal[0], QStringLiteral("SupprimerTableau([3,4],1,%1)").arg(option));
 }
@@ -210,7 +222,8 @@ TEST_F(AppelsDemandeReservationEssai, LaCreationSansCoursPasseLUtilisateurEtReus
                   .arg(int(TypeDemandeurDemandeReservation::ddrUtilisateur)));
     // A request the table does not hold is no success.
     Service->Cree = 8;
-    EXPECT_FALSE(CreerDemandeSansCours(Acces, 12, 2, DomainePlein, 30, {5}, cours, cree));
+    EXPECT_EQ(CreerDemandeSansCours(Acces, 12, 2, DomainePlein, 30, {5}, cours, cree).Message(),
+              MsgDemandeCreeeIntrouvable());
 }
 
 } // namespace

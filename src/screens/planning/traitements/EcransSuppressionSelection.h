@@ -5,6 +5,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -41,8 +43,8 @@ public:
 
     // ---- the parents list
     virtual std::vector<uint32_t> ParentsSelectionnes() const = 0;
-    // The parents service deletes them; false on failure.
-    virtual bool SupprimerParents(const std::vector<uint32_t>& AParents) = 0;
+    // The parents service deletes them; a refusal answers its reason (the caller shows it).
+    virtual TStatut SupprimerParents(const std::vector<uint32_t>& AParents) = 0;
     // The parents list screen takes them out of its rows.
     virtual void RetirerParentsDesLignes(const std::vector<uint32_t>& AParents) = 0;
 };

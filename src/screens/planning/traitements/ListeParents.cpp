@@ -2,6 +2,7 @@
 
 #include "screens/planning/traitements/EcransSuppressionSelection.h"
 
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -62,16 +63,13 @@ bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::
         false, true);
     if (patience)
         patience->Afficher();
-    bool supprimes = false;
-    try {
-        supprimes = AEcrans.SupprimerParents(AParents);
-    } catch (...) {
-        supprimes = false;
-    }
+    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return AEcrans.SupprimerParents(AParents); });
     if (patience)
         patience->Masquer();
-    // A refusal of the service leaves the rows as they are.
-    return supprimes;
+    // A refusal of the service leaves the rows as they are and is told with its reason.
+    if (!supprimes)
+        dialogues.OzmMessage(supprimes.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    return supprimes.EstSucces();
 }
 
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)

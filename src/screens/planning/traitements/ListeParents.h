@@ -38,7 +38,8 @@ struct TTriListeParents
 TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffichees, const TTriListeParents& AActuel);
 
 // "Voulez-vous supprimer le parent sélectionné ?" (or "les parents sélectionnés"); on yes the
-// parents service deletes them behind the waiting box. False without parents or on no.
+// parents service deletes them behind the waiting box. False without parents, on no, or when the
+// service refused (its reason is then shown in an alert).
 bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents);
 // The selected parents, deleted after the question, leave the rows of the list.
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans);

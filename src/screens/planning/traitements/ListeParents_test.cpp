@@ -5,7 +5,10 @@
 
 #include "screens/planning/traitements/EcransSuppressionSelection.h"
 
+#include "platform/rtl/StatutException.h"
+
 #include "business/testing/DialoguesEssai.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +34,12 @@ public:
     void SupprimerSelectionListePrimaire() override { Appels << QStringLiteral("ListePrimaire"); }
     void SupprimerRessourcesSelectionnees() override { Appels << QStringLiteral("Ressources"); }
     std::vector<uint32_t> ParentsSelectionnes() const override { return Parents; }
-    bool SupprimerParents(const std::vector<uint32_t>& AParents) override
+    TStatut SupprimerParents(const std::vector<uint32_t>& AParents) override
     {
         Appels << QStringLiteral("SupprimerParents %1").arg(AParents.size());
-        return true;
+        if (LeverALaSuppression)
+            throw Exception(Refus);
+        return Refus.isEmpty() ? TStatut::Succes() : TStatut::Echec(Refus);
     }
     void RetirerParentsDesLignes(const std::vector<uint32_t>& AParents) override
     {
@@ -45,6 +50,9 @@ public:
     bool ListePrimaire = false, Modules = false;
     std::vector<uint32_t> Parents;
     QStringList Appels;
+    // A refusal of the parents service: answered, or raised.
+    QString Refus;
+    bool LeverALaSuppression = false;
 };
 
 class ListeParentsTest : public ::testing::Test
@@ -71,6 +79,39 @@ TEST_F(ListeParentsTest, LaQuestionNommeLeOuLesParents)
     EXPECT_TRUE(Ecrans.Appels.isEmpty());
     EXPECT_FALSE(ConfirmerSupprimerParents(Ecrans, {}));
     EXPECT_EQ(Dialogues.Textes.size(), 1);
+}
+
+TEST_F(ListeParentsTest, UnRefusDuServiceEstDitAvecSaRaisonEtGardeLesLignes)
+{
+    struct Cas
+    {
+        const char* Nom;
+        QString Refus;
+        bool Leve;
+        QString Dit;
+    };
+    const std::vector<Cas> cas{
+        {"refus répondu", QStringLiteral("Le parent a des enfants inscrits."), false,
+         QStringLiteral("Le parent a des enfants inscrits.")},
+        {"refus levé", QStringLiteral("Connexion perdue."), true, QStringLiteral("Connexion perdue.")},
+        {"levé sans raison", QString(), true, MsgEchecSansRaison()},
+    };
+    Ecrans.Onglet = QStringLiteral("PARENTS");
+    Ecrans.Parents = {4};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Dialogues.Textes.clear();
+        Dialogues.Types.clear();
+        Ecrans.Appels.clear();
+        Ecrans.Refus = c.Refus;
+        Ecrans.LeverALaSuppression = c.Leve;
+        SupprimerSelectionAffichage(Ecrans);
+        // The question, then the refusal once; the rows stay.
+        ASSERT_EQ(Dialogues.Textes.size(), 2);
+        EXPECT_EQ(Dialogues.Textes[1], c.Dit);
+        EXPECT_EQ(Dialogues.Types[1], TOzMMsgDlgType::MDTAlerte);
+        EXPECT_EQ(Ecrans.Appels, QStringList{QStringLiteral("SupprimerParents 1")});
+    }
 }
 
 TEST(ListeParentsTri, LesChampsDeTriSuiventLesColonnesAffichees)
