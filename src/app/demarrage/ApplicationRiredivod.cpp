@@ -12,6 +12,8 @@
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/demarrage/MondeSallesLibresDemarrage.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -179,6 +181,16 @@ void TApplicationRiredivod::CompleterEnvironnement()
     }
 }
 
+TContexteOperationsCoursProgramme* TApplicationRiredivod::OperationsCours() const
+{
+    return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
+}
+
+TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
+{
+    return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+}
+
 QString TApplicationRiredivod::GetNomCommercial()
 {
     return demarrage::NomCommercial();
@@ -253,8 +265,12 @@ void TApplicationRiredivod::Initialize()
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
-        FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
-        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>();
+        FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
+                                                                   [this] { return GestionObjetGraphiqueBaseCharge(); });
+        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>(FOperationsCours->Contexte(), *FContexteFiche);
+        // The worlds of the screens follow the opening and closing of bases from here on.
+        DonnerEvenementOuvertureFermetureBase().Add(
+            TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -297,8 +313,10 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {
-        return FMondeSallesLibres && FMondeSallesLibres->Monde() ? &FMondeSallesLibres->Relais() : nullptr;
+    // The free-room search: each screen is handed the world of the open base, freed only after
+    // the screens that were made over it.
+    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this]() -> IMondeRechercheSallesLibres* {
+        return FMondeSallesLibres ? FMondeSallesLibres->Monde() : nullptr;
     });
     // The availability grid: each frame gets the world of the open base (made when it opens);
     // between bases it shows its empty message.
@@ -403,6 +421,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FCommandesExtraction)
             FCommandesExtraction->Ouvrir();
     };
+    const auto operations = [this]() -> TContexteOperationsCoursProgramme* {
+        return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
+    };
+    commandes.OperationsCours = operations;
+    commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
@@ -414,9 +437,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->SurExtraction(ATravail);
-        });
+        },
+        operations);
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
-        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false});
+        *FFicheMenus,
+        TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -430,8 +455,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     CreerFicheSelection();
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
-    DonnerEvenementOuvertureFermetureBase().Add(
-        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -455,8 +478,27 @@ void TApplicationRiredivod::SurBaseChargee()
         FFicheGlobales->ProgrammerClotureAutomatique();
 }
 
-void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi*, TypeOperationOuverture AOperation)
+void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
 {
+    if (AOperation == TypeOperationOuverture::cNotifApresOuverture && !FBaseMondes) {
+        FBaseMondes = ABase;
+        if (FContexteFiche)
+            FContexteFiche->Ouvrir();
+        if (FMondeSallesLibres)
+            FMondeSallesLibres->Ouvrir();
+        return;
+    }
+    if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
+        // The screens go before the worlds they were handed, the worlds before their base.
+        if (FEcranPrincipal)
+            FEcranPrincipal->LibererAffichage();
+        if (FMondeSallesLibres)
+            FMondeSallesLibres->Fermer();
+        if (FContexteFiche)
+            FContexteFiche->Fermer();
+        FBaseMondes = nullptr;
+        return;
+    }
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
@@ -516,8 +558,6 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         SetFichePrincipale(nullptr, false);
         FEcranPrincipal.reset();
     }
-    DonnerEvenementOuvertureFermetureBase().Remove(
-        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     LibererFicheSelection();
     FBaseAffichee = false;
     FMondeDisponibilites.reset();
@@ -579,6 +619,9 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
+        DonnerEvenementOuvertureFermetureBase().Remove(
+            TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+        FBaseMondes = nullptr;
         FMondeSallesLibres.reset();
         FContexteFiche.reset();
         FChoixRubriques.reset();

@@ -46,6 +46,8 @@ class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
 class TContexteFicheDemarrage;
+class TContexteFicheProgramme;
+class TContexteOperationsCoursProgramme;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
@@ -78,6 +80,11 @@ public:
 
     TEcranPrincipalRiredivod* EcranPrincipal() const { return FEcranPrincipal.get(); }
     TFicheMenus* FicheMenus() const { return FFicheMenus.get(); }
+    // The program's context of the course operations (made with the application object) and the
+    // course sheet's collaborators of the open base (null between bases), as the menu commands
+    // and the screens' worlds are handed them.
+    TContexteOperationsCoursProgramme* OperationsCours() const;
+    TContexteFicheProgramme* ContexteFiche() const;
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -109,6 +116,9 @@ private:
     // The free-room screen's world over the open base (none between bases: its displays show
     // the registry's placeholder); made after the course sheet's context, whose lists it reads.
     std::unique_ptr<TMondeSallesLibresDemarrage> FMondeSallesLibres;
+    // The base the worlds above were made for (null between bases): they go, after the displays
+    // and before the base, when it closes.
+    TBaseXi* FBaseMondes = nullptr;
     // The availability grid's world over the open base; none between bases.
     std::shared_ptr<IMondeGrilleDisponibilites> FMondeDisponibilites;
     // The menus and the global module outlive the window, which lends the one and follows the other.

@@ -470,10 +470,9 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
 TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
 {
     bool contexteInstalle = false, ficheDeLaBase = false, triInstalle = false;
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
-                                  [&](TApplicationRiredivod&) {
-                                      TContexteOperationsCoursProgramme* contexte = ContexteOperationsCoursProgramme();
+                                  [&](TApplicationRiredivod& AApplication) {
+                                      TContexteOperationsCoursProgramme* contexte = AApplication.OperationsCours();
                                       contexteInstalle = contexte != nullptr;
                                       // The operations work on the open base's main course sheet.
                                       ficheDeLaBase = contexte && contexte->Contexte().Fiche != nullptr;
@@ -484,7 +483,6 @@ TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
     EXPECT_TRUE(ficheDeLaBase);
     EXPECT_TRUE(triInstalle);
     VerifierFinalise();
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
     EXPECT_EQ(EnvironnementTriCours(), nullptr);
 }
 

@@ -1,6 +1,6 @@
 #include "app/demarrage/MondeSallesLibresDemarrage.h"
 
-#include "business/effectifs/OuvertureFermetureBase.h"
+#include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
@@ -9,18 +9,13 @@
 
 namespace orv {
 
-TMondeSallesLibresDemarrage::TMondeSallesLibresDemarrage()
-    : FRelais([this]() -> IMondeRechercheSallesLibres* { return FMonde.get(); })
+TMondeSallesLibresDemarrage::TMondeSallesLibresDemarrage(TContexteOperationsCoursProgramme& AOperations,
+                                                         const TContexteFicheDemarrage& AFiche)
+    : FOperations(AOperations), FFiche(AFiche)
 {
-    DonnerEvenementOuvertureFermetureBase().Add(
-        TNotifOpenCloseBaseXi::De<&TMondeSallesLibresDemarrage::SurOuvertureFermetureBase>(this));
 }
 
-TMondeSallesLibresDemarrage::~TMondeSallesLibresDemarrage()
-{
-    DonnerEvenementOuvertureFermetureBase().Remove(
-        TNotifOpenCloseBaseXi::De<&TMondeSallesLibresDemarrage::SurOuvertureFermetureBase>(this));
-}
+TMondeSallesLibresDemarrage::~TMondeSallesLibresDemarrage() = default;
 
 TMondeRechercheSallesLibresProgramme* TMondeSallesLibresDemarrage::Monde()
 {
@@ -29,31 +24,29 @@ TMondeRechercheSallesLibresProgramme* TMondeSallesLibresDemarrage::Monde()
     return FMonde.get();
 }
 
-void TMondeSallesLibresDemarrage::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
+void TMondeSallesLibresDemarrage::Ouvrir()
 {
-    if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBase) {
-        FMonde.reset();
-        FBase = nullptr;
-        FBaseOuverte = false;
+    if (FBaseOuverte)
         return;
-    }
-    if (AOperation != TypeOperationOuverture::cNotifApresOuverture || FBaseOuverte)
-        return;
-    FBase = ABase;
     FBaseOuverte = true;
     Creer();
+}
+
+void TMondeSallesLibresDemarrage::Fermer()
+{
+    FMonde.reset();
+    FBaseOuverte = false;
 }
 
 void TMondeSallesLibresDemarrage::Creer()
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
-    TContexteFicheProgramme* fiche = ContexteFicheProgramme();
+    TContexteFicheProgramme* fiche = FFiche.Contexte();
     // The search sheet is made beside the main one: without it there is nothing to search over.
-    if (!base || !operations || !fiche || !operations->FicheCours())
+    if (!base || !fiche || !FOperations.FicheCours())
         return;
     FMonde = std::make_unique<TMondeRechercheSallesLibresProgramme>(
-        TSourcesMondeSallesLibres{*base, *operations, fiche->EcransListes()});
+        TSourcesMondeSallesLibres{*base, FOperations, fiche->EcransListes()});
 }
 
 } // namespace orv

@@ -1,48 +1,47 @@
 #pragma once
-// What start-up installs for the free-room search screen: its world over the open base
-// (TMondeRechercheSallesLibresProgramme), made when a base has opened and freed before it closes.
-// Until then, and between bases, the screen's displays show the registry's labelled placeholder.
-// Made once with the application object, after the course sheet's context (whose lists it reads).
+// What start-up makes for the free-room search screen: its world over the open base
+// (TMondeRechercheSallesLibresProgramme), made when a base has opened and freed before it closes,
+// after the displays whose screens were handed it. Between bases the screen's displays show the
+// registry's labelled placeholder. Made once with the application object, over the course
+// operations' context and the course sheet's (whose lists it reads).
 //
-//   FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>();
-//   TFicRechercheSallesLibres::Enregistrer(registre, [this] {
-//       return FMondeSallesLibres->Monde() ? &FMondeSallesLibres->Relais() : nullptr; });
+//   FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>(FOperationsCours->Contexte(), *FContexteFiche);
+//   TFicRechercheSallesLibres::Enregistrer(registre, [this] { return FMondeSallesLibres->Monde(); });
+//   FMondeSallesLibres->Ouvrir();    // a base has opened
+//   FMondeSallesLibres->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
-
-#include "screens/planning/libres/MondeRechercheSallesLibresRelais.h"
 
 #include <memory>
 
 namespace orv {
 
-class TBaseXi;
+class TContexteFicheDemarrage;
+class TContexteOperationsCoursProgramme;
 class TMondeRechercheSallesLibresProgramme;
-enum class TypeOperationOuverture : uint8_t;
 
 class TMondeSallesLibresDemarrage
 {
 public:
-    TMondeSallesLibresDemarrage();
+    // Both outlive this object.
+    TMondeSallesLibresDemarrage(TContexteOperationsCoursProgramme& AOperations, const TContexteFicheDemarrage& AFiche);
     ~TMondeSallesLibresDemarrage();
     TMondeSallesLibresDemarrage(const TMondeSallesLibresDemarrage&) = delete;
     TMondeSallesLibresDemarrage& operator=(const TMondeSallesLibresDemarrage&) = delete;
 
-    // The world of the open base, made at the first request when the opening came before the
-    // course sheet's context; null while no base is open.
+    // The world of the open base, made at the first request when the base had no course sheet
+    // yet at its opening; null while no base is open.
     TMondeRechercheSallesLibresProgramme* Monde();
-    // What the screens are made over: it lasts as long as this object and answers through the
-    // world of the moment, so that a screen left over from a closed base reaches no freed world.
-    IMondeRechercheSallesLibres& Relais() { return FRelais; }
 
-    void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
+    void Ouvrir();
+    void Fermer();
 
 private:
     void Creer();
 
+    TContexteOperationsCoursProgramme& FOperations;
+    const TContexteFicheDemarrage& FFiche;
     std::unique_ptr<TMondeRechercheSallesLibresProgramme> FMonde;
-    TMondeRechercheSallesLibresRelais FRelais;
-    TBaseXi* FBase = nullptr;
     bool FBaseOuverte = false;
 };
 

@@ -14,7 +14,6 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
         [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
     FEnvironnementTri = std::make_unique<TEnvironnementTriCoursProgramme>(*FContexte);
-    DefinirContexteOperationsCoursProgramme(FContexte.get());
     DefinirEnvironnementTriCours(FEnvironnementTri.get());
 }
 

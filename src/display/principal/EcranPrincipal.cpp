@@ -467,6 +467,13 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
     FSpeedPanel->update();
 }
 
+void TEcranPrincipal::LibererAffichage()
+{
+    FChangementAffichage.Oublier();
+    if (FMoteur)
+        FMoteur->ChangerAffichage(nullptr, nullptr);
+}
+
 void TEcranPrincipal::FichierOzMNomFichier()
 {
     MAJTitre();

@@ -58,6 +58,10 @@ public:
     void RendreLesParents();
     void MAJTitre();
     void FichierOzMCharge(bool AOnCharge);
+    // Frees the frames of the current display (and forgets a switch still to come) before the
+    // base they were made for closes, so that no screen outlives the world it was handed; the
+    // display is built again over the next base once it is loaded.
+    void LibererAffichage();
     void FichierOzMNomFichier();
     // The quick buttons laid out from OpenBtn's left edge by their visibility (the last step of
     // MettreAJourBoutonRapides).

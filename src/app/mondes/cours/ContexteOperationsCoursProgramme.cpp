@@ -16,16 +16,6 @@
 
 namespace orv {
 
-namespace {
-
-TContexteOperationsCoursProgramme*& ContexteInstalleOperationsCours()
-{
-    static TContexteOperationsCoursProgramme* contexte = nullptr;
-    return contexte;
-}
-
-} // namespace
-
 TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
     : FSources(std::move(ASources)),
       FParametres(std::make_unique<TParametresOperationsCoursProgramme>(FSources.DomaineTraitement)),
@@ -53,12 +43,7 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
 }
 
-TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
-{
-    // Nobody reaches a context that is gone.
-    if (ContexteInstalleOperationsCours() == this)
-        ContexteInstalleOperationsCours() = nullptr;
-}
+TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme() = default;
 
 TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
 {
@@ -115,16 +100,6 @@ TEcransOperationsCoursProgramme& TContexteOperationsCoursProgramme::Ecrans()
 TTriListeCoursProgramme& TContexteOperationsCoursProgramme::Tri()
 {
     return *FTri;
-}
-
-TContexteOperationsCoursProgramme* ContexteOperationsCoursProgramme()
-{
-    return ContexteInstalleOperationsCours();
-}
-
-void DefinirContexteOperationsCoursProgramme(TContexteOperationsCoursProgramme* AContexte)
-{
-    ContexteInstalleOperationsCours() = AContexte;
 }
 
 } // namespace orv

@@ -148,15 +148,8 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, UnEnvironnementDetruitSeRetire)
         DefinirEnvironnementTriCours(&environnement);
     }
     EXPECT_EQ(EnvironnementTriCours(), nullptr);
-    TContexteOperationsCoursProgramme* installe = nullptr;
-    {
-        TContexteOperationsCoursProgramme autre({});
-        DefinirContexteOperationsCoursProgramme(&autre);
-        installe = ContexteOperationsCoursProgramme();
-        EXPECT_EQ(installe, &autre);
-        EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
-    }
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
+    TContexteOperationsCoursProgramme autre({});
+    EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
 }
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProgramme)

@@ -34,12 +34,6 @@ namespace orv {
 
 namespace {
 
-TContexteFicheProgramme*& ContexteFicheInstalle()
-{
-    static TContexteFicheProgramme* contexte = nullptr;
-    return contexte;
-}
-
 // The sort indicator of the owner column among the user's two sort columns, 0 when neither.
 uint8_t IndicateurTriProprietaire(const ITriListeCours& ATri)
 {
@@ -65,12 +59,7 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
     FEnvironnementCreation = std::make_unique<TEnvironnementCreationCoursProgramme>(contexte, changer);
 }
 
-TContexteFicheProgramme::~TContexteFicheProgramme()
-{
-    // Nobody reaches a context that is gone.
-    if (ContexteFicheInstalle() == this)
-        ContexteFicheInstalle() = nullptr;
-}
+TContexteFicheProgramme::~TContexteFicheProgramme() = default;
 
 TypeFicheCours* TContexteFicheProgramme::Fiche(TypeFicheBaseChargee AFiche) const
 {
@@ -192,16 +181,6 @@ void TContexteFicheProgramme::ApresProtection(bool APourCours)
     contexte.Ecrans.ActualiserAffichageCourant(true, false);
     if (APourCours)
         contexte.Ecrans.AfficherFicheCours(true);
-}
-
-TContexteFicheProgramme* ContexteFicheProgramme()
-{
-    return ContexteFicheInstalle();
-}
-
-void DefinirContexteFicheProgramme(TContexteFicheProgramme* AContexte)
-{
-    ContexteFicheInstalle() = AContexte;
 }
 
 } // namespace orv

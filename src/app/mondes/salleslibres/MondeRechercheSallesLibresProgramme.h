@@ -6,7 +6,7 @@
 // settings, and shows the course once placed through the program's displays. Start-up makes one
 // when a base has opened and frees it before the base closes.
 //
-//   TMondeRechercheSallesLibresProgramme monde({*base, *ContexteOperationsCoursProgramme(), ecransListes});
+//   TMondeRechercheSallesLibresProgramme monde({*base, operations, ecransListes});
 //   TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [&] { return &monde; });
 //
 // Threads: the user-interface thread only.
