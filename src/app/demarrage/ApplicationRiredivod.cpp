@@ -23,6 +23,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
 #include "screens/planning/parametres/FichesParametresEtablissement.h"
+#include "screens/planning/parametres/MondeParametresEtablissementProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
@@ -322,7 +323,11 @@ void TApplicationRiredivod::Initialize()
     // between bases it shows its empty message.
     TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
                                                 [this] { return FMondeDisponibilites; });
-    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
+    // The establishment settings pages: one world for the program's life, reading the open base
+    // at each call.
+    if (!FMondeParametresEtablissement)
+        FMondeParametresEtablissement = CreerMondeParametresEtablissementProgramme();
+    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme(), *FMondeParametresEtablissement);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -606,6 +611,8 @@ void TApplicationRiredivod::Finalize()
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse));
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
+        RetirerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
+        FMondeParametresEtablissement.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -54,6 +54,7 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 struct IMondeGrilleDisponibilites;
+class IMondeParametresEtablissement;
 class TMondeSallesLibresDemarrage;
 struct IGestionSkin;
 
@@ -119,6 +120,8 @@ private:
     // The base the worlds above were made for (null between bases): they go, after the displays
     // and before the base, when it closes.
     TBaseXi* FBaseMondes = nullptr;
+    // The establishment settings pages' world, registered with their factories.
+    std::unique_ptr<IMondeParametresEtablissement> FMondeParametresEtablissement;
     // The availability grid's world over the open base; none between bases.
     std::shared_ptr<IMondeGrilleDisponibilites> FMondeDisponibilites;
     // The menus and the global module outlive the window, which lends the one and follows the other.
