@@ -16,7 +16,7 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
 #include "screens/planning/parametres/FicheApport.h"
-#include "screens/planning/parametres/MondeApportProgramme.h"
+#include "app/mondes/parametres/MondeApportProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"

@@ -23,7 +23,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
 #include "screens/planning/parametres/FichesParametresEtablissement.h"
-#include "screens/planning/parametres/MondeParametresEtablissementProgramme.h"
+#include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"

@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/MondeParametresEtablissementProgramme.h"
+#include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 
 #include "business/sites/Sites.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -10,7 +10,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
-#include "screens/planning/parametres/CatalogueSitesProgramme.h"
+#include "app/mondes/parametres/CatalogueSitesProgramme.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"

@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/MondeApportProgramme.h"
+#include "app/mondes/parametres/MondeApportProgramme.h"
 
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"

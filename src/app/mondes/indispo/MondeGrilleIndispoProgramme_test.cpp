@@ -1,7 +1,7 @@
 // The unavailability grids' world in the program, over the test base and its scripted services:
 // a painted rectangle goes to the open base's course or resource service in one call; a raising
 // service is a failure with its reason and no counts; an empty rectangle sends nothing.
-#include "screens/planning/indispo/MondeGrilleIndispoProgramme.h"
+#include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"

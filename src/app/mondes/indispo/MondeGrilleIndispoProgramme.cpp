@@ -1,4 +1,4 @@
-#include "screens/planning/indispo/MondeGrilleIndispoProgramme.h"
+#include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
 
 #include "business/relations/Protections.h"
 #include "business/services/ModelesEnveloppes.h"
