@@ -31,7 +31,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/application/SauvegardeAutomatique.h"

@@ -2,7 +2,7 @@
 
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 
 namespace orv {

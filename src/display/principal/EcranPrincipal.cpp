@@ -23,7 +23,7 @@
 #include "display/principal/FicheMenus.h"
 #include "display/principal/Messages.h"
 #include "display/principal/groupes/ArbrePrincipal.h"
-#include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
+#include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/ChangementApplication.h"

@@ -10,7 +10,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/EnveloppesDemandesFiche.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"

@@ -11,7 +11,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/traduction/Dictionnaire.h"

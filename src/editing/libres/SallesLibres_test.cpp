@@ -4,7 +4,7 @@
 // the places it is asked for.
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "editing/libres/EditeurSemainesSalleSkinne.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "editing/libres/PlacementPlaceChoisie.h"
 #include "editing/libres/RechercheSallesLibres.h"
 

@@ -17,7 +17,7 @@
 
 #include "business/services/ServiceCours.h"
 #include "core/objet/MulticastEvent.h"
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "values/temps/Domaine.h"
 

@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/tri/ClesTriCours.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
-#include "app/mondes/cours/EnvironnementSemainesCoursProgramme.h"
+#include "app/mondes/cours/MondeSemainesCoursProgramme.h"
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"

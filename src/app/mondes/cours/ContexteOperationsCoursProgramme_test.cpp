@@ -8,7 +8,7 @@
 #include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -29,7 +29,7 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 

@@ -11,7 +11,7 @@
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/fiche/AccesCommandesFicheProgramme.h"
 #include "app/mondes/fiche/EcransRegroupementFicheProgramme.h"
-#include "app/mondes/fiche/EnvironnementCreationCoursProgramme.h"
+#include "app/mondes/fiche/MondeCreationCoursProgramme.h"
 #include "app/mondes/fiche/PatienceCommandesFicheProgramme.h"
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
 #include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"

@@ -1,6 +1,6 @@
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 
-#include "app/mondes/salleslibres/EnvironnementSallesLibresProgramme.h"
+#include "app/mondes/salleslibres/MondeSallesLibresProgramme.h"
 
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"

@@ -1,7 +1,7 @@
 #pragma once
 // TMondeRechercheSallesLibresProgramme: the free-room screen's world over the open base. It owns
 // the search sheet (a course sheet of its own beside the main one), the course operations' record
-// over it and the program's answers to the search (EnvironnementSallesLibresProgramme.h); it
+// over it and the program's answers to the search (MondeSallesLibresProgramme.h); it
 // reads the base's week, the current list and its selection, the connected user's rights and
 // settings, and shows the course once placed through the program's displays. Start-up makes one
 // when a base has opened and frees it before the base closes.

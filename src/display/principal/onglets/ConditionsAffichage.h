@@ -2,7 +2,7 @@
 // The visibility conditions of the main tree's tabs and displays. In a conjunction with a base
 // switch the right is asked only when the switch is on.
 
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 #include "display/principal/onglets/OngletPrincipal.h"
 
 namespace orv::conditions {

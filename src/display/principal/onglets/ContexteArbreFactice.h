@@ -2,7 +2,7 @@
 // Test helper: the base switches, rights and program switches of the main tree, set by hand;
 // it counts the rights asked so a test can tell a right was not asked.
 
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "display/principal/onglets/OngletPrincipal.h"
 
 #include "display/principal/onglets/ActivationHorsSaisie.h"
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 
 namespace orv {

@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/SelectionFicheCours.h"

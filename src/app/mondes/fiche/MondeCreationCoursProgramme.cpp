@@ -1,4 +1,4 @@
-#include "app/mondes/fiche/EnvironnementCreationCoursProgramme.h"
+#include "app/mondes/fiche/MondeCreationCoursProgramme.h"
 
 #include "domain/temps/ParametresTemps.h"
 #include "operations/cours/ContexteOperationsCours.h"

@@ -1,4 +1,4 @@
-#include "app/mondes/salleslibres/EnvironnementSallesLibresProgramme.h"
+#include "app/mondes/salleslibres/MondeSallesLibresProgramme.h"
 
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 

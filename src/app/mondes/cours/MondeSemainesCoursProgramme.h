@@ -7,7 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "editing/semaines/LignesObjetDomaine.h"
 
 namespace orv {

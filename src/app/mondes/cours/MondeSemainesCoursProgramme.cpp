@@ -1,4 +1,4 @@
-#include "app/mondes/cours/EnvironnementSemainesCoursProgramme.h"
+#include "app/mondes/cours/MondeSemainesCoursProgramme.h"
 
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ActualisationExtractionProgramme.h"

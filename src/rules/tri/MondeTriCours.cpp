@@ -1,4 +1,4 @@
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 
 namespace orv {
 

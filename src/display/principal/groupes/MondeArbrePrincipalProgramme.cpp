@@ -1,4 +1,4 @@
-#include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
+#include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
 
 #include "domain/parametres/ParametresConfiguration.h"
 #include "runtime/application/ApplicationOV.h"

@@ -3,7 +3,7 @@
 // connected user's functional rights, the edition's booking-request switch and the debug
 // options.
 
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 
 namespace orv {
 
