@@ -40,7 +40,7 @@ private:
     TypeDomaine FDomaine;
 };
 
-struct TEnvironnementBench : IEnvironnementSallesLibres
+struct TEnvironnementBench : IMondeSallesLibres
 {
     TypeDomaine PeriodeActive() const override { return DomainePlein; }
     TypePonderationsCalculateur Ponderations() const override { return {}; }

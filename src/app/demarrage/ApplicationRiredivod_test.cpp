@@ -476,14 +476,14 @@ TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
                                       contexteInstalle = contexte != nullptr;
                                       // The operations work on the open base's main course sheet.
                                       ficheDeLaBase = contexte && contexte->Contexte().Fiche != nullptr;
-                                      triInstalle = EnvironnementTriCours() != nullptr;
+                                      triInstalle = MondeTriCours() != nullptr;
                                   });
     EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(contexteInstalle);
     EXPECT_TRUE(ficheDeLaBase);
     EXPECT_TRUE(triInstalle);
     VerifierFinalise();
-    EXPECT_EQ(EnvironnementTriCours(), nullptr);
+    EXPECT_EQ(MondeTriCours(), nullptr);
 }
 
 

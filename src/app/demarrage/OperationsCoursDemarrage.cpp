@@ -13,8 +13,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
 {
     FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
         [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
-    FEnvironnementTri = std::make_unique<TEnvironnementTriCoursProgramme>(*FContexte);
-    DefinirEnvironnementTriCours(FEnvironnementTri.get());
+    FEnvironnementTri = std::make_unique<TMondeTriCoursProgramme>(*FContexte);
+    DefinirMondeTriCours(FEnvironnementTri.get());
 }
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()

@@ -18,7 +18,7 @@ namespace orv {
 
 struct IInterface;
 class TContexteOperationsCoursProgramme;
-class TEnvironnementTriCoursProgramme;
+class TMondeTriCoursProgramme;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -43,7 +43,7 @@ public:
 private:
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
-    std::unique_ptr<TEnvironnementTriCoursProgramme> FEnvironnementTri;
+    std::unique_ptr<TMondeTriCoursProgramme> FEnvironnementTri;
 };
 
 } // namespace orv

@@ -109,7 +109,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
     if (!FEnvironnement.ContexteArbre) {
-        FContexteProgramme = std::make_unique<TContexteArbrePrincipalProgramme>();
+        FContexteProgramme = std::make_unique<TMondeArbrePrincipalProgramme>();
         FEnvironnement.ContexteArbre = FContexteProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));

@@ -31,7 +31,7 @@ class QVBoxLayout;
 
 namespace orv {
 
-class TContexteArbrePrincipalProgramme;
+class TMondeArbrePrincipalProgramme;
 class TFicheLogo;
 class TObjetAffichage;
 class TSXAffichage;
@@ -132,7 +132,7 @@ private:
 
     TEnvironnementEcranPrincipal FEnvironnement;
     IPtr<IMoteurAffichage> FMoteur;
-    std::unique_ptr<TContexteArbrePrincipalProgramme> FContexteProgramme;
+    std::unique_ptr<TMondeArbrePrincipalProgramme> FContexteProgramme;
     QString FTitreApplication;
     bool FBaseChargee = false;
     // The display the posted change will compose; the change is posted once.

@@ -115,7 +115,7 @@ class TDeplacement
 {
 public:
     TDeplacement(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                 IEnvironnementSallesLibres& AEnvironnement)
+                 IMondeSallesLibres& AEnvironnement)
         : R(ARecherche), O(AOperations), E(AEnvironnement), Fiche(*AOperations.Fiche), Base(Fiche.Base()),
           Temps(*Base.ParametresTemps())
     {
@@ -303,7 +303,7 @@ public:
 
     TRechercheSallesLibres& R;
     TContexteOperationsCours& O;
-    IEnvironnementSallesLibres& E;
+    IMondeSallesLibres& E;
     TypeFicheCours& Fiche;
     TBaseXiOV& Base;
     const TParametresTemps& Temps;
@@ -312,7 +312,7 @@ public:
 } // namespace
 
 bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                                  IEnvironnementSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
+                                  IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
                                   uint32_t& ASalle, uint32_t AModele)
 {
     ASalle = 0;

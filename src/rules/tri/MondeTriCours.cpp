@@ -4,20 +4,20 @@ namespace orv {
 
 namespace {
 
-IEnvironnementTriCours*& EnvironnementInstalleTriCours()
+IMondeTriCours*& EnvironnementInstalleTriCours()
 {
-    static IEnvironnementTriCours* environnement = nullptr;
+    static IMondeTriCours* environnement = nullptr;
     return environnement;
 }
 
 } // namespace
 
-IEnvironnementTriCours* EnvironnementTriCours()
+IMondeTriCours* MondeTriCours()
 {
     return EnvironnementInstalleTriCours();
 }
 
-void DefinirEnvironnementTriCours(IEnvironnementTriCours* AEnvironnement)
+void DefinirMondeTriCours(IMondeTriCours* AEnvironnement)
 {
     EnvironnementInstalleTriCours() = AEnvironnement;
 }

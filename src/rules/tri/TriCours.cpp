@@ -152,7 +152,7 @@ void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATr
     }
     if (!ATrierNecessaire)
         return;
-    IEnvironnementTriCours* environnement = EnvironnementTriCours();
+    IMondeTriCours* environnement = MondeTriCours();
     {
         TGardeCurseur garde(AContexte.Base.XiCours()->_Courant());
         std::vector<uint32_t> fiche;

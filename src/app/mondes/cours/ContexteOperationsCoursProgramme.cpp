@@ -34,7 +34,7 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
         FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
                                                : *FEcransActualisationExtraction);
-    FEnvironnementSemaines = std::make_unique<TEnvironnementSemainesCoursProgramme>(*FActualisationExtraction);
+    FEnvironnementSemaines = std::make_unique<TMondeSemainesCoursProgramme>(*FActualisationExtraction);
     FContexteEdition = std::make_unique<TContexteOperationsCours>(
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
     FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);

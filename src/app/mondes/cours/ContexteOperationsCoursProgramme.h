@@ -28,7 +28,7 @@ class TEcransOperationsCoursProgramme;
 class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
-class TEnvironnementSemainesCoursProgramme;
+class TMondeSemainesCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
 struct IEcransActualisationExtraction;
@@ -82,7 +82,7 @@ private:
     std::unique_ptr<IEcransExtraction> FEcransExtraction;
     std::unique_ptr<IEcransActualisationExtraction> FEcransActualisationExtraction;
     std::unique_ptr<TActualisationExtractionProgramme> FActualisationExtraction;
-    std::unique_ptr<TEnvironnementSemainesCoursProgramme> FEnvironnementSemaines;
+    std::unique_ptr<TMondeSemainesCoursProgramme> FEnvironnementSemaines;
     // The record the week edits keep: its sheet is brought up to date before each use.
     std::unique_ptr<TContexteOperationsCours> FContexteEdition;
     std::unique_ptr<TEditionSemainesCours> FEditionSemaines;

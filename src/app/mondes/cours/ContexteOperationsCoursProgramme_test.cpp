@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        DefinirEnvironnementTriCours(nullptr);
+        DefinirMondeTriCours(nullptr);
         LibererParametresUtilisateurDeLaBase(F.Base);
         TCacheSeancesPlacables::Reinitialiser();
     }
@@ -128,8 +128,8 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, SeulsLesCoursExistantsDesSemainesA
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnementInstalle)
 {
-    TEnvironnementTriCoursProgramme environnement(Programme);
-    DefinirEnvironnementTriCours(&environnement);
+    TMondeTriCoursProgramme environnement(Programme);
+    DefinirMondeTriCours(&environnement);
     Montrer(F.MathsA);
     Montrer(F.FrancaisB);
     O.Fiche.AjouterLesCours({F.MathsA, F.FrancaisB});
@@ -144,10 +144,10 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnement
 TEST_F(ContexteOperationsCoursProgrammeEssai, UnEnvironnementDetruitSeRetire)
 {
     {
-        TEnvironnementTriCoursProgramme environnement(Programme);
-        DefinirEnvironnementTriCours(&environnement);
+        TMondeTriCoursProgramme environnement(Programme);
+        DefinirMondeTriCours(&environnement);
     }
-    EXPECT_EQ(EnvironnementTriCours(), nullptr);
+    EXPECT_EQ(MondeTriCours(), nullptr);
     TContexteOperationsCoursProgramme autre({});
     EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
 }

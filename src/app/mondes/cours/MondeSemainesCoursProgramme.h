@@ -14,11 +14,11 @@ namespace orv {
 
 class TActualisationExtractionProgramme;
 
-class TEnvironnementSemainesCoursProgramme : public IEnvironnementSemainesCours
+class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
 public:
     // AActualisation outlives this object.
-    explicit TEnvironnementSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
+    explicit TMondeSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
         : FActualisation(AActualisation)
     {
     }

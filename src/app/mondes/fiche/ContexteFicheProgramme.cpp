@@ -56,7 +56,7 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
     FPatience = std::make_unique<TPatienceCommandesFicheProgramme>();
     FEcransListes = std::make_unique<TEcransExtractionProgramme>(contexte);
     FRegroupement = std::make_unique<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
-    FEnvironnementCreation = std::make_unique<TEnvironnementCreationCoursProgramme>(contexte, changer);
+    FEnvironnementCreation = std::make_unique<TMondeCreationCoursProgramme>(contexte, changer);
 }
 
 TContexteFicheProgramme::~TContexteFicheProgramme() = default;

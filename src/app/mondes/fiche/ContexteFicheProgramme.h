@@ -23,7 +23,7 @@ namespace orv {
 class TAccesCommandesFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TEcransRegroupementFicheProgramme;
-class TEnvironnementCreationCoursProgramme;
+class TMondeCreationCoursProgramme;
 class TPatienceCommandesFicheProgramme;
 class TSelectionCommandesFicheProgramme;
 class TypeFicheCours;
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<TPatienceCommandesFicheProgramme> FPatience;
     std::unique_ptr<IEcransExtraction> FEcransListes;
     std::unique_ptr<TEcransRegroupementFicheProgramme> FRegroupement;
-    std::unique_ptr<TEnvironnementCreationCoursProgramme> FEnvironnementCreation;
+    std::unique_ptr<TMondeCreationCoursProgramme> FEnvironnementCreation;
     TEtatCommandesFiche FEtat;
 };
 

@@ -86,7 +86,7 @@ TSupportRechercheSallesLibres::TSupportRechercheSallesLibres(const TSourcesMonde
     OperationsRecherche = std::make_unique<TContexteOperationsCours>(ASources.Operations.Contexte());
     OperationsRecherche->Fiche = FicheRecherche.get();
     if (FicheRecherche)
-        Environnement = std::make_unique<TEnvironnementSallesLibresProgramme>(ASources.Base, *FicheRecherche);
+        Environnement = std::make_unique<TMondeSallesLibresProgramme>(ASources.Base, *FicheRecherche);
 }
 
 TSupportRechercheSallesLibres::~TSupportRechercheSallesLibres() = default;

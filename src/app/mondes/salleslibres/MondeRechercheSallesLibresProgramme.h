@@ -19,7 +19,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
-class TEnvironnementSallesLibresProgramme;
+class TMondeSallesLibresProgramme;
 class TypeFicheCours;
 struct IEcransExtraction;
 
@@ -43,7 +43,7 @@ struct TSupportRechercheSallesLibres
 
     std::unique_ptr<TypeFicheCours> FicheRecherche;
     std::unique_ptr<TContexteOperationsCours> OperationsRecherche;
-    std::unique_ptr<TEnvironnementSallesLibresProgramme> Environnement;
+    std::unique_ptr<TMondeSallesLibresProgramme> Environnement;
 };
 
 class TMondeRechercheSallesLibresProgramme : private TSupportRechercheSallesLibres,

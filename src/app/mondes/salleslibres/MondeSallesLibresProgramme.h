@@ -13,11 +13,11 @@ namespace orv {
 class TBaseXiOV;
 class TypeFicheCours;
 
-class TEnvironnementSallesLibresProgramme : public IEnvironnementSallesLibres
+class TMondeSallesLibresProgramme : public IMondeSallesLibres
 {
 public:
     // ABase and AFicheRecherche (the search sheet) outlive this object.
-    TEnvironnementSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
+    TMondeSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
         : FBase(ABase), FFicheRecherche(AFicheRecherche)
     {
     }

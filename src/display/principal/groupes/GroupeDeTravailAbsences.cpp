@@ -11,7 +11,7 @@
 namespace orv {
 
 TGroupeDeTravailAbsences::TGroupeDeTravailAbsences(TGroupesDeTravail* AParent, const QString& AID,
-                                                   const IContexteArbrePrincipal& AContexte)
+                                                   const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Violette");

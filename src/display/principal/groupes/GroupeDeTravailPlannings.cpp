@@ -16,7 +16,7 @@
 namespace orv {
 
 TGroupeDeTravailPlannings::TGroupeDeTravailPlannings(TGroupesDeTravail* AParent, const QString& AID,
-                                                     const IContexteArbrePrincipal& AContexte)
+                                                     const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Caramel");

@@ -7,7 +7,7 @@
 
 namespace orv {
 
-class TContexteArbrePrincipalProgramme : public IContexteArbrePrincipal
+class TMondeArbrePrincipalProgramme : public IMondeArbrePrincipal
 {
 public:
     bool GestionParEleves() const override;

@@ -8,7 +8,7 @@
 
 namespace orv::test {
 
-class TContexteArbreFactice : public IContexteArbrePrincipal
+class TContexteArbreFactice : public IMondeArbrePrincipal
 {
 public:
     // Every right, a base that manages students with every switch on.

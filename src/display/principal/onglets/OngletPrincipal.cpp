@@ -13,7 +13,7 @@ constexpr const char* ActionPublipostageSMS = "TSXActionPublipostageSMSOV";
 
 } // namespace
 
-TOngletPrincipal::TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte,
+TOngletPrincipal::TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte,
                                    const QString& AClasseListe)
     : TSXOnglet(ACollection, AID), FContexte(AContexte), FClasseListe(AClasseListe)
 {
