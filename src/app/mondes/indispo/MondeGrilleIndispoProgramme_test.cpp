@@ -5,6 +5,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
