@@ -241,7 +241,7 @@ TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
         ASSERT_NE(programme.Operations(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         avant = LireCours(ABase, d.Cours);
         const char* commandes[] = {"CmdModifierDureeClick", "CmdModifierPonderationClick", "CmdModifierUnSiteCoursClick"};
@@ -272,7 +272,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
         ASSERT_NE(programme.Operations(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
@@ -325,7 +325,7 @@ TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
         ASSERT_NE(programme.Operations(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
