@@ -11,9 +11,11 @@
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
-#include "app/demarrage/MondeSallesLibresDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
+#include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -22,8 +24,6 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
-#include "screens/planning/parametres/FichesParametresEtablissement.h"
-#include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
@@ -34,7 +34,6 @@
 #include "controls/skin/GestionSkin.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
-#include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/MondeArbresParametres.h"
@@ -50,8 +49,6 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
-#include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
-#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -268,7 +265,6 @@ void TApplicationRiredivod::Initialize()
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
         FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
                                                                    [this] { return GestionObjetGraphiqueBaseCharge(); });
-        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>(FOperationsCours->Contexte(), *FContexteFiche);
         // The worlds of the screens follow the opening and closing of bases from here on.
         DonnerEvenementOuvertureFermetureBase().Add(
             TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
@@ -314,20 +310,17 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-    // The free-room search: each screen is handed the world of the open base, freed only after
-    // the screens that were made over it.
-    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this]() -> IMondeRechercheSallesLibres* {
-        return FMondeSallesLibres ? FMondeSallesLibres->Monde() : nullptr;
-    });
-    // The availability grid: each frame gets the world of the open base (made when it opens);
-    // between bases it shows its empty message.
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
-                                                [this] { return FMondeDisponibilites; });
-    // The establishment settings pages: one world for the program's life, reading the open base
-    // at each call.
-    if (!FMondeParametresEtablissement)
-        FMondeParametresEtablissement = CreerMondeParametresEtablissementProgramme();
-    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme(), *FMondeParametresEtablissement);
+    // The screens of each family, registered with the worlds they are handed: the free-room
+    // search over the open base's world (it reads the course sheet's lists), the availability
+    // grid over the world made once a base is loaded, the establishment settings pages over one
+    // world for the program's life.
+    FEcransSallesLibres = std::make_unique<TEcransSallesLibres>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
+            TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+            return fiche ? &fiche->EcransListes() : nullptr;
+        });
+    FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -472,7 +465,8 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
-    CreerMondeDisponibilites();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Ouvrir();
     // The base just opened heads the recent bases.
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
@@ -489,16 +483,16 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         FBaseMondes = ABase;
         if (FContexteFiche)
             FContexteFiche->Ouvrir();
-        if (FMondeSallesLibres)
-            FMondeSallesLibres->Ouvrir();
+        if (FEcransSallesLibres)
+            FEcransSallesLibres->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
         // The screens go before the worlds they were handed, the worlds before their base.
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
-        if (FMondeSallesLibres)
-            FMondeSallesLibres->Fermer();
+        if (FEcransSallesLibres)
+            FEcransSallesLibres->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -507,11 +501,12 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
-    FMondeDisponibilites.reset();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Fermer();
     FFicheGlobales->FichierOzMCharge(false);
 }
 
-void TApplicationRiredivod::CreerMondeDisponibilites()
+TContexteMondeDisponibilites TApplicationRiredivod::ContexteMondeDisponibilites()
 {
     TContexteMondeDisponibilites contexte;
     contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
@@ -523,7 +518,7 @@ void TApplicationRiredivod::CreerMondeDisponibilites()
     contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
         ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
     };
-    FMondeDisponibilites = std::make_shared<TMondeGrilleDisponibilitesProgramme>(std::move(contexte));
+    return contexte;
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -565,7 +560,8 @@ void TApplicationRiredivod::LibererFichesPrincipales()
     }
     LibererFicheSelection();
     FBaseAffichee = false;
-    FMondeDisponibilites.reset();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Fermer();
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
@@ -609,10 +605,10 @@ void TApplicationRiredivod::Finalize()
         RetirerEvaluationPlacesCours();
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
-        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse));
-        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
-        RetirerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
-        FMondeParametresEtablissement.reset();
+        // Each family withdraws its screens' classes, then its worlds go.
+        FEcransSallesLibres.reset();
+        FEcransDisponibilites.reset();
+        FEcransParametres.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();
@@ -629,7 +625,6 @@ void TApplicationRiredivod::Finalize()
         DonnerEvenementOuvertureFermetureBase().Remove(
             TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
         FBaseMondes = nullptr;
-        FMondeSallesLibres.reset();
         FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();
