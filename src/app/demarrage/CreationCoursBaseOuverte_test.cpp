@@ -208,7 +208,7 @@ struct TCreationParMenuEssai
 };
 
 // Whether the free-room screen shown over a base was already freed when that base began to close
-// (the program follows the event before this observer, which registers after it).
+// (observers are told in the order they registered: this one registers after the program).
 struct TFermetureObserveeEssai
 {
     QPointer<QWidget> Ecran;
@@ -408,12 +408,14 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
     const QString autre = programme.Dossier.filePath(QStringLiteral("college.orv"));
     ASSERT_TRUE(QFile::copy(programme.Base, autre));
     QFile::setPermissions(autre, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    TFermetureObserveeEssai fermeture;
-    bool ecranAvant = false, ouverte = false, autreBase = false, coursDeplace = false;
+    bool ecranAvant = false, fermetureVue = false, ecranLibere = false, ouverte = false, autreBase = false;
+    bool coursDeplace = false;
     std::optional<uint32_t> place;
     uint32_t placeApres = 0;
     TCreationParMenuEssai creation;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& APremiere) {
+        // Registered once the program follows the bases, so that it runs after the program.
+        TFermetureObserveeEssai fermeture;
         // The free-room display of the course tab, as the planner opens it.
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         ASSERT_TRUE(moteur);
@@ -423,6 +425,8 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         ecranAvant = !fermeture.Ecran.isNull();
 
         ouverte = TGestionnaireFichier::OuvrirBaseDansInterface(autre);
+        fermetureVue = fermeture.Vue;
+        ecranLibere = fermeture.EcranLibere;
         auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
         auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
         ASSERT_TRUE(net && base && net->GetEstChargee());
@@ -451,8 +455,8 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(ecranAvant);
-    EXPECT_TRUE(fermeture.Vue);
-    EXPECT_TRUE(fermeture.EcranLibere) << "the display went before its base";
+    EXPECT_TRUE(fermetureVue);
+    EXPECT_TRUE(ecranLibere) << "the display went before its base";
     EXPECT_TRUE(ouverte) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(autreBase);
     ASSERT_TRUE(place.has_value()) << "the registry made the real screen over the second base";
