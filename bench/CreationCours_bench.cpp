@@ -80,7 +80,7 @@ void BM_CalculerEffectifFiche(benchmark::State& state)
     state.counters["rubriques"] = double(state.range(0));
 }
 
-class TEnvironnementBanc : public IEnvironnementCreationCours
+class TEnvironnementBanc : public IMondeCreationCours
 {
 public:
     TypeDomaine DomaineAffichage() override { return DomainePlein; }

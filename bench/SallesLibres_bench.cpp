@@ -15,7 +15,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/JourFerie.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
@@ -40,7 +40,7 @@ private:
     TypeDomaine FDomaine;
 };
 
-struct TEnvironnementBench : IEnvironnementSallesLibres
+struct TEnvironnementBench : IMondeSallesLibres
 {
     TypeDomaine PeriodeActive() const override { return DomainePlein; }
     TypePonderationsCalculateur Ponderations() const override { return {}; }

@@ -97,6 +97,14 @@ public:
 class TOperationsCoursMenusProgramme : public IOperationsCoursMenus
 {
 public:
+    // AOperations: the program's context of the course operations; AFiche: the course sheet's
+    // collaborators of the open base (null between bases).
+    TOperationsCoursMenusProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations,
+                                   std::function<TContexteFicheProgramme*()> AFiche)
+        : FOperations(std::move(AOperations)), FFiche(std::move(AFiche))
+    {
+    }
+
     TListeNumeros CoursFiche(bool AAvecFils) override;
     QString TexteDomaineFiche() override;
     std::optional<int32_t> NombreSeancesCommun(const TListeNumeros& ACours) override;
@@ -112,6 +120,15 @@ public:
     std::optional<TRegroupementSousPere> RegrouperSousPere(const TListeNumeros& ACours) override;
     bool FicheAvecCoursNonPlace() override;
     bool AfficherDetailService(const TListeNumeros& ACours) override;
+
+private:
+    // Runs an operation on the open base's context; nothing between bases.
+    template <typename TOperation>
+    void SurContexteCours(TOperation&& AOperation);
+    TContexteFicheProgramme* Fiche() const { return FFiche ? FFiche() : nullptr; }
+
+    std::function<TContexteOperationsCoursProgramme*()> FOperations;
+    std::function<TContexteFicheProgramme*()> FFiche;
 };
 
 // The print catalogue, the HTML publishing and the SMS order: not in this version yet.

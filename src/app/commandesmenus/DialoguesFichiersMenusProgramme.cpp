@@ -16,6 +16,7 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
 #include "screens/planning/parametres/FicheApport.h"
+#include "app/mondes/parametres/MondeApportProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -231,7 +232,8 @@ TypeGenreSaisie GenreSaisieApport(std::optional<TypeSaisieApport> AGenre)
 void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieApport> AGenre)
 {
     // The dialog applies the value to the selected teachers itself and names those refused.
-    (void)SaisirApportProfesseurs(GenreSaisieApport(AGenre));
+    const std::unique_ptr<IMondeApport> monde = CreerMondeApportProgramme();
+    (void)SaisirApportProfesseurs(*monde, GenreSaisieApport(AGenre));
 }
 
 void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRessourcesMenus&, int32_t)

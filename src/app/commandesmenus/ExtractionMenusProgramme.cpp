@@ -61,8 +61,9 @@ private:
 } // namespace
 
 TExtractionMenusProgramme::TExtractionMenusProgramme(IContexteCommandesMenus& AContexte,
-                                                     std::function<void()> AOuvrirExtractionCours)
-    : FContexte(AContexte), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)),
+                                                     std::function<void()> AOuvrirExtractionCours,
+                                                     std::function<TContexteOperationsCoursProgramme*()> AOperations)
+    : FContexte(AContexte), FOuvrirExtractionCours(std::move(AOuvrirExtractionCours)), FOperations(std::move(AOperations)),
       FEtat(std::make_unique<TEtatExtraction>()), FEtatMatieres(std::make_unique<TEtatExtractionMatieres>())
 {
 }
@@ -73,7 +74,7 @@ void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TCo
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+    TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);

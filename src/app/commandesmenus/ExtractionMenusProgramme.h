@@ -15,6 +15,7 @@
 namespace orv {
 
 class IContexteCommandesMenus;
+class TContexteOperationsCoursProgramme;
 struct TContexteExtraction;
 struct TEtatExtraction;
 struct TEtatExtractionMatieres;
@@ -23,8 +24,10 @@ class TExtractionMenusProgramme : public IExtractionMenus
 {
 public:
     // AContexte: the current list and its selection; AOuvrirExtractionCours opens the course
-    // extraction dialog (empty: the command says it is not available).
-    TExtractionMenusProgramme(IContexteCommandesMenus& AContexte, std::function<void()> AOuvrirExtractionCours);
+    // extraction dialog (empty: the command says it is not available); AOperations: the
+    // program's context of the course operations (null or empty: no extraction runs).
+    TExtractionMenusProgramme(IContexteCommandesMenus& AContexte, std::function<void()> AOuvrirExtractionCours,
+                              std::function<TContexteOperationsCoursProgramme*()> AOperations);
     ~TExtractionMenusProgramme() override;
 
     void OuvrirDialogue(TypeDialogueExtraction ADialogue) override;
@@ -44,6 +47,7 @@ private:
 
     IContexteCommandesMenus& FContexte;
     std::function<void()> FOuvrirExtractionCours;
+    std::function<TContexteOperationsCoursProgramme*()> FOperations;
     // Kept from one command to the next: the mode, the family, the dialog's ticks.
     std::unique_ptr<TEtatExtraction> FEtat;
     std::unique_ptr<TEtatExtractionMatieres> FEtatMatieres;

@@ -37,18 +37,17 @@ TListeCours VersListeCours(const TListeNumeros& ACours)
     return l;
 }
 
-// Runs an operation on the open base's context; nothing between bases.
+} // namespace
+
 template <typename TOperation>
-void SurContexteCours(TOperation&& AOperation)
+void TOperationsCoursMenusProgramme::SurContexteCours(TOperation&& AOperation)
 {
-    if (TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme()) {
+    if (TContexteOperationsCoursProgramme* programme = FOperations ? FOperations() : nullptr) {
         TContexteOperationsCours contexte = programme->Contexte();
         if (contexte.Fiche)
             AOperation(contexte);
     }
 }
-
-} // namespace
 
 TListeNumeros TOperationsCoursMenusProgramme::CoursFiche(bool AAvecFils)
 {
@@ -100,12 +99,12 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     // The creation form and the access-rights dialog over the open base's sheet; nothing while
     // no base is open.
     case TypeOperationCours::CreerAvecRessourcesSelectionnees:
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+        if (TContexteFicheProgramme* f = Fiche())
             (void)f->CreerCours(true);
         return;
     case TypeOperationCours::ProtectionCours:
     case TypeOperationCours::ProtectionRessources:
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme())
+        if (TContexteFicheProgramme* f = Fiche())
             (void)f->ModifierProtection(AOperation == TypeOperationCours::ProtectionCours);
         return;
     // Each asks its value (the duration, the memo, the group's name) in its own dialog.
@@ -124,7 +123,7 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::NommerRegroupement:
     case TypeOperationCours::RenommerRegroupement:
-        if (TContexteFicheProgramme* f = ContexteFicheProgramme()) {
+        if (TContexteFicheProgramme* f = Fiche()) {
             const std::unique_ptr<TCommandesFicheProgramme> commandes = f->Commandes();
             if (AOperation == TypeOperationCours::NommerRegroupement)
                 NommerRegroupement(commandes->Contexte, f->EcransRegroupement());

@@ -11,7 +11,9 @@ struct TProgrammeCommandesMenus::TDonnees
 {
     TDonnees(TFicheMenus& AMenus, TContexteProgrammeCommandesMenus AContexte)
         : Contexte(std::move(AContexte)), ContexteCommandes(AMenus, Contexte),
-          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours), Listes(ContexteCommandes)
+          Cours(Contexte.OperationsCours, Contexte.ContexteFiche),
+          Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours, Contexte.OperationsCours),
+          Listes(ContexteCommandes)
     {
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;

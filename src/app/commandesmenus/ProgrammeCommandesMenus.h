@@ -18,6 +18,8 @@
 
 namespace orv {
 
+class TContexteFicheProgramme;
+class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 struct TContexteExtraction;
 
@@ -30,6 +32,10 @@ struct TContexteProgrammeCommandesMenus
     // Opens the course extraction dialog over the open base (empty: the command says it is not
     // available).
     std::function<void()> OuvrirExtractionCours;
+    // The program's context of the course operations (null or empty: the course commands do
+    // nothing) and the course sheet's collaborators of the open base (null between bases).
+    std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
+    std::function<TContexteFicheProgramme*()> ContexteFiche;
 };
 
 class TProgrammeCommandesMenus

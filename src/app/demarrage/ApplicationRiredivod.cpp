@@ -11,7 +11,11 @@
 #include "app/demarrage/OperationsCoursDemarrage.h"
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 #include "app/demarrage/ContexteFicheDemarrage.h"
-#include "app/demarrage/MondeSallesLibresDemarrage.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -20,7 +24,6 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
-#include "screens/planning/parametres/FichesParametresEtablissement.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichierRiredivod.h"
 #include "app/infosdyn/InstallationInfosDynamiques.h"
@@ -31,7 +34,6 @@
 #include "controls/skin/GestionSkin.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
-#include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/moteur/FabriqueMoteursAffichage.h"
 #include "display/parametres/MondeArbresParametres.h"
@@ -47,8 +49,6 @@
 #include "core/fichiers/RegistreApplication.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/acces/BaseOuverte.h"
-#include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
-#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -179,6 +179,16 @@ void TApplicationRiredivod::CompleterEnvironnement()
     }
 }
 
+TContexteOperationsCoursProgramme* TApplicationRiredivod::OperationsCours() const
+{
+    return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
+}
+
+TContexteFicheProgramme* TApplicationRiredivod::ContexteFiche() const
+{
+    return FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+}
+
 QString TApplicationRiredivod::GetNomCommercial()
 {
     return demarrage::NomCommercial();
@@ -253,8 +263,11 @@ void TApplicationRiredivod::Initialize()
         FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(
             *FFichesCours, [this] { return GestionObjetGraphiqueBaseCharge(); });
         FChoixRubriques = std::make_unique<TChoixRubriquesDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
-        FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
-        FMondeSallesLibres = std::make_unique<TMondeSallesLibresDemarrage>();
+        FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(),
+                                                                   [this] { return GestionObjetGraphiqueBaseCharge(); });
+        // The worlds of the screens follow the opening and closing of bases from here on.
+        DonnerEvenementOuvertureFermetureBase().Add(
+            TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     }
     TApplicationClientGraphique::Initialize();
     if (FCompteurInitialisations != 1)
@@ -297,14 +310,17 @@ void TApplicationRiredivod::Initialize()
     moteurs.GroupesPreference = [] { return std::make_unique<TGroupesPreference>(MondeArbresParametresProgramme()); };
     EnregistrerFabriqueMoteursAffichage(std::move(moteurs));
     TFicheAffichageNulle::Enregistrer(TRegistreClassesCadres::Programme());
-    TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [this] {
-        return FMondeSallesLibres && FMondeSallesLibres->Monde() ? &FMondeSallesLibres->Relais() : nullptr;
-    });
-    // The availability grid: each frame gets the world of the open base (made when it opens);
-    // between bases it shows its empty message.
-    TFicheAffichageDonneeGrilleOzM::Enregistrer(TRegistreClassesCadres::Programme(),
-                                                [this] { return FMondeDisponibilites; });
-    EnregistrerFichesParametresEtablissement(TRegistreClassesCadres::Programme());
+    // The screens of each family, registered with the worlds they are handed: the free-room
+    // search over the open base's world (it reads the course sheet's lists), the availability
+    // grid over the world made once a base is loaded, the establishment settings pages over one
+    // world for the program's life.
+    FEcransSallesLibres = std::make_unique<TEcransSallesLibres>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(), [this]() -> IEcransExtraction* {
+            TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+            return fiche ? &fiche->EcransListes() : nullptr;
+        });
+    FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,6 +419,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FCommandesExtraction)
             FCommandesExtraction->Ouvrir();
     };
+    const auto operations = [this]() -> TContexteOperationsCoursProgramme* {
+        return FOperationsCours ? &FOperationsCours->Contexte() : nullptr;
+    };
+    commandes.OperationsCours = operations;
+    commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
@@ -414,9 +435,11 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->SurExtraction(ATravail);
-        });
+        },
+        operations);
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
-        *FFicheMenus, TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false});
+        *FFicheMenus,
+        TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());
@@ -430,8 +453,6 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     CreerFicheSelection();
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
-    DonnerEvenementOuvertureFermetureBase().Add(
-        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -444,7 +465,8 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
-    CreerMondeDisponibilites();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Ouvrir();
     // The base just opened heads the recent bases.
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
@@ -455,16 +477,36 @@ void TApplicationRiredivod::SurBaseChargee()
         FFicheGlobales->ProgrammerClotureAutomatique();
 }
 
-void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi*, TypeOperationOuverture AOperation)
+void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
 {
+    if (AOperation == TypeOperationOuverture::cNotifApresOuverture && !FBaseMondes) {
+        FBaseMondes = ABase;
+        if (FContexteFiche)
+            FContexteFiche->Ouvrir();
+        if (FEcransSallesLibres)
+            FEcransSallesLibres->Ouvrir();
+        return;
+    }
+    if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
+        // The screens go before the worlds they were handed, the worlds before their base.
+        if (FEcranPrincipal)
+            FEcranPrincipal->LibererAffichage();
+        if (FEcransSallesLibres)
+            FEcransSallesLibres->Fermer();
+        if (FContexteFiche)
+            FContexteFiche->Fermer();
+        FBaseMondes = nullptr;
+        return;
+    }
     if (AOperation != TypeOperationOuverture::cNotifApresFermeture || !FBaseAffichee || !FFicheGlobales)
         return;
     FBaseAffichee = false;
-    FMondeDisponibilites.reset();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Fermer();
     FFicheGlobales->FichierOzMCharge(false);
 }
 
-void TApplicationRiredivod::CreerMondeDisponibilites()
+TContexteMondeDisponibilites TApplicationRiredivod::ContexteMondeDisponibilites()
 {
     TContexteMondeDisponibilites contexte;
     contexte.SemainesTraitement = [this] { return FFichesCours ? FFichesCours->DomaineTraitement() : DomainePlein; };
@@ -476,7 +518,7 @@ void TApplicationRiredivod::CreerMondeDisponibilites()
     contexte.AvecPatience = [](const QString& ATexte, const std::function<void()>& AEcriture) {
         ExecuterAvecPatienceImpSkinnee(ATexte, AEcriture, false, {}, false);
     };
-    FMondeDisponibilites = std::make_shared<TMondeGrilleDisponibilitesProgramme>(std::move(contexte));
+    return contexte;
 }
 
 void TApplicationRiredivod::InstallerCrochetsConnexion()
@@ -516,11 +558,10 @@ void TApplicationRiredivod::LibererFichesPrincipales()
         SetFichePrincipale(nullptr, false);
         FEcranPrincipal.reset();
     }
-    DonnerEvenementOuvertureFermetureBase().Remove(
-        TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
     LibererFicheSelection();
     FBaseAffichee = false;
-    FMondeDisponibilites.reset();
+    if (FEcransDisponibilites)
+        FEcransDisponibilites->Fermer();
     DefinirFicheGlobales(nullptr);
     FFicheGlobales.reset();
     FGestionMenus.reset();
@@ -564,8 +605,10 @@ void TApplicationRiredivod::Finalize()
         RetirerEvaluationPlacesCours();
         DefinirFiltreModelesCours({});
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
-        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicRechercheSallesLibres::NomClasse));
-        TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageDonneeGrilleOzM::NomClasse));
+        // Each family withdraws its screens' classes, then its worlds go.
+        FEcransSallesLibres.reset();
+        FEcransDisponibilites.reset();
+        FEcransParametres.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();
@@ -579,7 +622,9 @@ void TApplicationRiredivod::Finalize()
     }
     TApplicationClientGraphique::Finalize();
     if (FCompteurInitialisations <= 1 && FControles) {
-        FMondeSallesLibres.reset();
+        DonnerEvenementOuvertureFermetureBase().Remove(
+            TNotifOpenCloseBaseXi::De<&TApplicationRiredivod::SurOuvertureFermetureBase>(this));
+        FBaseMondes = nullptr;
         FContexteFiche.reset();
         FChoixRubriques.reset();
         FOperationsCours.reset();

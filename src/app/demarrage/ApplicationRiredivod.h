@@ -46,13 +46,17 @@ class TGlobalesGraphiquesDemarrage;
 class TOperationsCoursDemarrage;
 class TChoixRubriquesDemarrage;
 class TContexteFicheDemarrage;
+class TContexteFicheProgramme;
+class TContexteOperationsCoursProgramme;
 class TBaseXi;
 enum class TypeOperationOuverture : uint8_t;
 class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
-struct IMondeGrilleDisponibilites;
-class TMondeSallesLibresDemarrage;
+class TEcransDisponibilites;
+class TEcransParametresEtablissement;
+class TEcransSallesLibres;
+struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
 class TApplicationRiredivod : public TApplicationClientGraphique, public IFabriqueGestionnaireFichier
@@ -78,6 +82,11 @@ public:
 
     TEcranPrincipalRiredivod* EcranPrincipal() const { return FEcranPrincipal.get(); }
     TFicheMenus* FicheMenus() const { return FFicheMenus.get(); }
+    // The program's context of the course operations (made with the application object) and the
+    // course sheet's collaborators of the open base (null between bases), as the menu commands
+    // and the screens' worlds are handed them.
+    TContexteOperationsCoursProgramme* OperationsCours() const;
+    TContexteFicheProgramme* ContexteFiche() const;
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -106,11 +115,16 @@ private:
     std::unique_ptr<TContexteFicheDemarrage> FContexteFiche;
     std::unique_ptr<TSingletonMenuContextuelOV> FMenuContextuel;
     std::unique_ptr<TRenvoiAvertissementsJournal> FRenvoiAvertissements;
-    // The free-room screen's world over the open base (none between bases: its displays show
-    // the registry's placeholder); made after the course sheet's context, whose lists it reads.
-    std::unique_ptr<TMondeSallesLibresDemarrage> FMondeSallesLibres;
-    // The availability grid's world over the open base; none between bases.
-    std::shared_ptr<IMondeGrilleDisponibilites> FMondeDisponibilites;
+    // The screens of each family with their worlds: the free-room search's over the open base
+    // (none between bases: its displays show the registry's placeholder; it reads the course
+    // sheet's lists), the availability grid's over the loaded base, the establishment settings
+    // pages' for the program's life.
+    std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
+    std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
+    std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    // The base the worlds above were made for (null between bases): they go, after the displays
+    // and before the base, when it closes.
+    TBaseXi* FBaseMondes = nullptr;
     // The menus and the global module outlive the window, which lends the one and follows the other.
     std::unique_ptr<TFicheMenus> FFicheMenus;
     std::unique_ptr<TCommandesMenusDemarrage> FCommandesMenus;
@@ -127,8 +141,8 @@ private:
     bool FBaseAffichee = false;
     void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
     void SurBaseChargee();
-    // The availability grid's world over the base just opened.
-    void CreerMondeDisponibilites();
+    // What the availability grid's world of each base reads of start-up.
+    TContexteMondeDisponibilites ContexteMondeDisponibilites();
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;

@@ -31,7 +31,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/application/SauvegardeAutomatique.h"
@@ -470,22 +470,20 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
 TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
 {
     bool contexteInstalle = false, ficheDeLaBase = false, triInstalle = false;
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
-                                  [&](TApplicationRiredivod&) {
-                                      TContexteOperationsCoursProgramme* contexte = ContexteOperationsCoursProgramme();
+                                  [&](TApplicationRiredivod& AApplication) {
+                                      TContexteOperationsCoursProgramme* contexte = AApplication.OperationsCours();
                                       contexteInstalle = contexte != nullptr;
                                       // The operations work on the open base's main course sheet.
                                       ficheDeLaBase = contexte && contexte->Contexte().Fiche != nullptr;
-                                      triInstalle = EnvironnementTriCours() != nullptr;
+                                      triInstalle = MondeTriCours() != nullptr;
                                   });
     EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(contexteInstalle);
     EXPECT_TRUE(ficheDeLaBase);
     EXPECT_TRUE(triInstalle);
     VerifierFinalise();
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
-    EXPECT_EQ(EnvironnementTriCours(), nullptr);
+    EXPECT_EQ(MondeTriCours(), nullptr);
 }
 
 

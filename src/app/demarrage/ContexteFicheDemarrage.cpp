@@ -1,6 +1,5 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 
-#include "business/effectifs/OuvertureFermetureBase.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "operations/dialogues/CreationCours.h"
@@ -8,44 +7,33 @@
 
 namespace orv {
 
-TContexteFicheDemarrage::TContexteFicheDemarrage(TFonctionGestionBaseChargee AGestion) : FGestion(std::move(AGestion))
+TContexteFicheDemarrage::TContexteFicheDemarrage(TContexteOperationsCoursProgramme& AOperations,
+                                                 TFonctionGestionBaseChargee AGestion)
+    : FOperations(AOperations), FGestion(std::move(AGestion))
 {
-    DonnerEvenementOuvertureFermetureBase().Add(
-        TNotifOpenCloseBaseXi::De<&TContexteFicheDemarrage::SurOuvertureFermetureBase>(this));
 }
 
 TContexteFicheDemarrage::~TContexteFicheDemarrage()
 {
-    DonnerEvenementOuvertureFermetureBase().Remove(
-        TNotifOpenCloseBaseXi::De<&TContexteFicheDemarrage::SurOuvertureFermetureBase>(this));
-    Retirer();
+    Fermer();
 }
 
-void TContexteFicheDemarrage::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
+void TContexteFicheDemarrage::Ouvrir()
 {
-    if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBase) {
-        Retirer();
-        return;
-    }
-    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
-    if (AOperation != TypeOperationOuverture::cNotifApresOuverture || FContexte || operations == nullptr)
+    if (FContexte)
         return;
     OublierSiteCreationCours();
-    FBase = ABase;
-    FContexte = std::make_unique<TContexteFicheProgramme>(*operations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
+    FContexte = std::make_unique<TContexteFicheProgramme>(FOperations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
         auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
         return gestion ? gestion->Fiche(AFiche) : nullptr;
     });
-    DefinirContexteFicheProgramme(FContexte.get());
 }
 
-void TContexteFicheDemarrage::Retirer()
+void TContexteFicheDemarrage::Fermer()
 {
     if (!FContexte)
         return;
-    // The context removes itself when it is still the installed one.
     FContexte.reset();
-    FBase = nullptr;
     OublierSiteCreationCours();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// What start-up installs for the course sheet's edit commands, the course creation form and the
+// What start-up makes for the course sheet's edit commands, the course creation form and the
 // access-rights dialog: the program's collaborators of them (TContexteFicheProgramme) over the
-// course operations' context and the loaded base's sheets, made when a base has opened and
-// removed before it closes; the creation form's remembered site is forgotten at both. Made once
-// with the application object, before any base opens.
+// course operations' context and the loaded base's sheets, made when a base has opened and freed
+// before it closes (the application object calls both, after and before the displays that may
+// use it); the creation form's remembered site is forgotten at both.
 //
-//   FContexteFiche = std::make_unique<TContexteFicheDemarrage>([this] { return GestionObjetGraphiqueBaseCharge(); });
+//   FContexteFiche = std::make_unique<TContexteFicheDemarrage>(FOperationsCours->Contexte(), [this] { ... });
+//   FContexteFiche->Ouvrir();     // a base has opened
+//   FContexteFiche->Fermer();     // before it closes
 //
 // Threads: the user-interface thread only.
 
@@ -15,9 +17,8 @@
 namespace orv {
 
 struct IInterface;
-class TBaseXi;
 class TContexteFicheProgramme;
-enum class TypeOperationOuverture : uint8_t;
+class TContexteOperationsCoursProgramme;
 
 class TContexteFicheDemarrage
 {
@@ -25,22 +26,24 @@ public:
     // The manager of the loaded base's graphical objects (null before it is made and after).
     using TFonctionGestionBaseChargee = std::function<IInterface*()>;
 
-    explicit TContexteFicheDemarrage(TFonctionGestionBaseChargee AGestion);
+    // AOperations outlives this object.
+    TContexteFicheDemarrage(TContexteOperationsCoursProgramme& AOperations, TFonctionGestionBaseChargee AGestion);
     ~TContexteFicheDemarrage();
     TContexteFicheDemarrage(const TContexteFicheDemarrage&) = delete;
     TContexteFicheDemarrage& operator=(const TContexteFicheDemarrage&) = delete;
 
-    // The installed context; null while no base is open.
+    // The context of the open base; null while no base is open.
     TContexteFicheProgramme* Contexte() const { return FContexte.get(); }
 
-    void SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation);
+    // Makes the context of the base just opened (nothing when one is there already).
+    void Ouvrir();
+    // Frees the context of the base about to close.
+    void Fermer();
 
 private:
-    void Retirer();
-
+    TContexteOperationsCoursProgramme& FOperations;
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TContexteFicheProgramme> FContexte;
-    TBaseXi* FBase = nullptr;
 };
 
 } // namespace orv

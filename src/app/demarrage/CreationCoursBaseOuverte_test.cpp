@@ -8,9 +8,21 @@
 //   AjouterSallesAuxCoursFiche reaches the base as a relation of the course.
 // - "Droits d'accès" of the courses opens on the main sheet's courses; that of the rooms, without
 //   a room list's selection, opens nothing.
+// - Another base opened from the interface: the free-room display shown over the first base is
+//   freed before that base closes; on the second, a free-room screen made by the frame registry
+//   searches and places over it, and "Créer un cours" creates the course in it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/fichiers/GestionnaireFichier.h"
+#include "business/effectifs/OuvertureFermetureBase.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "screens/planning/libres/FicRechercheSallesLibres.h"
+#include "screens/planning/libres/GrilleSallesLibres.h"
+#include "screens/planning/libres/ListeSallesLibres.h"
+#include "screens/planning/libres/ResultatSallesLibres.h"
+#include "users/parametres/InfosListes.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
@@ -18,6 +30,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
@@ -31,11 +44,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace orv;
 
@@ -129,38 +146,39 @@ void CliquerTitreListe(QWidget& AFiche, int ANoListe)
         QTest::mouseClick(liste, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
-} // namespace
-
-TEST(CreationCoursBaseOuverte, LeMenuOuvreLaFicheQuiCreeLeCoursDansLaBase)
+// What one "Créer un cours" from the main menu did: the subject and the class made for it in the
+// base, whether the item was enabled, the form shown, each choice offered and validated, "Créer"
+// enabled, and the courses of that subject with that class found in the base afterwards.
+struct TCreationParMenuEssai
 {
-    test::TFauxDialogues dialogues;
-    test::TProgrammeSurBaseEssai programme(mrYes);
-    ASSERT_TRUE(programme.Preparer());
-    uint32_t matiere = 0, classe = 0;
-    bool installe = false, formulaire = false, creerActif = false, itemActif = false;
-    std::vector<uint32_t> crees;
-    TChoixCreationEssai choixMatiere, choixClasse;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+    uint32_t Matiere = 0, Classe = 0;
+    bool ItemActif = false, Formulaire = false, CreerActif = false;
+    TChoixCreationEssai ChoixMatiere, ChoixClasse;
+    std::vector<uint32_t> Crees;
+
+    // Makes the subject and the class (named after ANom) in ABase, then creates their course
+    // through the menu item and the form, as the planner does.
+    void Executer(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom)
+    {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-        matiere = CreerMatiereCreationEssai(ABase, QStringLiteral("Création par le menu"));
-        classe = CreerRessourceCreationEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe de création"));
+        Matiere = CreerMatiereCreationEssai(ABase, ANom);
+        Classe = CreerRessourceCreationEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe ") + ANom);
         t->Commit();
-        installe = ContexteFicheProgramme() != nullptr;
         MontrerNonExtraits();
 
         test::TPiloteBoites pilote;
         pilote.DefinirDelaiEchap(20000); // the form stays up while the course is made
-        pilote.Puis([&](QWidget& AFiche) {
-            formulaire = AFiche.findChild<QWidget*>(QStringLiteral("MultiListesCreation1")) != nullptr;
-            choixMatiere.Article = matiere;
-            choixMatiere.Programmer();
+        pilote.Puis([this](QWidget& AFiche) {
+            Formulaire = AFiche.findChild<QWidget*>(QStringLiteral("MultiListesCreation1")) != nullptr;
+            ChoixMatiere.Article = Matiere;
+            ChoixMatiere.Programmer();
             CliquerTitreListe(AFiche, 1);
-            choixClasse.Article = classe;
-            choixClasse.Programmer();
+            ChoixClasse.Article = Classe;
+            ChoixClasse.Programmer();
             CliquerTitreListe(AFiche, 4);
             auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
-            creerActif = creer != nullptr && creer->isEnabled();
-            if (creerActif)
+            CreerActif = creer != nullptr && creer->isEnabled();
+            if (CreerActif)
                 creer->ButtonClick();
             else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
                 annuler->ButtonClick();
@@ -168,26 +186,124 @@ TEST(CreationCoursBaseOuverte, LeMenuOuvreLaFicheQuiCreeLeCoursDansLaBase)
         // The main menu's item, as the planner clicks it.
         QAction* item = ItemMenuPrincipal(QStringLiteral("CmdNouveauCours"));
         ASSERT_NE(item, nullptr);
-        itemActif = item->isEnabled();
+        ItemActif = item->isEnabled();
         item->trigger();
         for (uint32_t n : ABase.XiCours()->FIndexParMatiere->NumerosArticles()) {
             TypeCours c;
-            if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == matiere
-                && !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(n, classe).empty())
-                crees.push_back(n);
+            if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == Matiere
+                && !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(n, Classe).empty())
+                Crees.push_back(n);
         }
+    }
+
+    void Verifier(const QStringList& AMessages) const
+    {
+        EXPECT_TRUE(ItemActif);
+        EXPECT_TRUE(Formulaire);
+        EXPECT_TRUE(ChoixMatiere.Propose && ChoixMatiere.Valide);
+        EXPECT_TRUE(ChoixClasse.Propose && ChoixClasse.Valide);
+        EXPECT_TRUE(CreerActif);
+        EXPECT_EQ(Crees.size(), 1u) << AMessages.join(QLatin1Char('|')).toStdString();
+    }
+};
+
+// Whether the free-room screen shown over a base was already freed when that base began to close
+// (observers are told in the order they registered: this one registers after the program).
+struct TFermetureObserveeEssai
+{
+    QPointer<QWidget> Ecran;
+    bool Vue = false;
+    bool EcranLibere = false;
+
+    TFermetureObserveeEssai()
+    {
+        DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&TFermetureObserveeEssai::Sur>(this));
+    }
+    ~TFermetureObserveeEssai()
+    {
+        DonnerEvenementOuvertureFermetureBase().Remove(TNotifOpenCloseBaseXi::De<&TFermetureObserveeEssai::Sur>(this));
+    }
+    TFermetureObserveeEssai(const TFermetureObserveeEssai&) = delete;
+    TFermetureObserveeEssai& operator=(const TFermetureObserveeEssai&) = delete;
+
+    void Sur(TBaseXi*, TypeOperationOuverture AOperation)
+    {
+        if (AOperation != TypeOperationOuverture::cNotifAvantFermeture || Vue)
+            return;
+        Vue = true;
+        EcranLibere = Ecran.isNull();
+    }
+};
+
+// A free-room screen made by the frame registry over the open base searches for a room for
+// ACours (on the main sheet, selected in the course list) and places the course in ASalle at the
+// first place of Tuesday onwards where it is free; the place chosen (0: none), or nullopt when
+// the registry made no real screen.
+std::optional<uint32_t> PlacerDansSalleLibreEssai(TBaseXiOV& ABase, TypeFicheCours& AFiche, uint32_t ACours,
+                                                  uint32_t ASalle)
+{
+    AFiche.Reinitialiser(DomainePlein);
+    AFiche.AjouterLesCours({ACours});
+    DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
+    InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {ACours};
+    const auto remettre = qScopeGuard([&AFiche] {
+        InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {};
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        AFiche.Reinitialiser(DomainePlein);
+    });
+    auto parent = std::make_unique<QWidget>();
+    parent->resize(1000, 700);
+    auto* fiche = dynamic_cast<TFicRechercheSallesLibres*>(
+        TRegistreClassesCadres::Programme().Creer(QStringLiteral("TFicRechercheSallesLibres"), parent.get()));
+    if (!fiche)
+        return std::nullopt;
+    parent->show();
+    fiche->AfficherDansParent(parent.get());
+    fiche->setGeometry(0, 0, 1000, 700);
+    fiche->Actualiser();
+    fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
+    auto* grille = fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
+    auto* liste = fiche->findChild<TListeSallesLibres*>(QStringLiteral("RechercheListeSalles"));
+    auto* placer = fiche->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
+    if (!grille || !liste || !placer)
+        return 0u;
+    const uint32_t placesParJour = ABase.ParametresTemps()->PlacesParJour();
+    for (int32_t ligne = 0; ligne < grille->NombreLignes(); ++ligne) {
+        if (grille->Cellule(1, uint32_t(ligne)).Nombre == 0)
+            continue;
+        QTest::mouseClick(grille, Qt::LeftButton, {}, grille->RectangleCellule(1, uint32_t(ligne)).center());
+        for (uint32_t rang = 1; rang <= liste->NombreLignes(); ++rang) {
+            TResultatSallesLibres::TLigne l;
+            if (!fiche->Resultat().Ligne(rang, l) || l.Affichee.Numero != ASalle)
+                continue;
+            liste->DefilerVers(rang);
+            QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(5, liste->RectangleLigne(rang).center().y()));
+            if (!placer->isEnabled())
+                return 0u;
+            QTest::mouseClick(placer, Qt::LeftButton);
+            return placesParJour + uint32_t(ligne);
+        }
+    }
+    return 0u;
+}
+
+} // namespace
+
+TEST(CreationCoursBaseOuverte, LeMenuOuvreLaFicheQuiCreeLeCoursDansLaBase)
+{
+    test::TFauxDialogues dialogues;
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool installe = false;
+    TCreationParMenuEssai creation;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        installe = programme.Fiche() != nullptr;
+        creation.Executer(ANet, ABase, QStringLiteral("Création par le menu"));
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(installe);
-    EXPECT_TRUE(itemActif);
-    EXPECT_TRUE(formulaire);
-    EXPECT_TRUE(choixMatiere.Propose && choixMatiere.Valide);
-    EXPECT_TRUE(choixClasse.Propose && choixClasse.Valide);
-    EXPECT_TRUE(creerActif);
-    EXPECT_EQ(crees.size(), 1u) << programme.Messages.join(QLatin1Char('|')).toStdString();
-    // Closed with the base, the context is removed.
-    EXPECT_EQ(ContexteFicheProgramme(), nullptr);
+    creation.Verifier(programme.Messages);
 }
 
 TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
@@ -214,9 +330,9 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
         const uint32_t cours = ABase.XiCours()->CreerCS(c);
         t->Commit();
 
-        TContexteFicheProgramme* programmeFiche = ContexteFicheProgramme();
+        TContexteFicheProgramme* programmeFiche = programme.Fiche();
         ASSERT_NE(programmeFiche, nullptr);
-        TypeFicheCours* fiche = ContexteOperationsCoursProgramme()->FicheCours();
+        TypeFicheCours* fiche = programme.Operations()->FicheCours();
         ASSERT_NE(fiche, nullptr);
         fiche->AjouterLesCours({cours});
         MontrerNonExtraits();
@@ -255,7 +371,7 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
         c.DansDomaine = true;
         const uint32_t cours = ABase.XiCours()->CreerCS(c);
         t->Commit();
-        TypeFicheCours* fiche = ContexteOperationsCoursProgramme()->FicheCours();
+        TypeFicheCours* fiche = programme.Operations()->FicheCours();
         ASSERT_NE(fiche, nullptr);
         fiche->AjouterLesCours({cours});
         QAction* itemCours = ItemMenuPrincipal(QStringLiteral("CmdModifierProtectionCours"));
@@ -280,4 +396,72 @@ TEST(CreationCoursBaseOuverte, LesDroitsDAccesSOuvrentSurLesCoursDeLaFiche)
     EXPECT_TRUE(trouves);
     EXPECT_EQ(boitesCours, 1) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(boitesSalles, 0);
+}
+
+// The second base opened from the interface: the first base's free-room display is gone before
+// that base closes, and the free-room search and the creation form act on the second base.
+TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
+{
+    test::TFauxDialogues dialogues;
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    const QString autre = programme.Dossier.filePath(QStringLiteral("college.orv"));
+    ASSERT_TRUE(QFile::copy(programme.Base, autre));
+    QFile::setPermissions(autre, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    bool ecranAvant = false, fermetureVue = false, ecranLibere = false, ouverte = false, autreBase = false;
+    bool coursDeplace = false;
+    std::optional<uint32_t> place;
+    uint32_t placeApres = 0;
+    TCreationParMenuEssai creation;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& APremiere) {
+        // Registered once the program follows the bases, so that it runs after the program.
+        TFermetureObserveeEssai fermeture;
+        // The free-room display of the course tab, as the planner opens it.
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"), QStringLiteral("RESERVATIONSALLE"), true);
+        (void)QTest::qWaitFor([] { return TFicRechercheSallesLibres::Instance() != nullptr; }, 5000);
+        fermeture.Ecran = TFicRechercheSallesLibres::Instance();
+        ecranAvant = !fermeture.Ecran.isNull();
+
+        ouverte = TGestionnaireFichier::OuvrirBaseDansInterface(autre);
+        fermetureVue = fermeture.Vue;
+        ecranLibere = fermeture.EcranLibere;
+        auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
+        auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
+        ASSERT_TRUE(net && base && net->GetEstChargee());
+        autreBase = net->NomFichier() == autre && base != &APremiere;
+        ASSERT_TRUE(programme.Operations() && programme.Operations()->FicheCours());
+
+        IPtr<ITransactionBase> t = net->CreerTransaction(false);
+        const uint32_t salle = CreerRessourceCreationEssai(*base, TypeGenreRessource::Salle, QStringLiteral("Salle du collège"));
+        TypeCours c;
+        base->XiCours()->InitialiserArticle(c);
+        c.ParenteCours = TypeParenteCours::CoursSimple;
+        c.Etat = TypeEtatCours::Pose;
+        c.Place = 2;
+        c.Duree = 1;
+        c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
+        c.NombreSemaines = 10;
+        c.EstVisualisable = c.DansDomaine = true;
+        const uint32_t cours = base->XiCours()->CreerCS(c);
+        t->Commit();
+        place = PlacerDansSalleLibreEssai(*base, *programme.Operations()->FicheCours(), cours, salle);
+        placeApres = base->XiCours()->Get(cours).Place;
+        coursDeplace = !base->XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, salle).empty();
+
+        creation.Executer(*net, *base, QStringLiteral("Création au collège"));
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(ecranAvant);
+    EXPECT_TRUE(fermetureVue);
+    EXPECT_TRUE(ecranLibere) << "the display went before its base";
+    EXPECT_TRUE(ouverte) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(autreBase);
+    ASSERT_TRUE(place.has_value()) << "the registry made the real screen over the second base";
+    EXPECT_NE(*place, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(placeApres, *place);
+    EXPECT_TRUE(coursDeplace);
+    creation.Verifier(programme.Messages);
 }

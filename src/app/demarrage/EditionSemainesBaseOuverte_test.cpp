@@ -95,7 +95,7 @@ TEST_F(EditionSemainesBaseOuverte, LEditionDesSemainesDuContexteChangeLesSemaine
     TypeDomaine semainesApres, afficheesApres;
     bool existeApresSuppression = true;
     const int32_t code = Executer([&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
+        TContexteOperationsCoursProgramme* programme = FProgramme.Operations();
         ASSERT_NE(programme, nullptr);
         TContexteOperationsCours ctx = programme->Contexte();
         ASSERT_NE(ctx.Fiche, nullptr);

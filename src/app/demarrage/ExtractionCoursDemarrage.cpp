@@ -23,7 +23,7 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+    TContexteOperationsCoursProgramme* operations = FOperations ? FOperations() : nullptr;
     if (!base || !parametres || !operations)
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
@@ -38,7 +38,7 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
 
 TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte)
     : FContexte(std::move(AContexte)), FCriteres(std::make_unique<TCriteresExtractionCours>()),
-      FEtat(std::make_unique<TEtatExtraction>())
+      FEtat(std::make_unique<TEtatExtraction>()), FExtractionProgramme(FContexte.OperationsCours)
 {
     if (FContexte.LierItem)
         AMenus.DefinirGestionnaire(TypeCommandeMenu::CmdDefinirExtractionClick, [this](QAction*) { Ouvrir(); });

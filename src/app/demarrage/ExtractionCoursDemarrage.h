@@ -15,6 +15,7 @@ class QWidget;
 
 namespace orv {
 
+class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 struct TCriteresExtractionCours;
 struct TEtatExtraction;
@@ -24,7 +25,16 @@ struct TEtatExtraction;
 class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
 {
 public:
+    // AOperations: the program's context of the course operations (null: none).
+    explicit TExtractionCoursProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations)
+        : FOperations(std::move(AOperations))
+    {
+    }
+
     void ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat, TCriteresExtractionCours& ACriteres) override;
+
+private:
+    std::function<TContexteOperationsCoursProgramme*()> FOperations;
 };
 
 struct TContexteExtractionDemarrage
@@ -35,6 +45,8 @@ struct TContexteExtractionDemarrage
     std::function<IExtractionCoursSelonCriteres*()> Extraction;
     // Binds the menu item to Ouvrir; false where the menu commands bind it and call Ouvrir.
     bool LierItem = true;
+    // The program's context of the course operations the program's extraction runs over.
+    std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
 };
 
 class TCommandesExtractionCours

@@ -30,7 +30,8 @@ TEST(ExtractionCoursDemarrage, LItemDefinirUneExtractionEstLie)
     TCommandesExtractionCours commandes(menus, {{}, [&]() -> IExtractionCoursSelonCriteres* {
                                                     ++demandes;
                                                     return nullptr;
-                                                }});
+                                                },
+                                                true, {}});
     EXPECT_TRUE(menus.GestionnaireRempli(nom));
     // Without an open base the command opens nothing.
     ASSERT_EQ(DonnerBaseXiOVCourante(), nullptr);

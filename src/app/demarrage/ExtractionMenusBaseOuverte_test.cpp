@@ -81,8 +81,8 @@ TEST(ExtractionMenusBaseOuverte, ChoisirToutesLesFamillesRemarqueLesCours)
         ASSERT_NE(menus, nullptr);
         // Two courses of their own, one room each, on the processing weeks as the menu makes them.
         const TDonneesExtractionEssai donnees(ANet, ABase);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        const TypeDomaine semaines = ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+        ASSERT_NE(programme.Operations(), nullptr);
+        const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
         retire = CreerCoursExtrait(donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
         garde = CreerCoursExtrait(donnees.Matiere, 1, {donnees.Salles[1]}, semaines);
         ASSERT_NE(retire, 0u);
@@ -117,8 +117,8 @@ TEST(ExtractionMenusBaseOuverte, LesCoursSansRessourceSeulsSontExtraits)
         TFicheMenus* menus = FicheMenusProgramme();
         ASSERT_NE(menus, nullptr);
         const TDonneesExtractionEssai donnees(ANet, ABase);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        const TypeDomaine semaines = ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+        ASSERT_NE(programme.Operations(), nullptr);
+        const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
         // Extracted when made: the command must take it out.
         const uint32_t avec = CreerCoursExtrait(donnees.Matiere, 1, {donnees.Salles[0]}, semaines);
         ASSERT_NE(avec, 0u);

@@ -141,7 +141,7 @@ TResultatGeste Geste(int32_t AReponse, const std::function<void(TypePosition&)>&
 
         // The set and its frame go with the screen, before the program closes the base; the
         // program's answers to the frames are handed to the set.
-        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
         ASSERT_NE(operations, nullptr);
         TMondeCadresGrilleProgramme contexte(*operations);
         QWidget ecran;

@@ -2,7 +2,7 @@
 
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 
 namespace orv {
@@ -13,9 +13,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
 {
     FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
         [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
-    FEnvironnementTri = std::make_unique<TEnvironnementTriCoursProgramme>(*FContexte);
-    DefinirContexteOperationsCoursProgramme(FContexte.get());
-    DefinirEnvironnementTriCours(FEnvironnementTri.get());
+    FEnvironnementTri = std::make_unique<TMondeTriCoursProgramme>(*FContexte);
+    DefinirMondeTriCours(FEnvironnementTri.get());
 }
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()

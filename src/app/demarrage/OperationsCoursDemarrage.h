@@ -1,8 +1,8 @@
 #pragma once
-// What start-up installs for the course operations: the program's context of the course
-// operations (over the open base's processing weeks and its main course sheet) and the course
-// list sort's environment over it. Both are made once with the application object and removed
-// at its end; while no base is open they answer nothing (no sheet, every week, a week editor that
+// What start-up makes for the course operations: the program's context of the course operations
+// (over the open base's processing weeks and its main course sheet), handed to the menu commands
+// and the course screens' worlds, and the course list sort's environment over it. Both are made
+// once with the application object and go at its end; while no base is open they answer nothing (no sheet, every week, a week editor that
 // keeps every course), while one is open the context runs the week edits of the course screens
 // and the extraction refresh over it.
 //
@@ -18,7 +18,7 @@ namespace orv {
 
 struct IInterface;
 class TContexteOperationsCoursProgramme;
-class TEnvironnementTriCoursProgramme;
+class TMondeTriCoursProgramme;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -37,11 +37,13 @@ public:
 
     // The main course sheet of the loaded base; null between bases.
     TypeFicheCours* FicheCours() const;
+    // The context of the course operations; it lasts as long as this object.
+    TContexteOperationsCoursProgramme& Contexte() const { return *FContexte; }
 
 private:
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
-    std::unique_ptr<TEnvironnementTriCoursProgramme> FEnvironnementTri;
+    std::unique_ptr<TMondeTriCoursProgramme> FEnvironnementTri;
 };
 
 } // namespace orv

@@ -86,6 +86,7 @@ public:
                                     QStringLiteral("-autologin")});
         std::unique_ptr<TApplicationRiredivod> cree = Creer<TApplicationRiredivod>(Environnement);
         TApplicationRiredivod* app = cree.get();
+        Application = app;
         (void)TApplicationSarvex::Enregistrer(std::move(cree));
         BaseOuverte = false;
         QObject garde;
@@ -98,6 +99,7 @@ public:
             app->Terminer();
         });
         const int32_t code = app->Execute();
+        Application = nullptr;
         TApplicationSarvex::LibererInstance();
         ReinitialiserEtatLogin();
         LibererInstancesUniques();
@@ -105,6 +107,14 @@ public:
         return code;
     }
 
+    // What the running program hands its menu commands and screens' worlds: the course
+    // operations' context and the course sheet's collaborators of the open base (null outside
+    // Executer, and between bases for the second).
+    TContexteOperationsCoursProgramme* Operations() const { return Application ? Application->OperationsCours() : nullptr; }
+    TContexteFicheProgramme* Fiche() const { return Application ? Application->ContexteFiche() : nullptr; }
+
+    // The program's application object while Executer runs it.
+    TApplicationRiredivod* Application = nullptr;
     QTemporaryDir Dossier;
     QString Base;
     QStringList Messages;

@@ -66,7 +66,7 @@ struct TDonneesProprietesCours
     uint32_t Matiere = 0, AutreMatiere = 0, Classe = 0, Cours = 0;
     uint32_t Ponderation = 0, Typologie = 0, Site = 0;
 
-    TDonneesProprietesCours(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+    TDonneesProprietesCours(TNetBaseTrans& ANet, TBaseXiOV& ABase, TContexteOperationsCoursProgramme& AOperations)
     {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
         for (auto [numero, libelle] : {std::pair{&Matiere, "Matière des propriétés"}, std::pair{&AutreMatiere, "Autre matière"}}) {
@@ -92,9 +92,9 @@ struct TDonneesProprietesCours
         s.Nom = QStringLiteral("Site des propriétés");
         Site = ABase.XiSite()->CreerCS(s);
         t->Commit();
-        const TypeDomaine semaines = ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+        const TypeDomaine semaines = AOperations.Contexte().Parametres.DomaineTraitement();
         Cours = CreerCoursExtrait(Matiere, 1, {Classe}, semaines);
-        if (TypeFicheCours* fiche = ContexteOperationsCoursProgramme()->FicheCours(); fiche && Cours != 0)
+        if (TypeFicheCours* fiche = AOperations.FicheCours(); fiche && Cours != 0)
             fiche->AjouterLesCours({Cours});
     }
 };
@@ -174,8 +174,8 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase);
+        ASSERT_NE(programme.Operations(), nullptr);
+        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
         ASSERT_NE(d->Cours, 0u);
         // Line 1 of the durations: two places.
         choixDuree.Ligne = [](TFicheSelection&) { return 1; };
@@ -240,8 +240,8 @@ TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(programme.Operations(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         avant = LireCours(ABase, d.Cours);
         const TypeCommandeMenu commandes[] = {TypeCommandeMenu::CmdModifierDureeClick, TypeCommandeMenu::CmdModifierPonderationClick,
@@ -272,8 +272,8 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(programme.Operations(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
@@ -325,8 +325,8 @@ TEST(ProprietesCoursBaseOuverte, AffecterUnMemoEcritLeMemoSaisi)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        const TDonneesProprietesCours d(ANet, ABase);
+        ASSERT_NE(programme.Operations(), nullptr);
+        const TDonneesProprietesCours d(ANet, ABase, *programme.Operations());
         ASSERT_NE(d.Cours, 0u);
         test::TPiloteBoites pilote;
         pilote.Puis([&](QWidget& ABoite) {
@@ -359,8 +359,8 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
-        ASSERT_NE(ContexteOperationsCoursProgramme(), nullptr);
-        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase);
+        ASSERT_NE(programme.Operations(), nullptr);
+        d = std::make_unique<TDonneesProprietesCours>(ANet, ABase, *programme.Operations());
         ASSERT_NE(d->Cours, 0u);
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
@@ -371,13 +371,13 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
             c.Duree = 1;
             c.NumeroMatiere = d->Matiere;
             c.DomaineCours = c.DomainePotentiel =
-                ContexteOperationsCoursProgramme()->Contexte().Parametres.DomaineTraitement();
+                programme.Operations()->Contexte().Parametres.DomaineTraitement();
             c.EstVisualisable = true;
             c.DansDomaine = true;
             numeroPere = ABase.XiCours()->CreerCS(c);
             t->Commit();
         }
-        ContexteOperationsCoursProgramme()->FicheCours()->AjouterLesCours({numeroPere});
+        programme.Operations()->FicheCours()->AjouterLesCours({numeroPere});
         EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
         choix.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->AutreMatiere); };
         choix.Programmer();

@@ -136,7 +136,7 @@ TEST(RechercheSallesLibresBaseOuverte, LeCoursSePlaceDansLaSalleCochee)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const TScenarioSallesLibres s = CreerScenarioSallesLibres(ANet, ABase);
         placesParJour = ABase.ParametresTemps()->PlacesParJour();
-        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
         ASSERT_NE(operations, nullptr);
         ASSERT_NE(operations->FicheCours(), nullptr);
         operations->FicheCours()->Reinitialiser(DomainePlein);
@@ -201,7 +201,7 @@ TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
     bool sousFamilleOfferte = false, laboTrouve = false, autreTrouvee = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         const TScenarioSallesLibres s = CreerScenarioSallesLibres(ANet, ABase);
-        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
         ASSERT_TRUE(operations && operations->FicheCours());
         operations->FicheCours()->Reinitialiser(DomainePlein);
         operations->FicheCours()->AjouterLesCours({s.Cours});
@@ -283,13 +283,13 @@ TEST(RechercheSallesLibresBaseOuverte, LaFicheDeRechercheLaisseLesFilsVerrouille
         const TypeEnsembleEtatCours avant = parametres->EtatsOuLeVerrouillageEstActif(true);
         parametres->SetEtatsOuLeVerrouillageEstActifEnMono({TypeEtatCours::Impose});
         affichage = parametres->DomaineAffichage();
-        TContexteOperationsCoursProgramme* operations = ContexteOperationsCoursProgramme();
-        ASSERT_TRUE(operations && operations->FicheCours() && ContexteFicheProgramme());
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
+        ASSERT_TRUE(operations && operations->FicheCours() && programme.Fiche());
         operations->FicheCours()->Reinitialiser(DomainePlein);
         operations->FicheCours()->AjouterLesCours({pere});
         {
             TMondeRechercheSallesLibresProgramme monde(
-                TSourcesMondeSallesLibres{ABase, *operations, ContexteFicheProgramme()->EcransListes()});
+                TSourcesMondeSallesLibres{ABase, *operations, programme.Fiche()->EcransListes()});
             const TFicheRechercheSalles f =
                 monde.PreparerFiche(TypeRechercheSalle::tr_RechercheSallePourCours, DomainePlein, 1);
             semaines = f.DomaineFiche;

@@ -122,7 +122,7 @@ void ExtractionSpeciale(const TContexteExtraction& C, TypeExtractionSpeciale AEx
     }
 }
 
-TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction)
+TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction, const TOperationsCoursProgramme& AOperations)
 {
     TPlacementMenus p;
     if (ASurExtraction) {
@@ -140,8 +140,8 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
             ASurExtraction([AGenre](const TContexteExtraction& C) { TExtractionCours(C).ExtraireCours(AGenre); });
         };
     }
-    p.ChangerEtatCours = [](TypeOperationPlacement AOperation, bool ASelection) {
-        TContexteOperationsCoursProgramme* programme = ContexteOperationsCoursProgramme();
+    p.ChangerEtatCours = [AOperations](TypeOperationPlacement AOperation, bool ASelection) {
+        TContexteOperationsCoursProgramme* programme = AOperations ? AOperations() : nullptr;
         if (!programme)
             return;
         TContexteOperationsCours contexte = programme->Contexte();
@@ -399,11 +399,12 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
 } // namespace
 
 TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
-                                                    TSurExtractionProgramme ASurExtraction)
+                                                    TSurExtractionProgramme ASurExtraction,
+                                                    TOperationsCoursProgramme AOperations)
 {
     TContexteGestionMenus c;
     c.Monde = MondeProgramme(AMenus);
-    c.Placement = PlacementProgramme(ASurExtraction);
+    c.Placement = PlacementProgramme(ASurExtraction, AOperations);
     c.Identifiants = IdentifiantsProgramme();
     c.Echanges = EchangesProgramme();
     c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours));
@@ -411,9 +412,11 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::fu
 }
 
 TGestionMenusProgramme::TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
-                                               TSurExtractionProgramme ASurExtraction)
+                                               TSurExtractionProgramme ASurExtraction,
+                                               TOperationsCoursProgramme AOperations)
     : FGestion(std::make_unique<TGestionMenus>(
-          AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours), std::move(ASurExtraction))))
+          AMenus, ContexteGestionMenusProgramme(AMenus, std::move(AFicheCours), std::move(ASurExtraction),
+                                                std::move(AOperations))))
 {
 }
 

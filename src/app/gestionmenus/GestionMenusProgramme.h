@@ -16,6 +16,7 @@
 
 namespace orv {
 
+class TContexteOperationsCoursProgramme;
 class TFicheMenus;
 class TGestionMenus;
 class TypeFicheCours;
@@ -24,18 +25,22 @@ struct TContexteGestionMenus;
 
 // Runs a work over the open base's extraction context (nothing between bases).
 using TSurExtractionProgramme = std::function<void(const std::function<void(const TContexteExtraction&)>& ATravail)>;
+// The program's context of the course operations (null or empty: the course state commands do
+// nothing).
+using TOperationsCoursProgramme = std::function<TContexteOperationsCoursProgramme*()>;
 
 // The program's collaborators; AFicheCours: the course sheet of the open base (nullptr: none);
 // ASurExtraction: the extraction context of the Extract menu (empty: the special extractions
-// are not available).
+// are not available); AOperations: the course operations' context.
 TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
-                                                    TSurExtractionProgramme ASurExtraction = {});
+                                                    TSurExtractionProgramme ASurExtraction = {},
+                                                    TOperationsCoursProgramme AOperations = {});
 
 class TGestionMenusProgramme
 {
 public:
     TGestionMenusProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
-                           TSurExtractionProgramme ASurExtraction = {});
+                           TSurExtractionProgramme ASurExtraction = {}, TOperationsCoursProgramme AOperations = {});
     ~TGestionMenusProgramme();
 
     TGestionMenus& Gestion() const { return *FGestion; }

@@ -23,7 +23,7 @@
 #include "display/principal/FicheMenus.h"
 #include "display/principal/Messages.h"
 #include "display/principal/groupes/ArbrePrincipal.h"
-#include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
+#include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/ChangementApplication.h"
@@ -109,7 +109,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
     if (!FEnvironnement.ContexteArbre) {
-        FContexteProgramme = std::make_unique<TContexteArbrePrincipalProgramme>();
+        FContexteProgramme = std::make_unique<TMondeArbrePrincipalProgramme>();
         FEnvironnement.ContexteArbre = FContexteProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));
@@ -465,6 +465,13 @@ void TEcranPrincipal::FichierOzMCharge(bool AOnCharge)
     }
     MAJTitre();
     FSpeedPanel->update();
+}
+
+void TEcranPrincipal::LibererAffichage()
+{
+    FChangementAffichage.Oublier();
+    if (FMoteur)
+        FMoteur->ChangerAffichage(nullptr, nullptr);
 }
 
 void TEcranPrincipal::FichierOzMNomFichier()

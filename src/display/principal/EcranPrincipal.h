@@ -31,7 +31,7 @@ class QVBoxLayout;
 
 namespace orv {
 
-class TContexteArbrePrincipalProgramme;
+class TMondeArbrePrincipalProgramme;
 class TFicheLogo;
 class TObjetAffichage;
 class TSXAffichage;
@@ -58,6 +58,10 @@ public:
     void RendreLesParents();
     void MAJTitre();
     void FichierOzMCharge(bool AOnCharge);
+    // Frees the frames of the current display (and forgets a switch still to come) before the
+    // base they were made for closes, so that no screen outlives the world it was handed; the
+    // display is built again over the next base once it is loaded.
+    void LibererAffichage();
     void FichierOzMNomFichier();
     // The quick buttons laid out from OpenBtn's left edge by their visibility (the last step of
     // MettreAJourBoutonRapides).
@@ -128,7 +132,7 @@ private:
 
     TEnvironnementEcranPrincipal FEnvironnement;
     IPtr<IMoteurAffichage> FMoteur;
-    std::unique_ptr<TContexteArbrePrincipalProgramme> FContexteProgramme;
+    std::unique_ptr<TMondeArbrePrincipalProgramme> FContexteProgramme;
     QString FTitreApplication;
     bool FBaseChargee = false;
     // The display the posted change will compose; the change is posted once.

@@ -7,7 +7,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 
 #include <QString>
 

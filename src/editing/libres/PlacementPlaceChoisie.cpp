@@ -10,7 +10,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/EnveloppesDemandesFiche.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
@@ -117,7 +117,7 @@ class TDeplacement
 {
 public:
     TDeplacement(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                 IEnvironnementSallesLibres& AEnvironnement)
+                 IMondeSallesLibres& AEnvironnement)
         : R(ARecherche), O(AOperations), E(AEnvironnement), Fiche(*AOperations.Fiche), Base(Fiche.Base()),
           Temps(*Base.ParametresTemps())
     {
@@ -312,7 +312,7 @@ public:
 
     TRechercheSallesLibres& R;
     TContexteOperationsCours& O;
-    IEnvironnementSallesLibres& E;
+    IMondeSallesLibres& E;
     TypeFicheCours& Fiche;
     TBaseXiOV& Base;
     const TParametresTemps& Temps;
@@ -321,7 +321,7 @@ public:
 } // namespace
 
 bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                                  IEnvironnementSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
+                                  IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
                                   uint32_t& ASalle, uint32_t AModele)
 {
     ASalle = 0;

@@ -20,13 +20,13 @@
 namespace orv {
 
 class TRechercheSallesLibres;
-struct IEnvironnementSallesLibres;
+struct IMondeSallesLibres;
 struct TContexteOperationsCours;
 
 // ASalle receives the last room picked in the order of the place's table; AModele the course
 // template of a booking (0 none). True when the course was moved or the booking created.
 bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteOperationsCours& AOperations,
-                                  IEnvironnementSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
+                                  IMondeSallesLibres& AEnvironnement, TypeRechercheSalle AMode,
                                   uint32_t& ASalle, uint32_t AModele);
 
 } // namespace orv

@@ -11,7 +11,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -82,7 +82,7 @@ private:
 class TPatienceRechercheSalles
 {
 public:
-    explicit TPatienceRechercheSalles(IEnvironnementSallesLibres& AEnvironnement) : FEnvironnement(AEnvironnement)
+    explicit TPatienceRechercheSalles(IMondeSallesLibres& AEnvironnement) : FEnvironnement(AEnvironnement)
     {
         FEnvironnement.MontrerPatience(Txt_(u"SupConstRecherche_en_cours_...7"));
     }
@@ -91,7 +91,7 @@ public:
     TPatienceRechercheSalles& operator=(const TPatienceRechercheSalles&) = delete;
 
 private:
-    IEnvironnementSallesLibres& FEnvironnement;
+    IMondeSallesLibres& FEnvironnement;
 };
 
 // Puts the current article of a table back where it was.
@@ -142,7 +142,7 @@ struct TRechercheSallesLibres::TEtatRecherche
 };
 
 TRechercheSallesLibres::TRechercheSallesLibres(TContexteOperationsCours& AOperations,
-                                               IEnvironnementSallesLibres& AEnvironnement,
+                                               IMondeSallesLibres& AEnvironnement,
                                                const TReglagesRechercheSallesLibres& AReglages)
     : PlaceChoisie(AReglages.PlaceNonChoisie), FOperations(AOperations), FEnvironnement(AEnvironnement),
       FReglages(AReglages)

@@ -31,7 +31,7 @@ namespace orv {
 class IEditeurSemainesSalle;
 class TDiagnostics;
 class TValPlaces;
-struct IEnvironnementSallesLibres;
+struct IMondeSallesLibres;
 struct TContexteOperationsCours;
 
 // The limits and weights of the search, with their defaults.
@@ -52,7 +52,7 @@ class TRechercheSallesLibres
 {
 public:
     // The contexts outlive the search.
-    TRechercheSallesLibres(TContexteOperationsCours& AOperations, IEnvironnementSallesLibres& AEnvironnement,
+    TRechercheSallesLibres(TContexteOperationsCours& AOperations, IMondeSallesLibres& AEnvironnement,
                            const TReglagesRechercheSallesLibres& AReglages = {});
     ~TRechercheSallesLibres();
     TRechercheSallesLibres(const TRechercheSallesLibres&) = delete;
@@ -128,7 +128,7 @@ private:
     void Informer(const QString& ATitre, const QString& ATexte);
 
     TContexteOperationsCours& FOperations;
-    IEnvironnementSallesLibres& FEnvironnement;
+    IMondeSallesLibres& FEnvironnement;
     TReglagesRechercheSallesLibres FReglages;
     std::unique_ptr<TXiSalleLibre> FSallesLibres;
     std::vector<std::unique_ptr<TXiPlaceLibre>> FPlacesLibres;

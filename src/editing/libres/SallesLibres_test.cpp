@@ -4,7 +4,7 @@
 // the places it is asked for.
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "editing/libres/EditeurSemainesSalleSkinne.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "editing/libres/PlacementPlaceChoisie.h"
 #include "editing/libres/RechercheSallesLibres.h"
 
@@ -48,7 +48,7 @@ private:
     TypeDomaine FDomaine;
 };
 
-struct TEnvironnementSallesLibresEssai : IEnvironnementSallesLibres
+struct TMondeSallesLibresEssai : IMondeSallesLibres
 {
     TypeDomaine PeriodeActive() const override { return DomainePlein; }
     TypePonderationsCalculateur Ponderations() const override
@@ -224,7 +224,7 @@ protected:
     test::TServicesEssai Services;
     IPtr<TServiceCoursPlacementEssai> Cours = CreerPartage<TServiceCoursPlacementEssai>(Base.Base);
     test::TOperationsCoursEssai Ops{*Base.Base};
-    TEnvironnementSallesLibresEssai Environnement;
+    TMondeSallesLibresEssai Environnement;
     TRechercheSallesLibres Recherche{Ops.Contexte, Environnement};
     bool Cles = false;
 };

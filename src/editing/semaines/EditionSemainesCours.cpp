@@ -88,7 +88,7 @@ TListeCours GarderCoursDansDomaine(TBaseXiOV& ABase, const TListeCours& ACours,
 }
 
 TEditionSemainesCours::TEditionSemainesCours(TContexteOperationsCours& AContexte,
-                                             IEnvironnementSemainesCours& AEnvironnement)
+                                             IMondeSemainesCours& AEnvironnement)
     : FContexte(AContexte), FEnvironnement(AEnvironnement)
 {
 }

@@ -17,7 +17,7 @@
 
 #include "business/services/ServiceCours.h"
 #include "core/objet/MulticastEvent.h"
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "values/temps/Domaine.h"
 
@@ -41,7 +41,7 @@ class TEditionSemainesCours : public IEditionSemainesCours
 {
 public:
     // The contexts outlive this object.
-    TEditionSemainesCours(TContexteOperationsCours& AContexte, IEnvironnementSemainesCours& AEnvironnement);
+    TEditionSemainesCours(TContexteOperationsCours& AContexte, IMondeSemainesCours& AEnvironnement);
     ~TEditionSemainesCours() override;
     TEditionSemainesCours(const TEditionSemainesCours&) = delete;
     TEditionSemainesCours& operator=(const TEditionSemainesCours&) = delete;
@@ -93,7 +93,7 @@ private:
     void RefuserFauteDeDroit();
 
     TContexteOperationsCours& FContexte;
-    IEnvironnementSemainesCours& FEnvironnement;
+    IMondeSemainesCours& FEnvironnement;
     uint8_t FGenreEditionDomaine = GED_Aucun;
     bool FSaisieRefusee = false;
     TypeDomaine FDomaineSaisiInitial;

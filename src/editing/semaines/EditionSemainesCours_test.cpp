@@ -19,7 +19,7 @@ using B = test::TBaseEssaiVide;
 
 // The widget's rows by kind (rows 1 to 4), the sheet window's rubric selection, and the user's
 // display weeks written into the operations' fake settings.
-class TEnvironnementSemainesEssai : public IEnvironnementSemainesCours
+class TEnvironnementSemainesEssai : public IMondeSemainesCours
 {
 public:
     explicit TEnvironnementSemainesEssai(test::TParametresOperationsCoursEssai& AParametres)

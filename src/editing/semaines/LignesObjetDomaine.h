@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a week-set widget as the week edits read them: the row of each edit kind (the
 // main window's row table) and the state of a row's editor. The program's environment of the
-// week edits (IEnvironnementSemainesCours) hands its widget part to this object.
+// week edits (IMondeSemainesCours) hands its widget part to this object.
 //
 //   TLignesObjetDomaine lignes;                       // the main window's panel
 //   TypeEtatLigneDomaine etat;
@@ -9,7 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 
 #include <cstdint>
 

@@ -17,7 +17,7 @@
 
 namespace orv {
 
-class IEnvironnementCreationCours;
+class IMondeCreationCours;
 class IModificationsProtection;
 class IRessourcesCreation;
 class ISourceProtection;
@@ -79,7 +79,7 @@ struct TContexteCreationCours
     TypeFicheCours* FichePrincipale = nullptr; // may be null
     IParametresCreationCours* Parametres = nullptr;
     IRessourcesCreation* Ressources = nullptr;
-    IEnvironnementCreationCours* Environnement = nullptr;
+    IMondeCreationCours* Environnement = nullptr;
     ISourceProtection* SourceProtection = nullptr;
     IModificationsProtection* ModificationsProtection = nullptr;
     // Edits a line of the form's resource list AListe (from 1, list k showing rubric genre k - 1)

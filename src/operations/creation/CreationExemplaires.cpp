@@ -146,7 +146,7 @@ bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPoin
 
 TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFicheCours* APrincipale,
                                              const TypeParametresCreationCours& AParametres,
-                                             IEnvironnementCreationCours& AEnvironnement, ISourceProtection& ASource,
+                                             IMondeCreationCours& AEnvironnement, ISourceProtection& ASource,
                                              IModificationsProtection& AModifications,
                                              std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces)
 {

@@ -28,10 +28,10 @@ class TXiPointeurAffichageUtilisateurOuGroupe;
 class TypeFicheCours;
 
 // What the creation needs beyond the sheets and the services.
-class IEnvironnementCreationCours
+class IMondeCreationCours
 {
 public:
-    virtual ~IEnvironnementCreationCours() = default;
+    virtual ~IMondeCreationCours() = default;
     virtual TypeDomaine DomaineAffichage() = 0;
     // The display weeks become ADomaine: the main window's week editor shows them and the
     // extraction refreshes the display.
@@ -72,7 +72,7 @@ struct TypeBilanCreationCours
 // access table; it is rebuilt for the user's group when that is asked or it is missing.
 TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFicheCours* APrincipale,
                                              const TypeParametresCreationCours& AParametres,
-                                             IEnvironnementCreationCours& AEnvironnement, ISourceProtection& ASource,
+                                             IMondeCreationCours& AEnvironnement, ISourceProtection& ASource,
                                              IModificationsProtection& AModifications,
                                              std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>& AAcces);
 

@@ -21,7 +21,7 @@ namespace {
 
 using test::TBaseEssaiVide;
 
-class TEnvironnementCreationEssai : public IEnvironnementCreationCours
+class TEnvironnementCreationEssai : public IMondeCreationCours
 {
 public:
     TypeDomaine DomaineAffichage() override { return Affichage; }

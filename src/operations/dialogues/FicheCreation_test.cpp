@@ -85,7 +85,7 @@ public:
     TypeModeleCours Modele;
 };
 
-class TEnvironnementFormEssai : public IEnvironnementCreationCours
+class TEnvironnementFormEssai : public IMondeCreationCours
 {
 public:
     TypeDomaine DomaineAffichage() override { return DomainePlein; }

@@ -5,7 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -152,7 +152,7 @@ void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATr
     }
     if (!ATrierNecessaire)
         return;
-    IEnvironnementTriCours* environnement = EnvironnementTriCours();
+    IMondeTriCours* environnement = MondeTriCours();
     {
         TGardeCurseur garde(AContexte.Base.XiCours()->_Courant());
         std::vector<uint32_t> fiche;

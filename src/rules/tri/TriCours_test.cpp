@@ -6,7 +6,7 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/tri/ClesTriCours.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ using P = TypeParenteCours;
 using K = TypeColonneCours;
 
 // Records what the sort asks of the course operations and the display.
-class TEnvironnementTriCoursEssai : public IEnvironnementTriCours
+class TMondeTriCoursEssai : public IMondeTriCours
 {
 public:
     std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() override
@@ -45,8 +45,8 @@ public:
 class TriCoursTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { DefinirEnvironnementTriCours(&Environnement); }
-    void TearDown() override { DefinirEnvironnementTriCours(nullptr); }
+    void SetUp() override { DefinirMondeTriCours(&Environnement); }
+    void TearDown() override { DefinirMondeTriCours(nullptr); }
 
     TBaseXiOV& b() { return *Base.Base; }
     uint32_t Cours(E AEtat, uint32_t APlace, P AParente = P::CoursSimple)
@@ -82,7 +82,7 @@ protected:
 
     test::TBaseEssaiVide Base;
     test::TParametresUtilisateurEssai Parametres;
-    TEnvironnementTriCoursEssai Environnement;
+    TMondeTriCoursEssai Environnement;
     TEtatTriCours Etat;
     TypeDomaine Semaines = test::TBaseEssaiVide::Semaines(1, 10);
 };

@@ -9,22 +9,12 @@
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
-#include "app/mondes/cours/EnvironnementSemainesCoursProgramme.h"
+#include "app/mondes/cours/MondeSemainesCoursProgramme.h"
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
-
-namespace {
-
-TContexteOperationsCoursProgramme*& ContexteInstalleOperationsCours()
-{
-    static TContexteOperationsCoursProgramme* contexte = nullptr;
-    return contexte;
-}
-
-} // namespace
 
 TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesContexteOperationsCours ASources)
     : FSources(std::move(ASources)),
@@ -44,7 +34,7 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         FSources.EcransExtraction ? *FSources.EcransExtraction : *FEcransExtraction,
         FSources.EcransActualisationExtraction ? *FSources.EcransActualisationExtraction
                                                : *FEcransActualisationExtraction);
-    FEnvironnementSemaines = std::make_unique<TEnvironnementSemainesCoursProgramme>(*FActualisationExtraction);
+    FEnvironnementSemaines = std::make_unique<TMondeSemainesCoursProgramme>(*FActualisationExtraction);
     FContexteEdition = std::make_unique<TContexteOperationsCours>(
         TContexteOperationsCours{*FParametres, *FDialogues, *FEcrans, *FTri, nullptr, nullptr, FCache.get()});
     FEditionSemaines = std::make_unique<TEditionSemainesCours>(*FContexteEdition, *FEnvironnementSemaines);
@@ -53,12 +43,7 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
         [this]() -> TEditionSemainesCours& { return EditionSemaines(); }, *FParametres);
 }
 
-TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme()
-{
-    // Nobody reaches a context that is gone.
-    if (ContexteInstalleOperationsCours() == this)
-        ContexteInstalleOperationsCours() = nullptr;
-}
+TContexteOperationsCoursProgramme::~TContexteOperationsCoursProgramme() = default;
 
 TContexteOperationsCours TContexteOperationsCoursProgramme::Contexte()
 {
@@ -115,16 +100,6 @@ TEcransOperationsCoursProgramme& TContexteOperationsCoursProgramme::Ecrans()
 TTriListeCoursProgramme& TContexteOperationsCoursProgramme::Tri()
 {
     return *FTri;
-}
-
-TContexteOperationsCoursProgramme* ContexteOperationsCoursProgramme()
-{
-    return ContexteInstalleOperationsCours();
-}
-
-void DefinirContexteOperationsCoursProgramme(TContexteOperationsCoursProgramme* AContexte)
-{
-    ContexteInstalleOperationsCours() = AContexte;
 }
 
 } // namespace orv

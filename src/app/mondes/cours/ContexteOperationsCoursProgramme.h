@@ -1,6 +1,6 @@
 #pragma once
-// The program's collaborators of the course operations, made once by start-up and installed for
-// the menus, lists and grids: the user's settings and rights, the boxes, the screens, the course
+// The program's collaborators of the course operations, made once by start-up and handed to the
+// menus, lists and grids that act on courses: the user's settings and rights, the boxes, the screens, the course
 // list's sort, the week editor (while a base is open, the week edits of the course screens over
 // the main window's week-set panel; between bases, one that keeps every course as it is), the
 // placeable-lessons cache and the extraction refresh after a deletion or a change of display
@@ -9,8 +9,7 @@
 //
 //   TContexteOperationsCoursProgramme programme({[&] { return fiches.DomaineTraitement(); },
 //                                                [&] { return FicheCoursPrincipale(); }});
-//   DefinirContexteOperationsCoursProgramme(&programme);
-//   TContexteOperationsCours ctx = ContexteOperationsCoursProgramme()->Contexte();
+//   TContexteOperationsCours ctx = programme.Contexte();
 //   ModifierPonderationCours(ctx, cours, 3);
 //
 // Threads: the user-interface thread only.
@@ -29,7 +28,7 @@ class TEcransOperationsCoursProgramme;
 class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
-class TEnvironnementSemainesCoursProgramme;
+class TMondeSemainesCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
 struct IEcransActualisationExtraction;
@@ -83,16 +82,11 @@ private:
     std::unique_ptr<IEcransExtraction> FEcransExtraction;
     std::unique_ptr<IEcransActualisationExtraction> FEcransActualisationExtraction;
     std::unique_ptr<TActualisationExtractionProgramme> FActualisationExtraction;
-    std::unique_ptr<TEnvironnementSemainesCoursProgramme> FEnvironnementSemaines;
+    std::unique_ptr<TMondeSemainesCoursProgramme> FEnvironnementSemaines;
     // The record the week edits keep: its sheet is brought up to date before each use.
     std::unique_ptr<TContexteOperationsCours> FContexteEdition;
     std::unique_ptr<TEditionSemainesCours> FEditionSemaines;
     std::unique_ptr<TEditionSemainesAfficheesProgramme> FSemainesAffichees;
 };
-
-// The installed context, none by default (no program running: a test's own fakes).
-TContexteOperationsCoursProgramme* ContexteOperationsCoursProgramme();
-// Installs a context (not owned); nullptr removes it.
-void DefinirContexteOperationsCoursProgramme(TContexteOperationsCoursProgramme* AContexte);
 
 } // namespace orv

@@ -8,7 +8,7 @@
 #include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
@@ -29,7 +29,7 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -59,7 +59,7 @@ protected:
     }
     void TearDown() override
     {
-        DefinirEnvironnementTriCours(nullptr);
+        DefinirMondeTriCours(nullptr);
         LibererParametresUtilisateurDeLaBase(F.Base);
         TCacheSeancesPlacables::Reinitialiser();
     }
@@ -128,8 +128,8 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, SeulsLesCoursExistantsDesSemainesA
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnementInstalle)
 {
-    TEnvironnementTriCoursProgramme environnement(Programme);
-    DefinirEnvironnementTriCours(&environnement);
+    TMondeTriCoursProgramme environnement(Programme);
+    DefinirMondeTriCours(&environnement);
     Montrer(F.MathsA);
     Montrer(F.FrancaisB);
     O.Fiche.AjouterLesCours({F.MathsA, F.FrancaisB});
@@ -144,19 +144,12 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnement
 TEST_F(ContexteOperationsCoursProgrammeEssai, UnEnvironnementDetruitSeRetire)
 {
     {
-        TEnvironnementTriCoursProgramme environnement(Programme);
-        DefinirEnvironnementTriCours(&environnement);
+        TMondeTriCoursProgramme environnement(Programme);
+        DefinirMondeTriCours(&environnement);
     }
-    EXPECT_EQ(EnvironnementTriCours(), nullptr);
-    TContexteOperationsCoursProgramme* installe = nullptr;
-    {
-        TContexteOperationsCoursProgramme autre({});
-        DefinirContexteOperationsCoursProgramme(&autre);
-        installe = ContexteOperationsCoursProgramme();
-        EXPECT_EQ(installe, &autre);
-        EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
-    }
-    EXPECT_EQ(ContexteOperationsCoursProgramme(), nullptr);
+    EXPECT_EQ(MondeTriCours(), nullptr);
+    TContexteOperationsCoursProgramme autre({});
+    EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
 }
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, LesCellulesSontCellesDuCacheDuProgramme)

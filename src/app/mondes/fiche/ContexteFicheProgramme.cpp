@@ -11,7 +11,7 @@
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/fiche/AccesCommandesFicheProgramme.h"
 #include "app/mondes/fiche/EcransRegroupementFicheProgramme.h"
-#include "app/mondes/fiche/EnvironnementCreationCoursProgramme.h"
+#include "app/mondes/fiche/MondeCreationCoursProgramme.h"
 #include "app/mondes/fiche/PatienceCommandesFicheProgramme.h"
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
 #include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"
@@ -33,12 +33,6 @@
 namespace orv {
 
 namespace {
-
-TContexteFicheProgramme*& ContexteFicheInstalle()
-{
-    static TContexteFicheProgramme* contexte = nullptr;
-    return contexte;
-}
 
 // The sort indicator of the owner column among the user's two sort columns, 0 when neither.
 uint8_t IndicateurTriProprietaire(const ITriListeCours& ATri)
@@ -62,15 +56,10 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
     FPatience = std::make_unique<TPatienceCommandesFicheProgramme>();
     FEcransListes = std::make_unique<TEcransExtractionProgramme>(contexte);
     FRegroupement = std::make_unique<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
-    FEnvironnementCreation = std::make_unique<TEnvironnementCreationCoursProgramme>(contexte, changer);
+    FEnvironnementCreation = std::make_unique<TMondeCreationCoursProgramme>(contexte, changer);
 }
 
-TContexteFicheProgramme::~TContexteFicheProgramme()
-{
-    // Nobody reaches a context that is gone.
-    if (ContexteFicheInstalle() == this)
-        ContexteFicheInstalle() = nullptr;
-}
+TContexteFicheProgramme::~TContexteFicheProgramme() = default;
 
 TypeFicheCours* TContexteFicheProgramme::Fiche(TypeFicheBaseChargee AFiche) const
 {
@@ -192,16 +181,6 @@ void TContexteFicheProgramme::ApresProtection(bool APourCours)
     contexte.Ecrans.ActualiserAffichageCourant(true, false);
     if (APourCours)
         contexte.Ecrans.AfficherFicheCours(true);
-}
-
-TContexteFicheProgramme* ContexteFicheProgramme()
-{
-    return ContexteFicheInstalle();
-}
-
-void DefinirContexteFicheProgramme(TContexteFicheProgramme* AContexte)
-{
-    ContexteFicheInstalle() = AContexte;
 }
 
 } // namespace orv

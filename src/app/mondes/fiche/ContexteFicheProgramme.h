@@ -3,10 +3,9 @@
 // and of the access-rights dialog, over the open base, the connected user and the course
 // operations' context: the user's rights and copy, the shared selection dialog, the skinned
 // waiting box, the grouping screens and the creation's environment. Start-up makes one when a
-// base has opened and installs it; it is removed before the base closes.
+// base has opened and hands it to the menu commands; it goes before the base closes.
 //
-//   TContexteFicheProgramme programme(*ContexteOperationsCoursProgramme(), [&](TypeFicheBaseChargee f) { ... });
-//   DefinirContexteFicheProgramme(&programme);
+//   TContexteFicheProgramme programme(operations, [&](TypeFicheBaseChargee f) { ... });
 //   const auto commandes = programme.Commandes();
 //   AjouterSallesAuxCoursFiche(commandes->Contexte);
 //   programme.CreerCours(true);                 // "Création de cours" with the list's selection
@@ -24,7 +23,7 @@ namespace orv {
 class TAccesCommandesFicheProgramme;
 class TContexteOperationsCoursProgramme;
 class TEcransRegroupementFicheProgramme;
-class TEnvironnementCreationCoursProgramme;
+class TMondeCreationCoursProgramme;
 class TPatienceCommandesFicheProgramme;
 class TSelectionCommandesFicheProgramme;
 class TypeFicheCours;
@@ -93,13 +92,8 @@ private:
     std::unique_ptr<TPatienceCommandesFicheProgramme> FPatience;
     std::unique_ptr<IEcransExtraction> FEcransListes;
     std::unique_ptr<TEcransRegroupementFicheProgramme> FRegroupement;
-    std::unique_ptr<TEnvironnementCreationCoursProgramme> FEnvironnementCreation;
+    std::unique_ptr<TMondeCreationCoursProgramme> FEnvironnementCreation;
     TEtatCommandesFiche FEtat;
 };
-
-// The installed context, none by default (no base open, or no program running).
-TContexteFicheProgramme* ContexteFicheProgramme();
-// Installs a context (not owned); nullptr removes it.
-void DefinirContexteFicheProgramme(TContexteFicheProgramme* AContexte);
 
 } // namespace orv

@@ -1,6 +1,6 @@
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 
-#include "app/mondes/salleslibres/EnvironnementSallesLibresProgramme.h"
+#include "app/mondes/salleslibres/MondeSallesLibresProgramme.h"
 
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
@@ -86,7 +86,7 @@ TSupportRechercheSallesLibres::TSupportRechercheSallesLibres(const TSourcesMonde
     OperationsRecherche = std::make_unique<TContexteOperationsCours>(ASources.Operations.Contexte());
     OperationsRecherche->Fiche = FicheRecherche.get();
     if (FicheRecherche)
-        Environnement = std::make_unique<TEnvironnementSallesLibresProgramme>(ASources.Base, *FicheRecherche);
+        Environnement = std::make_unique<TMondeSallesLibresProgramme>(ASources.Base, *FicheRecherche);
 }
 
 TSupportRechercheSallesLibres::~TSupportRechercheSallesLibres() = default;

@@ -1,12 +1,12 @@
 #pragma once
 // TMondeRechercheSallesLibresProgramme: the free-room screen's world over the open base. It owns
 // the search sheet (a course sheet of its own beside the main one), the course operations' record
-// over it and the program's answers to the search (EnvironnementSallesLibresProgramme.h); it
+// over it and the program's answers to the search (MondeSallesLibresProgramme.h); it
 // reads the base's week, the current list and its selection, the connected user's rights and
 // settings, and shows the course once placed through the program's displays. Start-up makes one
 // when a base has opened and frees it before the base closes.
 //
-//   TMondeRechercheSallesLibresProgramme monde({*base, *ContexteOperationsCoursProgramme(), ecransListes});
+//   TMondeRechercheSallesLibresProgramme monde({*base, operations, ecransListes});
 //   TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres::Programme(), [&] { return &monde; });
 //
 // Threads: the user-interface thread only.
@@ -19,7 +19,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
-class TEnvironnementSallesLibresProgramme;
+class TMondeSallesLibresProgramme;
 class TypeFicheCours;
 struct IEcransExtraction;
 
@@ -43,7 +43,7 @@ struct TSupportRechercheSallesLibres
 
     std::unique_ptr<TypeFicheCours> FicheRecherche;
     std::unique_ptr<TContexteOperationsCours> OperationsRecherche;
-    std::unique_ptr<TEnvironnementSallesLibresProgramme> Environnement;
+    std::unique_ptr<TMondeSallesLibresProgramme> Environnement;
 };
 
 class TMondeRechercheSallesLibresProgramme : private TSupportRechercheSallesLibres,

@@ -13,7 +13,7 @@ namespace {
 
 // The root owns the work group; one whose identifier is already there is dropped.
 template <class T>
-void Creer(TGroupesDeTravail& ARacine, const char* AID, const IContexteArbrePrincipal& AContexte)
+void Creer(TGroupesDeTravail& ARacine, const char* AID, const IMondeArbrePrincipal& AContexte)
 {
     auto groupe = std::make_unique<T>(&ARacine, QString::fromLatin1(AID), AContexte);
     if (groupe->Parent() == &ARacine)
@@ -22,7 +22,7 @@ void Creer(TGroupesDeTravail& ARacine, const char* AID, const IContexteArbrePrin
 
 } // namespace
 
-void RemplirArbrePrincipal(TGroupesDeTravail& ARacine, const IContexteArbrePrincipal& AContexte)
+void RemplirArbrePrincipal(TGroupesDeTravail& ARacine, const IMondeArbrePrincipal& AContexte)
 {
     Creer<TGroupeDeTravailPlannings>(ARacine, "PLANNINGS", AContexte);
     Creer<TGroupeDeTravailEtatsRecapitulatifs>(ARacine, "ETATS", AContexte);

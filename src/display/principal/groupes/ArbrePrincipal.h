@@ -3,11 +3,11 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 class TGroupesDeTravail;
 
 // Creates "PLANNINGS", "ETATS", "ABSENCES" and "COURRIERSSMS" in ARacine with their tabs and
 // displays. AContexte must outlive the tree.
-void RemplirArbrePrincipal(TGroupesDeTravail& ARacine, const IContexteArbrePrincipal& AContexte);
+void RemplirArbrePrincipal(TGroupesDeTravail& ARacine, const IMondeArbrePrincipal& AContexte);
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "display/principal/groupes/JeuxCouleursGroupe.h"
 #include "display/principal/onglets/ActivationHorsSaisie.h"
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 #include "display/principal/onglets/OngletAbsenceEleve.h"
 #include "display/principal/onglets/OngletAbsenceParents.h"
 #include "display/principal/onglets/OngletEtudiants.h"
@@ -11,7 +11,7 @@
 namespace orv {
 
 TGroupeDeTravailAbsences::TGroupeDeTravailAbsences(TGroupesDeTravail* AParent, const QString& AID,
-                                                   const IContexteArbrePrincipal& AContexte)
+                                                   const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Violette");

@@ -5,13 +5,13 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 
 class TGroupeDeTravailAbsences : public TGroupeDeTravailOV
 {
 public:
     // Builds the tabs and their displays; AContexte must outlive the work group.
-    TGroupeDeTravailAbsences(TGroupesDeTravail* AParent, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TGroupeDeTravailAbsences(TGroupesDeTravail* AParent, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -12,7 +12,7 @@ namespace orv {
 
 TGroupeDeTravailEtatsRecapitulatifs::TGroupeDeTravailEtatsRecapitulatifs(TGroupesDeTravail* AParent,
                                                                          const QString& AID,
-                                                                         const IContexteArbrePrincipal& AContexte)
+                                                                         const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Chocolat");

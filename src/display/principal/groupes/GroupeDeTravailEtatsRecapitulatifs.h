@@ -5,13 +5,13 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 
 class TGroupeDeTravailEtatsRecapitulatifs : public TGroupeDeTravailOV
 {
 public:
     // Builds the tabs and their displays; AContexte must outlive the work group.
-    TGroupeDeTravailEtatsRecapitulatifs(TGroupesDeTravail* AParent, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TGroupeDeTravailEtatsRecapitulatifs(TGroupesDeTravail* AParent, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -10,7 +10,7 @@
 namespace orv {
 
 TGroupeDeTravailMessages::TGroupeDeTravailMessages(TGroupesDeTravail* AParent, const QString& AID,
-                                                   const IContexteArbrePrincipal& AContexte)
+                                                   const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Azur");

@@ -5,13 +5,13 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 
 class TGroupeDeTravailMessages : public TGroupeDeTravailOV
 {
 public:
     // Builds the tabs and their displays; AContexte must outlive the work group.
-    TGroupeDeTravailMessages(TGroupesDeTravail* AParent, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TGroupeDeTravailMessages(TGroupesDeTravail* AParent, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -2,7 +2,7 @@
 
 #include "display/principal/groupes/JeuxCouleursGroupe.h"
 #include "display/principal/onglets/ActivationHorsSaisie.h"
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 #include "display/principal/onglets/OngletClasses.h"
 #include "display/principal/onglets/OngletCours.h"
 #include "display/principal/onglets/OngletDemande.h"
@@ -16,7 +16,7 @@
 namespace orv {
 
 TGroupeDeTravailPlannings::TGroupeDeTravailPlannings(TGroupesDeTravail* AParent, const QString& AID,
-                                                     const IContexteArbrePrincipal& AContexte)
+                                                     const IMondeArbrePrincipal& AContexte)
     : TGroupeDeTravailOV(AParent, AID)
 {
     AppliquerJeuCouleursDefaut(*this, "Caramel");

@@ -5,13 +5,13 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 
 class TGroupeDeTravailPlannings : public TGroupeDeTravailOV
 {
 public:
     // Builds the tabs and their displays; AContexte must outlive the work group.
-    TGroupeDeTravailPlannings(TGroupesDeTravail* AParent, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TGroupeDeTravailPlannings(TGroupesDeTravail* AParent, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -2,13 +2,13 @@
 // Test helper: the base switches, rights and program switches of the main tree, set by hand;
 // it counts the rights asked so a test can tell a right was not asked.
 
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 
 #include <set>
 
 namespace orv::test {
 
-class TContexteArbreFactice : public IContexteArbrePrincipal
+class TContexteArbreFactice : public IMondeArbrePrincipal
 {
 public:
     // Every right, a base that manages students with every switch on.

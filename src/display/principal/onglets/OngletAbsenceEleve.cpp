@@ -26,7 +26,7 @@ const std::vector<TDescriptionAffichage>& TableAbsenceEleve()
 } // namespace
 
 TOngletAbsenceEleve::TOngletAbsenceEleve(TOnglets* ACollection, const QString& AID,
-                                         const IContexteArbrePrincipal& AContexte)
+                                         const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     ConstruireTous(TableAbsenceEleve(), QStringLiteral("GRILLEABSENCES"));

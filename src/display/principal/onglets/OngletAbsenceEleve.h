@@ -8,7 +8,7 @@ namespace orv {
 class TOngletAbsenceEleve : public TOngletPrincipal
 {
 public:
-    TOngletAbsenceEleve(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TOngletAbsenceEleve(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -23,7 +23,7 @@ const std::vector<TDescriptionAffichage>& TableAbsenceParents()
 } // namespace
 
 TOngletAbsenceParents::TOngletAbsenceParents(TOnglets* ACollection, const QString& AID,
-                                             const IContexteArbrePrincipal& AContexte)
+                                             const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     // No update handler: the name stays in the language of the construction.

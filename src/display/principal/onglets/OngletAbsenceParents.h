@@ -8,7 +8,7 @@ namespace orv {
 class TOngletAbsenceParents : public TOngletPrincipal
 {
 public:
-    TOngletAbsenceParents(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TOngletAbsenceParents(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -56,7 +56,7 @@ const std::vector<TDescriptionAffichage>& TableClasses()
 } // namespace
 
 TOngletClasses::TOngletClasses(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                               const IContexteArbrePrincipal& AContexte)
+                               const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeClasse"))
 {
     LierOnglet({"SupConstDiplomes2"});

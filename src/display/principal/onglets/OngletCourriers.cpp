@@ -19,7 +19,7 @@ const std::vector<TDescriptionAffichage>& TableCourriers()
 
 } // namespace
 
-TOngletCourriers::TOngletCourriers(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte)
+TOngletCourriers::TOngletCourriers(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     LierOnglet({"SupConstModelesTypes"});

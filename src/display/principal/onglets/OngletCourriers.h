@@ -8,7 +8,7 @@ namespace orv {
 class TOngletCourriers : public TOngletPrincipal
 {
 public:
-    TOngletCourriers(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TOngletCourriers(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -31,7 +31,7 @@ const std::vector<TDescriptionAffichage>& TableCours()
 } // namespace
 
 TOngletCours::TOngletCours(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                           const IContexteArbrePrincipal& AContexte)
+                           const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeCours2"))
 {
     LierOnglet({"SupConstCours1"}, conditions::Droit(D::CoursConsult));

@@ -28,7 +28,7 @@ const std::vector<TDescriptionAffichage>& TableDemande()
 } // namespace
 
 TOngletDemande::TOngletDemande(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                               const IContexteArbrePrincipal& AContexte)
+                               const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeDemandeReservation"))
 {
     LierOnglet({"SupConstDemandeReservation"}, conditions::GestionDemandeReservation());

@@ -44,7 +44,7 @@ const std::vector<TDescriptionAffichage>& TableEtudiants()
 } // namespace
 
 TOngletEtudiants::TOngletEtudiants(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                                   const IContexteArbrePrincipal& AContexte)
+                                   const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeEtudiants"))
 {
     LierOnglet({"EcrOngletDonneeEleves"}, conditions::GestionParEleves());

@@ -22,7 +22,7 @@ const std::vector<TDescriptionAffichage>& TableGestionAppels()
 } // namespace
 
 TOngletGestionAppels::TOngletGestionAppels(TOnglets* ACollection, const QString& AID,
-                                           const IContexteArbrePrincipal& AContexte)
+                                           const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     LierOnglet({Onglets_RS_GestionDesAppels});

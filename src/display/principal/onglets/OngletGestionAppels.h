@@ -8,7 +8,7 @@ namespace orv {
 class TOngletGestionAppels : public TOngletPrincipal
 {
 public:
-    TOngletGestionAppels(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TOngletGestionAppels(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -31,7 +31,7 @@ const std::vector<TDescriptionAffichage>& TableGroupes()
 } // namespace
 
 TOngletGroupes::TOngletGroupes(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                               const IContexteArbrePrincipal& AContexte)
+                               const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeGroupe"))
 {
     LierOnglet({"SupConstGroupes1", "SupConstRegroupCourt", {}});

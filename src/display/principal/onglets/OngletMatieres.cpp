@@ -25,7 +25,7 @@ const std::vector<TDescriptionAffichage>& TableMatieres()
 } // namespace
 
 TOngletMatieres::TOngletMatieres(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                                 const IContexteArbrePrincipal& AContexte)
+                                 const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFichelisteMatiere"))
 {
     LierOnglet({"SupConstMatieres1"});

@@ -22,7 +22,7 @@ const std::vector<TDescriptionAffichage>& TableModulesCursus()
 } // namespace
 
 TOngletModulesCursus::TOngletModulesCursus(TOnglets* ACollection, const QString& AID,
-                                           const IContexteArbrePrincipal& AContexte)
+                                           const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     LierOnglet({"SupConstModulesEtCursus", "SupConstModules", {}}, conditions::ModulesEtCursusActives());

@@ -8,7 +8,7 @@ namespace orv {
 class TOngletModulesCursus : public TOngletPrincipal
 {
 public:
-    TOngletModulesCursus(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte);
+    TOngletModulesCursus(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

@@ -24,7 +24,7 @@ const std::vector<TDescriptionAffichage>& TableParents()
 } // namespace
 
 TOngletParents::TOngletParents(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                               const IContexteArbrePrincipal& AContexte)
+                               const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QString())
 {
     LierOnglet({"EcrOngletDonneeParents"}, conditions::GestionParEleves());

@@ -10,7 +10,7 @@ class TOngletParents : public TOngletPrincipal
 public:
     // Builds the displays of the keys of AEnsemble that the tab knows.
     TOngletParents(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-       const IContexteArbrePrincipal& AContexte);
+       const IMondeArbrePrincipal& AContexte);
 };
 
 } // namespace orv

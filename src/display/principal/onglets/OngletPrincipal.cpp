@@ -1,7 +1,7 @@
 #include "display/principal/onglets/OngletPrincipal.h"
 
 #include "display/principal/onglets/ActivationHorsSaisie.h"
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 
 namespace orv {
@@ -13,7 +13,7 @@ constexpr const char* ActionPublipostageSMS = "TSXActionPublipostageSMSOV";
 
 } // namespace
 
-TOngletPrincipal::TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte,
+TOngletPrincipal::TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte,
                                    const QString& AClasseListe)
     : TSXOnglet(ACollection, AID), FContexte(AContexte), FClasseListe(AClasseListe)
 {

@@ -16,7 +16,7 @@
 
 namespace orv {
 
-class IContexteArbrePrincipal;
+class IMondeArbrePrincipal;
 class TListeEtAffichageOV;
 
 // Where a display's list class comes from.
@@ -30,7 +30,7 @@ enum class TypeListeAffichage : uint8_t {
 // Letter and SMS mail merge of a display: none, without options, or with one option value.
 enum class TypePublipostage : uint8_t { Aucun, SansOptions, Option0, Option1 };
 
-using TConditionAffichage = std::function<bool(const IContexteArbrePrincipal&)>;
+using TConditionAffichage = std::function<bool(const IMondeArbrePrincipal&)>;
 
 struct TDescriptionAffichage
 {
@@ -51,10 +51,10 @@ public:
     const QString& ClasseListeOnglet() const { return FClasseListe; }
 
 protected:
-    TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IContexteArbrePrincipal& AContexte,
+    TOngletPrincipal(TOnglets* ACollection, const QString& AID, const IMondeArbrePrincipal& AContexte,
                      const QString& AClasseListe);
 
-    const IContexteArbrePrincipal& Contexte() const { return FContexte; }
+    const IMondeArbrePrincipal& Contexte() const { return FContexte; }
 
     // Binds the tab's update (names, and the condition when given) and activation query.
     void LierOnglet(TTextesNoeud ATextes, TConditionAffichage ACondition = {});
@@ -67,7 +67,7 @@ protected:
     TListeEtAffichageOV* ConstruireAffichage(const TDescriptionAffichage& ADescription);
 
 private:
-    const IContexteArbrePrincipal& FContexte;
+    const IMondeArbrePrincipal& FContexte;
     QString FClasseListe;
 };
 

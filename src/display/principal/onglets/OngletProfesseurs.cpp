@@ -64,7 +64,7 @@ const std::vector<TDescriptionAffichage>& TableProfesseurs()
 } // namespace
 
 TOngletProfesseurs::TOngletProfesseurs(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                                       const IContexteArbrePrincipal& AContexte)
+                                       const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeProfesseur"))
 {
     LierOnglet({"SupConstEnseignants1"}, conditions::Droit(D::EnseignantsConsult));

@@ -41,7 +41,7 @@ const std::vector<TDescriptionAffichage>& TableSalles()
 } // namespace
 
 TOngletSalles::TOngletSalles(TOnglets* ACollection, const TEnsembleCles& AEnsemble, const QString& AID,
-                             const IContexteArbrePrincipal& AContexte)
+                             const IMondeArbrePrincipal& AContexte)
     : TOngletPrincipal(ACollection, AID, AContexte, QStringLiteral("TFicheListeSalle"))
 {
     LierOnglet({"SupConstSalles1"});

@@ -58,7 +58,7 @@ struct FixtureIndispo : ::testing::Test
 {
     TBaseEssaiRelations f;
     TEnv env;
-    TInfoCommuneGrilleCoursIndispoJour commune{f.Base, {}, nullptr, &env};
+    TInfoCommuneGrilleCoursIndispoJour commune{f.Base, {}, nullptr, env};
 
     std::unique_ptr<TInfoGrilleCoursEmploiIndispoJoursRessource> GrilleRessources(const std::vector<TypeRessourceEx>& R,
                                                                                  const TypeDomaine& S)
@@ -119,7 +119,7 @@ TEST_F(FixtureIndispo, DeuxCoursQuiSeRecouvrentDonnentLeNiveauDeuxAvecLeComptage
 
 TEST_F(FixtureIndispo, DebutDuPinceauSelonDroitsProtectionsEtVerrouillage)
 {
-    TInfoGrilleImplementIndispo compagnon(f.Base, &env);
+    TInfoGrilleImplementIndispo compagnon(f.Base, env);
     TParametresTemps& temps = *f.Base->ParametresTemps();
     struct Cas
     {
@@ -154,7 +154,7 @@ TEST_F(FixtureIndispo, DebutDuPinceauSelonDroitsProtectionsEtVerrouillage)
 
 TEST_F(FixtureIndispo, MessagesDeResultat)
 {
-    TInfoGrilleImplementIndispo compagnon(f.Base, &env);
+    TInfoGrilleImplementIndispo compagnon(f.Base, env);
     const auto reponse = [](uint32_t partiels, uint32_t proteges) {
         TypeReponseMultipleModificationDispo r;
         r.NbArticlesTotalementTraites = 7;
@@ -350,36 +350,6 @@ TEST_F(FixtureIndispo, LaLigneDeDemiJourneeSansPauseDejeuner)
     g->GetLignesDJ(tranches, dejeuner, demiJournee);
     EXPECT_EQ(tranches, std::vector<int32_t>{-1});
     EXPECT_EQ(dejeuner, (std::vector<TypeHoraire>{TypeHoraire(dp.Debut()), TypeHoraire(dp.Fin())}));
-}
-
-// ---- the program's session
-
-TEST_F(FixtureIndispo, LesServicesDeLaBaseOuverteEtLeursEchecs)
-{
-    test::TServicesEssai services;
-    services.EnregistrerTout();
-    services.Attacher(f.Base);
-    IMondeGrilleIndispo& programme = MondeGrilleIndispoProgramme();
-    TypeRectangleDispo r;
-    r.Numeros = {f.MathsA};
-    r.Domaine = B::Semaines(1, 52);
-    r.PlaceJourDebut = 2;
-    r.PlaceJourFin = 3;
-    TypeEcritureDispo e = programme.EcrireDispoCours(r, false);
-    EXPECT_FALSE(e.Echec);
-    ASSERT_EQ(services.Cours->Journal.size(), 1);
-    EXPECT_TRUE(services.Cours->Journal[0].startsWith(QStringLiteral("AjouterUneDisponibiliteTableau(")));
-    // A raising service is a failure with its reason, the counts left at zero.
-    services.Ressource->Levee = test::TypeLevee::Exception;
-    r.Numeros = {f.Durand};
-    e = programme.EcrireDispoRessources(r, true);
-    EXPECT_TRUE(e.Echec);
-    EXPECT_EQ(e.Reponse.NbArticlesTotalementTraites, 0u);
-    EXPECT_TRUE(services.Ressource->Journal.join(QString()).contains(QStringLiteral("EnleverUneDisponibiliteDuTableau")));
-    // Nothing is sent for no article.
-    r.Numeros.clear();
-    EXPECT_FALSE(programme.EcrireDispoCours(r, false).Echec);
-    EXPECT_EQ(services.Cours->Journal.size(), 1);
 }
 
 // ---- picture

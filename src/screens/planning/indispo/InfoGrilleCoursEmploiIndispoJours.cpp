@@ -14,9 +14,9 @@ namespace orv {
 
 TInfoCommuneGrilleCoursIndispoJour::TInfoCommuneGrilleCoursIndispoJour(TBaseXiOV* AXiB, const TypeAbonnes& AAbonnes,
                                                                        IPreferencesGrilleCours* APreferences,
-                                                                       IMondeGrilleIndispo* AEnvironnement)
+                                                                       IMondeGrilleIndispo& AEnvironnement)
     : TInfoCommuneGrilleCoursEmploiJour(AXiB, AAbonnes, APreferences),
-      FEnvironnement(AEnvironnement ? AEnvironnement : &MondeGrilleIndispoProgramme())
+      FEnvironnement(&AEnvironnement)
 {
 }
 

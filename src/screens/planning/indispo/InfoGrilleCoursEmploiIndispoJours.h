@@ -31,13 +31,13 @@ class IMondeGrilleIndispo;
 class TInfoCommuneGrilleCoursIndispoJour : public TInfoCommuneGrilleCoursEmploiJour
 {
 public:
-    // AEnvironnement none: the program's session.
+    // AEnvironnement: the world the grid is handed (it outlives the grid).
     TInfoCommuneGrilleCoursIndispoJour(TBaseXiOV* AXiB, const TypeAbonnes& AAbonnes, IPreferencesGrilleCours* APreferences,
-                                       IMondeGrilleIndispo* AEnvironnement = nullptr);
+                                       IMondeGrilleIndispo& AEnvironnement);
 
     // A painted change was stored; nothing to do here.
     virtual void NotifierCommitIndispo() {}
-    IMondeGrilleIndispo* Environnement() const { return FEnvironnement; }
+    IMondeGrilleIndispo& Environnement() const { return *FEnvironnement; }
 
 private:
     IMondeGrilleIndispo* FEnvironnement;

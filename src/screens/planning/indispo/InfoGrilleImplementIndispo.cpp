@@ -60,8 +60,8 @@ int32_t TVecteurSemaines::Maximum(const TypeDomaine& ASemaines) const
     return m;
 }
 
-TInfoGrilleImplementIndispo::TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo* AEnvironnement)
-    : FXiB(AXiB), FEnvironnement(AEnvironnement ? AEnvironnement : &MondeGrilleIndispoProgramme())
+TInfoGrilleImplementIndispo::TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo& AEnvironnement)
+    : FXiB(AXiB), FEnvironnement(&AEnvironnement)
 {
 }
 

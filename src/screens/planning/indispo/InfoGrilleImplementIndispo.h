@@ -56,7 +56,8 @@ class TInfoGrilleImplementIndispo
 {
 public:
     // Neither is owned.
-    TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo* AEnvironnement);
+    // AEnvironnement outlives the companion.
+    TInfoGrilleImplementIndispo(TBaseXiOV* AXiB, IMondeGrilleIndispo& AEnvironnement);
 
     // cBasculeStart when every resource may be edited by the connected user and a week of
     // ASemaines is not locked; else cBasculeNone with the refused-edit or closed-period cursor.

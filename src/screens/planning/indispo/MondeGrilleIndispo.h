@@ -1,8 +1,9 @@
 #pragma once
 // IMondeGrilleIndispo: what the unavailability grids need of the session around them:
 // the connected user's rights and connection, the protection of a resource, the two services
-// that store a painted rectangle, the information box and the translations. The program's
-// answer (MondeGrilleIndispoProgramme) reads the open base's session; tests hand a spy.
+// that store a painted rectangle, the information box and the translations. The grids are handed
+// one: the program's (TMondeGrilleIndispoProgramme) reads the open base's session; tests hand a
+// spy.
 //
 // A stored rectangle answers its three counts and, when the service could not be reached or
 // refused the call, Echec with the reason: the grids then say so and read the base again rather
@@ -60,8 +61,5 @@ public:
     // The list of the current display is shown again (the courses' columns changed).
     virtual void ActualiserListeCourante() = 0;
 };
-
-// The program's session: the open base's services, the connected user, the skinned box.
-IMondeGrilleIndispo& MondeGrilleIndispoProgramme();
 
 } // namespace orv

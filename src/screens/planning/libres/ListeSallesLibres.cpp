@@ -1,7 +1,7 @@
 #include "screens/planning/libres/ListeSallesLibres.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 
 #include <QMouseEvent>
 #include <QPainter>

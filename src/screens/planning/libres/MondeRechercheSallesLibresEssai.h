@@ -5,7 +5,7 @@
 
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include <iterator>

@@ -8,7 +8,7 @@
 namespace orv {
 
 TMondeRechercheSallesLibresSurRecherche::TMondeRechercheSallesLibresSurRecherche(
-    TContexteOperationsCours& AOperations, IEnvironnementSallesLibres& AEnvironnement)
+    TContexteOperationsCours& AOperations, IMondeSallesLibres& AEnvironnement)
     : FOperations(AOperations), FEnvironnement(AEnvironnement),
       FRecherche(std::make_unique<TRechercheSallesLibres>(AOperations, AEnvironnement))
 {

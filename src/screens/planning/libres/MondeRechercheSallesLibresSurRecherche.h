@@ -17,7 +17,7 @@
 namespace orv {
 
 class TRechercheSallesLibres;
-struct IEnvironnementSallesLibres;
+struct IMondeSallesLibres;
 struct TContexteOperationsCours;
 
 class TMondeRechercheSallesLibresSurRecherche : public IMondeRechercheSallesLibres
@@ -25,7 +25,7 @@ class TMondeRechercheSallesLibresSurRecherche : public IMondeRechercheSallesLibr
 public:
     // AOperations carries the search sheet; both outlive the world.
     TMondeRechercheSallesLibresSurRecherche(TContexteOperationsCours& AOperations,
-                                            IEnvironnementSallesLibres& AEnvironnement);
+                                            IMondeSallesLibres& AEnvironnement);
     ~TMondeRechercheSallesLibresSurRecherche() override;
 
     TRechercheSallesLibres& Recherche() { return *FRecherche; }
@@ -57,7 +57,7 @@ protected:
 
 private:
     TContexteOperationsCours& FOperations;
-    IEnvironnementSallesLibres& FEnvironnement;
+    IMondeSallesLibres& FEnvironnement;
     std::unique_ptr<TRechercheSallesLibres> FRecherche;
 };
 

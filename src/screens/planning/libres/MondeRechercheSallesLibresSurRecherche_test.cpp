@@ -32,7 +32,7 @@ namespace {
 
 using B = test::TBaseEssaiVide;
 
-struct TEnvironnementEcranEssai : IEnvironnementSallesLibres
+struct TEnvironnementEcranEssai : IMondeSallesLibres
 {
     TypeDomaine PeriodeActive() const override { return DomainePlein; }
     TypePonderationsCalculateur Ponderations() const override { return {}; }
@@ -89,7 +89,7 @@ private:
 class TMondeEcranEssai : public TMondeRechercheSallesLibresSurRecherche
 {
 public:
-    TMondeEcranEssai(test::TOperationsCoursEssai& AOps, IEnvironnementSallesLibres& AEnv, uint32_t ACours)
+    TMondeEcranEssai(test::TOperationsCoursEssai& AOps, IMondeSallesLibres& AEnv, uint32_t ACours)
         : TMondeRechercheSallesLibresSurRecherche(AOps.Contexte, AEnv), FOps(AOps), FCours(ACours)
     {
     }

@@ -1,7 +1,7 @@
 #include "screens/planning/libres/ResultatSallesLibres.h"
 
 #include "data/xi/IndexXi.h"
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 
 #include <algorithm>
 #include <limits>

@@ -6,7 +6,7 @@
 // behind its progress window, and the confirmations through the course operations' dialogues
 // (the program's message box).
 //
-//   TContexteOperationsCours ctx = ContexteOperationsCoursProgramme()->Contexte();
+//   TContexteOperationsCours ctx = operations.Contexte();      // the program's course operations
 //   TMondeGrilleProgramme monde(*base, ctx, *DonnerParametresUtilisateur());
 //   InstallerActionneur<TActionneurGrilleCours>(modele, TypeModeSelection::cSelecCours, monde, monde);
 //

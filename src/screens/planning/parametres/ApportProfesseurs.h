@@ -7,7 +7,7 @@
 //
 // IMondeApport is what the dialog needs of the session: the current tab, the follow-up
 // switch, the selection, the teacher service, the default values and the lists. The program's
-// answer (MondeApportProgramme) reads the open base; tests hand a spy.
+// answer (CreerMondeApportProgramme) reads the open base; tests hand a spy.
 //
 // Threads: the user-interface thread only.
 
@@ -65,8 +65,6 @@ public:
     virtual void Alerter(const QString& AMessage) = 0;
     virtual QString Traduire(QStringView ACle) const = 0;
 };
-
-IMondeApport& MondeApportProgramme();
 
 struct TypeResultatApport
 {

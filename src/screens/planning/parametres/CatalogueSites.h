@@ -3,7 +3,7 @@
 // order with their colour and default flag, the travels between two sites with their delays,
 // and the site parameters (mode of site changes, breaks 1 to 3, maximum changes a day). Every
 // change goes through the site service and answers false when it was refused. The program's
-// answer (CatalogueSitesProgramme.cpp) is the business layer's TSites; tests hand a fake.
+// answer (CatalogueSitesProgramme.h) is the business layer's TSites; tests hand a fake.
 //
 // Threads: the user-interface thread only.
 
@@ -61,10 +61,5 @@ public:
     virtual bool SetMaxChangements(TypeGenreRessource AGenre, uint32_t AValeur) = 0;
 };
 
-// The business layer's catalogue behind the interface (ASites not owned, may be nil: then
-// nothing is read and every change is refused).
-std::unique_ptr<ICatalogueSites> CreerCatalogueSites(TSites* ASites);
-// The catalogue of the open base, whichever it is at each call.
-std::unique_ptr<ICatalogueSites> CreerCatalogueSitesBaseOuverte();
 
 } // namespace orv

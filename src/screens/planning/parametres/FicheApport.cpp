@@ -194,9 +194,4 @@ bool SaisirApportProfesseurs(IMondeApport& AEnvironnement, TypeGenreSaisie AGenr
     return fiche->Executer();
 }
 
-bool SaisirApportProfesseurs(TypeGenreSaisie AGenre)
-{
-    return SaisirApportProfesseurs(MondeApportProgramme(), AGenre);
-}
-
 } // namespace orv

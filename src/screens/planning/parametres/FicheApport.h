@@ -4,9 +4,10 @@
 // in-place input (a duration, or a number of months from 1 to 12) whose Escape cancels only the
 // input. Teachers whose change was refused are named once the others are done.
 //
-// The main menu's contribution commands call SaisirApportProfesseurs with the kind to enter:
+// The main menu's contribution commands call SaisirApportProfesseurs with the dialog's world and
+// the kind to enter:
 //
-//   SaisirApportProfesseurs(TypeGenreSaisie::GS_QuotiteHebdoProfesseur);
+//   SaisirApportProfesseurs(monde, TypeGenreSaisie::GS_QuotiteHebdoProfesseur);
 
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "screens/planning/parametres/ApportProfesseurs.h"
@@ -51,9 +52,7 @@ private:
     bool FValide = false;
 };
 
-// Opens the dialog for AGenre over the program's session; true when it was validated.
-bool SaisirApportProfesseurs(TypeGenreSaisie AGenre);
-// The same over a given session.
+// Opens the dialog for AGenre over the world handed in; true when it was validated.
 bool SaisirApportProfesseurs(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre);
 
 } // namespace orv

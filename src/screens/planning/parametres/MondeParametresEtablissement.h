@@ -2,8 +2,9 @@
 // IMondeParametresEtablissement: what the establishment settings pages (half-days and
 // lunch break, sites and travel delays) need of the session around them: the connected user's
 // rights, the open base's time grid, the lunch-break block and its service, the sites
-// catalogue, the message boxes, the colour dialog and the current display. The program's answer
-// (MondeParametresEtablissementProgramme) reads the open base; tests hand a fake.
+// catalogue, the message boxes, the colour dialog and the current display. The pages are handed
+// one: the program's (CreerMondeParametresEtablissementProgramme) reads the open base; tests hand
+// a fake.
 //
 // Threads: the user-interface thread only.
 
@@ -69,9 +70,6 @@ public:
     virtual bool ActualiserColonnesSites() = 0;
     virtual QString Traduire(QStringView ACle) const = 0;
 };
-
-// The program's session: the open base, the connected user, the skinned boxes.
-IMondeParametresEtablissement& MondeParametresEtablissementProgramme();
 
 } // namespace orv
 

@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/MondeParametresEtablissement.h"
+#include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 
 #include "business/sites/Sites.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -10,7 +10,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
-#include "screens/planning/parametres/CatalogueSites.h"
+#include "app/mondes/parametres/CatalogueSitesProgramme.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -144,17 +144,9 @@ private:
 
 } // namespace
 
-IMondeParametresEtablissement& MondeParametresEtablissementProgramme()
+std::unique_ptr<IMondeParametresEtablissement> CreerMondeParametresEtablissementProgramme()
 {
-    static TMondeParametresEtablissementProgramme environnement;
-    return environnement;
-}
-
-QString TraduireOuDefaut(const IMondeParametresEtablissement& AEnvironnement, QStringView ACle,
-                         const QString& ADefaut)
-{
-    const QString t = AEnvironnement.Traduire(ACle);
-    return t.isEmpty() || t == ACle ? ADefaut : t;
+    return std::make_unique<TMondeParametresEtablissementProgramme>();
 }
 
 } // namespace orv

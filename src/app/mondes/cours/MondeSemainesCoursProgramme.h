@@ -7,18 +7,18 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/semaines/EnvironnementSemainesCours.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "editing/semaines/LignesObjetDomaine.h"
 
 namespace orv {
 
 class TActualisationExtractionProgramme;
 
-class TEnvironnementSemainesCoursProgramme : public IEnvironnementSemainesCours
+class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
 public:
     // AActualisation outlives this object.
-    explicit TEnvironnementSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
+    explicit TMondeSemainesCoursProgramme(TActualisationExtractionProgramme& AActualisation)
         : FActualisation(AActualisation)
     {
     }

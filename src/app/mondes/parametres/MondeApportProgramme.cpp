@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/ApportProfesseurs.h"
+#include "app/mondes/parametres/MondeApportProgramme.h"
 
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -136,10 +136,9 @@ private:
 
 } // namespace
 
-IMondeApport& MondeApportProgramme()
+std::unique_ptr<IMondeApport> CreerMondeApportProgramme()
 {
-    static TMondeApportProgramme environnement;
-    return environnement;
+    return std::make_unique<TMondeApportProgramme>();
 }
 
 } // namespace orv

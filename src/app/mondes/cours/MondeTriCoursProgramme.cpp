@@ -1,4 +1,4 @@
-#include "app/mondes/cours/EnvironnementTriCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/SelectionFicheCours.h"
@@ -6,31 +6,31 @@
 
 namespace orv {
 
-TEnvironnementTriCoursProgramme::TEnvironnementTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte)
+TMondeTriCoursProgramme::TMondeTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte)
     : FContexte(AContexte)
 {
 }
 
-TEnvironnementTriCoursProgramme::~TEnvironnementTriCoursProgramme()
+TMondeTriCoursProgramme::~TMondeTriCoursProgramme()
 {
     // No sort reaches an environment that is gone.
-    if (EnvironnementTriCours() == this)
-        DefinirEnvironnementTriCours(nullptr);
+    if (MondeTriCours() == this)
+        DefinirMondeTriCours(nullptr);
 }
 
-std::vector<uint32_t> TEnvironnementTriCoursProgramme::ListerCoursFicheSansFilsRedondants()
+std::vector<uint32_t> TMondeTriCoursProgramme::ListerCoursFicheSansFilsRedondants()
 {
     const TypeFicheCours* fiche = FContexte.FicheCours();
     return fiche ? orv::ListerCoursFicheSansFilsRedondants(*fiche) : std::vector<uint32_t>{};
 }
 
-void TEnvironnementTriCoursProgramme::SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours)
+void TMondeTriCoursProgramme::SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours)
 {
     TContexteOperationsCours contexte = FContexte.Contexte();
     orv::SelectionnerCoursDansFicheCours(contexte, ACours, true, true);
 }
 
-void TEnvironnementTriCoursProgramme::ReinitialiserListePrincipale()
+void TMondeTriCoursProgramme::ReinitialiserListePrincipale()
 {
     // The display engine has no primary list to count again yet.
 }

@@ -5,8 +5,8 @@
 // display's primary list count its rows again. The course operations and the display engine
 // answer it; start-up installs their answer, and a test installs its fake.
 //
-//   DefinirEnvironnementTriCours(&environnement);    // not owned
-//   EnvironnementTriCours();                         // nullptr: nothing kept, nothing refreshed
+//   DefinirMondeTriCours(&environnement);    // not owned
+//   MondeTriCours();                         // nullptr: nothing kept, nothing refreshed
 //
 // Threads: the user-interface thread only.
 
@@ -15,10 +15,10 @@
 
 namespace orv {
 
-class IEnvironnementTriCours
+class IMondeTriCours
 {
 public:
-    virtual ~IEnvironnementTriCours() = default;
+    virtual ~IMondeTriCours() = default;
     // The courses of the course sheet, without the children whose parent is also there.
     virtual std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() = 0;
     // Loads those courses back into the course sheet and selects them in the list.
@@ -28,8 +28,8 @@ public:
 };
 
 // The installed environment, none by default.
-IEnvironnementTriCours* EnvironnementTriCours();
+IMondeTriCours* MondeTriCours();
 // Installs an environment (not owned); nullptr removes it.
-void DefinirEnvironnementTriCours(IEnvironnementTriCours* AEnvironnement);
+void DefinirMondeTriCours(IMondeTriCours* AEnvironnement);
 
 } // namespace orv

@@ -24,10 +24,10 @@ enum class TypeDroitArbre : uint8_t {
     AutoriserAccesAbsences,
 };
 
-class IContexteArbrePrincipal
+class IMondeArbrePrincipal
 {
 public:
-    virtual ~IContexteArbrePrincipal() = default;
+    virtual ~IMondeArbrePrincipal() = default;
     // Switches of the open base; false while no base is open.
     virtual bool GestionParEleves() const = 0;
     virtual bool ModulesEtCursusActives() const = 0;

@@ -1,4 +1,4 @@
-#include "screens/planning/parametres/CatalogueSites.h"
+#include "app/mondes/parametres/CatalogueSitesProgramme.h"
 
 #include "screens/planning/parametres/Messages.h"
 

@@ -1,4 +1,4 @@
-#include "app/mondes/salleslibres/EnvironnementSallesLibresProgramme.h"
+#include "app/mondes/salleslibres/MondeSallesLibresProgramme.h"
 
 #include "app/mondes/salleslibres/MondeRechercheSallesLibresProgramme.h"
 
@@ -44,66 +44,66 @@ std::vector<uint32_t> SelectionDuGenre(TypeGenreListe AGenre)
 
 } // namespace
 
-TypeDomaine TEnvironnementSallesLibresProgramme::PeriodeActive() const
+TypeDomaine TMondeSallesLibresProgramme::PeriodeActive() const
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return p ? p->DomaineAffichage() : DomainePlein;
 }
 
-TypePonderationsCalculateur TEnvironnementSallesLibresProgramme::Ponderations() const
+TypePonderationsCalculateur TMondeSallesLibresProgramme::Ponderations() const
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return p ? p->PonderationsCalculateur() : TypePonderationsCalculateur{};
 }
 
-TypeEtatCours TEnvironnementSallesLibresProgramme::EtatPourCoursPoseManuellement() const
+TypeEtatCours TMondeSallesLibresProgramme::EtatPourCoursPoseManuellement() const
 {
     const TParametresUtilisateur* p = DonnerParametresUtilisateur();
     return p ? p->EtatPourCoursPoseManuellement() : TypeEtatCours::Pose;
 }
 
-bool TEnvironnementSallesLibresProgramme::CoursProtege(uint32_t ACours) const
+bool TMondeSallesLibresProgramme::CoursProtege(uint32_t ACours) const
 {
     return CoursProtegePourUtilisateurConnecte(ACours);
 }
 
-bool TEnvironnementSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
+bool TMondeSallesLibresProgramme::RessourceProtegee(uint32_t ARessource) const
 {
     return RessourceProtegeePourUtilisateurConnecte(ARessource);
 }
 
-bool TEnvironnementSallesLibresProgramme::SalleVisible(uint32_t ASalle) const
+bool TMondeSallesLibresProgramme::SalleVisible(uint32_t ASalle) const
 {
     const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
     return !visibilites || visibilites->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ASalle);
 }
 
-uint32_t TEnvironnementSallesLibresProgramme::SiteDeSalle(uint32_t ASalle) const
+uint32_t TMondeSallesLibresProgramme::SiteDeSalle(uint32_t ASalle) const
 {
     TypeRessource r;
     return FBase.XiRessource() && FBase.XiRessource()->TryGet(ASalle, r) ? r.NumeroSite : 0;
 }
 
-std::vector<uint32_t> TEnvironnementSallesLibresProgramme::RubriquesDeSalle(uint32_t ASalle) const
+std::vector<uint32_t> TMondeSallesLibresProgramme::RubriquesDeSalle(uint32_t ASalle) const
 {
     TXiRelationFamille* relations = FBase.XiRelationFamille();
     return relations ? relations->NumerosSousFamillesDElementNumeroEtGenre(ASalle, TypeGenreFamilles::GF_Salles)
                      : std::vector<uint32_t>{};
 }
 
-bool TEnvironnementSallesLibresProgramme::FiltreFamillesActif() const
+bool TMondeSallesLibresProgramme::FiltreFamillesActif() const
 {
     // The screen shows its families tree exactly when the base has room families.
     return !FamillesSallesDeBase(FBase).empty();
 }
 
-std::vector<uint32_t> TEnvironnementSallesLibresProgramme::SelectionListeSalles() const
+std::vector<uint32_t> TMondeSallesLibresProgramme::SelectionListeSalles() const
 {
     return SelectionDuGenre(TypeGenreListe::GL_Salle);
 }
 
-void TEnvironnementSallesLibresProgramme::MarquerSalleExtraite(uint32_t ASalle)
+void TMondeSallesLibresProgramme::MarquerSalleExtraite(uint32_t ASalle)
 {
     // A room's extraction mark is on its own relation (the room with itself), which the room
     // list and the search by extracted rooms read.
@@ -124,18 +124,18 @@ void TEnvironnementSallesLibresProgramme::MarquerSalleExtraite(uint32_t ASalle)
     }
 }
 
-std::unique_ptr<IEditeurSemainesSalle> TEnvironnementSallesLibresProgramme::CreerEditeur()
+std::unique_ptr<IEditeurSemainesSalle> TMondeSallesLibresProgramme::CreerEditeur()
 {
     return std::make_unique<TSemainesSalleEnMemoire>();
 }
 
-uint32_t TEnvironnementSallesLibresProgramme::PremiereDemandeSelectionnee() const
+uint32_t TMondeSallesLibresProgramme::PremiereDemandeSelectionnee() const
 {
     const std::vector<uint32_t> selection = SelectionDuGenre(TypeGenreListe::GL_DemandeReservation);
     return selection.empty() ? 0 : selection.front();
 }
 
-uint32_t TEnvironnementSallesLibresProgramme::MatiereReservation()
+uint32_t TMondeSallesLibresProgramme::MatiereReservation()
 {
     // The booking subject is the base's subject of that name; a base without one books nothing.
     TXiMatiere* matieres = FBase.XiMatiere();
@@ -148,7 +148,7 @@ uint32_t TEnvironnementSallesLibresProgramme::MatiereReservation()
     return 0;
 }
 
-bool TEnvironnementSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)
+bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)
 {
     return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele);
 }

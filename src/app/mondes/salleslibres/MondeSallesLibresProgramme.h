@@ -6,18 +6,18 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/libres/EnvironnementSallesLibres.h"
+#include "editing/libres/MondeSallesLibres.h"
 
 namespace orv {
 
 class TBaseXiOV;
 class TypeFicheCours;
 
-class TEnvironnementSallesLibresProgramme : public IEnvironnementSallesLibres
+class TMondeSallesLibresProgramme : public IMondeSallesLibres
 {
 public:
     // ABase and AFicheRecherche (the search sheet) outlive this object.
-    TEnvironnementSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
+    TMondeSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
         : FBase(ABase), FFicheRecherche(AFicheRecherche)
     {
     }

@@ -1,4 +1,4 @@
-#include "app/mondes/fiche/EnvironnementCreationCoursProgramme.h"
+#include "app/mondes/fiche/MondeCreationCoursProgramme.h"
 
 #include "domain/temps/ParametresTemps.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -9,30 +9,30 @@
 
 namespace orv {
 
-TypeDomaine TEnvironnementCreationCoursProgramme::DomaineAffichage()
+TypeDomaine TMondeCreationCoursProgramme::DomaineAffichage()
 {
     return FContexte().Parametres.DomaineAffichage();
 }
 
-void TEnvironnementCreationCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)
+void TMondeCreationCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)
 {
     if (FChangerDomaineAffichage)
         FChangerDomaineAffichage(ADomaine);
 }
 
-TypeDomaine TEnvironnementCreationCoursProgramme::DomaineVerrouillage()
+TypeDomaine TMondeCreationCoursProgramme::DomaineVerrouillage()
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     return base != nullptr && base->ParametresTemps() != nullptr ? base->ParametresTemps()->DomaineVerrouillage()
                                                                  : DomaineVide;
 }
 
-void TEnvironnementCreationCoursProgramme::Information(const QString& AMessage, const QString& ATitre)
+void TMondeCreationCoursProgramme::Information(const QString& AMessage, const QString& ATitre)
 {
     FContexte().Dialogues.Information(AMessage, ATitre);
 }
 
-void TEnvironnementCreationCoursProgramme::SelectionnerCoursFicheDansListes()
+void TMondeCreationCoursProgramme::SelectionnerCoursFicheDansListes()
 {
     const TContexteOperationsCours contexte = FContexte();
     if (contexte.Fiche == nullptr)
@@ -42,12 +42,12 @@ void TEnvironnementCreationCoursProgramme::SelectionnerCoursFicheDansListes()
     contexte.Ecrans.ReafficherSelectionListe();
 }
 
-void TEnvironnementCreationCoursProgramme::ViderSelectionListeCours()
+void TMondeCreationCoursProgramme::ViderSelectionListeCours()
 {
     FContexte().Ecrans.DefinirSelectionListeCours({});
 }
 
-void TEnvironnementCreationCoursProgramme::RafraichirAffichageCourant()
+void TMondeCreationCoursProgramme::RafraichirAffichageCourant()
 {
     // The primary list alone.
     FContexte().Ecrans.RafraichirAffichageCourant(1, 0, 0, 0);

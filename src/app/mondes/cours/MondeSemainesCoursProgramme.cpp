@@ -1,4 +1,4 @@
-#include "app/mondes/cours/EnvironnementSemainesCoursProgramme.h"
+#include "app/mondes/cours/MondeSemainesCoursProgramme.h"
 
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ActualisationExtractionProgramme.h"
@@ -11,21 +11,21 @@
 namespace orv {
 
 // No course is dragged onto the panel until the grids drop courses on it.
-uint32_t TEnvironnementSemainesCoursProgramme::PlaceDrag() const
+uint32_t TMondeSemainesCoursProgramme::PlaceDrag() const
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     return base && base->ParametresTemps() ? base->ParametresTemps()->NONPLACE() : 0;
 }
 
 // The panel's rows are loaded by the course screens, which are not built yet.
-void TEnvironnementSemainesCoursProgramme::ForcerMiseAJourDomaines() {}
+void TMondeSemainesCoursProgramme::ForcerMiseAJourDomaines() {}
 
-bool TEnvironnementSemainesCoursProgramme::DroitAccesSallesDesCoursProteges() const
+bool TMondeSemainesCoursProgramme::DroitAccesSallesDesCoursProteges() const
 {
     return DroitUtilisateurAccesSallesDesCoursProteges();
 }
 
-void TEnvironnementSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)
+void TMondeSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& ADomaine)
 {
     if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
         parametres->SetDomaineAffichage(ADomaine);
@@ -33,31 +33,31 @@ void TEnvironnementSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDom
 
 // The course sheet window, which selects rubrics, is not built yet: none is selected and the
 // window is not shown.
-std::vector<uint32_t> TEnvironnementSemainesCoursProgramme::RubriquesSelectionnees() const
+std::vector<uint32_t> TMondeSemainesCoursProgramme::RubriquesSelectionnees() const
 {
     return {};
 }
 
-bool TEnvironnementSemainesCoursProgramme::FenetreFicheCoursVisible() const
+bool TMondeSemainesCoursProgramme::FenetreFicheCoursVisible() const
 {
     return false;
 }
 
 // Neither the weekly planning nor the timetable grid display is built yet.
-bool TEnvironnementSemainesCoursProgramme::EstAffichagePlanningHebdo() const
+bool TMondeSemainesCoursProgramme::EstAffichagePlanningHebdo() const
 {
     return false;
 }
 
-bool TEnvironnementSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
+bool TMondeSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
 {
     return false;
 }
 
 // The resources' occupation figures belong to the resource lists, not built yet.
-void TEnvironnementSemainesCoursProgramme::MarquerRessourcesAActualiser() {}
+void TMondeSemainesCoursProgramme::MarquerRessourcesAActualiser() {}
 
-void TEnvironnementSemainesCoursProgramme::ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience)
+void TMondeSemainesCoursProgramme::ActualiserExtractionApresChangementDomaine(const QString& ATitrePatience)
 {
     FActualisation.Actualiser(ATitrePatience);
 }

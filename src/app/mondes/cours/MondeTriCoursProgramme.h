@@ -4,23 +4,23 @@
 // afterwards, through the program's course operations context. The refresh of the current
 // display's primary list is left out until the display engine offers one.
 //
-//   TEnvironnementTriCoursProgramme environnement(contexte);
-//   DefinirEnvironnementTriCours(&environnement);
+//   TMondeTriCoursProgramme environnement(contexte);
+//   DefinirMondeTriCours(&environnement);
 //
 // Threads: the user-interface thread only.
 
-#include "rules/tri/EnvironnementTriCours.h"
+#include "rules/tri/MondeTriCours.h"
 
 namespace orv {
 
 class TContexteOperationsCoursProgramme;
 
-class TEnvironnementTriCoursProgramme : public IEnvironnementTriCours
+class TMondeTriCoursProgramme : public IMondeTriCours
 {
 public:
     // AContexte outlives this object.
-    explicit TEnvironnementTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte);
-    ~TEnvironnementTriCoursProgramme() override;
+    explicit TMondeTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte);
+    ~TMondeTriCoursProgramme() override;
 
     std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() override;
     void SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours) override;

@@ -3,11 +3,11 @@
 // connected user's functional rights, the edition's booking-request switch and the debug
 // options.
 
-#include "display/principal/onglets/ContexteArbrePrincipal.h"
+#include "display/principal/onglets/MondeArbrePrincipal.h"
 
 namespace orv {
 
-class TContexteArbrePrincipalProgramme : public IContexteArbrePrincipal
+class TMondeArbrePrincipalProgramme : public IMondeArbrePrincipal
 {
 public:
     bool GestionParEleves() const override;

@@ -41,9 +41,9 @@ enum : uint8_t {
     GED_Inconnu = 255   // the edited row matches no kind
 };
 
-struct IEnvironnementSemainesCours
+struct IMondeSemainesCours
 {
-    virtual ~IEnvironnementSemainesCours() = default;
+    virtual ~IMondeSemainesCours() = default;
 
     // ---- the widget
     // The row of an edit kind (1 to 4), −1 when the widget has no such row.

@@ -1,4 +1,4 @@
-#include "screens/planning/indispo/MondeGrilleIndispo.h"
+#include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
 
 #include "business/relations/Protections.h"
 #include "business/services/ModelesEnveloppes.h"
@@ -47,43 +47,49 @@ TypeEcritureDispo EcrireDispoViaService(
     return e;
 }
 
-class TMondeGrilleIndispoProgramme final : public IMondeGrilleIndispo
-{
-public:
-    TypeDroitsFonctionnels Droits() const override
-    {
-        const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte();
-        return source ? source->DroitsUtilisateurConnecte() : TypeDroitsFonctionnels{};
-    }
-    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
-    bool RessourceProtegee(uint32_t ANumeroRessource) const override
-    {
-        return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
-    }
-    TypeEcritureDispo EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever) override
-    {
-        return AEnlever ? EcrireDispoViaService(&IServiceRessource::EnleverUneDisponibiliteDuTableau, R)
-                        : EcrireDispoViaService(&IServiceRessource::AjouterUneDisponibiliteAuTableau, R);
-    }
-    TypeEcritureDispo EcrireDispoCours(const TypeRectangleDispo& R, bool AEnlever) override
-    {
-        return AEnlever ? EcrireDispoViaService(&IServiceCours::EnleverUneDisponibiliteTableau, R)
-                        : EcrireDispoViaService(&IServiceCours::AjouterUneDisponibiliteTableau, R);
-    }
-    void Informer(const QString& AMessage) override
-    {
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
-    }
-    QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
-    void ActualiserListeCourante() override { RafraichirAffichageCourant(true, false); }
-};
-
 } // namespace
 
-IMondeGrilleIndispo& MondeGrilleIndispoProgramme()
+TypeDroitsFonctionnels TMondeGrilleIndispoProgramme::Droits() const
 {
-    static TMondeGrilleIndispoProgramme environnement;
-    return environnement;
+    const IPtr<ISourceDroitsUtilisateur> source = SourceDroitsUtilisateurConnecte();
+    return source ? source->DroitsUtilisateurConnecte() : TypeDroitsFonctionnels{};
+}
+
+bool TMondeGrilleIndispoProgramme::ModificationAutorisee() const
+{
+    return ModeAcces() == ModeAccesModification;
+}
+
+bool TMondeGrilleIndispoProgramme::RessourceProtegee(uint32_t ANumeroRessource) const
+{
+    return RessourceProtegeePourUtilisateurConnecte(ANumeroRessource);
+}
+
+TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoRessources(const TypeRectangleDispo& R, bool AEnlever)
+{
+    return AEnlever ? EcrireDispoViaService(&IServiceRessource::EnleverUneDisponibiliteDuTableau, R)
+                    : EcrireDispoViaService(&IServiceRessource::AjouterUneDisponibiliteAuTableau, R);
+}
+
+TypeEcritureDispo TMondeGrilleIndispoProgramme::EcrireDispoCours(const TypeRectangleDispo& R, bool AEnlever)
+{
+    return AEnlever ? EcrireDispoViaService(&IServiceCours::EnleverUneDisponibiliteTableau, R)
+                    : EcrireDispoViaService(&IServiceCours::AjouterUneDisponibiliteTableau, R);
+}
+
+void TMondeGrilleIndispoProgramme::Informer(const QString& AMessage)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+QString TMondeGrilleIndispoProgramme::Traduire(QStringView ACle) const
+{
+    return Txt_(ACle);
+}
+
+void TMondeGrilleIndispoProgramme::ActualiserListeCourante()
+{
+    RafraichirAffichageCourant(true, false);
 }
 
 } // namespace orv

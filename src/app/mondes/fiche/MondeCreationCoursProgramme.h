@@ -14,12 +14,12 @@ namespace orv {
 
 struct TContexteOperationsCours;
 
-class TEnvironnementCreationCoursProgramme : public IEnvironnementCreationCours
+class TMondeCreationCoursProgramme : public IMondeCreationCours
 {
 public:
     // AContexte: the course operations' context of the moment (its sheet the main one);
     // AChangerDomaineAffichage: the display weeks become these.
-    TEnvironnementCreationCoursProgramme(std::function<TContexteOperationsCours()> AContexte,
+    TMondeCreationCoursProgramme(std::function<TContexteOperationsCours()> AContexte,
                                          std::function<void(const TypeDomaine&)> AChangerDomaineAffichage)
         : FContexte(std::move(AContexte)), FChangerDomaineAffichage(std::move(AChangerDomaineAffichage))
     {

@@ -1,4 +1,4 @@
-#include "display/principal/groupes/ContexteArbrePrincipalProgramme.h"
+#include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
 
 #include "domain/parametres/ParametresConfiguration.h"
 #include "runtime/application/ApplicationOV.h"
@@ -20,25 +20,25 @@ const TParametresConfiguration* Configuration()
 
 } // namespace
 
-bool TContexteArbrePrincipalProgramme::GestionParEleves() const
+bool TMondeArbrePrincipalProgramme::GestionParEleves() const
 {
     const TParametresConfiguration* c = Configuration();
     return c && c->FGestionParEleves;
 }
 
-bool TContexteArbrePrincipalProgramme::ModulesEtCursusActives() const
+bool TMondeArbrePrincipalProgramme::ModulesEtCursusActives() const
 {
     const TParametresConfiguration* c = Configuration();
     return c && c->FModulesEtCursusActives;
 }
 
-bool TContexteArbrePrincipalProgramme::CFAActive() const
+bool TMondeArbrePrincipalProgramme::CFAActive() const
 {
     const TParametresConfiguration* c = Configuration();
     return c && c->FActivationCFA;
 }
 
-bool TContexteArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
+bool TMondeArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
 {
     switch (ADroit) {
     case TypeDroitArbre::EnseignantsConsult:
@@ -71,14 +71,14 @@ bool TContexteArbrePrincipalProgramme::Droit(TypeDroitArbre ADroit) const
     return false;
 }
 
-bool TContexteArbrePrincipalProgramme::GestionDemandeReservation() const
+bool TMondeArbrePrincipalProgramme::GestionDemandeReservation() const
 {
     TApplicationOV* application = DonnerApplicationOV();
     const bool edition = application && application->GetFonctionnaliteOV().FGestionDemandeReservation;
     return edition || OptionsDebug().AvecDemandeReservation;
 }
 
-bool TContexteArbrePrincipalProgramme::AncienneGrilleVisible() const
+bool TMondeArbrePrincipalProgramme::AncienneGrilleVisible() const
 {
     return OptionsDebug().AncienneGrilleVisible;
 }

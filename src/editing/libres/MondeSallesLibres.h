@@ -28,9 +28,9 @@ public:
     virtual void DefinirDomaineSaisi(const TypeDomaine& ADomaine) = 0;
 };
 
-struct IEnvironnementSallesLibres
+struct IMondeSallesLibres
 {
-    virtual ~IEnvironnementSallesLibres() = default;
+    virtual ~IMondeSallesLibres() = default;
 
     // ---- the user's settings beyond those of the course operations
     virtual TypeDomaine PeriodeActive() const = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The contribution dialog's world in the program: the current tab, the course list's selection
+// and the teachers of the open base, the changes through the resources service, the program's
+// waiting and message boxes, the refresh of the current display. The menu command that opens the
+// dialog makes one for that run.
+//
+//   const std::unique_ptr<IMondeApport> monde = CreerMondeApportProgramme();
+//   (void)SaisirApportProfesseurs(*monde, TypeGenreSaisie::GS_QuotiteHebdoProfesseur);
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/parametres/ApportProfesseurs.h"
+
+#include <memory>
+
+namespace orv {
+
+std::unique_ptr<IMondeApport> CreerMondeApportProgramme();
+
+} // namespace orv
