@@ -126,7 +126,7 @@ TEST_F(ImprimableGrilleFondEssai, LibellesDesDeuxCotes)
         TypePositionsInfoGrilleImp(BitEnsembleImp(impPosNormal) | BitEnsembleImp(impPosInverse));
     Dessiner(g);
     const int32_t unCm = FConvertisseur->CentimetresEnPixelsX(1);
-    const std::vector<TOpTexte> t = Textes(QStringLiteral("9h00"));
+    const std::vector<TOpTexte> t = Textes(QStringLiteral("8h00"));
     ASSERT_EQ(t.size(), 2u);
     const TOpTexte& gauche = t[0].Origine.x() < t[1].Origine.x() ? t[0] : t[1];
     const TOpTexte& droite = t[0].Origine.x() < t[1].Origine.x() ? t[1] : t[0];

@@ -320,13 +320,12 @@ TEST_F(ImprimableGrilleEssai, ZoneTropPetite)
     const auto convertisseur = E.Cible.CreerConvertisseur();
     TPublicationConvertisseur publication(*convertisseur);
     auto& g = Grille(GrillesEssai(1));
-    g.OptionsGrille().PositionsHoraire = TypePositionsInfoGrilleImp(BitEnsembleImp(impPosNormal) | BitEnsembleImp(impPosInverse));
     g.DebuterImpression();
     auto page = test::PageEssai();
     TCanevasImp canevas(*page);
     TBlocImpression bloc;
-    // Two label columns of 1 cm cannot stand in 1.5 cm.
-    bloc.Reset(canevas, TRect{100, 100, 454, 3000});
+    // The title and the slot labels alone are taller than the block.
+    bloc.Reset(canevas, TRect{100, 100, 4000, 250});
     try {
         g.ImprimerBloc(bloc, true);
         FAIL() << "no error";
