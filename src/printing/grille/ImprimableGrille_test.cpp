@@ -298,6 +298,53 @@ TEST_F(ImprimableGrilleEssai, ReserveDesRenvois)
     }
 }
 
+// The information block goes under the grid when a page holds one grid and grids are not
+// repeated.
+TEST_F(ImprimableGrilleEssai, BlocInformations)
+{
+    struct TCas
+    {
+        int32_t NbGrillesMaxParPage;
+        bool Repetition;
+        bool Imprime;
+    };
+    for (const TCas& c : {TCas{1, false, true}, TCas{2, false, false}, TCas{1, true, false}}) {
+        SCOPED_TRACE(c.NbGrillesMaxParPage * 10 + c.Repetition);
+        test::TRapportEssai e;
+        auto& g = test::CreerImprimableGrilleEssai(e.Rapport, GrillesEssai(1));
+        g.OptionsGrille().NbGrillesMaxParPage = c.NbGrillesMaxParPage;
+        g.OptionsGrille().AutoriserRepetitionGrilles = c.Repetition;
+        g.HauteurInfos = 200;
+        g.TexteInfos = QStringLiteral("Informations de Grille 1");
+        e.Cible.Lancer();
+        ASSERT_EQ(e.Cible.Pages.size(), 1u);
+        EXPECT_EQ(test::CompterTexte(e.Cible.Pages[0], g.TexteInfos), c.Imprime ? 1 : 0);
+    }
+}
+
+// Footnotes that stay under no grid are printed after the page, block by block, each grid's
+// under its own block.
+TEST_F(ImprimableGrilleEssai, RenvoisParBloc)
+{
+    std::vector<test::TGrilleEssai> table = GrillesEssai(3);
+    for (int32_t i = 0; i < 3; ++i)
+        table[size_t(i)].Contenus[uint32_t(i + 1)] = {
+            {QStringLiteral("Renvoi%1_").arg(i + 1) + QString(50, QLatin1Char('W')), 0,
+             TypePositionInfoCours::impPosDebutLigne}};
+    auto& g = Grille(table);
+    g.OptionsGrille().NbGrillesMaxParPage = 3;
+    g.OptionsGrille().EstRenvoisParBloc = true;
+    E.Cible.Lancer();
+    QString tout;
+    for (const TPageEnregistree& p : E.Cible.Pages)
+        tout += test::TextesPage(p).join(QLatin1Char('|'));
+    for (int32_t i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(tout.contains(QStringLiteral("Grille %1").arg(i))) << i;
+        EXPECT_TRUE(tout.contains(QStringLiteral("Renvoi%1_").arg(i))) << i;
+    }
+    EXPECT_FALSE(g.ARenvoisEnAttente());
+}
+
 // A grid whose courses cannot be made: its block is forgotten and the error reaches the caller.
 TEST_F(ImprimableGrilleEssai, GrilleDefaillante)
 {
