@@ -65,7 +65,7 @@ TOptionsImprimableGrille& TImprimableGrille::OptionsGrille() const
 {
     auto* o = dynamic_cast<TOptionsImprimableGrille*>(&OptionsExige());
     if (!o)
-        throw EInvalidCast(QStringLiteral("Invalid class typecast"));
+        throw EInvalidCast(QStringLiteral("Transtypage de classe invalide"));
     return *o;
 }
 

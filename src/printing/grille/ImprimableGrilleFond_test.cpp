@@ -200,6 +200,33 @@ TEST_F(ImprimableGrilleFondEssai, SequencesApresLaPause)
     EXPECT_EQ(horizontales, attendues);
 }
 
+// An hour axis over two days: each day named beside the time labels and framed with the day pen.
+TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
+{
+    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 0, 13, 2)});
+    g.Sources().PlacesParJour = 10;
+    g.Sources().Tranches = {0};
+    g.OptionsGrille().RenduGrille.JoursUtiles = {0, 1};
+    g.OptionsGrille().RenduGrille.PenWidthMMJourSemaine = 0.4L;
+    Dessiner(g);
+    ASSERT_EQ(FCours->CoordsUtiles().NbHoraires(), 20);
+    g.DessinerSeparationsJours(FBloc, FCours->CoordsUtiles());
+    for (const char* jour : {"Jour 0", "Jour 1"}) {
+        const std::vector<TOpTexte> t = Textes(QString::fromUtf8(jour));
+        ASSERT_EQ(t.size(), 1u) << jour;
+        EXPECT_EQ(t[0].Angle, 900);
+    }
+    const int32_t epaisseur = g.OptionsGrille().RenduGrille.PenWidthJourSemaine();
+    ASSERT_GT(epaisseur, 1);
+    std::set<int32_t> horizontales;
+    for (const TOpLigne& l : Lignes())
+        if (l.Stylo.Epaisseur == epaisseur && l.De.y() == l.A.y())
+            horizontales.insert(l.De.y());
+    const int32_t ref = FBloc.NumLigneRef();
+    EXPECT_EQ(horizontales, (std::set<int32_t>{FBloc.GetCellule(ref, 1).Top, FBloc.GetCellule(ref + 10, 1).Top,
+                                               FBloc.GetCellule(ref + 19, 1).Bottom}));
+}
+
 // Labels above a grid whose hours are columns get more levels, never a row above a third of the
 // block.
 TEST_F(ImprimableGrilleFondEssai, NiveauxHoraires)

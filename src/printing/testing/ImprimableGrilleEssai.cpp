@@ -19,8 +19,8 @@ const char* const NomsJoursEssai[] = {"Lundi", "Mardi", "Mercredi", "Jeudi", "Ve
 class TCoursDansGrilleTable : public TCoursDansGrilleEssai
 {
 public:
-    TCoursDansGrilleTable(const TGrilleEssai& AGrille, TypeArrayTranchesImp ATranches)
-        : TCoursDansGrilleEssai(0, std::move(ATranches), AGrille.Cours), FGrille(AGrille)
+    TCoursDansGrilleTable(const TGrilleEssai& AGrille, uint32_t APlacesParJour, TypeArrayTranchesImp ATranches)
+        : TCoursDansGrilleEssai(APlacesParJour, std::move(ATranches), AGrille.Cours), FGrille(AGrille)
     {
     }
     void InitialiserCours(const TOptionsImprimableGrille& AOptions, bool ASeulementPremierCours) override
@@ -63,7 +63,7 @@ int32_t TSourcesGrillesEssai::RemplirSourcesGrilles(const TOptionsImprimableGril
 
 std::unique_ptr<TCoursDansGrille> TSourcesGrillesEssai::CreerCoursDansGrilleCourante(const TOptionsImprimableGrille&)
 {
-    return std::make_unique<TCoursDansGrilleTable>(Courante(), Tranches);
+    return std::make_unique<TCoursDansGrilleTable>(Courante(), PlacesParJour, Tranches);
 }
 
 bool TSourcesGrillesEssai::CourantDemandeSautPageAnticipe() const

@@ -56,6 +56,9 @@ public:
     std::vector<TGrilleEssai> Table;
     // Slots of every grid (days 0 to 4 unless told).
     std::vector<TypeTrancheImp> Tranches{0, 1, 2, 3, 4};
+    // Places of a day on the hour axis of a grid that runs over several days; 0 for a grid of
+    // one day's places.
+    uint32_t PlacesParJour = 0;
     // Page given to each grid, by grid number.
     std::map<int32_t, int32_t> PagesGrilles;
     int32_t NbRemplissages = 0;
