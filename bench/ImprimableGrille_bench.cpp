@@ -5,6 +5,7 @@
 
 #include "printing/grille/CachePolicesFormatteur.h"
 #include "printing/grille/FormatteurContenu.h"
+#include "printing/grille/RenvoisCoursImp.h"
 #include "printing/moteur/Rapport.h"
 #include "printing/options/OptionsRapport.h"
 #include "printing/plateforme/CanevasImp.h"
