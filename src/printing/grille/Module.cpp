@@ -11,7 +11,10 @@ namespace orv {
 
 void DeclarerResourceStringsGrilleImpression()
 {
-    TModulesProcessus::DeclarerResourceStrings({&RenvoisCours_RS_Suite});
+    TModulesProcessus::DeclarerResourceStrings({&RenvoisCours_RS_Suite, &ImprimableGrille_RS_AucunCours,
+                                                &ImprimableGrille_RS_RenvoisIllisibles,
+                                                &ImprimableGrille_RS_InterrompreOperation,
+                                                &ImprimableGrille_RS_InterruptionRenvois});
 }
 
 void InitialiserModule_printing_grille()
