@@ -20,7 +20,7 @@
 
 namespace orv {
 
-class IErreur;
+struct IErreur;
 class TNetBaseOV;
 class TParametresParametresTaches;
 
