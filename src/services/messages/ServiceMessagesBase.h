@@ -18,7 +18,7 @@ namespace orv {
 
 class TBaseXiOV;
 struct IServiceFichierExterne;
-struct ITableArticlesXi;
+class ITableArticlesXi;
 
 class TServiceMessagesBase : public TServicesBaseTransactionnel
 {

@@ -116,7 +116,10 @@ void AppliquerDrapeauxCours(TParametresUtilisateur& AParametres, const TDrapeaux
     }
     for (uint32_t n : absents) {
         TypeCours c = cours->Get(n);
-        if (Changer(c.EstExtrait, true) | Changer(c.Familles.Octets[0], uint8_t(0)))
+        // Both fields are changed whatever the first answered.
+        const bool extrait = Changer(c.EstExtrait, true);
+        const bool familles = Changer(c.Familles.Octets[0], uint8_t(0));
+        if (extrait || familles)
             cours->ModifierArticle(n, c);
         if (ASuite != nullptr)
             ASuite->MettreAJourDansDomaineCours(AParametres, n);
