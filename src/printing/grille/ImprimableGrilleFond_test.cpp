@@ -296,6 +296,33 @@ TEST_F(ImprimableGrilleFondEssai, HorairesDansCoursParJourEnColonnes)
     }
 }
 
+// Staggered time labels above narrow hour columns: a start label alone and too wide sends the next
+// segment one level up (hours 0-1, then 2), but the segment of hour 3 with both labels, on the
+// last level, stays against the grid since they do not fit side by side.
+TEST_F(ImprimableGrilleFondEssai, NiveauxHorairesDecales)
+{
+    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 1, 3, 1)});
+    g.Sources().PlacesParJour = 10;
+    g.OptionsGrille().RenduGrille.JoursUtiles = {0};
+    g.OptionsGrille().RenduGrille.HorairesEnLignes = false;
+    g.OptionsGrille().NbMaxNiveauHoraireEnColonne = 3;
+    FRectBloc = TRect{300, 400, 800, 3400};
+    Dessiner(g);
+    TCoordsUtilesGrille& c = FCours->CoordsUtiles();
+    TypeSegmentsHoraires segments;
+    c.AjouterSegmentsHoraires(segments);
+    ASSERT_GE(segments.Count(), 3);
+    // The second segment is hour 2 with a start label only, the third hour 3 with both labels.
+    ASSERT_EQ(segments.HoraireDebut(1), 2);
+    ASSERT_TRUE(segments.TexteHoraireFin(1).isEmpty());
+    ASSERT_EQ(segments.HoraireDebut(2), 3);
+    ASSERT_TRUE(segments.AvecTextes(2));
+    const std::vector<TOpTexte> fin = Textes(segments.TexteHoraireFin(2));
+    ASSERT_EQ(fin.size(), 1u);
+    const int32_t hautGrille = FBloc.GetCellule(FBloc.NumLigneRef(), 1).Top;
+    EXPECT_LT(hautGrille - (fin[0].Origine.y() + fin[0].HauteurCellule), fin[0].HauteurCellule);
+}
+
 // Labels above a grid whose hours are columns get more levels, never a row above a third of the
 // block.
 TEST_F(ImprimableGrilleFondEssai, NiveauxHoraires)
