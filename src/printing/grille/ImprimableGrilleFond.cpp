@@ -497,9 +497,13 @@ void TImprimableGrille::CalculerHauteurCelluleDate(TBlocImpression& ABloc, TCoor
     int32_t taille = o.PoliceTranches.TailleSouhaiteeEnPixels();
     PoliceLegende(canvas, o.PoliceTranches, o.StylePoliceLegendes, taille);
     const int32_t ref = ABloc.NumLigneRef();
+    const bool enLignes = o.RenduGrille.HorairesEnLignes;
     for (int32_t i = 0; i < ACoordsUtiles.NbTranchesUtiles(); ++i) {
-        const TRect largeur = RectReduitDesMarges(ABloc.GetCellule(ref, i + 1), true, false);
         for (const auto& run : RunsJours(ACoordsUtiles, 0)) {
+            // The date is written across its slot's column, or across the day's hour columns.
+            const TRect largeur = RectReduitDesMarges(
+                enLignes ? ABloc.GetCellule(ref, i + 1) : ABloc.GetCellulesParRange(ref, run.first + 1, ref, run.second + 1),
+                true, false);
             const QString texte =
                 ACoordsUtiles.TexteJourEtDate(ACoordsUtiles.Jour(0, run.first), ACoordsUtiles.TranchesUtiles()[size_t(i)]);
             if (texte.isEmpty())

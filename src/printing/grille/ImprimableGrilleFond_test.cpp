@@ -323,6 +323,40 @@ TEST_F(ImprimableGrilleFondEssai, NiveauxHorairesDecales)
     EXPECT_LT(hautGrille - (fin[0].Origine.y() + fin[0].HauteurCellule), fin[0].HauteurCellule);
 }
 
+// Date cells: the dates are fitted across the width they are written in, a slot column (hours as
+// rows) or the day's hour columns (hours as columns), never below the slot minimum.
+TEST_F(ImprimableGrilleFondEssai, TailleDesDates)
+{
+    for (const bool enLignes : {true, false}) {
+        SCOPED_TRACE(enLignes);
+        FPage->Vider();
+        test::TRapportEssai e;
+        auto& g = test::CreerImprimableGrilleEssai(
+            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {CoursFond(1, 0, 2, 2)}, {}, {}}});
+        g.OptionsGrille().RenduGrille.HorairesEnLignes = enLignes;
+        g.OptionsGrille().DatesJourParJour = true;
+        g.OptionsEssai().SurUneSemaine = true;
+        Dessiner(g);
+        TCoordsUtilesGrille& c = FCours->CoordsUtiles();
+        const QString texte = c.TexteJourEtDate(c.Jour(0, 0), 0);
+        const int32_t ref = FBloc.NumLigneRef();
+        const TRect largeur = enLignes ? FBloc.GetCellule(ref, 1) : FBloc.GetCellulesParRange(ref, 1, ref, c.NbHoraires());
+        g.CalculerHauteurCelluleDate(FBloc, c);
+        const TOptionsImprimableGrille& o = g.OptionsGrille();
+        FCanevas.Police.Nom = o.PoliceTranches.Nom;
+        FCanevas.Police.Style = o.StylePoliceLegendes;
+        FCanevas.Police.Hauteur = -g.TailleDatesDansGrille();
+        EXPECT_LE(FCanevas.TextWidth(texte), largeur.Largeur());
+        EXPECT_GE(g.TailleDatesDansGrille(), o.PoliceTranches.TailleMinEnPixels());
+        // The whole width is used: the text fits at the desired size or fills the width.
+        if (g.TailleDatesDansGrille() < o.PoliceTranches.TailleSouhaiteeEnPixels()) {
+            FCanevas.Police.Hauteur = -(g.TailleDatesDansGrille() + 2);
+            EXPECT_GT(FCanevas.TextWidth(texte), largeur.Largeur() / 2);
+        }
+        EXPECT_GT(g.HauteurCelluleDate(), 0);
+    }
+}
+
 // Labels above a grid whose hours are columns get more levels, never a row above a third of the
 // block.
 TEST_F(ImprimableGrilleFondEssai, NiveauxHoraires)
