@@ -136,6 +136,8 @@ public:
                                  const TypeSegmentsHoraires& ASegments, int32_t& AHauteurLigne, int32_t& ANbNiveaux);
     // Whether the hour of that place starts a sequence.
     bool EstDebutSequence(uint32_t APlace) const;
+    // The number of places of the sequence label area starting at that place of the day.
+    uint32_t LongueurSequence(uint32_t APlace) const;
     int32_t TailleDatesDansGrille() const { return FTailleDatesDansGrille; }
     int32_t HauteurCelluleDate() const { return FHauteurCelluleDate; }
 

@@ -166,17 +166,28 @@ void TImprimableGrille::DessinerHorairesEnColonnes(TBlocImpression& ABloc, TCoor
         int32_t niveaux = 1;
         CalculerNiveauxHoraires(ABloc, ACoordsUtiles, segs, hauteur, niveaux);
         ABloc.SetHauteurCellule(hauteur);
+        const int32_t hauteurTexte = canvas.TextHeight(QStringLiteral("X"));
         int32_t niveau = 1;
         for (int32_t i = 0; i < segs.Count(); ++i) {
             TRect z = ABloc.GetCellulesParRange(ref, segs.HoraireDebut(i) + 1, ref, segs.HoraireFin(i) + 1);
             const TRect fixe = z;
-            const int32_t decalage = (niveau - 1) * hauteur / niveaux;
-            if (AEnHaut)
-                z.Bottom -= decalage;
-            else
-                z.Top += decalage;
             const QString& debut = segs.TexteHoraireDebut(i);
             const QString& fin = segs.TexteHoraireFin(i);
+            const int32_t decalage = (niveau - 1) * hauteur / niveaux;
+            // A segment with both labels leaves the grid only when they still read apart: side by
+            // side on the last level, one above the other below it.
+            bool deplacer = fin.isEmpty();
+            if (!debut.isEmpty() && !fin.isEmpty()) {
+                if (niveau >= niveaux)
+                    deplacer = canvas.TextWidth(debut) + canvas.TextWidth(fin) <=
+                               RectReduitDesMarges(z, true, false).Largeur();
+                else
+                    deplacer = z.Hauteur() - decalage >= 2 * hauteurTexte;
+            }
+            if (deplacer && AEnHaut)
+                z.Bottom -= decalage;
+            else if (deplacer)
+                z.Top += decalage;
             if (!fin.isEmpty())
                 EcrireTexteAvecMarges(canvas, z, fin, canvas.TextWidth(fin) > z.Largeur() ? taLeftJustify : taRightJustify,
                                       AEnHaut ? taRightJustify : taLeftJustify, false, CoupureColonnes);
@@ -196,6 +207,25 @@ void TImprimableGrille::DessinerHorairesEnColonnes(TBlocImpression& ABloc, TCoor
     case TypeAffichageHorairesImp::impHorairesDansCours: {
         if (nb == 0)
             break;
+        if (ACoordsUtiles.BesoinLignePourJours()) {
+            // Each day's start time in its first hour column, its end time in its last one.
+            for (int32_t h = 0; h < nb; ++h) {
+                const TRect c = ABloc.GetCellule(ref, h + 1);
+                const int32_t jour = ACoordsUtiles.Jour(0, h);
+                if (h == 0 || ACoordsUtiles.Jour(0, h - 1) != jour) {
+                    EcrireTexteAvecMarges(canvas, c,
+                                          ACoordsUtiles.GetLibelleHoraire(false, ACoordsUtiles.PlaceHoraire(h), true),
+                                          taLeftJustify, taCenter, true, CoupureColonnes);
+                    ABloc.EncadrerRect(c, impTraitGauche);
+                }
+                if (h == nb - 1 || ACoordsUtiles.Jour(0, h + 1) != jour)
+                    EcrireTexteAvecMarges(canvas, c,
+                                          ACoordsUtiles.GetLibelleHoraire(true, ACoordsUtiles.PlaceHoraire(h), true),
+                                          taRightJustify, taCenter, true, CoupureColonnes);
+            }
+            ABloc.EncadrerRect(ABloc.GetCellule(ref, nb), impTraitDroite);
+            break;
+        }
         const TRect z = ABloc.GetCellulesParRange(ref, 1, ref, nb);
         EcrireTexteAvecMarges(canvas, z, ACoordsUtiles.GetLibelleHoraire(false, ACoordsUtiles.PlaceHoraire(0), true),
                               taLeftJustify, taCenter, true, CoupureColonnes);
@@ -214,8 +244,7 @@ void TImprimableGrille::DessinerHorairesEnColonnes(TBlocImpression& ABloc, TCoor
             const uint32_t p = ACoordsUtiles.PlaceDansJour(h);
             if (h > 0 && !EstDebutSequence(p))
                 continue;
-            const uint32_t f = std::min<uint32_t>(
-                s, o.RenduGrille.PlacesParJour > p ? std::max<uint32_t>(o.RenduGrille.PlacesParJour - p, 1) : 1);
+            const uint32_t f = LongueurSequence(p);
             const int32_t fin = std::min(nb - 1, h + int32_t(f) - 1);
             const TRect z = ABloc.GetCellulesParRange(ref, h + 1, ref, fin + 1);
             EcrireTexteAvecMarges(canvas, z, ACoordsUtiles.TexteSequence(p / s), taCenter,

@@ -91,6 +91,17 @@ bool TImprimableGrille::EstDebutSequence(uint32_t APlace) const
     return (a ? APlace - l : APlace) % s == 0;
 }
 
+uint32_t TImprimableGrille::LongueurSequence(uint32_t APlace) const
+{
+    const TRenduGrille& r = OptionsGrille().RenduGrille;
+    const uint32_t s = PlacesParSequenceEffectives();
+    uint32_t f = std::min<uint32_t>(s, r.PlacesParJour > APlace ? std::max<uint32_t>(r.PlacesParJour - APlace, 1) : 1);
+    // With full hours after the lunch break, a sequence stops where the break ends.
+    if (r.AvecHeuresPleinesApresPauseDJ && APlace < r.PlaceDemiPensionFin && APlace + f > r.PlaceDemiPensionFin)
+        f = r.PlaceDemiPensionFin - APlace;
+    return f;
+}
+
 // ---- hours as rows
 
 void TImprimableGrille::DessinerGrilleHorairesEnLignes(TBlocImpression& ABloc, TCoordsUtilesGrille& ACoordsUtiles)
@@ -393,9 +404,7 @@ void TImprimableGrille::DessinerSequences(TBlocImpression& ABloc, TCoordsUtilesG
         const bool debut = EstDebutSequence(p);
         if (h > 0 && !debut)
             continue;
-        uint32_t f = std::min<uint32_t>(s, r.PlacesParJour > p ? std::max<uint32_t>(r.PlacesParJour - p, 1) : 1);
-        if (r.AvecHeuresPleinesApresPauseDJ && p < r.PlaceDemiPensionFin && p + f > r.PlaceDemiPensionFin)
-            f = r.PlaceDemiPensionFin - p;
+        const uint32_t f = LongueurSequence(p);
         const int32_t fin = std::min(nb - 1, h + int32_t(f) - 1);
         const TRect z = ABloc.GetCellulesParRange(ref + h, col, ref + fin, col);
         if (debut && f == s)
@@ -488,9 +497,13 @@ void TImprimableGrille::CalculerHauteurCelluleDate(TBlocImpression& ABloc, TCoor
     int32_t taille = o.PoliceTranches.TailleSouhaiteeEnPixels();
     PoliceLegende(canvas, o.PoliceTranches, o.StylePoliceLegendes, taille);
     const int32_t ref = ABloc.NumLigneRef();
+    const bool enLignes = o.RenduGrille.HorairesEnLignes;
     for (int32_t i = 0; i < ACoordsUtiles.NbTranchesUtiles(); ++i) {
-        const TRect largeur = RectReduitDesMarges(ABloc.GetCellule(ref, i + 1), true, false);
         for (const auto& run : RunsJours(ACoordsUtiles, 0)) {
+            // The date is written across its slot's column, or across the day's hour columns.
+            const TRect largeur = RectReduitDesMarges(
+                enLignes ? ABloc.GetCellule(ref, i + 1) : ABloc.GetCellulesParRange(ref, run.first + 1, ref, run.second + 1),
+                true, false);
             const QString texte =
                 ACoordsUtiles.TexteJourEtDate(ACoordsUtiles.Jour(0, run.first), ACoordsUtiles.TranchesUtiles()[size_t(i)]);
             if (texte.isEmpty())
@@ -662,15 +675,9 @@ void TImprimableGrille::DessinerSeparationsJours(TBlocImpression& ABloc, TCoords
             TRect dernier;
             for (const auto& [premier, fin] : runs) {
                 TRect zone = ABloc.GetCellulesParRange(ref + premier, col, ref + fin, col);
-                if (!dates) {
-                    TRect bande = zone;
-                    const int32_t largeur = o.MiniMargeTexteEnPixels() + canvas.Police.HauteurCaractere();
-                    if (aGauche)
-                        bande.Right = std::min(bande.Left + largeur, bande.Right);
-                    else
-                        bande.Left = std::max(bande.Right - largeur, bande.Left);
-                    nomJour(ACoordsUtiles.Jour(0, premier), bande, true, minimum);
-                }
+                // The name is centred in the whole label column of the day.
+                if (!dates)
+                    nomJour(ACoordsUtiles.Jour(0, premier), zone, true, minimum);
                 TRect jour = zone;
                 const TRect grille = ABloc.GetCellulesParRange(ref + premier, 1, ref + fin, nbTranches);
                 if (aGauche)

@@ -182,6 +182,11 @@ TEST_F(ImprimableGrilleFondEssai, SequencesApresLaPause)
         if (g.EstDebutSequence(p))
             debuts.push_back(p);
     EXPECT_EQ(debuts, (std::vector<uint32_t>{0, 2, 4, 5, 7}));
+    // The sequence before the end of the break stops there.
+    std::vector<uint32_t> longueurs;
+    for (const uint32_t p : debuts)
+        longueurs.push_back(g.LongueurSequence(p));
+    EXPECT_EQ(longueurs, (std::vector<uint32_t>{2, 2, 1, 2, 2}));
     r.AvecHeuresPleinesApresPauseDJ = false;
     EXPECT_FALSE(g.EstDebutSequence(5));
     EXPECT_TRUE(g.EstDebutSequence(6));
@@ -200,6 +205,34 @@ TEST_F(ImprimableGrilleFondEssai, SequencesApresLaPause)
     EXPECT_EQ(horizontales, attendues);
 }
 
+// Sequence labels above a grid whose hours are columns: the areas are cut where the lunch break
+// ends, as the rows' are.
+TEST_F(ImprimableGrilleFondEssai, SequencesEnColonnesApresLaPause)
+{
+    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    TRenduGrille& r = g.OptionsGrille().RenduGrille;
+    r.PlacesParSequence = 2;
+    r.PlaceDemiPensionDebut = 4;
+    r.PlaceDemiPensionFin = 5;
+    r.AvecHeuresPleinesApresPauseDJ = true;
+    r.HeureFin = 8;
+    r.DemiPension = false;
+    r.HorairesEnLignes = false;
+    g.OptionsGrille().HorairesAffiches = TypeAffichageHorairesImp::impHorairesParSequence;
+    Dessiner(g);
+    ASSERT_EQ(FCours->CoordsUtiles().NbHoraires(), 9);
+    const int32_t ref = FBloc.NumLigneRef();
+    const int32_t haut = FBloc.GetCellule(ref, 1).Top;
+    std::set<int32_t> bords;
+    for (const TOpLigne& l : Lignes())
+        if (l.De.x() == l.A.x() && std::max(l.De.y(), l.A.y()) <= haut && std::min(l.De.y(), l.A.y()) < haut)
+            bords.insert(l.De.x());
+    std::set<int32_t> attendus{FBloc.GetCellule(ref, 9).Right};
+    for (const int32_t h : {0, 2, 4, 5, 7})
+        attendus.insert(FBloc.GetCellule(ref, h + 1).Left);
+    EXPECT_EQ(bords, attendus);
+}
+
 // An hour axis over two days: each day named beside the time labels and framed with the day pen.
 TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
 {
@@ -215,6 +248,10 @@ TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
         const std::vector<TOpTexte> t = Textes(QString::fromUtf8(jour));
         ASSERT_EQ(t.size(), 1u) << jour;
         EXPECT_EQ(t[0].Angle, 900);
+        // Centred across the whole label column, not squeezed against its outer side.
+        const TRect colonne = FBloc.GetCellule(FBloc.NumLigneRef(), 0);
+        const double milieuTexte = t[0].Origine.x() + t[0].HauteurCellule / 2.0;
+        EXPECT_NEAR(milieuTexte, (colonne.Left + colonne.Right) / 2.0, 2.0) << jour;
     }
     const int32_t epaisseur = g.OptionsGrille().RenduGrille.PenWidthJourSemaine();
     ASSERT_GT(epaisseur, 1);
@@ -225,6 +262,99 @@ TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
     const int32_t ref = FBloc.NumLigneRef();
     EXPECT_EQ(horizontales, (std::set<int32_t>{FBloc.GetCellule(ref, 1).Top, FBloc.GetCellule(ref + 10, 1).Top,
                                                FBloc.GetCellule(ref + 19, 1).Bottom}));
+}
+
+// Times in the courses over a grid of two days whose hours are columns: each day gets its own
+// start time in its first column and end time in its last one.
+TEST_F(ImprimableGrilleFondEssai, HorairesDansCoursParJourEnColonnes)
+{
+    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 0, 13, 2)});
+    g.Sources().PlacesParJour = 10;
+    g.Sources().Tranches = {0};
+    g.OptionsGrille().RenduGrille.JoursUtiles = {0, 1};
+    g.OptionsGrille().RenduGrille.HorairesEnLignes = false;
+    g.OptionsGrille().HorairesAffiches = TypeAffichageHorairesImp::impHorairesDansCours;
+    Dessiner(g);
+    TCoordsUtilesGrille& c = FCours->CoordsUtiles();
+    ASSERT_EQ(c.NbHoraires(), 20);
+    ASSERT_TRUE(c.BesoinLignePourJours());
+    const int32_t ref = FBloc.NumLigneRef();
+    struct TCas
+    {
+        bool Fin;
+        int32_t Horaire;
+    };
+    for (const TCas& k : {TCas{false, 0}, TCas{false, 10}, TCas{true, 9}, TCas{true, 19}}) {
+        SCOPED_TRACE(k.Horaire);
+        const QString texte = c.GetLibelleHoraire(k.Fin, c.PlaceHoraire(k.Horaire), true);
+        ASSERT_FALSE(texte.isEmpty());
+        const TRect colonne = FBloc.GetCellule(ref, k.Horaire + 1);
+        const std::vector<TOpTexte> t = Textes(texte);
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&](const TOpTexte& x) {
+            return x.Origine.x() >= colonne.Left && x.Origine.x() < colonne.Right && x.Origine.y() < colonne.Top;
+        })) << texte.toStdString();
+    }
+}
+
+// Staggered time labels above narrow hour columns: a start label alone and too wide sends the next
+// segment one level up (hours 0-1, then 2), but the segment of hour 3 with both labels, on the
+// last level, stays against the grid since they do not fit side by side.
+TEST_F(ImprimableGrilleFondEssai, NiveauxHorairesDecales)
+{
+    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 1, 3, 1)});
+    g.Sources().PlacesParJour = 10;
+    g.OptionsGrille().RenduGrille.JoursUtiles = {0};
+    g.OptionsGrille().RenduGrille.HorairesEnLignes = false;
+    g.OptionsGrille().NbMaxNiveauHoraireEnColonne = 3;
+    FRectBloc = TRect{300, 400, 800, 3400};
+    Dessiner(g);
+    TCoordsUtilesGrille& c = FCours->CoordsUtiles();
+    TypeSegmentsHoraires segments;
+    c.AjouterSegmentsHoraires(segments);
+    ASSERT_GE(segments.Count(), 3);
+    // The second segment is hour 2 with a start label only, the third hour 3 with both labels.
+    ASSERT_EQ(segments.HoraireDebut(1), 2);
+    ASSERT_TRUE(segments.TexteHoraireFin(1).isEmpty());
+    ASSERT_EQ(segments.HoraireDebut(2), 3);
+    ASSERT_TRUE(segments.AvecTextes(2));
+    const std::vector<TOpTexte> fin = Textes(segments.TexteHoraireFin(2));
+    ASSERT_EQ(fin.size(), 1u);
+    const int32_t hautGrille = FBloc.GetCellule(FBloc.NumLigneRef(), 1).Top;
+    EXPECT_LT(hautGrille - (fin[0].Origine.y() + fin[0].HauteurCellule), fin[0].HauteurCellule);
+}
+
+// Date cells: the dates are fitted across the width they are written in, a slot column (hours as
+// rows) or the day's hour columns (hours as columns), never below the slot minimum.
+TEST_F(ImprimableGrilleFondEssai, TailleDesDates)
+{
+    for (const bool enLignes : {true, false}) {
+        SCOPED_TRACE(enLignes);
+        FPage->Vider();
+        test::TRapportEssai e;
+        auto& g = test::CreerImprimableGrilleEssai(
+            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {CoursFond(1, 0, 2, 2)}, {}, {}}});
+        g.OptionsGrille().RenduGrille.HorairesEnLignes = enLignes;
+        g.OptionsGrille().DatesJourParJour = true;
+        g.OptionsEssai().SurUneSemaine = true;
+        Dessiner(g);
+        TCoordsUtilesGrille& c = FCours->CoordsUtiles();
+        const QString texte = c.TexteJourEtDate(c.Jour(0, 0), 0);
+        const int32_t ref = FBloc.NumLigneRef();
+        const TRect largeur = enLignes ? FBloc.GetCellule(ref, 1) : FBloc.GetCellulesParRange(ref, 1, ref, c.NbHoraires());
+        g.CalculerHauteurCelluleDate(FBloc, c);
+        const TOptionsImprimableGrille& o = g.OptionsGrille();
+        FCanevas.Police.Nom = o.PoliceTranches.Nom;
+        FCanevas.Police.Style = o.StylePoliceLegendes;
+        FCanevas.Police.Hauteur = -g.TailleDatesDansGrille();
+        EXPECT_LE(FCanevas.TextWidth(texte), largeur.Largeur());
+        EXPECT_GE(g.TailleDatesDansGrille(), o.PoliceTranches.TailleMinEnPixels());
+        // The whole width is used: the text fits at the desired size or fills the width.
+        if (g.TailleDatesDansGrille() < o.PoliceTranches.TailleSouhaiteeEnPixels()) {
+            FCanevas.Police.Hauteur = -(g.TailleDatesDansGrille() + 2);
+            EXPECT_GT(FCanevas.TextWidth(texte), largeur.Largeur() / 2);
+        }
+        EXPECT_GT(g.HauteurCelluleDate(), 0);
+    }
 }
 
 // Labels above a grid whose hours are columns get more levels, never a row above a third of the

@@ -37,6 +37,10 @@ public:
         return QStringLiteral("%1h%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
     QString TexteJour(int32_t AJour, bool) const override { return QStringLiteral("Jour %1").arg(AJour); }
+    QString TexteJourEtDate(int32_t AJour, int32_t) const override
+    {
+        return QStringLiteral("Jour %1, le 14 septembre 2026").arg(AJour);
+    }
 
 private:
     TypeArrayTranchesImp FTranches;
