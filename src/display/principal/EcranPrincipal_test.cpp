@@ -27,7 +27,7 @@
 #include "display/controles/FicheLogo.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/testing/TraductionsEssai.h"

@@ -5,7 +5,7 @@
 //   test::TMondeTourEcrans monde(500);
 //   fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
 
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "display/principal/groupes/ArbrePrincipal.h"
 #include "display/principal/groupes/GroupeDeTravailEtatsRecapitulatifs.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 #include "display/principal/onglets/Messages.h"
 #include "display/principal/onglets/Module.h"

@@ -5,7 +5,7 @@
 // does. ORV_REGENERER_DOCS=1 rewrites the table instead of comparing it.
 
 #include "display/principal/groupes/ArbrePrincipal.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 
 #include "display/arbre/CadreProvisoire.h"

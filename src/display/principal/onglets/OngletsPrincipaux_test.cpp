@@ -1,7 +1,7 @@
 // The tabs of the main window built alone from key sets: which displays a set builds, in what
 // order, the display a tab opens on, an empty set, the parts and mail merge of a display.
 
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/EnsembleCles.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 #include "display/principal/onglets/OngletAbsenceEleve.h"
