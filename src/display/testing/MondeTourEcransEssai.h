@@ -29,7 +29,7 @@ struct TMondeTourEcrans
     static QString NomBase() { return QStringLiteral("BaseGeneree.orv"); }
 
     TBaseEssaiGeneree& Base;
-    TContexteArbreFactice Contexte;
+    TMondeArbreFactice MondeArbre;
     std::unique_ptr<TFicheGlobales> Globales;
     std::unique_ptr<TEcranPrincipalRiredivod> Ecran;
 };
