@@ -11,7 +11,7 @@
 
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "display/principal/FicheGlobales.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 
 #include "business/testing/GenerateurBaseEssai.h"
 #include "display/composition/CompositionAffichage.h"
@@ -52,7 +52,7 @@ struct TMonde
                                               std::make_unique<TCompositionAffichage>())
                                               .get());
         e.Globales = Globales.get();
-        e.ContexteArbre = &Contexte;
+        e.MondeArbre = &Contexte;
         e.BaseEnregistree = [] { return true; };
         e.BaseChargee = [this] { return Charge; };
         e.BaseModifiee = [] { return false; };
@@ -75,7 +75,7 @@ struct TMonde
     }
 
     test::TBaseEssaiGeneree& Base;
-    test::TContexteArbreFactice Contexte;
+    test::TMondeArbreFactice Contexte;
     bool Charge = false;
     std::unique_ptr<TFicheGlobales> Globales;
     std::unique_ptr<TEcranPrincipalRiredivod> Ecran;

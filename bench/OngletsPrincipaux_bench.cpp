@@ -9,7 +9,7 @@
 // Reported: time per construction and per update.
 
 #include "display/principal/groupes/ArbrePrincipal.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 
@@ -21,9 +21,9 @@ namespace {
 
 using namespace orv;
 
-test::TContexteArbreFactice Contexte(bool ATousLesDroits)
+test::TMondeArbreFactice Contexte(bool ATousLesDroits)
 {
-    test::TContexteArbreFactice contexte;
+    test::TMondeArbreFactice contexte;
     contexte.Demandes = true;
     if (!ATousLesDroits)
         contexte.Droits = {TypeDroitArbre::EnseignantsConsult, TypeDroitArbre::CoursConsult};
@@ -32,7 +32,7 @@ test::TContexteArbreFactice Contexte(bool ATousLesDroits)
 
 void BM_Construction(benchmark::State& AEtat)
 {
-    const test::TContexteArbreFactice contexte = Contexte(AEtat.range(0) != 0);
+    const test::TMondeArbreFactice contexte = Contexte(AEtat.range(0) != 0);
     for (auto _ : AEtat) {
         TGroupesDeTravailClientGraphiqueOV racine;
         RemplirArbrePrincipal(racine, contexte);
@@ -43,7 +43,7 @@ BENCHMARK(BM_Construction)->ArgName("tousDroits")->Arg(1)->Arg(0)->Unit(benchmar
 
 void BM_MiseAJour(benchmark::State& AEtat)
 {
-    const test::TContexteArbreFactice contexte = Contexte(AEtat.range(0) != 0);
+    const test::TMondeArbreFactice contexte = Contexte(AEtat.range(0) != 0);
     TGroupesDeTravailClientGraphiqueOV racine;
     RemplirArbrePrincipal(racine, contexte);
     for (auto _ : AEtat) {

@@ -7,6 +7,7 @@
 #include "app/demarrage/EditionCoursDemarrage.h"
 #include "app/demarrage/SessionDeTravailRiredivod.h"
 #include "app/formats/ListeNetFormatterClassOV.h"
+#include "app/mondes/grille/SectionsParametresGrille.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/skin/IGestionSkin.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
@@ -14,10 +15,10 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/fichierparametres/SectionsExternesParametres.h"
 
 namespace orv {
 
@@ -51,7 +52,7 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     // The planning display fields live in the user's settings file of each base; the course
     // grids' block source reads them there (InfosAfficheesPlanning).
     net->SectionsParametres().Enregistrer(TypeSectionExterne::ChoixPlanning,
-                                          std::make_shared<TSectionInfosAfficheesPlanning>());
+                                          CreerSectionInfosAfficheesPlanning());
     // The list-column catalogue lives in the user's settings file of each base: the defaults
     // for the connection's access mode, the user's arrangement once the file is read. Family
     // columns of the service lists are stored by the family's Ident.

@@ -108,9 +108,9 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
 {
     CompleterEnvironnementEcranPrincipal(FEnvironnement);
     FMoteur = FEnvironnement.Moteur;
-    if (!FEnvironnement.ContexteArbre) {
-        FContexteProgramme = std::make_unique<TMondeArbrePrincipalProgramme>();
-        FEnvironnement.ContexteArbre = FContexteProgramme.get();
+    if (!FEnvironnement.MondeArbre) {
+        FMondeArbreProgramme = std::make_unique<TMondeArbrePrincipalProgramme>();
+        FEnvironnement.MondeArbre = FMondeArbreProgramme.get();
     }
     setObjectName(QStringLiteral("EcranPrincipal"));
     // The smallest screen the program accepts, until the saved placement is restored.
@@ -125,7 +125,7 @@ TEcranPrincipal::TEcranPrincipal(TEnvironnementEcranPrincipal AEnvironnement, QW
 
     // The four work groups in the main engine, then the bars handed to it.
     if (FMoteur && FMoteur->GetGroupesDeTravail())
-        RemplirArbrePrincipal(*FMoteur->GetGroupesDeTravail(), *FEnvironnement.ContexteArbre);
+        RemplirArbrePrincipal(*FMoteur->GetGroupesDeTravail(), *FEnvironnement.MondeArbre);
     if (FMoteur) {
         FMoteur->SetControles(FControleOnglets, FControleCollection);
         // The separator positions belong to the connected user's settings of the open base.

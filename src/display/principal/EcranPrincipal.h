@@ -132,7 +132,7 @@ private:
 
     TEnvironnementEcranPrincipal FEnvironnement;
     IPtr<IMoteurAffichage> FMoteur;
-    std::unique_ptr<TMondeArbrePrincipalProgramme> FContexteProgramme;
+    std::unique_ptr<TMondeArbrePrincipalProgramme> FMondeArbreProgramme;
     QString FTitreApplication;
     bool FBaseChargee = false;
     // The display the posted change will compose; the change is posted once.

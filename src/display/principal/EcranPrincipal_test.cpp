@@ -27,7 +27,7 @@
 #include "display/controles/FicheLogo.h"
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -109,7 +109,7 @@ protected:
                                               .get());
         e.Menus = &FMenus;
         e.Globales = FGlobales.get();
-        e.ContexteArbre = &FContexte;
+        e.MondeArbre = &FMonde;
         e.BaseEnregistree = [this] { return FEnregistree; };
         e.BaseChargee = [this] { return FChargee; };
         e.BaseModifiee = [this] { return FSession->Modifiee; };
@@ -151,7 +151,7 @@ protected:
     test::TBaseEssaiVide FBase;
     TParametresUtilisateur* FParametres = nullptr;
     test::TEnregistreurMessages FMessages;
-    test::TContexteArbreFactice FContexte;
+    test::TMondeArbreFactice FMonde;
     TMenusFactices FMenus;
     IPtr<TSessionFactice> FSession;
     std::unique_ptr<TFicheGlobales> FGlobales;
@@ -229,7 +229,7 @@ TEST_F(EcranPrincipal, UnOngletDevenuInaccessibleMeneAuPremierAffichageAccessibl
     FParametres->SetGroupeDeTravailCourant(QStringLiteral("PLANNINGS"));
     FParametres->SetListeCourante(QStringLiteral("PROFESSEURS"));
     FParametres->SetAffichageCourant(QStringLiteral("IDENTITE"));
-    FContexte.Droits.erase(TypeDroitArbre::EnseignantsConsult);
+    FMonde.Droits.erase(TypeDroitArbre::EnseignantsConsult);
     Charger();
     EXPECT_EQ(FEcran->Moteur().DonnerAdresseAffichageCourant(), QStringLiteral("PLANNINGS.MATIERES.LISTE"));
     EXPECT_EQ(FParametres->ListeCourante(), QStringLiteral("MATIERES"));

@@ -36,7 +36,7 @@ struct TEnvironnementEcranPrincipal
     // The global data module (the session and the two notifications); none: never modified.
     TFicheGlobales* Globales = nullptr;
     // What the work groups and tabs show; the program's when none. Must outlive the window.
-    const IMondeArbrePrincipal* ContexteArbre = nullptr;
+    const IMondeArbrePrincipal* MondeArbre = nullptr;
 
     std::function<bool()> BaseEnregistree;
     std::function<bool()> BaseChargee;

@@ -32,7 +32,7 @@ TMondeTourEcrans::TMondeTourEcrans(uint32_t ACours) : Base(BaseGenereeUnique(ACo
                                           std::make_unique<TCompositionAffichage>())
                                           .get());
     e.Globales = Globales.get();
-    e.ContexteArbre = &Contexte;
+    e.MondeArbre = &MondeArbre;
     e.BaseEnregistree = [] { return true; };
     e.BaseChargee = [] { return true; };
     e.BaseModifiee = [] { return false; };

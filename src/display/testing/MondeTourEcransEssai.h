@@ -5,7 +5,7 @@
 //   test::TMondeTourEcrans monde(500);
 //   fiche->SetMoteurAFfichage(&monde.Ecran->Moteur());
 
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ struct TMondeTourEcrans
     static QString NomBase() { return QStringLiteral("BaseGeneree.orv"); }
 
     TBaseEssaiGeneree& Base;
-    TContexteArbreFactice Contexte;
+    TMondeArbreFactice MondeArbre;
     std::unique_ptr<TFicheGlobales> Globales;
     std::unique_ptr<TEcranPrincipalRiredivod> Ecran;
 };

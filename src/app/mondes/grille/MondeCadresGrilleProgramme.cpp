@@ -9,7 +9,7 @@
 #include "screens/planning/grille/SourceBlocsCoursBase.h"
 #include "screens/planning/grille/SupTraitementGrille.h"
 #include "screens/planning/grille/SXGrilleCours.h"
-#include "screens/planning/monde/MondeGrilleProgramme.h"
+#include "app/mondes/grille/MondeGrilleProgramme.h"
 
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/skin/IGestionSkin.h"

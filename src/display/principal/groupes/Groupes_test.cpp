@@ -4,7 +4,7 @@
 
 #include "display/principal/groupes/ArbrePrincipal.h"
 #include "display/principal/groupes/GroupeDeTravailEtatsRecapitulatifs.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 #include "display/principal/onglets/Messages.h"
 #include "display/principal/onglets/Module.h"
@@ -22,7 +22,7 @@
 namespace orv {
 namespace {
 
-using test::TContexteArbreFactice;
+using test::TMondeArbreFactice;
 using D = TypeDroitArbre;
 
 class ArbrePrincipal : public ::testing::Test
@@ -43,7 +43,7 @@ protected:
     TGroupesDeTravailClientGraphiqueOV& Construire()
     {
         FRacine = std::make_unique<TGroupesDeTravailClientGraphiqueOV>();
-        RemplirArbrePrincipal(*FRacine, FContexte);
+        RemplirArbrePrincipal(*FRacine, FMonde);
         return *FRacine;
     }
     bool MettreAJour()
@@ -73,7 +73,7 @@ protected:
         return a ? a->ID() : QString();
     }
 
-    TContexteArbreFactice FContexte;
+    TMondeArbreFactice FMonde;
     std::unique_ptr<TGroupesDeTravailClientGraphiqueOV> FRacine;
 };
 
@@ -119,7 +119,7 @@ TEST_F(ArbrePrincipal, AffichagesEtAffichageCourantParOnglet)
         {false, "ABSENCES.GESTIONAPPELS", {"GESTIONAPPELS", "APPELSNONFAITS"}, "GESTIONAPPELS"},
     };
     for (const Cas& c : cas) {
-        FContexte.AncienneGrille = c.ancienneGrille;
+        FMonde.AncienneGrille = c.ancienneGrille;
         Construire();
         const TOnglet* onglet = Onglet(c.onglet);
         ASSERT_NE(onglet, nullptr) << c.onglet;
@@ -142,11 +142,11 @@ TEST_F(ArbrePrincipal, AbsencesSelonBaseEtDroit)
     TObjetAffichage* absences = FRacine->GroupeDeTravailDeID("ABSENCES");
     int etape = 0;
     for (const Etape& e : etapes) {
-        FContexte.Eleves = e.eleves;
+        FMonde.Eleves = e.eleves;
         if (e.droit)
-            FContexte.Droits.insert(D::AutoriserAccesAbsences);
+            FMonde.Droits.insert(D::AutoriserAccesAbsences);
         else
-            FContexte.Droits.erase(D::AutoriserAccesAbsences);
+            FMonde.Droits.erase(D::AutoriserAccesAbsences);
         bool change = false;
         absences->OnUpdate(nullptr, *absences, change);
         EXPECT_EQ(absences->Visible, e.visible) << etape;
@@ -154,11 +154,11 @@ TEST_F(ArbrePrincipal, AbsencesSelonBaseEtDroit)
         EXPECT_EQ(change, e.change) << etape;
         ++etape;
     }
-    FContexte.Eleves = false;
-    FContexte.DroitsDemandes = 0;
+    FMonde.Eleves = false;
+    FMonde.DroitsDemandes = 0;
     bool change = false;
     absences->OnUpdate(nullptr, *absences, change);
-    EXPECT_EQ(FContexte.DroitsDemandes, 0);
+    EXPECT_EQ(FMonde.DroitsDemandes, 0);
 }
 
 TEST_F(ArbrePrincipal, ModulesEtCursusSelonLaBase)
@@ -167,7 +167,7 @@ TEST_F(ArbrePrincipal, ModulesEtCursusSelonLaBase)
     TObjetAffichage* onglet = Onglet("PLANNINGS.MODULESCURSUS");
     struct Etape { bool actives; bool change; };
     for (const Etape e : {Etape{true, false}, Etape{false, true}, Etape{false, false}, Etape{true, true}}) {
-        FContexte.Modules = e.actives;
+        FMonde.Modules = e.actives;
         bool change = false;
         onglet->OnUpdate(nullptr, *onglet, change);
         EXPECT_EQ(onglet->Visible, e.actives);
@@ -178,7 +178,7 @@ TEST_F(ArbrePrincipal, ModulesEtCursusSelonLaBase)
 
 TEST_F(ArbrePrincipal, ProfesseursSansCFA)
 {
-    FContexte.CFA = false;
+    FMonde.CFA = false;
     Construire();
     const TOnglet* plannings = Onglet("PLANNINGS.PROFESSEURS");
     EXPECT_EQ(Courant(plannings), "CFABASESTATUTAIRE");
@@ -210,7 +210,7 @@ TEST_F(ArbrePrincipal, VisibiliteSelonDroits)
         {"salle libre des cours", {D::RechercheDeSalle}, "PLANNINGS.COURS.RESERVATIONSALLE", true},
     };
     for (const Cas& c : cas) {
-        FContexte.Droits = c.droits;
+        FMonde.Droits = c.droits;
         Construire();
         MettreAJour();
         const QString adresse = QString::fromLatin1(c.adresse);
@@ -224,7 +224,7 @@ TEST_F(ArbrePrincipal, VisibiliteSelonDroits)
 TEST_F(ArbrePrincipal, DemandesSelonLaGestionDesDemandes)
 {
     for (const bool demandes : {false, true}) {
-        FContexte.Demandes = demandes;
+        FMonde.Demandes = demandes;
         Construire();
         MettreAJour();
         EXPECT_EQ(Onglet("PLANNINGS.DEMANDE")->Visible, demandes);
@@ -237,7 +237,7 @@ TEST_F(ArbrePrincipal, ListeSecondaireDesEmploisDuTemps)
 {
     Construire();
     for (const bool eleves : {true, false, true}) {
-        FContexte.Eleves = eleves;
+        FMonde.Eleves = eleves;
         MettreAJour();
         for (const char* adresse : {"PLANNINGS.CLASSES.GRILLEOZMNG", "PLANNINGS.GROUPES.GRILLEOZMNG"}) {
             const TListeEtAffichageOV* a = Affichage(adresse);
@@ -271,7 +271,7 @@ TEST_F(ArbrePrincipal, CouleursParDefaut)
     // Built while greyed, the default is kept all the same.
     TGroupesDeTravailClientGraphiqueOV grise;
     grise.AffichageEnGris = true;
-    auto cree = std::make_unique<TGroupeDeTravailEtatsRecapitulatifs>(&grise, "ETATS", FContexte);
+    auto cree = std::make_unique<TGroupeDeTravailEtatsRecapitulatifs>(&grise, "ETATS", FMonde);
     ASSERT_EQ(cree->Parent(), &grise);
     auto* etats = cree.release(); // the root owns it
     EXPECT_EQ(etats->JeuxCouleursDefaut().CouleurMoyen1, 0x7FA4D7);
@@ -281,7 +281,7 @@ TEST_F(ArbrePrincipal, CouleursParDefaut)
 // loader's stand-in for a missing name.
 TEST_F(ArbrePrincipal, ImagesDesAffichages)
 {
-    FContexte.AncienneGrille = true;
+    FMonde.AncienneGrille = true;
     TGroupesDeTravail& racine = Construire();
     int affichages = 0;
     for (int g = 0; g < racine.Nombre(); ++g)

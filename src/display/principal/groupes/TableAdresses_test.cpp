@@ -5,7 +5,7 @@
 // does. ORV_REGENERER_DOCS=1 rewrites the table instead of comparing it.
 
 #include "display/principal/groupes/ArbrePrincipal.h"
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 
 #include "display/arbre/CadreProvisoire.h"
@@ -26,40 +26,40 @@
 namespace orv {
 namespace {
 
-using test::TContexteArbreFactice;
+using test::TMondeArbreFactice;
 using D = TypeDroitArbre;
 
 struct TFacteur
 {
     const char* Nom;
-    std::function<void(TContexteArbreFactice&)> Retirer;
+    std::function<void(TMondeArbreFactice&)> Retirer;
 };
 
 std::vector<TFacteur> Facteurs()
 {
     std::vector<TFacteur> f{
-        {"GestionParEleves", [](TContexteArbreFactice& c) { c.Eleves = false; }},
-        {"ModulesEtCursusActives", [](TContexteArbreFactice& c) { c.Modules = false; }},
-        {"CFAActive", [](TContexteArbreFactice& c) { c.CFA = false; }},
-        {"GestionDemandeReservation", [](TContexteArbreFactice& c) { c.Demandes = false; }},
+        {"GestionParEleves", [](TMondeArbreFactice& c) { c.Eleves = false; }},
+        {"ModulesEtCursusActives", [](TMondeArbreFactice& c) { c.Modules = false; }},
+        {"CFAActive", [](TMondeArbreFactice& c) { c.CFA = false; }},
+        {"GestionDemandeReservation", [](TMondeArbreFactice& c) { c.Demandes = false; }},
     };
     const char* droits[] = {"EnseignantsConsult", "EnseignantsOccConsult", "CoursConsult", "ServicesProfsConsult",
                             "ServicesClassesConsult", "ServicesMatiereConsult", "ServicesSallesConsult",
                             "ActivationImpressions", "ActivationEnvoiMails", "ActivationEmissionSMS",
                             "ReservationDeSalle", "RechercheDeSalle", "AutoriserAccesAbsences"};
     for (int d = 0; d < int(std::size(droits)); ++d)
-        f.push_back({droits[d], [d](TContexteArbreFactice& c) { c.Droits.erase(D(d)); }});
+        f.push_back({droits[d], [d](TMondeArbreFactice& c) { c.Droits.erase(D(d)); }});
     return f;
 }
 
 // The node's own condition, as its update handler decides it: the factors it needs, or the
 // pairs of which it needs one; empty when it has none.
-QString Condition(TObjetAffichage& ANoeud, TContexteArbreFactice& AContexte)
+QString Condition(TObjetAffichage& ANoeud, TMondeArbreFactice& AContexte)
 {
     if (!ANoeud.OnUpdate)
         return {};
     auto visibleSans = [&](std::initializer_list<const TFacteur*> ARetires) {
-        TContexteArbreFactice sauve = AContexte;
+        TMondeArbreFactice sauve = AContexte;
         AContexte.Demandes = true;
         for (const TFacteur* f : ARetires)
             f->Retirer(AContexte);
@@ -93,7 +93,7 @@ QString Cellule(const QString& ATexte)
 
 QString TableAdresses()
 {
-    TContexteArbreFactice contexte;
+    TMondeArbreFactice contexte;
     contexte.Demandes = true;
     contexte.AncienneGrille = true;
     TGroupesDeTravailClientGraphiqueOV racine;
@@ -122,7 +122,7 @@ QString TableAdresses()
 
 TEST(TableAdresses, ClassesDeCadresEtDeListes)
 {
-    TContexteArbreFactice contexte;
+    TMondeArbreFactice contexte;
     contexte.Demandes = true;
     contexte.AncienneGrille = true;
     TGroupesDeTravailClientGraphiqueOV racine;

@@ -1,7 +1,7 @@
 // The tabs of the main window built alone from key sets: which displays a set builds, in what
 // order, the display a tab opens on, an empty set, the parts and mail merge of a display.
 
-#include "display/principal/onglets/ContexteArbreFactice.h"
+#include "display/principal/onglets/MondeArbreFactice.h"
 #include "display/principal/onglets/EnsembleCles.h"
 #include "display/principal/onglets/ListeEtAffichageOV.h"
 #include "display/principal/onglets/OngletAbsenceEleve.h"
@@ -37,7 +37,7 @@ protected:
         return a ? a->ID() : QString();
     }
 
-    test::TContexteArbreFactice FContexte;
+    test::TMondeArbreFactice FMonde;
     TGroupesDeTravailClientGraphiqueOV FRacine;
     TSXGroupeDeTravail* FGroupe = nullptr;
 };
@@ -63,7 +63,7 @@ TEST(EnsembleCles, PremiereCle)
 TEST_F(OngletsPrincipaux, OrdreDeLaClasseEtClesInconnues)
 {
     auto* onglet = CreerOnglet<TOngletProfesseurs>(FGroupe->Onglets(), EnsembleCles({"SERVICE", "LISTE", "XINCONNUE"}),
-                                                   "PROFESSEURS", FContexte);
+                                                   "PROFESSEURS", FMonde);
     ASSERT_NE(onglet, nullptr);
     EXPECT_EQ(Cles(onglet), QStringList({"LISTE", "SERVICE"}));
     EXPECT_EQ(Courant(onglet), "LISTE");
@@ -72,7 +72,7 @@ TEST_F(OngletsPrincipaux, OrdreDeLaClasseEtClesInconnues)
 // A first key the class does not build leaves the tab without a current display.
 TEST_F(OngletsPrincipaux, PremiereCleNonConstruite)
 {
-    auto* onglet = CreerOnglet<TOngletEtudiants>(FGroupe->Onglets(), EnsembleCles({"AUTRE", "LISTE"}), "E", FContexte);
+    auto* onglet = CreerOnglet<TOngletEtudiants>(FGroupe->Onglets(), EnsembleCles({"AUTRE", "LISTE"}), "E", FMonde);
     EXPECT_EQ(Cles(onglet), QStringList({"LISTE"}));
     EXPECT_EQ(Courant(onglet), "");
 }
@@ -80,8 +80,8 @@ TEST_F(OngletsPrincipaux, PremiereCleNonConstruite)
 // An empty set builds a tab without display, hidden for good, and the construction goes on.
 TEST_F(OngletsPrincipaux, EnsembleVide)
 {
-    auto* vide = CreerOnglet<TOngletProfesseurs>(FGroupe->Onglets(), TEnsembleCles{}, "VIDE", FContexte);
-    auto* suivant = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "SALLES", FContexte);
+    auto* vide = CreerOnglet<TOngletProfesseurs>(FGroupe->Onglets(), TEnsembleCles{}, "VIDE", FMonde);
+    auto* suivant = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "SALLES", FMonde);
     ASSERT_NE(vide, nullptr);
     ASSERT_NE(suivant, nullptr);
     EXPECT_EQ(vide->Affichages().Nombre(), 0);
@@ -95,8 +95,8 @@ TEST_F(OngletsPrincipaux, EnsembleVide)
 
 TEST_F(OngletsPrincipaux, IdentifiantDejaPris)
 {
-    ASSERT_NE(CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "SALLES", FContexte), nullptr);
-    EXPECT_EQ(CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "salles", FContexte), nullptr);
+    ASSERT_NE(CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "SALLES", FMonde), nullptr);
+    EXPECT_EQ(CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "salles", FMonde), nullptr);
     EXPECT_EQ(FGroupe->Onglets().Nombre(), 1);
 }
 
@@ -106,8 +106,8 @@ TEST_F(OngletsPrincipaux, PartiesEtPublipostage)
     CreerOnglet<TOngletClasses>(FGroupe->Onglets(),
                                 EnsembleCles({"LISTE", "SERVICE", "OCCUPATION", "LISTEELEVES", "INTERVENANT",
                                               "GRILLEINDISPONG"}),
-                                "CLASSES", FContexte);
-    CreerOnglet<TOngletAbsenceEleve>(FGroupe->Onglets(), "ABS", FContexte);
+                                "CLASSES", FMonde);
+    CreerOnglet<TOngletAbsenceEleve>(FGroupe->Onglets(), "ABS", FMonde);
     struct Cas {
         const char* adresse; const char* liste; const char* cadre; bool publipostage; std::optional<QList<int>> options;
     };
@@ -140,8 +140,8 @@ TEST_F(OngletsPrincipaux, PartiesEtPublipostage)
 // Two displays naming the same picture share the one the tab loaded.
 TEST_F(OngletsPrincipaux, ImagePartageeParOnglet)
 {
-    auto* a = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE", "OCCUPATION"}), "A", FContexte);
-    auto* b = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "B", FContexte);
+    auto* a = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE", "OCCUPATION"}), "A", FMonde);
+    auto* b = CreerOnglet<TOngletSalles>(FGroupe->Onglets(), EnsembleCles({"LISTE"}), "B", FMonde);
     const QPixmap& image = a->GetImage("AffichageListe");
     EXPECT_EQ(a->Affichages().AffichageDeID("LISTE")->Graphic().cacheKey(), image.cacheKey());
     EXPECT_NE(b->Affichages().AffichageDeID("LISTE")->Graphic().cacheKey(), image.cacheKey());

@@ -1,4 +1,4 @@
-#include "screens/planning/monde/MondeGrilleProgramme.h"
+#include "app/mondes/grille/MondeGrilleProgramme.h"
 
 #include "business/feries/JoursFeries.h"
 #include "business/relations/Protections.h"

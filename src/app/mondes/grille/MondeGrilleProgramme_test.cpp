@@ -2,7 +2,7 @@
 // collaborators as fakes: the user's settings read and the operations' changes written back, the
 // course sheet's counts and additions, the selection's replacement, the confirmations through the
 // dialogues, the rights, and the peak occupation of a room group.
-#include "screens/planning/monde/MondeGrilleProgramme.h"
+#include "app/mondes/grille/MondeGrilleProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/socle/TypesBoiteMessage.h"

@@ -8,11 +8,11 @@
 
 namespace orv::test {
 
-class TContexteArbreFactice : public IMondeArbrePrincipal
+class TMondeArbreFactice : public IMondeArbrePrincipal
 {
 public:
     // Every right, a base that manages students with every switch on.
-    TContexteArbreFactice()
+    TMondeArbreFactice()
     {
         for (int d = 0; d <= int(TypeDroitArbre::AutoriserAccesAbsences); ++d)
             Droits.insert(TypeDroitArbre(d));
