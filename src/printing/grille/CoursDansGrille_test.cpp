@@ -20,20 +20,6 @@ namespace orv {
 
 namespace {
 
-TypeCoursImp CoursEssai(uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APlace, uint32_t ADuree,
-                        int32_t AFrequence = 0, uint32_t AIdLiaison = 0, uint32_t ACouloir = 0)
-{
-    TypeCoursImp c;
-    c.NumeroCours = ANumero;
-    c.Tranche = ATranche;
-    c.Place = APlace;
-    c.Duree = ADuree;
-    c.Frequence = AFrequence;
-    c.IdLiaison = AIdLiaison;
-    c.NumeroCouloir = ACouloir;
-    return c;
-}
-
 // The course with its chronological rank, which orders the courses of a block for the lanes.
 TypeCoursImp AvecRang(TypeCoursImp ACours, uint32_t ARangChrono)
 {
@@ -92,36 +78,36 @@ TEST_F(ModeleGrilleEssai, BlocsEtCouloirs)
     };
     const std::vector<Cas> cas = {
         {"fin contre début : deux blocs",
-         {CoursEssai(1, 0, 0, 2), CoursEssai(2, 0, 2, 2)},
+         {test::CoursImpEssai(1, 0, 0, 2), test::CoursImpEssai(2, 0, 2, 2)},
          {{1, {1, true, 1, 1, 0, 1}}, {2, {2, true, 1, 1, 0, 1}}}},
         {"fin contre début liés : un bloc, un couloir",
-         {CoursEssai(1, 0, 0, 2, 0, 7), CoursEssai(2, 0, 2, 2, 0, 7)},
+         {test::CoursImpEssai(1, 0, 0, 2, 0, 7), test::CoursImpEssai(2, 0, 2, 2, 0, 7)},
          {{1, {1, false, 1, 1, 0, 1}}, {2, {1, false, 1, 1, 0, 1}}}},
         {"[0,4) [1,2) [2,5) : deux couloirs",
-         {CoursEssai(1, 0, 0, 4), CoursEssai(2, 0, 1, 1), CoursEssai(3, 0, 2, 3)},
+         {test::CoursImpEssai(1, 0, 0, 4), test::CoursImpEssai(2, 0, 1, 1), test::CoursImpEssai(3, 0, 2, 3)},
          {{1, {1, false, 2, 1, 0, 0.5L}}, {2, {1, false, 2, 2, 0.5L, 0.5L}}, {3, {1, false, 2, 2, 0.5L, 0.5L}}}},
-        {"quinzaine 2 : moitié droite", {CoursEssai(1, 1, 3, 2, 2)}, {{1, {1, true, 1, 1, 0.5L, 0.5L}}}},
-        {"quinzaine 1 : moitié gauche", {CoursEssai(1, 1, 3, 2, 1)}, {{1, {1, true, 1, 1, 0, 0.5L}}}},
+        {"quinzaine 2 : moitié droite", {test::CoursImpEssai(1, 1, 3, 2, 2)}, {{1, {1, true, 1, 1, 0.5L, 0.5L}}}},
+        {"quinzaine 1 : moitié gauche", {test::CoursImpEssai(1, 1, 3, 2, 1)}, {{1, {1, true, 1, 1, 0, 0.5L}}}},
         {"couloir donné : ne bloque pas les autres",
-         {CoursEssai(1, 0, 0, 4, 0, 0, 2), CoursEssai(2, 0, 1, 2)},
+         {test::CoursImpEssai(1, 0, 0, 4, 0, 0, 2), test::CoursImpEssai(2, 0, 1, 2)},
          {{1, {1, false, 2, 2, 0.5L, 0.5L}}, {2, {1, false, 2, 1, 0, 0.5L}}}},
         {"deux jours : deux blocs",
-         {CoursEssai(1, 0, 0, 4), CoursEssai(2, 1, 10, 4)},
+         {test::CoursImpEssai(1, 0, 0, 4), test::CoursImpEssai(2, 1, 10, 4)},
          {{1, {1, true, 1, 1, 0, 1}}, {2, {2, true, 1, 1, 0, 1}}}},
         {"[0,4) puis [1,2) [2,3) [3,4) bout à bout : un second couloir",
-         {CoursEssai(1, 0, 0, 4), CoursEssai(2, 0, 1, 1), CoursEssai(3, 0, 2, 1), CoursEssai(4, 0, 3, 1)},
+         {test::CoursImpEssai(1, 0, 0, 4), test::CoursImpEssai(2, 0, 1, 1), test::CoursImpEssai(3, 0, 2, 1), test::CoursImpEssai(4, 0, 3, 1)},
          {{1, {1, false, 2, 1, 0, 0.5L}},
           {2, {1, false, 2, 2, 0.5L, 0.5L}},
           {3, {1, false, 2, 2, 0.5L, 0.5L}},
           {4, {1, false, 2, 2, 0.5L, 0.5L}}}},
         {"même début : [0,2) [0,3) puis [2,4) contre le premier",
-         {CoursEssai(1, 0, 0, 2), CoursEssai(2, 0, 0, 3), CoursEssai(3, 0, 2, 2)},
+         {test::CoursImpEssai(1, 0, 0, 2), test::CoursImpEssai(2, 0, 0, 3), test::CoursImpEssai(3, 0, 2, 2)},
          {{1, {1, false, 2, 1, 0, 0.5L}}, {2, {1, false, 2, 2, 0.5L, 0.5L}}, {3, {1, false, 2, 1, 0, 0.5L}}}},
         // By rank: [0,1) and [3,4) first, then [0,4), then [1,3) in the gap of the first lane,
         // then [0,2) meets both lanes.
         {"un trou entre deux cours du premier couloir",
-         {AvecRang(CoursEssai(1, 0, 0, 1), 1), AvecRang(CoursEssai(2, 0, 3, 1), 2), AvecRang(CoursEssai(3, 0, 0, 4), 3),
-          AvecRang(CoursEssai(4, 0, 1, 2), 4), AvecRang(CoursEssai(5, 0, 0, 2), 5)},
+         {AvecRang(test::CoursImpEssai(1, 0, 0, 1), 1), AvecRang(test::CoursImpEssai(2, 0, 3, 1), 2), AvecRang(test::CoursImpEssai(3, 0, 0, 4), 3),
+          AvecRang(test::CoursImpEssai(4, 0, 1, 2), 4), AvecRang(test::CoursImpEssai(5, 0, 0, 2), 5)},
          {{1, {1, false, 3, 1, 0, 1.0L / 3}},
           {2, {1, false, 3, 1, 0, 1.0L / 3}},
           {3, {1, false, 3, 2, 1.0L / 3, 1.0L / 3}},
@@ -154,7 +140,7 @@ TEST_F(ModeleGrilleEssai, BlocsEtCouloirs)
 
 TEST_F(ModeleGrilleEssai, ParcoursEtCellules)
 {
-    const auto cours = Positionner({CoursEssai(5, 2, 23, 3), CoursEssai(4, 0, 1, 2)});
+    const auto cours = Positionner({test::CoursImpEssai(5, 2, 23, 3), test::CoursImpEssai(4, 0, 1, 2)});
     EXPECT_FALSE(cours->EstVide());
     EXPECT_EQ(cours->NumeroCoursCourant(), 0u);
     ASSERT_TRUE(cours->CoursSuivant());
@@ -198,15 +184,15 @@ TEST_F(ModeleGrilleEssai, CoordonneesUtiles)
             semaine.push_back(jour * 10 + h);
     const std::vector<Cas> cas = {
         {"tranches utiles sans cours : toutes", true, false, false, false, {}, {0, 1, 2, 3, 4}, semaine},
-        {"tranches utiles avec cours", true, false, false, false, {CoursEssai(1, 3, 32, 2)}, {3}, semaine},
+        {"tranches utiles avec cours", true, false, false, false, {test::CoursImpEssai(1, 3, 32, 2)}, {3}, semaine},
         {"horaires utiles, grille vide ignorée", false, true, true, false, {}, {0, 1, 2, 3, 4}, {}},
         {"horaires utiles sans cours : journées entières", false, true, false, false, {}, {0, 1, 2, 3, 4}, semaine},
         {"horaires utiles : places remplies admissibles", false, true, false, false,
-         {CoursEssai(1, 0, 1, 3), CoursEssai(2, 1, 14, 1), CoursEssai(3, 6, 60, 1)}, {0, 1, 2, 3, 4}, {2, 3, 14}},
+         {test::CoursImpEssai(1, 0, 1, 3), test::CoursImpEssai(2, 1, 14, 1), test::CoursImpEssai(3, 6, 60, 1)}, {0, 1, 2, 3, 4}, {2, 3, 14}},
         {"non proportionnel : la plus grande fin n'est pas ajoutée", false, true, false, true,
-         {CoursEssai(1, 0, 2, 2), CoursEssai(2, 0, 4, 2)}, {0, 1, 2, 3, 4}, {2, 3, 4}},
+         {test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 0, 4, 2)}, {0, 1, 2, 3, 4}, {2, 3, 4}},
         {"non proportionnel : la plus grande fin montrée quand un cours y commence", false, true, false, true,
-         {CoursEssai(1, 0, 2, 2), CoursEssai(2, 0, 3, 1)}, {0, 1, 2, 3, 4}, {2, 3}},
+         {test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 0, 3, 1)}, {0, 1, 2, 3, 4}, {2, 3}},
     };
     FOptions.RenduGrille.HeureDebut = 2;
     FOptions.RenduGrille.HeureFin = 5;
@@ -231,7 +217,7 @@ TEST_F(ModeleGrilleEssai, SansJoursEtSegments)
     FOptions.RenduGrille.SeulementHorairesUtiles = true;
     FOptions.RenduGrille.HeureDebut = 1;
     FOptions.RenduGrille.HeureFin = 8;
-    const auto grille = Positionner({CoursEssai(1, 0, 0, 3), CoursEssai(2, 1, 6, 4)}, 0);
+    const auto grille = Positionner({test::CoursImpEssai(1, 0, 0, 3), test::CoursImpEssai(2, 1, 6, 4)}, 0);
     const TCoordsUtilesGrille& coords = grille->CoordsUtiles();
     // From the first filled place (not before the first hour) to the last (not after the last).
     EXPECT_EQ(coords.PlacesUtiles(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -255,7 +241,7 @@ TEST_F(ModeleGrilleEssai, SegmentsDesJours)
     FOptions.RenduGrille.JoursUtiles = {0, 1};
     FOptions.RenduGrille.HeureDebut = 0;
     FOptions.RenduGrille.HeureFin = 3;
-    const auto grille = Positionner({CoursEssai(1, 0, 1, 2), CoursEssai(2, 0, 3, 1)});
+    const auto grille = Positionner({test::CoursImpEssai(1, 0, 1, 2), test::CoursImpEssai(2, 0, 3, 1)});
     TypeSegmentsHoraires segments;
     grille->CoordsUtiles().AjouterSegmentsHoraires(segments);
     struct Attendu
@@ -294,7 +280,7 @@ TEST_F(ModeleGrilleEssai, HabillageHoraires)
     FOptions.HorairesAffiches = TypeAffichageHorairesImp::impHorairesDansCours;
     FOptions.RenduGrille.SeulementHorairesUtiles = true;
     const auto grille = Positionner(
-        {CoursEssai(1, 0, 0, 1), CoursEssai(4, 0, 1, 1), CoursEssai(2, 0, 4, 2), CoursEssai(3, 1, 12, 1)});
+        {test::CoursImpEssai(1, 0, 0, 1), test::CoursImpEssai(4, 0, 1, 1), test::CoursImpEssai(2, 0, 4, 2), test::CoursImpEssai(3, 1, 12, 1)});
     struct Attendu
     {
         QString Debut;
@@ -322,7 +308,7 @@ TEST_F(ModeleGrilleEssai, HabillageHoraires)
 
 TEST_F(ModeleGrilleEssai, Inserts)
 {
-    const auto grille = Positionner({CoursEssai(1, 0, 0, 2)});
+    const auto grille = Positionner({test::CoursImpEssai(1, 0, 0, 2)});
     auto page = test::PageEssai();
     TCanevasImp canevas(*page);
 
@@ -403,7 +389,7 @@ TEST_F(ModeleGrilleEssai, GrilleVideEtMatrice)
         std::vector<TypeCoursImp> FCours;
     };
     EXPECT_TRUE(TSourcesEssai({}).GrilleCouranteEstVide(FOptions));
-    EXPECT_FALSE(TSourcesEssai({CoursEssai(1, 0, 0, 1), CoursEssai(2, 0, 3, 1)}).GrilleCouranteEstVide(FOptions));
+    EXPECT_FALSE(TSourcesEssai({test::CoursImpEssai(1, 0, 0, 1), test::CoursImpEssai(2, 0, 3, 1)}).GrilleCouranteEstVide(FOptions));
     EXPECT_EQ(TSourcesEssai({}).TextesTranche(3, false, FOptions, false), QStringList{QStringLiteral("Tranche 3")});
     FOptions.StylePoliceLegendes = fsItalic;
     EXPECT_EQ(TSourcesEssai({}).StyleTexteTranche(3, FOptions), fsItalic);

@@ -14,6 +14,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/testing/CanevasImpEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/GrilleEssai.h"
 #include "printing/testing/ImprimableGrilleEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
@@ -31,16 +32,6 @@
 namespace orv {
 
 namespace {
-
-TypeCoursImp CoursPlaceGrille(uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APlace, uint32_t ADuree)
-{
-    TypeCoursImp c;
-    c.NumeroCours = ANumero;
-    c.Tranche = ATranche;
-    c.Place = APlace;
-    c.Duree = ADuree;
-    return c;
-}
 
 TypeInfosCours ContenuCoursGrille(const QString& ATexte)
 {
@@ -102,7 +93,7 @@ protected:
 TEST_F(ImprimableGrilleCoursEssai, PartsDeTranche)
 {
     auto& g = Grille({test::TGrilleEssai{
-        QStringLiteral("Durand"), {CoursPlaceGrille(1, 0, 2, 2), CoursPlaceGrille(2, 0, 2, 2), CoursPlaceGrille(3, 1, 2, 2)}, {}, {}}});
+        QStringLiteral("Durand"), {test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 0, 2, 2), test::CoursImpEssai(3, 1, 2, 2)}, {}, {}}});
     Preparer(g);
     const std::vector<TRect> r = RectsCours(g);
     ASSERT_EQ(r.size(), 3u);
@@ -118,7 +109,7 @@ TEST_F(ImprimableGrilleCoursEssai, PartsDeTranche)
 // Hours as columns with the day's date cells: courses start below the date cell.
 TEST_F(ImprimableGrilleCoursEssai, SousLaCelluleDate)
 {
-    auto& g = Grille({test::TGrilleEssai{QStringLiteral("Durand"), {CoursPlaceGrille(1, 1, 3, 2)}, {}, {}}});
+    auto& g = Grille({test::TGrilleEssai{QStringLiteral("Durand"), {test::CoursImpEssai(1, 1, 3, 2)}, {}, {}}});
     g.OptionsGrille().RenduGrille.HorairesEnLignes = false;
     g.OptionsGrille().DatesJourParJour = true;
     g.OptionsEssai().SurUneSemaine = true;
@@ -135,7 +126,7 @@ TEST_F(ImprimableGrilleCoursEssai, SousLaCelluleDate)
 // after the course, even past the grid's last row.
 TEST_F(ImprimableGrilleCoursEssai, HoraireDeFinDeporte)
 {
-    auto& g = Grille({test::TGrilleEssai{QStringLiteral("Durand"), {CoursPlaceGrille(1, 0, 8, 2)}, {}, {}}});
+    auto& g = Grille({test::TGrilleEssai{QStringLiteral("Durand"), {test::CoursImpEssai(1, 0, 8, 2)}, {}, {}}});
     g.OptionsGrille().HorairesAffiches = TypeAffichageHorairesImp::impHorairesDansCours;
     Preparer(g);
     // The course ends the day: make its end time written, outside.
@@ -160,7 +151,7 @@ TEST_F(ImprimableGrilleCoursEssai, HoraireDeFinDeporte)
 // Equal contents of a grid share one footnote; the text of the course is its number.
 TEST_F(ImprimableGrilleCoursEssai, NumerosDeRenvoi)
 {
-    test::TGrilleEssai grille{QStringLiteral("Durand"), {CoursPlaceGrille(1, 0, 2, 1), CoursPlaceGrille(2, 1, 2, 1), CoursPlaceGrille(3, 2, 2, 1)},
+    test::TGrilleEssai grille{QStringLiteral("Durand"), {test::CoursImpEssai(1, 0, 2, 1), test::CoursImpEssai(2, 1, 2, 1), test::CoursImpEssai(3, 2, 2, 1)},
                               {}, {}};
     const TypeInfosCours long50 = ContenuCoursGrille(QString(50, QLatin1Char('W')));
     grille.Contenus[1] = long50;

@@ -10,6 +10,7 @@
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/testing/CanevasImpEssai.h"
 #include "printing/testing/CibleEnregistreuse.h"
+#include "printing/testing/GrilleEssai.h"
 #include "printing/testing/ImprimableGrilleEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
@@ -24,16 +25,6 @@
 namespace orv {
 
 namespace {
-
-TypeCoursImp CoursFond(uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APlace, uint32_t ADuree)
-{
-    TypeCoursImp c;
-    c.NumeroCours = ANumero;
-    c.Tranche = ATranche;
-    c.Place = APlace;
-    c.Duree = ADuree;
-    return c;
-}
 
 // The empty grid of one grid of the table drawn into a block, read from the recording.
 class ImprimableGrilleFondEssai : public ::testing::Test
@@ -103,7 +94,7 @@ TEST_F(ImprimableGrilleFondEssai, SansHoraire)
 // Cut for 7 slots with 5 kept: columns of a seventh, lines stop after the fifth.
 TEST_F(ImprimableGrilleFondEssai, TranchesFantomes)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2)});
     g.OptionsGrille().NbMinTranchesFantomes = 7;
     Dessiner(g);
     const int32_t unCm = FConvertisseur->CentimetresEnPixelsX(1);
@@ -121,7 +112,7 @@ TEST_F(ImprimableGrilleFondEssai, TranchesFantomes)
 // Time labels on both sides: two 1 cm columns, labels pressed against the grid on each side.
 TEST_F(ImprimableGrilleFondEssai, LibellesDesDeuxCotes)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2)});
     g.OptionsGrille().PositionsHoraire =
         TypePositionsInfoGrilleImp(BitEnsembleImp(impPosNormal) | BitEnsembleImp(impPosInverse));
     Dessiner(g);
@@ -146,7 +137,7 @@ TEST_F(ImprimableGrilleFondEssai, LignesDeDemiPension)
         FPage->Vider();
         test::TRapportEssai e;
         auto& g = test::CreerImprimableGrilleEssai(
-            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {CoursFond(1, 0, 2, 2)}, {}, {}}});
+            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {test::CoursImpEssai(1, 0, 2, 2)}, {}, {}}});
         g.OptionsGrille().RenduGrille.HorairesEnLignes = enLignes;
         g.OptionsGrille().RenduGrille.PenWidthMMDemiPension = 0.5L;
         Dessiner(g);
@@ -168,7 +159,7 @@ TEST_F(ImprimableGrilleFondEssai, LignesDeDemiPension)
 // sequences start at 0, 2, 4, 5 and 7, and the background lines follow them.
 TEST_F(ImprimableGrilleFondEssai, SequencesApresLaPause)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2)});
     TRenduGrille& r = g.OptionsGrille().RenduGrille;
     r.PlacesParSequence = 2;
     r.PlaceDemiPensionDebut = 4;
@@ -209,7 +200,7 @@ TEST_F(ImprimableGrilleFondEssai, SequencesApresLaPause)
 // ends, as the rows' are.
 TEST_F(ImprimableGrilleFondEssai, SequencesEnColonnesApresLaPause)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2)});
     TRenduGrille& r = g.OptionsGrille().RenduGrille;
     r.PlacesParSequence = 2;
     r.PlaceDemiPensionDebut = 4;
@@ -236,7 +227,7 @@ TEST_F(ImprimableGrilleFondEssai, SequencesEnColonnesApresLaPause)
 // An hour axis over two days: each day named beside the time labels and framed with the day pen.
 TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 0, 13, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 0, 13, 2)});
     g.Sources().PlacesParJour = 10;
     g.Sources().Tranches = {0};
     g.OptionsGrille().RenduGrille.JoursUtiles = {0, 1};
@@ -268,7 +259,7 @@ TEST_F(ImprimableGrilleFondEssai, SeparationsDesJours)
 // start time in its first column and end time in its last one.
 TEST_F(ImprimableGrilleFondEssai, HorairesDansCoursParJourEnColonnes)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 0, 13, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 0, 13, 2)});
     g.Sources().PlacesParJour = 10;
     g.Sources().Tranches = {0};
     g.OptionsGrille().RenduGrille.JoursUtiles = {0, 1};
@@ -301,7 +292,7 @@ TEST_F(ImprimableGrilleFondEssai, HorairesDansCoursParJourEnColonnes)
 // last level, stays against the grid since they do not fit side by side.
 TEST_F(ImprimableGrilleFondEssai, NiveauxHorairesDecales)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2), CoursFond(2, 1, 3, 1)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2), test::CoursImpEssai(2, 1, 3, 1)});
     g.Sources().PlacesParJour = 10;
     g.OptionsGrille().RenduGrille.JoursUtiles = {0};
     g.OptionsGrille().RenduGrille.HorairesEnLignes = false;
@@ -332,7 +323,7 @@ TEST_F(ImprimableGrilleFondEssai, TailleDesDates)
         FPage->Vider();
         test::TRapportEssai e;
         auto& g = test::CreerImprimableGrilleEssai(
-            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {CoursFond(1, 0, 2, 2)}, {}, {}}});
+            e.Rapport, {test::TGrilleEssai{QStringLiteral("Durand"), {test::CoursImpEssai(1, 0, 2, 2)}, {}, {}}});
         g.OptionsGrille().RenduGrille.HorairesEnLignes = enLignes;
         g.OptionsGrille().DatesJourParJour = true;
         g.OptionsEssai().SurUneSemaine = true;
@@ -361,7 +352,7 @@ TEST_F(ImprimableGrilleFondEssai, TailleDesDates)
 // block.
 TEST_F(ImprimableGrilleFondEssai, NiveauxHoraires)
 {
-    auto& g = Grille({CoursFond(1, 0, 2, 2)});
+    auto& g = Grille({test::CoursImpEssai(1, 0, 2, 2)});
     g.OptionsGrille().NbMaxNiveauHoraireEnColonne = 5;
     g.DebuterImpression();
     FCours = g.Sources().CreerCoursDansGrilleCourante(g.OptionsGrille());
@@ -397,7 +388,7 @@ TEST_F(ImprimableGrilleFondEssai, NiveauxHoraires)
 // written across its day.
 TEST_F(ImprimableGrilleFondEssai, HorairesEnColonnes)
 {
-    test::TGrilleEssai grille{QStringLiteral("Martin"), {CoursFond(1, 0, 2, 2)}, {}, {}};
+    test::TGrilleEssai grille{QStringLiteral("Martin"), {test::CoursImpEssai(1, 0, 2, 2)}, {}, {}};
     grille.Feries[2] = QStringLiteral("Férié");
     auto& g = test::CreerImprimableGrilleEssai(E.Rapport, {grille});
     g.OptionsGrille().RenduGrille.HorairesEnLignes = false;

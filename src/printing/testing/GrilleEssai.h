@@ -10,6 +10,7 @@
 
 #include "printing/grille/CoordsUtilesGrille.h"
 #include "printing/grille/CoursDansGrille.h"
+#include "printing/grille/CoursImp.h"
 #include "printing/grille/OptionsImprimableGrille.h"
 
 #include <QString>
@@ -20,6 +21,22 @@
 #include <vector>
 
 namespace orv::test {
+
+// A course of a grid in the form the layout reads: its number, slot, first place and length, and
+// for the lane cases its frequency, link and lane.
+inline TypeCoursImp CoursImpEssai(uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APlace, uint32_t ADuree,
+                                  int32_t AFrequence = 0, uint32_t AIdLiaison = 0, uint32_t ACouloir = 0)
+{
+    TypeCoursImp c;
+    c.NumeroCours = ANumero;
+    c.Tranche = ATranche;
+    c.Place = APlace;
+    c.Duree = ADuree;
+    c.Frequence = AFrequence;
+    c.IdLiaison = AIdLiaison;
+    c.NumeroCouloir = ACouloir;
+    return c;
+}
 
 class TCoordsUtilesEssai : public TCoordsUtilesGrille
 {

@@ -131,14 +131,6 @@ TImprimableGrilleEssai& CreerImprimableGrilleEssai(TRapport& ARapport, std::vect
 
 std::vector<TGrilleEssai> TableTroisEnseignants()
 {
-    auto cours = [](uint32_t ANumero, TypeTrancheImp ATranche, uint32_t APlace, uint32_t ADuree) {
-        TypeCoursImp c;
-        c.NumeroCours = ANumero;
-        c.Tranche = ATranche;
-        c.Place = APlace;
-        c.Duree = ADuree;
-        return c;
-    };
     auto renvoi = [](const QString& ATexte) {
         // One unbreakable word, far too long for a cell.
         return TypeInfosCours{{ATexte + QStringLiteral("_") + QString(50, QLatin1Char('W')), 0,
@@ -146,14 +138,14 @@ std::vector<TGrilleEssai> TableTroisEnseignants()
     };
     std::vector<TGrilleEssai> table(3);
     table[0].Titre = QStringLiteral("Durand");
-    table[0].Cours = {cours(1, 0, 0, 2), cours(2, 1, 2, 2), cours(3, 3, 6, 2)};
+    table[0].Cours = {CoursImpEssai(1, 0, 0, 2), CoursImpEssai(2, 1, 2, 2), CoursImpEssai(3, 3, 6, 2)};
     table[0].Contenus[2] = renvoi(QStringLiteral("RenvoiDurand"));
     table[1].Titre = QStringLiteral("Martin");
-    table[1].Cours = {cours(4, 0, 2, 2), cours(5, 4, 7, 3)};
+    table[1].Cours = {CoursImpEssai(4, 0, 2, 2), CoursImpEssai(5, 4, 7, 3)};
     table[1].Contenus[5] = renvoi(QStringLiteral("RenvoiMartin"));
     table[1].Feries[2] = QStringLiteral("Férié");
     table[2].Titre = QStringLiteral("Petit");
-    table[2].Cours = {cours(6, 1, 0, 1), cours(7, 2, 8, 2)};
+    table[2].Cours = {CoursImpEssai(6, 1, 0, 1), CoursImpEssai(7, 2, 8, 2)};
     table[2].Contenus[7] = renvoi(QStringLiteral("RenvoiPetit"));
     return table;
 }
