@@ -31,7 +31,6 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/MondeTriCours.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
 #include "runtime/application/SauvegardeAutomatique.h"
@@ -469,21 +468,18 @@ TEST_F(ApplicationRiredivod, UneNouvelleBaseSurUnFichierExistantGardeLAncien)
 
 TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
 {
-    bool contexteInstalle = false, ficheDeLaBase = false, triInstalle = false;
+    bool contexteInstalle = false, ficheDeLaBase = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
                                   [&](TApplicationRiredivod& AApplication) {
                                       TContexteOperationsCoursProgramme* contexte = AApplication.OperationsCours();
                                       contexteInstalle = contexte != nullptr;
                                       // The operations work on the open base's main course sheet.
                                       ficheDeLaBase = contexte && contexte->Contexte().Fiche != nullptr;
-                                      triInstalle = MondeTriCours() != nullptr;
                                   });
     EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(contexteInstalle);
     EXPECT_TRUE(ficheDeLaBase);
-    EXPECT_TRUE(triInstalle);
     VerifierFinalise();
-    EXPECT_EQ(MondeTriCours(), nullptr);
 }
 
 

@@ -2,7 +2,6 @@
 
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 
 namespace orv {
@@ -13,14 +12,10 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
 {
     FContexte = std::make_unique<TContexteOperationsCoursProgramme>(TSourcesContexteOperationsCours{
         [&AFiches] { return AFiches.DomaineTraitement(); }, [this] { return FicheCours(); }});
-    FEnvironnementTri = std::make_unique<TMondeTriCoursProgramme>(*FContexte);
-    DefinirMondeTriCours(FEnvironnementTri.get());
 }
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()
 {
-    // Each removes itself when it is still the installed one.
-    FEnvironnementTri.reset();
     FContexte.reset();
 }
 

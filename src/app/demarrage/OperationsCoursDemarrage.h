@@ -1,10 +1,10 @@
 #pragma once
 // What start-up makes for the course operations: the program's context of the course operations
 // (over the open base's processing weeks and its main course sheet), handed to the menu commands
-// and the course screens' worlds, and the course list sort's environment over it. Both are made
-// once with the application object and go at its end; while no base is open they answer nothing (no sheet, every week, a week editor that
-// keeps every course), while one is open the context runs the week edits of the course screens
-// and the extraction refresh over it.
+// and the course screens' worlds (the course list's sort keeps the sheet through it). It is made
+// once with the application object and goes at its end; while no base is open it answers
+// nothing (no sheet, every week, a week editor that keeps every course), while one is open it
+// runs the week edits of the course screens and the extraction refresh over it.
 //
 //   FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
 //   FOperationsCours.reset();                                                                        // Finalize
@@ -18,7 +18,6 @@ namespace orv {
 
 struct IInterface;
 class TContexteOperationsCoursProgramme;
-class TMondeTriCoursProgramme;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -43,7 +42,6 @@ public:
 private:
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
-    std::unique_ptr<TMondeTriCoursProgramme> FEnvironnementTri;
 };
 
 } // namespace orv

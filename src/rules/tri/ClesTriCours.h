@@ -22,6 +22,7 @@
 
 namespace orv {
 
+class IMondeTriCours;
 class TBaseXiOV;
 struct IParametresUtilisateurClient;
 
@@ -58,6 +59,9 @@ public:
     std::function<bool(uint32_t)> ProtegePourUtilisateurConnecte;
     // The computed head-count of a course over the weeks; by default the business rule.
     std::function<uint32_t(uint32_t, const TypeDomaine&)> EffectifCalcule;
+    // What keeps the course sheet across a whole sort and refreshes the display (not owned);
+    // none: nothing kept, nothing refreshed.
+    IMondeTriCours* Monde = nullptr;
 
     uint32_t Numero = 0;
     TypeCours C;

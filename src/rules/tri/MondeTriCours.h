@@ -3,10 +3,10 @@
 // across a sort (its courses listed without redundant children before, loaded back and
 // selected in the list afterwards, through the course operations) and making the current
 // display's primary list count its rows again. The course operations and the display engine
-// answer it; start-up installs their answer, and a test installs its fake.
+// answer it; the caller of a sort hands it in the sort's context (a test hands its fake).
 //
-//   DefinirMondeTriCours(&environnement);    // not owned
-//   MondeTriCours();                         // nullptr: nothing kept, nothing refreshed
+//   TContexteTriCours contexte(base, parametres);
+//   contexte.Monde = &monde;                 // not owned; nullptr: nothing kept, nothing refreshed
 //
 // Threads: the user-interface thread only.
 
@@ -26,10 +26,5 @@ public:
     // The current display's primary list, when it has one, counts its rows again.
     virtual void ReinitialiserListePrincipale() = 0;
 };
-
-// The installed environment, none by default.
-IMondeTriCours* MondeTriCours();
-// Installs an environment (not owned); nullptr removes it.
-void DefinirMondeTriCours(IMondeTriCours* AEnvironnement);
 
 } // namespace orv

@@ -152,7 +152,7 @@ void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATr
     }
     if (!ATrierNecessaire)
         return;
-    IMondeTriCours* environnement = MondeTriCours();
+    IMondeTriCours* environnement = AContexte.Monde;
     {
         TGardeCurseur garde(AContexte.Base.XiCours()->_Courant());
         std::vector<uint32_t> fiche;

@@ -45,9 +45,6 @@ public:
 class TriCoursTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { DefinirMondeTriCours(&Environnement); }
-    void TearDown() override { DefinirMondeTriCours(nullptr); }
-
     TBaseXiOV& b() { return *Base.Base; }
     uint32_t Cours(E AEtat, uint32_t APlace, P AParente = P::CoursSimple)
     {
@@ -65,6 +62,7 @@ protected:
         Etat.DernierChoisi2 = ASecond;
         bool aTrier = true;
         TContexteTriCours contexte(b(), Parametres);
+        contexte.Monde = &Environnement;
         TrierLesCours(Etat, contexte, aTrier, 1, false, false, false);
         EXPECT_FALSE(aTrier);
     }
@@ -209,6 +207,7 @@ TEST_F(TriCoursTest, ModesDrapeauFicheEtActualisation)
     Parametres.Colonnes.ChampsListeCours2 = 200; // not a column: the default
     Environnement.Fiche = {c};
     TContexteTriCours contexte(b(), Parametres);
+    contexte.Monde = &Environnement;
 
     bool aTrier = false;
     TrierLesCours(Etat, contexte, aTrier, 0, false, true, true);
@@ -232,6 +231,13 @@ TEST_F(TriCoursTest, ModesDrapeauFicheEtActualisation)
     Environnement.Journal.clear();
     aTrier = true;
     TrierLesCours(Etat, contexte, aTrier, 2, false, false, false);
+    EXPECT_TRUE(Environnement.Journal.isEmpty());
+
+    // A sort with no world handed in sorts without keeping or refreshing anything.
+    TContexteTriCours seul(b(), Parametres);
+    aTrier = true;
+    TrierLesCours(Etat, seul, aTrier, 2, false, true, true);
+    EXPECT_FALSE(aTrier);
     EXPECT_TRUE(Environnement.Journal.isEmpty());
 }
 

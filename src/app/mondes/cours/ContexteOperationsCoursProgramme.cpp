@@ -10,6 +10,7 @@
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "app/mondes/cours/EditionSemainesCoursSansEffet.h"
 #include "app/mondes/cours/MondeSemainesCoursProgramme.h"
+#include "app/mondes/cours/MondeTriCoursProgramme.h"
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -22,7 +23,8 @@ TContexteOperationsCoursProgramme::TContexteOperationsCoursProgramme(TSourcesCon
       FDialogues(std::make_unique<TDialoguesOperationsCoursProgramme>()),
       FEcrans(std::make_unique<TEcransOperationsCoursProgramme>(
           [this](const QString& ATitre) { ActualiserExtraction(ATitre); })),
-      FTri(std::make_unique<TTriListeCoursProgramme>()), FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
+      FMondeTri(std::make_unique<TMondeTriCoursProgramme>(*this)),
+      FTri(std::make_unique<TTriListeCoursProgramme>(FMondeTri.get())), FEdition(std::make_unique<TEditionSemainesCoursSansEffet>()),
       FCache(std::make_unique<TCacheSeancesPlacablesProgramme>())
 {
     const auto contexte = [this] { return Contexte(); };

@@ -29,6 +29,7 @@ class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
 class TMondeSemainesCoursProgramme;
+class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
 class TTriListeCoursProgramme;
 struct IEcransActualisationExtraction;
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<TParametresOperationsCoursProgramme> FParametres;
     std::unique_ptr<TDialoguesOperationsCoursProgramme> FDialogues;
     std::unique_ptr<TEcransOperationsCoursProgramme> FEcrans;
+    // The sort's world reads this context, so it is made before the sort and goes after it.
+    std::unique_ptr<TMondeTriCoursProgramme> FMondeTri;
     std::unique_ptr<TTriListeCoursProgramme> FTri;
     std::unique_ptr<TEditionSemainesCoursSansEffet> FEdition;
     std::unique_ptr<TCacheSeancesPlacablesProgramme> FCache;

@@ -29,7 +29,6 @@
 #include "operations/cours/SeancesPlacablesCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/tri/MondeTriCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -59,7 +58,6 @@ protected:
     }
     void TearDown() override
     {
-        DefinirMondeTriCours(nullptr);
         LibererParametresUtilisateurDeLaBase(F.Base);
         TCacheSeancesPlacables::Reinitialiser();
     }
@@ -126,10 +124,11 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, SeulsLesCoursExistantsDesSemainesA
     EXPECT_FALSE(F.Base->XiCours()->Get(F.AllemandCours).DansDomaine) << "its in-period flag is brought up to date";
 }
 
-TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnementInstalle)
+// The context's own sort keeps the sheet through the world it makes: nothing is installed
+// process-wide, so two contexts never answer for each other.
+TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParSonMonde)
 {
     TMondeTriCoursProgramme environnement(Programme);
-    DefinirMondeTriCours(&environnement);
     Montrer(F.MathsA);
     Montrer(F.FrancaisB);
     O.Fiche.AjouterLesCours({F.MathsA, F.FrancaisB});
@@ -141,13 +140,8 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriGardeLaFicheParLEnvironnement
         << "and its courses selected in the list";
 }
 
-TEST_F(ContexteOperationsCoursProgrammeEssai, UnEnvironnementDetruitSeRetire)
+TEST_F(ContexteOperationsCoursProgrammeEssai, UnContexteSansSourceNAPasDeFiche)
 {
-    {
-        TMondeTriCoursProgramme environnement(Programme);
-        DefinirMondeTriCours(&environnement);
-    }
-    EXPECT_EQ(MondeTriCours(), nullptr);
     TContexteOperationsCoursProgramme autre({});
     EXPECT_EQ(autre.Contexte().Fiche, nullptr) << "no sheet without a source";
 }

@@ -11,13 +11,6 @@ TMondeTriCoursProgramme::TMondeTriCoursProgramme(TContexteOperationsCoursProgram
 {
 }
 
-TMondeTriCoursProgramme::~TMondeTriCoursProgramme()
-{
-    // No sort reaches an environment that is gone.
-    if (MondeTriCours() == this)
-        DefinirMondeTriCours(nullptr);
-}
-
 std::vector<uint32_t> TMondeTriCoursProgramme::ListerCoursFicheSansFilsRedondants()
 {
     const TypeFicheCours* fiche = FContexte.FicheCours();

@@ -4,8 +4,8 @@
 // afterwards, through the program's course operations context. The refresh of the current
 // display's primary list is left out until the display engine offers one.
 //
-//   TMondeTriCoursProgramme environnement(contexte);
-//   DefinirMondeTriCours(&environnement);
+//   TMondeTriCoursProgramme monde(contexte);   // the context makes its own for its sort
+//   TTriListeCoursProgramme tri(&monde);
 //
 // Threads: the user-interface thread only.
 
@@ -20,7 +20,6 @@ class TMondeTriCoursProgramme : public IMondeTriCours
 public:
     // AContexte outlives this object.
     explicit TMondeTriCoursProgramme(TContexteOperationsCoursProgramme& AContexte);
-    ~TMondeTriCoursProgramme() override;
 
     std::vector<uint32_t> ListerCoursFicheSansFilsRedondants() override;
     void SelectionnerCoursDansFicheCours(const std::vector<uint32_t>& ACours) override;

@@ -36,6 +36,7 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
     TContexteTriCours contexte(*base, *client);
+    contexte.Monde = FMonde;
     // Both keys are computed again whichever criterion asked for it.
     bool aTrier = true;
     orv::TrierLesCours(FEtat, contexte, aTrier, 0, true, false, AConserverFiche);

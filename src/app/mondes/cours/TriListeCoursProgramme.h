@@ -2,9 +2,9 @@
 // The course list's sort as the course operations ask it: the user's two sort columns from his
 // settings, the sort of the whole list over the course-list sort (TrierLesCours) with the sort
 // state kept here, and the courses kept in the display weeks with their in-period flag and
-// sort values brought up to date.
+// sort values brought up to date. The world handed in keeps the course sheet across a sort.
 //
-//   TTriListeCoursProgramme tri;
+//   TTriListeCoursProgramme tri(&monde);   // monde outlives tri; nullptr: no sheet kept
 //   tri.TrierLesCours(2, true);   // sorted again, the course sheet kept
 //
 // Between bases nothing is sorted. Threads: the user-interface thread only.
@@ -17,6 +17,8 @@ namespace orv {
 class TTriListeCoursProgramme : public ITriListeCours
 {
 public:
+    explicit TTriListeCoursProgramme(IMondeTriCours* AMonde) : FMonde(AMonde) {}
+
     TypeColonneCours PremiereColonneTri() const override;
     TypeColonneCours SecondeColonneTri() const override;
     // AIndicateur 0 sorts nothing; any other value sorts on the user's two criteria.
@@ -27,6 +29,7 @@ public:
     TEtatTriCours& Etat() { return FEtat; }
 
 private:
+    IMondeTriCours* FMonde;
     TEtatTriCours FEtat;
 };
 
