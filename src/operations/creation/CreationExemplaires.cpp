@@ -38,6 +38,25 @@ QString MsgPausesNonReglees(size_t ANombre)
                         : QStringLiteral("Le respect des pauses n'a pas pu être réglé sur %1 exemplaires.").arg(ANombre);
 }
 
+QString MsgProtectionRefusee(size_t ANombre)
+{
+    return ANombre == 1
+               ? QStringLiteral("Les droits d'accès n'ont pas pu être tous posés sur un exemplaire.")
+               : QStringLiteral("Les droits d'accès n'ont pas pu être tous posés sur %1 exemplaires.").arg(ANombre);
+}
+
+QString MsgSiteNonRegle(size_t ANombre)
+{
+    return ANombre == 1 ? QStringLiteral("Le site n'a pas pu être réglé sur un exemplaire.")
+                        : QStringLiteral("Le site n'a pas pu être réglé sur %1 exemplaires.").arg(ANombre);
+}
+
+QString MsgMemoNonEnregistre(size_t ANombre)
+{
+    return ANombre == 1 ? QStringLiteral("Le mémo n'a pas pu être enregistré sur un exemplaire.")
+                        : QStringLiteral("Le mémo n'a pas pu être enregistré sur %1 exemplaires.").arg(ANombre);
+}
+
 QString TexteNonProteges(const std::vector<uint32_t>& AExemplaires, uint32_t ADemandes)
 {
     if (ADemandes == 1)
@@ -94,9 +113,15 @@ std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisa
     return table;
 }
 
+// False when the connected user may not protect the course; a change the service refuses leaves
+// its reason in ARaisonRefus (the first one) and the others are still sent.
 bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
-                          ISourceProtection& ASource, IModificationsProtection& AModifications)
+                          ISourceProtection& ASource, IModificationsProtection& AModifications, QString& ARaisonRefus)
 {
+    const auto noter = [&ARaisonRefus](const TStatut& AStatut) {
+        if (!AStatut && ARaisonRefus.isEmpty())
+            ARaisonRefus = AStatut.Message();
+    };
     const uint32_t proprietaireCours = ASource.Proprietaire(ACours);
     if (!ASource.ConnecteAdministrateur()) {
         const uint32_t connecte = ASource.UtilisateurConnecte();
@@ -109,7 +134,7 @@ bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPoin
             proprietaire = u.Copie;
     if (proprietaire == 0)
         proprietaire = proprietaireCours;
-    (void)AModifications.ModifierProtectionCours(ACours, TypeProtectionAcces::AccesProtege, proprietaire);
+    noter(AModifications.ModifierProtectionCours(ACours, TypeProtectionAcces::AccesProtege, proprietaire));
 
     const std::vector<TypeAutorisationArticle> autorisations = ASource.Autorisations(ACours);
     TypeGenreOperation groupe = TypeGenreOperation::GORien;
@@ -137,9 +162,9 @@ bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPoin
             creer = !p && operation == TypeGenreOperation::GOAjouter;
         }
         if (supprimer)
-            (void)AModifications.SupprimerProtectionCours(numeroProtection);
+            noter(AModifications.SupprimerProtectionCours(numeroProtection));
         if (creer)
-            (void)AModifications.CreerProtectionCours(ACours, e.Administre);
+            noter(AModifications.CreerProtectionCours(ACours, e.Administre));
     }
     return true;
 }
@@ -179,7 +204,11 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             continue;
         bilan.Crees.push_back(c);
         TTableauNumeros dest;
-        (void)ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest);
+        // A site or memo the service refuses leaves the copy made: the planner is told which
+        // copies lack it, as for the pauses, instead of finding out later.
+        if (ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest) < 1
+            && AParametres.Site != 0)
+            bilan.ExemplairesSansSite.push_back(exemplaire);
         {
             TGestionCourant_* curseur = base.XiCours()->_Courant();
             TGardeCurseur garde{curseur};
@@ -205,12 +234,20 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             APrincipale->AjouterCoursDansLaFiche(c, false, false);
             AEnvironnement.SelectionnerCoursFicheDansListes();
         }
-        (void)ModifierMemoTableauViaService(UnCours(c), AParametres.Memo.trimmed(), DomainePlein, dest);
+        const QString memo = AParametres.Memo.trimmed();
+        if (ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest) < 1 && !memo.isEmpty())
+            bilan.ExemplairesSansMemo.push_back(exemplaire);
         if (AParametres.Protection) {
             if (AParametres.ProtectionGroupeUtilisateur || !AAcces)
                 AAcces = TableAccesGroupeUtilisateur(ASource);
-            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications))
+            QString raison;
+            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications, raison))
                 bilan.ExemplairesNonProteges.push_back(exemplaire);
+            else if (!raison.isEmpty()) {
+                bilan.ExemplairesProtectionRefusee.push_back(exemplaire);
+                if (bilan.RaisonProtection.isEmpty())
+                    bilan.RaisonProtection = raison;
+            }
         }
     }
 
@@ -226,6 +263,14 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         AEnvironnement.Information(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()) + QStringLiteral("\r\n")
                                        + bilan.RaisonPauses,
                                    QString());
+    if (!bilan.ExemplairesProtectionRefusee.empty())
+        AEnvironnement.Information(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size())
+                                       + QStringLiteral("\r\n") + bilan.RaisonProtection,
+                                   QString());
+    if (!bilan.ExemplairesSansSite.empty())
+        AEnvironnement.Information(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), QString());
+    if (!bilan.ExemplairesSansMemo.empty())
+        AEnvironnement.Information(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), QString());
     return bilan;
 }
 

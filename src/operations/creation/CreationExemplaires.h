@@ -62,9 +62,15 @@ struct TypeBilanCreationCours
 {
     std::vector<uint32_t> Crees;
     std::vector<uint32_t> ExemplairesNonProteges; // copy numbers, from 1
+    // The copies whose protection the service refused in part, and the first reason it gave.
+    std::vector<uint32_t> ExemplairesProtectionRefusee;
+    QString RaisonProtection;
     // The copies whose lunch-break setting the service refused, and the first reason it gave.
     std::vector<uint32_t> ExemplairesSansPauses;
     QString RaisonPauses;
+    // The copies the service left without the site or the memo asked (none asked, none listed).
+    std::vector<uint32_t> ExemplairesSansSite;
+    std::vector<uint32_t> ExemplairesSansMemo;
     bool DomaineAffichageElargi = false;
 };
 

@@ -139,6 +139,43 @@ TEST_F(CreationExemplairesEssai, ACopyThatFailsIsSkippedAndThePlannerIsTold)
               QStringList{QStringLiteral("I:2 cours créés sur les 3 demandés.")});
 }
 
+// A refused site or memo leaves the copies made and is told once, naming how many copies lack
+// it; a refusal of something the planner did not ask for is no news.
+TEST_F(CreationExemplairesEssai, ASiteOrMemoTheServiceRefusesIsTold)
+{
+    struct Cas
+    {
+        const char* Operation;
+        uint32_t Site;
+        const char* Memo;
+        std::vector<uint32_t> SansSite, SansMemo;
+        QStringList Infos;
+    };
+    const Cas cas[] = {
+        {"ModifierSiteTableau", 4, "", {1, 2}, {},
+         {QStringLiteral("I:Le site n'a pas pu être réglé sur 2 exemplaires.")}},
+        {"ModifierMemoTableau", 0, " note ", {}, {1, 2},
+         {QStringLiteral("I:Le mémo n'a pas pu être enregistré sur 2 exemplaires.")}},
+        {"ModifierSiteTableau", 0, "", {}, {}, {}},
+        {"ModifierMemoTableau", 0, "  ", {}, {}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Operation);
+        Environnement.Evenements.clear();
+        Services.Cours->Levee = test::TypeLevee::Refus;
+        Services.Cours->OperationLevee = QString::fromLatin1(c.Operation);
+        TypeParametresCreationCours p;
+        p.NombreExemplaires = 2;
+        p.Site = c.Site;
+        p.Memo = QString::fromUtf8(c.Memo);
+        const TypeBilanCreationCours b = Creer(p);
+        EXPECT_EQ(b.Crees.size(), 2u);
+        EXPECT_EQ(b.ExemplairesSansSite, c.SansSite);
+        EXPECT_EQ(b.ExemplairesSansMemo, c.SansMemo);
+        EXPECT_EQ(Environnement.Evenements.filter(QStringLiteral("I:")), c.Infos);
+    }
+}
+
 TEST_F(CreationExemplairesEssai, ProtectedCopiesForTheOwnersGroup)
 {
     Source.Administrateur = true;
@@ -157,6 +194,23 @@ TEST_F(CreationExemplairesEssai, ProtectedCopiesForTheOwnersGroup)
                            QStringLiteral("CreerProtection(%1,u,12)").arg(c)}));
     EXPECT_TRUE(b.ExemplairesNonProteges.empty());
     ASSERT_TRUE(Acces);
+}
+
+TEST_F(CreationExemplairesEssai, AProtectionTheServiceRefusesIsToldWithItsReason)
+{
+    Source.Administrateur = true;
+    Modifications.Refusees = {QStringLiteral("CreerProtection")};
+    TypeParametresCreationCours p;
+    p.NombreExemplaires = 2;
+    p.Protection = true;
+    const TypeBilanCreationCours b = Creer(p);
+    EXPECT_EQ(b.Crees.size(), 2u);
+    EXPECT_TRUE(b.ExemplairesNonProteges.empty());
+    EXPECT_EQ(b.ExemplairesProtectionRefusee, (std::vector<uint32_t>{1, 2}));
+    const QStringList infos = Environnement.Evenements.filter(QStringLiteral("I:"));
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("sur 2 exemplaires"))) << infos[0].toStdString();
+    EXPECT_TRUE(infos[0].contains(QStringLiteral("Refus de CreerProtection"))) << infos[0].toStdString();
 }
 
 TEST_F(CreationExemplairesEssai, CopiesTheUserMayNotProtectAreCreatedAndNamed)

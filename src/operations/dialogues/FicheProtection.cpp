@@ -261,28 +261,31 @@ void TFicheProtection::BtnValiderClick()
         Fermer(true);
         return;
     }
-    if (FModifications)
-        FEtat->Valider(*FModifications, LignesEmprunteur);
-    else if (FEtat->EstModeEmprunte()) {
-        // A borrower's lines need no service.
+    if (FModifications) {
+        // The changes that went through stay: the planner is told which were refused and why,
+        // and the dialog closes as validated so the caller shows what changed.
+        if (const TStatut s = FEtat->Valider(*FModifications, LignesEmprunteur); !s)
+            OzmMessage(true, s.Message(), Txt_(u"EcrProteModifierProtection"), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    } else if (FEtat->EstModeEmprunte()) {
+        // A borrower's lines need no service: nothing is sent, so nothing can be refused.
         class TAucuneModification : public IModificationsProtection
         {
-            bool ModifierProtectionCours(uint32_t, TypeProtectionAcces, uint32_t) override { return false; }
-            bool CreerProtectionCours(uint32_t, const TypeAdministre&) override { return false; }
-            bool SupprimerProtectionCours(uint32_t) override { return false; }
-            bool ModifierAccesLimiteSalle(uint32_t, TypeProtectionAcces, uint32_t) override { return false; }
-            bool AjouterProtectionsSalles(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                          const std::vector<uint32_t>&) override
+            TStatut ModifierProtectionCours(uint32_t, TypeProtectionAcces, uint32_t) override { return {}; }
+            TStatut CreerProtectionCours(uint32_t, const TypeAdministre&) override { return {}; }
+            TStatut SupprimerProtectionCours(uint32_t) override { return {}; }
+            TStatut ModifierAccesLimiteSalle(uint32_t, TypeProtectionAcces, uint32_t) override { return {}; }
+            TStatut AjouterProtectionsSalles(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                             const std::vector<uint32_t>&) override
             {
-                return false;
+                return {};
             }
-            bool EnleverProtectionsSalles(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
-                                          const std::vector<uint32_t>&) override
+            TStatut EnleverProtectionsSalles(const std::vector<uint32_t>&, const std::vector<uint32_t>&,
+                                             const std::vector<uint32_t>&) override
             {
-                return false;
+                return {};
             }
         } aucune;
-        FEtat->Valider(aucune, LignesEmprunteur);
+        (void)FEtat->Valider(aucune, LignesEmprunteur);
     }
     Fermer(true);
 }

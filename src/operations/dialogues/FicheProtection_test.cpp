@@ -153,6 +153,24 @@ TEST_F(FicheProtectionEssai, ClickingLinesTicksAGroupAndUntickingAUserUnticksIts
                                                  QStringLiteral("SupprimerProtection(501)")}));
 }
 
+TEST_F(FicheProtectionEssai, ARefusedChangeIsToldOnceWithItsReasonAndTheOthersStay)
+{
+    Source.Article(5, true, 12, {{TypeGenreAdministre::User, 11}});
+    Modifications.Refusees = {QStringLiteral("CreerProtection")};
+    test::TPiloteBoites pilote;
+    pilote.Puis([](QWidget& ABoite) {
+        auto& F = dynamic_cast<TFicheProtection&>(ABoite);
+        QTest::mouseClick(F.ListeUtilisateurs, Qt::LeftButton, {}, QPoint(40, TListeLignesProtection::HauteurLigne + 3));
+        F.BtnValider->ButtonClick();
+    });
+    EXPECT_TRUE(ModifierProtectionSelection(true, {5}, Source, Modifications, [this] { ++Actualisations; }));
+    EXPECT_EQ(Modifications.Appels, (QStringList{QStringLiteral("CreerProtection(5,g,1000)"),
+                                                 QStringLiteral("SupprimerProtection(501)")}));
+    ASSERT_EQ(Messages.size(), 1);
+    EXPECT_TRUE(Messages[0].contains(QStringLiteral("Refus de CreerProtection"))) << Messages[0].toStdString();
+    EXPECT_EQ(Actualisations, 1) << "what went through is shown";
+}
+
 TEST_F(FicheProtectionEssai, TheCreationFormKeepsItsLinesBetweenOpenings)
 {
     std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> lignes;

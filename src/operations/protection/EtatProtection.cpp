@@ -395,17 +395,37 @@ void TEtatProtection::ValiderModification()
     FNonModifie = !modifie && SurRessource && ArticlesTraites.size() == 1;
 }
 
-void TEtatProtection::Valider(IModificationsProtection& AModifications,
-                              std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur)
+void TBilanRefus::Noter(const TStatut& AStatut)
+{
+    if (AStatut)
+        return;
+    if (Nombre++ == 0)
+        PremiereRaison = AStatut.Message();
+}
+
+TStatut TBilanRefus::Statut() const
+{
+    if (Nombre == 0)
+        return TStatut::Succes();
+    if (Nombre == 1)
+        return TStatut::Echec(QStringLiteral("Une modification des droits d'accès a été refusée : %1").arg(PremiereRaison));
+    return TStatut::Echec(QStringLiteral("%1 modifications des droits d'accès ont été refusées. Première raison : %2")
+                              .arg(Nombre)
+                              .arg(PremiereRaison));
+}
+
+TStatut TEtatProtection::Valider(IModificationsProtection& AModifications,
+                                 std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur)
 {
     if (FNonModifie)
-        return;
+        return TStatut::Succes();
     if (EstModeEmprunte()) {
         NomProprietaire = TexteProprietaire;
         if (ALignesEmprunteur)
             *ALignesEmprunteur = Table.DupliquerTable();
-        return;
+        return TStatut::Succes();
     }
+    TBilanRefus refus;
     // For rooms: groups then users to authorise, and to un-authorise, over all the rooms.
     std::vector<uint32_t> aAjouter[2], aEnlever[2];
     std::vector<uint32_t> salles;
@@ -418,18 +438,20 @@ void TEtatProtection::Valider(IModificationsProtection& AModifications,
         if (!administrateur && (connecte == 0 || FSource.OriginalDeCopie(FSource.Proprietaire(a)) != connecte))
             continue;
         salles.push_back(a);
-        ValiderArticle(AModifications, a, aAjouter, aEnlever);
+        ValiderArticle(AModifications, a, aAjouter, aEnlever, refus);
     }
     if (SurRessource && !salles.empty()) {
         if (!aAjouter[0].empty() || !aAjouter[1].empty())
-            (void)AModifications.AjouterProtectionsSalles(salles, aAjouter[0], aAjouter[1]);
+            refus.Noter(AModifications.AjouterProtectionsSalles(salles, aAjouter[0], aAjouter[1]));
         if (!aEnlever[0].empty() || !aEnlever[1].empty())
-            (void)AModifications.EnleverProtectionsSalles(salles, aEnlever[0], aEnlever[1]);
+            refus.Noter(AModifications.EnleverProtectionsSalles(salles, aEnlever[0], aEnlever[1]));
     }
+    return refus.Statut();
 }
 
 void TEtatProtection::ValiderArticle(IModificationsProtection& AModifications, uint32_t AArticle,
-                                     std::vector<uint32_t> (&AAAjouter)[2], std::vector<uint32_t> (&AAEnlever)[2])
+                                     std::vector<uint32_t> (&AAAjouter)[2], std::vector<uint32_t> (&AAEnlever)[2],
+                                     TBilanRefus& ARefus)
 {
     const TypeProtectionAcces actuelle = FSource.Protection(AArticle);
     const bool protege = actuelle == TypeProtectionAcces::AccesProtege;
@@ -446,9 +468,9 @@ void TEtatProtection::ValiderArticle(IModificationsProtection& AModifications, u
             proprietaire = copie;
     if (nouvelle != actuelle || proprietaire != proprietaireActuel) {
         if (SurRessource)
-            (void)AModifications.ModifierAccesLimiteSalle(AArticle, nouvelle, proprietaire);
+            ARefus.Noter(AModifications.ModifierAccesLimiteSalle(AArticle, nouvelle, proprietaire));
         else
-            (void)AModifications.ModifierProtectionCours(AArticle, nouvelle, proprietaire);
+            ARefus.Noter(AModifications.ModifierProtectionCours(AArticle, nouvelle, proprietaire));
     }
 
     const std::vector<TypeAutorisationArticle> autorisations = FSource.Autorisations(AArticle);
@@ -480,9 +502,9 @@ void TEtatProtection::ValiderArticle(IModificationsProtection& AModifications, u
                 AjouterUnique(AAEnlever[indice], copie);
         } else {
             if (ajouter)
-                (void)AModifications.CreerProtectionCours(AArticle, l.Administre);
+                ARefus.Noter(AModifications.CreerProtectionCours(AArticle, l.Administre));
             if (enlever)
-                (void)AModifications.SupprimerProtectionCours(numeroProtection);
+                ARefus.Noter(AModifications.SupprimerProtectionCours(numeroProtection));
         }
     }
 }

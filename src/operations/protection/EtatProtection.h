@@ -26,6 +26,15 @@
 namespace orv {
 
 enum class TypeMarqueLigne : uint8_t { Aucune, Verte, Grise };
+
+// The changes a validation sent that the services refused: how many, and the first reason.
+struct TBilanRefus
+{
+    uint32_t Nombre = 0;
+    QString PremiereRaison;
+    void Noter(const TStatut& AStatut);
+    TStatut Statut() const;
+};
 enum class TypeEtatCaseProtection : uint8_t { Decochee, Cochee, Grisee };
 
 // Which articles the dialog shows for a selection, and how.
@@ -97,9 +106,11 @@ public:
     void ValiderModification();
     // "Valider": nothing when nothing changed on one room; a borrower receives the lines (into
     // ALignesEmprunteur) and the owner's name; otherwise every article shown the connected user
-    // may change gets its protection, owner and authorisations through AModifications.
-    void Valider(IModificationsProtection& AModifications,
-                 std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur = nullptr);
+    // may change gets its protection, owner and authorisations through AModifications. A change
+    // refused does not stop the others; the answer names how many were refused and the first
+    // reason, for the dialog to tell.
+    TStatut Valider(IModificationsProtection& AModifications,
+                    std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe>* ALignesEmprunteur = nullptr);
 
 private:
     void CalculerDrapeaux();
@@ -107,7 +118,8 @@ private:
     const TypeUtilisateurProtection* UtilisateurDeRang(uint32_t ARang) const;
     QString NomUtilisateurInit() const;
     void ValiderArticle(IModificationsProtection& AModifications, uint32_t AArticle,
-                        std::vector<uint32_t> (&ASallesAAjouter)[2], std::vector<uint32_t> (&ASallesAEnlever)[2]);
+                        std::vector<uint32_t> (&ASallesAAjouter)[2], std::vector<uint32_t> (&ASallesAEnlever)[2],
+                        TBilanRefus& ARefus);
 
     ISourceProtection& FSource;
     std::vector<TypeUtilisateurProtection> FUtilisateurs;

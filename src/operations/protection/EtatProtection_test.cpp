@@ -128,12 +128,12 @@ TEST_F(EtatProtectionEssai, ValidatingOneRoomUnchangedCallsNoService)
     e.ArticlesTraites = {5};
     e.Initialiser();
     EXPECT_TRUE(e.FNonModifie);
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_TRUE(Modifications.Appels.isEmpty());
     // A change of owner is a change.
     e.ComboBoxProprietaireChange(QStringLiteral("Chloé"));
     EXPECT_FALSE(e.FNonModifie);
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_EQ(Modifications.Appels, QStringList{QStringLiteral("AccesLimite(5,1,13)")});
 }
 
@@ -143,7 +143,7 @@ TEST_F(EtatProtectionEssai, ValidatingACourseUnchangedCallsNoService)
     TEtatProtection e(Source);
     e.ArticlesTraites = {5};
     e.Initialiser();
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_TRUE(Modifications.Appels.isEmpty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(EtatProtectionEssai, TickingTheGroupOfAnAuthorisedUserReplacesHisOwnAutho
     EXPECT_EQ(e.Marque(LigneDe(e, QStringLiteral("Bruno"))), TypeMarqueLigne::Verte);
     ASSERT_TRUE(e.BasculerLigne(profs));
     EXPECT_EQ(OperationLigne(e.Table.Ligne(LigneDe(e, QStringLiteral("Bruno")))), GO::GOAjouter);
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_EQ(Modifications.Appels, (QStringList{QStringLiteral("CreerProtection(5,g,1000)"),
                                                  QStringLiteral("SupprimerProtection(501)")}));
 }
@@ -176,7 +176,7 @@ TEST_F(EtatProtectionEssai, UntickingAUserUnticksHisGroup)
     EXPECT_EQ(OperationLigne(e.Table.Ligne(anne)), GO::GOSupprimer);
     EXPECT_EQ(OperationLigne(e.Table.Ligne(LigneDe(e, QStringLiteral("Profs")))), GO::GOSupprimer);
     EXPECT_EQ(OperationLigne(e.Table.Ligne(LigneDe(e, QStringLiteral("Chloé")))), GO::GORien);
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_EQ(Modifications.Appels, QStringList{QStringLiteral("SupprimerProtection(501)")});
 }
 
@@ -215,7 +215,7 @@ TEST_F(EtatProtectionEssai, MarksOfMixedArticles)
     EXPECT_TRUE(e.BasculerLigne(vie));
     EXPECT_EQ(OperationLigne(e.Table.Ligne(vie)), GO::GOAjouterPart);
     EXPECT_EQ(e.Marque(vie), TypeMarqueLigne::Verte); // unchanged and heterogeneous
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     // Only the protected course takes the group; Chloé is the owner and needs nothing.
     EXPECT_EQ(Modifications.Appels, QStringList{QStringLiteral("CreerProtection(1,g,2000)")});
 }
@@ -231,7 +231,7 @@ TEST_F(EtatProtectionEssai, ANonAdministratorChangesOnlyHisOwnArticles)
     e.Initialiser();
     EXPECT_FALSE(e.ProprietaireModifiable());
     e.ProtectionChange(Case::Cochee);
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_TRUE(Modifications.Appels.contains(QStringLiteral("ModifierProtection(1,1,11)")));
     for (const QString& a : Modifications.Appels)
         EXPECT_FALSE(a.contains(QStringLiteral("(2,"))) << a.toStdString();
@@ -246,9 +246,47 @@ TEST_F(EtatProtectionEssai, RoomsGatherTheirAuthorisationsIntoOneCallEach)
     e.ArticlesTraites = {1, 2};
     e.Initialiser();
     ASSERT_TRUE(e.BasculerLigne(LigneDe(e, QStringLiteral("Profs"))));
-    e.Valider(Modifications);
+    EXPECT_TRUE(e.Valider(Modifications));
     EXPECT_EQ(Modifications.Appels, (QStringList{QStringLiteral("AjouterSalles(1,2|1000|)"),
                                                  QStringLiteral("EnleverSalles(1,2||12)")}));
+}
+
+// A change the services refuse does not stop the others; the validation answers how many were
+// refused and the first reason, instead of looking done.
+TEST_F(EtatProtectionEssai, RefusedChangesAreCountedWithTheFirstReason)
+{
+    struct Cas
+    {
+        bool Salles;
+        QStringList Refusees;
+        int AppelsAttendus;
+        QString Message; // empty: success
+    };
+    const Cas cas[] = {
+        {false, {}, 2, {}},
+        {false, {QStringLiteral("CreerProtection")}, 2,
+         QStringLiteral("Une modification des droits d'accès a été refusée : Refus de CreerProtection")},
+        {false, {QStringLiteral("SupprimerProtection"), QStringLiteral("CreerProtection")}, 2,
+         QStringLiteral("2 modifications des droits d'accès ont été refusées. Première raison : Refus de CreerProtection")},
+        {true, {QStringLiteral("AjouterSalles")}, 2,
+         QStringLiteral("Une modification des droits d'accès a été refusée : Refus de AjouterSalles")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Refusees.join(QLatin1Char(',')).toStdString());
+        Source.Article(5, true, 13, {CopieBruno});
+        Source.Article(6, true, 13);
+        Modifications.Appels.clear();
+        Modifications.Refusees = c.Refusees;
+        TEtatProtection e(Source);
+        e.SurRessource = c.Salles;
+        e.ArticlesTraites = c.Salles ? std::vector<uint32_t>{5, 6} : std::vector<uint32_t>{5};
+        e.Initialiser();
+        ASSERT_TRUE(e.BasculerLigne(LigneDe(e, QStringLiteral("Profs"))));
+        const TStatut s = e.Valider(Modifications);
+        EXPECT_EQ(Modifications.Appels.size(), c.AppelsAttendus) << "every change is still sent";
+        EXPECT_EQ(s.EstSucces(), c.Message.isEmpty());
+        EXPECT_EQ(s.Message(), c.Message);
+    }
 }
 
 TEST_F(EtatProtectionEssai, TheCreationFormBorrowsTheDialogForItsOwnLines)
@@ -264,7 +302,7 @@ TEST_F(EtatProtectionEssai, TheCreationFormBorrowsTheDialogForItsOwnLines)
     EXPECT_EQ(e.Marque(LigneDe(e, QStringLiteral("Profs"))), TypeMarqueLigne::Aucune);
     ASSERT_TRUE(e.BasculerLigne(LigneDe(e, QStringLiteral("Anne"))));
     std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> lignes;
-    e.Valider(Modifications, &lignes);
+    EXPECT_TRUE(e.Valider(Modifications, &lignes));
     EXPECT_TRUE(Modifications.Appels.isEmpty());
     ASSERT_TRUE(lignes);
     EXPECT_EQ(e.NomProprietaire, QStringLiteral("Chloé"));

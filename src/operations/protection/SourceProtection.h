@@ -7,6 +7,7 @@
 
 #include "domain/cours/Administre.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -71,20 +72,23 @@ public:
     virtual std::vector<TypeAdministre> AutorisationsModele(uint32_t AModele) = 0;
 };
 
-// What the changes of protection call (the course and resource services in the program).
+// What the changes of protection call (the course and resource services in the program). Each
+// answers what happened, with the service's reason on a refusal, so the dialog can tell it.
 class IModificationsProtection
 {
 public:
     virtual ~IModificationsProtection() = default;
-    virtual bool ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieProprietaire) = 0;
-    virtual bool CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre) = 0;
-    virtual bool SupprimerProtectionCours(uint32_t ANumeroProtection) = 0;
-    virtual bool ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection, uint32_t ACopieProprietaire) = 0;
+    virtual TStatut ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection,
+                                            uint32_t ACopieProprietaire) = 0;
+    virtual TStatut CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre) = 0;
+    virtual TStatut SupprimerProtectionCours(uint32_t ANumeroProtection) = 0;
+    virtual TStatut ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection,
+                                             uint32_t ACopieProprietaire) = 0;
     // Groups and users are copies in the base.
-    virtual bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                                          const std::vector<uint32_t>& AUtilisateurs) = 0;
-    virtual bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                                          const std::vector<uint32_t>& AUtilisateurs) = 0;
+    virtual TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                             const std::vector<uint32_t>& AUtilisateurs) = 0;
+    virtual TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                             const std::vector<uint32_t>& AUtilisateurs) = 0;
 };
 
 } // namespace orv

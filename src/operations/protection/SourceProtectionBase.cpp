@@ -1,7 +1,8 @@
 #include "operations/protection/SourceProtectionBase.h"
 
-#include "business/services/EnveloppesCours.h"
-#include "business/services/EnveloppesRessources.h"
+#include "business/services/ServiceCours.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServiceRessource.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
@@ -11,6 +12,7 @@
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
+#include "rules/ressources/AppelClientService.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -168,42 +170,47 @@ std::vector<TypeAdministre> TSourceProtectionBase::AutorisationsModele(uint32_t 
     return resultat;
 }
 
-bool TModificationsProtectionServices::ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection,
-                                                               uint32_t ACopieProprietaire)
+TStatut TModificationsProtectionServices::ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection,
+                                                                  uint32_t ACopieProprietaire)
 {
-    return ModifierProtectionViaService(ACours, AProtection, ACopieProprietaire);
+    return AppelerService([&] {
+        enveloppes::ServiceOuvert<IServiceCours>()->ModifierProtection(ACours, AProtection, ACopieProprietaire);
+    });
 }
 
-bool TModificationsProtectionServices::CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre)
+TStatut TModificationsProtectionServices::CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre)
 {
-    TypePointeurAffichageUtilisateurOuGroupe ligne;
-    ligne.Administre = AAdministre;
-    return CreerProtectionViaService(ACours, ligne);
+    return AppelerService([&] {
+        enveloppes::ServiceOuvert<IServiceCours>()->CreerProtection(ACours, AAdministre.Genre,
+                                                                    AAdministre.NumeroAdministre);
+    });
 }
 
-bool TModificationsProtectionServices::SupprimerProtectionCours(uint32_t ANumeroProtection)
+TStatut TModificationsProtectionServices::SupprimerProtectionCours(uint32_t ANumeroProtection)
 {
-    return SupprimerProtectionViaService(ANumeroProtection);
+    return AppelerService([&] { enveloppes::ServiceOuvert<IServiceCours>()->SupprimerProtection(ANumeroProtection); });
 }
 
-bool TModificationsProtectionServices::ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection,
-                                                                uint32_t ACopieProprietaire)
+TStatut TModificationsProtectionServices::ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection,
+                                                                   uint32_t ACopieProprietaire)
 {
-    return ModifierAccesLimiteViaService(ASalle, AProtection, ACopieProprietaire);
+    return AppelerService([&] {
+        enveloppes::ServiceOuvert<IServiceRessource>()->ModifierAccesLimite(ASalle, AProtection, ACopieProprietaire);
+    });
 }
 
-bool TModificationsProtectionServices::AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles,
-                                                                const std::vector<uint32_t>& AGroupes,
-                                                                const std::vector<uint32_t>& AUtilisateurs)
+TStatut TModificationsProtectionServices::AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles,
+                                                                   const std::vector<uint32_t>& AGroupes,
+                                                                   const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::AjouterProtectionsSalles(ASalles, AGroupes, AUtilisateurs).EstSucces();
+    return orv::AjouterProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
 }
 
-bool TModificationsProtectionServices::EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles,
-                                                                const std::vector<uint32_t>& AGroupes,
-                                                                const std::vector<uint32_t>& AUtilisateurs)
+TStatut TModificationsProtectionServices::EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles,
+                                                                   const std::vector<uint32_t>& AGroupes,
+                                                                   const std::vector<uint32_t>& AUtilisateurs)
 {
-    return orv::EnleverProtectionsSalles(ASalles, AGroupes, AUtilisateurs).EstSucces();
+    return orv::EnleverProtectionsSalles(ASalles, AGroupes, AUtilisateurs);
 }
 
 } // namespace orv

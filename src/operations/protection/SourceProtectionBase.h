@@ -39,17 +39,21 @@ private:
     bool FSurRessource;
 };
 
+// The changes through the open base's course and resource services; a refusal answers the
+// service's reason.
 class TModificationsProtectionServices : public IModificationsProtection
 {
 public:
-    bool ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection, uint32_t ACopieProprietaire) override;
-    bool CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre) override;
-    bool SupprimerProtectionCours(uint32_t ANumeroProtection) override;
-    bool ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection, uint32_t ACopieProprietaire) override;
-    bool AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                                  const std::vector<uint32_t>& AUtilisateurs) override;
-    bool EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
-                                  const std::vector<uint32_t>& AUtilisateurs) override;
+    TStatut ModifierProtectionCours(uint32_t ACours, TypeProtectionAcces AProtection,
+                                    uint32_t ACopieProprietaire) override;
+    TStatut CreerProtectionCours(uint32_t ACours, const TypeAdministre& AAdministre) override;
+    TStatut SupprimerProtectionCours(uint32_t ANumeroProtection) override;
+    TStatut ModifierAccesLimiteSalle(uint32_t ASalle, TypeProtectionAcces AProtection,
+                                     uint32_t ACopieProprietaire) override;
+    TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                     const std::vector<uint32_t>& AUtilisateurs) override;
+    TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& ASalles, const std::vector<uint32_t>& AGroupes,
+                                     const std::vector<uint32_t>& AUtilisateurs) override;
 };
 
 } // namespace orv

@@ -118,40 +118,34 @@ public:
 class TModificationsProtectionEssai : public IModificationsProtection
 {
 public:
-    bool ModifierProtectionCours(uint32_t C, TypeProtectionAcces P, uint32_t O) override
+    TStatut ModifierProtectionCours(uint32_t C, TypeProtectionAcces P, uint32_t O) override
     {
-        Appels << QStringLiteral("ModifierProtection(%1,%2,%3)").arg(C).arg(static_cast<int>(P)).arg(O);
-        return true;
+        return Noter(QStringLiteral("ModifierProtection(%1,%2,%3)").arg(C).arg(static_cast<int>(P)).arg(O));
     }
-    bool CreerProtectionCours(uint32_t C, const TypeAdministre& A) override
+    TStatut CreerProtectionCours(uint32_t C, const TypeAdministre& A) override
     {
-        Appels << QStringLiteral("CreerProtection(%1,%2,%3)")
-                      .arg(C)
-                      .arg(A.Genre == TypeGenreAdministre::Grp ? QStringLiteral("g") : QStringLiteral("u"))
-                      .arg(A.NumeroAdministre);
-        return true;
+        return Noter(QStringLiteral("CreerProtection(%1,%2,%3)")
+                         .arg(C)
+                         .arg(A.Genre == TypeGenreAdministre::Grp ? QStringLiteral("g") : QStringLiteral("u"))
+                         .arg(A.NumeroAdministre));
     }
-    bool SupprimerProtectionCours(uint32_t N) override
+    TStatut SupprimerProtectionCours(uint32_t N) override
     {
-        Appels << QStringLiteral("SupprimerProtection(%1)").arg(N);
-        return true;
+        return Noter(QStringLiteral("SupprimerProtection(%1)").arg(N));
     }
-    bool ModifierAccesLimiteSalle(uint32_t S, TypeProtectionAcces P, uint32_t O) override
+    TStatut ModifierAccesLimiteSalle(uint32_t S, TypeProtectionAcces P, uint32_t O) override
     {
-        Appels << QStringLiteral("AccesLimite(%1,%2,%3)").arg(S).arg(static_cast<int>(P)).arg(O);
-        return true;
+        return Noter(QStringLiteral("AccesLimite(%1,%2,%3)").arg(S).arg(static_cast<int>(P)).arg(O));
     }
-    bool AjouterProtectionsSalles(const std::vector<uint32_t>& S, const std::vector<uint32_t>& G,
-                                  const std::vector<uint32_t>& U) override
+    TStatut AjouterProtectionsSalles(const std::vector<uint32_t>& S, const std::vector<uint32_t>& G,
+                                     const std::vector<uint32_t>& U) override
     {
-        Appels << QStringLiteral("AjouterSalles(%1|%2|%3)").arg(Liste(S), Liste(G), Liste(U));
-        return true;
+        return Noter(QStringLiteral("AjouterSalles(%1|%2|%3)").arg(Liste(S), Liste(G), Liste(U)));
     }
-    bool EnleverProtectionsSalles(const std::vector<uint32_t>& S, const std::vector<uint32_t>& G,
-                                  const std::vector<uint32_t>& U) override
+    TStatut EnleverProtectionsSalles(const std::vector<uint32_t>& S, const std::vector<uint32_t>& G,
+                                     const std::vector<uint32_t>& U) override
     {
-        Appels << QStringLiteral("EnleverSalles(%1|%2|%3)").arg(Liste(S), Liste(G), Liste(U));
-        return true;
+        return Noter(QStringLiteral("EnleverSalles(%1|%2|%3)").arg(Liste(S), Liste(G), Liste(U)));
     }
     static QString Liste(const std::vector<uint32_t>& A)
     {
@@ -161,7 +155,16 @@ public:
         return l.join(QLatin1Char(','));
     }
 
+    // Records the call; a call whose operation name is in Refusees fails with "Refus de <name>".
+    TStatut Noter(const QString& AAppel)
+    {
+        Appels << AAppel;
+        const QString operation = AAppel.left(AAppel.indexOf(QLatin1Char('(')));
+        return Refusees.contains(operation) ? TStatut::Echec(QStringLiteral("Refus de ") + operation) : TStatut::Succes();
+    }
+
     QStringList Appels;
+    QStringList Refusees;
 };
 
 } // namespace orv::test
