@@ -6,6 +6,7 @@
 #include "business/textes/Civilites.h"
 #include "business/textes/TextesRessource.h"
 #include "data/lignes/CleTriTexte.h"
+#include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
@@ -316,14 +317,14 @@ QString TAffichageListeProfesseur::GetHint(const QString& ANomColonne, uint32_t 
     case CP::ColProfProfil:
         if (!texte.isEmpty() && FContexte.CopieGroupeExiste && !FContexte.CopieGroupeExiste(ligne.Professeur.Proprietaire)) {
             ATjsAfficher = true;
-            return Txt_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau").arg(texte);
+            return Format(Txt_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau"), {texte});
         }
         return texte;
     case CP::ColProfProprietaire:
         if (!texte.isEmpty() && FContexte.CopieUtilisateurExiste
             && !FContexte.CopieUtilisateurExiste(ligne.Professeur.Proprietaire)) {
             ATjsAfficher = true;
-            return Txt_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau").arg(texte);
+            return Format(Txt_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau"), {texte});
         }
         return texte;
     default: return texte;
