@@ -100,6 +100,13 @@ bool RelationEstExtraite(uint32_t ANumeroRelation)
     return ANumeroRelation != 0 && Base().XiRelationRessources()->TryGet(ANumeroRelation, r) && r.EstExtrait;
 }
 
+bool RelationVisualisableEtExtraite(uint32_t ANumeroRelation, bool AEstExtrait)
+{
+    TypeRelationRessources r;
+    return ANumeroRelation != 0 && Base().XiRelationRessources()->TryGet(ANumeroRelation, r) && r.EstVisualisable
+           && r.EstExtrait == AEstExtrait;
+}
+
 bool LireRelation(uint32_t ANumeroRelation, uint32_t& ARessource1, uint32_t& ARessource2)
 {
     TypeRelationRessources r;

@@ -34,6 +34,8 @@ bool LireRessource(uint32_t ANumeroRessource, TypeRessource& ARessource);
 // The relation row R1 -> R2 (0 when none or when one of them is gone) and its extraction.
 uint32_t NumeroRelation(uint32_t ANumeroRessource1, uint32_t ANumeroRessource2);
 bool RelationEstExtraite(uint32_t ANumeroRelation);
+// The relation row is visualisable and its extracted flag is AEstExtrait.
+bool RelationVisualisableEtExtraite(uint32_t ANumeroRelation, bool AEstExtrait);
 // The relation's two ends; false when it is no relation row.
 bool LireRelation(uint32_t ANumeroRelation, uint32_t& ARessource1, uint32_t& ARessource2);
 
