@@ -95,10 +95,25 @@ QString EntierSiPositif(int32_t AValeur)
     return AValeur > 0 ? QString::number(AValeur) : QString();
 }
 
-// The annual gap: weighted occupation less the service quota, in centihours.
+// The annual gap: weighted occupation (minutes) less the service quota (centihours), in
+// centihours.
 double EcartAnnuelCentiemes(const TypeRessource& AProf)
 {
-    return double(TCustomTime::MinuteToCentihour(AProf.OccupationPondere1 - AProf.QuotiteService));
+    return double(TCustomTime::MinuteToCentihour(AProf.OccupationPondere1) - AProf.QuotiteService);
+}
+
+// Hours and minutes of the maxima of the record (places of the time grid), hours on "#0".
+QString TexteMaxHeuresJour(uint32_t AProf)
+{
+    QString t;
+    MaxHeuresJourTexte(AProf, false, true, QString(), t);
+    return t;
+}
+QString TexteMaxHeuresHebdo(uint32_t AProf)
+{
+    QString t;
+    MaxHeuresHebdoTexte(AProf, false, true, QString(), t);
+    return t;
 }
 
 QString TexteDureeSignee(int32_t AMinutes)
@@ -108,10 +123,6 @@ QString TexteDureeSignee(int32_t AMinutes)
     return AMinutes < 0 ? QLatin1Char('-') + R::TexteDureeMinutes(-AMinutes) : R::TexteDureeMinutes(AMinutes);
 }
 
-QString NomProprietaire(const TypeRessource& AProf)
-{
-    return R::NomCopieUtilisateur(AProf.Proprietaire);
-}
 
 int32_t JoursDePresence(uint32_t AProf, const TypeDomaine& ADomaine)
 {
@@ -156,11 +167,11 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfFamille:
         texte(R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs));
         break;
-    case CP::ColProfMHJ: texte(R::TexteDureeMinutes(int32_t(p.MaxHeuresJour))); break;
-    case CP::ColProfMHH: texte(R::TexteDureeMinutes(int32_t(p.MaxHeuresHebdo))); break;
-    case CP::ColProfProprietaire: texte(NomProprietaire(p)); break;
-    case CP::ColProfProfil: texte(ALigne.ProfilUtilisateur); break;
-    case CP::ColProfMatiere: texte(ALigne.Matieres); break;
+    case CP::ColProfMHJ: texte(TexteMaxHeuresJour(ALigne.Numero)); break;
+    case CP::ColProfMHH: texte(TexteMaxHeuresHebdo(ALigne.Numero)); break;
+    case CP::ColProfProprietaire: texte(NomProprietaireRessource(ALigne.Numero)); break;
+    case CP::ColProfProfil: texte(NomGroupeProprietaireRessource(ALigne.Numero)); break;
+    case CP::ColProfMatiere: texte(MatieresRessource(ALigne.Numero)); break;
     case CP::ColProfIdentifiant: texte(p.Identifiant); break;
     case CP::ColProfIdentifiantCAS: texte(p.IdentifiantCAS); break;
     case CP::ColProfIdentifiantConnexion: texte(p.IdentifiantConnexion); break;
@@ -208,9 +219,9 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         ALigne.Rubriques =
             R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs);
         break;
-    case CP::ColProfMHJ: ALigne.MaxHeuresJour = R::TexteDureeMinutes(int32_t(p.MaxHeuresJour)); break;
-    case CP::ColProfMHH: ALigne.MaxHeuresHebdo = R::TexteDureeMinutes(int32_t(p.MaxHeuresHebdo)); break;
-    case CP::ColProfApportAnnuel: ALigne.ApportAnnuel = R::TexteDureeMinutes(p.QuotiteService); break;
+    case CP::ColProfMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJour(ALigne.Numero); break;
+    case CP::ColProfMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdo(ALigne.Numero); break;
+    case CP::ColProfApportAnnuel: QuotiteServiceTexte(ALigne.Numero, false, false, QString(), ALigne.ApportAnnuel); break;
     case CP::ColProfOccAnnuel: ALigne.OccAnnuelle = R::TexteDureeMinutes(p.TauxOccupation1); break;
     case CP::ColProfPond:
         ALigne.ValeurPond = p.OccupationPondere1 - p.TauxOccupation1;
@@ -219,7 +230,7 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
     case CP::ColProfOccPond: ALigne.TotalOccupation = R::TexteDureeMinutes(p.OccupationPondere1); break;
     case CP::ColProfEcartAnnuel:
         ALigne.ValeurEcartAnnuel = EcartAnnuelCentiemes(p);
-        ALigne.EcartAnnuel = TexteDureeSignee(p.OccupationPondere1 - p.QuotiteService);
+        ALigne.EcartAnnuel = TexteDureeSignee(int32_t(ALigne.ValeurEcartAnnuel * 60 / 100));
         break;
     case CP::ColProfOccPeriode:
         ALigne.ValeurOccPeriode = p.TauxOccupation2;
@@ -230,7 +241,9 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         ALigne.NbJoursPresence = JoursDePresence(ALigne.Numero, FContexte.DomaineAffichage);
         ALigne.StrNbJoursPresence = EntierSiPositif(ALigne.NbJoursPresence);
         break;
-    case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaire(p); break;
+    case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
+    case CP::ColProfProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(ALigne.Numero); break;
+    case CP::ColProfMatiere: ALigne.Matieres = MatieresRessource(ALigne.Numero); break;
     case CP::ColProfJoursParAnMaximum: ALigne.JoursParAnMaximum = EntierSiPositif(p.JoursParAnMaximum); break;
     case CP::ColProfJoursParSemaineMaximum: ALigne.JoursParSemaineMaximum = EntierSiPositif(p.JoursParSemaineMaximum); break;
     case CP::ColProfDemiJoursParSemaineMaximum:

@@ -268,8 +268,8 @@ TEST_F(ListeProfesseurs, LesColonnesDePresenceTrientSurLesJoursDePresence)
 
 TEST_F(ListeProfesseurs, UnEcartAnnuelPositifAjouteLaMentionRouge)
 {
-    ModifierProf(Dupont, [](TypeRessource& r) { r.OccupationPondere1 = 600; r.QuotiteService = 540; });
-    ModifierProf(Martin, [](TypeRessource& r) { r.OccupationPondere1 = 480; r.QuotiteService = 540; });
+    ModifierProf(Dupont, [](TypeRessource& r) { r.OccupationPondere1 = 600; r.QuotiteService = 900; });
+    ModifierProf(Martin, [](TypeRessource& r) { r.OccupationPondere1 = 480; r.QuotiteService = 900; });
     auto liste = Liste(false, CP::ColProfNom, {CP::ColProfNom, CP::ColProfEcartAnnuel});
     bool toujours = true;
     EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfEcartAnnuel"), 1, toujours), QStringLiteral("1h00 - rouge"));

@@ -4,9 +4,9 @@
 #include "screens/listes/ressources/AffichageListePromotion.h"
 
 #include "business/effectifs/EffectifCalcule.h"
+#include "business/textes/TextesRessource.h"
 #include "business/parcours/BaseCourante.h"
 #include "data/lignes/CleTriTexte.h"
-#include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Partition.h"
 #include "platform/rtl/Format.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -71,10 +71,17 @@ const TypeDescriptionColonneClasse& DescriptionClasse(CC AColonne)
     return DescriptionsColonnesClasse[size_t(AColonne) < std::size(DescriptionsColonnesClasse) ? size_t(AColonne) : 0];
 }
 
-QString NomCalendrier(uint32_t ACalendrier)
+QString TexteMaxHeuresJourPromo(uint32_t ARessource)
 {
-    TypeCalendrier c;
-    return ACalendrier != 0 && BaseOVCourante().XiCalendrier()->TryGet(ACalendrier, c) ? c.Libelle : QString();
+    QString t;
+    MaxHeuresJourTexte(ARessource, false, true, QString(), t);
+    return t;
+}
+QString TexteMaxHeuresHebdoPromo(uint32_t ARessource)
+{
+    QString t;
+    MaxHeuresHebdoTexte(ARessource, false, true, QString(), t);
+    return t;
 }
 
 int32_t JoursDePresencePromo(uint32_t ARessource, const TypeDomaine& ADomaine)
@@ -127,16 +134,17 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     case CC::ColClasseEffectif:
     case CC::ColClasseEffSaisi: c.ValeurTri = r.EffectifSaisi; break;
     case CC::ColClasseEffCalcule: c.ValeurTri = TCacheEffectifCalcule::Get(ARessource, FContexte.DomaineAffichage); break;
-    case CC::ColClasseMHJ: texte(R::TexteDureeMinutes(int32_t(r.MaxHeuresJour))); break;
-    case CC::ColClasseMHH: texte(R::TexteDureeMinutes(int32_t(r.MaxHeuresHebdo))); break;
+    case CC::ColClasseMHJ: texte(TexteMaxHeuresJourPromo(ARessource)); break;
+    case CC::ColClasseMHH: texte(TexteMaxHeuresHebdoPromo(ARessource)); break;
     case CC::ColClasseOccAnnuel: c.ValeurTri = r.TauxOccupation1; break;
     case CC::ColClasseOccPeriode: c.ValeurTri = r.TauxOccupation2; break;
-    case CC::ColClasseCalendrier: texte(NomCalendrier(r.NumeroCalendrier)); break;
+    case CC::ColClasseCalendrier: texte(LibelleCalendrierRessource(ARessource)); break;
     case CC::ColClasseHE: c.ValeurTri = r.HorsEnseignement ? 1 : 0; break;
     case CC::ColClasseNbJoursPresent:
     case CC::ColClassePresents: c.ValeurTri = JoursDePresencePromo(ARessource, FContexte.DomaineAffichage); break;
     case CC::ColClasseLibelleLong: texte(BaseOVCourante().RequetesVisuRessources()->StrLibelleLongRessourceNumero(ARessource)); break;
-    case CC::ColClasseProprietaire: texte(R::NomCopieUtilisateur(r.Proprietaire)); break;
+    case CC::ColClasseProprietaire: texte(NomProprietaireRessource(ARessource)); break;
+    case CC::ColClasseProfil: texte(NomGroupeProprietaireRessource(ARessource)); break;
     case CC::ColClasseLiensEleve: c.ValeurTri = r.LiensSelonEleves ? 1 : 0; break;
     case CC::ColClassePubliable: c.ValeurTri = r.EstPublie ? 1 : 0; break;
     case CC::ColClasseIdentifiant: texte(r.Identifiant); break;
@@ -187,8 +195,8 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseEffCalcule:
         ALigne.EffectifCalcule = TCacheEffectifCalcule::StrEffectifCalcule(n, FContexte.DomaineAffichage);
         break;
-    case CC::ColClasseMHJ: ALigne.MaxHeuresJour = R::TexteDureeMinutes(int32_t(r.MaxHeuresJour)); break;
-    case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = R::TexteDureeMinutes(int32_t(r.MaxHeuresHebdo)); break;
+    case CC::ColClasseMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJourPromo(n); break;
+    case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdoPromo(n); break;
     case CC::ColClasseOccAnnuel:
         ALigne.TauxOccupation1 = r.TauxOccupation1;
         ALigne.OccAnnuelle = R::TexteDureeMinutes(r.TauxOccupation1);
@@ -200,7 +208,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         break;
     case CC::ColClasseCalendrier:
         ALigne.NumeroCalendrier = r.NumeroCalendrier;
-        ALigne.Calendrier = NomCalendrier(r.NumeroCalendrier);
+        ALigne.Calendrier = LibelleCalendrierRessource(n);
         break;
     case CC::ColClasseHE: ALigne.HorsEnseignement = r.HorsEnseignement; break;
     case CC::ColClasseNbJoursPresent:
@@ -213,8 +221,9 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         break;
     case CC::ColClasseProprietaire:
         ALigne.Proprietaire = r.Proprietaire;
-        ALigne.NomProprietaire = R::NomCopieUtilisateur(r.Proprietaire);
+        ALigne.NomProprietaire = NomProprietaireRessource(n);
         break;
+    case CC::ColClasseProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(n); break;
     case CC::ColClasseLiensEleve: ALigne.LiensSelonEleves = r.LiensSelonEleves; break;
     case CC::ColClassePubliable: ALigne.EstPublie = r.EstPublie; break;
     case CC::ColClasseIdentifiant: ALigne.Identifiant = r.Identifiant; break;

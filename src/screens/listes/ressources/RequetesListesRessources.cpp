@@ -2,7 +2,6 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "domain/matieres/Famille.h"
-#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
@@ -238,12 +237,6 @@ QString TexteDureeMinutes(int32_t AMinutes)
         return {};
     return QString::number(AMinutes / 60) + SeparateurHeureTraduit()
            + QStringLiteral("%1").arg(AMinutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString NomCopieUtilisateur(uint32_t ANumeroCopie)
-{
-    TypeCopieUtilisateur c;
-    return ANumeroCopie != 0 && Base().XiCopieUtilisateur()->TryGet(ANumeroCopie, c) ? c.Nom : QString();
 }
 
 } // namespace orv::RequetesListesRessources

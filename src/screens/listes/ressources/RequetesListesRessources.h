@@ -64,8 +64,6 @@ uint32_t NombrePartiesDeRessource(uint32_t ANumeroRessource);
 
 // A duration of minutes in hours and minutes ("2h30"); empty for 0 or less.
 QString TexteDureeMinutes(int32_t AMinutes);
-// The name of the owner's user copy; empty without one.
-QString NomCopieUtilisateur(uint32_t ANumeroCopie);
 
 } // namespace RequetesListesRessources
 
