@@ -328,7 +328,8 @@ TEST(FormaterHeuresMinutesSaisies, UnTexteDevientUneDuree)
     };
     const Cas cas[] = {
         {"9", false, "9h00"}, {"9h", false, "9h00"}, {"9h30", false, "9h30"},
-        {"abc", false, "1666h39"}, {"12h05", true, "12h05"},
+        {"abc", false, "1666h39"}, {"9:30", false, "1666h39"}, {"12h05", true, "12h05"}, {"9", true, " 9h00"},
+        {"2000", false, "1666h39"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Saisie);

@@ -308,6 +308,20 @@ TEST_F(ListePromotions, RechercheAuClavierEtBulles)
     EXPECT_EQ(liste->GetHint(QStringLiteral("ColClasseLiensEleve"), 2, marge, toujours), QString());
 }
 
+TEST_F(ListePromotions, LaColonneCursusLitLesTextesDuCursus)
+{
+    Contexte.CursusDeLaPromotion = [this](uint32_t ARessource) {
+        return ARessource == C6A.Classe ? QStringLiteral("Cursus 6e") : QString();
+    };
+    auto liste = Liste(false, false, CC::ColClasseCursus, {CC::ColClasseNom, CC::ColClasseCursus});
+    // A class without cursus text sorts first; the parts stay under their class.
+    EXPECT_EQ(Lignes(*liste).at(0), QStringLiteral("5B"));
+    int32_t marge = 0;
+    bool toujours = false;
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColClasseCursus"), 6, marge, toujours), QStringLiteral("Cursus 6e"));
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColClasseCursus"), 1, marge, toujours), QString());
+}
+
 // ---- Updates ----
 
 TEST_F(ListePromotions, SupprimerLeDernierTDDUnePartitionSousUneRubriqueSupprimeSaLigne)
