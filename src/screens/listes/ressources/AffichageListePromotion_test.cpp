@@ -201,6 +201,16 @@ TEST_F(ListePromotions, SousUneClasseLesLignesSuiventLaHierarchie)
     }
 }
 
+TEST_F(ListePromotions, LesSallesDUneClasseNeSontPasListees)
+{
+    const uint32_t salle = B.Salle(QStringLiteral("Salle 5B"));
+    B.Relier(salle, salle);
+    B.Relier(C5B.Classe, salle);
+    auto liste = Liste(false, false);
+    EXPECT_FALSE(Lignes(*liste).contains(QStringLiteral("Salle 5B")));
+    EXPECT_EQ(Lignes(*liste).size(), 10);
+}
+
 TEST_F(ListePromotions, LesTDDeDeuxPartitionsSontGroupesParPartition)
 {
     // A second partition "F" whose TD sorts first by name.

@@ -49,7 +49,10 @@ std::vector<uint32_t> NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource A
     std::vector<uint32_t> autres;
     for (uint32_t n : table->FIndexParVisualisableExtraitGenre1TrisNom1Genre2EtNom2->TrouverNumeros(masque, 3)) {
         const TypeRelationRessources& r = table->GetArticleEx(n)->Contenu;
-        if (!RessourceExiste(r.NumeroRessource2) || Base().XiRessource()->EstUnNumeroArticleVide(r.NumeroRessource2))
+        // A class's relation rows also reach its rooms: only its parts join the class list.
+        const bool genreListe = r.GenreRessource2 == AGenre
+                                || (AGenre == TypeGenreRessource::Classe && EstPartie(r.GenreRessource2));
+        if (!genreListe || !RessourceExiste(r.NumeroRessource2) || Base().XiRessource()->EstUnNumeroArticleVide(r.NumeroRessource2))
             continue;
         (r.NumeroRessource1 == r.NumeroRessource2 ? meres : autres).push_back(r.NumeroRessource2);
     }

@@ -21,7 +21,7 @@ namespace RequetesListesRessources {
 
 // The resources of the genre whose relation row is visualisable and has that extracted flag,
 // in the order of the relation index, the resources that are their own mother first (for the
-// genre Classe: the classes, then their TD and option parts).
+// genre Classe: the classes, then their TD and option parts; a class's rooms are left out).
 std::vector<uint32_t> NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource AGenre, bool AEstExtrait);
 uint32_t NombreRessourcesVisualisablesDuGenre(TypeGenreRessource AGenre);
 // One relation row is extracted and visualisable: for a TD or an option, the row of its class
