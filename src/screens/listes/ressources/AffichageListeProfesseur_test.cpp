@@ -1,0 +1,342 @@
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
+
+#include "business/familles/SelectionFamille.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/matieres/Famille.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace orv {
+
+namespace {
+
+using CP = TypeColonneProf;
+
+// Three teachers, a family "Statut" whose sub-families "Titulaires" and "Vacataires" hold
+// Dupont (titulaire), Martin (both) and none of them Petit.
+class ListeProfesseurs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
+                                         {QStringLiteral("EcrListeProfesseurHintRougeEcart"), QStringLiteral("rouge")},
+                                         {QStringLiteral("SupConstUtilisateurOuProfilPasUtilisateurReseau"),
+                                          QStringLiteral("%s parti")},
+                                         {QStringLiteral("SupConstH"), QStringLiteral("h")}}));
+        Statut = Famille(QStringLiteral("Statut"));
+        Titulaires = SousFamille(Statut, QStringLiteral("Titulaires"));
+        Vacataires = SousFamille(Statut, QStringLiteral("Vacataires"));
+        Dupont = Prof(QStringLiteral("Dupont"), QStringLiteral("Anne"));
+        Martin = Prof(QStringLiteral("Martin"), QStringLiteral("Paul"));
+        Petit = Prof(QStringLiteral("Petit"), QStringLiteral("Léa"));
+        Classer(Dupont, Titulaires);
+        Classer(Martin, Titulaires);
+        Classer(Martin, Vacataires);
+        Contexte.Rubriques = &Deployees;
+    }
+
+    uint32_t Prof(const QString& ANom, const QString& APrenom)
+    {
+        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
+        TypeRessource r = B.Base->XiRessource()->Get(p);
+        r.Prenom = APrenom;
+        B.Base->XiRessource()->ModifierCS(p, r);
+        B.Relier(p, p);
+        return p;
+    }
+    uint32_t Famille(const QString& ANom)
+    {
+        TypeFamille f;
+        B.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = ANom;
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs});
+        return B.Base->XiFamille()->CreerCS(f);
+    }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
+    {
+        TypeSousFamille s;
+        B.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = AFamille;
+        s.Nom = ANom;
+        return B.Base->XiSousFamille()->CreerCS(s);
+    }
+    void Classer(uint32_t AElement, uint32_t ASousFamille)
+    {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = TypeGenreFamilles::GF_Professeurs;
+        r.NumeroSousFamille = ASousFamille;
+        r.NumeroFamille = B.Base->XiSousFamille()->Get(ASousFamille).NumeroFamille;
+        B.Base->XiRelationFamille()->CreerCS(r);
+    }
+    uint32_t IdentStatut() const { return B.Base->XiFamille()->Get(Statut).Ident; }
+    uint32_t Relation(uint32_t AProf) const
+    {
+        return B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(AProf, AProf);
+    }
+    void ModifierProf(uint32_t AProf, const std::function<void(TypeRessource&)>& AChangement)
+    {
+        TypeRessource r = B.Base->XiRessource()->Get(AProf);
+        AChangement(r);
+        B.Base->XiRessource()->ModifierCS(AProf, r);
+    }
+
+    // The shown rows: a rubric row as "[title]", a teacher row as its name.
+    QStringList Lignes(TAffichageListeProfesseur& AListe)
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= AListe.NombreArticlesVisibles(); ++rang) {
+            TypeAffichageListeProfesseur l;
+            AListe.GetElementDeRang(rang, false, l);
+            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
+                                                         : l.Professeur.Nom);
+        }
+        return r;
+    }
+    std::unique_ptr<TAffichageListeProfesseur> Liste(bool ACumul, CP AColTri = CP::ColProfNom,
+                                                     TEnsembleColonnesLignes AColonnes = {CP::ColProfNom})
+    {
+        auto l = std::make_unique<TAffichageListeProfesseur>(AColTri, AColonnes, Contexte);
+        l->Initialiser(ACumul ? IdentStatut() : 0, 1, ACumul, false, 0);
+        return l;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiVide B;
+    TRubriquesDeployeesEnMemoire Deployees;
+    TContexteListesRessources Contexte;
+    uint32_t Statut = 0, Titulaires = 0, Vacataires = 0;
+    uint32_t Dupont = 0, Martin = 0, Petit = 0;
+};
+
+TEST_F(ListeProfesseurs, LaDispositionParRubriquesMetLaRubriqueSansSousFamilleEnDernier)
+{
+    Deployees.DefinirDeployee(0, true);
+    Deployees.DefinirDeployee(Titulaires, true);
+    Deployees.DefinirDeployee(Vacataires, true);
+    auto liste = Liste(true);
+    EXPECT_EQ(Lignes(*liste), QStringList({"[Titulaires]", "Dupont", "Martin", "[Vacataires]", "Martin",
+                                           "[Sans rubrique]", "Petit"}));
+    EXPECT_EQ(liste->NombreExtrait(), 3u);
+    // Without rubrics: one row a teacher, by name.
+    auto simple = Liste(false);
+    EXPECT_EQ(Lignes(*simple), QStringList({"Dupont", "Martin", "Petit"}));
+}
+
+TEST_F(ListeProfesseurs, SelectionnerParProfesseurPrendLaLigneDePlusPetitRang)
+{
+    Deployees.DefinirDeployee(Titulaires, true);
+    Deployees.DefinirDeployee(Vacataires, true);
+    auto liste = Liste(true);
+    liste->SetSelectionSelonProfesseurs({Martin});
+    EXPECT_EQ(liste->GetSelection(), std::vector<uint32_t>({3}));
+    EXPECT_EQ(liste->ProfSaisi().Nom, QStringLiteral("Martin"));
+    EXPECT_EQ(liste->NumeroPremiereRelationRessourceSelectionnee(), Relation(Martin));
+    EXPECT_EQ(liste->GetRelationRessourcesSelectionnees(), std::vector<uint32_t>({Relation(Martin)}));
+}
+
+TEST_F(ListeProfesseurs, PloyerCacheSansRenumeroterEtDeployerMemoriseLaRubrique)
+{
+    Deployees.DefinirDeployee(0, true);
+    Deployees.DefinirDeployee(Titulaires, true);
+    Deployees.DefinirDeployee(Vacataires, true);
+    auto liste = Liste(true);
+    liste->SetSelection({2, 7});
+    liste->PloyerOuDeployerLaRubriqueNumero(Titulaires, false);
+    EXPECT_EQ(Lignes(*liste), QStringList({"[Titulaires]", "[Vacataires]", "Martin", "[Sans rubrique]", "Petit"}));
+    // The hidden row left the selection; the other kept its place in the order.
+    EXPECT_EQ(liste->GetSelection(), std::vector<uint32_t>({5}));
+    EXPECT_EQ(liste->NombreProfesseursSelectionnes(), 1u);
+    EXPECT_FALSE(Deployees.EstDeployee(Titulaires));
+    liste->PloyerOuDeployerLaRubriqueNumero(Titulaires, true);
+    EXPECT_TRUE(Deployees.EstDeployee(Titulaires));
+    EXPECT_EQ(Lignes(*liste).size(), 7);
+}
+
+TEST_F(ListeProfesseurs, DansUneRubriqueLesProfesseursSuiventLaColonneSousLaLigneDeRubrique)
+{
+    // Same e-mail: the name then the first name decide; the rubric row stays above.
+    const uint32_t dupontBis = Prof(QStringLiteral("Dupont"), QStringLiteral("Aline"));
+    Classer(dupontBis, Titulaires);
+    for (uint32_t p : {Dupont, Martin, dupontBis})
+        ModifierProf(p, [](TypeRessource& r) { r.Email = QStringLiteral("x@ecole.fr"); });
+    ModifierProf(Martin, [](TypeRessource& r) { r.Email = QStringLiteral("a@ecole.fr"); });
+    Deployees.DefinirDeployee(Titulaires, true);
+    auto liste = Liste(true, CP::ColProfEmail);
+    const QStringList lignes = Lignes(*liste);
+    ASSERT_GE(lignes.size(), 4);
+    EXPECT_EQ(lignes.mid(0, 4), QStringList({"[Titulaires]", "Martin", "Dupont", "Dupont"}));
+    TypeAffichageListeProfesseur l;
+    liste->GetElementDeRang(3, false, l);
+    EXPECT_EQ(l.Professeur.Prenom, QStringLiteral("Aline"));
+}
+
+TEST_F(ListeProfesseurs, UneSelectionVideNeDonneRien)
+{
+    auto liste = Liste(false);
+    EXPECT_EQ(liste->NumeroPremiereRelationRessourceSelectionnee(), 0u);
+    EXPECT_TRUE(liste->GetSelection().empty());
+    liste->SetSelection({});
+    EXPECT_TRUE(liste->ProfSaisi().Nom.isEmpty());
+}
+
+TEST_F(ListeProfesseurs, SupprimerLeDernierProfesseurDUneRubriqueSupprimeSaLigneEtSonNumero)
+{
+    Deployees.DefinirDeployee(0, true);
+    Deployees.DefinirDeployee(Titulaires, true);
+    Deployees.DefinirDeployee(Vacataires, true);
+    auto liste = Liste(true);
+    // Martin leaves the "Vacataires": its row there goes with the rubric.
+    const std::vector<uint32_t> relations = B.Base->XiRelationFamille()->NumerosArticlesDeFamilleEtDElementNumeroEtGenre(
+        Statut, Martin, TypeGenreFamilles::GF_Professeurs);
+    for (uint32_t r : relations)
+        if (B.Base->XiRelationFamille()->Get(r).NumeroSousFamille == Vacataires)
+            B.Base->XiRelationFamille()->DetruireCS(r);
+    liste->MettreAJourLignes({Relation(Martin)});
+    EXPECT_EQ(Lignes(*liste), QStringList({"[Titulaires]", "Dupont", "Martin", "[Sans rubrique]", "Petit"}));
+    EXPECT_FALSE(Deployees.EstDeployee(Vacataires));
+    // Petit's relation is no longer extracted: its rows and its rubric go.
+    TypeRelationRessources r = B.Base->XiRelationRessources()->Get(Relation(Petit));
+    r.EstExtrait = false;
+    B.Base->XiRelationRessources()->ModifierCS(Relation(Petit), r);
+    liste->MettreAJourLignes({Relation(Petit)});
+    EXPECT_EQ(Lignes(*liste), QStringList({"[Titulaires]", "Dupont", "Martin"}));
+    EXPECT_FALSE(Deployees.EstDeployee(0));
+}
+
+TEST_F(ListeProfesseurs, UneMiseAJourGardeLaSelectionEtAjouteLesNouveaux)
+{
+    auto liste = Liste(false);
+    liste->SetSelectionSelonProfesseurs({Petit});
+    const uint32_t nouveau = Prof(QStringLiteral("Arnaud"), QString());
+    ModifierProf(Petit, [](TypeRessource& r) { r.Nom = QStringLiteral("Bernard"); });
+    liste->MettreAJourLignes({Relation(nouveau), Relation(Petit)});
+    EXPECT_EQ(Lignes(*liste), QStringList({"Arnaud", "Bernard", "Dupont", "Martin"}));
+    EXPECT_EQ(liste->GetSelection(), std::vector<uint32_t>({2}));
+}
+
+TEST_F(ListeProfesseurs, AvecUneDateSeulsLesProfesseursAyantCoursCeJourSontListes)
+{
+    Contexte.SeanceLeJour = [this](uint32_t AProf, double) { return AProf == Martin; };
+    TAffichageListeProfesseur liste(CP::ColProfNom, {CP::ColProfNom}, Contexte);
+    liste.Initialiser(0, 1, false, false, 46300);
+    EXPECT_EQ(Lignes(liste), QStringList({"Martin"}));
+    liste.Initialiser(0, 1, false, false, 0);
+    EXPECT_EQ(Lignes(liste).size(), 3);
+}
+
+TEST_F(ListeProfesseurs, UnProfesseurSansNomNAPasDeLigne)
+{
+    Prof(QString(), QStringLiteral("Anonyme"));
+    auto liste = Liste(false);
+    EXPECT_EQ(Lignes(*liste), QStringList({"Dupont", "Martin", "Petit"}));
+}
+
+// ---- Columns ----
+
+TEST_F(ListeProfesseurs, LeTriParFamilleMetLesProfesseursSansRubriqueEnDernier)
+{
+    Contexte.NumeroFamilleRubriques = Statut;
+    auto liste = Liste(false, CP::ColProfFamille);
+    EXPECT_EQ(Lignes(*liste), QStringList({"Dupont", "Martin", "Petit"}));
+    // A quota column has no key: name and first name order the rows.
+    liste->SetColTri(CP::ColProfT1);
+    EXPECT_EQ(Lignes(*liste), QStringList({"Dupont", "Martin", "Petit"}));
+}
+
+TEST_F(ListeProfesseurs, LesColonnesDePresenceTrientSurLesJoursDePresence)
+{
+    for (CP colonne : {CP::ColProfPresents, CP::ColProfNbJoursPresent}) {
+        SCOPED_TRACE(int(colonne));
+        auto liste = Liste(false, colonne);
+        // No lesson anywhere: every key is 0, the names order.
+        EXPECT_EQ(Lignes(*liste), QStringList({"Dupont", "Martin", "Petit"}));
+        TypeAffichageListeProfesseur l;
+        liste->GetElementDeRang(1, false, l);
+        EXPECT_EQ(l.ValeurTri, 0);
+    }
+}
+
+TEST_F(ListeProfesseurs, UnEcartAnnuelPositifAjouteLaMentionRouge)
+{
+    ModifierProf(Dupont, [](TypeRessource& r) { r.OccupationPondere1 = 600; r.QuotiteService = 900; });
+    ModifierProf(Martin, [](TypeRessource& r) { r.OccupationPondere1 = 480; r.QuotiteService = 900; });
+    auto liste = Liste(false, CP::ColProfNom, {CP::ColProfNom, CP::ColProfEcartAnnuel});
+    bool toujours = true;
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfEcartAnnuel"), 1, toujours), QStringLiteral("1h00 - rouge"));
+    EXPECT_FALSE(toujours);
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfEcartAnnuel"), 2, toujours), QStringLiteral("-1h00"));
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfEcartAnnuel"), 3, toujours), QString());
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfNom"), 3, toujours), QStringLiteral("Petit"));
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfMotDePasse"), 3, toujours), QString());
+}
+
+TEST_F(ListeProfesseurs, UnProprietaireQuiAQuitteLesUtilisateursEstSignale)
+{
+    Contexte.CopieUtilisateurExiste = [](uint32_t) { return false; };
+    auto liste = Liste(false, CP::ColProfNom, {CP::ColProfNom, CP::ColProfProprietaire});
+    TypeAffichageListeProfesseur l;
+    liste->GetElementDeRang(1, true, l);
+    bool toujours = false;
+    const QString hint = liste->GetHint(QStringLiteral("ColProfProprietaire"), 1, toujours);
+    if (l.NomProprietaire.isEmpty()) {
+        EXPECT_TRUE(hint.isEmpty());
+        EXPECT_FALSE(toujours);
+    } else {
+        EXPECT_EQ(hint, l.NomProprietaire + QStringLiteral(" parti"));
+        EXPECT_TRUE(toujours);
+    }
+}
+
+TEST_F(ListeProfesseurs, LaRechercheAuClavier)
+{
+    struct Cas
+    {
+        CP Colonne;
+        const char* Saisie;
+        int32_t Rang;
+    };
+    const Cas cas[] = {
+        {CP::ColProfNom, "Ma", 2},  {CP::ColProfNom, "d", 1},       {CP::ColProfNom, "Zola", 3},
+        {CP::ColProfOccAnnuel, "1", -1}, {CP::ColProfVisible, "1", -1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Saisie);
+        auto liste = Liste(false, c.Colonne);
+        EXPECT_EQ(liste->GetRangPourParseur(QString::fromUtf8(c.Saisie)), c.Rang);
+    }
+}
+
+TEST(FormaterHeuresMinutesSaisies, UnTexteDevientUneDuree)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstH"), QStringLiteral("h")}}));
+    struct Cas
+    {
+        const char* Saisie;
+        bool FormatHeures;
+        const char* Texte;
+    };
+    const Cas cas[] = {
+        {"9", false, "9h00"}, {"9h", false, "9h00"}, {"9h30", false, "9h30"},
+        {"abc", false, "1666h39"}, {"9:30", false, "1666h39"}, {"12h05", true, "12h05"}, {"9", true, " 9h00"},
+        {"2000", false, "1666h39"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Saisie);
+        EXPECT_EQ(FormaterHeuresMinutesSaisies(QString::fromUtf8(c.Saisie), c.FormatHeures), QString::fromUtf8(c.Texte));
+    }
+}
+
+} // namespace
+
+} // namespace orv
