@@ -13,6 +13,7 @@
 //   searches and places over it, and "Créer un cours" creates the course in it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/SallesLibresProgrammeEssai.h"
 
 #include "app/fichiers/GestionnaireFichier.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
@@ -244,47 +245,17 @@ std::optional<uint32_t> PlacerDansSalleLibreEssai(TBaseXiOV& ABase, TypeFicheCou
 {
     AFiche.Reinitialiser(DomainePlein);
     AFiche.AjouterLesCours({ACours});
-    DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
-    InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {ACours};
-    const auto remettre = qScopeGuard([&AFiche] {
-        InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {};
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-        AFiche.Reinitialiser(DomainePlein);
-    });
-    auto parent = std::make_unique<QWidget>();
-    parent->resize(1000, 700);
-    auto* fiche = dynamic_cast<TFicRechercheSallesLibres*>(
-        TRegistreClassesCadres::Programme().Creer(QStringLiteral("TFicRechercheSallesLibres"), parent.get()));
-    if (!fiche)
+    const auto remettre = qScopeGuard([&AFiche] { AFiche.Reinitialiser(DomainePlein); });
+    test::TListesCoursEssai listes(ACours);
+    test::TRechercheSallesLibresEssai recherche;
+    if (!recherche.Ecran)
         return std::nullopt;
-    parent->show();
-    fiche->AfficherDansParent(parent.get());
-    fiche->setGeometry(0, 0, 1000, 700);
-    fiche->Actualiser();
-    fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
-    auto* grille = fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
-    auto* liste = fiche->findChild<TListeSallesLibres*>(QStringLiteral("RechercheListeSalles"));
-    auto* placer = fiche->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
-    if (!grille || !liste || !placer)
+    auto* placer = recherche.Ecran->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
+    const std::optional<int32_t> ligne = test::ChoisirSalleLibreEssai(*recherche.Ecran, ASalle);
+    if (!placer || !ligne || !placer->isEnabled())
         return 0u;
-    const uint32_t placesParJour = ABase.ParametresTemps()->PlacesParJour();
-    for (int32_t ligne = 0; ligne < grille->NombreLignes(); ++ligne) {
-        if (grille->Cellule(1, uint32_t(ligne)).Nombre == 0)
-            continue;
-        QTest::mouseClick(grille, Qt::LeftButton, {}, grille->RectangleCellule(1, uint32_t(ligne)).center());
-        for (uint32_t rang = 1; rang <= liste->NombreLignes(); ++rang) {
-            TResultatSallesLibres::TLigne l;
-            if (!fiche->Resultat().Ligne(rang, l) || l.Affichee.Numero != ASalle)
-                continue;
-            liste->DefilerVers(rang);
-            QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(5, liste->RectangleLigne(rang).center().y()));
-            if (!placer->isEnabled())
-                return 0u;
-            QTest::mouseClick(placer, Qt::LeftButton);
-            return placesParJour + uint32_t(ligne);
-        }
-    }
-    return 0u;
+    QTest::mouseClick(placer, Qt::LeftButton);
+    return ABase.ParametresTemps()->PlacesParJour() + uint32_t(*ligne);
 }
 
 } // namespace
@@ -317,17 +288,7 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
         const uint32_t salle = CreerRessourceCreationEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Salle de la route"));
-        TypeCours c;
-        ABase.XiCours()->InitialiserArticle(c);
-        c.ParenteCours = TypeParenteCours::CoursSimple;
-        c.Etat = TypeEtatCours::Pose;
-        c.Place = 3;
-        c.Duree = 1;
-        c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
-        c.NombreSemaines = 10;
-        c.EstVisualisable = true;
-        c.DansDomaine = true;
-        const uint32_t cours = ABase.XiCours()->CreerCS(c);
+        const uint32_t cours = test::CreerCoursDixSemainesEssai(ABase, 3);
         t->Commit();
 
         TContexteFicheProgramme* programmeFiche = programme.Fiche();
@@ -435,16 +396,7 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
 
         IPtr<ITransactionBase> t = net->CreerTransaction(false);
         const uint32_t salle = CreerRessourceCreationEssai(*base, TypeGenreRessource::Salle, QStringLiteral("Salle du collège"));
-        TypeCours c;
-        base->XiCours()->InitialiserArticle(c);
-        c.ParenteCours = TypeParenteCours::CoursSimple;
-        c.Etat = TypeEtatCours::Pose;
-        c.Place = 2;
-        c.Duree = 1;
-        c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
-        c.NombreSemaines = 10;
-        c.EstVisualisable = c.DansDomaine = true;
-        const uint32_t cours = base->XiCours()->CreerCS(c);
+        const uint32_t cours = test::CreerCoursDixSemainesEssai(*base, 2);
         t->Commit();
         place = PlacerDansSalleLibreEssai(*base, *programme.Operations()->FicheCours(), cours, salle);
         placeApres = base->XiCours()->Get(cours).Place;

@@ -17,6 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/demarrage/SallesLibresProgrammeEssai.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
@@ -50,16 +51,7 @@ uint32_t CreerCoursDansSalle(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     salle.Nom = QStringLiteral("Salle des semaines");
     salle.NombreSalles = 1;
     const uint32_t s = ABase.XiRessource()->CreerCS(salle);
-    TypeCours c;
-    ABase.XiCours()->InitialiserArticle(c);
-    c.ParenteCours = TypeParenteCours::CoursSimple;
-    c.Etat = TypeEtatCours::Pose;
-    c.Place = 2;
-    c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
-    c.NombreSemaines = 10;
-    c.EstVisualisable = c.DansDomaine = true;
-    const uint32_t cours = ABase.XiCours()->CreerCS(c);
+    const uint32_t cours = test::CreerCoursDixSemainesEssai(ABase, 2);
     TypeRelationCours r;
     ABase.XiRelationCours()->InitialiserArticle(r);
     r.NumeroCours = cours;

@@ -7,6 +7,7 @@
 // search sheet of a parent course leaves out the weeks of its locked child.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/demarrage/SallesLibresProgrammeEssai.h"
 
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -95,34 +96,10 @@ TScenarioSallesLibres CreerScenarioSallesLibres(TNetBaseTrans& ANet, TBaseXiOV& 
     appartenance.NumeroFamille = famille;
     appartenance.NumeroSousFamille = s.SousFamille;
     (void)ABase.XiRelationFamille()->CreerCS(appartenance);
-    TypeCours c;
-    ABase.XiCours()->InitialiserArticle(c);
-    c.ParenteCours = TypeParenteCours::CoursSimple;
-    c.Etat = TypeEtatCours::Pose;
-    c.Place = 2;
-    c.Duree = 1;
-    c.DomaineCours = c.DomainePotentiel = test::Intervalle(1, 10);
-    c.NombreSemaines = 10;
-    c.EstVisualisable = c.DansDomaine = true;
-    s.Cours = ABase.XiCours()->CreerCS(c);
+    s.Cours = test::CreerCoursDixSemainesEssai(ABase, 2);
     t->Commit();
     return s;
 }
-
-// The list state the test sets, put back whatever happens.
-struct TListesCoursEssai
-{
-    explicit TListesCoursEssai(uint32_t ACours)
-    {
-        DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
-        InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {ACours};
-    }
-    ~TListesCoursEssai()
-    {
-        InfosListes()[size_t(TypeGenreListe::GL_Cours)].Selection = {};
-        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
-    }
-};
 
 } // namespace
 
@@ -141,46 +118,24 @@ TEST(RechercheSallesLibresBaseOuverte, LeCoursSePlaceDansLaSalleCochee)
         ASSERT_NE(operations->FicheCours(), nullptr);
         operations->FicheCours()->Reinitialiser(DomainePlein);
         operations->FicheCours()->AjouterLesCours({s.Cours});
-        TListesCoursEssai listes(s.Cours);
+        test::TListesCoursEssai listes(s.Cours);
 
-        auto parent = std::make_unique<QWidget>();
-        parent->resize(1000, 700);
-        QWidget* cadre = TRegistreClassesCadres::Programme().Creer(QStringLiteral("TFicRechercheSallesLibres"), parent.get());
-        auto* fiche = dynamic_cast<TFicRechercheSallesLibres*>(cadre);
-        ecran = fiche != nullptr;
-        ASSERT_NE(fiche, nullptr);
-        parent->show();
-        fiche->AfficherDansParent(parent.get());
-        fiche->setGeometry(0, 0, 1000, 700);
-        fiche->Actualiser();
-        fiche->findChild<QPushButton*>(QStringLiteral("Rechercher"))->click();
-
-        auto* grille = fiche->findChild<TGrilleSallesLibres*>(QStringLiteral("GrilleSalles"));
-        auto* liste = fiche->findChild<TListeSallesLibres*>(QStringLiteral("RechercheListeSalles"));
-        auto* placer = fiche->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
-        ASSERT_TRUE(grille && liste && placer);
+        test::TRechercheSallesLibresEssai recherche;
+        ecran = recherche.Ecran != nullptr;
+        ASSERT_NE(recherche.Ecran, nullptr);
+        auto* placer = recherche.Ecran->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
+        ASSERT_NE(placer, nullptr);
         // The first place of Tuesday onwards where the new room is free.
-        for (int32_t ligne = 0; ligne < grille->NombreLignes() && !salleTrouvee; ++ligne) {
-            if (grille->Cellule(1, uint32_t(ligne)).Nombre == 0)
-                continue;
-            QTest::mouseClick(grille, Qt::LeftButton, {}, grille->RectangleCellule(1, uint32_t(ligne)).center());
-            for (uint32_t rang = 1; rang <= liste->NombreLignes(); ++rang) {
-                TResultatSallesLibres::TLigne l;
-                if (!fiche->Resultat().Ligne(rang, l) || l.Affichee.Numero != s.Salle)
-                    continue;
-                liste->DefilerVers(rang);
-                QTest::mouseClick(liste, Qt::LeftButton, {}, QPoint(5, liste->RectangleLigne(rang).center().y()));
-                salleTrouvee = true;
-                placeChoisie = placesParJour + uint32_t(ligne);
-                break;
-            }
-        }
+        const std::optional<int32_t> ligne = test::ChoisirSalleLibreEssai(*recherche.Ecran, s.Salle);
+        salleTrouvee = ligne.has_value();
+        if (ligne)
+            placeChoisie = placesParJour + uint32_t(*ligne);
         placerActif = placer->isEnabled();
         if (placerActif)
             QTest::mouseClick(placer, Qt::LeftButton);
         placeApres = ABase.XiCours()->Get(s.Cours).Place;
         semainesSalle = ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(s.Cours, s.Salle);
-        parent.reset();
+        recherche.Parent.reset();
         operations->FicheCours()->Reinitialiser(DomainePlein);
     });
     ASSERT_TRUE(programme.BaseOuverte);
@@ -205,17 +160,11 @@ TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
         ASSERT_TRUE(operations && operations->FicheCours());
         operations->FicheCours()->Reinitialiser(DomainePlein);
         operations->FicheCours()->AjouterLesCours({s.Cours});
-        TListesCoursEssai listes(s.Cours);
+        test::TListesCoursEssai listes(s.Cours);
 
-        auto parent = std::make_unique<QWidget>();
-        parent->resize(1000, 700);
-        auto* fiche = dynamic_cast<TFicRechercheSallesLibres*>(
-            TRegistreClassesCadres::Programme().Creer(QStringLiteral("TFicRechercheSallesLibres"), parent.get()));
+        test::TRechercheSallesLibresEssai recherche;
+        TFicRechercheSallesLibres* fiche = recherche.Ecran;
         ASSERT_NE(fiche, nullptr);
-        parent->show();
-        fiche->AfficherDansParent(parent.get());
-        fiche->setGeometry(0, 0, 1000, 700);
-        fiche->Actualiser();
         auto* arbre = fiche->findChild<QTreeWidget*>(QStringLiteral("ChoixRubriquesTreeControl"));
         ASSERT_NE(arbre, nullptr);
         for (QTreeWidgetItemIterator it(arbre); *it; ++it)
@@ -238,7 +187,7 @@ TEST(RechercheSallesLibresBaseOuverte, LaSousFamilleCocheeRestreintLesSalles)
                 autreTrouvee = autreTrouvee || l.Affichee.Numero == s.Salle;
             }
         }
-        parent.reset();
+        recherche.Parent.reset();
         operations->FicheCours()->Reinitialiser(DomainePlein);
     });
     ASSERT_TRUE(programme.BaseOuverte);
