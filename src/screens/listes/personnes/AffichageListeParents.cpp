@@ -60,7 +60,7 @@ const QString& TexteDeColonne(const TypeAffichageListeParents& L, Col C)
     return champ ? *champ : vide;
 }
 
-constexpr const char16_t* NomsColonnesParents[NombreColonnesParents] = {
+constexpr const char16_t* NomsColonnesParents[TColonnesParents::Nombre] = {
     u"ColParentsBidon",    u"ColParentsCivilite",  u"ColParentsNom",
     u"ColParentsPrenom",   u"ColParentsProfession", u"ColParentsSituation",
     u"ColParentsAdresse",  u"ColParentsCodePostal", u"ColParentsVille",
@@ -87,7 +87,7 @@ QString AdresseParentPourAffichage(const TypeAdresse& A)
 TAffichageListeParents::TAffichageListeParents(const TContexteListesPersonnes& AContexte, TypeColonneParents AColTri1,
                                                TypeColonneParents AColTri2,
                                                const TEnsembleColonnesLignes& AColParentsVisibles)
-    : TAffichageLignes(AColTri1, AColTri2, AColParentsVisibles, NombreColonnesParents), FContexte(AContexte)
+    : TAffichageLignes(AColTri1, AColTri2, AColParentsVisibles, TColonnesParents::Nombre), FContexte(AContexte)
 {
 }
 
@@ -206,7 +206,7 @@ void TAffichageListeParents::InitialiserValeursNecessairesPourAffichage(TypeAffi
 int32_t TAffichageListeParents::CompareIndexTriSelonColonne(const TypeAffichageListeParents& A,
                                                             const TypeAffichageListeParents& B, Col C) const
 {
-    if (C == Col::ColParentsBidon || int32_t(C) >= NombreColonnesParents)
+    if (C == Col::ColParentsBidon || int32_t(C) >= TColonnesParents::Nombre)
         return 0;
     return ComparerClesTri(A.Cles[size_t(C)], B.Cles[size_t(C)]);
 }
@@ -222,7 +222,7 @@ int32_t TAffichageListeParents::CompareChaineFixe(const TypeAffichageListeParent
 
 bool TAffichageListeParents::ColonneDeNom(const QString& ANom, TypeColonneParents& AColonne) const
 {
-    for (int32_t c = 1; c < NombreColonnesParents; ++c)
+    for (int32_t c = 1; c < TColonnesParents::Nombre; ++c)
         if (ANom == QStringView(NomsColonnesParents[c])) {
             AColonne = TypeColonneParents(c);
             return true;

@@ -19,7 +19,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
-#include "screens/listes/personnes/ColonneParents.h"
+#include "presentation/colonnes/ColonnesParents.h"
 #include "timetable/tables/Responsable.h"
 
 #include <QByteArray>
@@ -55,7 +55,7 @@ struct TypeAffichageListeParents : TypeLigneAffichage
     QString TelBureau;
     QString Email;
     // The collation keys of the sort columns and of the fixed chain, by column.
-    std::array<QByteArray, NombreColonnesParents> Cles;
+    std::array<QByteArray, TColonnesParents::Nombre> Cles;
 };
 
 // The address lines as the list shows them: the lines up to the last one set, joined by " - "

@@ -74,7 +74,7 @@ protected:
     static TEnsembleColonnesLignes Toutes()
     {
         TEnsembleColonnesLignes c;
-        for (int32_t i = 1; i < NombreColonnesParents; ++i)
+        for (int32_t i = 1; i < TColonnesParents::Nombre; ++i)
             c.Inclure(i);
         return c;
     }
