@@ -512,14 +512,14 @@ void TAffichageListeRegroupement::MettreAJourLignesNumero(uint32_t ANumero)
 
 void TAffichageListeRegroupement::SetColTri(TypeColonneGroupe AColonne)
 {
-    // Every row gets its new value first; the members then take their groups' and the index
-    // sorts once.
+    // Every row gets its new value first; then each row takes its group's keys (a group row its
+    // own) and the index sorts once.
     const bool actif = IndexTri->Enabled();
     IndexTri->SetEnabled(false);
     SetColTri1(AColonne);
     for (uint32_t n : NumerosArticles()) {
         T ligne;
-        if (TryGet(n, ligne) && !ligne.EstLigneGroupe()) {
+        if (TryGet(n, ligne)) {
             LierAuGroupe(ligne);
             ModifierArticle(n, ligne);
         }

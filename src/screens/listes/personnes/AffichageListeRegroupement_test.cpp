@@ -170,6 +170,10 @@ TEST_F(ListeRegroupement, GroupesSuivisDeLeursMembres)
 
 TEST_F(ListeRegroupement, MisesAJourEtColonneDeTri)
 {
+    // Sport's code sorts first.
+    TypeRessource sportRessource = b().XiRessource()->Get(GSport);
+    sportRessource.Code = QStringLiteral("0SP");
+    b().XiRessource()->ModifierCS(GSport, sportRessource);
     TAffichageListeRegroupement liste(Contexte, ColGr::ColGroupeNom, Toutes());
     liste.Initialiser(false);
 
@@ -209,7 +213,9 @@ TEST_F(ListeRegroupement, MisesAJourEtColonneDeTri)
     ASSERT_TRUE(liste.GetElementDeRang(Rang(liste, RSport), true, sport));
     EXPECT_TRUE(sport.EstCalcule);
     EXPECT_EQ(sport.Nom, QStringLiteral("Athlétisme"));
-    EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GSport, C6A, CAlpha})) << "by code: Alpha, Sport";
+    EXPECT_EQ(Affiches(liste), (VG{GSport, C6A, CAlpha, GAlpha, C6B})) << "by code: Sport (0SP), then Alpha";
+    liste.SetColTri(ColGr::ColGroupeNom);
+    EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GSport, C6A, CAlpha}));
 }
 
 TEST_F(ListeRegroupement, RegroupementSaisiEtBulles)
