@@ -1,0 +1,168 @@
+#pragma once
+// The rows of the group list. Rows are made from resource relations whose first resource is a
+// group: the group's relation with itself gives the group row, a relation to a class, TD part
+// or option part a member row (a class in two groups has two rows, one under each). Groups are
+// sorted by the sort column, each followed by its members sorted by the same column; folding a
+// group hides its members' rows without destroying them. The input line of the screen edits
+// FRegroupementSaisi, the resource of the one selected row.
+//
+//   TAffichageListeRegroupement liste(contexte, TypeColonneGroupe::ColGroupeNom, visibles);
+//   liste.Initialiser(false);
+//   liste.PloyerOuDeployerArticleNumero(groupe);
+//   int32_t marge = 0; bool toujours = false;
+//   QString bulle = liste.GetHint(QStringLiteral("ColGroupeNom"), rang, marge, toujours);
+//
+// Ranks count the rows shown, from 1. A row's business number (Numero) is its relation.
+//
+// Threads: the user-interface thread only.
+
+#include "data/lignes/AffichageLignes.h"
+#include "domain/ressources/Ressource.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+struct TContexteListesPersonnes;
+
+inline constexpr int32_t NombreColonnesListeGroupes = int32_t(TColonnesListe<TypeColonneGroupe>::Nombre);
+
+// What the display order compares: the sort column's value (a collation key for a text, a
+// number otherwise), then the name and the code.
+struct TypeClesTriGroupe
+{
+    QByteArray Texte;
+    int64_t Valeur = 0;
+    QByteArray Nom;
+    QByteArray Code;
+};
+
+struct TypeAffichageListeRegroupement : TypeLigneAffichage
+{
+    // The relation's first resource.
+    uint32_t FNumeroGroupe = 0;
+    // On a member row: the article of its group's row, 0 when the group has none.
+    uint32_t FArticleGroupe = 0;
+    // On a group row: its members are shown.
+    bool FGroupeDeploye = false;
+    // The relation's second resource and a copy of its record.
+    uint32_t NumeroRessource = 0;
+    TypeRessource Ressource;
+    QString Nom;
+    QString EffectifSaisi;
+    QString EffectifCalcule;
+    int32_t ValEffectifCalcule = 0;
+    QString EffectifAPrendreEnCompte;
+    QString OccAnnuelle;
+    QString OccupationPeriode;
+    int32_t ValeurOccPeriode = 0;
+    QString ProfilUtilisateur;
+    QString NomProprietaire;
+    bool Visible = false;
+    // A TD or option part: the colour of its partition.
+    uint32_t CouleurPartie = 0;
+    // A group row: the number of its parts.
+    uint32_t NombreParties = 0;
+    // The row's own keys, and those its place among the groups follows (its group row's).
+    TypeClesTriGroupe FCles;
+    TypeClesTriGroupe FClesGroupe;
+
+    bool EstLigneGroupe() const { return NumeroRessource != 0 && FNumeroGroupe == NumeroRessource; }
+};
+
+class TAffichageListeRegroupement : public TAffichageLignes<TypeAffichageListeRegroupement, TypeColonneGroupe>
+{
+public:
+    using T = TypeAffichageListeRegroupement;
+
+    TAffichageListeRegroupement(const TContexteListesPersonnes& AContexte, TypeColonneGroupe AColTri,
+                                const TEnsembleColonnesLignes& AColGroupesVisibles);
+
+    // Rows for exactly these relations, in that order (the count is their number less the
+    // rows refused).
+    void Initialiser(const std::vector<uint32_t>& ANumerosRelationRessources);
+    using TAffichageLignes::Initialiser;
+
+    TypeColonneGroupe ColTri() const { return ColTri1(); }
+    // Every row gets the new column's value and is completed again when next drawn.
+    void SetColTri(TypeColonneGroupe AColonne);
+
+    uint32_t NombreArticlesAffiches() { return NombreArticlesVisibles(); }
+    // The row at that rank, completed first when asked; false, ALigne left as it was, when
+    // there is none.
+    bool GetElementDeRang(uint32_t ARang, bool ACompleterAffichage, T& ALigne);
+    // The resource of the row at that rank; 0 when none.
+    uint32_t NumeroDuRang(uint32_t ARang);
+
+    // Folds or unfolds the group of that resource number (nothing when it has no row).
+    void PloyerOuDeployerArticleNumero(uint32_t ANumeroGroupe);
+    // Every group unfolded (or folded) for a printout.
+    void PloyerOuDeployerToutPourImpression(bool ADeployer);
+
+    // The text of a cell's hint; AMarge the left margin of the text (a member's name is
+    // indented), AToujoursAfficher when it is shown even if the cell is wide enough.
+    QString GetHint(const QString& ANomColonne, uint32_t ALigne, int32_t& AMarge, bool& AToujoursAfficher);
+    // Type-ahead on the sort column, among the groups or, when a member is selected, among the
+    // members of its group; -1 for a column that cannot be searched, 0 when no row of that
+    // level is shown.
+    int32_t GetRangPourParseur(const QString& AChaine);
+
+    void SetSelection(const std::vector<uint32_t>& ALignesSelectionnees);
+    void SetSelectionSelonRelationsRessources(const std::vector<uint32_t>& ARelationRessources);
+    std::vector<uint32_t> GetRelationsRessourcesSelectionnees() const { return GetNumerosSelectionnes(); }
+    uint32_t NombreRessourcesSelectionnees() const { return NombreSelectionnes(); }
+    uint32_t NumeroPremiereRelationRessourceSelectionnee()
+    {
+        const std::vector<uint32_t> rangs = GetSelection();
+        return rangs.empty() ? 0 : TAffichageLignes::NumeroDuRang(rangs.front());
+    }
+
+    // The resource the input line works on: the one selected row's (read again from the base
+    // when it still exists), a blank class otherwise.
+    TypeRessource FRegroupementSaisi;
+
+protected:
+    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
+    bool ArticleExiste(uint32_t ANumero) override;
+    bool ArticleQualifie(uint32_t ANumero) override;
+    bool InitialiserLigne(uint32_t ANumero, T& ALigne) override;
+    void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneGroupe AColonne) override;
+    void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneGroupe AColonne) override;
+    int32_t CompareIndexTri(const T& A, const T& B) const override;
+    int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneGroupe AColonne) const override;
+    bool ColonneDeNom(const QString& ANom, TypeColonneGroupe& AColonne) const override;
+    QString TexteColonne(const T& ALigne, TypeColonneGroupe AColonne) const override;
+    void RemplirLignes() override;
+    void MettreAJourLignesNumero(uint32_t ANumero) override;
+
+private:
+    // The display order outside the edit mode: the group's keys, the group, the group row
+    // before its members, the row's own keys.
+    static int32_t ComparerOrdre(const T& A, const T& B);
+    // A new row of the relation; none when refused.
+    TArticle<T>* CreerLigne(uint32_t ARelation);
+    // The relation's row made again, keeping its fold state.
+    void RefaireLigne(TArticle<T>* AArticle, bool AGroupeDeploye);
+    // Links the row to its group row (article, shown or not, keys).
+    void LierAuGroupe(T& ALigne);
+    // The members of the group follow its row again (after it changed, appeared or went).
+    void SynchroniserMembres(uint32_t ANumeroGroupe);
+    TArticle<T>* ArticleGroupe(uint32_t ANumeroGroupe);
+    std::vector<TArticle<T>*> ArticlesMembres(uint32_t ANumeroGroupe);
+    void CompleterLigne(TArticle<T>* AArticle);
+    // The relations of the groups with that extracted flag, the groups' own first.
+    std::vector<uint32_t> ListeRelationsVisualisablesDeGroupes(bool AEstExtrait) const;
+    void DefinirRegroupementSaisi();
+
+    const TContexteListesPersonnes& FContexte;
+    TIndexTable<T>* IndexParNumGroupeEtNumRessource = nullptr;
+    bool FAvecListeDonnee = false;
+    std::vector<uint32_t> FRelationsDonnees;
+};
+
+} // namespace orv
