@@ -187,8 +187,12 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
         IPtr<ISelectionFamille> selection = CreerSelectionFamille();
         RenseignerSelectionFamille(*selection);
         Selection().Vider();
+        FRepere = std::make_unique<TRepereLignes>();
+        for (uint32_t n : NumerosArticles())
+            Reperer(GetArticle(n));
         // The selection, the visibility and the numbers come back whatever happens.
         auto restaurer = [&] {
+            FRepere.reset();
             SetSelectionSelonRelationFamille(selection.get(), eleves, true);
             MettreAJourVisibilite();
             NumeroterLignes();
@@ -198,13 +202,10 @@ void TAffichageListeEtudiant::MettreAJourLignes(const std::vector<uint32_t>& ANu
                 InitialiserPourAffichageAvecCumul(ANumeros, false);
             else
                 for (uint32_t s : ANumeros) {
-                    const std::vector<TArticle<T>*> lignes = ArticlesDuNumero(s);
+                    const std::vector<uint32_t> lignes = LignesDEtudiant(s);
                     TypeEleve eleve;
                     if (!EstAffichable(s, eleve)) {
-                        std::vector<uint32_t> numeros;
-                        for (const TArticle<T>* a : lignes)
-                            numeros.push_back(a->FNumero);
-                        for (uint32_t n : numeros)
+                        for (uint32_t n : lignes)
                             SupprimerLigne(GetArticle(n));
                     } else if (FAffichageParCumul || !lignes.empty())
                         MettreAJourLignesDEtudiant(s, lignes);
@@ -266,7 +267,7 @@ void TAffichageListeEtudiant::AjouterLigneEtudiant(uint32_t AEleve)
     InitialiserLigneEtudiant(AEleve, ligne);
     // A student without a last name gets no plain row.
     if (!ligne.Etudiant.Nom.isEmpty())
-        CreerArticle(ligne);
+        CreerLigne(ligne);
 }
 
 void TAffichageListeEtudiant::InitialiserPourAffichageAvecCumul(const std::vector<uint32_t>& ANumeros,
@@ -317,7 +318,7 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::AjouterLignesCumu
     entete.CleRubrique = CleTriTexte(entete.Rubriques);
     InitialiserValeurNecessairePourColTri(entete, ColTri1());
     InitialiserValeurNecessairePourColTri(entete, ColTri2());
-    return CreerArticle(entete);
+    return CreerLigne(entete);
 }
 
 void TAffichageListeEtudiant::AjouterLignesCumulNiveau2(uint32_t AEleve, TArticle<T>* AEntete, uint32_t ARubrique)
@@ -339,7 +340,7 @@ void TAffichageListeEtudiant::AjouterLignesCumulNiveau2(uint32_t AEleve, TArticl
     ligne.FArticleCumulRub = numeroEntete;
     ligne.FRubriqueDeployee = FMonde.RubriqueDeployee(ARubrique);
     ligne.CleRubrique = AEntete->Contenu.CleRubrique;
-    CreerArticle(ligne);
+    CreerLigne(ligne);
     if (const TArticle<T>* entete = GetArticle(numeroEntete)) {
         T copie = entete->Contenu;
         ++copie.FNombreFils;
@@ -366,7 +367,7 @@ void TAffichageListeEtudiant::SupprimerLigne(const TArticle<T>* AArticle)
         return;
     const uint32_t numeroEntete = AArticle->Contenu.FArticleCumulRub;
     const uint32_t rubrique = AArticle->Contenu.FNumeroRubrique;
-    DetruireArticle(AArticle);
+    DetruireLigne(AArticle);
     const TArticle<T>* entete = numeroEntete != 0 ? GetArticle(numeroEntete) : nullptr;
     if (!entete || entete->Contenu.FNiveauCumul != NiveauEnteteRubrique || entete->Contenu.FNumeroRubrique != rubrique)
         return;
@@ -381,14 +382,64 @@ void TAffichageListeEtudiant::SupprimerLigne(const TArticle<T>* AArticle)
 
 void TAffichageListeEtudiant::SupprimerRubrique(const TArticle<T>* AEntete)
 {
-    DetruireArticle(AEntete);
+    DetruireLigne(AEntete);
 }
 
-void TAffichageListeEtudiant::MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<TArticle<T>*>& ALignes)
+void TAffichageListeEtudiant::Reperer(const TArticle<T>* AArticle)
 {
-    std::vector<uint32_t> numeros;
-    for (const TArticle<T>* a : ALignes)
-        numeros.push_back(a->FNumero);
+    if (!FRepere || !AArticle)
+        return;
+    const T& l = AArticle->Contenu;
+    if (l.FNiveauCumul == NiveauEnteteRubrique)
+        FRepere->Entetes[l.FNumeroRubrique] = AArticle->FNumero;
+    else {
+        FRepere->ParEleve[l.Numero].push_back(AArticle->FNumero);
+        if (l.FNiveauCumul == NiveauLigneDeRubrique)
+            FRepere->LignesDeRubrique[CleRepere(l.FNumeroRubrique, l.Numero)] = AArticle->FNumero;
+    }
+}
+
+TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::CreerLigne(const T& ALigne)
+{
+    TArticle<T>* a = CreerArticle(ALigne);
+    Reperer(a);
+    return a;
+}
+
+void TAffichageListeEtudiant::DetruireLigne(const TArticle<T>* AArticle)
+{
+    if (!AArticle)
+        return;
+    if (FRepere) {
+        const T& l = AArticle->Contenu;
+        if (l.FNiveauCumul == NiveauEnteteRubrique)
+            FRepere->Entetes.erase(l.FNumeroRubrique);
+        else {
+            std::erase(FRepere->ParEleve[l.Numero], AArticle->FNumero);
+            if (l.FNiveauCumul == NiveauLigneDeRubrique)
+                FRepere->LignesDeRubrique.erase(CleRepere(l.FNumeroRubrique, l.Numero));
+        }
+    }
+    DetruireArticle(AArticle);
+}
+
+std::vector<uint32_t> TAffichageListeEtudiant::LignesDEtudiant(uint32_t AEleve)
+{
+    std::vector<uint32_t> r;
+    if (FRepere) {
+        if (const auto it = FRepere->ParEleve.find(AEleve); it != FRepere->ParEleve.end())
+            r = it->second;
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+    for (const TArticle<T>* a : ArticlesDuNumero(AEleve))
+        r.push_back(a->FNumero);
+    return r;
+}
+
+void TAffichageListeEtudiant::MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<uint32_t>& ALignes)
+{
+    const std::vector<uint32_t>& numeros = ALignes;
     if (FAffichageParCumul) {
         InitialiserPourAffichageAvecCumul({AEleve}, true);
         if (numeros.empty())
@@ -419,6 +470,11 @@ void TAffichageListeEtudiant::MettreAJourLignesDEtudiant(uint32_t AEleve, const 
 TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::GetArticleDeNiveauNumeroRubriqueEtEtudiant(
     uint8_t ANiveau, uint32_t ARubrique, uint32_t AEleve)
 {
+    if (FRepere && (ANiveau == NiveauEnteteRubrique || ANiveau == NiveauLigneDeRubrique)) {
+        const auto& repere = ANiveau == NiveauEnteteRubrique ? FRepere->Entetes : FRepere->LignesDeRubrique;
+        const auto it = repere.find(ANiveau == NiveauEnteteRubrique ? uint64_t(ARubrique) : CleRepere(ARubrique, AEleve));
+        return it == repere.end() ? nullptr : GetArticle(it->second);
+    }
     T masque;
     masque.FNiveauCumul = ANiveau;
     masque.FNumeroRubrique = ARubrique;

@@ -31,6 +31,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -204,7 +206,7 @@ private:
     void AjouterLignesCumulNiveau2(uint32_t AEleve, TArticle<T>* AEntete, uint32_t ARubrique);
     void MettreAJourEtudiantsDeLaRubriquePourAffichage(uint32_t ARubrique, const QByteArray& ACleRubrique);
     void SupprimerLigne(const TArticle<T>* AArticle);
-    void MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<TArticle<T>*>& ALignes);
+    void MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<uint32_t>& ALignes);
     void EnleverLignesInvisiblesDeLaSelection();
     void MettreAJourVisibilite();
     void NumeroterLignes();
@@ -217,7 +219,23 @@ private:
     static void NoterCleTexte(T& ALigne, TypeColonneEleve AColonne, const QString& ATexte);
     void MajDesValeursDeTri(T& ALigne);
 
+    // While an update runs: the rows by student and the headings and rubric rows by key, so that
+    // a fill does not read an index it has just written (each read would merge one new entry
+    // into the sorted index, a cost that grows with the table).
+    struct TRepereLignes
+    {
+        std::unordered_map<uint32_t, std::vector<uint32_t>> ParEleve;
+        std::unordered_map<uint64_t, uint32_t> Entetes;
+        std::unordered_map<uint64_t, uint32_t> LignesDeRubrique;
+    };
+    static uint64_t CleRepere(uint32_t ARubrique, uint32_t AEleve) { return (uint64_t(ARubrique) << 32) | AEleve; }
+    void Reperer(const TArticle<T>* AArticle);
+    TArticle<T>* CreerLigne(const T& ALigne);
+    void DetruireLigne(const TArticle<T>* AArticle);
+    std::vector<uint32_t> LignesDEtudiant(uint32_t AEleve);
+
     IMondeListesEtudiants& FMonde;
+    std::unique_ptr<TRepereLignes> FRepere;
     bool FEnEdition = false;
     bool FAffichageEtudiantsDePromoSurDomaine = false;
     bool FSurAffichageEtudiantsDePromo = false;
