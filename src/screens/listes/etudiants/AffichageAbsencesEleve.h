@@ -71,6 +71,9 @@ public:
         const std::vector<TArticle<T>*> lignes = this->ArticlesDuNumero(AAbsence);
         return lignes.empty() ? nullptr : lignes.front();
     }
+    // The rank of the absence's first row (lowest article number); 0 when it has none or that
+    // row is folded.
+    uint32_t RangDuNumero(uint32_t AAbsence) { return this->IndexTri->RangArticle(TrouverArticleDAbsenceEleve(AAbsence)); }
     // The absences of the lines shown, increasing.
     std::vector<uint32_t> GetAbsencesAffichees()
     {
