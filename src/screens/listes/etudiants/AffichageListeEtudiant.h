@@ -1,0 +1,255 @@
+#pragma once
+// TAffichageListeEtudiant: the rows behind every list of students (the student list, the
+// students of the selected promotions, the student selection dialog, the printed lists).
+//
+// The students come from the whole base, a given set, the selected resources at a date or over
+// a week set (a group stands for its components). Optionally they are grouped under the
+// sub-families (rubrics) of one student family: a heading per rubric, the heading of the
+// students without rubric (rubric 0) last, a student shown once under each of its rubrics.
+// The display order is computed once and stored in the rows as line numbers, so that the sort
+// index compares two integers; while the list is in edit mode the numbers stay as they are.
+// A row carries its two sort values until it is first drawn (the cells, hints and type-ahead
+// are in AffichageListeEtudiantCellules.cpp).
+//
+//   TAffichageListeEtudiant liste(monde, TypeColonneEleve::ColEleveNom, TypeColonneEleve::ColElevePrenom,
+//                                 visibles, false);
+//   liste.Initialiser(identFamille, rangFamille, true, false);
+//   liste.MettreAJourLignes({eleveModifie}, false);
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "data/lignes/AffichageLignes.h"
+#include "data/lignes/ReconstructionDifferee.h"
+#include "domain/eleves/Eleve.h"
+#include "platform/rtl/DateTime.h"
+#include "screens/listes/etudiants/ColonnesEleve.h"
+#include "values/temps/Domaine.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+class IMondeListesEtudiants;
+struct ISelectionFamille;
+
+// A row: Numero is the student's article number (0 on a heading); FRubriqueDeployee is, on a
+// heading, whether its rubric is unfolded and, on a row under it, whether the rubric was in the
+// user's unfolded set when the row was made.
+struct TypeAffichageListeEtudiant : TypeLigneAffichage
+{
+    // Position in the display order, from 1; 0 until the next numbering.
+    int32_t FNumeroLigne = 0;
+    // On a row under a heading: the heading's article.
+    uint32_t FArticleCumulRub = 0;
+    // On a heading: the number of rows under it.
+    int32_t FNombreFils = 0;
+    // The collation key of the heading's name (on the heading and on its rows).
+    QByteArray CleRubrique;
+    TypeEleve Etudiant;
+    QByteArray CleNom;
+    QByteArray ClePrenom;
+    QString NomComplet;
+    QString Classes;
+    QString TDs;
+    QString Options;
+    QString Groupes;
+    // On a student row: its sub-families in the user's current family; on a heading: its name.
+    QString Rubriques;
+    QString Civilite;
+    QString Majorite;
+    QString DateNaissance;
+    QString StrDateEntree;
+    QString StrDateSortie;
+    QString MotDePasse;
+    TDateTime DateEntree;
+    TDateTime DateSortie;
+    bool AucuneClasse = false;
+    int32_t NbJoursPresence = 0;
+    QString ProfilUtilisateur;
+    bool Visible = false;
+    TypeDomaine DomainePresence;
+    QString NomProprietaire;
+    // Collation keys of the text sort values computed so far, by column.
+    std::vector<std::pair<TypeColonneEleve, QByteArray>> ClesTri;
+};
+
+class TAffichageListeEtudiant : public TAffichageLignes<TypeAffichageListeEtudiant, TypeColonneEleve>
+{
+    using TMere = TAffichageLignes<TypeAffichageListeEtudiant, TypeColonneEleve>;
+
+public:
+    using T = TypeAffichageListeEtudiant;
+
+    TAffichageListeEtudiant(IMondeListesEtudiants& AMonde, TypeColonneEleve AColTri1, TypeColonneEleve AColTri2,
+                            const TEnsembleColonnesLignes& AColElevesVisibles, bool ASurAffichageEtudiantsDePromo);
+
+    // ---- Filling (each ends with MettreAJourLignes of the chosen students)
+
+    // The students of the base (extracted ones, and the others with AAvecNonExtrait).
+    void Initialiser(uint32_t AIdentFamillePourCumul, uint32_t ARangFamilleCourante, bool AAfficherParCumul,
+                     bool AAvecNonExtrait);
+    // The given students.
+    void Initialiser(const std::vector<uint32_t>& ANumerosEtudiant, uint32_t AIdentFamillePourCumul,
+                     uint32_t ARangFamilleCourante, bool AAfficherParCumul);
+    // The students of the resources at a date (over the whole year with AAfficherSurTteLAnnee).
+    void InitialiserPourEtudiantsDePromo(const std::vector<uint32_t>& ARessourcesSelectionnees,
+                                         bool AAfficherSurTteLAnnee, TDateTime ADateChoisie,
+                                         uint32_t AIdentFamillePourCumul, uint32_t ARangFamilleCourante,
+                                         bool AAfficherParCumul);
+    // The students of the resources over a week set.
+    void InitialiserPourEtudiantsDePromoDuDomaine(const std::vector<uint32_t>& ARessourcesSelectionnees,
+                                                  const TypeDomaine& ADomaineAffichage,
+                                                  uint32_t AIdentFamillePourCumul, uint32_t ARangFamilleCourante,
+                                                  bool AAfficherParCumul);
+    // Brings the rows of those students up to date; the selection, the visibility and the line
+    // numbers are restored even when a step fails.
+    void MettreAJourLignes(const std::vector<uint32_t>& ANumeros, bool AComplet);
+
+    // ---- Folding and edit mode
+
+    void PloyerOuDeployerLaRubriqueNumero(uint32_t ANumero, bool AEstDeploye);
+    void DeployerToutesLesRubriques(bool ASauverDsParamUtil);
+    // Destroys a heading (the user's unfolded set is left as it is).
+    void SupprimerRubrique(const TArticle<T>* AEntete);
+    // While true the line numbers stay as they are.
+    void SetModeEdition(bool AEnEdition);
+    bool EnEdition() const { return FEnEdition; }
+
+    // ---- Counting and reading
+
+    // The distinct students among the rows that are not headings, folded rows included.
+    uint32_t NombreEtudiantsVisibles() const;
+    // Every heading and row of the table, folded or not, in display order.
+    TIndexTable<T>* IndexTriSansDeploiement = nullptr;
+    TIndexTable<T>* IndexNiveauRubriqueEtEtudiant = nullptr;
+
+    // ---- Selection (ranks of IndexTri)
+
+    std::vector<uint32_t> GetEtudiantsSelectionnes() const { return GetNumerosSelectionnes(); }
+    // Each student's shown row of smallest rank (a student whose rows are all folded is not
+    // selected).
+    void SetSelectionSelonEtudiants(const std::vector<uint32_t>& AEtudiantsSelectionnes);
+    void SetSelectionSelonRelationFamille(ISelectionFamille* ASelectionFamilles,
+                                          const std::vector<uint32_t>& AEtudiantsSelectionnes, bool ADeployerSiBesoin);
+    void RenseignerSelectionFamille(ISelectionFamille& ASelectionParFamille);
+    uint32_t NombreEtudiantsSelectionnes() const { return NombreSelectionnes(); }
+    uint32_t NumeroPremierEtudiantSelectionne() { return NumeroPremierSelectionne(); }
+
+    // ---- Columns (writing a sort column recomputes and numbers the lines again)
+
+    void SetColTri1(TypeColonneEleve AColonne);
+    void SetColTri2(TypeColonneEleve AColonne);
+    const TEnsembleColonnesLignes& ColElevesVisibles() const { return ColonnesVisibles(); }
+    void SetColElevesVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
+
+    // ---- Cells (AffichageListeEtudiantCellules.cpp)
+
+    // The hint of a cell: ALargeurTexte measures a text on the list's surface, ALargeurCol is
+    // the column's width in pixels. Empty when the text fits its cell.
+    QString GetHint(const QString& ANomColonne, uint32_t ALigne,
+                    const std::function<int32_t(const QString&)>& ALargeurTexte, int32_t ALargeurCol);
+    // Type-ahead on the first sort column; in rubric mode inside the rubric of the selected
+    // row; -1 when the column cannot be searched.
+    int32_t GetRangPourParseur(const QString& AChaine);
+
+    // ---- State
+
+    bool AffichageParCumul() const { return FAffichageParCumul; }
+    bool SurAffichageEtudiantsDePromo() const { return FSurAffichageEtudiantsDePromo; }
+    bool SurAffichageEtuDePromoSurDomaine() const { return FAffichageEtudiantsDePromoSurDomaine; }
+    bool AfficherSurTteLAnnee() const { return FAfficherSurTteLAnnee; }
+    const std::vector<uint32_t>& RessourcesSelectionnees() const { return FRessourcesSelectionnees; }
+    uint32_t NombreExtraitEtNonExtrait() const { return FNombreExtraitEtNonExtrait; }
+    uint32_t RangFamilleCourante() const { return FRangFamilleCourante; }
+    uint32_t NumeroFamillePourCumul() const { return FNumeroFamillePourCumul; }
+    const TypeDomaine& DomaineChoisi() const { return FDomaineChoisi; }
+    TDateTime DateChoisie() const { return FDateChoisie; }
+    // Stores the date and fills the list again at it.
+    void SetDateChoisie(TDateTime ADate);
+
+    // The display order of two rows (rubric headings, then the sort columns).
+    int32_t CompareOrdreAffichage(const T& A, const T& B) const;
+
+protected:
+    // The sort index follows the stored line numbers.
+    int32_t CompareIndexTri(const T& A, const T& B) const override;
+    int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneEleve AColonne) const override;
+    int32_t CompareChaineFixe(const T& A, const T& B) const override;
+    void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneEleve AColonne) override;
+    void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneEleve AColonne) override;
+    bool ColonneDeNom(const QString& ANom, TypeColonneEleve& AColonne) const override;
+    QString TexteColonne(const T& ALigne, TypeColonneEleve AColonne) const override;
+    std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
+    bool ArticleExiste(uint32_t ANumero) override;
+
+private:
+    // The reference date of the texts that depend on one.
+    TDateTime DateReference() const;
+    bool EstAffichable(uint32_t AEleve, TypeEleve& AEleveLu) const;
+    std::vector<uint32_t> RubriquesDEleve(uint32_t AEleve) const;
+    TArticle<T>* GetArticleDeNiveauNumeroRubriqueEtEtudiant(uint8_t ANiveau, uint32_t ARubrique, uint32_t AEleve);
+    std::vector<uint32_t> GetArticlesDeNiveau2EtNumeroRubrique(uint32_t ARubrique);
+    TArticle<T>* GetPremierArticleDEtudiant(uint32_t AEleve, bool AVisibles);
+    void InitialiserLigneEtudiant(uint32_t AEleve, T& ALigne);
+    void AjouterLigneEtudiant(uint32_t AEleve);
+    void InitialiserPourAffichageAvecCumul(const std::vector<uint32_t>& ANumeros, bool ASurModification);
+    TArticle<T>* AjouterLignesCumulNiveau1(uint32_t ARubrique, bool ASurModification);
+    void AjouterLignesCumulNiveau2(uint32_t AEleve, TArticle<T>* AEntete, uint32_t ARubrique);
+    void MettreAJourEtudiantsDeLaRubriquePourAffichage(uint32_t ARubrique, const QByteArray& ACleRubrique);
+    void SupprimerLigne(const TArticle<T>* AArticle);
+    void MettreAJourLignesDEtudiant(uint32_t AEleve, const std::vector<uint32_t>& ALignes);
+    void EnleverLignesInvisiblesDeLaSelection();
+    void MettreAJourVisibilite();
+    void NumeroterLignes();
+    // Removes the student rows whose student is not in AEleves, then brings AEleves up to date.
+    void Remplir(bool AVider, const std::vector<uint32_t>& AEleves);
+    std::vector<uint32_t> ElevesDesRessources(const std::vector<uint32_t>& ARessources,
+                                              const std::function<std::vector<uint32_t>(uint32_t)>& AEleves) const;
+    // The collation key of a text sort value kept in the row (computed when missing).
+    static QByteArray CleTexte(const T& ALigne, TypeColonneEleve AColonne, const QString& ATexte);
+    static void NoterCleTexte(T& ALigne, TypeColonneEleve AColonne, const QString& ATexte);
+    void MajDesValeursDeTri(T& ALigne);
+
+    // While an update runs: the rows by student and the headings and rubric rows by key, so that
+    // a fill does not read an index it has just written (each read would merge one new entry
+    // into the sorted index, a cost that grows with the table).
+    struct TRepereLignes
+    {
+        std::unordered_map<uint32_t, std::vector<uint32_t>> ParEleve;
+        std::unordered_map<uint64_t, uint32_t> Entetes;
+        std::unordered_map<uint64_t, uint32_t> LignesDeRubrique;
+    };
+    static uint64_t CleRepere(uint32_t ARubrique, uint32_t AEleve) { return (uint64_t(ARubrique) << 32) | AEleve; }
+    void Reperer(const TArticle<T>* AArticle);
+    TArticle<T>* CreerLigne(const T& ALigne);
+    void DetruireLigne(const TArticle<T>* AArticle);
+    std::vector<uint32_t> LignesDEtudiant(uint32_t AEleve);
+
+    IMondeListesEtudiants& FMonde;
+    std::unique_ptr<TRepereLignes> FRepere;
+    bool FEnEdition = false;
+    bool FAffichageEtudiantsDePromoSurDomaine = false;
+    bool FSurAffichageEtudiantsDePromo = false;
+    bool FAfficherSurTteLAnnee = false;
+    TypeDomaine FDomaineChoisi;
+    TDateTime FDateChoisie;
+    std::vector<uint32_t> FRessourcesSelectionnees;
+    bool FAvecNonExtraitEleves = false;
+    uint32_t FIdentFamillePourCumul = 0;
+    uint32_t FNumeroFamillePourCumul = 0;
+    bool FAffichageParCumul = false;
+    uint32_t FRangFamilleCourante = 0;
+    uint32_t FNombreExtraitEtNonExtrait = 0;
+    TReconstructionDifferee FReconstructionEleves;
+};
+
+} // namespace orv
