@@ -264,6 +264,7 @@ void TAffichageListeCours::MettreAJourLignesInterne(const std::vector<uint32_t>&
         RenseignerSelectionFamille(*selectionRubriques);
     }
     Selection().Vider();
+    FCouleursRegroupementAJour = false;
     const std::vector<uint32_t> liste = AListeComplete ? ANumerosCours : ListeElargie(ANumerosCours);
 
     TBaseXiOV& base = FContexte.Base;
@@ -575,6 +576,7 @@ void TAffichageListeCours::ChangerColonneTri(bool APremiere, TypeColonneCours AC
         if (complet)
             DefinirColonnesTri(APremiere ? AColonne : ColTri1(), APremiere ? ColTri2() : AColonne);
     }
+    FCouleursRegroupementAJour = false;
     if (APremiere && ColTri1() == KC::ColCoursRegroupement)
         CalculerCouleursRegroupement();
     FContexteTri.reset();
@@ -585,6 +587,7 @@ void TAffichageListeCours::CalculerCouleursRegroupement()
     const std::vector<uint32_t> ordre =
         this->TrierNumeros(this->NumerosArticles(), [this](const T& A, const T& B) { return CompareIndexTri(A, B); });
     TBaseXiOV& base = FContexte.Base;
+    FCouleursRegroupementAJour = true;
     bool premiereVisible = true;
     TColor couleurPrecedente = CouleurRegroupementTri1;
     uint32_t regroupementPrecedent = 0;
@@ -626,6 +629,7 @@ void TAffichageListeCours::PloyerOuDeployerLaRubriqueNumero(uint32_t ANumero, bo
     entete.FRubriqueDeployee = AEstDeploye;
     this->ModifierArticle(a->FNumero, entete);
     RecalculerVisibilite();
+    FCouleursRegroupementAJour = false;
     NoterRubriqueDeployee(ANumero, AEstDeploye);
     if (!AEstDeploye)
         MettreAJourSelection();

@@ -183,6 +183,8 @@ private:
     TIndexTable<T>* IndexNumeroCoursPere = nullptr;
     TReconstructionDifferee FReconstructionCours;
     bool FEnMiseAJour = false;
+    // The grouping colours follow the current order and folding.
+    bool FCouleursRegroupementAJour = false;
     bool FAffichageParCumul = false;
     bool FAvecNonExtraitCours = false;
     uint32_t FNumeroFamillePourCumul = 0;

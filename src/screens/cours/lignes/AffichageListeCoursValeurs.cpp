@@ -126,6 +126,15 @@ void TAffichageListeCours::InitialiserValeursNecessairesPourAffichage(T& L, Type
     case KC::ColCoursRegroupement:
         L.Regroupement = base.RequetesCours()->NomRegroupementDeCoursNumero(n);
         L.CouleurRegroupement = c.CouleurRegroupement;
+        // Sorted by grouping first, the row's colour follows the lines above it.
+        if (ColTri1() == KC::ColCoursRegroupement) {
+            if (!FCouleursRegroupementAJour)
+                CalculerCouleursRegroupement();
+            if (const TArticle<T>* a = GetArticleDeNiveauNumeroRubriqueEtCours(L.FNiveauCumul, L.FNumeroRubrique, n)) {
+                L.CouleurRegroupement = a->Contenu.CouleurRegroupement;
+                L.Cours.CouleurRegroupement = a->Contenu.CouleurRegroupement;
+            }
+        }
         break;
     case KC::ColCoursDuree:
         L.Duree = base.RequetesVisuCours()->StrDureeDuCours(n);

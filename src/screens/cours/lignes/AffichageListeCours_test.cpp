@@ -1,6 +1,8 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 
+#include "domain/matieres/RegroupementCours.h"
 #include "domain/temps/ParametresTemps.h"
+#include "rules/tri/TriCours.h"
 #include "screens/cours/lignes/ListeCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +228,36 @@ TEST_F(AffichageListeCoursTest, MettreAJourLignesPrendLesFilsAvecLeurPere)
     l.MettreAJourLignes({b.Impose}, false, false, false);
     EXPECT_EQ(l.RangDuNumero(b.Impose), 0u);
     EXPECT_EQ(l.NombreArticlesVisibles(), 11u);
+}
+
+// Sorted by grouping, consecutive courses of a grouping share a colour and the colour switches
+// at each new grouping; the course table keeps it.
+TEST_F(AffichageListeCoursTest, LesCouleursDesRegroupementsAlternentDansLOrdreDesLignes)
+{
+    const auto regroupement = [&](const char* ANom) {
+        TypeRegroupementCours r;
+        r.Nom = QString::fromUtf8(ANom);
+        return b.Base->XiRegroupementCours()->CreerCS(r);
+    };
+    const uint32_t arts = regroupement("Arts");
+    const uint32_t langues = regroupement("Langues");
+    for (auto [c, r] : {std::pair{b.LatinCours, langues}, {b.AllemandCours, langues}, {b.MathsA, arts}, {b.FrancaisB, arts}})
+        f.Modifier(c, [r = r](TypeCours& C) { C.NumeroRegroupement = r; });
+    TAffichageListeCours& l = f.Liste();
+    l.Initialiser({b.MathsA, b.FrancaisB, b.LatinCours, b.AllemandCours, b.TPLabo}, 0, 1, false, false);
+    l.SetColTri1(K::ColCoursRegroupement);
+    const std::vector<uint32_t> lignes = f.Lignes();
+    ASSERT_EQ(lignes.size(), 5u);
+    EXPECT_EQ(lignes.back(), b.TPLabo);
+    const auto couleur = [&](uint32_t ARang) {
+        TypeAffichageListeCours ligne;
+        (void)l.GetElementDeRang(ARang, true, ligne);
+        EXPECT_EQ(b.Base->XiCours()->Get(ligne.Numero).CouleurRegroupement, ligne.CouleurRegroupement);
+        return ligne.CouleurRegroupement;
+    };
+    EXPECT_EQ((std::vector<TColor>{couleur(1), couleur(2), couleur(3), couleur(4), couleur(5)}),
+              (std::vector<TColor>{CouleurRegroupementTri1, CouleurRegroupementTri1, CouleurRegroupementTri2,
+                                   CouleurRegroupementTri2, CouleurRegroupementTri1}));
 }
 
 } // namespace
