@@ -59,9 +59,10 @@ void TAffichageListeCours::SetSelectionSelonCours(const std::vector<uint32_t>& A
     std::vector<uint32_t> deCote;
     for (uint32_t c : ACoursSelectionnes) {
         const TArticle<T>* a = GetPremierArticleDeCours(c, true);
-        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
-            Selection().Ajouter(a);
-        else if (FAffichageParCumul && !ArticlesDuNumero(c).empty())
+        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique) {
+            if (!Selection().Contient(a))
+                Selection().Ajouter(a);
+        } else if (FAffichageParCumul && !ArticlesDuNumero(c).empty())
             deCote.push_back(c);
     }
     MettreAJourSelectionPourCumul(deCote);

@@ -2,7 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "domain/referentiel/CopieUtilisateur.h"
-#include "screens/cours/lignes/ListeCoursEssai.h"
+#include "screens/cours/testing/ListeCoursEssai.h"
 
 #include <gtest/gtest.h>
 

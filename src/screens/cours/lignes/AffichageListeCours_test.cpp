@@ -3,7 +3,7 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "rules/tri/TriCours.h"
-#include "screens/cours/lignes/ListeCoursEssai.h"
+#include "screens/cours/testing/ListeCoursEssai.h"
 
 #include <gtest/gtest.h>
 
