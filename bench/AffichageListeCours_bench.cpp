@@ -133,21 +133,27 @@ void BM_CompleterUnePage(benchmark::State& state)
     Compter(state, g);
 }
 
-void BM_RechercheAuClavier(benchmark::State& state)
+void Rechercher(benchmark::State& state, const QString& ATexte)
 {
     test::TBaseEssaiGeneree& g = BaseDe(uint32_t(state.range(0)));
     TListeBench l(g);
     l.Liste.SetColTri1(K::ColCoursProf);
     for (auto _ : state)
-        benchmark::DoNotOptimize(l.Liste.GetRangPourParseur(QStringLiteral("P")));
+        benchmark::DoNotOptimize(l.Liste.GetRangPourParseur(ATexte));
     Compter(state, g);
 }
+
+void BM_RechercheAuClavier(benchmark::State& state) { Rechercher(state, QStringLiteral("P")); }
+
+// A text after every teacher: every line is read.
+void BM_RechercheAuClavierJusquAuBout(benchmark::State& state) { Rechercher(state, QStringLiteral("zzz")); }
 
 BENCHMARK(BM_Initialiser)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangerPremiereColonne)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MettreAJour100Cours)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompleterUnePage)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RechercheAuClavier)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RechercheAuClavierJusquAuBout)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

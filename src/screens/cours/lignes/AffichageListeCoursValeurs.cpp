@@ -422,10 +422,13 @@ std::vector<const TArticle<TypeAffichageListeCours>*> TAffichageListeCours::Cand
             return candidats;
         }
     }
+    // The shown lines: only the first course line is needed (the search walks them by rank).
     const uint32_t nombre = NombreArticlesVisibles();
     for (uint32_t r = 1; r <= nombre; ++r)
-        if (const TArticle<T>* a = GetArticleDeRang(r); a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
+        if (const TArticle<T>* a = GetArticleDeRang(r); a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique) {
             candidats.push_back(a);
+            break;
+        }
     return candidats;
 }
 
@@ -501,6 +504,15 @@ int32_t TAffichageListeCours::GetRangPourParseur(const QString& AChaine)
             return -1;
     }
     TGardeCurseur garde(FContexte.Base.XiCours()->_Courant());
+    if (!FAffichageParCumul || Selection().Count() == 0) {
+        // The shown lines in order: the rank is the position, no look-up needed.
+        const uint32_t nombre = NombreArticlesVisibles();
+        for (uint32_t r = 1; r <= nombre; ++r)
+            if (const TArticle<T>* a = GetArticleDeRang(r);
+                a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && comparer(a->Contenu) >= 0)
+                return int32_t(r);
+        return int32_t(nombre);
+    }
     for (const TArticle<T>* a : candidats)
         if (comparer(a->Contenu) >= 0)
             return int32_t(IndexTri->RangArticle(a));
