@@ -178,10 +178,12 @@ public:
         if (!AArticle || AArticle->Contenu.EstCalcule)
             return;
         T ligne = AArticle->Contenu;
-        if (ligne.FNiveauCumul != NiveauEnteteRubrique)
+        if (ligne.FNiveauCumul != NiveauEnteteRubrique) {
+            InitialiserValeursCommunesPourAffichage(ligne);
             for (int32_t c = 0; c < FNombreColonnes; ++c)
                 if (FColonnesVisibles.Contient(c))
                     InitialiserValeursNecessairesPourAffichage(ligne, C(c));
+        }
         ligne.EstCalcule = true;
         this->ModifierArticle(AArticle, ligne);
     }
@@ -270,6 +272,7 @@ public:
     // ---- Selection ----
 
     TListeArticles<T>& Selection() { return *FSelection; }
+    const TListeArticles<T>& Selection() const { return *FSelection; }
     // The lines at these ranks (ranks without a line skipped).
     void SetSelection(const std::vector<uint32_t>& ARangs)
     {
@@ -437,6 +440,9 @@ protected:
     }
     virtual void InitialiserValeurNecessairePourColTri(T& ALigne, C AColonne) = 0;
     virtual void InitialiserValeursNecessairesPourAffichage(T& ALigne, C AColonne) = 0;
+    // What a row shows whatever the columns (protection, display period...), computed once
+    // before its columns when it is first drawn.
+    virtual void InitialiserValeursCommunesPourAffichage(T&) {}
     // One column's comparison; a column the list does not sort on compares equal.
     virtual int32_t CompareIndexTriSelonColonne(const T& A, const T& B, C AColonne) const = 0;
     // The list's fixed chain after the two sort columns.
@@ -510,6 +516,12 @@ protected:
         }
     }
     bool Interrompu() const { return Interrompre && Interrompre(); }
+    // For lists that compute their sort values their own way: the columns stored as they are.
+    void DefinirColonnesTri(C AColTri1, C AColTri2)
+    {
+        FColTri1 = AColTri1;
+        FColTri2 = AColTri2;
+    }
     // For lists that fill their own way.
     void DefinirNombreExtraitEtNonExtrait(uint32_t ANombre) { FNombreExtraitEtNonExtrait = ANombre; }
 
