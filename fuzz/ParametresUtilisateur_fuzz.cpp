@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille)
     static auto base = std::make_unique<test::TBaseEssaiRelations>();
     TParametresUtilisateur parametres(*base->Base);
     TVisibilites visibilites(*base->Base, [] { return true; });
-    const TSectionsParametresUtilisateur sections;
+    TSectionsParametresUtilisateur sections;
     const TContexteFichierParametres contexte{parametres, visibilites, sections};
 
     TMemoryStream flux(QByteArray(reinterpret_cast<const char*>(AData), qsizetype(ATaille)));

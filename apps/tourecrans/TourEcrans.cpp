@@ -11,6 +11,7 @@
 //                   [--ecran TFicRechercheSallesLibres]
 
 #include "app/demarrage/ApplicationRiredivod.h"
+#include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Module.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/testing/PolicesFigeesEssai.h"
@@ -159,7 +160,9 @@ int main(int argc, char** argv)
     };
     TEnvironnementDemarrage environnement;
     environnement.TailleEcran = [] { return QSize(1280, 1024); };
-    environnement.ChargerLangue = [] {};
+    // The French language module beside the tour, as beside the program ("Config.lng" names it
+    // the default; nothing is fetched).
+    environnement.ChargerLangue = [] { (void)ChargerLangueDemarrage(std::nullopt, {}); };
     environnement.MiseAJourEnCours = [] { return false; };
     environnement.DossierFichierUtilisateurs = travail.filePath(QStringLiteral("programme"));
     QDir().mkpath(environnement.DossierFichierUtilisateurs);

@@ -21,14 +21,16 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
 namespace {
 
-QPixmap Bande(QColor ACouleur)
+// A button's picture strip: six cells of ACote pixels.
+QPixmap Bande(QColor ACouleur, int ACote = 16)
 {
-    QPixmap bande(6 * 16, 16);
+    QPixmap bande(6 * ACote, ACote);
     bande.fill(ACouleur);
     return bande;
 }
@@ -105,12 +107,13 @@ protected:
         onglet->Nom = QString::fromUtf8(ANom);
         return onglet;
     }
-    static TSXAffichage* Affichage(TSXOnglet& AOnglet, const char* AID, const char* ANom, QColor ACouleur)
+    static TSXAffichage* Affichage(TSXOnglet& AOnglet, const char* AID, const char* ANom, QColor ACouleur,
+                                   int ACote = 16)
     {
         auto* affichage = CreerDans<TSXAffichage>(AOnglet.Affichages(), QString::fromUtf8(AID));
         affichage->Nom = QString::fromUtf8(ANom);
         affichage->Description = affichage->Nom;
-        affichage->SetGraphic(Bande(ACouleur));
+        affichage->SetGraphic(Bande(ACouleur, ACote));
         return affichage;
     }
 
@@ -337,6 +340,62 @@ TEST_F(Barres, PermutationParAdresse)
         ASSERT_TRUE(onglet);
         EXPECT_EQ(onglet->Affichages().AffichageCourant(), c.Attendu);
     }
+}
+
+// The main window's width: a work group of six tabs whose plusLong, current, shows five display
+// buttons of the program's 24-pixel pictures. The tab holds its buttons whole: none reaches the
+// next tab's name.
+TEST_F(Barres, OngletCourantReserveSesBoutonsA1280Pixels)
+{
+    TSXGroupeDeTravail* services = Groupe("SERVICES", "Services d'enseignement", "Services", 0x604080);
+    const char* noms[] = {"Enseignants", "Services d'enseignement et volumes horaires", "Diplômes", "Matières",
+                          "Modules", "Cursus"};
+    TSXOnglet* plusLong = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        TSXOnglet* onglet = Onglet(*services, QByteArray::number(i).prepend("ONGLET").constData(), noms[i]);
+        const int n = i == 1 ? 5 : 2;
+        for (int a = 0; a < n; ++a) {
+            const QColor couleurs[] = {Qt::red, Qt::green, Qt::blue, Qt::magenta, Qt::darkCyan};
+            Affichage(*onglet, QByteArray::number(a).prepend("AFF").constData(), "Affichage", couleurs[a], 24);
+        }
+        onglet->Affichages().SetAffichageCourant(onglet->Affichages().GetAffichage(0));
+        if (i == 1)
+            plusLong = onglet;
+    }
+    services->Onglets().SetOngletCourant(plusLong);
+    Racine.SetGroupeDeTravailCourant(services);
+    Fenetre.resize(1280, 80);
+    GroupesBarre->setGeometry(0, 0, 1280, 23);
+    OngletsBarre->setGeometry(0, 30, 1280, 39);
+    Fenetre.setAutoFillBackground(true);
+    QPalette palette = Fenetre.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    Fenetre.setPalette(palette);
+    Montrer();
+    ASSERT_EQ(OngletsBarre->CollectionOnglet(), &services->Onglets());
+    ASSERT_EQ(OngletsBarre->TypeDrawTexte(), EnumDrawTexte::DT_Nom) << "every name fits in 1280 pixels";
+
+    std::vector<TGraphicTab*> onglets = OngletsBarre->Onglets();
+    std::sort(onglets.begin(), onglets.end(), [](const TGraphicTab* a, const TGraphicTab* b) { return a->x() < b->x(); });
+    const auto courant = std::find_if(onglets.begin(), onglets.end(),
+                                      [&](const TGraphicTab* t) { return t->ObjetAffichage() == plusLong; });
+    ASSERT_NE(courant, onglets.end());
+    ASSERT_NE(courant + 1, onglets.end());
+    const TGraphicTab& suivant = **(courant + 1);
+    const auto& boutons = OngletsBarre->BoutonsAffichage();
+    ASSERT_EQ(boutons.size(), 5u);
+    for (const TSXFlatBoutonImage* bouton : boutons) {
+        EXPECT_EQ(bouton->width(), 24);
+        EXPECT_TRUE(bouton->isVisible());
+        EXPECT_GE(bouton->x(), (*courant)->x() + QFontMetrics(OngletsBarre->FontOngletActif).horizontalAdvance((*courant)->Texte()));
+        // The pocket under the down button included.
+        EXPECT_LE(bouton->geometry().right() + OngletsBarre->MesuresBoutons().DebordPoche,
+                  (*courant)->geometry().right())
+            << "a button past its tab";
+        EXPECT_LT(bouton->geometry().right(), suivant.x() + OngletsBarre->MargeTexte) << "a button over the next name";
+    }
+    EXPECT_TRUE(test::ComparerAvecReference(Fenetre.grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+                                            QStringLiteral("barres_1280")));
 }
 
 TEST_F(Barres, ImageDeReference)

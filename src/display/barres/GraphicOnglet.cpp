@@ -36,8 +36,14 @@ int TGraphicOnglet::LargeurSelonMode(EnumDrawTexte AMode) const
 {
     const int largeur = TGraphicTab::LargeurSelonMode(AMode);
     const int c = NombreAffichagesVisibles();
-    if (EstCourant() && BarreEtOngletActifs())
-        return largeur + 18 * c + (c > 0 ? 10 * c + 10 : 0);
+    if (EstCourant() && BarreEtOngletActifs()) {
+        // Its display buttons stand beside its text: the tab reserves them as they are drawn,
+        // so that none covers the next tab's name.
+        const auto* barre = dynamic_cast<const TSXControleOngletsEtAffichages*>(Barre());
+        const TOnglet* onglet = Onglet();
+        return c > 0 && barre && onglet ? std::max(largeur, barre->LargeurOngletAvecBoutons(TexteSelonMode(AMode), *onglet))
+                                        : largeur;
+    }
     return std::max(largeur, Barre()->RayonCourbure + 2 * Barre()->MargeTexte + 7 * c - 2);
 }
 

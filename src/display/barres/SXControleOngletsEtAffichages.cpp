@@ -165,7 +165,7 @@ void TSXControleOngletsEtAffichages::PlacerBoutonsAffichage(TGraphicTab* ATab, b
     if (FPlacementEnCours || !isEnabled() || !ATab || !ATab->isEnabled())
         return;
     FPlacementEnCours = true;
-    int x = ATab->x() + QFontMetrics(FontOngletActif).horizontalAdvance(ATab->Texte()) + 10;
+    int x = ATab->x() + QFontMetrics(FontOngletActif).horizontalAdvance(ATab->Texte()) + FMesuresBoutons.Ecart;
     for (TSXFlatBoutonImage* bouton : FListeBoutonsAffichage) {
         bouton->move(x, bouton->y());
         bouton->raise();
@@ -181,9 +181,21 @@ void TSXControleOngletsEtAffichages::PlacerBoutonsAffichage(TGraphicTab* ATab, b
             SetPlacementBoutonsEnCours(false);
             update(bouton->geometry().adjusted(-5, -5, 5, height()));
         }
-        x += bouton->width() + 10;
+        x += bouton->width() + FMesuresBoutons.Ecart;
     }
     FPlacementEnCours = false;
+}
+
+int TSXControleOngletsEtAffichages::LargeurOngletAvecBoutons(const QString& ATexte, const TOnglet& AOnglet) const
+{
+    int fin = QFontMetrics(FontOngletActif).horizontalAdvance(ATexte);
+    const TAffichages& affichages = AOnglet.Affichages();
+    for (int i = 0; i < affichages.Nombre(); ++i)
+        if (const TAffichage* affichage = affichages.GetAffichage(i); affichage->Visible)
+            fin += FMesuresBoutons.Ecart + (affichage->Graphic().isNull()
+                                                ? FMesuresBoutons.LargeurSansImage
+                                                : affichage->Graphic().width() / FMesuresBoutons.CellulesImage);
+    return fin + FMesuresBoutons.DebordPoche + RayonCourbure;
 }
 
 void TSXControleOngletsEtAffichages::BoutonAffichageClick(TSXFlatBoutonImage* ABouton)

@@ -12,8 +12,22 @@
 namespace orv {
 
 class TGroupeDeTravail;
+class TOnglet;
 class TOnglets;
 class TSXFlatBoutonImage;
+
+// How the display buttons are laid out beside the current tab's text.
+struct TMesuresBoutonsAffichage
+{
+    // From the end of the text to the first button, and between two buttons.
+    int Ecart = 10;
+    // The pocket drawn under the down button reaches that far past it.
+    int DebordPoche = 4;
+    // A button is as wide as one cell of its picture strip (TSXFlatBoutonImage::SetGraphic),
+    // and as LargeurSansImage without a strip.
+    int CellulesImage = 6;
+    int LargeurSansImage = 20;
+};
 
 class TSXControleOngletsEtAffichages : public TSXControleCollectionAffichage
 {
@@ -39,6 +53,11 @@ public:
     void InitialiserCouleursPolices() override;
     void ApresChangementTexte() override;
     void PlacerBoutonsAffichage(TGraphicTab* ATab, bool AImmediat);
+    const TMesuresBoutonsAffichage& MesuresBoutons() const { return FMesuresBoutons; }
+    // The width of the current tab that shows that text with the buttons of its visible
+    // displays as they are laid out, each as wide as its picture strip draws it, the last
+    // one's pocket and the tab's rounded corner included.
+    int LargeurOngletAvecBoutons(const QString& ATexte, const TOnglet& AOnglet) const;
 
 protected:
     void ApresDisposition() override;
@@ -56,6 +75,7 @@ private:
     bool FExpanding = false;
     bool FPlacementEnCours = false;
     QPointer<TSXFlatBoutonImage> FBoutonAffichageMouseOn;
+    TMesuresBoutonsAffichage FMesuresBoutons;
 };
 
 } // namespace orv

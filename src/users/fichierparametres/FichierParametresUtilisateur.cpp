@@ -14,6 +14,13 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/SectionsVisibilite.h"
 #include "users/visibilite/Visibilites.h"
+#include "core/serialisation/Stream.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <limits>
+#include <optional>
 
 
 namespace orv {
@@ -27,8 +34,51 @@ void EcrireSectionExterne(const TContexteFichierParametres& c, X ASection, IForm
 {
     if (ISectionParametresUtilisateur* s = c.Sections.Section(ASection))
         s->Ecrire(AFormatter);
+    else if (const std::optional<QByteArray>& brute = c.Sections.Brute(ASection))
+        (void)AFormatter->WriteBuffer(brute->constData(), int32_t(brute->size()));
     else if (EstSectionVisibilite(ASection))
         EcrireSectionVisibiliteVide(AFormatter);
+}
+
+// The bytes from the current position to AFin, or none when the stream ends first.
+std::optional<QByteArray> LireOctets(IFormatter* AFormatter, int64_t AFin)
+{
+    TStream* flux = AFormatter->GetStream();
+    const int64_t taille = AFin - flux->GetPosition();
+    if (taille < 0 || AFin > flux->GetSize() || taille > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+    (void)AFormatter->ReadBuffer(octets.data(), int32_t(taille));
+    return octets;
+}
+
+// A Cardinal as the file holds it.
+QByteArray Cardinal(uint32_t AValeur)
+{
+    const uint32_t le = qToLittleEndian(AValeur);
+    return QByteArray(reinterpret_cast<const char*>(&le), sizeof le);
+}
+
+// A section without its owner, kept whole to be written back: a visibility section by its
+// count and record size, the print settings to the end of the file.
+void GarderSectionBrute(const TContexteFichierParametres& c, X ASection, IFormatter* AFormatter)
+{
+    TStream* flux = AFormatter->GetStream();
+    std::optional<QByteArray> octets;
+    if (EstSectionVisibilite(ASection)) {
+        uint32_t nombre = 0;
+        uint32_t taille = 0;
+        AFormatter->ReadCardinal(nombre);
+        AFormatter->ReadCardinal(taille);
+        octets = LireOctets(AFormatter, flux->GetPosition() + OctetsEnregistrementsSectionVisibilite(nombre, taille));
+        if (!octets)
+            throw Exception(fichierparametres::MsgSectionVisibiliteTronquee());
+        *octets = Cardinal(nombre) + Cardinal(taille) + *octets;
+    } else if (ASection == X::ParametresImpression) {
+        octets = LireOctets(AFormatter, flux->GetSize());
+    }
+    if (octets && !octets->isEmpty())
+        c.Sections.GarderBrute(ASection, std::move(*octets));
 }
 
 void LireSectionExterne(const TContexteFichierParametres& c, X ASection, IFormatter* AFormatter,
@@ -37,8 +87,8 @@ void LireSectionExterne(const TContexteFichierParametres& c, X ASection, IFormat
     if (ISectionParametresUtilisateur* s = c.Sections.Section(ASection)) {
         if (!s->Lire(AFormatter, AVersion))
             s->Reinitialiser();
-    } else if (EstSectionVisibilite(ASection) && !SauterSectionVisibilite(AFormatter))
-        throw Exception(fichierparametres::MsgSectionVisibiliteTronquee());
+    } else
+        GarderSectionBrute(c, ASection, AFormatter);
 }
 
 } // namespace
@@ -77,6 +127,7 @@ TypeVersionParametres LireFichierParametres(const TContexteFichierParametres& c,
 {
     if (ISectionParametresUtilisateur* impression = c.Sections.Section(X::ParametresImpression))
         impression->Reinitialiser();
+    c.Sections.OublierBrutes();
     TLecteurParametres r(AFormatter);
     (void)r.C(); // the magic number, checked by whoever chose this reader
     TypeVersionParametres v;

@@ -25,7 +25,8 @@ struct TContexteFichierParametres
 {
     TParametresUtilisateur& Parametres;
     TVisibilites& Visibilites;
-    const TSectionsParametresUtilisateur& Sections;
+    // Also keeps what the reader found of the sections without an owner.
+    TSectionsParametresUtilisateur& Sections;
 };
 
 // The program writes its own version; the sections an older version holds are written for the

@@ -93,6 +93,9 @@ void TSupNetBaseUtilisateur::LibererParametres()
         FFiltrageEnregistre = {};
     }
     FVisibilites.reset();
+    // The sections kept without their owner belonged to the settings read last.
+    FSections.OublierBrutes();
+    ++FGenerationParametres;
     if (FParametresSecondaires)
         FParametresSecondaires.reset();
     else if (FParametresUtilisateur != nullptr)
@@ -263,6 +266,9 @@ IPtr<IErreur> TSupNetBaseUtilisateur::FaireApresChargementUtilisateur()
         return {};
     FVisibilites->Preferences.InitialiserPreferences();
     FVisibilites->InitialiserToutes();
+    for (size_t i = 0; i < NombreSectionsExternes; ++i)
+        if (ISectionParametresUtilisateur* s = FSections.Section(TypeSectionExterne(i)))
+            s->ApresChargement(!FFaireApresChargementSurCreation);
     Crochet(TypeCrochetParametres::ApresChargementCaches);
     if (FFaireApresChargementSurCreation) {
         FParametresUtilisateur->MatieresExtraites.Vider();

@@ -76,6 +76,9 @@ public:
     TParametresUtilisateur* ParametresUtilisateur() const { return FParametresUtilisateur; }
     TVisibilites* Visibilites() const { return FVisibilites.get(); }
     bool BaseUtilisateurChargee() const { return FBaseUtilisateurChargee; }
+    // Changes each time the settings and visibility tables above are freed or made again: what
+    // is bound to them (a table holding their preferences) is made again when it differs.
+    uint64_t GenerationParametres() const { return FGenerationParametres; }
     bool EstBasePrincipale() const { return RangBase() == 0; }
 
     // ---- the net base's user-settings operations
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<TVisibilites> FVisibilites;
     IPtr<IInterface> FFiltrageEnregistre;
     bool FBaseUtilisateurChargee = false;
+    uint64_t FGenerationParametres = 0;
     bool FFaireApresChargementSurCreation = true;
     ISourcesChoixCouleurSkin* FSourcesCouleurs = nullptr;
     std::array<TCrochet, NombreCrochetsParametres> FCrochets;

@@ -158,13 +158,23 @@ void EcrireSectionVisibiliteVide(IFormatter* AFormatter)
     AFormatter->WriteCardinal(TailleEnregistrementVisibilite);
 }
 
+int64_t OctetsEnregistrementsSectionVisibilite(uint32_t ANombre, uint32_t ATaille)
+{
+    // A record of the common form is an ident (Cardinal) and a flag (Boolean) in the
+    // formatter's encoding, whatever the record size written in front of it says.
+    constexpr int64_t OctetsEnregistrementEncode = 4 + 1;
+    return int64_t(ANombre) * (ATaille == TailleEnregistrementVisibilite ? OctetsEnregistrementEncode : int64_t(ATaille));
+}
+
 bool SauterSectionVisibilite(IFormatter* AFormatter)
 {
     uint32_t nombre = 0;
     uint32_t taille = 0;
     AFormatter->ReadCardinal(nombre);
     AFormatter->ReadCardinal(taille);
-    return Sauter(AFormatter->GetStream(), nombre, taille);
+    TStream* flux = AFormatter->GetStream();
+    const int64_t fin = flux->GetPosition() + OctetsEnregistrementsSectionVisibilite(nombre, taille);
+    return fin <= flux->GetSize() && flux->Seek(fin, TSeekOrigin::soBeginning) == fin;
 }
 
 } // namespace orv

@@ -35,8 +35,11 @@ bool LireSectionVisibilite(TVisibilites& AVisibilites, TypeSectionVisibilite ASe
 bool LireSectionVisibiliteAncienne(TVisibilites& AVisibilites, TypeSectionVisibilite ASection, TStream* AStream);
 
 // The section of a table whose owner is not loaded: an empty one in the common form, and the
-// skip of one (count × size bytes; false when the stream ended first).
+// skip of one (false when the stream ended first).
 void EcrireSectionVisibiliteVide(IFormatter* AFormatter);
 bool SauterSectionVisibilite(IFormatter* AFormatter);
+// The bytes of the records that follow the two Cardinals of a section in the common form:
+// count × 5 (an ident and a flag, encoded) for the record size 8, count × size for any other.
+int64_t OctetsEnregistrementsSectionVisibilite(uint32_t ANombre, uint32_t ATaille);
 
 } // namespace orv

@@ -69,6 +69,26 @@ TEST_F(SectionsVisibiliteTest, RelectureEgaleEtOrdreDesSections)
     EXPECT_FALSE(Lu.EstVisible(A::Ressource, Salle));
 }
 
+// A section of the common form whose owner is not loaded holds an ident and a flag per record
+// (5 bytes encoded, whatever its record size 8 says): skipped whole, the next one is read at its
+// own place.
+TEST_F(SectionsVisibiliteTest, SectionSansProprietaireSauteeParSesEnregistrementsEncodes)
+{
+    V.InitialiserToutes();
+    V.ModifierVisibilite(A::Calendrier, Cal2, false);
+    V.Preferences.InitialiserPreferences();
+    test::FluxBinaire flux;
+    EcrireSectionVisibilite(V, S::Calendriers, flux.F);
+    EcrireSectionVisibilite(V, S::Preferences, flux.F);
+    flux.Rembobiner();
+    ASSERT_TRUE(SauterSectionVisibilite(flux.F));
+    EXPECT_TRUE(LireSectionVisibilite(Lu, S::Preferences, flux.F));
+    EXPECT_EQ(flux.Flux.GetPosition(), flux.Flux.GetSize());
+    EXPECT_EQ(Lu.Preferences.Enregistrements(), V.Preferences.Enregistrements());
+    EXPECT_EQ(OctetsEnregistrementsSectionVisibilite(3, 8), 15);
+    EXPECT_EQ(OctetsEnregistrementsSectionVisibilite(3, 12), 36);
+}
+
 TEST_F(SectionsVisibiliteTest, TailleRefuseeSauteLaSectionEtLaSuivanteEstLueASaPlace)
 {
     // Resource section declaring records of 12 bytes, then the calendars' section.
