@@ -105,6 +105,11 @@ public:
     {
     }
 
+    // Runs a work over the open base's extraction context (the resources made present over the
+    // active period); none: that command does nothing.
+    using TSurExtraction = std::function<void(const std::function<void(const TContexteExtraction&)>&)>;
+    void DefinirSurExtraction(TSurExtraction ASurExtraction) { FSurExtraction = std::move(ASurExtraction); }
+
     TListeNumeros CoursFiche(bool AAvecFils) override;
     QString TexteDomaineFiche() override;
     std::optional<int32_t> NombreSeancesCommun(const TListeNumeros& ACours) override;
@@ -129,6 +134,7 @@ private:
 
     std::function<TContexteOperationsCoursProgramme*()> FOperations;
     std::function<TContexteFicheProgramme*()> FFiche;
+    TSurExtraction FSurExtraction;
 };
 
 // The print catalogue, the HTML publishing and the SMS order: not in this version yet.

@@ -15,6 +15,10 @@
 #include "runtime/application/Dialogues.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/TypesSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/parametres/FicheApport.h"
 #include "app/mondes/parametres/MondeApportProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -22,9 +26,11 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QRect>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
@@ -159,8 +165,22 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirValeur(TypeChoi
 
 std::optional<TChoixSalles> TDialoguesCommandesMenusProgramme::ChoisirSalles()
 {
-    SignalerCommandeIndisponible(QStringLiteral("Trouver une salle"));
-    return std::nullopt;
+    // The rooms free for the sheet's courses, several at once; none when the dialog was left.
+    TFicheSelection* f = FicheSelection();
+    if (f == nullptr)
+        return std::nullopt;
+    f->ReInitialiserSelection(TypeGenreSelection::SelectionSalles, false, false, true, 1, true, false);
+    f->SetCaption(Txt_(u"SupConstSalles1"));
+    f->DefinirMultiSelection(true);
+    if (f->Afficher(QRect(), f->NombreLignesAffichees(), false, false, false, {}, {}) != mrOk)
+        return std::nullopt;
+    TChoixSalles choix;
+    for (const TypeSelection& l : f->LignesChoisies())
+        for (int32_t i = 0; i < std::max(l.NbOccurence, 1); ++i)
+            choix.Ressources << TRessourceMenus{l.GenrePointeur, int32_t(l.NumeroPointeur)};
+    // Adding rather than replacing goes with the rooms free over the whole period.
+    choix.ModeAjout = EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementLibres;
+    return choix;
 }
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirMatiere()

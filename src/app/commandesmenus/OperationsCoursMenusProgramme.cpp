@@ -1,23 +1,35 @@
 // The course commands over the course operations of the open base: the sheet's courses, their
-// deletion, duplication, grouping and property changes, one course per selected resource. The
-// operations that need a dialog or a screen not in this version say so.
+// deletion, duplication, grouping (under a parent too) and property changes, one course per
+// selected resource, the rooms found for the sheet, the resources made present over the active
+// period, the sheet reloaded and the course list sorted again. The operations that need a dialog
+// or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/TriListeCoursProgramme.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/MobiliteCours.h"
+#include "business/services/ModelesEnveloppes.h"
+#include "business/services/ServiceCours.h"
+#include "domain/cours/Cours.h"
 #include "editing/commandes/RegroupementFiche.h"
-#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "editing/commandes/RemplacementRessourcesFiche.h"
+#include "rules/extraction/PresenceRessourcesPeriode.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/NombreSeancesCours.h"
+#include "operations/cours/SelectionFicheCours.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/RequetesCoursProtectionDemande.h"
 
 #include <algorithm>
 #include <iterator>
@@ -73,15 +85,30 @@ QString TOperationsCoursMenusProgramme::TexteDomaineFiche()
     return texte;
 }
 
-std::optional<int32_t> TOperationsCoursMenusProgramme::NombreSeancesCommun(const TListeNumeros&)
+std::optional<int32_t> TOperationsCoursMenusProgramme::NombreSeancesCommun(const TListeNumeros& ACours)
 {
-    // The input proposes nothing; the change keeps the numbers the user types.
-    return std::nullopt;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return std::nullopt;
+    std::optional<int32_t> commun;
+    for (const int32_t c : ACours) {
+        TypeCours cours;
+        if (!base->XiCours()->TryGet(uint32_t(c), cours))
+            continue;
+        if (commun && *commun != int32_t(cours.NombreSemaines))
+            return std::nullopt;
+        commun = int32_t(cours.NombreSemaines);
+    }
+    return commun;
 }
 
-int32_t TOperationsCoursMenusProgramme::GenreCours(int32_t)
+int32_t TOperationsCoursMenusProgramme::GenreCours(int32_t ACours)
 {
-    return 0;
+    // The course's state: failed, to place and not placeable courses (0, 3, 4) have their rooms
+    // replaced, imposed and placed ones follow the dialog's choice.
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeCours cours;
+    return base != nullptr && base->XiCours()->TryGet(uint32_t(ACours), cours) ? int32_t(cours.Etat) : 0;
 }
 
 void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
@@ -120,6 +147,11 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::Grouper:
         SurContexteCours([](TContexteOperationsCours& C) { (void)GrouperCoursFiche(C); });
+        return;
+    case TypeOperationCours::RendrePresentesRessources:
+        // The resources selected on the sheet join all its courses on every week they can.
+        if (FSurExtraction)
+            FSurExtraction([](const TContexteExtraction& C) { RendreRessourcesPresentesSurTouteLaPeriode(C); });
         return;
     case TypeOperationCours::NommerRegroupement:
     case TypeOperationCours::RenommerRegroupement:
@@ -201,9 +233,18 @@ void TOperationsCoursMenusProgramme::AjouterSeance(int32_t)
     SignalerCommandeIndisponible(QStringLiteral("Ajouter une séance"));
 }
 
-void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesMenus&, bool)
+void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesMenus& ASalles, bool ARemplacer)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Trouver une salle"));
+    TContexteFicheProgramme* f = Fiche();
+    if (f == nullptr || ASalles.isEmpty())
+        return;
+    std::vector<uint32_t> salles;
+    for (const TRessourceMenus& r : ASalles)
+        salles.push_back(uint32_t(r.Numero));
+    // The rooms come from the main menu, not from a rubric of the sheet: none is replaced by name.
+    const std::unique_ptr<TCommandesFicheProgramme> commandes = f->Commandes();
+    uint8_t code = KCodeAbandon;
+    (void)ConfirmerRemplacementRessourceFicheCours(commandes->Contexte, salles, 0, ARemplacer, true, code, true);
 }
 
 void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourcesMenus& ARessources)
@@ -215,14 +256,63 @@ void TOperationsCoursMenusProgramme::CreerCoursParRessource(const TListeRessourc
     SurContexteCours([&](TContexteOperationsCours& C) { (void)::orv::CreerCoursParRessource(C, ressources); });
 }
 
-void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros&) {}
-
-void TOperationsCoursMenusProgramme::TrierCours() {}
-
-std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSousPere(const TListeNumeros&)
+void TOperationsCoursMenusProgramme::RechargerFiche(const TListeNumeros& ACours)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Regrouper sous un père"));
-    return std::nullopt;
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        TGardeCurseur garde{BaseOVCourante().XiCours()->_Courant()};
+        SelectionnerCoursDansFicheCours(C, VersListeCours(ACours), true, true);
+    });
+}
+
+void TOperationsCoursMenusProgramme::TrierCours()
+{
+    if (TContexteOperationsCoursProgramme* programme = FOperations ? FOperations() : nullptr)
+        programme->Tri().TrierLesCours(1, true);
+}
+
+std::optional<TRegroupementSousPere> TOperationsCoursMenusProgramme::RegrouperSousPere(const TListeNumeros& ACours)
+{
+    std::optional<TRegroupementSousPere> bilan;
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        TBaseXiOV& base = BaseOVCourante();
+        TEMPLATE_ENSEMBLE<uint32_t> ensemble;
+        for (const int32_t c : ACours)
+            ensemble.Ajouter(uint32_t(c));
+        TypeEchecsFusionCours echecs;
+        TRegroupementSousPere r;
+        uint32_t pereSelectionne = 0;
+        try {
+            pereSelectionne = base.RequetesCoursProtectionDemande()->LesCoursPeuventEtreRegroupesSousLePere(ensemble, echecs);
+        } catch (...) {
+            // A course of the sheet vanished meanwhile: it cannot be grouped.
+            echecs.Inclure(TypeEchecFusionCours::EFC_ErreurAutre);
+        }
+        r.Possible = echecs == TypeEchecsFusionCours{TypeEchecFusionCours::EFC_OK};
+        if (!r.Possible) {
+            r.Raisons = StrEchecsFusionCours(echecs);
+            bilan = r;
+            return;
+        }
+        TTableauNumeros tableau;
+        for (const uint32_t c : ensemble)
+            tableau.push_back(c);
+        uint32_t pere = 0;
+        try {
+            enveloppes::ServiceOuvert<IServiceCours>()->RegrouperSimpleOuFilsDansPere(tableau, pere);
+        } catch (...) {
+            r.Echec = true;
+            bilan = r;
+            return;
+        }
+        TypeCours lu;
+        r.PereRetourne = base.XiCours()->TryGet(pere, lu) && lu.ParenteCours == TypeParenteCours::CoursPere;
+        r.PereDejaSelectionne = pereSelectionne != 0;
+        if (C.Ecrans.ListeCouranteEstListeCours())
+            C.Ecrans.ActualiserAffichageCourant(true, false);
+        SelectionnerCoursDansFicheCours(C, r.PereRetourne ? TListeCours{pere} : VersListeCours(ACours), true, true);
+        bilan = r;
+    });
+    return bilan;
 }
 
 bool TOperationsCoursMenusProgramme::FicheAvecCoursNonPlace()

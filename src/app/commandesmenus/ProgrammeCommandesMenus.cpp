@@ -23,6 +23,8 @@ struct TProgrammeCommandesMenus::TDonnees
         Environnement.Extraction = &Extraction;
         Environnement.Cours = &Cours;
         Environnement.Listes = &Listes;
+        Cours.DefinirSurExtraction(
+            [this](const std::function<void(const TContexteExtraction&)>& ATravail) { Extraction.SurExtraction(ATravail); });
     }
 
     TContexteProgrammeCommandesMenus Contexte;

@@ -1,5 +1,6 @@
 #include "app/demarrage/ChoixRubriquesDemarrage.h"
 
+#include "app/mondes/fiche/CrochetsSelectionProgramme.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "editing/choixrubriques/FicheEditeeCours.h"
 #include "operations/fiche/FicheCours.h"
@@ -7,6 +8,7 @@
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/dialogues/ReglagesFicheSelection.h"
 #include "rules/selection/SourceSelection.h"
+#include "rules/selection/SourceSelectionBase.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -21,6 +23,11 @@ TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee A
     });
     DefinirFicheEditeeChoix(FFiche.get());
     DefinirEntreeFicheSelection(&FFiche->EntreeSelection());
+    // The dialog's own rows and the sheet's columns answer the user's visibility, extracted
+    // subjects and teaching teams alike.
+    RemplirCrochetsSelectionProgramme(FFiche->CrochetsSource());
+    FSource = std::make_unique<TSourceSelectionBase>();
+    RemplirCrochetsSelectionProgramme(FSource->Crochets);
 }
 
 TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()
@@ -30,6 +37,8 @@ TChoixRubriquesDemarrage::~TChoixRubriquesDemarrage()
         DefinirFicheEditeeChoix(nullptr);
     if (EntreeFicheSelection() == &FFiche->EntreeSelection())
         DefinirEntreeFicheSelection(nullptr);
+    if (FDialogue != nullptr && FicheSelection() == FDialogue)
+        FDialogue->DefinirSource(nullptr);
 }
 
 void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
@@ -57,6 +66,8 @@ void TChoixRubriquesDemarrage::InstallerReglages(TFicheSelection& ADialogue)
             && f->Base().ParametresConfiguration()->FActivationCFA;
     };
     ADialogue.DefinirReglages(r);
+    ADialogue.DefinirSource(FSource.get());
+    FDialogue = &ADialogue;
 }
 
 } // namespace orv

@@ -19,6 +19,7 @@ namespace orv {
 struct IInterface;
 class TFicheEditeeCours;
 class TFicheSelection;
+class TSourceSelectionBase;
 
 class TChoixRubriquesDemarrage
 {
@@ -31,13 +32,16 @@ public:
     TChoixRubriquesDemarrage(const TChoixRubriquesDemarrage&) = delete;
     TChoixRubriquesDemarrage& operator=(const TChoixRubriquesDemarrage&) = delete;
 
-    // The dialog reads and writes the user's occupation and hour-volume choices.
+    // The dialog reads and writes the user's occupation and hour-volume choices, and builds its
+    // rows over the program's view of the open base.
     void InstallerReglages(TFicheSelection& ADialogue);
     TFicheEditeeCours& FicheEditee() { return *FFiche; }
 
 private:
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TFicheEditeeCours> FFiche;
+    std::unique_ptr<TSourceSelectionBase> FSource;
+    TFicheSelection* FDialogue = nullptr;
 };
 
 } // namespace orv

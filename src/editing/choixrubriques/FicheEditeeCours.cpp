@@ -232,6 +232,11 @@ IEntreeFicheSelection& TFicheEditeeCours::EntreeSelection()
     return *FEntree;
 }
 
+TCrochetsSourceSelection& TFicheEditeeCours::CrochetsSource()
+{
+    return FColonnes->Source.Crochets;
+}
+
 int32_t TFicheEditeeCours::Mode()
 {
     TypeFicheCours* f = FicheCourante();

@@ -21,6 +21,7 @@ namespace orv {
 
 class IEntreeFicheSelection;
 class TypeFicheCours;
+struct TCrochetsSourceSelection;
 enum class TypeFicheBaseChargee : uint8_t;
 
 class TFicheEditeeCours : public IFicheEditeeChoix
@@ -40,6 +41,9 @@ public:
     // The sheet of the current context; null while no base is loaded.
     TypeFicheCours* FicheCourante();
     IEntreeFicheSelection& EntreeSelection();
+    // What the rows of the dialog's columns ask of the user's settings and of the teaching teams
+    // (none filled: every subject visible and extracted, no resource hidden, no team).
+    TCrochetsSourceSelection& CrochetsSource();
 
     int32_t Mode() override;
     TListeRubriques* Rubriques() override;

@@ -108,25 +108,33 @@ std::unique_ptr<TFicheSelection>& FicheSelectionPartagee()
 }
 
 // A filter check box and the field of the kind's options it writes.
+// Its caption key (none: the caption depends on the kind and is set at each re-initialisation).
 struct TFiltreCase
 {
     const char* Nom;
     bool TypeSelectionDuGenre::*Champ;
     bool HauteurRecalculee;
     bool OubliRubriques;
+    const char16_t* Libelle;
 };
 
 constexpr TFiltreCase FiltresCases[] = {
-    {"CheckBoxExtrait", &TypeSelectionDuGenre::UniquementExtraites, false, true},
-    {"CheckBoxCursus", &TypeSelectionDuGenre::UniquementCursusDuPublic, false, false},
-    {"CheckBoxCursusPersonnalise", &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic, false, false},
-    {"CheckBoxCapacite", &TypeSelectionDuGenre::UniquementCapacites, false, false},
-    {"CheckBoxSiteCompatible", &TypeSelectionDuGenre::UniquementSiteCompatible, false, false},
-    {"CheckBoxIntervenant", &TypeSelectionDuGenre::UniquementIntervenant, true, false},
-    {"CheckBoxNonIntervenant", &TypeSelectionDuGenre::UniquementNonIntervenant, true, false},
-    {"CheckBoxProfDeLaMatiere", &TypeSelectionDuGenre::UniquementProfDeLaMatiere, true, false},
-    {"CheckBoxMatiereDuProf", &TypeSelectionDuGenre::UniquementMatiereDuProf, true, false},
-    {"CheckBoxTypeAdequat", &TypeSelectionDuGenre::UniquementTypeAdequat, false, false},
+    {"CheckBoxExtrait", &TypeSelectionDuGenre::UniquementExtraites, false, true, nullptr},
+    {"CheckBoxCursus", &TypeSelectionDuGenre::UniquementCursusDuPublic, false, false, u"EcrSelecUniquementCursusDuPublic"},
+    {"CheckBoxCursusPersonnalise", &TypeSelectionDuGenre::UniquementCursusAffectesAuPublic, false, false,
+     u"EcrSelecUniquementCursusAffecteAuPublic"},
+    {"CheckBoxCapacite", &TypeSelectionDuGenre::UniquementCapacites, false, false,
+     u"EcrSelecUniquementAvecCapacitesAdequates"},
+    {"CheckBoxSiteCompatible", &TypeSelectionDuGenre::UniquementSiteCompatible, false, false,
+     u"EcrSelecUniquementAvecSiteCompatible"},
+    {"CheckBoxIntervenant", &TypeSelectionDuGenre::UniquementIntervenant, true, false, u"EcrSelecUniquementLesIntervenants"},
+    {"CheckBoxNonIntervenant", &TypeSelectionDuGenre::UniquementNonIntervenant, true, false,
+     u"EcrSelecUniquementLesNonIntervenants"},
+    {"CheckBoxProfDeLaMatiere", &TypeSelectionDuGenre::UniquementProfDeLaMatiere, true, false,
+     u"EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
+    {"CheckBoxMatiereDuProf", &TypeSelectionDuGenre::UniquementMatiereDuProf, true, false,
+     u"EcrSelecUniquementLesMatieresDeLEnseignant"},
+    {"CheckBoxTypeAdequat", &TypeSelectionDuGenre::UniquementTypeAdequat, false, false, u"EcrSelecCompatiblesAvecCursus"},
 };
 
 QString MsgAucunEditeur()
@@ -508,9 +516,15 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     }
     const bool feminin = AGenre == TypeGenreSelection::SelectionMatieres || AGenre == TypeGenreSelection::SelectionOptions
                       || AGenre == TypeGenreSelection::SelectionSalles;
-    if (QWidget* extrait = Filtre(QStringLiteral("CheckBoxExtrait")))
-        static_cast<QCheckBox*>(extrait)->setText(
-            Txt_(feminin ? u"EcrSelecUniquementExtraites" : u"EcrSelecUniquementExtraits"));
+    for (auto& [c, b] : F->Cases)
+        b->setText(c->Libelle != nullptr ? Txt_(c->Libelle)
+                                         : Txt_(feminin ? u"EcrSelecUniquementExtraites" : u"EcrSelecUniquementExtraits"));
+    // For a sheet of two or more courses being edited, "free" means free for all of them or for
+    // some of them.
+    const bool plusieursCours = fiche != nullptr && fiche->AvecFiche() && mode == 0 && fiche->NombreCours() >= 2;
+    F->BtnTotalementLibre->setText(Txt_(plusieursCours ? u"EcrSelecBtnTotalementLibre" : u"EcrSelecLibreSurPeriode"));
+    F->BtnPartiellementLibre->setText(
+        Txt_(plusieursCours ? u"EcrSelecBtnPartiellementLibre" : u"EcrSelecPartiellementLibreSurPeriode"));
 
     // The build: a waiting box may show meanwhile, it must not close the dialog.
     F->Fenetre.FDesactivationAttachee = false;

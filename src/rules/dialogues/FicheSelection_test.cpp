@@ -15,12 +15,15 @@
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
@@ -476,4 +479,70 @@ TEST_F(FicheSelectionEcran, NouveauOuvreLEditeurOuDitQuIlNYEnAPas)
     EXPECT_EQ(editeurs.Edites, std::vector<TypeGenreEdition>{TypeGenreEdition::EditionSite});
     EXPECT_EQ(lignes, 4); // three sites and the row of none
     EXPECT_EQ(Messages.Messages.size(), 1);
+}
+
+TEST_F(FicheSelectionEcran, ChaqueFiltreAfficheSonLibelleEtLesBoutonsLibresSuiventLaFiche)
+{
+    // Every caption of the filter boxes and of the "free" buttons shows the language module's text.
+    const QHash<QString, QString> textes = {
+        {QStringLiteral("EcrSelecUniquementExtraits"), QStringLiteral("Uniquement les extraits")},
+        {QStringLiteral("EcrSelecUniquementExtraites"), QStringLiteral("Uniquement les extraites")},
+        {QStringLiteral("EcrSelecUniquementCursusDuPublic"), QStringLiteral("les matières du cursus du public")},
+        {QStringLiteral("EcrSelecUniquementCursusAffecteAuPublic"), QStringLiteral("affectées au public")},
+        {QStringLiteral("EcrSelecUniquementAvecCapacitesAdequates"), QStringLiteral("avec capacités adéquates")},
+        {QStringLiteral("EcrSelecUniquementAvecSiteCompatible"), QStringLiteral("avec un site compatible")},
+        {QStringLiteral("EcrSelecUniquementLesIntervenants"), QStringLiteral("les intervenants")},
+        {QStringLiteral("EcrSelecUniquementLesNonIntervenants"), QStringLiteral("les non intervenants")},
+        {QStringLiteral("EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"),
+         QStringLiteral("les enseignants de la matière")},
+        {QStringLiteral("EcrSelecUniquementLesMatieresDeLEnseignant"), QStringLiteral("les matières de l'enseignant")},
+        {QStringLiteral("EcrSelecCompatiblesAvecCursus"), QStringLiteral("compatibles avec le cursus")},
+        {QStringLiteral("EcrSelecLibreSurPeriode"), QStringLiteral("Libre sur la période")},
+        {QStringLiteral("EcrSelecPartiellementLibreSurPeriode"), QStringLiteral("Partiellement libre sur la période")},
+        {QStringLiteral("EcrSelecBtnTotalementLibre"), QStringLiteral("Libre pour tous les cours")},
+        {QStringLiteral("EcrSelecBtnPartiellementLibre"), QStringLiteral("Libre pour certains cours")},
+    };
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(textes));
+    const struct
+    {
+        const char* Case;
+        const char* Cle;
+    } cases[] = {
+        {"CheckBoxCursus", "EcrSelecUniquementCursusDuPublic"},
+        {"CheckBoxCursusPersonnalise", "EcrSelecUniquementCursusAffecteAuPublic"},
+        {"CheckBoxCapacite", "EcrSelecUniquementAvecCapacitesAdequates"},
+        {"CheckBoxSiteCompatible", "EcrSelecUniquementAvecSiteCompatible"},
+        {"CheckBoxIntervenant", "EcrSelecUniquementLesIntervenants"},
+        {"CheckBoxNonIntervenant", "EcrSelecUniquementLesNonIntervenants"},
+        {"CheckBoxProfDeLaMatiere", "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
+        {"CheckBoxMatiereDuProf", "EcrSelecUniquementLesMatieresDeLEnseignant"},
+        {"CheckBoxTypeAdequat", "EcrSelecCompatiblesAvecCursus"},
+    };
+    Sheet.Cours = 1;
+    Fiche->ReInitialiserSelection(G::SelectionProfesseurs, false, false, true, 1, true, false);
+    for (const auto& c : cases) {
+        auto* b = qobject_cast<QCheckBox*>(Fiche->Filtre(QString::fromLatin1(c.Case)));
+        ASSERT_NE(b, nullptr) << c.Case;
+        EXPECT_EQ(b->text(), textes.value(QString::fromLatin1(c.Cle))) << c.Case;
+    }
+    auto texte = [this](const char* ANom) {
+        auto* b = qobject_cast<QAbstractButton*>(Fiche->Filtre(QString::fromLatin1(ANom)));
+        return b != nullptr ? b->text() : QStringLiteral("<absent>");
+    };
+    EXPECT_EQ(texte("CheckBoxExtrait"), QStringLiteral("Uniquement les extraits"));
+    EXPECT_EQ(texte("BtnTotalementLibre"), QStringLiteral("Libre sur la période"));
+    EXPECT_EQ(texte("BtnPartiellementLibre"), QStringLiteral("Partiellement libre sur la période"));
+
+    // A sheet of two courses being edited: free for all or for some of its courses.
+    Sheet.Cours = 2;
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    EXPECT_EQ(texte("CheckBoxExtrait"), QStringLiteral("Uniquement les extraites"));
+    EXPECT_EQ(texte("BtnTotalementLibre"), QStringLiteral("Libre pour tous les cours"));
+    EXPECT_EQ(texte("BtnPartiellementLibre"), QStringLiteral("Libre pour certains cours"));
+
+    // The same two courses in the creation form: free over the period again.
+    Sheet.Mode = 1;
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    EXPECT_EQ(texte("BtnTotalementLibre"), QStringLiteral("Libre sur la période"));
 }

@@ -1,0 +1,199 @@
+// The course commands of the main menu that group, place rooms and reload, on a base the program
+// opened, through the menu form's handlers and the program's dialogs: courses of the test's own
+// are put on the main sheet and the base is read back, as a table of command → change.
+// - "Regrouper sous un père": two simple courses of the sheet become the children of one parent;
+// - "Trouver une salle": the room chosen in the selection dialog joins the sheet's course;
+// - none of them says its work is missing.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "data/base/NetBaseTrans.h"
+#include "data/selection/ListeSelection.h"
+#include "display/menus/EcrMenus.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/cours/CommandesCoursFiche.h"
+#include "operations/fiche/FicheCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/testing/DomaineEssai.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orv;
+
+namespace {
+
+TFicheMenus* MenusCommandesCours()
+{
+    auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+    return app ? app->FicheMenus() : nullptr;
+}
+
+// Once the shared selection dialog shows, selects the line of AArticle (its letter rubric opened
+// first) and validates.
+struct TChoixCommandeCours
+{
+    uint32_t Article = 0;
+    bool Vu = false;
+    bool Valide = false;
+    QObject Garde;
+
+    void Programmer(int32_t AEssais = 400)
+    {
+        QTimer::singleShot(5, &Garde, [this, AEssais] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->Fenetre()->isVisible()) {
+                if (AEssais > 0)
+                    Programmer(AEssais - 1);
+                return;
+            }
+            Vu = true;
+            TXiSelection& t = EtatSelection().Table();
+            const auto ligneDe = [&t](auto APredicat) {
+                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
+                    if (APredicat(t.LigneDeRang(rang)))
+                        return int32_t(rang) - 1;
+                return -1;
+            };
+            const auto estArticle = [this](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Article; };
+            if (ligneDe(estArticle) < 0 && t.NumeroLigneDe(Article) != 0) {
+                const int32_t rubrique =
+                    int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(Article))).ValeurTriSelection) / 100000;
+                const int32_t titre = ligneDe(
+                    [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
+                if (titre >= 0) {
+                    f->ListeSelection()->SelectionnerLigne(titre);
+                    f->ListeSelectionClick(false);
+                }
+            }
+            const int32_t ligne = ligneDe(estArticle);
+            if (ligne >= 0) {
+                f->ListeSelection()->SelectionnerLigne(ligne);
+                f->ListeSelectionClick(false);
+                Valide = f->BoutonValider()->isEnabled();
+            }
+            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
+        });
+    }
+};
+
+uint32_t ArticleCommandes(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
+{
+    TypeRessource r;
+    ABase.XiRessource()->InitialiserRessource(r, AGenre);
+    r.Nom = ANom;
+    r.NombreSalles = 1;
+    return ABase.XiRessource()->CreerCS(r);
+}
+
+struct TCasCommandeCours
+{
+    const char* Nom;
+    TypeCommandeMenu Commande;
+    // Prepares the base and the sheet; AChoix is what the dialog picks (0: no dialog).
+    std::function<void(TBaseXiOV&, TContexteOperationsCoursProgramme&, uint32_t& AChoix)> Preparer;
+    // The change the command made, read back from the base.
+    std::function<bool(TBaseXiOV&)> Verifier;
+};
+
+} // namespace
+
+TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList ecarts;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TFicheMenus* menus = MenusCommandesCours();
+        ASSERT_NE(menus, nullptr);
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
+        ASSERT_NE(operations, nullptr);
+        uint32_t matiere = 0, classeA = 0, classeB = 0, salle = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeMatiere m;
+            ABase.XiMatiere()->InitialiserArticle(m);
+            m.Libelle = QStringLiteral("Matière des commandes");
+            matiere = ABase.XiMatiere()->CreerCS(m);
+            classeA = ArticleCommandes(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe A"));
+            classeB = ArticleCommandes(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe B"));
+            salle = ArticleCommandes(ABase, TypeGenreRessource::Salle, QStringLiteral("Commandes salle trouvée"));
+            t->Commit();
+        }
+        const TypeDomaine semaines = operations->Contexte().Parametres.DomaineTraitement();
+        uint32_t coursA = 0, coursB = 0, coursSalle = 0;
+        const auto chargerFiche = [&](const TListeCours& ACours) {
+            if (TypeFicheCours* fiche = operations->FicheCours()) {
+                fiche->SoustraireLesCours(std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()));
+                fiche->AjouterLesCours(ACours);
+            }
+        };
+        const auto parente = [](TBaseXiOV& B, uint32_t ACours) {
+            TypeCours c;
+            return B.XiCours()->TryGet(ACours, c) ? c.ParenteCours : TypeParenteCours::CoursPere;
+        };
+        const TCasCommandeCours cas[] = {
+            {"regrouper sous un père", TypeCommandeMenu::CmdCoursRegrouperSousPereClick,
+             [&](TBaseXiOV&, TContexteOperationsCoursProgramme&, uint32_t&) {
+                 // Children of one parent take turns: the two courses share no week; their lengths
+                 // differ, so that they stay two courses under it.
+                 coursA = CreerCoursExtrait(matiere, 1, {classeA}, semaines & test::Intervalle(1, 20));
+                 coursB = CreerCoursExtrait(matiere, 2, {classeB}, semaines & test::Intervalle(21, 52));
+                 chargerFiche({coursA, coursB});
+             },
+             [&](TBaseXiOV& B) {
+                 // The first course heads the family (a copy of it is its child), the second joins it.
+                 return parente(B, coursA) == TypeParenteCours::CoursPere && parente(B, coursB) == TypeParenteCours::CoursFils
+                     && B.XiCours()->Existe(coursA);
+             }},
+            {"trouver une salle", TypeCommandeMenu::CmdCoursTrouverSalleClick,
+             [&](TBaseXiOV&, TContexteOperationsCoursProgramme&, uint32_t& AChoix) {
+                 coursSalle = CreerCoursExtrait(matiere, 1, {classeA}, semaines);
+                 chargerFiche({coursSalle});
+                 // The room made here is in no extraction of the rooms' list.
+                 EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites =
+                     false;
+                 AChoix = salle;
+             },
+             [&](TBaseXiOV& B) {
+                 for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(salle))
+                     if (B.XiRelationCours()->Get(n).NumeroCours == coursSalle)
+                         return true;
+                 return false;
+             }},
+        };
+        for (const TCasCommandeCours& k : cas) {
+            uint32_t choix = 0;
+            k.Preparer(ABase, *operations, choix);
+            TChoixCommandeCours dialogue;
+            if (choix != 0) {
+                dialogue.Article = choix;
+                dialogue.Programmer();
+            }
+            menus->Executer(k.Commande);
+            if (choix != 0 && !(dialogue.Vu && dialogue.Valide))
+                ecarts << QStringLiteral("%1 : rien choisi dans le dialogue").arg(QString::fromUtf8(k.Nom));
+            if (!k.Verifier(ABase))
+                ecarts << QStringLiteral("%1 : la base n'a pas changé").arg(QString::fromUtf8(k.Nom));
+        }
+        ReinitialiserOptionsSelection();
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(code, 0) << messages;
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(ecarts.isEmpty()) << ecarts.join(QLatin1Char('\n')).toStdString() << "\n" << messages;
+    for (const QString& m : programme.Messages)
+        EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+}

@@ -1,0 +1,50 @@
+#include "app/mondes/fiche/CrochetsSelectionProgramme.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "rules/selection/EquipePedagogique.h"
+#include "rules/selection/SourceEquipeBase.h"
+#include "rules/selection/SourceSelectionBase.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+namespace orv {
+
+namespace {
+
+const TVisibilites* VisibilitesDeLaBaseOuverte()
+{
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? net->Visibilites() : nullptr;
+}
+
+} // namespace
+
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, TFonctionVisibiliteMatieres AVisibiliteMatieres)
+{
+    ACrochets.MatiereVisible = [visibilite = std::move(AVisibiliteMatieres)](uint32_t AMatiere) {
+        const TVisibiliteElements* v = visibilite ? visibilite() : nullptr;
+        return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
+    };
+    ACrochets.MatiereExtraite = [](uint32_t AMatiere) {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p == nullptr || p->MatieresExtraites.Contient(AMatiere);
+    };
+    ACrochets.RessourceMasquee = [](uint32_t ARessource) {
+        const TVisibilites* v = VisibilitesDeLaBaseOuverte();
+        return v != nullptr && !v->EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ARessource);
+    };
+    ACrochets.EquipeDuPublic = [](uint32_t APublic) {
+        if (DonnerBaseXiOVCourante() == nullptr)
+            return TNumerosSelection{};
+        TSourceEquipeBase equipe;
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        equipe.CompterCoursNonPlaces = p == nullptr || p->OccupationCompterCoursNonPlaces();
+        return EnseignantsDeRessource(equipe, APublic, true, SemainesAnnee, false);
+    };
+}
+
+} // namespace orv

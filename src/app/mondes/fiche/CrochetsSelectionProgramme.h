@@ -1,0 +1,31 @@
+#pragma once
+// What the selection dialog's rows ask of the connected user and of the teaching teams, as the
+// program answers it over the open base: a subject is visible under the user's data filtering
+// and extracted when it is among the user's extracted subjects; a resource is hidden when the
+// user's visibility hides it while data filtering is on; a public's teaching team is the
+// teachers of its courses over the whole year, its related resources included (a part: its
+// class and the class's linked resources too).
+//
+//   TSourceSelectionBase source;
+//   RemplirCrochetsSelectionProgramme(source.Crochets, [&] { return visibiliteMatieres; });
+//   dialogue.DefinirSource(&source);
+//
+// Each answer looks up the open base, the user's settings and the visibility when it is asked:
+// between bases every subject is visible and extracted, no resource hidden, every team empty.
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+
+namespace orv {
+
+struct TCrochetsSourceSelection;
+class TVisibiliteElements;
+
+// The subjects' visibility of the loaded base (none: every subject passes the data filter).
+using TFonctionVisibiliteMatieres = std::function<const TVisibiliteElements*()>;
+
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets,
+                                       TFonctionVisibiliteMatieres AVisibiliteMatieres = {});
+
+} // namespace orv
