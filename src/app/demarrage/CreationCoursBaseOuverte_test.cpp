@@ -13,7 +13,7 @@
 //   searches and places over it, and "Créer un cours" creates the course in it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/demarrage/SallesLibresProgrammeEssai.h"
+#include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "app/fichiers/GestionnaireFichier.h"
 #include "business/effectifs/OuvertureFermetureBase.h"

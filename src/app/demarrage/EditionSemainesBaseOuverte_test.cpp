@@ -17,7 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/semaines/EditionSemainesCours.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "app/demarrage/SallesLibresProgrammeEssai.h"
+#include "app/testing/SallesLibresProgrammeEssai.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"

@@ -7,7 +7,7 @@
 // search sheet of a parent course leaves out the weeks of its locked child.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
-#include "app/demarrage/SallesLibresProgrammeEssai.h"
+#include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"

@@ -14,6 +14,8 @@
 
 namespace orv {
 
+class IMondeTriCours;
+
 class TTriListeCoursProgramme : public ITriListeCours
 {
 public:
