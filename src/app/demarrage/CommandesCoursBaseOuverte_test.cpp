@@ -6,6 +6,7 @@
 // - none of them says its work is missing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "data/base/NetBaseTrans.h"
@@ -41,63 +42,6 @@ TFicheMenus* MenusCommandesCours()
     return app ? app->FicheMenus() : nullptr;
 }
 
-// Once the shared selection dialog shows, selects the line of AArticle (its letter rubric opened
-// first) and validates.
-struct TChoixCommandeCours
-{
-    uint32_t Article = 0;
-    bool Vu = false;
-    bool Valide = false;
-    QObject Garde;
-
-    void Programmer(int32_t AEssais = 400)
-    {
-        QTimer::singleShot(5, &Garde, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
-            if (f == nullptr || !f->Fenetre()->isVisible()) {
-                if (AEssais > 0)
-                    Programmer(AEssais - 1);
-                return;
-            }
-            Vu = true;
-            TXiSelection& t = EtatSelection().Table();
-            const auto ligneDe = [&t](auto APredicat) {
-                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
-                    if (APredicat(t.LigneDeRang(rang)))
-                        return int32_t(rang) - 1;
-                return -1;
-            };
-            const auto estArticle = [this](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Article; };
-            if (ligneDe(estArticle) < 0 && t.NumeroLigneDe(Article) != 0) {
-                const int32_t rubrique =
-                    int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(Article))).ValeurTriSelection) / 100000;
-                const int32_t titre = ligneDe(
-                    [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
-                if (titre >= 0) {
-                    f->ListeSelection()->SelectionnerLigne(titre);
-                    f->ListeSelectionClick(false);
-                }
-            }
-            const int32_t ligne = ligneDe(estArticle);
-            if (ligne >= 0) {
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                f->ListeSelectionClick(false);
-                Valide = f->BoutonValider()->isEnabled();
-            }
-            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
-        });
-    }
-};
-
-uint32_t ArticleCommandes(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
-{
-    TypeRessource r;
-    ABase.XiRessource()->InitialiserRessource(r, AGenre);
-    r.Nom = ANom;
-    r.NombreSalles = 1;
-    return ABase.XiRessource()->CreerCS(r);
-}
-
 struct TCasCommandeCours
 {
     const char* Nom;
@@ -127,9 +71,9 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
             ABase.XiMatiere()->InitialiserArticle(m);
             m.Libelle = QStringLiteral("Matière des commandes");
             matiere = ABase.XiMatiere()->CreerCS(m);
-            classeA = ArticleCommandes(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe A"));
-            classeB = ArticleCommandes(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe B"));
-            salle = ArticleCommandes(ABase, TypeGenreRessource::Salle, QStringLiteral("Commandes salle trouvée"));
+            classeA = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe A"));
+            classeB = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe B"));
+            salle = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Commandes salle trouvée"));
             t->Commit();
         }
         const TypeDomaine semaines = operations->Contexte().Parametres.DomaineTraitement();
@@ -177,7 +121,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
         for (const TCasCommandeCours& k : cas) {
             uint32_t choix = 0;
             k.Preparer(ABase, *operations, choix);
-            TChoixCommandeCours dialogue;
+            test::TChoixSelectionEssai dialogue;
             if (choix != 0) {
                 dialogue.Article = choix;
                 dialogue.Programmer();

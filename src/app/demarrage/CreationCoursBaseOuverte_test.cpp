@@ -13,6 +13,7 @@
 //   searches and places over it, and "Créer un cours" creates the course in it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "app/fichiers/GestionnaireFichier.h"
@@ -59,23 +60,6 @@ using namespace orv;
 
 namespace {
 
-uint32_t CreerRessourceCreationEssai(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
-{
-    TypeRessource r;
-    ABase.XiRessource()->InitialiserRessource(r, AGenre);
-    r.Nom = ANom;
-    r.NombreSalles = 1;
-    return ABase.XiRessource()->CreerCS(r);
-}
-
-uint32_t CreerMatiereCreationEssai(TBaseXiOV& ABase, const QString& ALibelle)
-{
-    TypeMatiere m;
-    ABase.XiMatiere()->InitialiserArticle(m);
-    m.Libelle = ALibelle;
-    return ABase.XiMatiere()->CreerCS(m);
-}
-
 // Items made here are in no extraction: the planner unticks "only the extracted ones".
 void MontrerNonExtraits()
 {
@@ -83,54 +67,6 @@ void MontrerNonExtraits()
                                  TypeGenreSelection::SelectionSalles})
         EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
 }
-
-// Once the program's selection dialog shows, opens the rubric of the row of AArticle, selects
-// that row and validates; records whether the row was offered.
-struct TChoixCreationEssai
-{
-    uint32_t Article = 0;
-    bool Propose = false;
-    bool Valide = false;
-
-    void Programmer(int32_t AEssais = 100)
-    {
-        QTimer::singleShot(0, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
-            if (f == nullptr || !f->Fenetre()->isVisible()) {
-                if (AEssais > 0)
-                    Programmer(AEssais - 1);
-                return;
-            }
-            TXiSelection& t = EtatSelection().Table();
-            const auto ligneDe = [&t](auto APredicat) {
-                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
-                    if (APredicat(t.LigneDeRang(rang)))
-                        return int32_t(rang) - 1;
-                return -1;
-            };
-            const auto estArticle = [this](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Article; };
-            // Under a closed rubric the row is not shown: its title is clicked first.
-            if (ligneDe(estArticle) < 0) {
-                const int32_t rubrique = int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(Article))).ValeurTriSelection) / 100000;
-                const int32_t titre = ligneDe([&](const TypeSelection& l) {
-                    return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique;
-                });
-                if (titre >= 0) {
-                    f->ListeSelection()->SelectionnerLigne(titre);
-                    f->ListeSelectionClick(false);
-                }
-            }
-            const int32_t ligne = ligneDe(estArticle);
-            if (ligne >= 0) {
-                Propose = true;
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                f->ListeSelectionClick(false);
-            }
-            Valide = Propose && f->BoutonValider()->isEnabled();
-            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
-        });
-    }
-};
 
 // The item of that name in the main window's menus.
 QAction* ItemMenuPrincipal(const QString& ANom)
@@ -154,7 +90,7 @@ struct TCreationParMenuEssai
 {
     uint32_t Matiere = 0, Classe = 0;
     bool ItemActif = false, Formulaire = false, CreerActif = false;
-    TChoixCreationEssai ChoixMatiere, ChoixClasse;
+    test::TChoixSelectionEssai ChoixMatiere, ChoixClasse;
     std::vector<uint32_t> Crees;
 
     // Makes the subject and the class (named after ANom) in ABase, then creates their course
@@ -162,8 +98,8 @@ struct TCreationParMenuEssai
     void Executer(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom)
     {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-        Matiere = CreerMatiereCreationEssai(ABase, ANom);
-        Classe = CreerRessourceCreationEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe ") + ANom);
+        Matiere = test::CreerMatiereEssai(ABase, ANom);
+        Classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe ") + ANom);
         t->Commit();
         MontrerNonExtraits();
 
@@ -284,10 +220,10 @@ TEST(CreationCoursBaseOuverte, UneSalleAjouteeAuxCoursDeLaFicheAtteintLaBase)
     ASSERT_TRUE(programme.Preparer());
     uint8_t resultat = KCodeAbandon;
     bool relation = false;
-    TChoixCreationEssai choix;
+    test::TChoixSelectionEssai choix;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-        const uint32_t salle = CreerRessourceCreationEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Salle de la route"));
+        const uint32_t salle = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Salle de la route"));
         const uint32_t cours = test::CreerCoursDixSemainesEssai(ABase, 3);
         t->Commit();
 
@@ -395,7 +331,7 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         ASSERT_TRUE(programme.Operations() && programme.Operations()->FicheCours());
 
         IPtr<ITransactionBase> t = net->CreerTransaction(false);
-        const uint32_t salle = CreerRessourceCreationEssai(*base, TypeGenreRessource::Salle, QStringLiteral("Salle du collège"));
+        const uint32_t salle = test::CreerRessourceEssai(*base, TypeGenreRessource::Salle, QStringLiteral("Salle du collège"));
         const uint32_t cours = test::CreerCoursDixSemainesEssai(*base, 2);
         t->Commit();
         place = PlacerDansSalleLibreEssai(*base, *programme.Operations()->FicheCours(), cours, salle);

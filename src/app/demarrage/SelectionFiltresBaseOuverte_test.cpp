@@ -5,6 +5,7 @@
 // the class's teaching team say.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "data/base/NetBaseTrans.h"
 #include "domain/cours/Cours.h"
@@ -31,24 +32,6 @@
 using namespace orv;
 
 namespace {
-
-uint32_t RessourceFiltree(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
-{
-    TypeRessource r;
-    ABase.XiRessource()->InitialiserRessource(r, AGenre);
-    r.Nom = ANom;
-    r.NombreSalles = 1;
-    return ABase.XiRessource()->CreerCS(r);
-}
-
-uint32_t MatiereFiltree(TBaseXiOV& ABase, const QString& ALibelle)
-{
-    TypeMatiere m;
-    ABase.XiMatiere()->InitialiserArticle(m);
-    m.Libelle = ALibelle;
-    m.CodeMatiere = ALibelle.left(3).toUpper();
-    return ABase.XiMatiere()->CreerCS(m);
-}
 
 void LierAuCours(TBaseXiOV& ABase, uint32_t ACours, uint32_t ARessource, TypeGenreRessource AGenre)
 {
@@ -91,13 +74,13 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
         const QString masquee = QStringLiteral("Filtre salle masquée");
         const QString extraite = QStringLiteral("Filtre matière extraite");
         const QString nonExtraite = QStringLiteral("Filtre matière non extraite");
-        const uint32_t classe = RessourceFiltree(ABase, TypeGenreRessource::Classe, QStringLiteral("Filtre classe"));
-        articles[intervenant] = RessourceFiltree(ABase, TypeGenreRessource::Professeur, intervenant);
-        articles[autre] = RessourceFiltree(ABase, TypeGenreRessource::Professeur, autre);
-        articles[visible] = RessourceFiltree(ABase, TypeGenreRessource::Salle, visible);
-        articles[masquee] = RessourceFiltree(ABase, TypeGenreRessource::Salle, masquee);
-        articles[extraite] = MatiereFiltree(ABase, extraite);
-        articles[nonExtraite] = MatiereFiltree(ABase, nonExtraite);
+        const uint32_t classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Filtre classe"));
+        articles[intervenant] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Professeur, intervenant);
+        articles[autre] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Professeur, autre);
+        articles[visible] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, visible);
+        articles[masquee] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, masquee);
+        articles[extraite] = test::CreerMatiereEssai(ABase, extraite, extraite.left(3).toUpper());
+        articles[nonExtraite] = test::CreerMatiereEssai(ABase, nonExtraite, nonExtraite.left(3).toUpper());
         TypeCours c;
         ABase.XiCours()->InitialiserArticle(c);
         c.ParenteCours = TypeParenteCours::CoursSimple;

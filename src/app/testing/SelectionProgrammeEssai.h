@@ -1,0 +1,102 @@
+#pragma once
+// For the program tests over an opened base that go through the shared selection dialog: a
+// resource or subject made in the caller's transaction, and the choice of one article in the
+// dialog as a user makes it (its letter rubric opened first when it is folded, the row clicked,
+// "Valider" when enabled, else "Annuler").
+//
+//   const uint32_t salle = test::CreerRessourceEssai(base, TypeGenreRessource::Salle, QStringLiteral("Salle A"));
+//   test::TChoixSelectionEssai choix;
+//   choix.Article = salle;
+//   choix.Programmer();                       // before the command that opens the dialog
+//   EXPECT_TRUE(choix.Propose && choix.Valide);
+
+#include "data/selection/ListeSelection.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+namespace orv::test {
+
+// A resource of that kind and name, counting one room; the caller holds the transaction.
+inline uint32_t CreerRessourceEssai(TBaseXiOV& ABase, TypeGenreRessource AGenre, const QString& ANom)
+{
+    TypeRessource r;
+    ABase.XiRessource()->InitialiserRessource(r, AGenre);
+    r.Nom = ANom;
+    r.NombreSalles = 1;
+    return ABase.XiRessource()->CreerCS(r);
+}
+
+// A subject of that label and code; the caller holds the transaction.
+inline uint32_t CreerMatiereEssai(TBaseXiOV& ABase, const QString& ALibelle, const QString& ACode = {})
+{
+    TypeMatiere m;
+    ABase.XiMatiere()->InitialiserArticle(m);
+    m.Libelle = ALibelle;
+    m.CodeMatiere = ACode;
+    return ABase.XiMatiere()->CreerCS(m);
+}
+
+// Once the selection dialog shows, chooses the row of Article and validates. Vu: the dialog
+// showed; Propose: the row was offered; Valide: the choice was validated.
+struct TChoixSelectionEssai
+{
+    uint32_t Article = 0;
+    bool Vu = false;
+    bool Propose = false;
+    bool Valide = false;
+    // Ends the looking when the choice goes: no timer outlives the test.
+    QObject Garde;
+
+    void Programmer(int32_t AEssais = 400)
+    {
+        QTimer::singleShot(5, &Garde, [this, AEssais] {
+            TFicheSelection* f = FicheSelection();
+            if (f == nullptr || !f->Fenetre()->isVisible()) {
+                if (AEssais > 0)
+                    Programmer(AEssais - 1);
+                return;
+            }
+            Vu = true;
+            TXiSelection& t = EtatSelection().Table();
+            const auto ligneDe = [&t](auto APredicat) {
+                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
+                    if (APredicat(t.LigneDeRang(rang)))
+                        return int32_t(rang) - 1;
+                return -1;
+            };
+            const auto estArticle = [this](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Article; };
+            // Under a closed rubric the row is not shown: its title is clicked first.
+            if (ligneDe(estArticle) < 0 && t.NumeroLigneDe(Article) != 0) {
+                const int32_t rubrique =
+                    int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(Article))).ValeurTriSelection) / 100000;
+                const int32_t titre = ligneDe(
+                    [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
+                if (titre >= 0) {
+                    f->ListeSelection()->SelectionnerLigne(titre);
+                    f->ListeSelectionClick(false);
+                }
+            }
+            const int32_t ligne = ligneDe(estArticle);
+            if (ligne >= 0) {
+                Propose = true;
+                f->ListeSelection()->SelectionnerLigne(ligne);
+                f->ListeSelectionClick(false);
+            }
+            Valide = Propose && f->BoutonValider()->isEnabled();
+            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
+        });
+    }
+};
+
+} // namespace orv::test
