@@ -252,16 +252,24 @@ public:
 
     // ---- Sort ----
 
+    // In edit mode, the ranks the lines had when it began (lines made meanwhile after them); 0
+    // outside edit mode or when those ranks do not order the two lines. Lists with their own
+    // order ask it first, as the default order does.
+    int32_t CompareRangsFiges(const T& A, const T& B) const
+    {
+        if (!FEnEdition || (A.FRangFige == 0 && B.FRangFige == 0))
+            return 0;
+        if (A.FRangFige == 0 || B.FRangFige == 0)
+            return A.FRangFige == 0 ? 1 : -1;
+        return A.FRangFige == B.FRangFige ? 0 : (A.FRangFige < B.FRangFige ? -1 : 1);
+    }
+
     // First sort column, second, then the list's fixed chain; in edit mode, the ranks the lines
     // had when it began come first.
     virtual int32_t CompareIndexTri(const T& A, const T& B) const
     {
-        if (FEnEdition && (A.FRangFige != 0 || B.FRangFige != 0)) {
-            if (A.FRangFige == 0 || B.FRangFige == 0)
-                return A.FRangFige == 0 ? 1 : -1;
-            if (A.FRangFige != B.FRangFige)
-                return A.FRangFige < B.FRangFige ? -1 : 1;
-        }
+        if (const int32_t c = CompareRangsFiges(A, B); c != 0)
+            return c;
         if (const int32_t c = CompareIndexTriSelonColonne(A, B, FColTri1); c != 0)
             return c;
         if (const int32_t c = CompareIndexTriSelonColonne(A, B, FColTri2); c != 0)

@@ -765,12 +765,8 @@ int32_t TAffichageListeCours::CompareSelonColonnesTri(const T& A, const T& B) co
 int32_t TAffichageListeCours::CompareIndexTri(const T& A, const T& B) const
 {
     // In edit mode the lines keep the ranks they had when it began; lines made meanwhile last.
-    if (EnEdition() && (A.FRangFige != 0 || B.FRangFige != 0)) {
-        if (A.FRangFige == 0 || B.FRangFige == 0)
-            return A.FRangFige == 0 ? 1 : -1;
-        if (A.FRangFige != B.FRangFige)
-            return A.FRangFige < B.FRangFige ? -1 : 1;
-    }
+    if (const int32_t c = CompareRangsFiges(A, B); c != 0)
+        return c;
     if (FAffichageParCumul) {
         if (A.FNumeroRubrique != B.FNumeroRubrique) {
             // The courses without rubric come last.

@@ -528,12 +528,8 @@ void TAffichageListePromotion::CalculerCompteurs()
 
 int32_t TAffichageListePromotion::CompareIndexTri(const T& A, const T& B) const
 {
-    if (EnEdition() && (A.FRangFige != 0 || B.FRangFige != 0)) {
-        if (A.FRangFige == 0 || B.FRangFige == 0)
-            return A.FRangFige == 0 ? 1 : -1;
-        if (A.FRangFige != B.FRangFige)
-            return A.FRangFige < B.FRangFige ? -1 : 1;
-    }
+    if (const int32_t c = CompareRangsFiges(A, B); c != 0)
+        return c;
     if (FAffichageParCumulRubriques) {
         if (A.FNumeroRubrique != B.FNumeroRubrique) {
             // The rubric of resources in no sub-family comes last.
