@@ -13,6 +13,7 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
+#include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
@@ -321,6 +322,7 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -485,6 +487,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FContexteFiche->Ouvrir();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Ouvrir();
+        if (FEcransListesEtudiants)
+            FEcransListesEtudiants->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -493,6 +497,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcranPrincipal->LibererAffichage();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Fermer();
+        if (FEcransListesEtudiants)
+            FEcransListesEtudiants->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -609,6 +615,7 @@ void TApplicationRiredivod::Finalize()
         FEcransSallesLibres.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
+        FEcransListesEtudiants.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -54,6 +54,7 @@ class TRenvoiAvertissementsJournal;
 class TSingletonMenuContextuelOV;
 struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
+class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransSallesLibres;
 struct TContexteMondeDisponibilites;
@@ -87,6 +88,8 @@ public:
     // and the screens' worlds are handed them.
     TContexteOperationsCoursProgramme* OperationsCours() const;
     TContexteFicheProgramme* ContexteFiche() const;
+    // The student and absence lists' world of the open base (none between bases).
+    TEcransListesEtudiants* EcransListesEtudiants() const { return FEcransListesEtudiants.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -122,6 +125,8 @@ private:
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    // The student and absence lists' world, over the open base like the free-room search's.
+    std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The base the worlds above were made for (null between bases): they go, after the displays
     // and before the base, when it closes.
     TBaseXi* FBaseMondes = nullptr;

@@ -29,6 +29,10 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/etudiants/EcransListesEtudiants.h"
+#include "domain/eleves/Eleve.h"
+#include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/CmdLine.h"
@@ -482,6 +486,28 @@ TEST_F(ApplicationRiredivod, LeContexteDesOperationsDeCoursVitAvecLeProgramme)
     VerifierFinalise();
 }
 
+
+// The student lists' world is made over the open base: it lists the base's students.
+TEST_F(ApplicationRiredivod, LeMondeDesListesDEtudiantsSuitLaBaseOuverte)
+{
+    bool monde = false;
+    size_t eleves = 0, table = 0;
+    const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
+                                  [&](TApplicationRiredivod& AApplication) {
+                                      TEcransListesEtudiants* ecrans = AApplication.EcransListesEtudiants();
+                                      IMondeListesEtudiants* m = ecrans ? ecrans->Monde() : nullptr;
+                                      monde = m != nullptr;
+                                      if (!m)
+                                          return;
+                                      eleves = m->ElevesSelonExtraction(true).size()
+                                               + m->ElevesSelonExtraction(false).size();
+                                      table = size_t(DonnerBaseXiOVCourante()->XiEleve()->NombreArticles());
+                                  });
+    EXPECT_EQ(code, 0) << Messages(FDialogues).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(monde);
+    EXPECT_LE(eleves, table);
+    VerifierFinalise();
+}
 
 // The reference base whose journal ends with a commit cut 10 bytes short: the program opens it
 // with what precedes, tells the user in a message box (the warning and the file the cut bytes

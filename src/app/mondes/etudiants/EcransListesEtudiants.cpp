@@ -1,0 +1,58 @@
+#include "app/mondes/etudiants/EcransListesEtudiants.h"
+
+#include "app/mondes/etudiants/MondeListesEtudiantsProgramme.h"
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+// The students' visibility kept in the user's settings file of the open base.
+const TVisibiliteElements* VisibiliteElevesDeLaBaseOuverte()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? TableVisibiliteElements(*net, TypeElementVisible::Eleve) : nullptr;
+}
+
+} // namespace
+
+TEcransListesEtudiants::TEcransListesEtudiants() = default;
+
+TEcransListesEtudiants::~TEcransListesEtudiants()
+{
+    Fermer();
+}
+
+IMondeListesEtudiants* TEcransListesEtudiants::Monde()
+{
+    return FMonde.get();
+}
+
+void TEcransListesEtudiants::Ouvrir()
+{
+    Fermer();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (base == nullptr || parametres == nullptr)
+        return;
+    FParametres = ClientParametresUtilisateur(*parametres);
+    FMonde = std::make_unique<TMondeListesEtudiantsProgramme>(
+        *base, *FParametres,
+        &parametres->RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Eleves)],
+        VisibiliteElevesDeLaBaseOuverte);
+}
+
+void TEcransListesEtudiants::Fermer()
+{
+    FMonde.reset();
+    FParametres.reset();
+}
+
+} // namespace orv
