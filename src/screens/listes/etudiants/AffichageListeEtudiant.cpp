@@ -241,32 +241,44 @@ TDateTime TAffichageListeEtudiant::DateReference() const
     return FSurAffichageEtudiantsDePromo && !FAfficherSurTteLAnnee ? FDateChoisie : FMonde.DateDuJour();
 }
 
-void TAffichageListeEtudiant::InitialiserLigneEtudiant(uint32_t AEleve, T& ALigne)
+bool TAffichageListeEtudiant::InitialiserLigneEtudiant(uint32_t AEleve, T& ALigne)
 {
     ALigne = T();
     ALigne.Numero = AEleve;
-    FMonde.Eleve(AEleve, ALigne.Etudiant);
+    TypeEleve eleve;
+    const bool existe = FMonde.Eleve(AEleve, eleve);
     ALigne.FNiveauCumul = NiveauLigneSimple;
     ALigne.FRubriqueDeployee = true;
     ALigne.FVisible = true;
-    ALigne.NomComplet = FMonde.NomEtudiant(AEleve);
-    MajDesValeursDeTri(ALigne);
+    // The name as the user's labels write it is made when the row is first drawn.
+    MajDesValeursDeTri(ALigne, existe ? &eleve : nullptr);
+    return !eleve.Nom.isEmpty();
 }
 
-void TAffichageListeEtudiant::MajDesValeursDeTri(T& ALigne)
+void TAffichageListeEtudiant::MajDesValeursDeTri(T& ALigne, const TypeEleve* AEleve)
 {
-    ALigne.CleNom = CleTriTexte(ALigne.Etudiant.Nom);
-    ALigne.ClePrenom = CleTriTexte(ALigne.Etudiant.Prenom);
-    InitialiserValeurNecessairePourColTri(ALigne, ColTri1());
-    InitialiserValeurNecessairePourColTri(ALigne, ColTri2());
+    ALigne.EstCalcule = false;
+    // A student gone sorts as an empty record and computes nothing.
+    const TypeEleve vide{};
+    const TypeEleve& e = AEleve ? *AEleve : vide;
+    ALigne.CleNom = CleTriTexte(e.Nom);
+    ALigne.ClePrenom = CleTriTexte(e.Prenom);
+    ALigne.DateNaissanceTri = e.InfoNaissance.Date;
+    ALigne.SexeTri = e.InfoNaissance.Sexe;
+    ALigne.EstPublieTri = e.EstPublie;
+    ALigne.AvecReceptionSMSTri = e.AvecReceptionSMS;
+    if (!AEleve)
+        return;
+    ValeurDeTri(ALigne, ColTri1(), AEleve);
+    if (ColTri2() != ColTri1())
+        ValeurDeTri(ALigne, ColTri2(), AEleve);
 }
 
 void TAffichageListeEtudiant::AjouterLigneEtudiant(uint32_t AEleve)
 {
     T ligne;
-    InitialiserLigneEtudiant(AEleve, ligne);
     // A student without a last name gets no plain row.
-    if (!ligne.Etudiant.Nom.isEmpty())
+    if (InitialiserLigneEtudiant(AEleve, ligne))
         CreerLigne(ligne);
 }
 
@@ -316,8 +328,6 @@ TArticle<TypeAffichageListeEtudiant>* TAffichageListeEtudiant::AjouterLignesCumu
         entete.Rubriques = Txt_(u"SupConstSans_rubrique2");
     entete.NomComplet = entete.Rubriques;
     entete.CleRubrique = CleTriTexte(entete.Rubriques);
-    InitialiserValeurNecessairePourColTri(entete, ColTri1());
-    InitialiserValeurNecessairePourColTri(entete, ColTri2());
     return CreerLigne(entete);
 }
 
@@ -328,8 +338,9 @@ void TAffichageListeEtudiant::AjouterLignesCumulNiveau2(uint32_t AEleve, TArticl
     const uint32_t numeroEntete = AEntete->FNumero;
     if (TArticle<T>* existante = GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauLigneDeRubrique, ARubrique, AEleve)) {
         T copie = existante->Contenu;
-        FMonde.Eleve(AEleve, copie.Etudiant);
-        MajDesValeursDeTri(copie);
+        TypeEleve eleve;
+        const bool existe = FMonde.Eleve(AEleve, eleve);
+        MajDesValeursDeTri(copie, existe ? &eleve : nullptr);
         ModifierArticle(existante->FNumero, copie);
         return;
     }

@@ -41,9 +41,34 @@ namespace orv {
 class IMondeListesEtudiants;
 struct ISelectionFamille;
 
+// What a student row shows once it is drawn: the student copy and the texts of the shown
+// columns. Made when the row is first completed for drawing, so that the thousands of rows a
+// list holds keep only their numbers and sort keys; the copies of a row share it, and a change
+// writes a new one.
+struct TypeAffichageEtudiantDessine
+{
+    TypeEleve Etudiant;
+    // The student's name as the user's label setting formats it.
+    QString NomComplet;
+    QString Classes;
+    QString TDs;
+    QString Options;
+    QString Groupes;
+    QString Civilite;
+    QString Majorite;
+    QString DateNaissance;
+    QString StrDateEntree;
+    QString StrDateSortie;
+    QString MotDePasse;
+    QString ProfilUtilisateur;
+    QString NomProprietaire;
+    TypeDomaine DomainePresence;
+};
+
 // A row: Numero is the student's article number (0 on a heading); FRubriqueDeployee is, on a
 // heading, whether its rubric is unfolded and, on a row under it, whether the rubric was in the
-// user's unfolded set when the row was made.
+// user's unfolded set when the row was made. A row keeps the sort values of its sort columns
+// (keys of texts, numbers) and, once drawn, what it shows (Affiche()).
 struct TypeAffichageListeEtudiant : TypeLigneAffichage
 {
     // Position in the display order, from 1; 0 until the next numbering.
@@ -54,32 +79,30 @@ struct TypeAffichageListeEtudiant : TypeLigneAffichage
     int32_t FNombreFils = 0;
     // The collation key of the heading's name (on the heading and on its rows).
     QByteArray CleRubrique;
-    TypeEleve Etudiant;
     QByteArray CleNom;
     QByteArray ClePrenom;
+    // On a heading: its name, in both. On a student row: Rubriques holds its sub-families in
+    // the user's current family, and the student's name is Affiche().NomComplet.
     QString NomComplet;
-    QString Classes;
-    QString TDs;
-    QString Options;
-    QString Groupes;
-    // On a student row: its sub-families in the user's current family; on a heading: its name.
     QString Rubriques;
-    QString Civilite;
-    QString Majorite;
-    QString DateNaissance;
-    QString StrDateEntree;
-    QString StrDateSortie;
-    QString MotDePasse;
+    // Sort values read from the student record.
+    TDateTime DateNaissanceTri;
+    bool SexeTri = false;
+    bool EstPublieTri = false;
+    bool AvecReceptionSMSTri = false;
+    // Sort and display values that are numbers.
+    bool AucuneClasse = false;
+    bool Visible = false;
+    int32_t NbJoursPresence = 0;
     TDateTime DateEntree;
     TDateTime DateSortie;
-    bool AucuneClasse = false;
-    int32_t NbJoursPresence = 0;
-    QString ProfilUtilisateur;
-    bool Visible = false;
-    TypeDomaine DomainePresence;
-    QString NomProprietaire;
     // Collation keys of the text sort values computed so far, by column.
     std::vector<std::pair<TypeColonneEleve, QByteArray>> ClesTri;
+    // What the row shows; none until it is first drawn.
+    std::shared_ptr<const TypeAffichageEtudiantDessine> Dessin;
+
+    // What the row shows (empty texts and student before it is drawn).
+    const TypeAffichageEtudiantDessine& Affiche() const;
 };
 
 class TAffichageListeEtudiant : public TAffichageLignes<TypeAffichageListeEtudiant, TypeColonneEleve>
@@ -188,6 +211,9 @@ protected:
     void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneEleve AColonne) override;
     bool ColonneDeNom(const QString& ANom, TypeColonneEleve& AColonne) const override;
     QString TexteColonne(const T& ALigne, TypeColonneEleve AColonne) const override;
+    // Reads the student record again into a new display block (a student gone keeps its last
+    // texts, with an empty record).
+    void InitialiserValeursCommunesPourAffichage(T& ALigne) override;
     std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) override;
     bool ArticleExiste(uint32_t ANumero) override;
 
@@ -199,7 +225,8 @@ private:
     TArticle<T>* GetArticleDeNiveauNumeroRubriqueEtEtudiant(uint8_t ANiveau, uint32_t ARubrique, uint32_t AEleve);
     std::vector<uint32_t> GetArticlesDeNiveau2EtNumeroRubrique(uint32_t ARubrique);
     TArticle<T>* GetPremierArticleDEtudiant(uint32_t AEleve, bool AVisibles);
-    void InitialiserLigneEtudiant(uint32_t AEleve, T& ALigne);
+    // False when the student has no last name.
+    bool InitialiserLigneEtudiant(uint32_t AEleve, T& ALigne);
     void AjouterLigneEtudiant(uint32_t AEleve);
     void InitialiserPourAffichageAvecCumul(const std::vector<uint32_t>& ANumeros, bool ASurModification);
     TArticle<T>* AjouterLignesCumulNiveau1(uint32_t ARubrique, bool ASurModification);
@@ -214,10 +241,17 @@ private:
     void Remplir(bool AVider, const std::vector<uint32_t>& AEleves);
     std::vector<uint32_t> ElevesDesRessources(const std::vector<uint32_t>& ARessources,
                                               const std::function<std::vector<uint32_t>(uint32_t)>& AEleves) const;
-    // The collation key of a text sort value kept in the row (computed when missing).
-    static QByteArray CleTexte(const T& ALigne, TypeColonneEleve AColonne, const QString& ATexte);
+    // The collation key of a text sort value kept in the row (empty when none was computed).
+    static QByteArray CleTexte(const T& ALigne, TypeColonneEleve AColonne);
     static void NoterCleTexte(T& ALigne, TypeColonneEleve AColonne, const QString& ATexte);
-    void MajDesValeursDeTri(T& ALigne);
+    // The display block of the row, of its own (copied from the shared one) so that it may be
+    // written.
+    static TypeAffichageEtudiantDessine& DessinModifiable(T& ALigne);
+    // The names' keys and the record's sort values, then the two sort columns.
+    // AEleve is the student's record, none when the student is gone.
+    void MajDesValeursDeTri(T& ALigne, const TypeEleve* AEleve);
+    // The sort value of one column; AEleve is the student's record when the caller has read it.
+    void ValeurDeTri(T& ALigne, TypeColonneEleve AColonne, const TypeEleve* AEleve);
 
     // While an update runs: the rows by student and the headings and rubric rows by key, so that
     // a fill does not read an index it has just written (each read would merge one new entry

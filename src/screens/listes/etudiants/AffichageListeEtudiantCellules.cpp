@@ -20,51 +20,114 @@ int32_t ComparerValeursCellule(N A, N B)
     return A < B ? -1 : (B < A ? 1 : 0);
 }
 
-// The columns whose sort value is a text kept in the row (or in its student copy).
-const QString* TexteDeTri(const TypeAffichageListeEtudiant& L, ColE C)
+// The text of a column as the row shows it (from its display block, the sub-families from the
+// row); none for the columns that are not texts.
+const QString* TexteAffiche(const TypeAffichageListeEtudiant& L, ColE C)
 {
+    const TypeAffichageEtudiantDessine& d = L.Affiche();
     switch (C) {
     case ColE::ColEleveClasse:
-        return &L.Classes;
+        return &d.Classes;
     case ColE::ColEleveTD:
-        return &L.TDs;
+        return &d.TDs;
     case ColE::ColEleveOption:
-        return &L.Options;
+        return &d.Options;
     case ColE::ColEleveMajeur:
-        return &L.Majorite;
+        return &d.Majorite;
     case ColE::ColEleveNoNation:
-        return &L.Etudiant.NumeroNational;
+        return &d.Etudiant.NumeroNational;
     case ColE::ColEleveFamille:
         return &L.Rubriques;
     case ColE::ColEleveGroupes:
-        return &L.Groupes;
+        return &d.Groupes;
     case ColE::ColEleveProprietaire:
-        return &L.NomProprietaire;
+        return &d.NomProprietaire;
     case ColE::ColEleveProfil:
-        return &L.ProfilUtilisateur;
+        return &d.ProfilUtilisateur;
     case ColE::ColEleveEmail:
-        return &L.Etudiant.Email;
+        return &d.Etudiant.Email;
     case ColE::ColEleveIdentifiant:
-        return &L.Etudiant.Identifiant;
+        return &d.Etudiant.Identifiant;
     case ColE::ColEleveIdentifiantCAS:
-        return &L.Etudiant.IdentifiantCAS;
+        return &d.Etudiant.IdentifiantCAS;
     case ColE::ColEleveIdentifiantConnexion:
-        return &L.Etudiant.IdentifiantConnexion;
+        return &d.Etudiant.IdentifiantConnexion;
     case ColE::ColEleveCivilite:
-        return &L.Civilite;
+        return &d.Civilite;
     default:
         return nullptr;
     }
 }
 
+// The columns sorted on a text read from the student record.
+const QString* TexteDuDossier(const TypeEleve& E, ColE C)
+{
+    switch (C) {
+    case ColE::ColEleveNoNation:
+        return &E.NumeroNational;
+    case ColE::ColEleveEmail:
+        return &E.Email;
+    case ColE::ColEleveIdentifiant:
+        return &E.Identifiant;
+    case ColE::ColEleveIdentifiantCAS:
+        return &E.IdentifiantCAS;
+    case ColE::ColEleveIdentifiantConnexion:
+        return &E.IdentifiantConnexion;
+    default:
+        return nullptr;
+    }
+}
+
+// The columns sorted on a text's collation key (kept in the row's ClesTri).
+bool ColonneTexte(ColE C);
+
+// The columns sorted on a text the world computes.
+bool TexteCalcule(ColE C)
+{
+    switch (C) {
+    case ColE::ColEleveClasse:
+    case ColE::ColEleveTD:
+    case ColE::ColEleveOption:
+    case ColE::ColEleveMajeur:
+    case ColE::ColEleveGroupes:
+    case ColE::ColEleveProprietaire:
+    case ColE::ColEleveProfil:
+    case ColE::ColEleveCivilite:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ColonneTexte(ColE C)
+{
+    switch (C) {
+    case ColE::ColEleveFamille:
+    case ColE::ColEleveNoNation:
+    case ColE::ColEleveEmail:
+    case ColE::ColEleveIdentifiant:
+    case ColE::ColEleveIdentifiantCAS:
+    case ColE::ColEleveIdentifiantConnexion:
+        return true;
+    default:
+        return TexteCalcule(C);
+    }
+}
+
 } // namespace
 
-QByteArray TAffichageListeEtudiant::CleTexte(const T& ALigne, TypeColonneEleve AColonne, const QString& ATexte)
+const TypeAffichageEtudiantDessine& TypeAffichageListeEtudiant::Affiche() const
+{
+    static const TypeAffichageEtudiantDessine vide{};
+    return Dessin ? *Dessin : vide;
+}
+
+QByteArray TAffichageListeEtudiant::CleTexte(const T& ALigne, TypeColonneEleve AColonne)
 {
     for (const auto& [colonne, cle] : ALigne.ClesTri)
         if (colonne == AColonne)
             return cle;
-    return CleTriTexte(ATexte);
+    return {};
 }
 
 void TAffichageListeEtudiant::NoterCleTexte(T& ALigne, TypeColonneEleve AColonne, const QString& ATexte)
@@ -77,38 +140,52 @@ void TAffichageListeEtudiant::NoterCleTexte(T& ALigne, TypeColonneEleve AColonne
     ALigne.ClesTri.emplace_back(AColonne, CleTriTexte(ATexte));
 }
 
+TypeAffichageEtudiantDessine& TAffichageListeEtudiant::DessinModifiable(T& ALigne)
+{
+    // Copied only while another copy of the row (the table's, a caller's) shares it; a block
+    // this row alone holds is written in place.
+    if (!ALigne.Dessin)
+        ALigne.Dessin = std::make_shared<TypeAffichageEtudiantDessine>();
+    else if (ALigne.Dessin.use_count() > 1)
+        ALigne.Dessin = std::make_shared<TypeAffichageEtudiantDessine>(*ALigne.Dessin);
+    return const_cast<TypeAffichageEtudiantDessine&>(*ALigne.Dessin);
+}
+
 void TAffichageListeEtudiant::InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneEleve AColonne)
+{
+    ValeurDeTri(ALigne, AColonne, nullptr);
+}
+
+void TAffichageListeEtudiant::ValeurDeTri(T& ALigne, TypeColonneEleve AColonne, const TypeEleve* AEleve)
 {
     // The row must be completed again for drawing.
     ALigne.EstCalcule = false;
-    TypeEleve eleve;
-    if (ALigne.FNiveauCumul == NiveauEnteteRubrique || !FMonde.Eleve(ALigne.Numero, eleve))
+    if (ALigne.FNiveauCumul == NiveauEnteteRubrique)
         return;
+    // Nothing is computed for a student gone.
+    TypeEleve lu;
+    if (!AEleve) {
+        if (!FMonde.Eleve(ALigne.Numero, lu))
+            return;
+        AEleve = &lu;
+    }
     const uint32_t s = ALigne.Numero;
     switch (AColonne) {
-    case ColE::ColEleveClasse:
-        ALigne.Classes = FMonde.TexteEleve(AColonne, s, DateReference());
+    case ColE::ColEleveNaissance:
+        ALigne.DateNaissanceTri = AEleve->InfoNaissance.Date;
         break;
-    case ColE::ColEleveTD:
-        ALigne.TDs = FMonde.TexteEleve(AColonne, s, DateReference());
+    case ColE::ColEleveSexe:
+        ALigne.SexeTri = AEleve->InfoNaissance.Sexe;
         break;
-    case ColE::ColEleveOption:
-        ALigne.Options = FMonde.TexteEleve(AColonne, s, DateReference());
+    case ColE::ColElevePubliable:
+        ALigne.EstPublieTri = AEleve->EstPublie;
         break;
-    case ColE::ColEleveMajeur:
-        ALigne.Majorite = FMonde.TexteEleve(AColonne, s, DateReference());
+    case ColE::ColEleveSMS:
+        ALigne.AvecReceptionSMSTri = AEleve->AvecReceptionSMS;
         break;
     case ColE::ColEleveFamille:
         ALigne.Rubriques = FMonde.TexteEleve(AColonne, s, DateReference());
-        break;
-    case ColE::ColEleveGroupes:
-        ALigne.Groupes = FMonde.TexteEleve(AColonne, s, DateReference());
-        break;
-    case ColE::ColEleveProprietaire:
-        ALigne.NomProprietaire = FMonde.TexteEleve(AColonne, s, DateReference());
-        break;
-    case ColE::ColEleveProfil:
-        ALigne.ProfilUtilisateur = FMonde.TexteEleve(AColonne, s, DateReference());
+        NoterCleTexte(ALigne, AColonne, ALigne.Rubriques);
         break;
     case ColE::ColEleveNbJoursPresent:
     case ColE::ColElevePresents:
@@ -116,9 +193,6 @@ void TAffichageListeEtudiant::InitialiserValeurNecessairePourColTri(T& ALigne, T
         break;
     case ColE::ColEleveVisible:
         ALigne.Visible = FMonde.EleveEstVisible(s);
-        break;
-    case ColE::ColEleveCivilite:
-        ALigne.Civilite = FMonde.TexteEleve(AColonne, s, DateReference());
         break;
     case ColE::ColEleveDateEntree:
         if (!FRessourcesSelectionnees.empty())
@@ -129,88 +203,105 @@ void TAffichageListeEtudiant::InitialiserValeurNecessairePourColTri(T& ALigne, T
             ALigne.DateSortie = FMonde.DerniereDateSortie(s, FRessourcesSelectionnees.front());
         break;
     default:
+        // A text sort value keeps its key only; its text is shown from the display block.
+        if (TexteCalcule(AColonne))
+            NoterCleTexte(ALigne, AColonne, FMonde.TexteEleve(AColonne, s, DateReference()));
+        else if (const QString* texte = TexteDuDossier(*AEleve, AColonne))
+            NoterCleTexte(ALigne, AColonne, *texte);
         break;
     }
-    if (const QString* texte = TexteDeTri(ALigne, AColonne))
-        NoterCleTexte(ALigne, AColonne, *texte);
+}
+
+void TAffichageListeEtudiant::InitialiserValeursCommunesPourAffichage(T& ALigne)
+{
+    TypeAffichageEtudiantDessine& d = DessinModifiable(ALigne);
+    // A student gone keeps its last values and an empty copy.
+    if (!FMonde.Eleve(ALigne.Numero, d.Etudiant)) {
+        d.Etudiant = TypeEleve();
+        return;
+    }
+    d.NomComplet = FMonde.NomEtudiant(ALigne.Numero);
 }
 
 void TAffichageListeEtudiant::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneEleve AColonne)
 {
     if (ALigne.FNiveauCumul == NiveauEnteteRubrique)
         return;
-    // The student copy is read again; a student gone keeps its last values and an empty copy.
-    if (!FMonde.Eleve(ALigne.Numero, ALigne.Etudiant)) {
-        ALigne.Etudiant = TypeEleve();
+    TypeAffichageEtudiantDessine& d = DessinModifiable(ALigne);
+    // The record was read when the row was completed; an empty one is read again (a column
+    // shown later), and nothing is computed for a student gone.
+    if (d.Etudiant.Ident == 0 && !FMonde.Eleve(ALigne.Numero, d.Etudiant))
         return;
-    }
     const uint32_t s = ALigne.Numero;
-    const TDateTime d = DateReference();
+    const TDateTime date = DateReference();
+    QString* texte = nullptr;
     switch (AColonne) {
     case ColE::ColEleveNom:
         ALigne.AucuneClasse = FMonde.EleveSansClasseNiPartie(s);
         break;
     case ColE::ColEleveNaissance:
-        ALigne.DateNaissance = FMonde.TexteEleve(AColonne, s, d);
+        d.DateNaissance = FMonde.TexteEleve(AColonne, s, date);
         break;
     case ColE::ColEleveClasse:
-        ALigne.Classes = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.Classes;
         break;
     case ColE::ColEleveTD:
-        ALigne.TDs = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.TDs;
         break;
     case ColE::ColEleveOption:
-        ALigne.Options = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.Options;
         break;
     case ColE::ColEleveMajeur:
-        ALigne.Majorite = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.Majorite;
         break;
     case ColE::ColEleveFamille:
-        ALigne.Rubriques = FMonde.TexteEleve(AColonne, s, d);
+        texte = &ALigne.Rubriques;
         break;
     case ColE::ColEleveGroupes:
-        ALigne.Groupes = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.Groupes;
         break;
     case ColE::ColEleveProprietaire:
-        ALigne.NomProprietaire = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.NomProprietaire;
         break;
     case ColE::ColEleveProfil:
-        ALigne.ProfilUtilisateur = FMonde.TexteEleve(AColonne, s, d);
+        texte = &d.ProfilUtilisateur;
+        break;
+    case ColE::ColEleveCivilite:
+        texte = &d.Civilite;
         break;
     case ColE::ColEleveNbJoursPresent:
         ALigne.NbJoursPresence = FMonde.NombreJoursDePresence(s);
         break;
     case ColE::ColElevePresents:
-        ALigne.DomainePresence = FMonde.DomaineDePresence(s);
+        d.DomainePresence = FMonde.DomaineDePresence(s);
         break;
     case ColE::ColEleveVisible:
         ALigne.Visible = FMonde.EleveEstVisible(s);
         break;
     case ColE::ColEleveMotDePasse:
-        ALigne.MotDePasse = FMonde.TexteEleve(AColonne, s, d);
-        break;
-    case ColE::ColEleveCivilite:
-        ALigne.Civilite = FMonde.TexteEleve(AColonne, s, d);
+        d.MotDePasse = FMonde.TexteEleve(AColonne, s, date);
         break;
     case ColE::ColEleveDateEntree:
         if (!FRessourcesSelectionnees.empty()) {
-            ALigne.StrDateEntree = FMonde.StrDerniereDateEntree(s, FRessourcesSelectionnees.front());
+            d.StrDateEntree = FMonde.StrDerniereDateEntree(s, FRessourcesSelectionnees.front());
             ALigne.DateEntree = FMonde.DerniereDateEntree(s, FRessourcesSelectionnees.front());
         }
         break;
     case ColE::ColEleveDateSortie:
         if (!FRessourcesSelectionnees.empty()) {
-            ALigne.StrDateSortie = FMonde.StrDerniereDateSortie(s, FRessourcesSelectionnees.front());
+            d.StrDateSortie = FMonde.StrDerniereDateSortie(s, FRessourcesSelectionnees.front());
             ALigne.DateSortie = FMonde.DerniereDateSortie(s, FRessourcesSelectionnees.front());
         }
         break;
     default:
         break;
     }
+    if (texte)
+        *texte = FMonde.TexteEleve(AColonne, s, date);
     // A sort column's key follows its new text.
     if (AColonne == ColTri1() || AColonne == ColTri2())
-        if (const QString* texte = TexteDeTri(ALigne, AColonne))
-            NoterCleTexte(ALigne, AColonne, *texte);
+        if (const QString* t = TexteAffiche(ALigne, AColonne))
+            NoterCleTexte(ALigne, AColonne, *t);
 }
 
 int32_t TAffichageListeEtudiant::CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneEleve AColonne) const
@@ -222,9 +313,9 @@ int32_t TAffichageListeEtudiant::CompareIndexTriSelonColonne(const T& A, const T
     case ColE::ColElevePrenom:
         return ComparerClesTri(A.ClePrenom, B.ClePrenom);
     case ColE::ColEleveNaissance:
-        return ComparerValeursCellule(A.Etudiant.InfoNaissance.Date.Valeur(), B.Etudiant.InfoNaissance.Date.Valeur());
+        return ComparerValeursCellule(A.DateNaissanceTri.Valeur(), B.DateNaissanceTri.Valeur());
     case ColE::ColEleveSexe:
-        return ComparerValeursCellule(A.Etudiant.InfoNaissance.Sexe, B.Etudiant.InfoNaissance.Sexe);
+        return ComparerValeursCellule(A.SexeTri, B.SexeTri);
     case ColE::ColEleveFamille:
         // A student without rubric text comes after every one with some.
         if (A.Rubriques.isEmpty() != B.Rubriques.isEmpty())
@@ -236,9 +327,9 @@ int32_t TAffichageListeEtudiant::CompareIndexTriSelonColonne(const T& A, const T
     case ColE::ColEleveVisible:
         return ComparerValeursCellule(A.Visible, B.Visible);
     case ColE::ColElevePubliable:
-        return ComparerValeursCellule(A.Etudiant.EstPublie, B.Etudiant.EstPublie);
+        return ComparerValeursCellule(A.EstPublieTri, B.EstPublieTri);
     case ColE::ColEleveSMS:
-        return ComparerValeursCellule(A.Etudiant.AvecReceptionSMS, B.Etudiant.AvecReceptionSMS);
+        return ComparerValeursCellule(A.AvecReceptionSMSTri, B.AvecReceptionSMSTri);
     case ColE::ColEleveDateEntree:
         return ComparerValeursCellule(A.DateEntree.Valeur(), B.DateEntree.Valeur());
     case ColE::ColEleveDateSortie:
@@ -246,11 +337,9 @@ int32_t TAffichageListeEtudiant::CompareIndexTriSelonColonne(const T& A, const T
     default:
         break;
     }
-    const QString* a = TexteDeTri(A, AColonne);
-    const QString* b = TexteDeTri(B, AColonne);
-    if (!a || !b)
+    if (!ColonneTexte(AColonne))
         return 0;
-    return ComparerClesTri(CleTexte(A, AColonne, *a), CleTexte(B, AColonne, *b));
+    return ComparerClesTri(CleTexte(A, AColonne), CleTexte(B, AColonne));
 }
 
 bool TAffichageListeEtudiant::ColonneDeNom(const QString& ANom, TypeColonneEleve& AColonne) const
@@ -262,15 +351,15 @@ QString TAffichageListeEtudiant::TexteColonne(const T& ALigne, TypeColonneEleve 
 {
     switch (AColonne) {
     case ColE::ColEleveNom:
-        return ALigne.Etudiant.Nom;
+        return ALigne.Affiche().Etudiant.Nom;
     case ColE::ColElevePrenom:
-        return ALigne.Etudiant.Prenom;
+        return ALigne.Affiche().Etudiant.Prenom;
     case ColE::ColEleveNaissance:
-        return ALigne.Etudiant.InfoNaissance.Date.Valeur() != 0 ? ALigne.DateNaissance : QString();
+        return ALigne.Affiche().Etudiant.InfoNaissance.Date.Valeur() != 0 ? ALigne.Affiche().DateNaissance : QString();
     case ColE::ColEleveDateEntree:
-        return ALigne.StrDateEntree;
+        return ALigne.Affiche().StrDateEntree;
     case ColE::ColEleveDateSortie:
-        return ALigne.StrDateSortie;
+        return ALigne.Affiche().StrDateSortie;
     case ColE::ColEleveNbJoursPresent:
         return QString::number(ALigne.NbJoursPresence);
     case ColE::ColEleveClasse:
@@ -285,7 +374,7 @@ QString TAffichageListeEtudiant::TexteColonne(const T& ALigne, TypeColonneEleve 
     case ColE::ColEleveIdentifiant:
     case ColE::ColEleveIdentifiantCAS:
     case ColE::ColEleveIdentifiantConnexion:
-        return *TexteDeTri(ALigne, AColonne);
+        return *TexteAffiche(ALigne, AColonne);
     default:
         return {};
     }
@@ -304,13 +393,13 @@ QString TAffichageListeEtudiant::GetHint(const QString& ANomColonne, uint32_t AL
     QString hint = colonne == ColE::ColEleveBidon ? QString() : TexteColonne(ligne, colonne);
     // An owner (a profile) gone from the users file is said whatever the width.
     bool toujours = false;
-    if (colonne == ColE::ColEleveProprietaire && !ligne.NomProprietaire.isEmpty()
-        && !FMonde.CopieUtilisateurExiste(ligne.Etudiant.Proprietaire)) {
-        hint = TxtFormat_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau", {ligne.NomProprietaire});
+    if (colonne == ColE::ColEleveProprietaire && !ligne.Affiche().NomProprietaire.isEmpty()
+        && !FMonde.CopieUtilisateurExiste(ligne.Affiche().Etudiant.Proprietaire)) {
+        hint = TxtFormat_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau", {ligne.Affiche().NomProprietaire});
         toujours = true;
-    } else if (colonne == ColE::ColEleveProfil && !ligne.ProfilUtilisateur.isEmpty()
-               && !FMonde.CopieGroupeDeCopieUtilisateurExiste(ligne.Etudiant.Proprietaire)) {
-        hint = TxtFormat_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau", {ligne.ProfilUtilisateur});
+    } else if (colonne == ColE::ColEleveProfil && !ligne.Affiche().ProfilUtilisateur.isEmpty()
+               && !FMonde.CopieGroupeDeCopieUtilisateurExiste(ligne.Affiche().Etudiant.Proprietaire)) {
+        hint = TxtFormat_(u"SupConstUtilisateurOuProfilPasUtilisateurReseau", {ligne.Affiche().ProfilUtilisateur});
         toujours = true;
     }
     // A text that fits in its cell needs no hint.
@@ -345,11 +434,9 @@ int32_t TAffichageListeEtudiant::GetRangPourParseur(const QString& AChaine)
     const TypeColonneEleve colonne = ColTri1();
     switch (colonne) {
     case ColE::ColEleveNom:
-        masque.Etudiant.Nom = AChaine;
         masque.CleNom = CleTriTexte(AChaine);
         break;
     case ColE::ColElevePrenom:
-        masque.Etudiant.Prenom = AChaine;
         masque.ClePrenom = CleTriTexte(AChaine);
         break;
     case ColE::ColEleveNbJoursPresent:
@@ -360,14 +447,15 @@ int32_t TAffichageListeEtudiant::GetRangPourParseur(const QString& AChaine)
             masque.NbJoursPresence = n;
         break;
     }
-    default: {
-        const QString* champ = TexteDeTri(masque, colonne);
-        if (!champ)
-            return -1;
-        *const_cast<QString*>(champ) = AChaine;
+    case ColE::ColEleveFamille:
+        masque.Rubriques = AChaine;
         NoterCleTexte(masque, colonne, AChaine);
         break;
-    }
+    default:
+        if (!ColonneTexte(colonne))
+            return -1;
+        NoterCleTexte(masque, colonne, AChaine);
+        break;
     }
     for (uint32_t n : candidats) {
         const TArticle<T>* a = GetArticle(n);

@@ -397,20 +397,25 @@ TEST_F(ListeEtudiantsEssai, ValeursAfficheesAuPremierDessin)
     const uint32_t rang = liste.RangDuNumero(Martin);
     TypeAffichageListeEtudiant l;
     ASSERT_TRUE(liste.GetElementDeRang(rang, false, l));
-    EXPECT_TRUE(l.Classes.isEmpty()) << "only the sort values at first";
+    EXPECT_EQ(l.Dessin, nullptr) << "only the sort values at first";
+    EXPECT_TRUE(l.Affiche().Classes.isEmpty());
     ASSERT_TRUE(liste.GetElementDeRang(rang, true, l));
-    EXPECT_EQ(l.Classes, QStringLiteral("6A"));
-    EXPECT_TRUE(l.TDs.isEmpty());
-    // A column shown later reaches the rows already drawn.
+    EXPECT_EQ(l.Affiche().Classes, QStringLiteral("6A"));
+    EXPECT_EQ(l.Affiche().Etudiant.Nom, QStringLiteral("Martin"));
+    EXPECT_FALSE(l.Affiche().NomComplet.isEmpty());
+    EXPECT_TRUE(l.Affiche().TDs.isEmpty());
+    // A column shown later reaches the rows already drawn; a copy read before keeps its texts.
+    const TypeAffichageListeEtudiant avant = l;
     liste.SetColElevesVisibles({Col::ColEleveClasse, Col::ColEleveTD});
     ASSERT_TRUE(liste.GetElementDeRang(rang, false, l));
-    EXPECT_EQ(l.TDs, QStringLiteral("G1"));
+    EXPECT_EQ(l.Affiche().TDs, QStringLiteral("G1"));
+    EXPECT_TRUE(avant.Affiche().TDs.isEmpty());
     // A student gone keeps its values, with an empty copy once drawn again.
     liste.SetColTri2(Col::ColEleveBidon);
     Monde.Eleves.erase(Martin);
     ASSERT_TRUE(liste.GetElementDeRang(rang, true, l));
-    EXPECT_TRUE(l.Etudiant.Nom.isEmpty());
-    EXPECT_EQ(l.Classes, QStringLiteral("6A"));
+    EXPECT_TRUE(l.Affiche().Etudiant.Nom.isEmpty());
+    EXPECT_EQ(l.Affiche().Classes, QStringLiteral("6A"));
 }
 
 } // namespace
