@@ -32,12 +32,20 @@ TEcransListesEtudiants::~TEcransListesEtudiants()
 
 IMondeListesEtudiants* TEcransListesEtudiants::Monde()
 {
+    if (FBaseOuverte && !FMonde)
+        Creer();
     return FMonde.get();
 }
 
 void TEcransListesEtudiants::Ouvrir()
 {
     Fermer();
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransListesEtudiants::Creer()
+{
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (base == nullptr || parametres == nullptr)
@@ -51,6 +59,7 @@ void TEcransListesEtudiants::Ouvrir()
 
 void TEcransListesEtudiants::Fermer()
 {
+    FBaseOuverte = false;
     FMonde.reset();
     FParametres.reset();
 }

@@ -29,14 +29,17 @@ public:
     TEcransListesEtudiants(const TEcransListesEtudiants&) = delete;
     TEcransListesEtudiants& operator=(const TEcransListesEtudiants&) = delete;
 
-    // The world of the open base; null while no base is open, or while the user has no
-    // settings for it.
+    // The world of the open base, made at the first request when the user's settings were not
+    // loaded yet when the base opened; null while no base is open.
     IMondeListesEtudiants* Monde();
 
     void Ouvrir();
     void Fermer();
 
 private:
+    void Creer();
+
+    bool FBaseOuverte = false;
     std::unique_ptr<IParametresUtilisateurClient> FParametres;
     std::unique_ptr<TMondeListesEtudiantsProgramme> FMonde;
 };
