@@ -140,10 +140,10 @@ TEST_F(CoursSurJoursFeries, AvecLesExtraitsSeulementUnCoursCacheEstPasse)
     const uint32_t visible = CoursAvecProf(0, B::Semaines(1, 52));
     const uint32_t cache = CoursAvecProf(0, B::Semaines(1, 52));
     const uint32_t nonExtrait = CoursAvecProf(0, B::Semaines(1, 52));
-    for (uint32_t c : {visible, cache}) {
+    for (uint32_t c : {visible, cache, nonExtrait}) {
         TypeCours cours = F.Base->XiCours()->Get(c);
-        cours.EstExtrait = true;
-        cours.EstVisualisable = c == visible;
+        cours.EstExtrait = c != nonExtrait;
+        cours.EstVisualisable = c != cache;
         (void)F.Base->XiCours()->ModifierArticle(c, cours);
     }
     EXPECT_EQ(Trouves(DomainePlein, true), std::vector<uint32_t>{visible});

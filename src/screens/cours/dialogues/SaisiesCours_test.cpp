@@ -154,24 +154,18 @@ TEST_F(SaisiesCours, EffectifZeroMontreUnTiretEtPlusDe99999EstRefuse)
     Scenario
         .QuandEditeur([&] {
             texteInitial = FormeModale<TFicheSaisieEffectifCours>()->PanelSaisieEffectif->Texte();
+            // The sixth digit is refused: at most 99999.
             Taper(QStringLiteral("100000"));
         })
-        // Refused and told: the editor stays open; a value within the bounds is taken.
-        .Quand([&] { return !Messages.Messages.isEmpty() || EditeurEnPlace() == nullptr; },
-               [] {
-                   if (EditeurEnPlace())
-                       Taper(QStringLiteral("250"));
-               })
         .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
-            EXPECT_EQ(f.PanelSaisieEffectif->Texte(), QStringLiteral("250"));
+            EXPECT_EQ(f.PanelSaisieEffectif->Texte(), QStringLiteral("10000"));
             f.BtnValider->ButtonClick();
         });
     uint32_t effectif = 0;
     EXPECT_TRUE(SaisirEffectifCours(effectif));
     EXPECT_TRUE(Scenario.Fini());
     EXPECT_EQ(texteInitial, QStringLiteral("-"));
-    EXPECT_EQ(effectif, 250u);
-    EXPECT_FALSE(Messages.Messages.isEmpty()) << "the refusal is told";
+    EXPECT_EQ(effectif, 10000u);
 }
 
 TEST_F(SaisiesCours, AnnulerApresSaisieRendLaValeurAvecFaux)

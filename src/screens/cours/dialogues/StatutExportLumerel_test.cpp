@@ -118,8 +118,9 @@ TEST_F(StatutExportLumerel, ConfirmationsSelonLaPeriodeAffichee)
         } else {
             ASSERT_EQ(M.Ops.Dialogues.Textes.size(), 1);
             EXPECT_EQ(M.Ops.Dialogues.Textes[0], c.Question);
-            if (c.Affichage != DomainePlein)
+            if (c.Affichage != DomainePlein) {
                 EXPECT_EQ(M.Ops.Dialogues.Titres[0], QStringLiteral("SupAffStatusExportLumerelPeriodeActive [1..26]"));
+            }
             EXPECT_TRUE(AppelsService().isEmpty());
         }
         EXPECT_TRUE(FicheChargee(c.Cours));
@@ -156,8 +157,9 @@ TEST_F(StatutExportLumerel, AlertesSelonLesCoursModifies)
             << AppelsService()[0].toStdString();
         EXPECT_EQ(M.Ops.Dialogues.Textes, c.Alertes);
         EXPECT_EQ(M.Ops.Tri.Tris.size(), c.Trie ? 1u : 0u);
-        if (c.Trie)
+        if (c.Trie) {
             EXPECT_EQ(M.Ops.Tri.Tris[0].first, 4);
+        }
         EXPECT_TRUE(FicheChargee(cours));
     }
 }
