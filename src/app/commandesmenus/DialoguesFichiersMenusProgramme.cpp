@@ -7,7 +7,8 @@
 #include "app/apropos/AboutBox.h"
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
-#include "controls/selection/SaisieStd.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/fichiers/RegistreApplication.h"
 #include "data/basexi/ListeNetBases.h"
@@ -194,20 +195,23 @@ std::optional<int32_t> TDialoguesCommandesMenusProgramme::ChoisirMatiere()
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirEffectif()
 {
-    constexpr int32_t annule = -1;
-    const int32_t valeur = TSaisieStd::SaisirEntier(TexteCleCommandes(QStringLiteral("EcrEffectifCoursNouvelEffectif")), 0,
-                                                    9999, 0, annule, QRect());
-    return valeur == annule ? std::nullopt : std::optional<int32_t>(valeur);
+    // The head-count dialog opens its input at once, from no head-count ("-").
+    uint32_t effectif = 0;
+    if (!SaisirEffectifCours(effectif))
+        return std::nullopt;
+    return int32_t(effectif);
 }
 
 std::optional<int32_t> TDialoguesCommandesMenusProgramme::SaisirNombre(const QString& ACleTitre, const QString& ACleLibelle,
                                                                        std::optional<int32_t> APropose, int32_t AMaximum)
 {
-    constexpr int32_t annule = -1;
-    const int32_t valeur =
-        TSaisieStd::SaisirEntier(TexteCleCommandes(ACleTitre) + QStringLiteral(" : ") + TexteCleCommandes(ACleLibelle), 0,
-                                 AMaximum, APropose.value_or(0), annule, QRect());
-    return valeur == annule ? std::nullopt : std::optional<int32_t>(valeur);
+    // Without a proposed value (the courses differ) the window shows "XXX".
+    int32_t valeur = APropose.value_or(0);
+    if (SaisirNombreDansFenetre(TexteCleCommandes(ACleTitre), TexteCleCommandes(ACleLibelle), valeur, !APropose, false, 0,
+                                AMaximum)
+        != mrOk)
+        return std::nullopt;
+    return valeur;
 }
 
 std::optional<QColor> TDialoguesCommandesMenusProgramme::ChoisirCouleur(const QColor&)

@@ -1,7 +1,8 @@
 // The course commands over the course operations of the open base: the sheet's courses, their
 // deletion, duplication, grouping (under a parent too) and property changes, one course per
 // selected resource, the rooms found for the sheet, the resources made present over the active
-// period, the sheet reloaded and the course list sorted again. The operations that need a dialog
+// period, the sheet reloaded, the course list sorted again and the export status of the sheet's
+// courses changed. The operations that need a dialog
 // or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
@@ -27,6 +28,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "screens/cours/dialogues/StatutExportLumerel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCoursProtectionDemande.h"
@@ -140,6 +142,10 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::AffecterMemo:
         SurContexteCours([](TContexteOperationsCours& C) { (void)AffecterMemoCoursFiche(C, false); });
+        return;
+    case TypeOperationCours::StatutExportLumerel:
+        // The status chosen goes to every course of the sheet; the sheet shows them again after.
+        SurContexteCours([](TContexteOperationsCours& C) { ModifierStatusExportLumerel(C, ListeCoursFiche(C), true); });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.

@@ -43,6 +43,7 @@
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -55,8 +56,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -198,9 +197,9 @@ TIdentifiantsMenus IdentifiantsProgramme()
         return r ? r->IdentifiantConnexion : QString();
     };
     i.SaisirTexte = [](const QString& ATitre, const QString& ALibelle, const QString& AValeur) -> std::optional<QString> {
-        bool valide = false;
-        const QString texte = QInputDialog::getText(QApplication::activeWindow(), ATitre, ALibelle, QLineEdit::Normal, AValeur, &valide);
-        return valide ? std::optional<QString>(texte) : std::nullopt;
+        // A connection identifier: no length limit, shown as typed.
+        QString texte = AValeur;
+        return SaisirTexteDansFenetre(ATitre, 0, ALibelle, false, texte) ? std::optional<QString>(texte) : std::nullopt;
     };
     i.IdentifiantConnexionEleve = [](uint32_t ANumero) {
         const std::optional<TypeEleve> e = Eleve(ANumero);

@@ -5,6 +5,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "editing/dialogues/FichePlacerEtAmenager.h"
 #include "editing/dialogues/SaisieNomGroupe.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,8 @@ namespace {
 
 // The margin right of the field.
 constexpr int32_t KMargeSaisieGroupe = 15;
+// A group name holds at most this many characters.
+constexpr int KLongueurNomGroupe = 30;
 
 } // namespace
 
@@ -26,10 +29,12 @@ TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
 {
     SetFermer(true);
     OnBoutonFermerTitreClick = [this] { Fermer(false); };
+    SetCaption(Txt_(u"SupConstAffecter"));
 
     auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
-    Label = std::make_unique<QLabel>(QStringLiteral("Nom du groupe :"), Client()).release();
+    Label = std::make_unique<QLabel>(Txt_(u"EcrSSGrpSaisissezNomGroupe"), Client()).release();
     EditNom = std::make_unique<TSXbsSkinEdit>(Client()).release();
+    EditNom->setMaxLength(KLongueurNomGroupe);
     EditNom->setMinimumWidth(200);
     auto* ligne = std::make_unique<QHBoxLayout>().release();
     ligne->addWidget(Label);
@@ -38,11 +43,11 @@ TFicheSaisieGroupe::TFicheSaisieGroupe(QWidget* AParent)
 
     auto* boutons = std::make_unique<QHBoxLayout>().release();
     BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
-    BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
+    BtnAnnuler->SetCaption(Txt_(u"SupConstFermer"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
     BtnOK = std::make_unique<TSXbsSkinButton>(Client()).release();
-    BtnOK->SetCaption(QStringLiteral("OK"));
+    BtnOK->SetCaption(Txt_(u"SupConstValider"));
     BtnOK->SetDefault(true);
     BtnOK->OnClick = [this] { Fermer(true); };
     boutons->addStretch();

@@ -5,6 +5,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "editing/dialogues/FichePlacerEtAmenager.h"
 #include "editing/dialogues/SaisieNomGroupe.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <QLabel>
@@ -23,12 +24,21 @@ struct TFenetreFicheEssai : IFenetreFicheCours
 
 TEST(FicheSaisieGroupe, ValiderRendLeNomSaisiEtMasqueLaFiche)
 {
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstAffecter"), QStringLiteral("Affecter")},
+                                     {QStringLiteral("EcrSSGrpSaisissezNomGroupe"), QStringLiteral("Nom du groupe")},
+                                     {QStringLiteral("SupConstValider"), QStringLiteral("Valider")},
+                                     {QStringLiteral("SupConstFermer"), QStringLiteral("Fermer")}}));
     TFenetreFicheEssai fiche;
     test::TPiloteBoites pilote;
     pilote.Puis([](QWidget& ABoite) {
         auto& f = dynamic_cast<TFicheSaisieGroupe&>(ABoite);
-        EXPECT_EQ(f.Caption(), QStringLiteral("Saisissez le nom du groupe"));
+        EXPECT_EQ(f.Caption(), QStringLiteral("Affecter"));
+        EXPECT_EQ(f.Label->text(), QStringLiteral("Nom du groupe"));
+        EXPECT_EQ(f.BtnAnnuler->Caption(), QStringLiteral("Fermer"));
         EXPECT_EQ(f.EditNom->text(), QStringLiteral("Langues"));
+        // At most 30 characters.
+        EXPECT_EQ(f.EditNom->maxLength(), 30);
         EXPECT_GE(f.Client()->minimumWidth(), f.EditNom->minimumWidth() + 15);
         f.EditNom->setText(QStringLiteral("Langues vivantes"));
         f.BtnOK->ButtonClick();

@@ -1,7 +1,7 @@
 #include "rules/extraction/ExtractionCours.h"
 
 #include "business/effectifs/CoursSemaines.h"
-#include "business/feries/JoursFeries.h"
+#include "business/feries/CoursSurJoursFeries.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
@@ -410,16 +410,13 @@ void TExtractionCours::ExtraireCoursSurJoursFeries()
     DansCadre(true, [&] {
         DemarquerTousLesCours();
         TXiCours* cours = C.Base.XiCours();
-        const TypeDomaine affiches = C.Parametres.DomaineAffichage();
-        const TDateTime premiere = C.Base.ParametresTemps()->PremiereDate();
-        for (uint32_t n : cours->NumerosArticles()) {
-            TypeCours c;
-            if (!cours->TryGet(n, c) || c.ParenteCours == P::CoursPere || !CoursEstPlace(c))
-                continue;
-            const TypeJourOV jour = C.Base.RequetesParametresTemps()->PlaceDansLaGrilleEnJourOV(c.Place);
-            if (!DomaineFerieDuJour(jour, c.DomaineCours & affiches, premiere).EstVide())
-                MarquerCours(n, true, false);
-        }
+        (void)ParcourirCoursSurJoursFeries(
+            C.Base,
+            [&](int32_t) {
+                MarquerCours(cours->_Courant()->Numero(), true, false);
+                return 0;
+            },
+            0, C.Parametres.DomaineAffichage(), false);
     });
 }
 

@@ -8,6 +8,18 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/cours/dialogues/SaisiesCours.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "platform/rtl/Exception.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace orv {
 
@@ -131,16 +143,33 @@ bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
     return false;
 }
 
-// The grouping and number input boxes are not built yet: each answers "cancelled", so the
-// operation stops with the course unchanged.
-bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString&)
+// The grouping dialog proposes the grouping of the first course selected in the course list.
+bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString& ANom)
 {
-    return false;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return false;
+    const std::vector<uint32_t> selection(FSelectionListeCours.begin(), FSelectionListeCours.end());
+    return SaisirNomGroupementCours(*base, selection, ANom);
 }
 
-uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString&)
+uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 {
-    return 0;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return 0;
+    if (const uint32_t existant = base->XiRegroupementCours()->NumeroRegroupementCoursDeNom(ANom))
+        return existant;
+    // A new name: the grouping is created by its service; a refusal is told and stops the grouping.
+    uint32_t cree = 0;
+    try {
+        if (const IPtr<IServiceRegroupementCours> service = DonnerServiceRegroupementCours(base->ListeProxies()))
+            service->Creer(ANom, cree);
+    } catch (const Exception& E) {
+        (void)OzmMessage(true, E.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return 0;
+    }
+    return cree;
 }
 
 bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
@@ -155,9 +184,15 @@ bool TEcransOperationsCoursProgramme::SaisirMemo(const QString& ALibelle, bool A
     return SaisirTexteMemo(Txt_(u"SupConstAffecter"), ALibelle, 0, 0, KLongueurMaxMemoCours, AMemo, AEditable);
 }
 
-bool TEcransOperationsCoursProgramme::SaisirNombre(const QString&, int32_t&)
+bool TEcransOperationsCoursProgramme::SaisirNombre(const QString& ATitre, int32_t& AValeur)
 {
-    return false;
+    // The number of lessons, 0 to 999; several different numbers show as "XXX".
+    constexpr int32_t nombreSeancesMax = 999;
+    int32_t valeur = std::max(AValeur, 0);
+    if (SaisirNombreDansFenetre(Txt_(u"SupConstAffecter"), ATitre, valeur, AValeur < 0, false, 0, nombreSeancesMax) != mrOk)
+        return false;
+    AValeur = valeur;
+    return true;
 }
 
 bool TEcransOperationsCoursProgramme::ChoisirProprietesPlacement(bool AFractionnementModifiable,

@@ -1,0 +1,206 @@
+#include "screens/cours/dialogues/internal/FicheSaisieGroupementCours.h"
+
+#include "business/parcours/GardeCurseur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/selection/ListeSelection.h"
+#include "data/xi/IndexXi.h"
+#include "domain/cours/Cours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/dialogues/SaisiesCours.h"
+#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
+#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KLargeurPanelGroupement = 100;
+constexpr int32_t KLargeurColonneGroupement = 140;
+// A grouping name holds at most this many characters.
+constexpr int32_t KLongueurNomGroupement = 8;
+
+QString NomGroupementDeRang(TXiRegroupementCours& ATable, uint32_t ARang)
+{
+    TypeRegroupementCours r;
+    if (ARang == 0 || !ATable.TryGet(ATable.FIndexParNom->NumeroDuRang(ARang), r))
+        return {};
+    return r.Nom;
+}
+
+// The existing groupings in the shared selection dialog, by name; the first line stands for no
+// grouping. False when the dialog was left without a choice.
+bool ChoisirRegroupementCoursDansFicheSelection(TBaseXiOV& ABase, QWidget* AControle, TypeNomRegroupementCours& ANom)
+{
+    CreerFicheSelection();
+    TFicheSelection& f = *FicheSelection();
+    f.Fenetre()->hide();
+    f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
+    f.SetCaption(Txt_(u"SupConstRegroupements"));
+    IListeSelection& l = *f.ListeSelection();
+    l.SetNombreColonnes(1);
+    l.SetLargeurColonne(0, KLargeurColonneGroupement);
+    l.SetAvecModification(true);
+    TXiRegroupementCours* table = ABase.XiRegroupementCours();
+    l.SetSurTexteCellule([table](int32_t, int32_t ALigne) {
+        return ALigne == 0 ? Txt_(u"SupConstAucun1") : NomGroupementDeRang(*table, uint32_t(ALigne));
+    });
+    const QRect rect = AControle ? QRect(AControle->mapToGlobal(QPoint(0, 0)), AControle->size()) : QRect();
+    if (f.Afficher(rect, int32_t(table->FIndexParNom->NombreArticles()) + 1, false, false, false, {}, {}) != mrOk)
+        return false;
+    const QList<int32_t> lignes = l.LignesSelectionnees();
+    if (lignes.isEmpty())
+        return false;
+    ANom = NomGroupementDeRang(*table, uint32_t(*std::min_element(lignes.begin(), lignes.end())));
+    return true;
+}
+
+} // namespace
+
+TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, QStringLiteral("Grouper les cours sélectionnés"))
+{
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { Fermer(false); };
+    SetCaption(Txt_(u"SupConstGrouper_les_cours_sélectionnés6"));
+
+    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    LabelAide = std::make_unique<QLabel>(Txt_(u"EcrSaisieGroupementCoursLabelAideCaption"), Client()).release();
+    LabelAide->setWordWrap(true);
+    colonne->addWidget(LabelAide);
+    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    PanelSaisie = std::make_unique<TPanelSaisieValeur>(Client()).release();
+    PanelSaisie->setFixedWidth(KLargeurPanelGroupement);
+    PanelSaisie->OnClick = [this] { PanelSaisieClick(); };
+    BtnSelectionGroupementCours = std::make_unique<TSXFlatBoutonImage>(Client()).release();
+    BtnSelectionGroupementCours->setFixedSize(22, 22);
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        if (const QImage* image = gestion->GetImageSkinnee(QStringLiteral("Btn3Points"), 1))
+            BtnSelectionGroupementCours->SetGraphic(*image);
+    // The name being typed is taken before the list opens.
+    BtnSelectionGroupementCours->OnMouseDown = [](QMouseEvent&) { (void)TerminerSaisieDynamique(false); };
+    BtnSelectionGroupementCours->OnClick = [this] { BtnSelectionGroupementCoursClick(); };
+    ligne->addWidget(PanelSaisie);
+    ligne->addWidget(BtnSelectionGroupementCours);
+    ligne->addStretch();
+    colonne->addLayout(ligne);
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
+    BtnAnnuler->SetCancel(true);
+    BtnAnnuler->OnClick = [this] {
+        (void)TerminerSaisieDynamique(false);
+        Fermer(false);
+    };
+    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider->SetCaption(Txt_(u"SupConstValider"));
+    BtnValider->OnClick = [this] {
+        (void)TerminerSaisieDynamique(false);
+        Fermer(true);
+    };
+    boutons->addStretch();
+    boutons->addWidget(BtnAnnuler);
+    boutons->addWidget(BtnValider);
+    colonne->addLayout(boutons);
+}
+
+void TFicheSaisieGroupementCours::AfficherNom()
+{
+    PanelSaisie->SetTexte(NomSaisi);
+}
+
+void TFicheSaisieGroupementCours::PanelSaisieClick()
+{
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    QString texte = NomSaisi;
+    if (!SaisirTexte(PanelSaisie, PanelSaisie->ClientRectEdit(EnumTypeEdition::TE_CHAINE), KLongueurNomGroupement, true,
+                     false, false, {}, touche, texte))
+        return;
+    // The name keeps at most its capacity.
+    NomSaisi = TypeNomRegroupementCours(texte.left(KLongueurNomGroupement));
+    AfficherNom();
+    BtnValider->setFocus();
+}
+
+void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
+{
+    if (!FBase)
+        return;
+    TypeNomRegroupementCours nom;
+    if (!ChoisirRegroupementCoursDansFicheSelection(*FBase, BtnSelectionGroupementCours, nom))
+        return;
+    NomSaisi = nom;
+    AfficherNom();
+    BtnValider->setFocus();
+}
+
+bool TFicheSaisieGroupementCours::Executer()
+{
+    FValide = false;
+    AfficherNom();
+    Afficher();
+    return FValide;
+}
+
+bool TFicheSaisieGroupementCours::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowActivate && FEntree) {
+        FEntree = false;
+        PanelSaisie->PosterClic();
+    }
+    return TSXSkinFormArrondie::event(AEvent);
+}
+
+void TFicheSaisieGroupementCours::keyPressEvent(QKeyEvent* AEvent)
+{
+    if (AEvent->key() == Qt::Key_Escape) {
+        Fermer(false);
+        return;
+    }
+    TSXSkinFormArrondie::keyPressEvent(AEvent);
+}
+
+void TFicheSaisieGroupementCours::Fermer(bool AValide)
+{
+    FValide = AValide;
+    hide();
+}
+
+bool SaisirNomGroupementCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ASelection, QString& ANom)
+{
+    const std::unique_ptr<TFicheSaisieGroupementCours> fiche = CreerFicheSkinnee<TFicheSaisieGroupementCours>();
+    fiche->DefinirBase(&ABase);
+    if (!ASelection.empty()) {
+        TGardeCurseur garde{ABase.XiCours()->_Courant(), ABase.XiRegroupementCours()->_Courant()};
+        TypeCours cours;
+        TypeRegroupementCours regroupement;
+        if (ABase.XiCours()->TryGet(ASelection.front(), cours) && cours.NumeroRegroupement != 0
+            && ABase.XiRegroupementCours()->TryGet(cours.NumeroRegroupement, regroupement))
+            fiche->NomSaisi = regroupement.Nom;
+    }
+    const QString initial = fiche->NomSaisi;
+    if (fiche->Executer() && (QString(fiche->NomSaisi) != initial || ASelection.size() > 1)) {
+        ANom = fiche->NomSaisi;
+        return true;
+    }
+    ANom.clear();
+    return false;
+}
+
+} // namespace orv

@@ -1,0 +1,115 @@
+#include "screens/cours/dialogues/internal/FicheTexteSkin.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KMargeFicheTexte = 15;
+constexpr int32_t KLargeurEditTexte = 200;
+
+} // namespace
+
+TFicheTexteSkin::TFicheTexteSkin(QWidget* AParent) : TSXSkinFormArrondie(AParent)
+{
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { Fermer(false); };
+
+    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    LabelAffecter = std::make_unique<QLabel>(Client()).release();
+    EditTexte = std::make_unique<TSXbsSkinMaskEdit>(Client()).release();
+    EditTexte->setMinimumWidth(KLargeurEditTexte);
+    // Typed characters of a password show as "*".
+    EditTexte->setEchoMode(QLineEdit::Password);
+    EditTexte->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    ligne->addWidget(LabelAffecter);
+    ligne->addWidget(EditTexte, 1);
+    colonne->addLayout(ligne);
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    BtnAnnule = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnule->SetCaption(Txt_(u"SaisirTexteSupConstAnnuler"));
+    BtnAnnule->SetCancel(true);
+    BtnAnnule->OnClick = [this] { Fermer(false); };
+    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider->SetCaption(Txt_(u"SaisirTexteSupConstValider"));
+    BtnValider->SetDefault(true);
+    BtnValider->OnClick = [this] { Fermer(true); };
+    boutons->addStretch();
+    boutons->addWidget(BtnAnnule);
+    boutons->addWidget(BtnValider);
+    colonne->addLayout(boutons);
+}
+
+int32_t TFicheTexteSkin::LargeurClientNecessaire() const
+{
+    return LabelAffecter->x() + LabelAffecter->sizeHint().width() + EditTexte->minimumWidth() + KMargeFicheTexte;
+}
+
+bool TFicheTexteSkin::Executer()
+{
+    FValide = false;
+    Client()->setMinimumWidth(LargeurClientNecessaire());
+    Afficher();
+    return FValide;
+}
+
+void TFicheTexteSkin::showEvent(QShowEvent* AEvent)
+{
+    TSXSkinFormArrondie::showEvent(AEvent);
+    EditTexte->setFocus();
+}
+
+void TFicheTexteSkin::keyPressEvent(QKeyEvent* AEvent)
+{
+    switch (AEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Fermer(true);
+        return;
+    case Qt::Key_Escape:
+        Fermer(false);
+        return;
+    default:
+        TSXSkinFormArrondie::keyPressEvent(AEvent);
+    }
+}
+
+void TFicheTexteSkin::Fermer(bool AValide)
+{
+    FValide = AValide;
+    hide();
+}
+
+bool SaisirTexteDansFenetre(const QString& ATitre, int32_t ALongueurMax, const QString& ALibelle, bool AMotDePasse,
+                            QString& ATexte)
+{
+    const std::unique_ptr<TFicheTexteSkin> fiche = CreerFicheSkinnee<TFicheTexteSkin>();
+    fiche->SetCaption(ATitre);
+    fiche->LabelAffecter->setText(ALibelle);
+    fiche->EditTexte->setText(ATexte);
+    // 0: no limit (the edit's own maximum).
+    if (ALongueurMax > 0)
+        fiche->EditTexte->setMaxLength(ALongueurMax);
+    if (!AMotDePasse)
+        fiche->EditTexte->setEchoMode(QLineEdit::Normal);
+    if (!fiche->Executer())
+        return false;
+    ATexte = fiche->EditTexte->text();
+    return true;
+}
+
+} // namespace orv

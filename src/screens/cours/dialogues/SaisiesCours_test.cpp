@@ -1,0 +1,341 @@
+// The small input dialogs driven on their real widgets: the head-count and grouping dialogs and
+// the number and text windows, each opened as its routine does, typed into through the
+// in-place editor that opens by itself, and closed by its buttons.
+
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/cours/dialogues/SaisiesCours.h"
+#include "screens/cours/dialogues/internal/FicheFenetreSaisie.h"
+#include "screens/cours/dialogues/internal/FicheSaisieEffectifCours.h"
+#include "screens/cours/dialogues/internal/FicheSaisieGroupementCours.h"
+#include "screens/cours/dialogues/internal/FicheTexteSkin.h"
+#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/saisie/SXbsSkinMaskEdit.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/MessagesEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace orv {
+namespace {
+
+QWidget* EditeurEnPlace()
+{
+    QWidget* w = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+    return w && w->isVisible() ? w : nullptr;
+}
+
+template <class F>
+F* FormeModale()
+{
+    return dynamic_cast<F*>(QApplication::activeModalWidget());
+}
+
+void Taper(const QString& ATexte, bool AValider = true)
+{
+    QWidget* editeur = EditeurEnPlace();
+    ASSERT_NE(editeur, nullptr);
+    if (auto* ligne = dynamic_cast<QLineEdit*>(editeur))
+        ligne->selectAll();
+    QTest::keyClicks(editeur, ATexte);
+    if (AValider)
+        QTest::keyClick(editeur, Qt::Key_Return);
+}
+
+// Steps run in order while a dialog's loops wait, each once its condition holds; a scenario
+// that does not end within five seconds fails and cancels what is open.
+class TScenarioSaisie
+{
+public:
+    TScenarioSaisie()
+    {
+        FTimer.setInterval(5);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Examiner(); });
+        FGarde.setSingleShot(true);
+        QObject::connect(&FGarde, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "scenario stuck at step " << FFaites;
+            FEtapes.clear();
+            IndicateursSaisieDynamique() |= SaisieAnnulee;
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->hide();
+        });
+    }
+    TScenarioSaisie& Quand(std::function<bool()> ACondition, std::function<void()> AAction)
+    {
+        FEtapes.push_back({std::move(ACondition), std::move(AAction)});
+        FTimer.start();
+        FGarde.start(5000);
+        return *this;
+    }
+    TScenarioSaisie& QuandEditeur(std::function<void()> AAction)
+    {
+        return Quand([] { return EditeurEnPlace() != nullptr; }, std::move(AAction));
+    }
+    template <class F>
+    TScenarioSaisie& QuandFormeSansEditeur(std::function<void(F&)> AAction)
+    {
+        return Quand([] { return FormeModale<F>() != nullptr && EditeurEnPlace() == nullptr; },
+                     [AAction] { AAction(*FormeModale<F>()); });
+    }
+    bool Fini() const { return FEtapes.empty(); }
+
+private:
+    struct TEtape
+    {
+        std::function<bool()> Condition;
+        std::function<void()> Action;
+    };
+    void Examiner()
+    {
+        if (FEtapes.empty() || FOccupe || !FEtapes.front().Condition())
+            return;
+        const TEtape e = FEtapes.front();
+        FEtapes.pop_front();
+        ++FFaites;
+        // An action may open a nested loop in which this timer goes on.
+        FOccupe = true;
+        e.Action();
+        FOccupe = false;
+    }
+
+    QTimer FTimer, FGarde;
+    std::deque<TEtape> FEtapes;
+    int FFaites = 0;
+    bool FOccupe = false;
+};
+
+class SaisiesCours : public ::testing::Test
+{
+protected:
+    SaisiesCours()
+    {
+        Reinitialiser();
+        // The captions read as their keys.
+        EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAffecter"), QStringLiteral("SupConstAffecter")}}));
+    }
+    ~SaisiesCours() override
+    {
+        Reinitialiser();
+        LibererFicheSelection();
+    }
+    static void Reinitialiser()
+    {
+        DefinirControleDynamiqueSaisie(nullptr);
+        DefinirSaisieDynamiqueEnCours(nullptr);
+        IndicateursSaisieDynamique() = 0;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TEnregistreurMessages Messages;
+    TScenarioSaisie Scenario;
+};
+
+TEST_F(SaisiesCours, EffectifZeroMontreUnTiretEtPlusDe99999EstRefuse)
+{
+    QString texteInitial;
+    Scenario
+        .QuandEditeur([&] {
+            texteInitial = FormeModale<TFicheSaisieEffectifCours>()->PanelSaisieEffectif->Texte();
+            // The sixth digit is refused: at most 99999.
+            Taper(QStringLiteral("100000"));
+        })
+        .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
+            EXPECT_EQ(f.PanelSaisieEffectif->Texte(), QStringLiteral("10000"));
+            f.BtnValider->ButtonClick();
+        });
+    uint32_t effectif = 0;
+    EXPECT_TRUE(SaisirEffectifCours(effectif));
+    EXPECT_TRUE(Scenario.Fini());
+    EXPECT_EQ(texteInitial, QStringLiteral("-"));
+    EXPECT_EQ(effectif, 10000u);
+}
+
+TEST_F(SaisiesCours, AnnulerApresSaisieRendLaValeurAvecFaux)
+{
+    Scenario.QuandEditeur([] { Taper(QStringLiteral("42")); })
+        .QuandFormeSansEditeur<TFicheSaisieEffectifCours>([](TFicheSaisieEffectifCours& f) {
+            EXPECT_EQ(f.Caption(), QStringLiteral("SupConstAffecter"));
+            f.BtnAnnuler->ButtonClick();
+        });
+    uint32_t effectif = 12;
+    EXPECT_FALSE(SaisirEffectifCours(effectif));
+    EXPECT_TRUE(Scenario.Fini());
+    EXPECT_EQ(effectif, 42u);
+}
+
+class SaisieGroupementCours : public SaisiesCours
+{
+protected:
+    SaisieGroupementCours()
+    {
+        TypeRegroupementCours r;
+        F.Base->XiRegroupementCours()->InitialiserArticle(r);
+        r.Nom = TypeNomRegroupementCours(QStringLiteral("LV2"));
+        const uint32_t lv2 = F.Base->XiRegroupementCours()->CreerCS(r);
+        for (uint32_t c : {F.MathsA, F.FrancaisB}) {
+            TypeCours cours = F.Base->XiCours()->Get(c);
+            cours.NumeroRegroupement = lv2;
+            (void)F.Base->XiCours()->ModifierArticle(c, cours);
+        }
+    }
+    // The dialog validated after typing ATexte (none: the editor left as it is).
+    bool Valider(const std::vector<uint32_t>& ASelection, const QString* ATexte, QString& ANom)
+    {
+        Scenario
+            .QuandEditeur([&] {
+                if (ATexte)
+                    Taper(*ATexte);
+                else
+                    QTest::keyClick(EditeurEnPlace(), Qt::Key_Return);
+            })
+            .QuandFormeSansEditeur<TFicheSaisieGroupementCours>(
+                [](TFicheSaisieGroupementCours& f) { f.BtnValider->ButtonClick(); });
+        const bool r = SaisirNomGroupementCours(*F.Base, ASelection, ANom);
+        EXPECT_TRUE(Scenario.Fini());
+        return r;
+    }
+
+    test::TBaseEssaiRelations F;
+};
+
+TEST_F(SaisieGroupementCours, NomInchangeFauxPourUnCoursVraiPourPlusieurs)
+{
+    QString nom = QStringLiteral("avant");
+    EXPECT_FALSE(Valider({F.MathsA}, nullptr, nom));
+    EXPECT_TRUE(nom.isEmpty());
+    EXPECT_TRUE(Valider({F.MathsA, F.FrancaisB}, nullptr, nom));
+    EXPECT_EQ(nom, QStringLiteral("LV2"));
+}
+
+TEST_F(SaisieGroupementCours, UnNomDeNeufCaracteresEstCoupeAHuit)
+{
+    const QString neuf = QStringLiteral("ABCDEFGHI");
+    QString nom;
+    EXPECT_TRUE(Valider({F.TPLabo}, &neuf, nom));
+    EXPECT_EQ(nom, QStringLiteral("ABCDEFGH"));
+}
+
+TEST_F(SaisiesCours, FenetreNombrePlusieursValeursPuisAnnuler)
+{
+    struct Cas
+    {
+        const char* Nom;
+        const char* Saisie; // none: the editor cancelled
+        int32_t Attendu;
+    };
+    for (const Cas& c : {Cas{"rien saisi", nullptr, 7}, Cas{"saisi puis annulé", "12", 12}}) {
+        SCOPED_TRACE(c.Nom);
+        QString texteInitial;
+        Scenario
+            .QuandEditeur([&] {
+                texteInitial = FormeModale<TFicheFenetreSaisie>()->PanelApport->Texte();
+                if (c.Saisie)
+                    Taper(QString::fromLatin1(c.Saisie));
+                else
+                    QTest::keyClick(EditeurEnPlace(), Qt::Key_Escape);
+            })
+            .QuandFormeSansEditeur<TFicheFenetreSaisie>([&](TFicheFenetreSaisie& f) {
+                EXPECT_EQ(f.PanelApport->Texte(), c.Saisie ? QString::fromLatin1(c.Saisie) : QStringLiteral("XXX"));
+                EXPECT_EQ(f.Caption(), QStringLiteral("Nombre"));
+                EXPECT_EQ(f.LabelAffecter->text(), QStringLiteral("Séances"));
+                f.BtnAnnuler->ButtonClick();
+            });
+        int32_t valeur = 7;
+        EXPECT_EQ(SaisirNombreDansFenetre(QStringLiteral("Nombre"), QStringLiteral("Séances"), valeur, true, false, 0, 999),
+                  mrCancel);
+        EXPECT_TRUE(Scenario.Fini());
+        EXPECT_EQ(texteInitial, QStringLiteral("XXX"));
+        EXPECT_EQ(valeur, c.Attendu);
+    }
+}
+
+TEST_F(SaisiesCours, FenetreNombreValideeEtEditeurOuvertUneSeuleFois)
+{
+    int ouvertures = 0;
+    Scenario
+        .QuandEditeur([&] {
+            ++ouvertures;
+            Taper(QStringLiteral("364"));
+        })
+        .QuandFormeSansEditeur<TFicheFenetreSaisie>([&](TFicheFenetreSaisie& f) {
+            // Active again: the editor does not open a second time.
+            QEvent activation(QEvent::WindowActivate);
+            QApplication::sendEvent(&f, &activation);
+            QTest::qWait(20);
+            if (EditeurEnPlace())
+                ++ouvertures;
+            f.BtnValider->ButtonClick();
+        });
+    int32_t valeur = 0;
+    EXPECT_EQ(SaisirNombreDansFenetre(QStringLiteral("Jours"), QStringLiteral("Maximum"), valeur, false, false, 0, 364),
+              mrOk);
+    EXPECT_TRUE(Scenario.Fini());
+    EXPECT_EQ(valeur, 364);
+    EXPECT_EQ(ouvertures, 1);
+}
+
+TEST_F(SaisiesCours, FenetreTexte)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Longueur;
+        bool MotDePasse;
+        int Fin; // 0 Valider, 1 Enter, 2 the title's close button
+        QString Saisie;
+        bool Attendu;
+        QString Texte;
+    };
+    const QString long300(300, QLatin1Char('a'));
+    const Cas cas[] = {
+        {"sans limite", 0, false, 0, long300, true, long300},
+        {"limité et masqué", 30, true, 1, QStringLiteral("secret"), true, QStringLiteral("secret")},
+        {"fermé par le titre", 30, true, 2, QStringLiteral("perdu"), false, QStringLiteral("initial")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QLineEdit::EchoMode mode = QLineEdit::Normal;
+        Scenario.Quand([] { return FormeModale<TFicheTexteSkin>() != nullptr; }, [&] {
+            TFicheTexteSkin& f = *FormeModale<TFicheTexteSkin>();
+            mode = f.EditTexte->echoMode();
+            EXPECT_EQ(f.EditTexte->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, f.EditTexte), 42);
+            EXPECT_EQ(f.EditTexte->text(), QStringLiteral("initial"));
+            f.EditTexte->clear();
+            QTest::keyClicks(f.EditTexte, c.Saisie);
+            if (c.Fin == 0)
+                f.BtnValider->ButtonClick();
+            else if (c.Fin == 1)
+                QTest::keyClick(f.EditTexte, Qt::Key_Return);
+            else
+                f.OnBoutonFermerTitreClick();
+        });
+        QString texte = QStringLiteral("initial");
+        EXPECT_EQ(SaisirTexteDansFenetre(QStringLiteral("Identifiant"), c.Longueur, QStringLiteral("Nom"), c.MotDePasse,
+                                         texte),
+                  c.Attendu);
+        EXPECT_TRUE(Scenario.Fini());
+        EXPECT_EQ(texte, c.Texte);
+        EXPECT_EQ(mode, c.MotDePasse ? QLineEdit::Password : QLineEdit::Normal);
+    }
+}
+
+} // namespace
+} // namespace orv

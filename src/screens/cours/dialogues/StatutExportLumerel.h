@@ -1,0 +1,33 @@
+#pragma once
+// The status of the selected courses for the export to Lumerel: the dialog that picks one of
+// the three statuses, and the change of status of a set of courses (confirmations by display
+// period, one call of the course service, the alerts on what it changed, the course list sorted
+// again on that column, the course sheet loaded in every case).
+//
+//   ModifierStatusExportLumerel(contexte, cours, true);
+//
+// Threads: the user-interface thread only.
+
+#include "domain/enums/Enumerations.h"
+#include "operations/cours/ContexteOperationsCours.h"
+
+#include <QRect>
+
+#include <functional>
+
+namespace orv {
+
+// The shared selection dialog with one line a status, placed over AListePrimaire (the screen
+// rectangle of the current display's primary list; empty: against the main window). True
+// with the status of the line chosen.
+bool ChoisirStatusExportLumerel(TypeStatusExportationLumerel& AStatus, const QRect& AListePrimaire = QRect());
+
+using TChoixStatusExportLumerel = std::function<bool(TypeStatusExportationLumerel& AStatus)>;
+
+// AVerifierPeriode: no confirmation when the display weeks are the whole year or hold every
+// potential week of the courses. AChoisir: the status dialog (none: ChoisirStatusExportLumerel
+// over the main window).
+void ModifierStatusExportLumerel(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AVerifierPeriode,
+                                 const TChoixStatusExportLumerel& AChoisir = {});
+
+} // namespace orv

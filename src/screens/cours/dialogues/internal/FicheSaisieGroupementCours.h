@@ -1,0 +1,53 @@
+#pragma once
+// TFicheSaisieGroupementCours: the name of a course grouping, typed in a value panel whose
+// in-place text editor (8 characters) opens on the first activation, or picked among the
+// existing groupings in the shared selection dialog ("..." button). A button first ends the
+// input being typed, so that the name typed is taken before it acts.
+//
+// Threads: the user-interface thread only.
+
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "domain/matieres/RegroupementCours.h"
+
+class QLabel;
+
+namespace orv {
+
+class TBaseXiOV;
+class TPanelSaisieValeur;
+class TSXbsSkinButton;
+class TSXFlatBoutonImage;
+
+class TFicheSaisieGroupementCours : public TSXSkinFormArrondie
+{
+public:
+    explicit TFicheSaisieGroupementCours(QWidget* AParent = nullptr);
+
+    // The base whose groupings the "..." button lists.
+    void DefinirBase(TBaseXiOV* ABase) { FBase = ABase; }
+    // Shows the dialog modally; true when validated.
+    bool Executer();
+    void PanelSaisieClick();
+    void BtnSelectionGroupementCoursClick();
+    void AfficherNom();
+
+    QLabel* LabelAide = nullptr;
+    TSXFlatBoutonImage* BtnSelectionGroupementCours = nullptr;
+    TSXbsSkinButton* BtnAnnuler = nullptr;
+    TSXbsSkinButton* BtnValider = nullptr;
+    TPanelSaisieValeur* PanelSaisie = nullptr;
+    TypeNomRegroupementCours NomSaisi;
+    bool FEntree = true;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    void Fermer(bool AValide);
+
+    TBaseXiOV* FBase = nullptr;
+    bool FValide = false;
+};
+
+} // namespace orv
