@@ -8,6 +8,9 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "domain/matieres/RegroupementCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 
 namespace orv {
 
@@ -138,9 +141,10 @@ bool TEcransOperationsCoursProgramme::SaisirNomRegroupement(QString&)
     return false;
 }
 
-uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString&)
+uint32_t TEcransOperationsCoursProgramme::RegroupementDeNom(const QString& ANom)
 {
-    return 0;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base != nullptr ? base->XiRegroupementCours()->NumeroRegroupementCoursDeNom(ANom) : 0;
 }
 
 bool TEcransOperationsCoursProgramme::ChoisirDuree(QWidget* AControle, uint32_t& ADuree)
