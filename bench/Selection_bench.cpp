@@ -5,8 +5,12 @@
 // (linear, it stops at the first text reaching the letter; measured with the letter near the end).
 // Ten stacked lists of a course sheet share the panel's height: one layout hands the rows out
 // and stacks the lists, which should take well under a millisecond.
+// The selection dialog's room rows over a base of 300 and 3,000 rooms, with the hooks the
+// program fills: data filtering on and every third room hidden by the user's visibility, asked
+// of the visibility table for each room. Linear in the rooms plus the row table's index
+// insertions: x10 rooms should cost x12 at most.
 //
-// Reported: items opened, letters typed, layouts per second.
+// Reported: items opened, letters typed, layouts, rooms filtered per second.
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -14,6 +18,14 @@
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
 #include "controls/selection/SXSelec.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/selection/ConstructionSelection.h"
+#include "rules/selection/EtatSelection.h"
+#include "rules/selection/SourceSelectionBase.h"
+#include "rules/selection/XiSelection.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/visibilite/Visibilites.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +121,36 @@ void BM_RepartirDixListes(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RepartirDixListes)->Unit(benchmark::kMicrosecond);
+
+void BM_SallesFiltreesParVisibilite(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    test::TBaseEssaiVide base;
+    TVisibilites visibilites(*base.Base, [] { return true; });
+    const uint32_t vide = base.Base->XiRessource()->NumeroArticleVide(TypeGenreRessource::Salle);
+    base.Relier(vide, vide, true);
+    for (int i = 0; i < n; ++i) {
+        const uint32_t salle = base.Salle(QStringLiteral("Salle %1").arg(i, 5, 10, QLatin1Char('0')));
+        base.Relier(salle, salle, true);
+        (void)visibilites.CreerVisibilite(TypeArticleVisible::Ressource, salle, i % 3 != 0);
+    }
+    TSourceSelectionBase source;
+    source.Crochets.RessourceMasquee = [&visibilites](uint32_t ASalle) {
+        return !visibilites.EstVisibleSelonFiltrage(TypeArticleVisible::Ressource, ASalle);
+    };
+    TEtatSelection etat;
+    // Only the user's visibility filters the rooms.
+    etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementLibres = false;
+    etat.OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites = false;
+    TContexteSelection ctx(source, nullptr, etat, TypeGenreSelection::SelectionSalles);
+    for (auto _ : state) {
+        ConstruireSelection(ctx, {}, false, ToutesProtections, ToutesProtections);
+        benchmark::DoNotOptimize(etat.Table().NombreArticles());
+    }
+    state.counters["lignes"] = double(etat.Table().NombreArticles());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SallesFiltreesParVisibilite)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

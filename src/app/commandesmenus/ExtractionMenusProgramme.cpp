@@ -30,10 +30,13 @@ namespace {
 class TEcransExtractionMenus : public TEcransExtractionProgramme
 {
 public:
-    TEcransExtractionMenus(std::function<TContexteOperationsCours()> AOperations, IContexteCommandesMenus& AContexte)
-        : TEcransExtractionProgramme(std::move(AOperations)), FContexte(AContexte)
+    TEcransExtractionMenus(TContexteOperationsCoursProgramme& AOperations, IContexteCommandesMenus& AContexte)
+        : TEcransExtractionProgramme([&AOperations] { return AOperations.Contexte(); }), FOperations(AOperations),
+          FContexte(AContexte)
     {
     }
+
+    std::vector<uint32_t> RessourcesSelectionneesFiche() override { return FOperations.RessourcesSelectionneesFiche(); }
 
     TypeGenreListe GenreListeCourant() override { return FContexte.GenreListeCourante(); }
 
@@ -55,6 +58,7 @@ public:
     }
 
 private:
+    TContexteOperationsCoursProgramme& FOperations;
     IContexteCommandesMenus& FContexte;
 };
 
@@ -78,7 +82,7 @@ void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TCo
     if (!base || !parametres || !operations)
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    TEcransExtractionMenus ecrans([operations] { return operations->Contexte(); }, FContexte);
+    TEcransExtractionMenus ecrans(*operations, FContexte);
     const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), *FEtat};
     ATravail(contexte);
 }

@@ -1,13 +1,14 @@
 // The course commands over the course operations of the open base: the sheet's courses, their
-// deletion, duplication, grouping (under a parent too) and property changes, one course per
+// deletion (the current display's selection too), duplication, grouping (under a parent too) and property changes, one course per
 // selected resource, the rooms found for the sheet, the resources made present over the active
-// period, the sheet reloaded, the course list sorted again and the export status of the sheet's
-// courses changed. The operations that need a dialog
+// period, a lesson added to a course, the sheet reloaded, the course list sorted again and the
+// export status of the sheet's courses changed. The operations that need a dialog
 // or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "business/parcours/BaseCourante.h"
@@ -17,9 +18,11 @@
 #include "business/services/ModelesEnveloppes.h"
 #include "business/services/ServiceCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/temps/ParametresTemps.h"
 #include "editing/commandes/RegroupementFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
 #include "rules/extraction/PresenceRessourcesPeriode.h"
+#include "screens/planning/traitements/ListeParents.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/NombreSeancesCours.h"
@@ -28,6 +31,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -121,6 +125,15 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::SupprimerSeancesPeriodeActive:
         SurContexteCours([](TContexteOperationsCours& C) { (void)SupprimerSeancesFiche(C, ListeCoursFiche(C)); });
+        return;
+    case TypeOperationCours::SupprimerSelectionAffichage:
+        // The current tab decides what is deleted: on the courses tab, the sheet's courses.
+        if (TContexteOperationsCoursProgramme* programme = FOperations ? FOperations() : nullptr) {
+            TEcransSuppressionSelectionProgramme ecrans(*programme, [](const QString& ASuppression) {
+                SignalerCommandeIndisponible(ASuppression);
+            });
+            SupprimerSelectionAffichage(ecrans);
+        }
         return;
     case TypeOperationCours::Dupliquer:
         SurContexteCours([](TContexteOperationsCours& C) { (void)DupliquerCoursFiche(C); });
@@ -234,9 +247,31 @@ void TOperationsCoursMenusProgramme::ModifierProprietesPlacement(const TListeNum
         [&](TContexteOperationsCours& C) { (void)ModifierProprietesPlacementCours(C, cours, AVariable, mobilite); });
 }
 
-void TOperationsCoursMenusProgramme::AjouterSeance(int32_t)
+void TOperationsCoursMenusProgramme::AjouterSeance(int32_t ACours)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Ajouter une séance"));
+    SurContexteCours([&](TContexteOperationsCours& C) {
+        TBaseXiOV& base = BaseOVCourante();
+        TypeCours cours;
+        if (!base.XiCours()->TryGet(uint32_t(ACours), cours))
+            return;
+        if (!C.Parametres.DroitModificationCours()) {
+            C.Dialogues.Information(Txt_(u"SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                                    Txt_(u"EcrFicheCoursModificationImpossible"));
+            return;
+        }
+        // One lesson more, to place, on any week of the year the course may take.
+        TypeParamModifExistenceCours ordre;
+        ordre.NouvNbSeances = int32_t(cours.NombreSemaines) + 1;
+        ordre.PlaceFutur = base.ParametresTemps()->NONPLACE();
+        ordre.DPAAjouter = DomainePlein;
+        ordre.EtatsOuLeVerrouillageEstActifEnMono = C.Parametres.EtatsVerrouillage(true);
+        TTableauNumeros modifies;
+        ModifierDomainesTableauViaService(TTableauNumeros{uint32_t(ACours)}, ordre, modifies);
+        TypeCours apres;
+        if (modifies.empty() || !base.XiCours()->TryGet(modifies.front(), apres)
+            || apres.NombreSemaines == cours.NombreSemaines)
+            C.Dialogues.Information(Txt_(u"SupAffDomaineAucunCoursAModifier"));
+    });
 }
 
 void TOperationsCoursMenusProgramme::RemplacerRessources(const TListeRessourcesMenus& ASalles, bool ARemplacer)

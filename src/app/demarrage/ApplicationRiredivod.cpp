@@ -1,5 +1,6 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
+#include "app/base/ActionsClientsVisibilite.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
@@ -171,6 +172,13 @@ void TApplicationRiredivod::CompleterEnvironnement()
             IPtr<IErreur> rapport;
             TVerificateurBaseOV::VerifierPublicationOnglet(&ABase, rapport);
         };
+    // An article created during the session gets its visibility record, as those read did.
+    if (FEnvironnement.Base.ActionsClients == nullptr) {
+        FActionsClients = std::make_unique<TActionsClientsVisibilite>([] {
+            return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        });
+        FEnvironnement.Base.ActionsClients = FActionsClients.get();
+    }
     // The base object's save-as asks its name through the same dialog as the manager.
     if (!FEnvironnement.Base.ChoisirFichier) {
         const auto choisir = fichiers.ChoisirFichierPourSauvegarde;

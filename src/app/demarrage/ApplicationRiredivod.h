@@ -29,6 +29,7 @@
 
 namespace orv {
 
+class TActionsClientsVisibilite;
 class TControlesProduit;
 class TEcranPrincipalRiredivod;
 class TEnregistrementsBaseUtilisateurs;
@@ -109,6 +110,8 @@ private:
 
     TEnvironnementDemarrage FEnvironnement;
     std::unique_ptr<TExportsAutomatiques> FExportsAutomatiques;
+    // Keeps the user's visibility records in step with the articles created and deleted.
+    std::unique_ptr<TActionsClientsVisibilite> FActionsClients;
     std::unique_ptr<TControlesProduit> FControles;
     std::unique_ptr<TEnvironnementSolveurApplication> FEnvironnementSolveur;
     std::unique_ptr<TFichesCoursDemarrage> FFichesCours;

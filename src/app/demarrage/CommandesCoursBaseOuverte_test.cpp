@@ -3,12 +3,18 @@
 // are put on the main sheet and the base is read back, as a table of command → change.
 // - "Regrouper sous un père": two simple courses of the sheet become the children of one parent;
 // - "Trouver une salle": the room chosen in the selection dialog joins the sheet's course;
+// - "Supprimer la sélection" on the courses tab: the sheet's courses leave the base;
+// - "Rendre présentes les ressources sur toute la période active": the room selected on the
+//   sheet joins the sheet's course;
+// - "Ajouter une séance": the sheet's first course has one lesson more;
 // - none of them says its work is missing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/selection/ListeSelection.h"
 #include "display/menus/EcrMenus.h"
@@ -64,7 +70,7 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
         ASSERT_NE(menus, nullptr);
         TContexteOperationsCoursProgramme* operations = programme.Operations();
         ASSERT_NE(operations, nullptr);
-        uint32_t matiere = 0, classeA = 0, classeB = 0, salle = 0;
+        uint32_t matiere = 0, classeA = 0, classeB = 0, salle = 0, sallePresente = 0;
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
             TypeMatiere m;
@@ -74,10 +80,22 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
             classeA = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe A"));
             classeB = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Commandes classe B"));
             salle = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Commandes salle trouvée"));
+            sallePresente = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Commandes salle présente"));
             t->Commit();
         }
         const TypeDomaine semaines = operations->Contexte().Parametres.DomaineTraitement();
-        uint32_t coursA = 0, coursB = 0, coursSalle = 0;
+        uint32_t coursA = 0, coursB = 0, coursSalle = 0, coursSupprimes[2] = {}, coursPresence = 0, coursSeance = 0;
+        uint32_t seancesAvant = 0;
+        const auto seances = [](TBaseXiOV& B, uint32_t ACours) {
+            TypeCours c;
+            return B.XiCours()->TryGet(ACours, c) ? c.NombreSemaines : 0u;
+        };
+        const auto aLaRessource = [](TBaseXiOV& B, uint32_t ACours, uint32_t ARessource) {
+            for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(ARessource))
+                if (B.XiRelationCours()->Get(n).NumeroCours == ACours)
+                    return true;
+            return false;
+        };
         const auto chargerFiche = [&](const TListeCours& ACours) {
             if (TypeFicheCours* fiche = operations->FicheCours()) {
                 fiche->SoustraireLesCours(std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()));
@@ -111,11 +129,56 @@ TEST(CommandesCoursBaseOuverte, ChaqueCommandeChangeLaBase)
                      false;
                  AChoix = salle;
              },
+             [&](TBaseXiOV& B) { return aLaRessource(B, coursSalle, salle); }},
+            {"rendre présentes les ressources", TypeCommandeMenu::CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick,
+             [&](TBaseXiOV& B, TContexteOperationsCoursProgramme&, uint32_t&) {
+                 coursPresence = CreerCoursExtrait(matiere, 1, {classeA, sallePresente}, semaines & test::Intervalle(1, 10));
+                 // The room follows the course on its first week only.
+                 {
+                     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+                     for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(sallePresente)) {
+                         TypeRelationCours r = B.XiRelationCours()->Get(n);
+                         if (r.NumeroCours != coursPresence)
+                             continue;
+                         r.DomaineRelation = B.XiCours()->Get(coursPresence).DomaineCours & test::Intervalle(1, 1);
+                         B.XiRelationCours()->ModifierCS(n, r);
+                     }
+                     t->Commit();
+                 }
+                 chargerFiche({coursPresence});
+                 // The room selected on the sheet, as its window selects it.
+                 if (TContexteFicheProgramme* fiche = programme.Fiche())
+                     fiche->Etat().SelectionRessource = {sallePresente};
+             },
              [&](TBaseXiOV& B) {
-                 for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(salle))
-                     if (B.XiRelationCours()->Get(n).NumeroCours == coursSalle)
-                         return true;
+                 // Present again on every week of the course.
+                 for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeRessourceNumero(sallePresente)) {
+                     const TypeRelationCours r = B.XiRelationCours()->Get(n);
+                     if (r.NumeroCours == coursPresence)
+                         return r.DomaineRelation == B.XiCours()->Get(coursPresence).DomaineCours
+                             && r.DomaineRelation.NombreSemaines() > 1;
+                 }
                  return false;
+             }},
+            {"ajouter une séance", TypeCommandeMenu::CmdCoursAjouterUneSeanceClick,
+             [&](TBaseXiOV& B, TContexteOperationsCoursProgramme&, uint32_t&) {
+                 coursSeance = CreerCoursExtrait(matiere, 1, {classeB}, semaines & test::Intervalle(1, 10));
+                 seancesAvant = seances(B, coursSeance);
+                 chargerFiche({coursSeance});
+             },
+             [&](TBaseXiOV& B) { return seancesAvant != 0 && seances(B, coursSeance) == seancesAvant + 1; }},
+            {"supprimer la sélection", TypeCommandeMenu::CmdSupprimerSelectionClick,
+             [&](TBaseXiOV&, TContexteOperationsCoursProgramme& O, uint32_t&) {
+                 for (uint32_t& c : coursSupprimes)
+                     c = CreerCoursExtrait(matiere, 1, {classeB}, semaines);
+                 chargerFiche({coursSupprimes[0], coursSupprimes[1]});
+                 // The courses tab: what is deleted is the sheet's courses.
+                 O.Ecrans().RendreAffichageCourant(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"),
+                                                   QStringLiteral("GRILLEOZMNG"));
+             },
+             [&](TBaseXiOV& B) {
+                 return coursSupprimes[0] != 0 && !B.XiCours()->Existe(coursSupprimes[0])
+                     && !B.XiCours()->Existe(coursSupprimes[1]) && B.XiCours()->Existe(coursSalle);
              }},
         };
         for (const TCasCommandeCours& k : cas) {

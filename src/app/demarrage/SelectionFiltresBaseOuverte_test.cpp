@@ -1,8 +1,10 @@
 // The selection dialog's filters on a base the program opened: a copy of the reference base, a
 // guest connected, a course of a class on the shared sheet, a teacher of that class in another
-// course and a second teacher outside its team, two rooms of which the user hides one, two subjects of which one is
-// extracted. Each filter of the dialog, as a table, offers exactly what the user's settings and
-// the class's teaching team say.
+// course and a second teacher outside its team, two rooms of which the user hides one, three
+// subjects of which one is extracted and one hidden. Each filter of the dialog, as a table,
+// offers exactly what the user's settings and the class's teaching team say. Every article is
+// made during the session: its visibility record comes with its creation, so data filtering
+// hides only what the user hid.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -16,6 +18,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "runtime/testing/ApplicationEssai.h"
@@ -74,6 +77,7 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
         const QString masquee = QStringLiteral("Filtre salle masquée");
         const QString extraite = QStringLiteral("Filtre matière extraite");
         const QString nonExtraite = QStringLiteral("Filtre matière non extraite");
+        const QString matiereMasquee = QStringLiteral("Filtre matière masquée");
         const uint32_t classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Filtre classe"));
         articles[intervenant] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Professeur, intervenant);
         articles[autre] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Professeur, autre);
@@ -81,6 +85,7 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
         articles[masquee] = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, masquee);
         articles[extraite] = test::CreerMatiereEssai(ABase, extraite, extraite.left(3).toUpper());
         articles[nonExtraite] = test::CreerMatiereEssai(ABase, nonExtraite, nonExtraite.left(3).toUpper());
+        articles[matiereMasquee] = test::CreerMatiereEssai(ABase, matiereMasquee, QStringLiteral("FMM"));
         TypeCours c;
         ABase.XiCours()->InitialiserArticle(c);
         c.ParenteCours = TypeParenteCours::CoursSimple;
@@ -102,16 +107,22 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
         LierAuCours(ABase, coursEquipe, articles[intervenant], TypeGenreRessource::Professeur);
         t->Commit();
 
-        // The user hides one room with data filtering on, and extracts one subject.
+        // The user hides one room and one subject with data filtering on, and extracts one
+        // subject. Their records are there already: the creations made them.
         TVisibilites& visibilites = *net->Visibilites();
-        for (const auto& [nom, vue] : {std::pair{visible, true}, std::pair{masquee, false}, std::pair{intervenant, true},
-                                       std::pair{autre, true}})
-            if (!visibilites.ModifierVisibilite(TypeArticleVisible::Ressource, articles[nom], vue))
-                visibilites.CreerVisibilite(TypeArticleVisible::Ressource, articles[nom], vue);
+        for (const QString& nom : {visible, intervenant, autre})
+            EXPECT_TRUE(visibilites.EstVisible(TypeArticleVisible::Ressource, articles[nom])) << nom.toStdString();
+        EXPECT_TRUE(visibilites.ModifierVisibilite(TypeArticleVisible::Ressource, articles[masquee], false));
+        TVisibiliteElements* matieres = TableVisibiliteElements(*net, TypeElementVisible::Matiere);
+        ASSERT_NE(matieres, nullptr);
+        for (const QString& nom : {extraite, nonExtraite})
+            EXPECT_TRUE(matieres->EstVisible(articles[nom])) << nom.toStdString();
+        EXPECT_TRUE(matieres->ModifierVisibilite(articles[matiereMasquee], false));
         TParametresUtilisateur& parametres = *net->ParametresUtilisateur();
         parametres.SetFiltrageDonneesActif(true);
         parametres.MatieresExtraites.Enlever(articles[nonExtraite]);
         parametres.MatieresExtraites.Ajouter(articles[extraite]);
+        parametres.MatieresExtraites.Ajouter(articles[matiereMasquee]);
 
         auto* editee = dynamic_cast<TFicheEditeeCours*>(FicheEditeeChoix());
         ASSERT_NE(editee, nullptr);
@@ -133,9 +144,10 @@ TEST(SelectionFiltresBaseOuverte, ChaqueFiltreProposeCeQueDisentLEquipeEtLesRegl
             {"salles, une masquée par l'utilisateur", TypeGenreSelection::SelectionSalles, false,
              [](TypeSelectionDuGenre&) {}, {{visible, true}, {masquee, false}}},
             {"matières, uniquement les extraites", TypeGenreSelection::SelectionMatieres, false,
-             [](TypeSelectionDuGenre& o) { o.UniquementExtraites = true; }, {{extraite, true}, {nonExtraite, false}}},
+             [](TypeSelectionDuGenre& o) { o.UniquementExtraites = true; },
+             {{extraite, true}, {nonExtraite, false}, {matiereMasquee, false}}},
             {"matières, toutes", TypeGenreSelection::SelectionMatieres, false, [](TypeSelectionDuGenre&) {},
-             {{extraite, true}, {nonExtraite, true}}},
+             {{extraite, true}, {nonExtraite, true}, {matiereMasquee, false}}},
         };
         for (const TCasFiltre& k : cas) {
             ReinitialiserOptionsSelection();

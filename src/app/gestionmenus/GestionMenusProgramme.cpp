@@ -12,7 +12,9 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/acces/EnveloppesEleve.h"
+#include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/reseau/TraceInvocationsServices.h"
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/InfosDynamiques.h"
 #include "data/verification/Verifiable.h"
@@ -54,9 +56,11 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <optional>
 #include <set>
@@ -384,6 +388,15 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         return !base || VerifierListeCours(*base, ACours, false);
     };
     v.ValeurParametre = [](const QString& AOption, QString& AValeur) { return TCmdLine::ValeurParam(AOption, AValeur); };
+    // The invocation trace of the open base's services, in the working folder, opened by the
+    // system's viewer of XML files.
+    v.EcrireTraceInvocations = [](const QString& AFichier) {
+        const TBaseXi* base = DonnerBaseXiCourante();
+        return base != nullptr && base->ListeProxies() != nullptr
+            && EcrireFichierTraceInvocationsXML(*base->ListeProxies(), AFichier);
+    };
+    v.RepertoireTravail = [] { return QDir::currentPath(); };
+    v.OuvrirFichier = [](const QString& AFichier) { (void)QDesktopServices::openUrl(QUrl::fromLocalFile(AFichier)); };
     v.AfficherFenetrePrincipale = [](bool AVisible) {
         if (TEcranPrincipal* ecran = EcranPrincipal())
             ecran->setVisible(AVisible);

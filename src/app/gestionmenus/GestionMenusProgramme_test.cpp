@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace orv;
@@ -71,13 +73,21 @@ TEST_F(GestionMenusProgramme, DeuxVerrouillagesEtUnDeverrouillageLaissentLeCompa
 
 TEST_F(GestionMenusProgramme, LesCommandesSansMoteurIciLeDisent)
 {
-    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"cmdExportManuelLumerelHeberge",
-                              u"CmdInfoInvocationServices"}) {
+    for (const char16_t* n : {u"CmdImportLDAP", u"CmdImportSQL", u"cmdExportAutoLumerelHeberge", u"cmdExportManuelLumerelHeberge"}) {
         Boite.Messages.clear();
         Menus->Item(n)->trigger();
         ASSERT_EQ(Boite.Messages.size(), 1) << QString::fromUtf16(n).toStdString();
         EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cette commande n'est pas disponible sur ce système."));
     }
+    // Without an open base there is no service list to trace: nothing is written, and the user
+    // is told which file was not.
+    Boite.Messages.clear();
+    const QString trace = QDir::current().filePath(QStringLiteral("TraceInvocationServices.xml"));
+    QFile::remove(trace);
+    Menus->Item(u"CmdInfoInvocationServices")->trigger();
+    ASSERT_EQ(Boite.Messages.size(), 1);
+    EXPECT_TRUE(Boite.Messages[0].Message.contains(QStringLiteral("TraceInvocationServices.xml")));
+    EXPECT_FALSE(QFile::exists(trace));
 }
 
 TEST_F(GestionMenusProgramme, LaMiseAJourAutomatiqueSuitLaValeurDeSession)

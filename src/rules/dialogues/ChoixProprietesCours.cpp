@@ -6,6 +6,7 @@
 #include "data/selection/ListeSelection.h"
 #include "data/xi/IndexXi.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "rules/dialogues/FicheSelection.h"
@@ -46,10 +47,10 @@ TFicheSelection& PreparerChoixProprieteCours(TypeGenreSelection AGenre, uint32_t
     return f;
 }
 
-// Shown against the main window: the first chosen line, -1 when none was.
-int32_t LigneChoisieProprieteCours(TFicheSelection& AFiche, int32_t ANombre)
+// Shown beside ARect (empty: against the main window): the first chosen line, -1 when none was.
+int32_t LigneChoisieProprieteCours(TFicheSelection& AFiche, int32_t ANombre, const QRect& ARect = QRect())
 {
-    if (AFiche.Afficher(QRect(), ANombre, false, false, false, {}, {}) != mrOk)
+    if (AFiche.Afficher(ARect, ANombre, false, false, false, {}, {}) != mrOk)
         return -1;
     const QList<int32_t> l = AFiche.ListeSelection()->LignesSelectionnees();
     if (l.isEmpty())
@@ -85,6 +86,15 @@ TCatalogueChoixCours CatalogueSitesBase()
             [](uint32_t ASite) {
                 const TSites* s = DonnerTSites();
                 return s ? s->GetNomSite(ASite) : QString();
+            }};
+}
+
+TCatalogueChoixCours CatalogueRegroupementsBase()
+{
+    return {[] { return BaseOVCourante().XiRegroupementCours()->FIndexParNom->NumerosArticles(); },
+            [](uint32_t ARegroupement) {
+                TypeRegroupementCours r;
+                return BaseOVCourante().XiRegroupementCours()->TryGet(ARegroupement, r) ? QString(r.Nom) : QString();
             }};
 }
 
@@ -152,6 +162,29 @@ bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCata
     if (size_t(ligne - premiereSite) >= sites.size())
         return false;
     ASite = sites[size_t(ligne - premiereSite)];
+    return true;
+}
+
+bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect,
+                                                const TCatalogueChoixCours* ACatalogue)
+{
+    const TCatalogueChoixCours catalogue = ACatalogue ? *ACatalogue : CatalogueRegroupementsBase();
+    const std::vector<uint32_t> regroupements = catalogue.Numeros();
+    TFicheSelection& f = PreparerChoixProprieteCours(
+        TypeGenreSelection::SelectionSimple, 0,
+        TxtOuDefaut(u"EcrSelecRegroupementCours", QStringLiteral("Regroupements de cours")),
+        [catalogue, regroupements](int32_t ALigne) {
+            if (ALigne <= 0)
+                return TxtOuDefaut(u"SupConstAucune1", QStringLiteral("aucune"));
+            const size_t i = size_t(ALigne - 1);
+            return i < regroupements.size() ? catalogue.Texte(regroupements[i]) : QString();
+        });
+    // A grouping is named, never made, from here: no "new" line, no in-place edit.
+    f.GenreEdition = TypeGenreEdition::EditionRegroupement;
+    const int32_t ligne = LigneChoisieProprieteCours(f, int32_t(regroupements.size()) + 1, ARect);
+    if (ligne < 0 || size_t(ligne) > regroupements.size())
+        return false;
+    ARegroupement = ligne == 0 ? 0 : regroupements[size_t(ligne - 1)];
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pickers of a course property over the shared selection dialog: a weighting, a course type, a
-// site. Each re-initialises the dialog, gives it its caption and one column, shows it against
+// site, a course grouping. Each re-initialises the dialog, gives it its caption and one column, shows it against
 // the main window and reads the chosen line; false when the dialog was left without a choice.
 //
 //   uint32_t ponderation = 0;
@@ -11,6 +11,7 @@
 // What is offered is the open base's unless a catalogue is given (the tests give theirs).
 // Threads: the user-interface thread.
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -36,5 +37,10 @@ bool ChoisirTypologieDansFicheSelection(uint32_t& ATypologie, const TCatalogueCh
 
 // A site in name order; with AAvecAucun a first line "none" gives 0.
 bool ChoisirSiteDansFicheSelection(bool AAvecAucun, uint32_t& ASite, const TCatalogueChoixCours* ACatalogue = nullptr);
+
+// A course grouping in name order, the first line "aucune" giving 0; the dialog shows beside
+// ARect (screen coordinates of the edit it fills; empty: against the main window).
+bool ChoisirRegroupementCoursDansFicheSelection(uint32_t& ARegroupement, const QRect& ARect = QRect(),
+                                                const TCatalogueChoixCours* ACatalogue = nullptr);
 
 } // namespace orv

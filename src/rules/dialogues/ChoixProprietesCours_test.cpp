@@ -1,5 +1,6 @@
 // The pickers of a course property: the lines they offer and the value the chosen line gives
-// (a weighting, a course type, a site or none), nothing when the dialog is left.
+// (a weighting, a course type, a site or none, a course grouping or none), nothing when the
+// dialog is left.
 
 #include "rules/dialogues/ChoixProprietesCours.h"
 
@@ -113,6 +114,32 @@ TEST_F(ChoixProprietesCours, SiteOuAucun)
     Choisir(-1);
     EXPECT_FALSE(ChoisirSiteDansFicheSelection(true, site, &catalogue));
     EXPECT_EQ(site, 99u);
+}
+
+TEST_F(ChoixProprietesCours, RegroupementOuAucun)
+{
+    const TCatalogueChoixCours catalogue = Catalogue({4, 2});
+    struct
+    {
+        int32_t Ligne;
+        uint32_t Regroupement;
+    } cas[] = {
+        {0, 0}, // "aucune": no grouping
+        {1, 4}, // then the groupings in the catalogue's order
+        {2, 2},
+    };
+    for (const auto& c : cas) {
+        uint32_t regroupement = 99;
+        Choisir(c.Ligne);
+        EXPECT_TRUE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), &catalogue)) << c.Ligne;
+        EXPECT_EQ(Offertes, 3) << c.Ligne;
+        EXPECT_EQ(regroupement, c.Regroupement) << c.Ligne;
+        EXPECT_EQ(FicheSelection()->GenreEdition, TypeGenreEdition::EditionRegroupement);
+    }
+    uint32_t regroupement = 99;
+    Choisir(-1);
+    EXPECT_FALSE(ChoisirRegroupementCoursDansFicheSelection(regroupement, QRect(), &catalogue));
+    EXPECT_EQ(regroupement, 99u);
 }
 
 TEST_F(ChoixProprietesCours, TypologieDesLignesDeLaSelection)

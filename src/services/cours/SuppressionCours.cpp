@@ -7,6 +7,7 @@
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
+#include "services/cours/SuiviOperationsCours.h"
 #include "services/cours/VerrouCompactage.h"
 
 #include "business/relations/Protections.h"
@@ -36,6 +37,15 @@
 namespace orv {
 
 namespace {
+
+// What became of one course of a deletion, for the operation tracking.
+void SignalerIssueSuppression(ISuiviOperationsCours* ASuivi, bool ASucces, uint32_t ACours)
+{
+    if (ASuivi != nullptr)
+        ASuivi->SignalerMessageOperationCours(ASucces ? QStringLiteral("Succès de la suppression")
+                                                      : QStringLiteral("Echec de la suppression"),
+                                              ASucces, ACours);
+}
 
 template <class R>
 IPtr<IResultat> Nouveau()
@@ -262,8 +272,11 @@ IPtr<IResultat> TServiceCours::SupprimerTableau(const TTableauNumeros& ATableauC
                 const IPtr<IResultat> r = SupprimerCours(c, ADomaineTraitement, false, AEtatsouLeVerrouillageEstActifEnMono,
                                                          AForcerLesDroits);
                 collecteur->TraiterResultat(r.get(), p != 0 ? p : c, AOption);
+                // A refused course (an error result, its transaction rolled back) failed.
+                SignalerIssueSuppression(Suivi(), !(r && r->GetEstUneErreur()), c);
             } catch (Exception& e) {
                 collecteur->TraiterException(e, p != 0 ? p : c, AOption);
+                SignalerIssueSuppression(Suivi(), false, c);
             }
         }
         // Parents whose children all went go too.

@@ -1,8 +1,10 @@
 // Deleting and compacting courses: whole and partial deletion over processed weeks, the courses
 // that stay (locked, protected, without the right), locked weeks kept, parents that go with
-// their last child, families merged back and parents left with one child made simple again.
+// their last child, families merged back and parents left with one child made simple again;
+// the operation tracking told of each course's outcome.
 
 #include "services/cours/ImplServiceCours.h"
+#include "services/cours/SuiviOperationsCours.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "business/relations/Compactage.h"
@@ -14,6 +16,9 @@
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -74,6 +79,36 @@ TEST_F(SuppressionCours, CoursQuiRestent)
         EXPECT_EQ(Existe(n), c.Reste);
         EXPECT_EQ(PremierEchec(r), c.Reste ? refus : QString());
     }
+}
+
+// The message the tracking received for each course, with its success flag.
+class TSuiviMessagesSuppression : public TObjetInterfacable, public virtual ISuiviOperationsCours
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, ISuiviOperationsCours)
+    void SignalerOperationCours(TypeOperationUtilisateur, bool, uint32_t) override {}
+    void SignalerMessageOperationCours(const QString& AMessage, bool ASucces, uint32_t ACours) override
+    {
+        Messages[ACours].emplace_back(AMessage, ASucces);
+    }
+    std::map<uint32_t, std::vector<std::pair<QString, bool>>> Messages;
+};
+
+TEST_F(SuppressionCours, ChaqueCoursDitSonIssueAuSuivi)
+{
+    const IPtr<TSuiviMessagesSuppression> suivi = CreerPartage<TSuiviMessagesSuppression>();
+    const IPtr<TServiceCours> service = CreerPartage<TServiceCours>(
+        &Liste, nullptr, F.Base, IPtr<ISourceDroitsUtilisateur>(Droits.get()), IPtr<ISuiviOperationsCours>(suivi.get()));
+    service->DefinirEditionCours(IPtr<IEditionCours>(Edition.get()));
+    const uint32_t supprime = Simple(TypeEtatCours::Pose, S(1, 10), 2);
+    const uint32_t verrouille = Simple(TypeEtatCours::Impose, S(1, 10), 4);
+    (void)service->SupprimerTableau({supprime, verrouille}, DomainePlein, false, Verrouilles, O::OOT_ContinuerSiErreur);
+    ASSERT_FALSE(Existe(supprime));
+    ASSERT_TRUE(Existe(verrouille));
+    // A course refused (locked, it stays) is a failure, not a success.
+    using M = std::vector<std::pair<QString, bool>>;
+    EXPECT_EQ(suivi->Messages[supprime], (M{{QStringLiteral("Succès de la suppression"), true}}));
+    EXPECT_EQ(suivi->Messages[verrouille], (M{{QStringLiteral("Echec de la suppression"), false}}));
 }
 
 TEST_F(SuppressionCours, SemainesVerrouilleesJamaisSupprimees)

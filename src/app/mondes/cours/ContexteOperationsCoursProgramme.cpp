@@ -104,4 +104,9 @@ TTriListeCoursProgramme& TContexteOperationsCoursProgramme::Tri()
     return *FTri;
 }
 
+std::vector<uint32_t> TContexteOperationsCoursProgramme::RessourcesSelectionneesFiche() const
+{
+    return FRessourcesSelectionneesFiche ? FRessourcesSelectionneesFiche() : std::vector<uint32_t>{};
+}
+
 } // namespace orv

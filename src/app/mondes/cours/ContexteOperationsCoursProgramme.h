@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -69,11 +70,19 @@ public:
     TEditionSemainesAfficheesProgramme& SemainesAffichees();
     // Runs the extraction refresh of the open base behind the waiting box of that caption.
     void ActualiserExtraction(const QString& ATitrePatience);
+    // The resources selected on the course sheet, as the sheet's commands keep them (none while
+    // no sheet context is bound).
+    std::vector<uint32_t> RessourcesSelectionneesFiche() const;
+    void DefinirRessourcesSelectionneesFiche(std::function<std::vector<uint32_t>()> ASource)
+    {
+        FRessourcesSelectionneesFiche = std::move(ASource);
+    }
 
 private:
     TContexteOperationsCours& ContexteEdition();
 
     TSourcesContexteOperationsCours FSources;
+    std::function<std::vector<uint32_t>()> FRessourcesSelectionneesFiche;
     std::unique_ptr<TParametresOperationsCoursProgramme> FParametres;
     std::unique_ptr<TDialoguesOperationsCoursProgramme> FDialogues;
     std::unique_ptr<TEcransOperationsCoursProgramme> FEcrans;

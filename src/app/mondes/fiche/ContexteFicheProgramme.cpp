@@ -57,9 +57,21 @@ TContexteFicheProgramme::TContexteFicheProgramme(TContexteOperationsCoursProgram
     FEcransListes = std::make_unique<TEcransExtractionProgramme>(contexte);
     FRegroupement = std::make_unique<TEcransRegroupementFicheProgramme>(*FEcransListes, FOperations.SemainesAffichees());
     FEnvironnementCreation = std::make_unique<TMondeCreationCoursProgramme>(contexte, changer);
+    // The sheet's selected resources (0 stands for none) are what the course commands make
+    // present over the active period.
+    FOperations.DefinirRessourcesSelectionneesFiche([this] {
+        std::vector<uint32_t> ressources;
+        for (const uint32_t r : FEtat.SelectionRessource)
+            if (r != 0)
+                ressources.push_back(r);
+        return ressources;
+    });
 }
 
-TContexteFicheProgramme::~TContexteFicheProgramme() = default;
+TContexteFicheProgramme::~TContexteFicheProgramme()
+{
+    FOperations.DefinirRessourcesSelectionneesFiche({});
+}
 
 TypeFicheCours* TContexteFicheProgramme::Fiche(TypeFicheBaseChargee AFiche) const
 {

@@ -79,6 +79,8 @@ public:
     // The current list's kind and selection, as the screens answer them (none while the lists
     // are not built); replaced by tests.
     IEcransExtraction& EcransListes();
+    // What the edit commands share: the sheet window's selected resources and rubrics.
+    TEtatCommandesFiche& Etat() { return FEtat; }
 
 private:
     TypeFicheCours* Fiche(TypeFicheBaseChargee AFiche) const;

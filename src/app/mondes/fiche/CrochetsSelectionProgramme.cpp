@@ -1,7 +1,7 @@
 #include "app/mondes/fiche/CrochetsSelectionProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
-#include "rules/ressources/VisibiliteElements.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/SourceEquipeBase.h"
 #include "rules/selection/SourceSelectionBase.h"
@@ -15,18 +15,24 @@ namespace orv {
 
 namespace {
 
+TSupNetBaseUtilisateur* NetBaseOuverte()
+{
+    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+}
+
 const TVisibilites* VisibilitesDeLaBaseOuverte()
 {
-    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TSupNetBaseUtilisateur* net = NetBaseOuverte();
     return net ? net->Visibilites() : nullptr;
 }
 
 } // namespace
 
-void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets, TFonctionVisibiliteMatieres AVisibiliteMatieres)
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets)
 {
-    ACrochets.MatiereVisible = [visibilite = std::move(AVisibiliteMatieres)](uint32_t AMatiere) {
-        const TVisibiliteElements* v = visibilite ? visibilite() : nullptr;
+    ACrochets.MatiereVisible = [](uint32_t AMatiere) {
+        TSupNetBaseUtilisateur* net = NetBaseOuverte();
+        const TVisibiliteElements* v = net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
         return v == nullptr || v->EstVisibleSelonFiltrage(AMatiere);
     };
     ACrochets.MatiereExtraite = [](uint32_t AMatiere) {

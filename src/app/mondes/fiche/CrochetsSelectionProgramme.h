@@ -7,25 +7,20 @@
 // class and the class's linked resources too).
 //
 //   TSourceSelectionBase source;
-//   RemplirCrochetsSelectionProgramme(source.Crochets, [&] { return visibiliteMatieres; });
+//   RemplirCrochetsSelectionProgramme(source.Crochets);
 //   dialogue.DefinirSource(&source);
 //
 // Each answer looks up the open base, the user's settings and the visibility when it is asked:
 // between bases every subject is visible and extracted, no resource hidden, every team empty.
+// A subject created during the session has its visibility record from its creation on (the
+// program's table notifications make it), so the data filter does not hide it.
 //
 // Threads: the user-interface thread only.
-
-#include <functional>
 
 namespace orv {
 
 struct TCrochetsSourceSelection;
-class TVisibiliteElements;
 
-// The subjects' visibility of the loaded base (none: every subject passes the data filter).
-using TFonctionVisibiliteMatieres = std::function<const TVisibiliteElements*()>;
-
-void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets,
-                                       TFonctionVisibiliteMatieres AVisibiliteMatieres = {});
+void RemplirCrochetsSelectionProgramme(TCrochetsSourceSelection& ACrochets);
 
 } // namespace orv

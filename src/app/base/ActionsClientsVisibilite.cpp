@@ -1,0 +1,111 @@
+#include "app/base/ActionsClientsVisibilite.h"
+
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+#include <optional>
+
+namespace orv {
+
+namespace {
+
+std::optional<TypeArticleVisible> ArticleVisible(TypeElementVisibilite AGenre)
+{
+    switch (AGenre) {
+    case TypeElementVisibilite::Ressource:
+        return TypeArticleVisible::Ressource;
+    case TypeElementVisibilite::ModeleCours:
+        return TypeArticleVisible::ModeleCours;
+    case TypeElementVisibilite::Famille:
+        return TypeArticleVisible::Famille;
+    case TypeElementVisibilite::Calendrier:
+        return TypeArticleVisible::Calendrier;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<TypeElementVisible> ElementVisible(TypeElementVisibilite AGenre)
+{
+    switch (AGenre) {
+    case TypeElementVisibilite::Eleve:
+        return TypeElementVisible::Eleve;
+    case TypeElementVisibilite::Matiere:
+        return TypeElementVisible::Matiere;
+    case TypeElementVisibilite::Cursus:
+        return TypeElementVisible::Cursus;
+    default:
+        // The modules keep no visibility table yet.
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TActionsClientsVisibilite::AjouterVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    if (net == nullptr)
+        return;
+    if (const auto article = ArticleVisible(AGenre)) {
+        if (TVisibilites* v = net->Visibilites())
+            (void)v->InitialiserVisibilite(*article, ANumero);
+    } else if (const auto element = ElementVisible(AGenre)) {
+        if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element))
+            (void)t->InitialiserVisibilite(ANumero);
+    }
+}
+
+void TActionsClientsVisibilite::SupprimerVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    if (net == nullptr)
+        return;
+    if (const auto article = ArticleVisible(AGenre)) {
+        if (TVisibilites* v = net->Visibilites())
+            v->SupprimerVisibilite(*article, ANumero);
+    } else if (const auto element = ElementVisible(AGenre)) {
+        if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element))
+            (void)t->SupprimerVisibilite(ANumero);
+    }
+}
+
+void TActionsClientsVisibilite::RendreCalendrierVisible(uint32_t ACalendrier)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    if (TVisibilites* v = net ? net->Visibilites() : nullptr)
+        if (!v->ModifierVisibilite(TypeArticleVisible::Calendrier, ACalendrier, true))
+            (void)v->CreerVisibilite(TypeArticleVisible::Calendrier, ACalendrier, true);
+}
+
+void TActionsClientsVisibilite::MettreAJourVisibiliteRelationRessources(uint32_t ARelation, bool AFiltrageDonneesActif)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    if (TVisibilites* v = net ? net->Visibilites() : nullptr)
+        v->CalculerVisualisationRelation(ARelation, AFiltrageDonneesActif);
+}
+
+bool TActionsClientsVisibilite::FiltrageDonneesActif()
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    const TParametresUtilisateur* p = net ? net->ParametresUtilisateur() : nullptr;
+    return p != nullptr && p->FiltrageDonneesActif();
+}
+
+uint32_t TActionsClientsVisibilite::NumeroCalendrierCourant()
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    const TParametresUtilisateur* p = net ? net->ParametresUtilisateur() : nullptr;
+    return p != nullptr ? uint32_t(p->NumeroCalendrierCourant()) : 0;
+}
+
+void TActionsClientsVisibilite::SetNumeroCalendrierCourant(uint32_t ACalendrier)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    if (TParametresUtilisateur* p = net ? net->ParametresUtilisateur() : nullptr)
+        p->SetNumeroCalendrierCourant(int32_t(ACalendrier));
+}
+
+} // namespace orv

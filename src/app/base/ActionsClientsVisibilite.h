@@ -1,0 +1,58 @@
+#pragma once
+// TActionsClientsVisibilite: what the table changes of the open base do to the connected user's
+// visibility. An article created during the session gets its visibility record from its owner,
+// as the articles of the base got theirs when the settings were read, and loses it before it is
+// deleted: without a record a new subject, student, cursus or resource would be hidden as soon
+// as data filtering is on. The default calendar is made visible, a new link between two rooms
+// gets its visualisable flag, and the current calendar and the filter flag are the user's
+// settings.
+//
+// The display data the other actions bring up to date (resource marks, course flags, occupation
+// rates, translated labels) are the lists' and the grids' own, recomputed when they are drawn:
+// here they do nothing.
+//
+//   TActionsClientsVisibilite actions([] { return netBaseDeRang0; });
+//   environnement.ActionsClients = &actions;   // outlives every base made with it
+//
+// Threads: the thread of the base.
+
+#include "app/base/ActionsClientsGraphiques.h"
+
+#include <functional>
+
+namespace orv {
+
+class TSupNetBaseUtilisateur;
+
+class TActionsClientsVisibilite : public IActionsClientsGraphiques
+{
+public:
+    // ANet: the base object whose tables are followed (none between bases: nothing is done).
+    explicit TActionsClientsVisibilite(std::function<TSupNetBaseUtilisateur*()> ANet) : FNet(std::move(ANet)) {}
+
+    void MarquerRessource(uint32_t) override {}
+    void MarquerToutesRessources() override {}
+    void MarquerRessourcesCoursFamille(uint32_t) override {}
+    void MettreAJourTauxOccupationRessources() override {}
+    void AppliquerModificationTraduction() override {}
+    void ModifierEstExtraitFamilleCours(uint32_t, bool) override {}
+    void MettreAJourVisualisableCours(uint32_t) override {}
+    void MettreAJourDansDomaineCours(uint32_t) override {}
+    void MettreAJourTriCours(uint32_t) override {}
+    bool FicheCoursContient(uint32_t) override { return false; }
+    void AjouterCoursSupprimeAVerifier(uint32_t) override {}
+
+    void AjouterVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
+    void SupprimerVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
+    void RendreCalendrierVisible(uint32_t ACalendrier) override;
+    void MettreAJourVisibiliteRelationRessources(uint32_t ARelation, bool AFiltrageDonneesActif) override;
+
+    bool FiltrageDonneesActif() override;
+    uint32_t NumeroCalendrierCourant() override;
+    void SetNumeroCalendrierCourant(uint32_t ACalendrier) override;
+
+private:
+    std::function<TSupNetBaseUtilisateur*()> FNet;
+};
+
+} // namespace orv

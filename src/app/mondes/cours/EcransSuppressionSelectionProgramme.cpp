@@ -1,0 +1,95 @@
+#include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
+
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "operations/cours/SuppressionDuplicationCours.h"
+#include "operations/cours/TravailleursCours.h"
+
+namespace orv {
+
+TEcransSuppressionSelectionProgramme::TEcransSuppressionSelectionProgramme(TContexteOperationsCoursProgramme& AOperations,
+                                                                           std::function<void(const QString&)> AIndisponible)
+    : FOperations(AOperations), FIndisponible(std::move(AIndisponible))
+{
+}
+
+void TEcransSuppressionSelectionProgramme::Indisponible(const QString& ASuppression) const
+{
+    if (FIndisponible)
+        FIndisponible(ASuppression);
+}
+
+QString TEcransSuppressionSelectionProgramme::IdentifiantOngletCourant() const
+{
+    return FOperations.Ecrans().IdentifiantNiveau1();
+}
+
+bool TEcransSuppressionSelectionProgramme::AvecListePrimaire() const
+{
+    return FOperations.Ecrans().AvecListePrimaire();
+}
+
+bool TEcransSuppressionSelectionProgramme::ListeCouranteEstModules() const
+{
+    return false;
+}
+
+void TEcransSuppressionSelectionProgramme::ActualiserAffichageCourant(bool AListeSecondaire)
+{
+    FOperations.Ecrans().ActualiserAffichageCourant(AListeSecondaire, false);
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerCoursFiche()
+{
+    TContexteOperationsCours contexte = FOperations.Contexte();
+    if (contexte.Fiche != nullptr)
+        (void)::orv::SupprimerCoursFiche(contexte, ListeCoursFiche(contexte));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerMatieres()
+{
+    Indisponible(QStringLiteral("Supprimer les matières sélectionnées"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerEleves()
+{
+    Indisponible(QStringLiteral("Supprimer les étudiants sélectionnés"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerModules()
+{
+    Indisponible(QStringLiteral("Supprimer les modules sélectionnés"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerCursus()
+{
+    Indisponible(QStringLiteral("Supprimer les cursus sélectionnés"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerDemandes()
+{
+    Indisponible(QStringLiteral("Supprimer les demandes sélectionnées"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerSelectionListePrimaire()
+{
+    Indisponible(QStringLiteral("Supprimer la sélection de la liste"));
+}
+
+void TEcransSuppressionSelectionProgramme::SupprimerRessourcesSelectionnees()
+{
+    Indisponible(QStringLiteral("Supprimer les ressources sélectionnées"));
+}
+
+std::vector<uint32_t> TEcransSuppressionSelectionProgramme::ParentsSelectionnes() const
+{
+    Indisponible(QStringLiteral("Supprimer les parents sélectionnés"));
+    return {};
+}
+
+TStatut TEcransSuppressionSelectionProgramme::SupprimerParents(const std::vector<uint32_t>&)
+{
+    return TStatut::Echec(QStringLiteral("La suppression des parents n'est pas disponible dans cette version."));
+}
+
+} // namespace orv

@@ -1,0 +1,78 @@
+// The invocation trace of a service list: every service of the list, whatever the order it was
+// registered in, in GUID order with its proxy's class; a file written whole, and a file that
+// cannot be written answered false.
+
+#include "data/reseau/TraceInvocationsServices.h"
+
+#include "core/serialisation/Stream.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+const TGUID KGuidTraceA = TGUID::Parse("{0A000000-0000-4000-8000-00000000000A}");
+const TGUID KGuidTraceB = TGUID::Parse("{0B000000-0000-4000-8000-00000000000B}");
+
+void DefinirProxyTrace(TListeProxiesServicesInvocables& AListe, const TGUID& AService, int32_t AVisibilite)
+{
+    IPtr<TProxyServiceLocal> p(CreerPartage<TProxyServiceLocal>());
+    p->SetService(AService);
+    p->SetVisibilite(AVisibilite);
+    AListe.DefinirProxy(AService, p.get());
+}
+
+QString TraceDe(const TListeProxiesServicesInvocables& AListe, int32_t ATypeDeClient)
+{
+    TMemoryStream flux;
+    EcrireTraceInvocationsXML(AListe, &flux, ATypeDeClient);
+    return QString::fromUtf8(flux.Donnees());
+}
+
+} // namespace
+
+TEST(TraceInvocationsServices, ChaqueServiceDansLOrdreDeSonGuid)
+{
+    TListeProxiesServicesInvocables liste;
+    DefinirProxyTrace(liste, KGuidTraceB, 4);
+    DefinirProxyTrace(liste, KGuidTraceA, 1);
+    const QString tous = TraceDe(liste, -1);
+    const qsizetype a = tous.indexOf(KGuidTraceA.ToString(), 0, Qt::CaseInsensitive);
+    const qsizetype b = tous.indexOf(KGuidTraceB.ToString(), 0, Qt::CaseInsensitive);
+    EXPECT_TRUE(tous.contains(QStringLiteral("<Services><Proxy>"))) << tous.toStdString();
+    EXPECT_TRUE(tous.contains(QStringLiteral("TProxyServiceLocal"))) << tous.toStdString();
+    ASSERT_GE(a, 0) << tous.toStdString();
+    EXPECT_GT(b, a);
+    EXPECT_EQ(tous.count(QStringLiteral("<Proxy>")), 2);
+    // Only the services offered to that kind of client.
+    const QString donnees = TraceDe(liste, 4);
+    EXPECT_EQ(donnees.count(QStringLiteral("<Proxy>")), 1);
+    EXPECT_FALSE(donnees.contains(KGuidTraceA.ToString(), Qt::CaseInsensitive));
+}
+
+TEST(TraceInvocationsServices, FichierEcritEntierOuPasDuTout)
+{
+    TListeProxiesServicesInvocables liste;
+    DefinirProxyTrace(liste, KGuidTraceA, 1);
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString fichier = dossier.filePath(QStringLiteral("TraceInvocationServices.xml"));
+    {
+        QFile ancien(fichier);
+        ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+        ancien.write(QByteArray(5000, 'x'));
+    }
+    ASSERT_TRUE(EcrireFichierTraceInvocationsXML(liste, fichier));
+    QFile lu(fichier);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    const QByteArray contenu = lu.readAll();
+    // The file emptied first: nothing of the old content is left after the trace.
+    EXPECT_EQ(QString::fromUtf8(contenu), TraceDe(liste, -1));
+    EXPECT_FALSE(EcrireFichierTraceInvocationsXML(liste, dossier.filePath(QStringLiteral("absent/trace.xml"))));
+}
