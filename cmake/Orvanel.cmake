@@ -88,10 +88,24 @@ if(ORV_TESTS)
   target_include_directories(orv_test_main_gui PRIVATE "${PROJECT_SOURCE_DIR}/src")
 endif()
 
+# Qt Test without the two folders Qt's package defines for it (QT_TESTCASE_BUILDDIR and
+# QT_TESTCASE_SOURCEDIR, absolute paths on every compile line of the tests that link it and of
+# every target above a test-support library that does): with them a second clone of a commit in
+# another folder missed the compiler cache for those objects. The project's tests find their files
+# through ORV_TEST_DATA, never through QFINDTESTDATA. orv_library gives this target wherever its
+# DEPS or TEST_DEPS name Qt6::Test.
+if(ORV_TESTS AND NOT TARGET orv_qt_test)
+  add_library(orv_qt_test INTERFACE)
+  target_include_directories(orv_qt_test SYSTEM INTERFACE
+                             $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(orv_qt_test INTERFACE QT_TESTLIB_LIB)
+  target_link_libraries(orv_qt_test INTERFACE Qt6::Core $<LINK_ONLY:Qt6::Test>)
+endif()
+
 # orv_unity(<out-var> <folder> <sources>...)
 #   Groups the sources into batches of ORV_UNITY_BATCH files, each compiled as one file that
 #   includes them. The batch files name their sources relative to src/ (already an include
-#   directory), never by absolute path, so that two clones of one commit in different folders
+#   directory), or a generated source relative to the build folder, never by absolute path, so that two clones of one commit in different folders
 #   produce identical compiler input and share the compiler cache.
 function(orv_unity out folder)
   set(_srcs ${ARGN})
@@ -106,7 +120,14 @@ function(orv_unity out folder)
   set(_count 0)
   set(_index 0)
   foreach(f IN LISTS _srcs)
-    file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/src" "${f}")
+    # A generated source (a library's registration-completeness test) is named relative to the
+    # build folder, which its target has among its include directories.
+    string(FIND "${f}" "${PROJECT_BINARY_DIR}/" _genere)
+    if(_genere EQUAL 0)
+      file(RELATIVE_PATH _rel "${PROJECT_BINARY_DIR}" "${f}")
+    else()
+      file(RELATIVE_PATH _rel "${PROJECT_SOURCE_DIR}/src" "${f}")
+    endif()
     string(APPEND _batch "#include \"${_rel}\"\n")
     math(EXPR _count "${_count} + 1")
     if(_count EQUAL ORV_UNITY_BATCH)
@@ -174,6 +195,8 @@ function(orv_library target)
   # SEPARATE names sources compiled each on its own, outside the unity batches: a source whose
   # compilation alone takes most of a batch's time would otherwise hold the whole batch back.
   cmake_parse_arguments(ARG "GUI" "" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
+  list(TRANSFORM ARG_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
+  list(TRANSFORM ARG_TEST_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
   # A library's internals live in its internal/ sub-folder: built with it, included only by it
   # (scripts/check-deps).
   file(GLOB _all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/internal/*.cpp")
@@ -250,8 +273,13 @@ function(orv_library target)
     else()
       set(_completude "")
     endif()
-    orv_unity(_unity_tests unity_tests ${_tests})
-    add_executable(${target}_tests ${_unity_tests} ${_completude} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp")
+    # The completeness test joins the library's test batches: compiled alone it parsed again
+    # every header the tests had just parsed.
+    orv_unity(_unity_tests unity_tests ${_tests} ${_completude})
+    add_executable(${target}_tests ${_unity_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp")
+    if(_completude)
+      target_include_directories(${target}_tests PRIVATE "${PROJECT_BINARY_DIR}")
+    endif()
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock Qt6::Core)
     if(ARG_GUI)
       target_link_libraries(${target}_tests PRIVATE orv_test_main_gui Qt6::Widgets)

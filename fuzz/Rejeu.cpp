@@ -1,6 +1,9 @@
-// Replays a fuzz harness's corpus without libFuzzer: every file of the folders (or the files)
-// named on the command line goes once through LLVMFuzzerTestOneInput. Built with the tests, so
-// CI runs every seed and every input a fuzzing run kept under the sanitizers of the Check build.
+// Replays a fuzz harness's corpus without libFuzzer: the first argument names the harness, and
+// every file of the folders (or the files) named after it goes once through its entry point.
+// Built with the tests, so CI runs every seed and every input a fuzzing run kept under the
+// sanitizers of the Check build.
+
+#include "fuzz/HarnaisRejeu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,13 +12,22 @@
 
 #include <cstdint>
 #include <cstdio>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille);
+#include <cstring>
 
 namespace {
 
-int Rejouer(const QString& AChemin)
+using orv::fuzz::THarnais;
+
+const THarnais* HarnaisNomme(const char* ANom)
+{
+    for (std::size_t i = 0; i < orv::fuzz::NombreHarnais; ++i) {
+        if (std::strcmp(orv::fuzz::Harnais[i].Nom, ANom) == 0)
+            return &orv::fuzz::Harnais[i];
+    }
+    return nullptr;
+}
+
+int Rejouer(const THarnais& AHarnais, const QString& AChemin)
 {
     QFile f(AChemin);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -23,8 +35,8 @@ int Rejouer(const QString& AChemin)
         return 1;
     }
     const QByteArray contenu = f.readAll();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(contenu.constData()),
-                           static_cast<size_t>(contenu.size()));
+    AHarnais.TesterEntree(reinterpret_cast<const uint8_t*>(contenu.constData()),
+                          static_cast<size_t>(contenu.size()));
     return 0;
 }
 
@@ -33,20 +45,25 @@ int Rejouer(const QString& AChemin)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    LLVMFuzzerInitialize(&argc, &argv);
+    const THarnais* harnais = argc > 1 ? HarnaisNomme(argv[1]) : nullptr;
+    if (harnais == nullptr) {
+        std::fprintf(stderr, "rejeu : harnais inconnu ; usage : %s <harnais> <corpus>...\n", argv[0]);
+        return 1;
+    }
+    harnais->Initialiser(&argc, &argv);
     int erreurs = 0;
     int rejoues = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const QFileInfo info(QString::fromLocal8Bit(argv[i]));
         if (info.isDir()) {
             const QDir dossier(info.filePath());
             const auto fichiers = dossier.entryInfoList(QDir::Files, QDir::Name);
             for (const QFileInfo& fichier : fichiers) {
-                erreurs += Rejouer(fichier.filePath());
+                erreurs += Rejouer(*harnais, fichier.filePath());
                 ++rejoues;
             }
         } else {
-            erreurs += Rejouer(info.filePath());
+            erreurs += Rejouer(*harnais, info.filePath());
             ++rejoues;
         }
     }
