@@ -28,6 +28,7 @@ class TEcransOperationsCoursProgramme;
 class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
+class TGestionFicheCours;
 class TMondeSemainesCoursProgramme;
 class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
@@ -67,6 +68,8 @@ public:
     TEditionSemainesCours& EditionSemaines();
     // The display weeks as the extraction commands read and widen them.
     TEditionSemainesAfficheesProgramme& SemainesAffichees();
+    // The program's course sheet window, which the screens show, hide and read (not owned).
+    void DefinirFicheCours(TGestionFicheCours* AFiche);
     // Runs the extraction refresh of the open base behind the waiting box of that caption.
     void ActualiserExtraction(const QString& ATitrePatience);
 
