@@ -4,7 +4,9 @@
 // and the course screens' worlds (the course list's sort keeps the sheet through it). It is made
 // once with the application object and goes at its end; while no base is open it answers
 // nothing (no sheet, every week, a week editor that keeps every course), while one is open it
-// runs the week edits of the course screens and the extraction refresh over it.
+// runs the week edits of the course screens and the extraction refresh over it. It also holds
+// the program's course sheet window, made at its first show as a tool window of the program's
+// main form over the open base's main sheet.
 //
 //   FOperationsCours = std::make_unique<TOperationsCoursDemarrage>(*FFichesCours, [this] { ... });   // Initialize
 //   FOperationsCours.reset();                                                                        // Finalize
@@ -18,6 +20,7 @@ namespace orv {
 
 struct IInterface;
 class TContexteOperationsCoursProgramme;
+class TGestionFicheCours;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -38,9 +41,12 @@ public:
     TypeFicheCours* FicheCours() const;
     // The context of the course operations; it lasts as long as this object.
     TContexteOperationsCoursProgramme& Contexte() const { return *FContexte; }
+    // The course sheet window's four operations; it lasts as long as this object.
+    TGestionFicheCours& FenetreFicheCours() const { return *FFenetreFiche; }
 
 private:
     TFonctionGestionBaseChargee FGestion;
+    std::unique_ptr<TGestionFicheCours> FFenetreFiche;
     std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
 };
 

@@ -1,11 +1,108 @@
 #include "display/composition/CompositionAffichage.h"
 
+#include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
 #include "display/arbre/SXArbreAffichage.h"
+#include "display/composition/ActionsPublipostage.h"
+#include "display/composition/Messages.h"
+#include "users/parametres/AffichageListeParDefaut.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QLabel>
 
 #include <algorithm>
 
 namespace orv {
+
+TCompositionAffichage::TCompositionAffichage() = default;
+
+TCompositionAffichage::~TCompositionAffichage()
+{
+    LibererPanelInterruption();
+}
+
+void TCompositionAffichage::ChangeAffichage(TSXAffichage* ANewAffichage, QWidget* AZoneClient)
+{
+    if (ChangementAffichageEnCours())
+        return;
+    LibererPanelInterruption();
+    FConstructionInterrompu = false;
+    TSXCompositionAffichage::ChangeAffichage(ANewAffichage, AZoneClient);
+    if (!FConstructionInterrompu || !ANewAffichage || !AZoneClient)
+        return;
+    // A half-built display is not left on screen: a panel says how to build it again.
+    LibererAffichage(false);
+    auto* panneau = new QLabel(LoadResString(SupCompositionAffichage_RS_ConstructionInterrompue), AZoneClient);
+    panneau->setObjectName(QStringLiteral("PanelConstructionInterrompue"));
+    panneau->setAlignment(Qt::AlignCenter);
+    panneau->setWordWrap(true);
+    panneau->setFrameShape(QFrame::NoFrame);
+    TRectangle client;
+    DonnerRectangleClient(AZoneClient, client);
+    panneau->setGeometry(client.Gauche, client.Haut, client.Largeur(), client.Hauteur());
+    panneau->show();
+    FPanelInterruption = panneau;
+}
+
+void TCompositionAffichage::LibererPanelInterruption()
+{
+    // Freed at once, so that the guard clears.
+    std::unique_ptr<QWidget> fin(FPanelInterruption.data());
+}
+
+void TCompositionAffichage::ConstruireAffichage(TSXAffichage& AAffichage, QWidget* AZoneClient)
+{
+    TSXCompositionAffichage::ConstruireAffichage(AAffichage, AZoneClient);
+    if (FFabriquePublipostage) {
+        FActionPublipostageCourrier = FFabriquePublipostage->CreerActionCourrier(AAffichage);
+        FActionPublipostageSMS = FFabriquePublipostage->CreerActionSMS(AAffichage);
+    }
+}
+
+void TCompositionAffichage::NoterRectangleListes(uint16_t AIndices, TRectangle& ARect)
+{
+    const TypeInfoRetaillage info = InfoRetaillage(AIndices);
+    TypeMetriquesAffichage& m = MetriquesAffichage();
+    m.IndiceLargeur = info.IndiceLargeur;
+    m.IndiceHauteur = info.IndiceHauteur;
+    m.GenreTailleColonneCourant = info.GenreTailleColonne;
+    m.LargeurZoneClient = LargeurPanelClient();
+    m.HauteurZoneClient = HauteurPanelClient();
+    m.LargeurZoneListe = ARect.Largeur();
+    m.HauteurZoneListe = ARect.Hauteur();
+    m.LargeurZoneAffichage = LargeurPanelClient() - ARect.Droite - 10;
+    m.HauteurZoneAffichage = ARect.Hauteur();
+}
+
+bool TCompositionAffichage::PublipostageCourrier() const
+{
+    return FActionPublipostageCourrier && FActionPublipostageCourrier->Active();
+}
+
+bool TCompositionAffichage::PublipostageSMS() const
+{
+    return FActionPublipostageSMS && FActionPublipostageSMS->Active();
+}
+
+bool TCompositionAffichage::TraitementPublipostageCourrier()
+{
+    return FActionPublipostageCourrier && FActionPublipostageCourrier->Traitement();
+}
+
+bool TCompositionAffichage::TraitementPublipostageSMS()
+{
+    return FActionPublipostageSMS && FActionPublipostageSMS->Traitement();
+}
+
+bool TCompositionAffichage::TraitementPublipostageEtiquette()
+{
+    // Labels are printed with the letter action's options: without it there is nothing to print.
+    if (!FActionPublipostageCourrier || !FFabriquePublipostage)
+        return false;
+    std::unique_ptr<IActionPublipostage> etiquette = FFabriquePublipostage->CreerActionEtiquette(*FActionPublipostageCourrier);
+    return etiquette && etiquette->Traitement();
+}
 
 uint16_t TCompositionAffichage::CalculerIndicesTaille(int ALargeur, int AHauteur)
 {
@@ -19,6 +116,12 @@ uint16_t TCompositionAffichage::CalculerIndicesTaille(int ALargeur, int AHauteur
 void TCompositionAffichage::LibererAffichage(bool ANouvelAffichage)
 {
     SauverSeparateur();
+    // No kind of list keeps a list of the display that goes: one null display for all.
+    const IPtr<IAffichageListeOV> nulle(CreerPartage<TAffichageListeParDefaut>());
+    for (TypeInfosListe& entree : SelectionsDesListes())
+        entree.FInfosListe = nulle;
+    FActionPublipostageSMS.reset();
+    FActionPublipostageCourrier.reset();
     TSXCompositionAffichage::LibererAffichage(ANouvelAffichage);
 }
 

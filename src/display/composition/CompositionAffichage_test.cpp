@@ -3,12 +3,18 @@
 #include "controls/mobilier/SXSkinPanelTransparent.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/arbre/SXArbreAffichage.h"
+#include "display/composition/ActionsPublipostage.h"
 #include "display/composition/CompositionAffichageParametre.h"
+#include "display/composition/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "users/parametres/AffichageListeParDefaut.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ProprietesAvecEtats.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -138,6 +144,8 @@ protected:
     }
     void TearDown() override
     {
+        ReinitialiserEtatSession();
+        ReinitialiserInfosListes();
         TRegistreClassesCadres::Programme().Vider();
         GJournal = nullptr;
     }
@@ -407,6 +415,139 @@ TEST_F(Composition, LaFicheDesPeriodesSelonSaPlaceEtSaClasse)
         }
         Journal.Appels.clear();
         CompositionAff.ChangeAffichage(Cadre, &Zone);
+    }
+}
+
+TEST_F(Composition, LesMetriquesSuiventLaZone)
+{
+    struct Cas
+    {
+        int Largeur, Hauteur;
+        int32_t IndiceLargeur, IndiceHauteur;
+    };
+    const Cas cas[] = {{1023, 963, 3, 4}, {1024, 964, 4, 5}, {1023, 964, 3, 5}, {1024, 963, 4, 4}};
+    for (const Cas& c : cas) {
+        Zone.resize(c.Largeur, c.Hauteur);
+        AvecListe->AbscisseSeparateur = 300;
+        CompositionAff.ChangeAffichage(AvecListe, &Zone);
+        const TypeMetriquesAffichage& m = MetriquesAffichage();
+        EXPECT_EQ(m.IndiceLargeur, c.IndiceLargeur) << c.Largeur;
+        EXPECT_EQ(m.IndiceHauteur, c.IndiceHauteur) << c.Hauteur;
+        EXPECT_EQ(m.GenreTailleColonneCourant, c.IndiceLargeur - 1);
+        EXPECT_EQ(m.LargeurZoneClient, c.Largeur);
+        EXPECT_EQ(m.HauteurZoneClient, c.Hauteur);
+        // The lists from 5 to the separator; the display beyond it, less 10.
+        EXPECT_EQ(m.LargeurZoneListe, 295);
+        EXPECT_EQ(m.LargeurZoneAffichage, c.Largeur - 300 - 10);
+        EXPECT_EQ(m.HauteurZoneAffichage, m.HauteurZoneListe);
+        CompositionAff.ChangeAffichage(nullptr, nullptr);
+    }
+}
+
+TEST_F(Composition, UneConstructionInterrompueLaisseUnPanneauExplicatif)
+{
+    Journal.SurActualiser = [this] { CompositionAff.SetConstructionInterrompu(true); };
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_EQ(CompositionAff.AffichageCourant(), nullptr) << "the half-built display is torn down";
+    EXPECT_EQ(CompositionAff.PanelZoneClientDyn(), nullptr);
+    QPointer<QLabel> panneau = dynamic_cast<QLabel*>(CompositionAff.PanelInterruption());
+    ASSERT_FALSE(panneau.isNull());
+    EXPECT_EQ(panneau->text(), LoadResString(SupCompositionAffichage_RS_ConstructionInterrompue));
+    EXPECT_EQ(panneau->parentWidget(), &Zone);
+    EXPECT_EQ(panneau->geometry(), Zone.rect());
+
+    // Chosen again, the display is built and the panel goes.
+    Journal.SurActualiser = {};
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_TRUE(panneau.isNull());
+    EXPECT_NE(CompositionAff.AffichageCourant(), nullptr);
+    EXPECT_FALSE(CompositionAff.ConstructionInterrompu());
+}
+
+// A mailing action that says whether it ran.
+class TActionPublipostageEssai : public IActionPublipostage
+{
+public:
+    TActionPublipostageEssai(QStringList& AJournal, QString ANom) : FJournal(AJournal), FNom(std::move(ANom)) {}
+    bool Active() const override { return true; }
+    bool Traitement() override
+    {
+        FJournal << FNom;
+        return true;
+    }
+
+private:
+    QStringList& FJournal;
+    QString FNom;
+};
+
+class TFabriquePublipostageEssai : public IFabriqueActionsPublipostage
+{
+public:
+    std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
+    {
+        return AvecCourrier ? std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("courrier")) : nullptr;
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
+    {
+        return AvecSMS ? std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("sms")) : nullptr;
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override
+    {
+        return std::make_unique<TActionPublipostageEssai>(Journal, QStringLiteral("etiquette"));
+    }
+    bool AvecCourrier = false, AvecSMS = false;
+    QStringList Journal;
+};
+
+TEST_F(Composition, ActionsDePublipostageDeLAffichage)
+{
+    // Nobody registered: every answer is false.
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_FALSE(CompositionAff.PublipostageCourrier());
+    EXPECT_FALSE(CompositionAff.PublipostageEtiquette());
+    EXPECT_FALSE(CompositionAff.PublipostageSMS());
+    EXPECT_FALSE(CompositionAff.TraitementPublipostageCourrier());
+    EXPECT_FALSE(CompositionAff.TraitementPublipostageSMS());
+    EXPECT_FALSE(CompositionAff.TraitementPublipostageEtiquette());
+
+    TFabriquePublipostageEssai fabrique;
+    CompositionAff.SetFabriquePublipostage(&fabrique);
+    fabrique.AvecSMS = true;
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    EXPECT_TRUE(CompositionAff.PublipostageSMS());
+    EXPECT_FALSE(CompositionAff.TraitementPublipostageEtiquette()) << "labels need the letter action";
+    EXPECT_TRUE(CompositionAff.TraitementPublipostageSMS());
+    EXPECT_EQ(fabrique.Journal, QStringList{QStringLiteral("sms")});
+
+    fabrique.AvecCourrier = true;
+    fabrique.Journal.clear();
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    EXPECT_TRUE(CompositionAff.PublipostageEtiquette());
+    EXPECT_TRUE(CompositionAff.TraitementPublipostageEtiquette());
+    EXPECT_TRUE(CompositionAff.TraitementPublipostageCourrier());
+    EXPECT_EQ(fabrique.Journal, (QStringList{QStringLiteral("etiquette"), QStringLiteral("courrier")}));
+    CompositionAff.ChangeAffichage(nullptr, nullptr);
+    EXPECT_FALSE(CompositionAff.PublipostageCourrier()) << "the actions go with their display";
+    CompositionAff.SetFabriquePublipostage(nullptr);
+}
+
+TEST_F(Composition, ChaqueGenreDeListeRetrouveLaListeNulle)
+{
+    class TListeAffichee : public TAffichageListeParDefaut
+    {
+    public:
+        TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Salle; }
+    };
+    CompositionAff.ChangeAffichage(AvecListe, &Zone);
+    DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)],
+                                 IPtr<IAffichageListeOV>(CreerPartage<TListeAffichee>()));
+    CompositionAff.ChangeAffichage(Cadre, &Zone);
+    const IAffichageListeOV* premiere = SelectionsDesListes()[0].FInfosListe.get();
+    for (TypeInfosListe& entree : SelectionsDesListes()) {
+        ASSERT_TRUE(entree.FInfosListe);
+        EXPECT_EQ(entree.FInfosListe->GenreListe(), TypeGenreListe::GL_Aucune);
+        EXPECT_EQ(entree.FInfosListe.get(), premiere) << "one null list shared by all";
     }
 }
 

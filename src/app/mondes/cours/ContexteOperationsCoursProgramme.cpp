@@ -74,6 +74,12 @@ TEditionSemainesAfficheesProgramme& TContexteOperationsCoursProgramme::SemainesA
     return *FSemainesAffichees;
 }
 
+void TContexteOperationsCoursProgramme::DefinirFicheCours(TGestionFicheCours* AFiche)
+{
+    FEcrans->DefinirFicheCours(AFiche);
+    FEnvironnementSemaines->DefinirFicheCours(AFiche);
+}
+
 void TContexteOperationsCoursProgramme::ActualiserExtraction(const QString& ATitrePatience)
 {
     FActualisationExtraction->Actualiser(ATitrePatience);

@@ -29,6 +29,7 @@ class TEcransOperationsCoursProgramme;
 class TEditionSemainesAfficheesProgramme;
 class TEditionSemainesCours;
 class TEditionSemainesCoursSansEffet;
+class TGestionFicheCours;
 class TMondeSemainesCoursProgramme;
 class TMondeTriCoursProgramme;
 class TParametresOperationsCoursProgramme;
@@ -68,6 +69,8 @@ public:
     TEditionSemainesCours& EditionSemaines();
     // The display weeks as the extraction commands read and widen them.
     TEditionSemainesAfficheesProgramme& SemainesAffichees();
+    // The program's course sheet window, which the screens show, hide and read (not owned).
+    void DefinirFicheCours(TGestionFicheCours* AFiche);
     // Runs the extraction refresh of the open base behind the waiting box of that caption.
     void ActualiserExtraction(const QString& ATitrePatience);
     // The resources selected on the course sheet, as the sheet's commands keep them (none while

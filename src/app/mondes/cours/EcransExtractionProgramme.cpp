@@ -1,5 +1,9 @@
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "business/rubriques/Rubrique.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
+
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -30,11 +34,18 @@ void TEcransExtractionProgramme::AfficherFicheCours()
     FContexte().Ecrans.AfficherFicheCours(false);
 }
 
-// The floating course sheet's window, where resources are selected, is not built yet: nothing is
-// selected on it.
+// The resources of the lines selected on the course sheet window (none while it was not shown).
 std::vector<uint32_t> TEcransExtractionProgramme::RessourcesSelectionneesFiche()
 {
-    return {};
+    const TContexteOperationsCours contexte = FContexte();
+    const auto* ecrans = dynamic_cast<const TEcransOperationsCoursProgramme*>(&contexte.Ecrans);
+    if (!contexte.Fiche || !ecrans || !ecrans->FicheCours())
+        return {};
+    std::vector<uint32_t> ressources;
+    for (uint32_t n : ecrans->FicheCours()->RubriquesSelectionnees())
+        if (const TRubrique* r = contexte.Fiche->TRubriqueNumero(n); r && r->NumeroRessource() != 0)
+            ressources.push_back(r->NumeroRessource());
+    return ressources;
 }
 
 void TEcransExtractionProgramme::ActualiserDomainesFiche()

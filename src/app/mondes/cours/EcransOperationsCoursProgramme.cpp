@@ -10,6 +10,8 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
+#include "screens/cours/domaine/TestsAffichageCourant.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -61,10 +63,25 @@ void TEcransOperationsCoursProgramme::ActualiserAffichageCourant(bool, bool)
         moteur->Rafraichir();
 }
 
-// The course sheet window is not built yet: nothing to show, hide or redraw.
-void TEcransOperationsCoursProgramme::AfficherFicheCours(bool) {}
-void TEcransOperationsCoursProgramme::MasquerFicheCours() {}
-void TEcransOperationsCoursProgramme::RedessinerFicheCours() {}
+// Forced, the sheet shows even without a course (it then says so); otherwise an empty sheet is
+// hidden rather than shown.
+void TEcransOperationsCoursProgramme::AfficherFicheCours(bool AForcer)
+{
+    if (FFicheCours)
+        FFicheCours->AfficherFicheCours(!AForcer);
+}
+
+void TEcransOperationsCoursProgramme::MasquerFicheCours()
+{
+    if (FFicheCours)
+        FFicheCours->MasquerFicheCours();
+}
+
+void TEcransOperationsCoursProgramme::RedessinerFicheCours()
+{
+    if (FFicheCours)
+        FFicheCours->RedessinerFicheCours();
+}
 
 // The displays' lists are not built yet: no list to select in.
 void TEcransOperationsCoursProgramme::ReafficherSelectionListe() {}
@@ -80,11 +97,13 @@ QString TEcransOperationsCoursProgramme::IdentifiantNiveau2() const
     return IdentifiantAffichageCourant(2);
 }
 
-// No grid display, list or services screen answers yet.
+// Any of the grids, the unavailability grid of either kind included.
 bool TEcransOperationsCoursProgramme::EstAffichageCourantGrille() const
 {
-    return false;
+    return orv::EstAffichageCourantGrille(2);
 }
+
+// No list or services screen answers yet.
 
 bool TEcransOperationsCoursProgramme::AvecListePrimaire() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The screens the course operations reach, as far as the program has them: the placement
 // properties and course state dialogs, the current display through the display engine, the
-// waiting box, and the course list's selection kept here for the list screen. The course sheet
-// window, the grouping, duration, memo and number input boxes and the teaching-services screen
+// waiting box, the course sheet window (once start-up hands it), and the course list's selection
+// kept here for the list screen. The grouping, duration, memo and number input boxes and the teaching-services screen
 // are not part of the program yet: their entries do nothing and answer "cancelled", so an
 // operation that needs them stops before changing anything.
 //
@@ -16,6 +16,7 @@
 namespace orv {
 
 class IFichePatience;
+class TGestionFicheCours;
 
 class TEcransOperationsCoursProgramme : public IEcransOperationsCours
 {
@@ -23,6 +24,10 @@ public:
     // AActualiserExtraction: the extraction refresh run after a deletion (none: nothing runs).
     explicit TEcransOperationsCoursProgramme(std::function<void(const QString&)> AActualiserExtraction = {});
     ~TEcransOperationsCoursProgramme() override;
+
+    // The program's course sheet window (not owned; null: the sheet entries do nothing).
+    void DefinirFicheCours(TGestionFicheCours* AFiche) { FFicheCours = AFiche; }
+    TGestionFicheCours* FicheCours() const { return FFicheCours; }
 
     void RafraichirAffichageCourant(int32_t A1, int32_t A2, int32_t A3, int32_t A4) override;
     void ActualiserAffichageCourant(bool AListe, bool AForcer) override;
@@ -63,6 +68,7 @@ private:
     std::function<void(const QString&)> FActualiserExtraction;
     std::set<uint32_t> FSelectionListeCours;
     std::unique_ptr<IFichePatience> FPatience;
+    TGestionFicheCours* FFicheCours = nullptr;
 };
 
 } // namespace orv

@@ -2,6 +2,8 @@
 
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ActualisationExtractionProgramme.h"
+#include "screens/cours/domaine/TestsAffichageCourant.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -31,27 +33,24 @@ void TMondeSemainesCoursProgramme::DefinirDomaineAffichage(const TypeDomaine& AD
         parametres->SetDomaineAffichage(ADomaine);
 }
 
-// The course sheet window, which selects rubrics, is not built yet: none is selected and the
-// window is not shown.
 std::vector<uint32_t> TMondeSemainesCoursProgramme::RubriquesSelectionnees() const
 {
-    return {};
+    return FFicheCours ? FFicheCours->RubriquesSelectionnees() : std::vector<uint32_t>{};
 }
 
 bool TMondeSemainesCoursProgramme::FenetreFicheCoursVisible() const
 {
-    return false;
+    return FFicheCours && FFicheCours->FenetreVisible();
 }
 
-// Neither the weekly planning nor the timetable grid display is built yet.
 bool TMondeSemainesCoursProgramme::EstAffichagePlanningHebdo() const
 {
-    return false;
+    return orv::EstAffichagePlanningHebdo();
 }
 
 bool TMondeSemainesCoursProgramme::EstAffichageGrilleEmploiDuTemps() const
 {
-    return false;
+    return orv::EstAffichageGrilleEmploiDuTemps();
 }
 
 // The resources' occupation figures belong to the resource lists, not built yet.

@@ -1,9 +1,9 @@
 #pragma once
 // What the week edits of the course screens ask beyond the operations' context, as the program
 // answers it: the rows of the main window's week-set panel, the connected user's room right
-// and display weeks, and the extraction refresh after a change of display weeks. The sheet
-// window's rubric selection, the drag on the widget and the weekly planning and timetable grid
-// displays are not built yet: their entries answer none and do nothing.
+// and display weeks, the course sheet window's selected rubrics and visibility, the current
+// display, and the extraction refresh after a change of display weeks. The drag on the widget
+// is not built yet: its entries answer none and do nothing.
 //
 // Threads: the user-interface thread only.
 
@@ -13,6 +13,7 @@
 namespace orv {
 
 class TActualisationExtractionProgramme;
+class TGestionFicheCours;
 
 class TMondeSemainesCoursProgramme : public IMondeSemainesCours
 {
@@ -30,6 +31,9 @@ public:
     {
         FLignes.DefinirDomaineLigne(ARang, ADomaine);
     }
+    // The program's course sheet window (not owned; null: no rubric selected, not shown).
+    void DefinirFicheCours(TGestionFicheCours* AFiche) { FFicheCours = AFiche; }
+
     uint32_t PlaceDrag() const override;
     void ForcerMiseAJourDomaines() override;
 
@@ -45,6 +49,7 @@ public:
 private:
     TLignesObjetDomaine FLignes; // the main window's panel
     TActualisationExtractionProgramme& FActualisation;
+    TGestionFicheCours* FFicheCours = nullptr;
 };
 
 } // namespace orv

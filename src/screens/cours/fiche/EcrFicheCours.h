@@ -1,0 +1,157 @@
+#pragma once
+// TFicheCours: the floating course sheet, a captionless tool window of the main window that
+// shows the course-sheet model (TypeFicheCours): a header (how many courses, when, how they may
+// be placed, their state) over eight stacked lists, one per kind of rubric (subject, teachers,
+// groups, classes, parts, options, rooms, requested rooms), each line with its week editor in a
+// week column shown when the sheet is expanded. It stays above the main window only (a tool
+// window of it), never above the other programs.
+//
+// It is dragged by any of its labels, panels or pictures and sized in height only, from its
+// bottom edge or its grip, through the window system when it answers and by hand otherwise;
+// its width follows its contents. Escape and the close button hide it; the legend open when
+// it was hidden comes back with it. Showing it keeps it on the main window's monitor.
+//
+//   TFicheCours fiche(fenetrePrincipale);
+//   fiche.Afficher(modele, false, QRect());
+//
+// The window only reads the model (the commands on its lines are elsewhere); it keeps a pointer
+// to the model it shows, which its owner hands again at each show or refresh.
+//
+// Threads: the user-interface thread only.
+
+#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "grid/legende/FicheLegendable.h"
+#include "screens/cours/fiche/EnteteFicheCours.h"
+#include "screens/cours/fiche/ParametresFicheCours.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QToolButton;
+
+namespace orv {
+
+class TLegendeDiagnostic;
+class TRubrique;
+class TSXMultiListes;
+class TSXSkinCustomDomaine;
+class TypeFicheCours;
+enum class TypeGenreRubrique : uint8_t;
+
+class TFicheCours : public QWidget, public IFenetreFicheCours, public IFicheLegendable
+{
+public:
+    // AParent: the main window, which the sheet stays above.
+    explicit TFicheCours(QWidget* AParent, const TParametresFicheCours& AParametres = {});
+    ~TFicheCours() override;
+
+    // Fills the sheet from the model and shows it (or hides it when the model is empty and
+    // AMasquerSiVide), keeping it out of AZone (screen coordinates; empty: no zone).
+    void Afficher(TypeFicheCours& AFiche, bool AMasquerSiVide, const QRect& AZone);
+    // Refills rows and header, keeping the visibility.
+    void Actualiser(TypeFicheCours& AFiche);
+    // Hides the sheet and deselects every line.
+    void Masquer();
+    // Repaints the lists and refills the header.
+    void InvalidateListes();
+
+    bool Etendue() const { return FEtendue; }
+    // Shows or hides the week column; reducing brings a sheet back on its monitor.
+    void SetEtendue(bool AEtendue);
+    bool LegendeOuverte() const { return FLegendeOuverte; }
+    void BasculerLegende();
+
+    // Moves the sheet out of AZone and back on the main window's monitor.
+    void VerifierPositionFiche(const QRect& AZone);
+    void InitialiserLargeurFiche();
+    void InitialiserHauteurFiche();
+    // The rubric numbers (in the model) of the selected lines.
+    std::vector<uint32_t> RubriquesSelectionnees() const;
+    // Drops from the model the courses deleted since they were put in it.
+    void RetirerCoursSupprimesDeLaFiche();
+
+    int32_t LargeurFiche() const { return FLargeurFiche; }
+    int32_t HauteurMinFiche() const { return FHauteurMinFiche; }
+    const TEnteteFicheCours& Entete() const { return FEntete; }
+    QString Titre() const;
+    QLabel* LabelPeriode() const { return FPeriode; }
+    QLabel* LabelProprietes() const { return FProprietes; }
+    TSXMultiListes* MultiListes() const { return FListes; }
+    // The model shown, null once its source answers another one (a base was closed).
+    TypeFicheCours* Modele() const;
+    // The editor shown on a rubric's line, created at its first drawing (null before).
+    TSXSkinCustomDomaine* EditeurDeRubrique(const TRubrique* ARubrique) const;
+    // The screen's available geometry the sheet keeps on; by default the main window's monitor.
+    std::function<QRect()> ZoneEcran;
+    // Where the model lives (none: the model handed in is trusted until the next one).
+    std::function<TypeFicheCours*()> SourceModele;
+
+    // IFenetreFicheCours
+    bool EstVisible() const override;
+    void DefinirVisible(bool AVisible) override;
+    // IFicheLegendable
+    QRect RectEcranLegendable() const override;
+    void LegendeFermee(const QString& AHintBouton) override;
+
+protected:
+    bool event(QEvent* AEvent) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+    void mousePressEvent(QMouseEvent* AEvent) override;
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void mouseReleaseEvent(QMouseEvent* AEvent) override;
+    void paintEvent(QPaintEvent* AEvent) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    void showEvent(QShowEvent* AEvent) override;
+    void hideEvent(QHideEvent* AEvent) override;
+
+private:
+    void CreerListes();
+    void DefinirNombresLignes();
+    void RemplirEntete();
+    void DisposerBoutonsTitre();
+    void AppliquerRegionFenetre();
+    void Disposer();
+    QRect EcranDisponible() const;
+    TRubrique* RubriqueDeLigne(int32_t ANoListe, int32_t ALigne) const;
+    TSXSkinCustomDomaine* EditeurPourRubrique(TRubrique& ARubrique, QWidget* AParent, TypeGenreRubrique AGenre);
+    void PlacerEditeur(TRubrique& ARubrique, TypeGenreRubrique AGenre, QWidget* AParent, const QRect& ACellule);
+    void MasquerEditeurs();
+    void DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect);
+    bool DebuterGlissement(QWidget* ASource, const QPoint& AGlobal);
+
+    TParametresFicheCours FParametres;
+    mutable TypeFicheCours* FFiche = nullptr;
+    TEnteteFicheCours FEntete;
+    QLabel* FTitre = nullptr;
+    QLabel* FImageEtat = nullptr;
+    QLabel* FImageProtection = nullptr;
+    QWidget* FPanelInformations = nullptr;
+    QLabel* FPeriode = nullptr;
+    QLabel* FProprietes = nullptr;
+    QToolButton* FBoutonFermer = nullptr;
+    QToolButton* FBoutonLegende = nullptr;
+    QToolButton* FBoutonEtendre = nullptr;
+    TSXMultiListes* FListes = nullptr;
+    std::unique_ptr<TLegendeDiagnostic> FLegende;
+    QRect FGrip;
+    int32_t FHauteurTitre = 0;
+    int32_t FLargeurFiche = 0;
+    int32_t FHauteurMinFiche = 0;
+    int32_t FLargeurMinBoutons = 0;
+    bool FEtendue = false;
+    bool FLegendeOuverte = false;
+    // A drag or a resize by hand, when the window system did not take it.
+    enum class TypeGlissement : uint8_t { Aucun, Deplacement, Hauteur } FGlissement = TypeGlissement::Aucun;
+    QPoint FOrigineGlissement;
+    QRect FGeometrieGlissement;
+};
+
+} // namespace orv

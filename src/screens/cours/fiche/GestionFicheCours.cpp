@@ -1,0 +1,95 @@
+#include "screens/cours/fiche/GestionFicheCours.h"
+
+#include "screens/cours/fiche/EcrFicheCours.h"
+
+#include <QPointer>
+
+namespace orv {
+
+struct TGestionFicheCours::TEtat
+{
+    TSourceFenetrePrincipale FenetrePrincipale;
+    TSourceModele Modele;
+    TParametresFicheCours Parametres;
+    // The main window frees its children: the sheet may go before this object.
+    QPointer<TFicheCours> Fenetre;
+};
+
+TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
+                                       const TParametresFicheCours& AParametres)
+    : FEtat(std::make_unique<TEtat>())
+{
+    FEtat->FenetrePrincipale = std::move(AFenetrePrincipale);
+    FEtat->Modele = std::move(AModele);
+    FEtat->Parametres = AParametres;
+}
+
+TGestionFicheCours::~TGestionFicheCours()
+{
+    std::unique_ptr<TFicheCours> fin(FEtat->Fenetre.data());
+}
+
+TFicheCours* TGestionFicheCours::Creer()
+{
+    if (!FEtat->Fenetre) {
+        QWidget* parent = FEtat->FenetrePrincipale ? FEtat->FenetrePrincipale() : nullptr;
+        // Owned by the main window, which frees its children; freed here when it is still there.
+        FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
+        FEtat->Fenetre->SourceModele = FEtat->Modele;
+    }
+    return FEtat->Fenetre;
+}
+
+void TGestionFicheCours::AfficherFicheCours(bool AMasquerSiVide)
+{
+    AfficherFicheCoursEnEvitantZone(AMasquerSiVide, QRect());
+}
+
+void TGestionFicheCours::AfficherFicheCoursEnEvitantZone(bool AMasquerSiVide, const QRect& AZone)
+{
+    TypeFicheCours* modele = FEtat->Modele ? FEtat->Modele() : nullptr;
+    if (!modele)
+        return;
+    Creer()->Afficher(*modele, AMasquerSiVide, AZone);
+}
+
+void TGestionFicheCours::ActualiserFicheCours()
+{
+    TypeFicheCours* modele = FEtat->Modele ? FEtat->Modele() : nullptr;
+    if (modele && FEtat->Fenetre)
+        FEtat->Fenetre->Actualiser(*modele);
+}
+
+void TGestionFicheCours::MasquerFicheCours()
+{
+    if (FEtat->Fenetre)
+        FEtat->Fenetre->Masquer();
+}
+
+void TGestionFicheCours::RedessinerFicheCours()
+{
+    if (FEtat->Fenetre && FEtat->Fenetre->Modele())
+        FEtat->Fenetre->InvalidateListes();
+}
+
+bool TGestionFicheCours::FenetreVisible() const
+{
+    return FEtat->Fenetre && FEtat->Fenetre->isVisible();
+}
+
+std::vector<uint32_t> TGestionFicheCours::RubriquesSelectionnees() const
+{
+    return FEtat->Fenetre ? FEtat->Fenetre->RubriquesSelectionnees() : std::vector<uint32_t>{};
+}
+
+TFicheCours* TGestionFicheCours::Fenetre() const
+{
+    return FEtat->Fenetre;
+}
+
+IFenetreFicheCours* TGestionFicheCours::FenetreFicheCours() const
+{
+    return FEtat->Fenetre.data();
+}
+
+} // namespace orv

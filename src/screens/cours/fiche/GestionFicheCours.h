@@ -1,0 +1,64 @@
+#pragma once
+// The program's one course sheet window and its four operations: show (optionally keeping a
+// screen zone clear), refresh, hide, and the redraw of its lists. The window is made at the
+// first show, as a tool window of the main window, and lives until this object or the main
+// window goes. Refreshing or hiding before the first show does nothing.
+//
+// The sheet's model is the open base's, which a new base replaces: the object reads it from its
+// source each time and the window forgets a model that is no longer the source's.
+//
+//   TGestionFicheCours fiche([] { return fenetrePrincipale; }, [] { return modele; });
+//   fiche.AfficherFicheCours(true);
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cours/fiche/ParametresFicheCours.h"
+
+#include <QRect>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace orv {
+
+class IFenetreFicheCours;
+class TFicheCours;
+class TypeFicheCours;
+
+class TGestionFicheCours
+{
+public:
+    using TSourceFenetrePrincipale = std::function<QWidget*()>;
+    using TSourceModele = std::function<TypeFicheCours*()>;
+
+    TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
+                       const TParametresFicheCours& AParametres = {});
+    ~TGestionFicheCours();
+    TGestionFicheCours(const TGestionFicheCours&) = delete;
+    TGestionFicheCours& operator=(const TGestionFicheCours&) = delete;
+
+    // Nothing happens without a model (no base open).
+    void AfficherFicheCours(bool AMasquerSiVide);
+    void AfficherFicheCoursEnEvitantZone(bool AMasquerSiVide, const QRect& AZone);
+    void ActualiserFicheCours();
+    void MasquerFicheCours();
+    void RedessinerFicheCours();
+
+    bool FenetreVisible() const;
+    std::vector<uint32_t> RubriquesSelectionnees() const;
+    // Null before the first show and after the main window took the window with it.
+    TFicheCours* Fenetre() const;
+    IFenetreFicheCours* FenetreFicheCours() const;
+
+private:
+    TFicheCours* Creer();
+
+    struct TEtat;
+    std::unique_ptr<TEtat> FEtat;
+};
+
+} // namespace orv
