@@ -56,6 +56,7 @@ struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
 class TEcransParametresEtablissement;
 class TEcransSallesLibres;
+class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
@@ -122,6 +123,8 @@ private:
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    // The main window's week panel bound to the user's calendars while a base is shown.
+    std::unique_ptr<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays
     // and before the base, when it closes.
     TBaseXi* FBaseMondes = nullptr;
