@@ -1,6 +1,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 
 #include "app/base/ActionsClientsVisibilite.h"
+#include "app/demarrage/CalendriersFenetrePrincipale.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
@@ -481,6 +482,10 @@ void TApplicationRiredivod::SurBaseChargee()
     if (FFicheMenus)
         FFicheMenus->RafraichirMenusReouvrir();
     FFicheGlobales->FichierOzMCharge(true);
+    // The week panel's calendars once the window shows the base.
+    if (!FCalendriers)
+        FCalendriers = std::make_unique<TCalendriersFenetrePrincipale>();
+    FCalendriers->Ouvrir(FEcranPrincipal->ObjetDomaine());
     FFicheGlobales->ProgrammerSauvegardeAutomatique();
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (base && base->ParametresTemps() && base->ParametresTemps()->ClotureAutomatique())
@@ -501,6 +506,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
         // The screens go before the worlds they were handed, the worlds before their base.
+        if (FCalendriers)
+            FCalendriers->Fermer();
         if (FEcranPrincipal)
             FEcranPrincipal->LibererAffichage();
         if (FEcransSallesLibres)

@@ -58,6 +58,7 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransSallesLibres;
+class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
 
@@ -130,6 +131,8 @@ private:
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
+    // The main window's week panel bound to the user's calendars while a base is shown.
+    std::unique_ptr<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays
     // and before the base, when it closes.
     TBaseXi* FBaseMondes = nullptr;

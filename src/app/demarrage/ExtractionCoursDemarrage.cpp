@@ -1,16 +1,15 @@
 #include "app/demarrage/ExtractionCoursDemarrage.h"
 
 #include "display/menus/EcrMenus.h"
-#include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/extraction/OuvertureExtractionCours.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionCoursCriteres.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
-#include "screens/planning/jourshoraires/FicheExtractionCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -51,23 +50,10 @@ void TCommandesExtractionCours::Ouvrir()
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (!base)
         return;
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     IExtractionCoursSelonCriteres* extraction =
         FContexte.Extraction ? FContexte.Extraction() : &FExtractionProgramme;
-    TContexteFicheExtractionCours contexte{TempsJoursHorairesDeBase(*base),
-                                           *FCriteres,
-                                           *FEtat,
-                                           extraction,
-                                           parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque),
-                                           base->ParametresTemps() ? base->ParametresTemps()->DomaineVerrouillage()
-                                                                   : TypeDomaine(),
-                                           {},
-                                           {}};
-    if (parametres)
-        contexte.ChangerDomaineAffichage = [parametres](const TypeDomaine& ADomaine) {
-            parametres->SetDomaineAffichage(ADomaine);
-        };
-    OuvrirExtractionCours(contexte, FContexte.Fenetre ? FContexte.Fenetre() : nullptr);
+    OuvrirExtractionCoursProgramme({*base, DonnerParametresUtilisateur(), *FCriteres, *FEtat, extraction,
+                                    FContexte.Fenetre ? FContexte.Fenetre() : nullptr});
 }
 
 } // namespace orv

@@ -25,6 +25,11 @@ struct ICalendriersUtilisateur
     // The calendar number of that rank (from 0) among the visible ones; 0 when none.
     virtual uint32_t CalendrierVisibleDeRang(uint32_t ARang) const = 0;
     virtual void DefinirCalendrierCourant(uint32_t ANumero) = 0;
+    virtual uint32_t NombreCalendriersVisibles() const = 0;
+    // The rank of a visible calendar; 0 also when it is not one (the first is then shown).
+    virtual uint32_t RangCalendrierVisible(uint32_t ANumero) const = 0;
+    // The user's current calendar (0 when none).
+    virtual uint32_t CalendrierCourant() const = 0;
 };
 
 // Nothing when ARang is negative or the widget is not a week-set widget. A period without a

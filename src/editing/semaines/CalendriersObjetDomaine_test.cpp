@@ -1,7 +1,10 @@
 #include "editing/semaines/CalendriersObjetDomaine.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/referentiel/Calendrier.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -9,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace orv {
@@ -23,6 +27,13 @@ struct TCalendriersEssai : ICalendriersUtilisateur
         return ARang < Visibles.size() ? Visibles[ARang] : 0;
     }
     void DefinirCalendrierCourant(uint32_t ANumero) override { Courant = ANumero; }
+    uint32_t NombreCalendriersVisibles() const override { return uint32_t(Visibles.size()); }
+    uint32_t RangCalendrierVisible(uint32_t ANumero) const override
+    {
+        const auto it = std::find(Visibles.begin(), Visibles.end(), ANumero);
+        return it == Visibles.end() ? 0 : uint32_t(it - Visibles.begin());
+    }
+    uint32_t CalendrierCourant() const override { return Courant; }
     std::vector<uint32_t> Visibles;
     uint32_t Courant = 99;
 };
@@ -59,6 +70,58 @@ TEST(CalendriersObjetDomaine, LeCalendrierChoisiDonneSesPeriodesAuxBoutons)
     ChoisirCalendrierCourant(*f.Base, calendriers, &objet, 3);
     EXPECT_EQ(calendriers.Courant, 0u);
     EXPECT_EQ(objet.DomaineBouton(TypeBoutonDomaine::BoutonP1), B::Semaines(1, 20));
+}
+
+TEST(CalendriersObjetDomaine, LeWidgetLieMontreLesCalendriersEtChoisitLeCourant)
+{
+    test::TBaseEssaiVide f;
+    const auto creer = [&f](const QString& ALibelle, const TypeDomaine& AP1, const QString& ALibP1) {
+        TypeCalendrier c;
+        f.Base->XiCalendrier()->InitialiserArticle(c);
+        c.Libelle = ALibelle;
+        c.Calendrier[0] = AP1;
+        c.LibPeriodes[0] = ALibP1;
+        return f.Base->XiCalendrier()->CreerCS(c);
+    };
+    const uint32_t semestres = creer(QStringLiteral("Semestres"), B::Semaines(1, 20), QStringLiteral("S1"));
+    const uint32_t trimestres = creer(QStringLiteral("Trimestres"), B::Semaines(1, 12), QStringLiteral("T1"));
+    TCalendriersEssai calendriers;
+    calendriers.Visibles = {semestres, trimestres};
+    calendriers.Courant = trimestres;
+    TSXSkinObjetDomaine objet;
+    objet.SetNombreDomaines(1);
+    objet.resize(900, 80);
+    objet.show();
+
+    // Bound: the list shows the labels and the current calendar is chosen with its periods.
+    LierCalendriersObjetDomaine(objet, *f.Base, calendriers);
+    TSXbsSkinComboBox& liste = objet.ListeCalendrier();
+    ASSERT_EQ(liste.count(), 2);
+    EXPECT_EQ(liste.itemText(0), QStringLiteral("Semestres"));
+    EXPECT_EQ(liste.itemText(1), QStringLiteral("Trimestres"));
+    EXPECT_EQ(objet.ItemIndexCalendriers(), 1);
+    EXPECT_EQ(objet.LibelleBouton(TypeBoutonDomaine::BoutonP1), QStringLiteral("T1"));
+    EXPECT_EQ(objet.DomaineBouton(TypeBoutonDomaine::BoutonP1), B::Semaines(1, 12));
+
+    // The user picks the other calendar: it becomes current and gives its periods.
+    liste.setCurrentIndex(0);
+    EXPECT_EQ(calendriers.Courant, semestres);
+    EXPECT_EQ(objet.LibelleBouton(TypeBoutonDomaine::BoutonP1), QStringLiteral("S1"));
+    EXPECT_EQ(objet.DomaineBouton(TypeBoutonDomaine::BoutonP1), B::Semaines(1, 20));
+
+    // A week hovered tells its number and dates.
+    ASSERT_TRUE(objet.SurAccederInfoFantome);
+    const QString info = objet.SurAccederInfoFantome(objet, objet.DonnerDomaine(1), 2);
+    EXPECT_EQ(info, InfoSemaineObjetDomaine(2));
+    EXPECT_TRUE(info.contains(QLatin1Char('2'))) << info.toStdString();
+    EXPECT_FALSE(info.isEmpty());
+    EXPECT_TRUE(InfoSemaineObjetDomaine(0).isEmpty());
+
+    // Unbound: nothing reaches the calendars any more.
+    DelierCalendriersObjetDomaine(objet);
+    EXPECT_FALSE(objet.SurChangeCalendrier);
+    EXPECT_FALSE(objet.SurAccederInfoFantome);
+    EXPECT_EQ(liste.count(), 0);
 }
 
 } // namespace

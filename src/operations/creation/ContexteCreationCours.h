@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+class QWidget;
+
 namespace orv {
 
 class IMondeCreationCours;
@@ -87,6 +89,9 @@ struct TContexteCreationCours
     // replaces its resource. The program hands in the sheet's edit command; none: the lists only
     // select.
     std::function<void(uint32_t AListe, uint32_t ALigne)> EditerRubrique;
+    // Binds the form's week editor to the user's calendars and the week hints (ALier), or unbinds
+    // it before the form goes. None: the editor offers no calendar.
+    std::function<void(QWidget& AEditeurSemaines, bool ALier)> LierCalendriers;
 };
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
@@ -189,6 +190,8 @@ TFicheCreation::TFicheCreation(TContexteCreationCours& AContexte, QWidget* APare
 
 TFicheCreation::~TFicheCreation()
 {
+    if (FContexte.LierCalendriers && DomaineCreation)
+        FContexte.LierCalendriers(*DomaineCreation, false);
     FContexte.Parametres->RetenirGenreAffectationDispo(FGenreAffectationDispo);
 }
 

@@ -71,6 +71,8 @@ void TFicheCreation::ConstruireSemainesEtGrille(QWidget* AParent)
     DomaineCreation->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t ALigne) {
         DomaineCreationSurModificationDomaine(ALigne);
     };
+    if (FContexte.LierCalendriers)
+        FContexte.LierCalendriers(*DomaineCreation, true);
 
     PanelDisponibilites = std::make_unique<QWidget>(AParent).release();
     auto* couche = std::make_unique<QHBoxLayout>(PanelDisponibilites).release();

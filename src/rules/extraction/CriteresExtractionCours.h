@@ -82,8 +82,9 @@ struct TCriteresExtractionCours
     std::set<uint32_t> TypologiesChoisies;
     bool AvecRegroupements = false;
     std::set<uint32_t> RegroupementsChoisis;
-    // The weighting is the current article of the weighting table.
+    // The weighting a course must have (AvecPonderation).
     bool AvecPonderation = false;
+    uint32_t NumeroPonderation = 0;
     // The name of the owner's user copy; empty for any owner.
     QString NomProprietaire;
     // The user copy the course must not be protected against; 0 for no access criterion.

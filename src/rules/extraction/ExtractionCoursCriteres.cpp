@@ -175,7 +175,7 @@ bool TExtractionCoursCriteres::CorrespondSansParente(uint32_t ANumeroCours)
     if (k.AvecRegroupements && k.RegroupementsChoisis.count(c.NumeroRegroupement) == 0)
         return false;
     // 11. weighting
-    if (k.AvecPonderation && c.NumeroPonderation != C.Base.XiPonderation()->_Courant()->Numero())
+    if (k.AvecPonderation && c.NumeroPonderation != k.NumeroPonderation)
         return false;
     // 12. owner
     if (!k.NomProprietaire.isEmpty()) {

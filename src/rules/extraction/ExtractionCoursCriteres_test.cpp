@@ -223,7 +223,10 @@ TEST_F(ExtractionCoursCriteres, ChaqueCritereAdmetUnCoursEtEnRefuseUnAutre)
              k.RegroupementsChoisis = {GroupeA};
          },
          [&](TypeCours& c) { c.NumeroRegroupement = GroupeA; }, [&](TypeCours& c) { c.NumeroRegroupement = GroupeB; }},
-        {"11 pondération", [](auto& k) { k.AvecPonderation = true; },
+        {"11 pondération", [&](auto& k) {
+             k.AvecPonderation = true;
+             k.NumeroPonderation = PonderationCourante;
+         },
          [&](TypeCours& c) { c.NumeroPonderation = PonderationCourante; },
          [&](TypeCours& c) { c.NumeroPonderation = AutrePonderation; }},
         {"12 propriétaire", [](auto& k) { k.NomProprietaire = QStringLiteral("dupont"); },

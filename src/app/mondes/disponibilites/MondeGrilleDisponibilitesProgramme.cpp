@@ -106,6 +106,11 @@ TTempsJoursHoraires TMondeGrilleDisponibilitesProgramme::Temps()
     return base && base->ParametresTemps() ? TempsJoursHorairesDeBase(*base) : TTempsJoursHoraires();
 }
 
+TypeGenreListe TMondeGrilleDisponibilitesProgramme::GenreListe()
+{
+    return GenreListeCourant();
+}
+
 bool TMondeGrilleDisponibilitesProgramme::OngletCours()
 {
     return GenreListeCourant() == TypeGenreListe::GL_Cours;

@@ -42,6 +42,7 @@ public:
 
     TTempsJoursHoraires Temps() override;
     bool OngletCours() override;
+    TypeGenreListe GenreListe() override;
     bool AutoriseModification() override;
     TypeDomaine SemainesTraitement() override;
     TypeDomaine SemainesAffichage() override;

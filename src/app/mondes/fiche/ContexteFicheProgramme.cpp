@@ -1,10 +1,14 @@
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 
 #include "business/relations/Protections.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "data/basexi/ListeNetBases.h"
 #include "business/rubriques/Rubrique.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/EditionSemainesCours.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
@@ -28,6 +32,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
@@ -157,6 +162,21 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
         const std::unique_ptr<TCommandesFicheProgramme> commandes = Commandes(creation);
         EditerRubriqueFicheCours(commandes->Contexte, AListe, ALigne);
     };
+    // The week editor shows the user's calendars and tells the dates of a week.
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur();
+    std::unique_ptr<TCalendriersUtilisateurConnecte> calendriers;
+    if (visibilites && utilisateur)
+        calendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
+    if (calendriers)
+        c.LierCalendriers = [base, &calendriers](QWidget& AEditeur, bool ALier) {
+            auto& objet = static_cast<TSXSkinObjetDomaine&>(AEditeur);
+            if (ALier)
+                LierCalendriersObjetDomaine(objet, *base, *calendriers);
+            else
+                DelierCalendriersObjetDomaine(objet);
+        };
     return OuvrirFicheCreationCours(c, APreRemplissage);
 }
 

@@ -30,6 +30,28 @@ QString TxtGrilleOzM(const char16_t* ACle, const char* ADefaut)
     return TxtOuDefaut(QStringView(ACle), QString::fromUtf8(ADefaut));
 }
 
+// What the frame asks to select when nothing is, by the current list.
+QString TexteAucuneSelection(TypeGenreListe AGenre)
+{
+    switch (AGenre) {
+    case TypeGenreListe::GL_Cours:
+        return TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionCours",
+                            "Sélectionnez un ou plusieurs cours pour saisir leurs contraintes.");
+    case TypeGenreListe::GL_Classe:
+        return TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionClasse",
+                            "Sélectionnez une ou plusieurs classes pour saisir leurs contraintes.");
+    case TypeGenreListe::GL_Groupe:
+        return TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionGroupe",
+                            "Sélectionnez un ou plusieurs regroupements pour saisir leurs contraintes.");
+    case TypeGenreListe::GL_Salle:
+        return TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionSalle",
+                            "Sélectionnez une ou plusieurs salles pour saisir leurs contraintes.");
+    default:
+        return TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionProf",
+                            "Sélectionnez un ou plusieurs enseignants pour saisir leurs contraintes.");
+    }
+}
+
 // The colours of the availabilities, the frame's sizes and its hatching.
 struct TApparenceGrilleDispo
 {
@@ -682,11 +704,7 @@ TFicheAffichageDonneeGrilleOzM::TFicheAffichageDonneeGrilleOzM(QWidget* AProprie
 {
     setObjectName(QString::fromLatin1(NomClasse));
     F->Creer();
-    const bool cours = F->Monde && F->OngletCours;
-    F->AucuneSelection->setText(cours ? TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionCours",
-                                                     "Sélectionnez un ou plusieurs cours pour saisir leurs contraintes.")
-                                      : TxtGrilleOzM(u"EcrAffDonneeGrilleOzMAucuneSelectionProf",
-                                                     "Sélectionnez une ou plusieurs ressources pour saisir leurs contraintes."));
+    F->AucuneSelection->setText(TexteAucuneSelection(F->Monde ? F->Monde->GenreListe() : TypeGenreListe::GL_Professeur));
     F->Relayer();
     resize(540, 400);
     F->Actualiser();

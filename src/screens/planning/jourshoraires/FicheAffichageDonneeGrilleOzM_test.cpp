@@ -358,6 +358,30 @@ TEST_F(GrilleDisponibilites, SansSelectionLeMessageSeul)
     EXPECT_TRUE(Fiche->Titre().text().isEmpty());
 }
 
+TEST_F(GrilleDisponibilites, LeMessageSansSelectionSuitLaListe)
+{
+    Monde->Selectionnees.clear();
+    const struct
+    {
+        TypeGenreListe Genre;
+        bool Cours;
+        const char* Mot;
+    } cas[] = {{TypeGenreListe::GL_Professeur, false, "enseignants"},
+               {TypeGenreListe::GL_Classe, false, "classes"},
+               {TypeGenreListe::GL_Groupe, false, "regroupements"},
+               {TypeGenreListe::GL_Salle, false, "salles"},
+               {TypeGenreListe::GL_Cours, true, "cours"}};
+    for (const auto& c : cas) {
+        Monde->Genre = c.Genre;
+        Monde->Cours = c.Cours;
+        Ouvrir();
+        EXPECT_TRUE(Fiche->LabelMessageAucuneSelection().text().contains(QString::fromLatin1(c.Mot)))
+            << c.Mot << ": " << Fiche->LabelMessageAucuneSelection().text().toStdString();
+        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Fiche = nullptr;
+    }
+}
+
 TEST_F(GrilleDisponibilites, OngletCoursPlacesDuPinceau)
 {
     Monde->Cours = true;

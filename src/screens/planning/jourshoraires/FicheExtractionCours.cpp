@@ -1,6 +1,7 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
 #include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
+#include "screens/planning/jourshoraires/MondeExtractionCours.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/RectangleGlisse.h"
 
@@ -11,18 +12,28 @@
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/socle/MessageOzm.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+#include <set>
+#include <vector>
 
 namespace orv {
 
@@ -36,6 +47,48 @@ QString Txt(const char16_t* ACle, const char* ADefaut)
     return TxtOuDefaut(QStringView(ACle), QString::fromUtf8(ADefaut));
 }
 
+// The resource lists, one a rubric kind, in the order of their tabs.
+struct TListeRessourcesExtraction
+{
+    TypeGenreRubrique Genre;
+    const char* Nom;
+    const char16_t* Cle;
+    const char* Defaut;
+};
+const TListeRessourcesExtraction ListesRessourcesExtraction[] = {
+    {TypeGenreRubrique::RubMatiere, "ListeMatieres", u"SupConstMatières2", "Matières"},
+    {TypeGenreRubrique::RubProfesseur, "ListeEnseignants", u"SupConstEnseignants1", "Enseignants"},
+    {TypeGenreRubrique::RubGroupe, "ListeRegroupements", u"SupConstRegroupements1", "Regroupements"},
+    {TypeGenreRubrique::RubClasse, "ListeClasses", u"SupConstDiplomes2", "Diplômes"},
+    {TypeGenreRubrique::RubTD, "ListeTD", u"SupConstTd2", "TD"},
+    {TypeGenreRubrique::RubOption, "ListeOptions", u"SupConstOptions1", "Options"},
+    {TypeGenreRubrique::RubSalle, "ListeSalles", u"SupConstSalles1", "Salles"},
+};
+
+// The article number a line stands for.
+constexpr int RoleNumeroExtraction = Qt::UserRole + 1;
+
+QListWidgetItem* LigneACocher(QListWidget& AListe, const QString& ATexte, uint32_t ANumero, const QColor& ACouleur = {})
+{
+    auto* ligne = std::make_unique<QListWidgetItem>(ATexte).release(); // owned by the list
+    ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    ligne->setCheckState(Qt::Unchecked);
+    ligne->setData(RoleNumeroExtraction, ANumero);
+    if (ACouleur.isValid())
+        ligne->setData(Qt::DecorationRole, ACouleur);
+    AListe.addItem(ligne);
+    return ligne;
+}
+
+std::set<uint32_t> NumerosCoches(const QListWidget& AListe)
+{
+    std::set<uint32_t> r;
+    for (int i = 0; i < AListe.count(); ++i)
+        if (AListe.item(i)->checkState() == Qt::Checked)
+            r.insert(AListe.item(i)->data(RoleNumeroExtraction).toUInt());
+    return r;
+}
+
 } // namespace
 
 struct TFicheExtractionCours::TImpl
@@ -47,6 +100,17 @@ struct TFicheExtractionCours::TImpl
     QHash<QString, QWidget*> Controles;
     TSXCustomGrille* Grille = nullptr;
     TSXSkinObjetDomaine* DomaineExtraction = nullptr;
+    std::vector<QListWidget*> ListesRessources;
+    QListWidget* ListeTypologie = nullptr;
+    QListWidget* ListeRegroupementCours = nullptr;
+    QListWidget* ListeSite = nullptr;
+    QComboBox* ComboBoxDuree = nullptr;
+    QComboBox* ComboBoxPonderation = nullptr;
+    QComboBox* ComboBoxProprietaire = nullptr;
+    QComboBox* ComboBoxAcces = nullptr;
+    QTreeWidget* ChoixRubriquesTreeControl = nullptr;
+    std::vector<TElementExtraction> Ponderations;
+    std::vector<uint32_t> CopiesAcces;
     QSpinBox* EditAuMoinsUnProf = nullptr;
     QSpinBox* EditAuMoinsUneClasse = nullptr;
     TypeDomaine Domaine;
@@ -104,7 +168,17 @@ struct TFicheExtractionCours::TImpl
     void ConstruireEtats(QVBoxLayout* ALayout);
     void ConstruirePlacement(QVBoxLayout* ALayout);
     void ConstruireGrille(QVBoxLayout* ALayout);
+    void ConstruireRessources(QVBoxLayout* ALayout);
+    QListWidget* ConstruireListe(const char* APanel, const char* ANom, const QString& ATitre, QVBoxLayout* ALayout);
+    void ConstruireCaracteristiques(QVBoxLayout* ALayout);
+    void ConstruireFamilles(QVBoxLayout* ALayout);
     void PreparerGrille();
+    void RemplirListes();
+    void RemplirCaracteristiques();
+    void RemplirFamilles();
+    void ListeRessourcesChange();
+    void ListeSiteChange(QListWidgetItem* ALigne);
+    void StockerListes();
     void Montrer();
 
     void CheckBoxClic();
@@ -125,9 +199,12 @@ void TFicheExtractionCours::TImpl::Construire()
     Fiche.setWindowTitle(Txt(u"EcrExtCrExtractionDesCours", "Extraction des cours"));
     auto* principal = new QHBoxLayout(&Fiche);
     auto* gauche = new QVBoxLayout;
+    auto* milieu = new QVBoxLayout;
     auto* droite = new QVBoxLayout;
     principal->addLayout(gauche);
+    principal->addLayout(milieu);
     principal->addLayout(droite, 1);
+    ConstruireRessources(gauche);
 
     auto* auMoins = Creer<QGroupBox>("PanelAuMoinsUnProf", &Fiche);
     auMoins->setTitle(Txt(u"EcrExtCrCoursAyant", "Cours ayant") + QLatin1Char(' ') + Txt(u"EcrExtCrauMoins", "au moins"));
@@ -149,6 +226,13 @@ void TFicheExtractionCours::TImpl::Construire()
     ConstruireEtats(gauche);
     ConstruirePlacement(gauche);
     gauche->addStretch(1);
+    ListeTypologie = ConstruireListe("PanelFenetreTypologie", "ListeTypologie", Txt(u"SupConstTypologie1", "Typologie"), milieu);
+    ListeRegroupementCours = ConstruireListe("PanelFenetreRegroupementCours", "ListeRegroupementCours",
+                                             Txt(u"EcrExtCrRegroupement", "Regroupement"), milieu);
+    ListeSite = ConstruireListe("PanelFenetreSite", "ListeSite", Txt(u"EcrExtRessourceSites", "Sites"), milieu);
+    QObject::connect(ListeSite, &QListWidget::itemChanged, [this](QListWidgetItem* ALigne) { ListeSiteChange(ALigne); });
+    ConstruireCaracteristiques(milieu);
+    ConstruireFamilles(milieu);
     ConstruireGrille(droite);
 
     auto* boutons = new QHBoxLayout;
@@ -176,6 +260,263 @@ void TFicheExtractionCours::TImpl::Construire()
         boutons->addWidget(b);
     }
     droite->addLayout(boutons);
+}
+
+void TFicheExtractionCours::TImpl::ConstruireRessources(QVBoxLayout* ALayout)
+{
+    auto* groupe = Creer<QGroupBox>("PanelFicheCours", &Fiche);
+    groupe->setTitle(Txt(u"SupConstMatièresEtRessources", "Matières et ressources"));
+    auto* l = new QVBoxLayout(groupe);
+    auto* onglets = Creer<QTabWidget>("MultiListesExtraction", groupe);
+    onglets->setMinimumSize(260, 160);
+    for (const TListeRessourcesExtraction& r : ListesRessourcesExtraction) {
+        auto* liste = Creer<QListWidget>(r.Nom, onglets);
+        onglets->addTab(liste, Txt(r.Cle, r.Defaut));
+        QObject::connect(liste, &QListWidget::itemChanged, [this] { ListeRessourcesChange(); });
+        ListesRessources.push_back(liste);
+    }
+    l->addWidget(onglets, 1);
+    // The two radios share a parent of their own: they exclude each other only.
+    auto* radios = Creer<QWidget>("PanelRadiosRessources", groupe);
+    auto* lr = new QHBoxLayout(radios);
+    lr->setContentsMargins(0, 0, 0, 0);
+    auto* toutes = Creer<TSXSkinRadioButton>("BtnRadioToutesLesRessources", radios);
+    toutes->SetCaption(Txt(u"EcrExtCrToutesLesRessources", "Toutes les ressources"));
+    auto* auMoinsUne = Creer<TSXSkinRadioButton>("BtnRadioAuMoinsUneRessource", radios);
+    auMoinsUne->SetCaption(Txt(u"EcrExtCrAuMoinsUneRessource", "Au moins une") + QLatin1Char(' ')
+                           + Txt(u"EcrExtCrRessource", "ressource"));
+    for (TSXSkinRadioButton* r : {toutes, auMoinsUne}) {
+        r->setMinimumSize(130, 17);
+        lr->addWidget(r);
+    }
+    toutes->OnClick = [this](TSXCustomCBRB& ACase) { Contexte.Criteres.ToutesLesRessources = ACase.Checked(); };
+    auMoinsUne->OnClick = [this](TSXCustomCBRB& ACase) { Contexte.Criteres.ToutesLesRessources = !ACase.Checked(); };
+    l->addWidget(radios);
+    ALayout->addWidget(groupe, 1);
+}
+
+QListWidget* TFicheExtractionCours::TImpl::ConstruireListe(const char* APanel, const char* ANom, const QString& ATitre,
+                                                          QVBoxLayout* ALayout)
+{
+    auto* groupe = Creer<QGroupBox>(APanel, &Fiche);
+    groupe->setTitle(ATitre);
+    auto* l = new QVBoxLayout(groupe);
+    auto* liste = Creer<QListWidget>(ANom, groupe);
+    liste->setMinimumSize(170, 60);
+    l->addWidget(liste);
+    ALayout->addWidget(groupe, 1);
+    return liste;
+}
+
+void TFicheExtractionCours::TImpl::ConstruireCaracteristiques(QVBoxLayout* ALayout)
+{
+    auto* groupe = Creer<QGroupBox>("GroupDureeEtPonderation", &Fiche);
+    groupe->setTitle(Txt(u"SupConstCaracteristiques", "Caractéristiques"));
+    auto* g = new QGridLayout(groupe);
+    const QString deuxPoints = QStringLiteral(" :");
+    const struct
+    {
+        const char* Label;
+        const char16_t* Cle;
+        const char* Defaut;
+        const char* Combo;
+        QComboBox** Cible;
+    } lignes[] = {{"LabelDuree", u"SupConstDurée", "Durée", "ComboBoxDuree", &ComboBoxDuree},
+                  {"LabelPonderation", u"SupConstPondération2", "Pondération", "ComboBoxPonderation", &ComboBoxPonderation},
+                  {"LabelProprieteDe", u"SupConstPropriété_de4", "Propriété de", "ComboBoxProprietaire",
+                   &ComboBoxProprietaire},
+                  {"LabelAccessibleA", u"SupConstAccessible_à3", "Accessible à", "ComboBoxAcces", &ComboBoxAcces}};
+    int rang = 0;
+    for (const auto& l : lignes) {
+        auto* label = Creer<QLabel>(l.Label, groupe);
+        label->setText(Txt(l.Cle, l.Defaut) + deuxPoints);
+        *l.Cible = Creer<QComboBox>(l.Combo, groupe);
+        (*l.Cible)->setMinimumWidth(110);
+        g->addWidget(label, rang, 0);
+        g->addWidget(*l.Cible, rang, 1);
+        ++rang;
+    }
+    ALayout->addWidget(groupe);
+}
+
+void TFicheExtractionCours::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
+{
+    auto* groupe = Creer<QGroupBox>("PanelFenetreFamille", &Fiche);
+    groupe->setTitle(Txt(u"SupConstFamilles", "Familles"));
+    auto* l = new QVBoxLayout(groupe);
+    ChoixRubriquesTreeControl = Creer<QTreeWidget>("ChoixRubriquesTreeControl", groupe);
+    ChoixRubriquesTreeControl->setHeaderHidden(true);
+    ChoixRubriquesTreeControl->setMinimumSize(170, 80);
+    l->addWidget(ChoixRubriquesTreeControl, 1);
+    auto* radios = Creer<QWidget>("PanelRadiosFamilles", groupe);
+    auto* lr = new QVBoxLayout(radios);
+    lr->setContentsMargins(0, 0, 0, 0);
+    auto* auMoinsUne = Creer<TSXSkinRadioButton>("rbAuMoinsUne", radios);
+    auMoinsUne->SetCaption(Txt(u"ChoixRubriquesAuMoinsUne", "Au moins une rubrique"));
+    auto* toutes = Creer<TSXSkinRadioButton>("rbToutesLesRubriques", radios);
+    toutes->SetCaption(Txt(u"ChoixRubriquesToutesLesRubriques", "Toutes les rubriques"));
+    for (TSXSkinRadioButton* r : {auMoinsUne, toutes}) {
+        r->setMinimumSize(170, 17);
+        lr->addWidget(r);
+    }
+    auMoinsUne->SetChecked(true);
+    l->addWidget(radios);
+    ALayout->addWidget(groupe, 1);
+}
+
+void TFicheExtractionCours::TImpl::RemplirListes()
+{
+    const IMondeExtractionCours* monde = Contexte.Monde;
+    for (size_t i = 0; i < ListesRessources.size(); ++i) {
+        QListWidget& liste = *ListesRessources[i];
+        const QSignalBlocker bloqueur(&liste);
+        liste.clear();
+        if (monde)
+            for (const TElementExtraction& e : monde->Ressources(ListesRessourcesExtraction[i].Genre))
+                LigneACocher(liste, e.Libelle, e.Numero, e.Couleur);
+    }
+    {
+        const QSignalBlocker bloqueur(ListeTypologie);
+        ListeTypologie->clear();
+        if (monde)
+            for (const TElementExtraction& e : monde->Typologies())
+                LigneACocher(*ListeTypologie, e.Libelle, e.Numero);
+    }
+    {
+        // The first line stands for the courses without grouping.
+        const QSignalBlocker bloqueur(ListeRegroupementCours);
+        ListeRegroupementCours->clear();
+        LigneACocher(*ListeRegroupementCours, Txt(u"SupConstAucun1", "aucun"), 0);
+        if (monde)
+            for (const TElementExtraction& e : monde->Regroupements())
+                LigneACocher(*ListeRegroupementCours, e.Libelle, e.Numero);
+    }
+    // The site list only where courses show their site's colour; the site choice starts empty.
+    const bool avecSites = monde && monde->AvecSites();
+    Controles.value(QStringLiteral("PanelFenetreSite"))->setVisible(avecSites);
+    {
+        const QSignalBlocker bloqueur(ListeSite);
+        ListeSite->clear();
+        Contexte.Criteres.Sites.InitialiserSitesExtraction();
+        if (avecSites) {
+            // First line: the courses without site; second: the courses whose sites disagree.
+            LigneACocher(*ListeSite, Txt(u"EcrExtCrSansSite", "Sans site"), 0);
+            LigneACocher(*ListeSite, Txt(u"EcrExtCrSitesIncoherents", "Sites incohérents"), 0)
+                ->setForeground(QColor(Qt::red));
+            for (const TElementExtraction& e : monde->Sites())
+                LigneACocher(*ListeSite, e.Libelle, e.Numero, e.Couleur);
+        }
+    }
+    RemplirCaracteristiques();
+    RemplirFamilles();
+    ListeRessourcesChange();
+}
+
+void TFicheExtractionCours::TImpl::RemplirCaracteristiques()
+{
+    const IMondeExtractionCours* monde = Contexte.Monde;
+    ComboBoxDuree->clear();
+    ComboBoxDuree->addItem(QString());
+    for (uint32_t n = 1; n <= PlacesParJour(); ++n)
+        ComboBoxDuree->addItem(monde ? monde->DureeEnChaine(n) : QString::number(n));
+    ComboBoxPonderation->clear();
+    ComboBoxPonderation->addItem(QString());
+    Ponderations = monde ? monde->Ponderations() : std::vector<TElementExtraction>{};
+    for (const TElementExtraction& p : Ponderations)
+        ComboBoxPonderation->addItem(p.Libelle);
+    ComboBoxProprietaire->clear();
+    ComboBoxAcces->clear();
+    ComboBoxProprietaire->addItem(QString());
+    ComboBoxAcces->addItem(QString());
+    CopiesAcces.assign(1, 0);
+    if (monde)
+        for (const TCopieExtraction& c : monde->CopiesUtilisateurs()) {
+            ComboBoxProprietaire->addItem(c.Nom);
+            if (c.PourAcces) {
+                ComboBoxAcces->addItem(c.Nom);
+                CopiesAcces.push_back(c.Numero);
+            }
+        }
+    for (QComboBox* c : {ComboBoxDuree, ComboBoxPonderation, ComboBoxProprietaire, ComboBoxAcces})
+        c->setCurrentIndex(0);
+}
+
+void TFicheExtractionCours::TImpl::RemplirFamilles()
+{
+    ChoixRubriquesTreeControl->clear();
+    const std::vector<TFamilleExtraction> familles =
+        Contexte.Monde ? Contexte.Monde->Familles() : std::vector<TFamilleExtraction>{};
+    for (const TFamilleExtraction& f : familles) {
+        auto* famille = std::make_unique<QTreeWidgetItem>(ChoixRubriquesTreeControl, QStringList{f.Nom}).release();
+        famille->setFlags(Qt::ItemIsEnabled);
+        for (const TElementExtraction& s : f.SousFamilles) {
+            auto* sous = std::make_unique<QTreeWidgetItem>(famille, QStringList{s.Libelle}).release();
+            sous->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            sous->setCheckState(0, Qt::Unchecked);
+            sous->setData(0, RoleNumeroExtraction, s.Numero);
+        }
+    }
+    ChoixRubriquesTreeControl->expandAll();
+    ChoixRubriquesTreeControl->setEnabled(!familles.empty());
+    // Without families the panel goes.
+    Controles.value(QStringLiteral("PanelFenetreFamille"))->setVisible(!familles.empty());
+}
+
+void TFicheExtractionCours::TImpl::ListeRessourcesChange()
+{
+    // The criteria sheet keeps a heading per kind and a rubric per resource ticked.
+    std::vector<TRubriqueCritere>& rubriques = Contexte.Criteres.Fiche.Rubriques;
+    rubriques.clear();
+    size_t ressources = 0;
+    for (size_t i = 0; i < ListesRessources.size(); ++i) {
+        const TypeGenreRubrique genre = ListesRessourcesExtraction[i].Genre;
+        rubriques.push_back({genre, 0});
+        for (uint32_t n : NumerosCoches(*ListesRessources[i])) {
+            rubriques.push_back({genre, n});
+            if (genre != TypeGenreRubrique::RubMatiere)
+                ++ressources;
+        }
+    }
+    // "All" or "at least one" only means something from two resources on.
+    for (const char* r : {"BtnRadioToutesLesRessources", "BtnRadioAuMoinsUneRessource"})
+        RB(r).setEnabled(ressources >= 2);
+}
+
+void TFicheExtractionCours::TImpl::ListeSiteChange(QListWidgetItem* ALigne)
+{
+    TChoixSitesExtraction& sites = Contexte.Criteres.Sites;
+    const bool coche = ALigne->checkState() == Qt::Checked;
+    if (ListeSite->row(ALigne) == 1) {
+        sites.SetSansSiteExtraction(coche);
+        return;
+    }
+    const uint32_t site = ALigne->data(RoleNumeroExtraction).toUInt();
+    if (coche)
+        sites.AjouterSiteExtraction(site);
+    else
+        sites.EnleverSiteExtraction(site);
+}
+
+void TFicheExtractionCours::TImpl::StockerListes()
+{
+    TCriteresExtractionCours& c = Contexte.Criteres;
+    c.TypologiesChoisies = NumerosCoches(*ListeTypologie);
+    c.RegroupementsChoisis = NumerosCoches(*ListeRegroupementCours);
+    c.SousFamillesChoisies.clear();
+    for (QTreeWidgetItemIterator it(ChoixRubriquesTreeControl); *it; ++it)
+        if (((*it)->flags() & Qt::ItemIsUserCheckable) && (*it)->checkState(0) == Qt::Checked)
+            c.SousFamillesChoisies.insert((*it)->data(0, RoleNumeroExtraction).toUInt());
+    c.AuMoinsUneSousFamille = RB("rbAuMoinsUne").Checked();
+    const int duree = ComboBoxDuree->currentIndex();
+    c.AvecDuree = duree > 0;
+    if (c.AvecDuree)
+        c.Fiche.DureeDesCours = duree;
+    const int ponderation = ComboBoxPonderation->currentIndex();
+    c.AvecPonderation = ponderation > 0 && size_t(ponderation) <= Ponderations.size();
+    c.NumeroPonderation = c.AvecPonderation ? Ponderations[size_t(ponderation) - 1].Numero : 0;
+    c.NomProprietaire = ComboBoxProprietaire->currentIndex() > 0 ? ComboBoxProprietaire->currentText() : QString();
+    const int acces = ComboBoxAcces->currentIndex();
+    c.UtilisateurAcces = acces > 0 && size_t(acces) < CopiesAcces.size() ? CopiesAcces[size_t(acces)] : 0;
 }
 
 void TFicheExtractionCours::TImpl::ConstruireEtats(QVBoxLayout* ALayout)
@@ -269,6 +610,11 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
         Domaine = DomaineExtraction->DonnerDomaine(1).Domaine();
         PreparerGrille();
     };
+    // Hovering a week tells its first date.
+    DomaineExtraction->SetCellHint(true);
+    DomaineExtraction->SurAccederInfoFantome = [this](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return Fiche.InfoSemaine(ASemaine);
+    };
     ALayout->addWidget(DomaineExtraction);
 
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
@@ -318,6 +664,10 @@ void TFicheExtractionCours::TImpl::Montrer()
     PreparerGrille();
     Contexte.Criteres.NombreMinProfesseurs = 0;
     Contexte.Criteres.NombreMinClasses = 0;
+    // The lists start unticked at each showing, as the criteria sheet does.
+    RemplirListes();
+    RB("BtnRadioToutesLesRessources").SetChecked(Contexte.Criteres.ToutesLesRessources);
+    RB("BtnRadioAuMoinsUneRessource").SetChecked(!Contexte.Criteres.ToutesLesRessources);
     // Without an extraction to run, the actions would do nothing: they stay disabled.
     for (const char* b : {"BtnExtraire", "BtnAjouter", "BtnEnlever"})
         Btn(b).setEnabled(Contexte.Extraction != nullptr);
@@ -448,6 +798,7 @@ void TFicheExtractionCours::TImpl::BtnExtraireClick(int ATag)
         Btn(b).setEnabled(false);
     TCriteresExtractionCours& c = Contexte.Criteres;
     DefinirModeExtraction(Contexte.Etat, ATag);
+    StockerListes();
     c.AvecFamilles = !c.SousFamillesChoisies.empty();
     c.AvecTypologies = !c.TypologiesChoisies.empty();
     c.AvecRegroupements = !c.RegroupementsChoisis.empty();
@@ -527,6 +878,14 @@ TSXbsSkinButton& TFicheExtractionCours::Bouton(const char* ANom) const
 QWidget& TFicheExtractionCours::Controle(const char* ANom) const
 {
     return *F->Controles.value(QString::fromLatin1(ANom));
+}
+
+QString TFicheExtractionCours::InfoSemaine(int32_t ASemaine) const
+{
+    if (ASemaine < 1)
+        return QString();
+    const TDateTime date(F->Contexte.Temps.PremiereDate.Valeur() + 7.0 * double(ASemaine - 1));
+    return DateToStr(date, FormatSettingsFrancais());
 }
 
 void TFicheExtractionCours::showEvent(QShowEvent* AEvenement)

@@ -3,9 +3,11 @@
 // placement properties, the number of teachers and classes they have, and the places of the week
 // they lie on (dragged over a day-by-time grid: a drag that starts on a chosen place removes the
 // rectangle, one that starts on a free place adds it); the dialog fills the criteria and asks the
-// extraction to replace, add to or remove from the extracted courses.
+// extraction to replace, add to or remove from the extracted courses. Its world lists what the
+// other criteria name: resources of each rubric kind (all or at least one of them), typologies,
+// groupings, duration, weighting, owner and access, sites and course families.
 //
-//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, verrouillees, {}, {}};
+//   TContexteFicheExtractionCours c{temps, criteres, etat, &extraction, affichage, verrouillees, {}, {}, &monde};
 //   OuvrirExtractionCours(c, fenetre);
 
 #include "domain/temps/JourOV.h"
@@ -24,6 +26,7 @@ class TSXSkinCheckBox;
 class TSXSkinRadioButton;
 class TSXbsSkinButton;
 struct IExtractionCoursSelonCriteres;
+struct IMondeExtractionCours;
 struct TCriteresExtractionCours;
 struct TEtatExtraction;
 
@@ -42,6 +45,8 @@ struct TContexteFicheExtractionCours
     std::function<void(const TypeDomaine&)> ChangerDomaineAffichage;
     // After the extraction: the course sheet reloaded, the current display refreshed.
     std::function<void()> ApresExtraction;
+    // What the lists offer; without it they stay empty (the states, ranges and weeks still work).
+    const IMondeExtractionCours* Monde = nullptr;
 };
 
 class TFicheExtractionCours : public QDialog
@@ -62,6 +67,8 @@ public:
     TSXSkinRadioButton& RBChevauchantPlage() const;
     TSXbsSkinButton& Bouton(const char* ANom) const;
     QWidget& Controle(const char* ANom) const;
+    // The text the week editor shows for a week hovered (1 to 52).
+    QString InfoSemaine(int32_t ASemaine) const;
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;

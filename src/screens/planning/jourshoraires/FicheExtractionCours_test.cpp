@@ -1,6 +1,7 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
 #include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
+#include "screens/planning/jourshoraires/MondeExtractionCoursEssai.h"
 #include "screens/planning/jourshoraires/TempsJoursHorairesEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
@@ -17,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <optional>
 
@@ -49,6 +53,18 @@ protected:
     FicheExtraction()
     {
         Contexte.Extraction = &Extraction;
+        Contexte.Monde = &Monde;
+        using G = TypeGenreRubrique;
+        Monde.RessourcesParGenre[G::RubMatiere] = {{5, QStringLiteral("Maths"), QColor(Qt::green)}, {6, QStringLiteral("Latin"), {}}};
+        Monde.RessourcesParGenre[G::RubProfesseur] = {{11, QStringLiteral("Durand"), {}}, {12, QStringLiteral("Martin"), {}}};
+        Monde.RessourcesParGenre[G::RubSalle] = {{21, QStringLiteral("S101"), {}}};
+        Monde.ListeTypologies = {{1, QStringLiteral("TP"), {}}, {2, QStringLiteral("TD"), {}}};
+        Monde.ListeRegroupements = {{7, QStringLiteral("A"), {}}, {8, QStringLiteral("B"), {}}};
+        Monde.ListePonderations = {{3, QStringLiteral("1"), {}}, {4, QStringLiteral("1,5"), {}}};
+        Monde.Copies = {{31, QStringLiteral("admin"), false}, {32, QStringLiteral("dupont"), true}};
+        Monde.SitesVisibles = true;
+        Monde.ListeSites = {{51, QStringLiteral("Nord"), QColor(Qt::red)}, {52, QStringLiteral("Sud"), QColor(Qt::blue)}};
+        Monde.ListeFamilles = {{QStringLiteral("Niveaux"), {{41, QStringLiteral("Licence"), {}}, {42, QStringLiteral("Master"), {}}}}};
         Contexte.DomaineAffichage = test::Intervalle(1, 10);
         Contexte.ChangerDomaineAffichage = [this](const TypeDomaine& D) { NouvelAffichage = D; };
         Contexte.ApresExtraction = [this] { ++Actualisations; };
@@ -62,6 +78,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Fiche.get()));
     }
 
+    template <class T> T& W(const char* ANom) { return static_cast<T&>(Fiche->Controle(ANom)); }
+    void Cocher(const char* AListe, int ARang) { W<QListWidget>(AListe).item(ARang)->setCheckState(Qt::Checked); }
     void Cliquer(const char* ANom) { QTest::mouseClick(&Fiche->CheckBox(ANom), Qt::LeftButton, {}, QPoint(5, 8)); }
     void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
     void Souris(QEvent::Type AType, const TCoordonneeGrille& ACellule)
@@ -96,7 +114,8 @@ protected:
     TCriteresExtractionCours Criteres;
     TEtatExtraction Etat;
     TExtractionEspion Extraction;
-    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}, {}};
+    test::TMondeExtractionCoursEssai Monde;
+    TContexteFicheExtractionCours Contexte{test::TempsEssai(8, 4), Criteres, Etat, nullptr, {}, {}, {}, {}, nullptr};
     std::optional<TypeDomaine> NouvelAffichage;
     int Actualisations = 0;
     std::unique_ptr<TFicheExtractionCours> Fiche;
@@ -254,6 +273,105 @@ TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
         EXPECT_EQ(NouvelAffichage.has_value(), oui);
         EXPECT_EQ(Contexte.DomaineAffichage, oui ? test::Intervalle(1, 12) : test::Intervalle(1, 10));
     }
+}
+
+TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
+{
+    Cocher("ListeTypologie", 1);
+    Cocher("ListeRegroupementCours", 0); // the courses without grouping
+    Cocher("ListeRegroupementCours", 2);
+    Cocher("ListeSite", 1);              // sites that disagree
+    Cocher("ListeSite", 3);
+    W<QComboBox>("ComboBoxDuree").setCurrentIndex(3);
+    W<QComboBox>("ComboBoxPonderation").setCurrentIndex(2);
+    W<QComboBox>("ComboBoxProprietaire").setCurrentIndex(1);
+    W<QComboBox>("ComboBoxAcces").setCurrentIndex(1);
+    QTreeWidgetItem* master = W<QTreeWidget>("ChoixRubriquesTreeControl").topLevelItem(0)->child(1);
+    master->setCheckState(0, Qt::Checked);
+    QTest::mouseClick(&Fiche->Controle("rbToutesLesRubriques"), Qt::LeftButton, {}, QPoint(5, 8));
+    Bouton("BtnExtraire");
+    ASSERT_EQ(Extraction.Appels.size(), 1u);
+    const TCriteresExtractionCours& c = Extraction.Appels[0].Criteres;
+    EXPECT_TRUE(c.AvecTypologies);
+    EXPECT_EQ(c.TypologiesChoisies, (std::set<uint32_t>{2}));
+    EXPECT_TRUE(c.AvecRegroupements);
+    EXPECT_EQ(c.RegroupementsChoisis, (std::set<uint32_t>{0, 8}));
+    EXPECT_TRUE(c.Sites.GetSansSiteExtraction());
+    EXPECT_EQ(c.Sites.NombreSitesExtraction(), 1u);
+    EXPECT_TRUE(c.Sites.SiteExtractionChoisi(52));
+    EXPECT_TRUE(c.AvecDuree);
+    EXPECT_EQ(c.Fiche.DureeDesCours, 3);
+    EXPECT_TRUE(c.AvecPonderation);
+    EXPECT_EQ(c.NumeroPonderation, 4u);
+    EXPECT_EQ(c.NomProprietaire, QStringLiteral("admin"));
+    // Only the copies an access may name are offered for it.
+    EXPECT_EQ(W<QComboBox>("ComboBoxAcces").count(), 2);
+    EXPECT_EQ(c.UtilisateurAcces, 32u);
+    EXPECT_TRUE(c.AvecFamilles);
+    EXPECT_EQ(c.SousFamillesChoisies, (std::set<uint32_t>{42}));
+    EXPECT_FALSE(c.AuMoinsUneSousFamille);
+
+    // A new showing starts from empty lists and blank choices.
+    Extraction.Appels.clear();
+    Ouvrir();
+    Bouton("BtnExtraire");
+    ASSERT_EQ(Extraction.Appels.size(), 1u);
+    const TCriteresExtractionCours& d = Extraction.Appels[0].Criteres;
+    EXPECT_FALSE(d.AvecTypologies || d.AvecRegroupements || d.AvecDuree || d.AvecPonderation || d.AvecFamilles);
+    EXPECT_TRUE(d.NomProprietaire.isEmpty());
+    EXPECT_EQ(d.UtilisateurAcces, 0u);
+    EXPECT_EQ(d.Sites.NombreSitesExtraction(), 0u);
+    EXPECT_FALSE(d.Sites.GetSansSiteExtraction());
+}
+
+TEST_F(FicheExtraction, RessourcesToutesOuAuMoinsUne)
+{
+    auto& toutes = W<TSXSkinRadioButton>("BtnRadioToutesLesRessources");
+    EXPECT_FALSE(toutes.isEnabled());
+    Cocher("ListeMatieres", 0);
+    Cocher("ListeEnseignants", 1);
+    // Subjects do not count: one resource leaves nothing to choose.
+    EXPECT_FALSE(toutes.isEnabled());
+    Cocher("ListeSalles", 0);
+    EXPECT_TRUE(toutes.isEnabled());
+    QTest::mouseClick(&toutes, Qt::LeftButton, {}, QPoint(5, 8));
+    Bouton("BtnExtraire");
+    ASSERT_EQ(Extraction.Appels.size(), 1u);
+    const TCriteresExtractionCours& c = Extraction.Appels[0].Criteres;
+    EXPECT_TRUE(c.ToutesLesRessources);
+    // A heading per kind, then the ticked resources of that kind.
+    std::vector<std::pair<TypeGenreRubrique, uint32_t>> rubriques;
+    for (const TRubriqueCritere& r : c.Fiche.Rubriques)
+        if (r.NumeroRessource != 0 || r.Genre == TypeGenreRubrique::RubMatiere)
+            rubriques.emplace_back(r.Genre, r.NumeroRessource);
+    using G = TypeGenreRubrique;
+    EXPECT_EQ(rubriques, (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubMatiere, 5},
+                                                               {G::RubProfesseur, 12}, {G::RubSalle, 21}}));
+    EXPECT_EQ(c.Fiche.Rubriques.size(), 10u);
+}
+
+TEST_F(FicheExtraction, SansCouleursDeSitesNiFamillesLeursListesDisparaissent)
+{
+    EXPECT_FALSE(Fiche->Controle("PanelFenetreSite").isHidden());
+    EXPECT_FALSE(Fiche->Controle("PanelFenetreFamille").isHidden());
+    Monde.SitesVisibles = false;
+    Monde.ListeFamilles.clear();
+    Ouvrir();
+    EXPECT_TRUE(Fiche->Controle("PanelFenetreSite").isHidden());
+    EXPECT_TRUE(Fiche->Controle("PanelFenetreFamille").isHidden());
+    // Durations: a blank line, then one a place of the day.
+    EXPECT_EQ(W<QComboBox>("ComboBoxDuree").count(), 9);
+    EXPECT_EQ(W<QComboBox>("ComboBoxDuree").itemText(2), QStringLiteral("2h"));
+}
+
+TEST_F(FicheExtraction, UneSemaineSurvoleeDitSaDate)
+{
+    auto& editeur = static_cast<TSXSkinObjetDomaine&>(Fiche->Controle("DomaineExtraction"));
+    ASSERT_TRUE(editeur.SurAccederInfoFantome);
+    // The first week begins on 2 September 2024.
+    EXPECT_EQ(editeur.SurAccederInfoFantome(editeur, editeur.DonnerDomaine(1), 3), QStringLiteral("16/09/2024"));
+    EXPECT_EQ(Fiche->InfoSemaine(1), QStringLiteral("02/09/2024"));
+    EXPECT_TRUE(Fiche->InfoSemaine(0).isEmpty());
 }
 
 } // namespace

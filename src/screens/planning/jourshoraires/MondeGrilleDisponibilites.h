@@ -8,6 +8,8 @@
 #include "screens/planning/jourshoraires/PinceauDisponibilites.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 
+#include "domain/enums/Enumerations.h"
+
 #include <QString>
 
 #include <vector>
@@ -21,6 +23,8 @@ struct IMondeGrilleDisponibilites
     virtual TTempsJoursHoraires Temps() = 0;
     // The courses tab rather than a resource tab.
     virtual bool OngletCours() = 0;
+    // The current list: what the frame asks to select when nothing is.
+    virtual TypeGenreListe GenreListe() = 0;
     // The frame may paint: the right of the current genre (or on courses), not in consultation,
     // weeks to process.
     virtual bool AutoriseModification() = 0;

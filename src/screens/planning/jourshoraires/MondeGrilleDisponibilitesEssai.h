@@ -44,6 +44,7 @@ public:
 
     TTempsJoursHoraires Temps() override { return TempsEssai(PlacesParJour, 1, JoursLundiAVendredi, Visibles); }
     bool OngletCours() override { return Cours; }
+    TypeGenreListe GenreListe() override { return Cours ? TypeGenreListe::GL_Cours : Genre; }
     bool AutoriseModification() override { return Droit && !Consultation; }
     TypeDomaine SemainesTraitement() override { return Traitement; }
     TypeDomaine SemainesAffichage() override { return Affichage; }
@@ -106,6 +107,7 @@ public:
     const uint32_t PlacesParSemaine;
     std::set<uint32_t> Visibles;
     bool Cours = false;
+    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     bool Droit = true;
     bool Consultation = false;
     bool Planning = false;

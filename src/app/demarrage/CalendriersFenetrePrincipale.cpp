@@ -1,0 +1,43 @@
+#include "app/demarrage/CalendriersFenetrePrincipale.h"
+
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "data/basexi/ListeNetBases.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TCalendriersFenetrePrincipale::TCalendriersFenetrePrincipale() = default;
+
+TCalendriersFenetrePrincipale::~TCalendriersFenetrePrincipale()
+{
+    Fermer();
+}
+
+void TCalendriersFenetrePrincipale::Ouvrir(TSXSkinObjetDomaine* APanneau)
+{
+    Fermer();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    if (!APanneau || !base || !parametres || !visibilites)
+        return;
+    FPanneau = APanneau;
+    FCalendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+    LierCalendriersObjetDomaine(*APanneau, *base, *FCalendriers);
+}
+
+void TCalendriersFenetrePrincipale::Fermer()
+{
+    // Only a week panel is ever kept.
+    if (FPanneau)
+        DelierCalendriersObjetDomaine(*static_cast<TSXSkinObjetDomaine*>(FPanneau.data()));
+    FPanneau = nullptr;
+    FCalendriers.reset();
+}
+
+} // namespace orv

@@ -1,0 +1,34 @@
+#pragma once
+// The main window's week panel bound to the connected user's calendars while a base is shown:
+// its calendar list, the choice of the current calendar with the period buttons, the week hints.
+//
+//   TCalendriersFenetrePrincipale calendriers;
+//   calendriers.Ouvrir(ecran.ObjetDomaine());   // the base and the user's settings loaded
+//   calendriers.Fermer();                       // before the base closes
+
+#include <QPointer>
+
+#include <memory>
+
+namespace orv {
+
+class TCalendriersUtilisateurConnecte;
+class TSXSkinObjetDomaine;
+
+class TCalendriersFenetrePrincipale
+{
+public:
+    TCalendriersFenetrePrincipale();
+    ~TCalendriersFenetrePrincipale();
+
+    // Nothing without a panel, an open base, the user's settings or his visibility.
+    void Ouvrir(TSXSkinObjetDomaine* APanneau);
+    void Fermer();
+
+private:
+    // Guarded: the window may go before the binding.
+    QPointer<QObject> FPanneau;
+    std::unique_ptr<TCalendriersUtilisateurConnecte> FCalendriers;
+};
+
+} // namespace orv

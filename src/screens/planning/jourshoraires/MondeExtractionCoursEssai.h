@@ -1,0 +1,34 @@
+#pragma once
+// A prepared world of the course extraction dialog for its tests: each list is a table the test
+// fills before the dialog shows.
+
+#include "screens/planning/jourshoraires/MondeExtractionCours.h"
+
+#include <map>
+
+namespace orv::test {
+
+struct TMondeExtractionCoursEssai : IMondeExtractionCours
+{
+    std::vector<TElementExtraction> Ressources(TypeGenreRubrique AGenre) const override
+    {
+        const auto it = RessourcesParGenre.find(AGenre);
+        return it == RessourcesParGenre.end() ? std::vector<TElementExtraction>{} : it->second;
+    }
+    std::vector<TElementExtraction> Typologies() const override { return ListeTypologies; }
+    std::vector<TElementExtraction> Regroupements() const override { return ListeRegroupements; }
+    std::vector<TElementExtraction> Ponderations() const override { return ListePonderations; }
+    QString DureeEnChaine(uint32_t APlaces) const override { return QStringLiteral("%1h").arg(APlaces); }
+    std::vector<TCopieExtraction> CopiesUtilisateurs() const override { return Copies; }
+    bool AvecSites() const override { return SitesVisibles; }
+    std::vector<TElementExtraction> Sites() const override { return ListeSites; }
+    std::vector<TFamilleExtraction> Familles() const override { return ListeFamilles; }
+
+    std::map<TypeGenreRubrique, std::vector<TElementExtraction>> RessourcesParGenre;
+    std::vector<TElementExtraction> ListeTypologies, ListeRegroupements, ListePonderations, ListeSites;
+    std::vector<TCopieExtraction> Copies;
+    bool SitesVisibles = false;
+    std::vector<TFamilleExtraction> ListeFamilles;
+};
+
+} // namespace orv::test
