@@ -21,6 +21,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "data/lignes/CleTriTexte.h"
 #include "data/lignes/ReconstructionDifferee.h"
 #include "data/lignes/TableLignes.h"
 
@@ -30,6 +31,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace orv {
@@ -117,7 +119,12 @@ public:
             [](const T& A) { return A.Numero != 0; });
         FSelection = TListeArticles<T>::Creer(this);
     }
-    ~TAffichageLignes() override { FSelection->Liberer(); }
+    ~TAffichageLignes() override
+    {
+        if (FListePendantEdition)
+            FListePendantEdition->Liberer();
+        FSelection->Liberer();
+    }
     TAffichageLignes(const TAffichageLignes&) = delete;
     TAffichageLignes& operator=(const TAffichageLignes&) = delete;
 
@@ -136,9 +143,15 @@ public:
     void Initialiser(bool AAvecNonExtrait)
     {
         FReconstruction.Executer([this, AAvecNonExtrait] {
+            // A frozen list of the edit mode is made again from the new rows.
+            const bool figee = FListePendantEdition != nullptr;
+            if (figee)
+                SetModeEdition(false);
             this->Clear();
             FAvecNonExtrait = AAvecNonExtrait;
             RemplirLignes();
+            if (figee)
+                SetModeEdition(true);
         });
     }
     // The business articles of these numbers changed: their rows are made again, destroyed
@@ -159,8 +172,31 @@ public:
 
     // ---- Lines ----
 
-    uint32_t NombreArticlesVisibles() const { return IndexTri->Enabled() ? IndexTri->Count() : 0; }
-    TArticle<T>* GetArticleDeRang(uint32_t ARang) { return IndexTri->Enabled() ? IndexTri->ArticleDuRang(ARang) : nullptr; }
+    // While a frozen list of the edit mode stands, ranks are its entries (rank r: entry r - 1).
+    uint32_t NombreArticlesVisibles() const
+    {
+        if (FListePendantEdition)
+            return uint32_t(FListePendantEdition->Count());
+        return IndexTri->Enabled() ? IndexTri->Count() : 0;
+    }
+    TArticle<T>* GetArticleDeRang(uint32_t ARang)
+    {
+        if (FListePendantEdition)
+            return ARang == 0 ? nullptr : FListePendantEdition->Get(int32_t(std::min<uint32_t>(ARang, INT32_MAX)) - 1);
+        return IndexTri->Enabled() ? IndexTri->ArticleDuRang(ARang) : nullptr;
+    }
+    // The rank of a row; 0 for none or a row not shown.
+    uint32_t RangArticle(const TArticle<T>* AArticle)
+    {
+        if (!AArticle)
+            return 0;
+        if (FListePendantEdition) {
+            const std::vector<uint32_t>& numeros = FListePendantEdition->Numeros();
+            const auto it = std::find(numeros.begin(), numeros.end(), AArticle->FNumero);
+            return it == numeros.end() ? 0 : uint32_t(it - numeros.begin() + 1);
+        }
+        return IndexTri->RangArticle(AArticle);
+    }
     // The line at that rank, completed first when asked; false (ALigne emptied) when none.
     bool GetElementDeRang(uint32_t ARang, bool ACompleterAffichage, T& ALigne)
     {
@@ -198,7 +234,7 @@ public:
     {
         uint32_t meilleur = 0;
         for (TArticle<T>* a : ArticlesDuNumero(ANumero))
-            if (const uint32_t r = IndexTri->RangArticle(a); r != 0 && (meilleur == 0 || r < meilleur))
+            if (const uint32_t r = RangArticle(a); r != 0 && (meilleur == 0 || r < meilleur))
                 meilleur = r;
         return meilleur;
     }
@@ -229,15 +265,16 @@ public:
     void SetColTri1(C AColonne) { ChangerColonneTri(FColTri1, AColonne); }
     void SetColTri2(C AColonne) { ChangerColonneTri(FColTri2, AColonne); }
     const TEnsembleColonnesLignes& ColonnesVisibles() const { return FColonnesVisibles; }
-    // The columns newly shown get their values in the rows already complete; the others get
-    // every visible column when drawn.
+    // The columns newly shown get their values in the rows already complete (in every row for
+    // a list that asked so); the others get every visible column when drawn.
     void SetColonnesVisibles(const TEnsembleColonnesLignes& AColonnes)
     {
         const TEnsembleColonnesLignes anciennes = FColonnesVisibles;
         FColonnesVisibles = AColonnes;
         for (uint32_t n : this->NumerosArticles()) {
             T ligne;
-            if (!this->TryGet(n, ligne) || !ligne.EstCalcule || ligne.FNiveauCumul == NiveauEnteteRubrique)
+            if (!this->TryGet(n, ligne) || (!ligne.EstCalcule && !FNouvellesColonnesPartout)
+                || ligne.FNiveauCumul == NiveauEnteteRubrique)
                 continue;
             bool change = false;
             for (int32_t c = 0; c < FNombreColonnes; ++c)
@@ -293,7 +330,7 @@ public:
     {
         std::vector<uint32_t> rangs;
         for (uint32_t n : FSelection->Numeros())
-            if (const uint32_t r = IndexTri->RangArticle(this->GetArticle(n)); r != 0)
+            if (const uint32_t r = RangArticle(this->GetArticle(n)); r != 0)
                 rangs.push_back(r);
         TrierSansDoublons(rangs);
         return rangs;
@@ -365,11 +402,26 @@ public:
     // ---- Edit mode ----
 
     bool EnEdition() const { return FEnEdition; }
-    // While editing, a changed line keeps its place (lines made meanwhile come last).
+    // While editing, a changed line keeps its place (lines made meanwhile come last, or, for a
+    // list that edits over a frozen list, are not shown until the mode ends).
     void SetModeEdition(bool AEnEdition)
     {
         if (AEnEdition == FEnEdition)
             return;
+        if (FEditionParListeFigee) {
+            FEnEdition = AEnEdition;
+            if (AEnEdition) {
+                // The shown rows in their order; the index off, so nothing moves, appears or
+                // vanishes under the cell being edited but a destroyed row.
+                FListePendantEdition = IndexTri->CopieListeArticles();
+                IndexTri->SetEnabled(false);
+            } else {
+                IndexTri->SetEnabled(true);
+                FListePendantEdition->Liberer();
+                FListePendantEdition = nullptr;
+            }
+            return;
+        }
         if (AEnEdition) {
             const std::vector<uint32_t> ordre = IndexTri->NumerosArticles();
             for (size_t i = 0; i < ordre.size(); ++i) {
@@ -434,7 +486,81 @@ public:
         RubriquesDeployees = memoire;
     }
 
+    // ---- Rubric helpers shared by the lists grouped by rubric ----
+
+    // The order of two rows' rubrics: rubric 0 (no sub-family) last, the others by the
+    // collation keys of their titles (CleRubrique of the row); 0 for one rubric or equal titles.
+    static int32_t CompareRubriqueZeroEnDernier(const T& A, const T& B)
+    {
+        if (A.FNumeroRubrique == B.FNumeroRubrique)
+            return 0;
+        if (A.FNumeroRubrique == 0)
+            return 1;
+        if (B.FNumeroRubrique == 0)
+            return -1;
+        return ComparerClesTri(A.CleRubrique, B.CleRubrique);
+    }
+
+    // Selects the rows a family selection names (ATrouver(rubric, article): the row filed there,
+    // or none), then, for each of ANumeros no row found so stands for (ACle(row): the number
+    // the row stands for in ANumeros), its first row shown, or else its first row
+    // (APremier(number, shown only)); headings never. The selection is emptied first. S is the
+    // family selection's type.
+    template <class S, class FTrouver, class FCle, class FPremier>
+    void SelectionnerSelonFamille(S* ASelectionFamilles, const std::vector<uint32_t>& ANumeros, FTrouver ATrouver,
+                                 FCle ACle, FPremier APremier)
+    {
+        FSelection->Vider();
+        const bool familleVide = !ASelectionFamilles || ASelectionFamilles->EstVide();
+        if (familleVide && ANumeros.empty())
+            return;
+        std::set<uint32_t> restants(ANumeros.begin(), ANumeros.end());
+        if (!familleVide)
+            for (uint32_t rubrique : ASelectionFamilles->GetListeRubriques())
+                for (uint32_t article : ASelectionFamilles->GetArticlesSelectionnesDeRubrique(rubrique))
+                    if (TArticle<T>* a = ATrouver(rubrique, article)) {
+                        FSelection->Ajouter(a);
+                        restants.erase(ACle(a->Contenu));
+                    }
+        for (uint32_t n : restants) {
+            TArticle<T>* a = APremier(n, true);
+            if (!a)
+                a = APremier(n, false);
+            if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && !FSelection->Contient(a))
+                FSelection->Ajouter(a);
+        }
+    }
+    // Files each selected row under its rubric in the family selection (emptied first).
+    template <class S>
+    void RenseignerSelectionFamilleDesLignes(S& ASelectionParFamille) const
+    {
+        ASelectionParFamille.Vider();
+        for (uint32_t n : FSelection->Numeros())
+            if (const TArticle<T>* a = this->GetArticle(n))
+                ASelectionParFamille.AjouterUnArticleALaRubrique(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+    }
+    // The rubrics of the selected rows filed under a heading that is folded (AEntete(rubric):
+    // the heading's row, or none).
+    template <class FEntete>
+    std::set<uint32_t> RubriquesPlieesDeLaSelection(FEntete AEntete)
+    {
+        std::set<uint32_t> pliees;
+        for (uint32_t n : FSelection->Numeros())
+            if (const TArticle<T>* a = this->GetArticle(n); a && a->Contenu.FNiveauCumul == NiveauLigneDeRubrique)
+                if (const TArticle<T>* entete = AEntete(a->Contenu.FNumeroRubrique);
+                    entete && !entete->Contenu.FRubriqueDeployee)
+                    pliees.insert(a->Contenu.FNumeroRubrique);
+        return pliees;
+    }
+
 protected:
+    // Edit mode over a frozen copy of the shown rows, the sort index off (rather than frozen
+    // ranks compared first): asked once, by a list's constructor.
+    void EditerParListeFigee() { FEditionParListeFigee = true; }
+    // Columns newly shown get their values in every row, complete or not (asked once, by a
+    // list's constructor).
+    void CalculerNouvellesColonnesPartout() { FNouvellesColonnesPartout = true; }
+
     // The numbers of the extracted business articles, or of the others.
     virtual std::vector<uint32_t> NumerosArticlesMetier(bool AExtraits) = 0;
     // Whether the business article still exists; whether it should have a row.
@@ -564,6 +690,10 @@ private:
     bool FAvecNonExtrait = false;
     uint32_t FNombreExtraitEtNonExtrait = 0;
     bool FEnEdition = false;
+    bool FEditionParListeFigee = false;
+    bool FNouvellesColonnesPartout = false;
+    // The shown rows when a frozen edit mode began (none outside it).
+    TListeArticles<T>* FListePendantEdition = nullptr;
     TReconstructionDifferee FReconstruction;
 };
 

@@ -388,43 +388,25 @@ void TAffichageListeAbsenceEleve::SetSelectionSelonRelationFamille(ISelectionFam
                                                                    const std::vector<uint32_t>& AAbsencesSelectionnes,
                                                                    bool ADeployerSiBesoin)
 {
-    Selection().Vider();
-    if ((!ASelectionFamilles || ASelectionFamilles->EstVide()) && AAbsencesSelectionnes.empty())
-        return;
-    std::set<uint32_t> restantes(AAbsencesSelectionnes.begin(), AAbsencesSelectionnes.end());
-    if (ASelectionFamilles)
-        for (uint32_t r : ASelectionFamilles->GetListeRubriques())
-            for (uint32_t n : ASelectionFamilles->GetArticlesSelectionnesDeRubrique(r).CopierVersTableau())
-                if (const TArticle<T>* a = GetArticleDeNiveauNumeroRubriqueEtAbsence(NiveauLigneDeRubrique, r, n)) {
-                    Selection().Ajouter(a);
-                    restantes.erase(n);
-                }
-    for (uint32_t n : restantes) {
-        const TArticle<T>* a = GetPremierArticleDAbsenceEleve(n, true);
-        if (!a)
-            a = GetPremierArticleDAbsenceEleve(n, false);
-        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
-            Selection().Ajouter(a);
-    }
+    SelectionnerSelonFamille(
+        ASelectionFamilles, AAbsencesSelectionnes,
+        [this](uint32_t ARubrique, uint32_t AAbsence) {
+            return GetArticleDeNiveauNumeroRubriqueEtAbsence(NiveauLigneDeRubrique, ARubrique, AAbsence);
+        },
+        [](const T& ALigne) { return ALigne.Numero; },
+        [this](uint32_t AAbsence, bool AVisibles) { return GetPremierArticleDAbsenceEleve(AAbsence, AVisibles); });
     if (!ADeployerSiBesoin)
         return;
-    std::set<uint32_t> pliees;
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n); a && a->Contenu.FNiveauCumul == NiveauLigneDeRubrique)
-            if (const TArticle<T>* e =
-                    GetArticleDeNiveauNumeroRubriqueEtAbsence(NiveauEnteteRubrique, a->Contenu.FNumeroRubrique, 0);
-                e && !e->Contenu.FRubriqueDeployee)
-                pliees.insert(a->Contenu.FNumeroRubrique);
+    const std::set<uint32_t> pliees = RubriquesPlieesDeLaSelection([this](uint32_t ARubrique) {
+        return GetArticleDeNiveauNumeroRubriqueEtAbsence(NiveauEnteteRubrique, ARubrique, 0);
+    });
     for (uint32_t r : pliees)
         PloyerOuDeployerLaRubriqueNumero(r, true);
 }
 
 void TAffichageListeAbsenceEleve::RenseignerSelectionFamille(ISelectionFamille& ASelectionParFamille)
 {
-    ASelectionParFamille.Vider();
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n))
-            ASelectionParFamille.AjouterUnArticleALaRubrique(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+    RenseignerSelectionFamilleDesLignes(ASelectionParFamille);
 }
 
 // ---- Values and order
@@ -538,17 +520,8 @@ int32_t TAffichageListeAbsenceEleve::CompareOrdreAffichage(const T& A, const T& 
     auto selonColonne = [this](const T& X, const T& Y) { return TMere::CompareIndexTri(X, Y); };
     if (!FAffichageParCumul)
         return selonColonne(A, B);
-    int32_t r = 0;
-    if (A.FNumeroRubrique != B.FNumeroRubrique) {
-        // The heading of rubric 0 and its rows come last.
-        if (A.FNumeroRubrique == 0)
-            return 1;
-        if (B.FNumeroRubrique == 0)
-            return -1;
-        r = ComparerClesTri(A.CleRubrique, B.CleRubrique);
-    } else if (A.FNiveauCumul == NiveauEnteteRubrique && B.FNiveauCumul == NiveauEnteteRubrique)
-        r = ComparerClesTri(A.CleRubrique, B.CleRubrique);
-    if (r != 0)
+    // The heading of rubric 0 and its rows come last.
+    if (const int32_t r = CompareRubriqueZeroEnDernier(A, B); r != 0)
         return r;
     if (A.FNiveauCumul == B.FNiveauCumul)
         return selonColonne(A, B);

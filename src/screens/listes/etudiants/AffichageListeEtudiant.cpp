@@ -548,23 +548,8 @@ int32_t TAffichageListeEtudiant::CompareOrdreAffichage(const T& A, const T& B) c
     auto selonColonnes = [this](const T& X, const T& Y) { return TMere::CompareIndexTri(X, Y); };
     if (!FAffichageParCumul)
         return selonColonnes(A, B);
-    int32_t r = 0;
-    if (A.FNiveauCumul == NiveauEnteteRubrique && B.FNiveauCumul == NiveauEnteteRubrique) {
-        if (A.FNumeroRubrique != B.FNumeroRubrique) {
-            if (A.FNumeroRubrique == 0)
-                return 1;
-            if (B.FNumeroRubrique == 0)
-                return -1;
-        }
-        r = ComparerClesTri(A.CleRubrique, B.CleRubrique);
-    } else if (A.FNumeroRubrique != B.FNumeroRubrique) {
-        if (A.FNumeroRubrique == 0)
-            return 1;
-        if (B.FNumeroRubrique == 0)
-            return -1;
-        r = ComparerClesTri(A.CleRubrique, B.CleRubrique);
-    }
-    if (r != 0)
+    // The heading of rubric 0 and its rows come last.
+    if (const int32_t r = CompareRubriqueZeroEnDernier(A, B); r != 0)
         return r;
     if (A.FNiveauCumul == B.FNiveauCumul)
         return selonColonnes(A, B);
@@ -709,38 +694,24 @@ void TAffichageListeEtudiant::SetSelectionSelonRelationFamille(ISelectionFamille
                                                                const std::vector<uint32_t>& AEtudiantsSelectionnes,
                                                                bool ADeployerSiBesoin)
 {
-    Selection().Vider();
-    if ((!ASelectionFamilles || ASelectionFamilles->EstVide()) && AEtudiantsSelectionnes.empty())
-        return;
-    std::set<uint32_t> restants(AEtudiantsSelectionnes.begin(), AEtudiantsSelectionnes.end());
-    if (ASelectionFamilles)
-        for (uint32_t r : ASelectionFamilles->GetListeRubriques())
-            for (uint32_t s : ASelectionFamilles->GetArticlesSelectionnesDeRubrique(r).CopierVersTableau())
-                if (const TArticle<T>* a = GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauLigneDeRubrique, r, s)) {
-                    Selection().Ajouter(a);
-                    restants.erase(s);
-                }
-    for (uint32_t s : restants) {
-        const TArticle<T>* a = GetPremierArticleDEtudiant(s, true);
-        if (!a)
-            a = GetPremierArticleDEtudiant(s, false);
-        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique)
-            Selection().Ajouter(a);
-    }
+    SelectionnerSelonFamille(
+        ASelectionFamilles, AEtudiantsSelectionnes,
+        [this](uint32_t ARubrique, uint32_t AEtudiant) {
+            return GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauLigneDeRubrique, ARubrique, AEtudiant);
+        },
+        [](const T& ALigne) { return ALigne.Numero; },
+        [this](uint32_t AEtudiant, bool AVisibles) { return GetPremierArticleDEtudiant(AEtudiant, AVisibles); });
     if (!ADeployerSiBesoin)
         return;
     bool deploye = false;
-    for (uint32_t n : Selection().Numeros()) {
-        const TArticle<T>* a = GetArticle(n);
-        if (!a || a->Contenu.FNiveauCumul != NiveauLigneDeRubrique)
-            continue;
-        const TArticle<T>* entete =
-            GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauEnteteRubrique, a->Contenu.FNumeroRubrique, 0);
-        if (!entete || entete->Contenu.FRubriqueDeployee)
-            continue;
-        T copie = entete->Contenu;
+    auto entete = [this](uint32_t ARubrique) {
+        return GetArticleDeNiveauNumeroRubriqueEtEtudiant(NiveauEnteteRubrique, ARubrique, 0);
+    };
+    for (uint32_t rubrique : RubriquesPlieesDeLaSelection(entete)) {
+        const TArticle<T>* e = entete(rubrique);
+        T copie = e->Contenu;
         copie.FRubriqueDeployee = true;
-        ModifierArticle(entete->FNumero, copie);
+        ModifierArticle(e->FNumero, copie);
         FMonde.DefinirDeployee(copie.FNumeroRubrique, true);
         deploye = true;
     }
@@ -750,10 +721,7 @@ void TAffichageListeEtudiant::SetSelectionSelonRelationFamille(ISelectionFamille
 
 void TAffichageListeEtudiant::RenseignerSelectionFamille(ISelectionFamille& ASelectionParFamille)
 {
-    ASelectionParFamille.Vider();
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n))
-            ASelectionParFamille.AjouterUnArticleALaRubrique(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+    RenseignerSelectionFamilleDesLignes(ASelectionParFamille);
 }
 
 // ---- What the shared shape asks

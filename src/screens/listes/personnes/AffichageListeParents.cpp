@@ -9,6 +9,7 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Profession.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/Situation.h"
 
@@ -89,6 +90,28 @@ TAffichageListeParents::TAffichageListeParents(const TContexteListesPersonnes& A
                                                const TEnsembleColonnesLignes& AColParentsVisibles)
     : TAffichageLignes(AColTri1, AColTri2, AColParentsVisibles, TColonnesParents::Nombre), FContexte(AContexte)
 {
+    CalculerNouvellesColonnesPartout();
+}
+
+QString TAffichageListeParents::GetHint(const QString& ANomColonne, uint32_t ALigne)
+{
+    TypeColonneParents colonne{};
+    TypeAffichageListeParents ligne;
+    if (!ColonneDeNom(ANomColonne, colonne) || !GetElementDeLigne(ALigne, ligne))
+        return {};
+    return TexteDeColonne(ligne, colonne);
+}
+
+void TAffichageListeParents::MettreAJourLignesNumero(uint32_t ANumero)
+{
+    // A parent whose name was emptied leaves the list, as he would at the next Initialiser.
+    TypeResponsable p;
+    if (FContexte.Base.XiResponsable()->TryGet(ANumero, p) && p.Nom.isEmpty()) {
+        for (TArticle<TypeAffichageListeParents>* a : ArticlesDuNumero(ANumero))
+            DetruireArticle(a);
+        return;
+    }
+    TAffichageLignes::MettreAJourLignesNumero(ANumero);
 }
 
 bool TAffichageListeParents::GetElementDeRang(uint32_t ARang, bool ACompleterAffichage,
@@ -178,7 +201,8 @@ void TAffichageListeParents::CalculerColonne(TypeAffichageListeParents& L, Col C
     case Col::ColParentsPays: *champ = LibellePaysParent(base, p.Adresse.NumeroPays); break;
     case Col::ColParentsTelFixe: *champ = p.TelephoneFixe; break;
     case Col::ColParentsTelPortIndicatif:
-        *champ = AAvecPlus ? QStringLiteral("+") + p.TelephonePortable.Indicatif : p.TelephonePortable.Indicatif;
+        *champ = AAvecPlus ? TxtOuDefaut(u"EcrListeParentsPlusIndicatif", QStringLiteral("+")) + p.TelephonePortable.Indicatif
+                           : p.TelephonePortable.Indicatif;
         break;
     case Col::ColParentsTelPort: *champ = p.TelephonePortable.Numero; break;
     case Col::ColParentsTelBureau: *champ = p.TelephoneBureau; break;

@@ -76,6 +76,11 @@ public:
     {
         return GetElementDeRang(ARang, false, ALigne);
     }
+    // The text of the named column in the row at that rank as stored (never completed); empty
+    // for another name or no row.
+    QString GetHint(const QString& ANomColonne, uint32_t ALigne);
+    // The columns newly shown are computed in every row, complete or not.
+    void SetColParentsVisibles(const TEnsembleColonnesLignes& AColonnes) { SetColonnesVisibles(AColonnes); }
     // The row of one parent, made with its sort values; false when the parent has no name
     // (or no longer exists).
     bool CreerLigneParents(uint32_t ANumeroParent) { return AjouterLigne(ANumeroParent) != nullptr; }
@@ -107,6 +112,8 @@ protected:
     QString TexteColonne(const TypeAffichageListeParents& ALigne, TypeColonneParents AColonne) const override;
     // Counts the refused parents out of NombreExtraitEtNonExtrait.
     void RemplirLignes() override;
+    // A parent whose name became empty loses his row; otherwise as every list.
+    void MettreAJourLignesNumero(uint32_t ANumero) override;
 
 private:
     // The column's text (the calling code with or without its "+").

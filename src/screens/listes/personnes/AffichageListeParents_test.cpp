@@ -9,6 +9,7 @@
 #include "domain/referentiel/Profession.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
@@ -169,6 +170,10 @@ TEST_F(ListeParents, TextesDesColonnes)
     EXPECT_EQ(brute.Adresse, QStringLiteral("3 place  Bât. C "));
     EXPECT_EQ(brute.TelPortInd, QStringLiteral("32"));
     EXPECT_TRUE(brute.Pays.isEmpty());
+    // A hint reads the row as stored: no completion, the bare code.
+    EXPECT_EQ(liste.GetHint(QStringLiteral("ColParentsTelPortIndicatif"), liste.RangDuNumero(Bernard)),
+              QStringLiteral("32"));
+    EXPECT_FALSE(Ligne(liste, Bernard, false).EstCalcule);
 
     const TypeAffichageListeParents bernard = Ligne(liste, Bernard, true);
     EXPECT_TRUE(bernard.EstCalcule);
@@ -189,7 +194,10 @@ TEST_F(ListeParents, TextesDesColonnes)
     EXPECT_EQ(Affiches(liste), (VP{Dupont, Bernard, Martin})) << "drawing a row does not move it";
     EXPECT_EQ(liste.GetHint(QStringLiteral("ColParentsProfession"), liste.RangDuNumero(Martin)),
               QStringLiteral("Médecin"));
+    EXPECT_EQ(liste.GetHint(QStringLiteral("ColParentsTelPortIndicatif"), liste.RangDuNumero(Martin)),
+              QStringLiteral("+33"));
     EXPECT_TRUE(liste.GetHint(QStringLiteral("ColParentsInconnue"), 1).isEmpty());
+    EXPECT_TRUE(liste.GetHint(QStringLiteral("ColParentsNom"), 9).isEmpty());
 
     // A new sort column: every row incomplete again, the drawn code bare until drawn again.
     liste.SetColTri2(ColP::ColParentsTelPortIndicatif);
@@ -218,6 +226,36 @@ TEST_F(ListeParents, TextesDesColonnes)
         adr.Adresse4 = QString::fromUtf8(a.L4);
         EXPECT_EQ(AdresseParentPourAffichage(adr), QString::fromUtf8(a.Texte)) << a.Texte;
     }
+}
+
+TEST_F(ListeParents, LePlusDeLIndicatifSuitLaLangue)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("EcrListeParentsPlusIndicatif"), QStringLiteral("00")}}));
+    Modifier(Martin, [](TypeResponsable& r) { r.TelephonePortable.Indicatif = QStringLiteral("33"); });
+    TAffichageListeParents liste(Contexte, ColP::ColParentsNom, ColP::ColParentsPrenom, Toutes());
+    liste.Initialiser(false);
+    EXPECT_EQ(Ligne(liste, Martin, true).TelPortInd, QStringLiteral("0033"));
+}
+
+TEST_F(ListeParents, ColonnesAjouteesDansToutesLesLignes)
+{
+    Modifier(Martin, [&](TypeResponsable& r) {
+        r.NumeroProfession = Medecin;
+        r.Adresse.NumeroPays = France;
+    });
+    TAffichageListeParents liste(Contexte, ColP::ColParentsNom, ColP::ColParentsPrenom,
+                                 TEnsembleColonnesLignes{ColP::ColParentsNom, ColP::ColParentsPrenom});
+    liste.Initialiser(false);
+    ASSERT_FALSE(Ligne(liste, Martin, false).EstCalcule);
+    TEnsembleColonnesLignes colonnes{ColP::ColParentsNom, ColP::ColParentsPrenom, ColP::ColParentsPays,
+                                     ColP::ColParentsProfession};
+    liste.SetColParentsVisibles(colonnes);
+    // The new columns are in the row not drawn yet, which stays incomplete.
+    const TypeAffichageListeParents martin = Ligne(liste, Martin, false);
+    EXPECT_FALSE(martin.EstCalcule);
+    EXPECT_EQ(martin.Pays, QStringLiteral("France"));
+    EXPECT_EQ(martin.Profession, QStringLiteral("Médecin"));
 }
 
 TEST_F(ListeParents, LignesEgalesEtIndexInactif)
@@ -268,6 +306,12 @@ TEST_F(ListeParents, MiseAJourDesLignes)
     EXPECT_EQ(liste.GetParentsSelectionnes(), (VP{Martin})) << "the deleted parent's row left the selection";
     EXPECT_EQ(liste.NombreParentsSelectionnees(), 1u);
     EXPECT_EQ(liste.NumeroPremierParentsSelectionne(), Martin);
+
+    // A parent whose name is emptied leaves the list and the selection.
+    Modifier(Martin, [](TypeResponsable& r) { r.Nom.clear(); });
+    liste.MettreAJourLignes({Martin});
+    EXPECT_EQ(Affiches(liste), (VP{Bernard, nouveau}));
+    EXPECT_TRUE(liste.GetParentsSelectionnes().empty());
 
     // With the filter on, a new parent the user may not see gets no row.
     Parametres.Filtrage = true;

@@ -131,6 +131,8 @@ TAffichageListeRegroupement::TAffichageListeRegroupement(const TContexteListesPe
         },
         [](const T& A) { return A.NumeroRessource != 0; });
     FContexte.Base.XiRessource()->InitialiserRessource(FRegroupementSaisi, TypeGenreRessource::Classe);
+    EditerParListeFigee();
+    CalculerNouvellesColonnesPartout();
 }
 
 void TAffichageListeRegroupement::Initialiser(const std::vector<uint32_t>& ANumerosRelationRessources)
@@ -339,8 +341,7 @@ int32_t TAffichageListeRegroupement::ComparerOrdre(const T& A, const T& B)
 
 int32_t TAffichageListeRegroupement::CompareIndexTri(const T& A, const T& B) const
 {
-    if (EnEdition() && (A.FRangFige != 0 || B.FRangFige != 0))
-        return TAffichageLignes::CompareIndexTri(A, B);
+    // The edit mode freezes a list of the shown rows instead of ranks: the order stays this one.
     return ComparerOrdre(A, B);
 }
 
@@ -454,7 +455,6 @@ void TAffichageListeRegroupement::RefaireLigne(TArticle<T>* AArticle, bool AGrou
     InitialiserLigne(AArticle->Contenu.Numero, ligne);
     InitialiserValeurNecessairePourColTri(ligne, ColTri1());
     ligne.FGroupeDeploye = AGroupeDeploye;
-    ligne.FRangFige = AArticle->Contenu.FRangFige;
     LierAuGroupe(ligne);
     const bool groupe = ligne.EstLigneGroupe() || AArticle->Contenu.EstLigneGroupe();
     const uint32_t numeroGroupe = groupe ? std::max(ligne.FNumeroGroupe, AArticle->Contenu.FNumeroGroupe) : 0;

@@ -13,6 +13,8 @@
 //   QString bulle = liste.GetHint(QStringLiteral("ColGroupeNom"), rang, marge, toujours);
 //
 // Ranks count the rows shown, from 1. A row's business number (Numero) is its relation.
+// While a cell is edited (SetModeEdition), ranks are those of the rows shown when the mode
+// began: rows made meanwhile wait for its end, a destroyed row drops out.
 //
 // Threads: the user-interface thread only.
 

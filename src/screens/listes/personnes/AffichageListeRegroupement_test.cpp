@@ -218,6 +218,53 @@ TEST_F(ListeRegroupement, MisesAJourEtColonneDeTri)
     EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GSport, C6A, CAlpha}));
 }
 
+TEST_F(ListeRegroupement, ModeEditionSurLignesFigees)
+{
+    TAffichageListeRegroupement liste(Contexte, ColGr::ColGroupeNom, Toutes());
+    liste.Initialiser(false);
+    liste.SetModeEdition(true);
+    EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GLangues, C6A, GSport, C6A, CAlpha}));
+
+    // A renamed member keeps its line; a new row waits for the end of the mode; a destroyed one
+    // drops out, the lines above it keeping their ranks.
+    Renommer(C6B, QStringLiteral("Zzz"));
+    const uint32_t nouvelle = Base.Relier(GAlpha, CAlpha);
+    b().XiRelationRessources()->DetruireCS(RLangues6A);
+    liste.MettreAJourLignes({RAlpha6B, nouvelle, RLangues6A});
+    EXPECT_EQ(Affiches(liste), (VG{GAlpha, C6B, GLangues, GSport, C6A, CAlpha}));
+    EXPECT_EQ(Rang(liste, RSport), 4u);
+    EXPECT_EQ(Rang(liste, nouvelle), 0u);
+    liste.SetSelection({4, 9});
+    EXPECT_EQ(liste.GetSelection(), (VG{4}));
+    EXPECT_EQ(liste.NumeroPremiereRelationRessourceSelectionnee(), RSport);
+    TypeAffichageListeRegroupement l;
+    EXPECT_TRUE(liste.GetElementDeRang(2, true, l));
+    EXPECT_EQ(l.Nom, QStringLiteral("Zzz"));
+    EXPECT_FALSE(liste.GetElementDeRang(7, true, l));
+
+    // A new fill keeps the mode, frozen over the new rows in display order.
+    liste.Initialiser(false);
+    EXPECT_TRUE(liste.EnEdition());
+    const VG attendu{GAlpha, CAlpha, C6B, GLangues, GSport, C6A, CAlpha};
+    EXPECT_EQ(Affiches(liste), attendu);
+    liste.SetModeEdition(false);
+    EXPECT_EQ(Affiches(liste), attendu);
+}
+
+TEST_F(ListeRegroupement, ColonnesAjouteesDansToutesLesLignes)
+{
+    TypeRessource sport = b().XiRessource()->Get(GSport);
+    sport.EffectifSaisi = 24;
+    b().XiRessource()->ModifierCS(GSport, sport);
+    TAffichageListeRegroupement liste(Contexte, ColGr::ColGroupeNom, TEnsembleColonnesLignes{ColGr::ColGroupeNom});
+    liste.Initialiser(false);
+    liste.SetColonnesVisibles(TEnsembleColonnesLignes{ColGr::ColGroupeNom, ColGr::ColGroupeEffSaisi});
+    TypeAffichageListeRegroupement l;
+    ASSERT_TRUE(liste.GetElementDeRang(Rang(liste, RSport), false, l));
+    EXPECT_FALSE(l.EstCalcule);
+    EXPECT_EQ(l.EffectifSaisi, QStringLiteral("24"));
+}
+
 TEST_F(ListeRegroupement, RegroupementSaisiEtBulles)
 {
     TAffichageListeRegroupement liste(Contexte, ColGr::ColGroupeNom, Toutes());

@@ -1,5 +1,6 @@
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
+#include "business/cumuls/MiseAJourOccupation.h"
 #include "business/familles/SelectionFamille.h"
 #include "data/lignes/CleTriTexte.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -94,6 +95,8 @@ void TAffichageListeProfesseur::RemplirLignes()
 
 bool TAffichageListeProfesseur::PreparerLigneProfesseur(uint32_t ANumeroProfesseur, T& ALigne)
 {
+    // The pending figures (occupations) are brought up to date before the record is read.
+    MettreAJourRessourceSiMarquee(ANumeroProfesseur);
     TypeRessource prof;
     if (!R::LireRessource(ANumeroProfesseur, prof) || prof.Nom.isEmpty())
         return false;
@@ -261,11 +264,7 @@ int32_t TAffichageListeProfesseur::CompareIndexTri(const T& A, const T& B) const
     if (FAffichageParCumul) {
         if (A.FNumeroRubrique != B.FNumeroRubrique) {
             // The rubric of teachers in no sub-family comes last.
-            if (A.FNumeroRubrique == 0)
-                return 1;
-            if (B.FNumeroRubrique == 0)
-                return -1;
-            if (const int32_t c = ComparerClesTri(A.CleRubrique, B.CleRubrique); c != 0)
+            if (const int32_t c = CompareRubriqueZeroEnDernier(A, B); c != 0)
                 return c;
             // Two sub-families of the same title keep their rows apart.
             return CompareNombres(A.FNumeroRubrique, B.FNumeroRubrique);
@@ -455,48 +454,26 @@ std::vector<uint32_t> TAffichageListeProfesseur::GetRelationRessourcesSelectionn
 
 void TAffichageListeProfesseur::RenseignerSelectionFamille(ISelectionFamille& ASelectionParFamille) const
 {
-    ASelectionParFamille.Vider();
-    for (uint32_t n : const_cast<TAffichageListeProfesseur*>(this)->Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n))
-            ASelectionParFamille.AjouterUnArticleALaRubrique(a->Contenu.FNumeroRubrique, a->Contenu.Numero);
+    RenseignerSelectionFamilleDesLignes(ASelectionParFamille);
 }
 
 void TAffichageListeProfesseur::SetSelectionSelonRelationFamille(ISelectionFamille* ASelectionFamilles,
                                                                  const std::vector<uint32_t>& AProfsSelectionnes,
                                                                  bool ADeployerSiBesoin)
 {
-    Selection().Vider();
-    const bool familleVide = !ASelectionFamilles || ASelectionFamilles->EstVide();
-    if (familleVide && AProfsSelectionnes.empty())
-        return;
-    std::set<uint32_t> enAttente(AProfsSelectionnes.begin(), AProfsSelectionnes.end());
+    // The relations given stand for their teachers.
     const uint8_t niveau = FAffichageParCumul ? NiveauLigneDeRubrique : NiveauLigneSimple;
-    if (!familleVide)
-        for (uint32_t rubrique : ASelectionFamilles->GetListeRubriques())
-            for (uint32_t prof : ASelectionFamilles->GetArticlesSelectionnesDeRubrique(rubrique))
-                if (TArticle<T>* a = TrouverLigne(niveau, rubrique, prof)) {
-                    Selection().Ajouter(a);
-                    enAttente.erase(a->Contenu.NumeroRelationRessources);
-                }
-    for (uint32_t relation : enAttente) {
-        uint32_t r1 = 0;
-        uint32_t prof = 0;
-        if (!R::LireRelation(relation, r1, prof))
-            continue;
-        TArticle<T>* a = GetPremierArticleDeProf(prof, true);
-        if (!a)
-            a = GetPremierArticleDeProf(prof, false);
-        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && !Selection().Contient(a))
-            Selection().Ajouter(a);
-    }
+    SelectionnerSelonFamille(
+        ASelectionFamilles, AProfsSelectionnes,
+        [&](uint32_t ARubrique, uint32_t AProf) { return TrouverLigne(niveau, ARubrique, AProf); },
+        [](const T& ALigne) { return ALigne.NumeroRelationRessources; },
+        [this](uint32_t ARelation, bool AVisibles) {
+            return GetPremierArticleDeProf(R::RessourceDeRelation(ARelation), AVisibles);
+        });
     if (!ADeployerSiBesoin)
         return;
-    std::set<uint32_t> aDeployer;
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n); a && a->Contenu.FNiveauCumul == NiveauLigneDeRubrique)
-            if (const TArticle<T>* rubrique = GetArticle(a->Contenu.FArticleCumulRub); rubrique && !rubrique->Contenu.FRubriqueDeployee)
-                aDeployer.insert(rubrique->Contenu.FNumeroRubrique);
-    for (uint32_t s : aDeployer)
+    for (uint32_t s :
+         RubriquesPlieesDeLaSelection([this](uint32_t ARubrique) { return TrouverLigne(NiveauEnteteRubrique, ARubrique, 0); }))
         TMere::PloyerOuDeployerLaRubriqueNumero(s, true);
     RecalculerVisibilite();
 }

@@ -18,6 +18,7 @@
 #include "data/lignes/AffichageLignes.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/visu/NomEtCouleur.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QByteArray>
@@ -49,6 +50,8 @@ struct TypeAffichageListeProfesseur : TypeLigneAffichage
     // In centihours.
     double ValeurEcartAnnuel = 0;
     QString NomProprietaire, ProfilUtilisateur, Matieres, Promotions;
+    // The teacher's subjects as the subject column draws them.
+    TListeNomEtCouleur NomsEtCouleursMatieres;
     bool Visible = false;
     QString JoursParAnMaximum, JoursParSemaineMaximum, DemiJoursParSemaineMaximum;
     bool EstExtrait = false;
@@ -127,6 +130,8 @@ protected:
     bool ArticleExiste(uint32_t ANumero) override;
     void InitialiserValeurNecessairePourColTri(T& ALigne, TypeColonneProf AColonne) override;
     void InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneProf AColonne) override;
+    // The teacher's pending figures brought up to date and his record read again.
+    void InitialiserValeursCommunesPourAffichage(T& ALigne) override;
     int32_t CompareIndexTriSelonColonne(const T& A, const T& B, TypeColonneProf AColonne) const override;
     int32_t CompareChaineFixe(const T& A, const T& B) const override;
     bool ColonneDeNom(const QString& ANom, TypeColonneProf& AColonne) const override;

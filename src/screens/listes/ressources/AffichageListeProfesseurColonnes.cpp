@@ -3,6 +3,7 @@
 
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
+#include "business/cumuls/MiseAJourOccupation.h"
 #include "business/textes/Civilites.h"
 #include "business/textes/TextesRessource.h"
 #include "data/lignes/CleTriTexte.h"
@@ -10,10 +11,12 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/ressources/TextesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "business/parcours/BaseCourante.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/visu/RequetesVisuProfesseur.h"
 #include "values/temps/CustomTime.h"
 
 #include <array>
@@ -163,7 +166,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfNom: texte(p.Nom); break;
     case CP::ColProfPrenom: texte(p.Prenom); break;
     case CP::ColProfEmail: texte(p.Email); break;
-    case CP::ColProfNomComplet: texte(NomCompletRessource(ALigne.Numero, false, true)); break;
+    case CP::ColProfNomComplet: texte(NomEnseignantSelonLibelles(FContexte, ALigne.Numero)); break;
     case CP::ColProfFamille:
         texte(R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs));
         break;
@@ -175,7 +178,7 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfIdentifiant: texte(p.Identifiant); break;
     case CP::ColProfIdentifiantCAS: texte(p.IdentifiantCAS); break;
     case CP::ColProfIdentifiantConnexion: texte(p.IdentifiantConnexion); break;
-    case CP::ColProfDiplomes: texte(ALigne.Promotions); break;
+    case CP::ColProfDiplomes: texte(StrDiplomesProfesseur(FContexte, ALigne.Numero)); break;
     case CP::ColProfApportAnnuel: ALigne.ValeurTri = p.QuotiteService; break;
     case CP::ColProfOccAnnuel: ALigne.ValeurTri = p.TauxOccupation1; break;
     case CP::ColProfPond:
@@ -196,7 +199,10 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
         ALigne.NbJoursPresence = JoursDePresence(ALigne.Numero, FContexte.DomaineAffichage);
         ALigne.ValeurTri = ALigne.NbJoursPresence;
         break;
-    case CP::ColProfVisible: ALigne.ValeurTri = ALigne.Visible ? 1 : 0; break;
+    case CP::ColProfVisible:
+        ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero);
+        ALigne.ValeurTri = ALigne.Visible ? 1 : 0;
+        break;
     case CP::ColProfPubliable: ALigne.ValeurTri = p.EstPublie ? 1 : 0; break;
     case CP::ColProfJoursParAnMaximum: ALigne.ValeurTri = p.JoursParAnMaximum; break;
     case CP::ColProfJoursParSemaineMaximum: ALigne.ValeurTri = p.JoursParSemaineMaximum; break;
@@ -204,6 +210,12 @@ void TAffichageListeProfesseur::InitialiserValeurNecessairePourColTri(T& ALigne,
     case CP::ColProfSMS: ALigne.ValeurTri = p.AvecReceptionSMS ? 1 : 0; break;
     default: break;
     }
+}
+
+void TAffichageListeProfesseur::InitialiserValeursCommunesPourAffichage(T& ALigne)
+{
+    MettreAJourRessourceSiMarquee(ALigne.Numero);
+    R::LireRessource(ALigne.Numero, ALigne.Professeur);
 }
 
 void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& ALigne, TypeColonneProf AColonne)
@@ -214,7 +226,7 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
     ALigne.Professeur = p;
     switch (AColonne) {
     case CP::ColProfCivilite: CiviliteRessource(ALigne.Numero, ALigne.Civilite); break;
-    case CP::ColProfNomComplet: ALigne.NomComplet = NomCompletRessource(ALigne.Numero, false, true); break;
+    case CP::ColProfNomComplet: ALigne.NomComplet = NomEnseignantSelonLibelles(FContexte, ALigne.Numero); break;
     case CP::ColProfFamille:
         ALigne.Rubriques =
             R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ALigne.Numero, TypeGenreFamilles::GF_Professeurs);
@@ -222,7 +234,9 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
     case CP::ColProfMHJ: ALigne.MaxHeuresJour = TexteMaxHeuresJour(ALigne.Numero); break;
     case CP::ColProfMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdo(ALigne.Numero); break;
     case CP::ColProfApportAnnuel: QuotiteServiceTexte(ALigne.Numero, false, false, QString(), ALigne.ApportAnnuel); break;
-    case CP::ColProfOccAnnuel: ALigne.OccAnnuelle = R::TexteDureeMinutes(p.TauxOccupation1); break;
+    case CP::ColProfOccAnnuel:
+        ALigne.OccAnnuelle = TexteOccupationListe(FContexte, ALigne.Numero, p.TauxOccupation1, DomainePlein);
+        break;
     case CP::ColProfPond:
         ALigne.ValeurPond = p.OccupationPondere1 - p.TauxOccupation1;
         ALigne.Ponderation = TexteDureeSignee(ALigne.ValeurPond);
@@ -234,7 +248,8 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         break;
     case CP::ColProfOccPeriode:
         ALigne.ValeurOccPeriode = p.TauxOccupation2;
-        ALigne.OccupationPeriodique = R::TexteDureeMinutes(p.TauxOccupation2);
+        ALigne.OccupationPeriodique =
+            TexteOccupationListe(FContexte, ALigne.Numero, p.TauxOccupation2, FContexte.DomaineAffichage);
         break;
     case CP::ColProfNbJoursPresent:
     case CP::ColProfPresents:
@@ -243,7 +258,16 @@ void TAffichageListeProfesseur::InitialiserValeursNecessairesPourAffichage(T& AL
         break;
     case CP::ColProfProprietaire: ALigne.NomProprietaire = NomProprietaireRessource(ALigne.Numero); break;
     case CP::ColProfProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(ALigne.Numero); break;
-    case CP::ColProfMatiere: ALigne.Matieres = MatieresRessource(ALigne.Numero); break;
+    case CP::ColProfMatiere:
+        ALigne.Matieres = MatieresRessource(ALigne.Numero);
+        NomsEtCouleursMatieresRessource(FContexte, ALigne.Numero, ALigne.NomsEtCouleursMatieres);
+        break;
+    case CP::ColProfMotDePasse:
+        // Masked: the list never shows a password in clear.
+        ALigne.MotDePasse = BaseOVCourante().RequetesVisuProfesseur()->StrMotDePasse(ALigne.Numero, true);
+        break;
+    case CP::ColProfVisible: ALigne.Visible = RessourceVisibleListe(FContexte, ALigne.Numero); break;
+    case CP::ColProfDiplomes: ALigne.Promotions = StrDiplomesProfesseur(FContexte, ALigne.Numero); break;
     case CP::ColProfJoursParAnMaximum: ALigne.JoursParAnMaximum = EntierSiPositif(p.JoursParAnMaximum); break;
     case CP::ColProfJoursParSemaineMaximum: ALigne.JoursParSemaineMaximum = EntierSiPositif(p.JoursParSemaineMaximum); break;
     case CP::ColProfDemiJoursParSemaineMaximum:

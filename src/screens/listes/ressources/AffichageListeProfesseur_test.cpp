@@ -5,10 +5,14 @@
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
+#include "screens/listes/ressources/RubriquesDeployeesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationProfesseurDiplome.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,92 @@ TEST_F(ListeProfesseurs, UnProprietaireQuiAQuitteLesUtilisateursEstSignale)
         EXPECT_EQ(hint, l.NomProprietaire + QStringLiteral(" parti"));
         EXPECT_TRUE(toujours);
     }
+}
+
+TEST_F(ListeProfesseurs, LesColonnesSuiventLesChoixDeLUtilisateur)
+{
+    ModifierProf(Dupont, [](TypeRessource& r) {
+        r.MotDePasse = QStringLiteral("secret");
+        r.TauxOccupation1 = 90;
+    });
+    const uint32_t classe = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    TypeRelationProfesseurDiplome diplome;
+    diplome.NumeroProfesseur = Dupont;
+    diplome.NumeroDiplome = classe;
+    B.Base->XiRelationProfesseurDiplome()->CreerCS(diplome);
+    Contexte.RessourceVisible = [this](uint32_t AProf) { return AProf != Petit; };
+    TypeLibellesAffichage libelles = LibellesAffichageParDefaut();
+    ASSERT_TRUE(EcrireChampsLibelleAffichage(libelles, TypeCategorieRessource::CR_Enseignants,
+                                             TypeGenreAffichage::GA_Liste,
+                                             {TypeParametreAffichage::PAI_Nom, TypeParametreAffichage::PAI_Prenom}));
+    Contexte.Libelles = &libelles;
+    const TEnsembleColonnesLignes colonnes{CP::ColProfNom,     CP::ColProfNomComplet, CP::ColProfMotDePasse,
+                                           CP::ColProfVisible, CP::ColProfDiplomes,   CP::ColProfOccAnnuel};
+    auto liste = Liste(false, CP::ColProfVisible, colonnes);
+    EXPECT_EQ(Lignes(*liste), (QStringList{QStringLiteral("Petit"), QStringLiteral("Dupont"), QStringLiteral("Martin")}))
+        << "hidden teachers first, then by name";
+    TypeAffichageListeProfesseur dupont;
+    ASSERT_TRUE(liste->GetElementDeRang(2, true, dupont));
+    EXPECT_EQ(dupont.MotDePasse, QStringLiteral("******")) << "never the password in clear";
+    EXPECT_TRUE(dupont.NomComplet.contains(QStringLiteral("Anne"))) << dupont.NomComplet.toStdString();
+    EXPECT_TRUE(dupont.Visible);
+    EXPECT_TRUE(dupont.Promotions.contains(QStringLiteral("6A"))) << dupont.Promotions.toStdString();
+    bool toujours = false;
+    EXPECT_EQ(liste->GetHint(QStringLiteral("ColProfDiplomes"), 2, toujours), dupont.Promotions);
+    EXPECT_TRUE(liste->GetHint(QStringLiteral("ColProfMotDePasse"), 2, toujours).isEmpty());
+    TypeAffichageListeProfesseur petit;
+    ASSERT_TRUE(liste->GetElementDeRang(1, true, petit));
+    EXPECT_FALSE(petit.Visible);
+
+    // The name by labels without the first name.
+    ASSERT_TRUE(EcrireChampsLibelleAffichage(libelles, TypeCategorieRessource::CR_Enseignants,
+                                             TypeGenreAffichage::GA_Liste, {TypeParametreAffichage::PAI_Nom}));
+    liste = Liste(false, CP::ColProfNom, colonnes);
+    ASSERT_TRUE(liste->GetElementDeRang(1, true, dupont));
+    EXPECT_FALSE(dupont.NomComplet.contains(QStringLiteral("Anne"))) << dupont.NomComplet.toStdString();
+
+    // The annual occupancy in each of the user's display kinds.
+    const struct
+    {
+        TypeAffichageOccupation Affichage;
+        bool AvecDisponible;
+        bool Taux;
+    } cas[] = {
+        {TypeAffichageOccupation::AOccup_Volume, true, false},
+        {TypeAffichageOccupation::AOccup_Taux, false, true},
+        {TypeAffichageOccupation::AOccup_Duree, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(int(c.Affichage));
+        Contexte.AffichageOccupation = c.Affichage;
+        liste = Liste(false, CP::ColProfNom, colonnes);
+        ASSERT_TRUE(liste->GetElementDeRang(1, true, dupont));
+        ASSERT_FALSE(dupont.OccAnnuelle.isEmpty());
+        EXPECT_EQ(dupont.OccAnnuelle.contains(QLatin1Char('/')), c.AvecDisponible) << dupont.OccAnnuelle.toStdString();
+        EXPECT_EQ(dupont.OccAnnuelle.endsWith(QLatin1Char('%')) || dupont.OccAnnuelle == QStringLiteral("-"), c.Taux)
+            << dupont.OccAnnuelle.toStdString();
+    }
+}
+
+TEST_F(ListeProfesseurs, LesRubriquesDeployeesSontCellesDesParametresDeLUtilisateur)
+{
+    TParametresUtilisateur parametres(*B.Base);
+    TRubriquesDeployeesParametres rubriques(parametres, TypeGenreFamilles::GF_Professeurs);
+    RenseignerContexteSelonParametres(Contexte, parametres, rubriques, TypeGenreOccupation::GOccup_Professeur);
+    EXPECT_EQ(Contexte.Libelles, &parametres.LibellesAffichage);
+    parametres.SetSontModifies(false);
+    auto liste = Liste(true);
+    liste->PloyerOuDeployerLaRubriqueNumero(Titulaires, true);
+    EXPECT_TRUE(parametres.RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Professeurs)].Contient(Titulaires));
+    EXPECT_TRUE(parametres.SontModifies());
+    EXPECT_TRUE(parametres.RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Classes)].EstVide());
+    // A new list reads them.
+    liste = Liste(true);
+    EXPECT_EQ(Lignes(*liste), (QStringList{QStringLiteral("[Titulaires]"), QStringLiteral("Dupont"),
+                                           QStringLiteral("Martin"), QStringLiteral("[Vacataires]"),
+                                           QStringLiteral("[Sans rubrique]")}));
+    liste->PloyerOuDeployerLaRubriqueNumero(Titulaires, false);
+    EXPECT_FALSE(rubriques.EstDeployee(Titulaires));
 }
 
 TEST_F(ListeProfesseurs, LaRechercheAuClavier)

@@ -1,6 +1,8 @@
 #include "screens/listes/ressources/AffichageListePromotion.h"
 
+#include "business/cumuls/MiseAJourOccupation.h"
 #include "business/familles/SelectionFamille.h"
+#include "business/ressources/RessourceRegles.h"
 #include "business/parcours/BaseCourante.h"
 #include "data/lignes/CleTriTexte.h"
 #include "domain/ressources/Partition.h"
@@ -314,6 +316,8 @@ TArticle<TypeAffichageListePromotion>* TAffichageListePromotion::TrouverOuCreerR
 
 bool TAffichageListePromotion::PreparerLigne(uint32_t ARessource, uint8_t ANiveau, uint32_t ARubrique, T& ALigne)
 {
+    // The pending figures (occupations) are brought up to date before the record is read.
+    MettreAJourRessourceSiMarquee(ARessource);
     TypeRessource r;
     if (!R::LireRessource(ARessource, r) || r.Nom.isEmpty())
         return false;
@@ -499,24 +503,27 @@ void TAffichageListePromotion::CalculerCompteurs()
     FNombreClassesExtraites = uint32_t(classes.size());
     FNombreTDsExtraits = uint32_t(tds.size());
     FNombreOptionsExtraites = uint32_t(options.size());
+    // Every resource of the three genres of the base that passes the filters, a part only when
+    // its class may be seen.
     std::set<uint32_t> toutesClasses, tousTds, toutesOptions;
-    for (bool extraits : {true, false})
-        for (uint32_t r : R::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Classe, extraits)) {
+    std::vector<uint32_t> ressources;
+    for (TypeGenreRessource genre : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option}) {
+        ListerRessourcesDeGenre(genre, ressources);
+        for (uint32_t r : ressources) {
             if (!PasseFiltres(r))
                 continue;
-            TypeRessource res;
-            R::LireRessource(r, res);
-            const uint32_t classe = R::NumeroClasseDeRessource(r);
-            if (res.Genre == TypeGenreRessource::Classe) {
+            if (genre == TypeGenreRessource::Classe) {
                 toutesClasses.insert(r);
                 continue;
             }
+            const uint32_t classe = R::NumeroClasseDeRessource(r);
             if (FContexte.VisibleSelonFiltrage && classe != 0 && !FContexte.VisibleSelonFiltrage(classe))
                 continue;
-            (res.Genre == TypeGenreRessource::TD ? tousTds : toutesOptions).insert(r);
+            (genre == TypeGenreRessource::TD ? tousTds : toutesOptions).insert(r);
             if (FDateSeance != 0 && classe != 0)
                 toutesClasses.insert(classe);
         }
+    }
     FNombreClassesExtraitesEtNonExtraites = uint32_t(toutesClasses.size());
     FNombreTDsExtraitsEtNonExtraits = uint32_t(tousTds.size());
     FNombreOptionsExtraitesEtNonExtraites = uint32_t(toutesOptions.size());
@@ -533,11 +540,7 @@ int32_t TAffichageListePromotion::CompareIndexTri(const T& A, const T& B) const
     if (FAffichageParCumulRubriques) {
         if (A.FNumeroRubrique != B.FNumeroRubrique) {
             // The rubric of resources in no sub-family comes last.
-            if (A.FNumeroRubrique == 0)
-                return 1;
-            if (B.FNumeroRubrique == 0)
-                return -1;
-            if (const int32_t c = ComparerClesTri(A.CleRubrique, B.CleRubrique); c != 0)
+            if (const int32_t c = CompareRubriqueZeroEnDernier(A, B); c != 0)
                 return c;
             return ComparerNombresPromo(A.FNumeroRubrique, B.FNumeroRubrique);
         }
@@ -779,29 +782,15 @@ void TAffichageListePromotion::SetSelectionSelonRelationFamille(ISelectionFamill
                                                                 const std::vector<uint32_t>& APromotions,
                                                                 bool ADeployerSiBesoin)
 {
-    Selection().Vider();
+    // The relations given stand for their resources.
+    SelectionnerSelonFamille(
+        ASelectionFamilles, APromotions,
+        [this](uint32_t ARubrique, uint32_t ARessource) { return TrouverLigne(FNiveauActuel, ARubrique, ARessource); },
+        [](const T& ALigne) { return ALigne.NumeroRelationRessources; },
+        [this](uint32_t ARelation, bool AVisibles) {
+            return GetPremierArticleDePromotion(R::RessourceDeRelation(ARelation), AVisibles);
+        });
     const bool familleVide = !ASelectionFamilles || ASelectionFamilles->EstVide();
-    if (familleVide && APromotions.empty())
-        return;
-    std::set<uint32_t> enAttente(APromotions.begin(), APromotions.end());
-    if (!familleVide)
-        for (uint32_t rubrique : ASelectionFamilles->GetListeRubriques())
-            for (uint32_t ressource : ASelectionFamilles->GetArticlesSelectionnesDeRubrique(rubrique))
-                if (TArticle<T>* a = TrouverLigne(FNiveauActuel, rubrique, ressource)) {
-                    Selection().Ajouter(a);
-                    enAttente.erase(a->Contenu.NumeroRelationRessources);
-                }
-    for (uint32_t relation : enAttente) {
-        uint32_t r1 = 0;
-        uint32_t ressource = 0;
-        if (!R::LireRelation(relation, r1, ressource))
-            continue;
-        TArticle<T>* a = GetPremierArticleDePromotion(ressource, true);
-        if (!a)
-            a = GetPremierArticleDePromotion(ressource, false);
-        if (a && a->Contenu.FNiveauCumul != NiveauEnteteRubrique && !Selection().Contient(a))
-            Selection().Ajouter(a);
-    }
     if (!familleVide)
         for (uint32_t rubrique : ASelectionFamilles->GetListeRubriquesPartitions())
             for (uint32_t partition : ASelectionFamilles->GetPartitionsSelectionnesDeRubrique(rubrique))
@@ -809,12 +798,8 @@ void TAffichageListePromotion::SetSelectionSelonRelationFamille(ISelectionFamill
                     Selection().Ajouter(a);
     if (!ADeployerSiBesoin)
         return;
-    std::set<uint32_t> aDeployer;
-    for (uint32_t n : Selection().Numeros())
-        if (const TArticle<T>* a = GetArticle(n); a && a->Contenu.FNiveauCumul == NiveauLigneDeRubrique)
-            if (const TArticle<T>* rubrique = TrouverLigne(NiveauEnteteRubrique, a->Contenu.FNumeroRubrique, 0);
-                rubrique && !rubrique->Contenu.FRubriqueDeployee)
-                aDeployer.insert(a->Contenu.FNumeroRubrique);
+    const std::set<uint32_t> aDeployer =
+        RubriquesPlieesDeLaSelection([this](uint32_t ARubrique) { return TrouverLigne(NiveauEnteteRubrique, ARubrique, 0); });
     for (uint32_t s : aDeployer)
         TMere::PloyerOuDeployerLaRubriqueNumero(s, true);
     if (!aDeployer.empty())

@@ -3,6 +3,7 @@
 
 #include "screens/listes/ressources/AffichageListePromotion.h"
 
+#include "business/cumuls/MiseAJourOccupation.h"
 #include "business/effectifs/EffectifCalcule.h"
 #include "business/textes/TextesRessource.h"
 #include "business/parcours/BaseCourante.h"
@@ -12,6 +13,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/FormaterHeuresMinutesSaisies.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/ressources/TextesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
@@ -126,7 +128,7 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     switch (AColonne) {
     case CC::ColClasseCode: texte(r.Code); break;
     case CC::ColClasseNom: texte(r.Nom); break;
-    case CC::ColClasseNomComplet: texte(r.Nom); break;
+    case CC::ColClasseNomComplet: texte(NomClasseSelonGenreEtLibelles(FContexte, ARessource)); break;
     case CC::ColClasseCursus: texte(FContexte.CursusDeLaPromotion ? FContexte.CursusDeLaPromotion(ARessource) : QString()); break;
     case CC::ColClasseFamille:
         texte(R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, ARessource, TypeGenreFamilles::GF_Classes));
@@ -147,6 +149,7 @@ TypeClesPromotion TAffichageListePromotion::ClesRessource(uint32_t ARessource, T
     case CC::ColClasseProfil: texte(NomGroupeProprietaireRessource(ARessource)); break;
     case CC::ColClasseLiensEleve: c.ValeurTri = r.LiensSelonEleves ? 1 : 0; break;
     case CC::ColClassePubliable: c.ValeurTri = r.EstPublie ? 1 : 0; break;
+    case CC::ColClasseVisible: c.ValeurTri = RessourceVisibleListe(FContexte, ARessource) ? 1 : 0; break;
     case CC::ColClasseIdentifiant: texte(r.Identifiant); break;
     case CC::ColClasseNbProfs: c.ValeurTri = NombreProfsPromo(ARessource, FContexte.DomaineAffichage); break;
     default: break;
@@ -182,7 +185,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
         return;
     const uint32_t n = ALigne.Numero;
     switch (AColonne) {
-    case CC::ColClasseNomComplet: ALigne.NomComplet = r.Nom; break;
+    case CC::ColClasseNomComplet: ALigne.NomComplet = NomClasseSelonGenreEtLibelles(FContexte, n); break;
     case CC::ColClasseCursus: ALigne.Cursus = FContexte.CursusDeLaPromotion ? FContexte.CursusDeLaPromotion(n) : QString(); break;
     case CC::ColClasseFamille:
         ALigne.Rubriques = R::StrRubriquesRessource(FContexte.NumeroFamilleRubriques, n, TypeGenreFamilles::GF_Classes);
@@ -199,12 +202,12 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseMHH: ALigne.MaxHeuresHebdo = TexteMaxHeuresHebdoPromo(n); break;
     case CC::ColClasseOccAnnuel:
         ALigne.TauxOccupation1 = r.TauxOccupation1;
-        ALigne.OccAnnuelle = R::TexteDureeMinutes(r.TauxOccupation1);
+        ALigne.OccAnnuelle = TexteOccupationListe(FContexte, n, r.TauxOccupation1, DomainePlein);
         break;
     case CC::ColClasseOccPeriode:
         ALigne.TauxOccupation2 = r.TauxOccupation2;
         ALigne.ValeurOccPeriode = r.TauxOccupation2;
-        ALigne.OccupationPeriode = R::TexteDureeMinutes(r.TauxOccupation2);
+        ALigne.OccupationPeriode = TexteOccupationListe(FContexte, n, r.TauxOccupation2, FContexte.DomaineAffichage);
         break;
     case CC::ColClasseCalendrier:
         ALigne.NumeroCalendrier = r.NumeroCalendrier;
@@ -226,6 +229,7 @@ void TAffichageListePromotion::InitialiserValeursNecessairesPourAffichage(T& ALi
     case CC::ColClasseProfil: ALigne.ProfilUtilisateur = NomGroupeProprietaireRessource(n); break;
     case CC::ColClasseLiensEleve: ALigne.LiensSelonEleves = r.LiensSelonEleves; break;
     case CC::ColClassePubliable: ALigne.EstPublie = r.EstPublie; break;
+    case CC::ColClasseVisible: ALigne.Visible = RessourceVisibleListe(FContexte, n); break;
     case CC::ColClasseIdentifiant: ALigne.Identifiant = r.Identifiant; break;
     case CC::ColClasseNbProfs:
         ALigne.NombreProfs = NombreProfsPromo(n, FContexte.DomaineAffichage);
@@ -240,6 +244,7 @@ bool TAffichageListePromotion::GetElementDeRang(uint32_t ARang, bool ACompleterA
     TArticle<T>* a = GetArticleDeRang(ARang);
     if (a && ACompleterAffichage && !a->Contenu.EstCalcule && a->Contenu.FNiveauCumul != NiveauEnteteRubrique
         && !a->Contenu.FEstLignePartition && R::RessourceExiste(a->Contenu.Numero)) {
+        MettreAJourRessourceSiMarquee(a->Contenu.Numero);
         T ligne = a->Contenu;
         if (ligne.Genre == TypeGenreRessource::Classe) {
             ligne.AfficherTriangleDeploiement =

@@ -332,6 +332,46 @@ TEST_F(ListePromotions, LaColonneCursusLitLesTextesDuCursus)
     EXPECT_EQ(liste->GetHint(QStringLiteral("ColClasseCursus"), 1, marge, toujours), QString());
 }
 
+TEST_F(ListePromotions, LesComptesPrennentToutesLesRessourcesDuGenre)
+{
+    // A class whose relation row with itself is not visualisable is not listed, yet counted.
+    B.Ressource(G::Classe, QStringLiteral("4C"));
+    const struct
+    {
+        const char* Cas;
+        std::function<bool(uint32_t)> Filtrage;
+        uint32_t Classes, TDs, Options;
+    } cas[] = {
+        {"sans filtre", nullptr, 3, 4, 4},
+        // 5B hidden: its parts are not counted either.
+        {"5B cachée", [this](uint32_t n) { return n != C5B.Classe; }, 2, 2, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Contexte.VisibleSelonFiltrage = c.Filtrage;
+        auto liste = Liste(false, false);
+        EXPECT_FALSE(Lignes(*liste).contains(QStringLiteral("4C")));
+        EXPECT_EQ(liste->NombreClassesExtraitesEtNonExtraites(), c.Classes);
+        EXPECT_EQ(liste->NombreTDsExtraitsEtNonExtraits(), c.TDs);
+        EXPECT_EQ(liste->NombreOptionsExtraitesEtNonExtraites(), c.Options);
+        EXPECT_EQ(liste->NombreExtraitEtNonExtrait(), c.Classes + c.TDs + c.Options);
+    }
+}
+
+TEST_F(ListePromotions, NomCompletEtVisibiliteSelonLUtilisateur)
+{
+    Contexte.RessourceVisible = [this](uint32_t n) { return n != C6A.Classe; };
+    auto liste = Liste(false, false, CC::ColClasseVisible, {CC::ColClasseNom, CC::ColClasseNomComplet, CC::ColClasseVisible});
+    EXPECT_EQ(Lignes(*liste).at(0), QStringLiteral("6A")) << "a hidden class first";
+    TypeAffichageListePromotion l;
+    ASSERT_TRUE(liste->GetElementDeRang(1, true, l));
+    EXPECT_FALSE(l.Visible);
+    EXPECT_TRUE(l.NomComplet.contains(QStringLiteral("6A"))) << l.NomComplet.toStdString();
+    ASSERT_TRUE(liste->GetElementDeRang(6, true, l));
+    EXPECT_EQ(l.Nom, QStringLiteral("5B"));
+    EXPECT_TRUE(l.Visible);
+}
+
 // ---- Updates ----
 
 TEST_F(ListePromotions, SupprimerLeDernierTDDUnePartitionSousUneRubriqueSupprimeSaLigne)

@@ -9,10 +9,11 @@
 //   TAffichageListeProfesseur liste(TypeColonneProf::ColProfNom, colonnes, c);
 //
 // A member left empty takes the neutral answer: every resource visible, no lesson, no waiting
-// box, every owner a user, no cursus text.
+// box, every owner a user, no cursus text, the default labels.
 // Threads: the user-interface thread only.
 
 #include "data/lignes/AffichageLignes.h"
+#include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -22,6 +23,9 @@
 #include <set>
 
 namespace orv {
+
+struct TypeLibellesAffichage;
+struct TypeChampsTri;
 
 // The user's set of unfolded rubrics of one family kind: read when rubric rows are made,
 // written when they fold, unfold or go.
@@ -88,8 +92,16 @@ struct TContexteListesRessources
     std::function<bool(uint32_t ANumeroCopieUtilisateur)> CopieGroupeExiste;
     // The cursus text of a promotion (cursus column).
     std::function<QString(uint32_t ANumeroRessource)> CursusDeLaPromotion;
+    // Whether the resource is visible to the user (the visible column).
+    std::function<bool(uint32_t ANumeroRessource)> RessourceVisible;
     // The weeks of the period columns (the user's displayed weeks).
     TypeDomaine DomaineAffichage = DomainePlein;
+    // How the occupancy columns write a value (the user's choice for the list's resources).
+    TypeAffichageOccupation AffichageOccupation = TypeAffichageOccupation::AOccup_Volume;
+    // The user's display labels and sort fields (complete names, subjects, diplomas); not owned,
+    // none: the defaults.
+    const TypeLibellesAffichage* Libelles = nullptr;
+    const TypeChampsTri* ChampsTri = nullptr;
     // The family whose sub-families the rubric column names (the user's current family).
     uint32_t NumeroFamilleRubriques = 0;
     TypeLimitesListesRessources Limites;

@@ -119,6 +119,13 @@ bool LireRelation(uint32_t ANumeroRelation, uint32_t& ARessource1, uint32_t& ARe
     return true;
 }
 
+uint32_t RessourceDeRelation(uint32_t ANumeroRelation)
+{
+    uint32_t r1 = 0;
+    uint32_t r2 = 0;
+    return LireRelation(ANumeroRelation, r1, r2) ? r2 : 0;
+}
+
 uint32_t NumeroFamilleDIdent(uint32_t AIdentFamille)
 {
     if (AIdentFamille == 0)

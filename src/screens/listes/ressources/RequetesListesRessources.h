@@ -38,6 +38,8 @@ bool RelationEstExtraite(uint32_t ANumeroRelation);
 bool RelationVisualisableEtExtraite(uint32_t ANumeroRelation, bool AEstExtrait);
 // The relation's two ends; false when it is no relation row.
 bool LireRelation(uint32_t ANumeroRelation, uint32_t& ARessource1, uint32_t& ARessource2);
+// The relation's second resource; 0 when it is no relation row.
+uint32_t RessourceDeRelation(uint32_t ANumeroRelation);
 
 // The article number of the family of that ident; 0 when none.
 uint32_t NumeroFamilleDIdent(uint32_t AIdentFamille);
