@@ -38,6 +38,7 @@
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -283,7 +284,7 @@ TEST(ProprietesCoursBaseOuverte, NommerLeRegroupementCreeLeGroupeDuCours)
             for (QWidget* w : ABoite.findChildren<QWidget*>()) {
                 if (auto* e = dynamic_cast<TSXbsSkinEdit*>(w))
                     edit = e;
-                if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->Caption() == QStringLiteral("OK"))
+                if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->Caption() == Txt_(u"SupConstValider"))
                     ok = b;
             }
             saisie = edit != nullptr;
