@@ -64,20 +64,9 @@ public:
 };
 
 // The client's layers, doing nothing: only the notifications' own work is measured.
-class TActionsMuettes : public IActionsClientsGraphiques
+class TActionsMuettes : public TActionsAffichageMuettes
 {
 public:
-    void MarquerRessource(uint32_t) override {}
-    void MarquerToutesRessources() override {}
-    void MarquerRessourcesCoursFamille(uint32_t) override {}
-    void MettreAJourTauxOccupationRessources() override {}
-    void AppliquerModificationTraduction() override {}
-    void ModifierEstExtraitFamilleCours(uint32_t, bool) override {}
-    void MettreAJourVisualisableCours(uint32_t) override {}
-    void MettreAJourDansDomaineCours(uint32_t) override {}
-    void MettreAJourTriCours(uint32_t) override {}
-    bool FicheCoursContient(uint32_t) override { return false; }
-    void AjouterCoursSupprimeAVerifier(uint32_t) override {}
     void AjouterVisibilite(TypeElementVisibilite, uint32_t) override {}
     void SupprimerVisibilite(TypeElementVisibilite, uint32_t) override {}
     void RendreCalendrierVisible(uint32_t) override {}

@@ -59,4 +59,23 @@ struct IActionsClientsGraphiques
     virtual void SetNumeroCalendrierCourant(uint32_t ACalendrier) = 0;
 };
 
+// The display half of the actions, doing nothing: for a client that keeps no display up to date
+// (the program's visibility bookkeeping, benches and tests); the visibility and settings half
+// stays to be given.
+class TActionsAffichageMuettes : public IActionsClientsGraphiques
+{
+public:
+    void MarquerRessource(uint32_t) override {}
+    void MarquerToutesRessources() override {}
+    void MarquerRessourcesCoursFamille(uint32_t) override {}
+    void MettreAJourTauxOccupationRessources() override {}
+    void AppliquerModificationTraduction() override {}
+    void ModifierEstExtraitFamilleCours(uint32_t, bool) override {}
+    void MettreAJourVisualisableCours(uint32_t) override {}
+    void MettreAJourDansDomaineCours(uint32_t) override {}
+    void MettreAJourTriCours(uint32_t) override {}
+    bool FicheCoursContient(uint32_t) override { return false; }
+    void AjouterCoursSupprimeAVerifier(uint32_t) override {}
+};
+
 } // namespace orv

@@ -24,23 +24,11 @@ namespace orv {
 
 class TSupNetBaseUtilisateur;
 
-class TActionsClientsVisibilite : public IActionsClientsGraphiques
+class TActionsClientsVisibilite : public TActionsAffichageMuettes
 {
 public:
     // ANet: the base object whose tables are followed (none between bases: nothing is done).
     explicit TActionsClientsVisibilite(std::function<TSupNetBaseUtilisateur*()> ANet) : FNet(std::move(ANet)) {}
-
-    void MarquerRessource(uint32_t) override {}
-    void MarquerToutesRessources() override {}
-    void MarquerRessourcesCoursFamille(uint32_t) override {}
-    void MettreAJourTauxOccupationRessources() override {}
-    void AppliquerModificationTraduction() override {}
-    void ModifierEstExtraitFamilleCours(uint32_t, bool) override {}
-    void MettreAJourVisualisableCours(uint32_t) override {}
-    void MettreAJourDansDomaineCours(uint32_t) override {}
-    void MettreAJourTriCours(uint32_t) override {}
-    bool FicheCoursContient(uint32_t) override { return false; }
-    void AjouterCoursSupprimeAVerifier(uint32_t) override {}
 
     void AjouterVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
     void SupprimerVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
