@@ -25,14 +25,14 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + QStringLiteral(ORV_ECRAN_ESSAI));
+                   QStringLiteral("offscreen:configfile=") + qEnvironmentVariable("ORV_ECRAN_ESSAI"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), ADossier + QStringLiteral("/run"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ADossier + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), ADossier + QStringLiteral("/data"));
         env.insert(QStringLiteral("APPDATA"), ADossier + QStringLiteral("/data"));
         FProcessus.setProcessEnvironment(env);
         FProcessus.setWorkingDirectory(ADossier);
-        FProcessus.setProgram(QStringLiteral(ORVANEL_EXE));
+        FProcessus.setProgram(qEnvironmentVariable("ORVANEL_EXE"));
         FProcessus.setArguments({ABase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin"),
                                  QStringLiteral("-TestsAutomatiques")});
         FProcessus.start();
@@ -59,7 +59,7 @@ TEST(Orvanel, UnSecondLancementSeTermineAvecSonMessage)
     ASSERT_TRUE(QDir().mkpath(run));
     QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString base = dossier.filePath(QStringLiteral("lycee.orv"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORV_BASE_REFERENCE), base));
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BASE_REFERENCE"), base));
 
     TProgramme premier(dossier.path(), base);
     ASSERT_TRUE(premier.FProcessus.waitForStarted(60000));

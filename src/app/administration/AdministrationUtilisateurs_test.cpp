@@ -304,7 +304,7 @@ TEST_F(ListeUtilisateurs, ImageDeLaListe)
     Ouvrir(Dupont);
     Liste()->DeselectionnerLignes();
     EXPECT_TRUE(test::ComparerAvecReference(Liste()->viewport()->grab().toImage(),
-                                            QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("liste_utilisateurs")));
+                                            ::orv::test::DossierReferencesEssai(), QStringLiteral("liste_utilisateurs")));
 }
 
 TEST_F(ListeUtilisateurs, UnLoginDejaUtiliseEstRefuseEtRienNEstCree)

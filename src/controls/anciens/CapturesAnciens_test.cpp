@@ -90,7 +90,7 @@ TEST(CapturesAnciens, GrillePanneauEtBoutonsRapides)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     const QImage capture = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(test::ComparerAvecReference(capture, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("anciens")));
+    EXPECT_TRUE(test::ComparerAvecReference(capture, ::orv::test::DossierReferencesEssai(), QStringLiteral("anciens")));
 
     // The thick vertical line takes the grid's colour; the owner's cells are drawn.
     const QPoint vue = grille->mapTo(&fenetre, grille->viewport()->geometry().topLeft());

@@ -104,7 +104,7 @@ TEST(CapturesControles, ControlesSkinnesDansDeuxJeuxDeCouleurs)
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         const QImage capture = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(test::ComparerAvecReference(capture, QStringLiteral(ORV_DOSSIER_REFERENCES),
+        EXPECT_TRUE(test::ComparerAvecReference(capture, ::orv::test::DossierReferencesEssai(),
                                                 QStringLiteral("controles_%1").arg(QString::fromLatin1(nom))));
         // The normal button's frame takes the set's dark shade at the middle of its left edge.
         const QPoint bord = fenetre.Annuler->geometry().topLeft() + QPoint(0, 13);

@@ -18,7 +18,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 class ReferencesComposants : public ::testing::Test
 {

@@ -21,7 +21,7 @@ namespace {
 
 using B = TSXBDBouton;
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 class Captures : public test::BoitesMessagesEssai
 {

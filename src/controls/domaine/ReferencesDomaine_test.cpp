@@ -56,7 +56,7 @@ protected:
         FFenetre.show();
         if (!QTest::qWaitForWindowExposed(&FFenetre))
             return ::testing::AssertionFailure() << "window not shown";
-        return test::ComparerAvecReference(FFenetre.grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+        return test::ComparerAvecReference(FFenetre.grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                            QString::fromLatin1(ANom));
     }
 

@@ -21,7 +21,7 @@ namespace orv {
 
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 struct ReferencesSaisie : ::testing::Test
 {

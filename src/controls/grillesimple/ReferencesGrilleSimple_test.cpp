@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 TEST(ReferencesGrilleSimple, GrilleAvecSesDeuxBarres)
 {

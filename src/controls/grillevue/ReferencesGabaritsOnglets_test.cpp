@@ -29,7 +29,7 @@ namespace {
 
 using test::PositionEssai;
 
-const QString DossierReferencesGabarits = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferencesGabarits = ::orv::test::DossierReferencesEssai();
 
 class TInfoCoursCopiable : public test::TInfoCoursEssai
 {

@@ -20,7 +20,7 @@ namespace {
 
 using test::PositionEssai;
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 class TInfoGrilleSemaine : public test::TInfoGrilleEssai
 {

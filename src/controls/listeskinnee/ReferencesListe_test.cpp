@@ -16,7 +16,7 @@ namespace orv {
 
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 // A column that draws "Matière n" or the teacher's name; the teachers' column is read-only.
 class TColonneCours : public TSXInfoColonneSkinnee

@@ -26,7 +26,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 class ReferencesMobilier : public ::testing::Test
 {

@@ -29,7 +29,7 @@ TEST(ReferencesMemo, MemoAvecSesDeuxBarres)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     memo->MettreAJourAscenseurs();
-    EXPECT_TRUE(test::ComparerAvecReference(fenetre.grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(fenetre.grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("memo_deux_barres")));
 }
 

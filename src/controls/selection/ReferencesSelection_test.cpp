@@ -20,7 +20,7 @@ namespace orv {
 
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 // Writes a cell's text on white (titles on the fixed colour).
 void EcrireCellule(TOzMStringList* AListe, const QRect& ARect, const QString& ATexte, bool ATitre)

@@ -43,6 +43,14 @@ inline QImage DifferencesImages(const QImage& AImage, const QImage& AReference, 
     return differences;
 }
 
+// The folder of a library's reference pictures, "references/" beside its tests. The test run
+// names the library's folder in ORV_TEST_DATA; no source path is compiled into the tests, so a
+// second clone of the same commit shares their compiled objects.
+inline QString DossierReferencesEssai()
+{
+    return qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/references");
+}
+
 inline ::testing::AssertionResult ComparerAvecReference(const QImage& AImage, const QString& ADossierReferences,
                                                         const QString& ANom)
 {

@@ -394,7 +394,7 @@ TEST_F(Barres, OngletCourantReserveSesBoutonsA1280Pixels)
             << "a button past its tab";
         EXPECT_LT(bouton->geometry().right(), suivant.x() + OngletsBarre->MargeTexte) << "a button over the next name";
     }
-    EXPECT_TRUE(test::ComparerAvecReference(Fenetre.grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(Fenetre.grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("barres_1280")));
 }
 
@@ -406,7 +406,7 @@ TEST_F(Barres, ImageDeReference)
     Fenetre.setPalette(palette);
     Montrer();
     GroupesBarre->OngletDe(Etats)->Entrer();
-    EXPECT_TRUE(test::ComparerAvecReference(Fenetre.grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(Fenetre.grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("barres")));
 }
 

@@ -21,7 +21,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferencesMenu = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferencesMenu = ::orv::test::DossierReferencesEssai();
 
 // A menu in the colours the menu form gives the program's two main menus, with a "Fichier"
 // drop-down: a command with a shortcut, a separator, a title, a disabled command, a checked one.

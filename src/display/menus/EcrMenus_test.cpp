@@ -35,7 +35,7 @@ using namespace orv;
 
 namespace {
 
-const QString DossierReferencesMenus = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferencesMenus = ::orv::test::DossierReferencesEssai();
 
 // The main engine as the menus see it: a tree, the switches asked, the refreshes.
 class TMoteurMenusEssai : public TObjetInterfacable, public virtual IMoteurAffichageParametre

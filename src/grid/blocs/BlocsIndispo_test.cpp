@@ -111,7 +111,7 @@ TEST_F(BlocsIndispo, ChaqueHeureGardeLaCouleurDeSaCellule)
     };
     for (const auto& c : cas)
         EXPECT_EQ(image.pixelColor(c.Point), QColorDeCouleur(int32_t(c.Couleur))) << c.Nom;
-    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("blocs_indisponibilite")));
+    EXPECT_TRUE(test::ComparerAvecReference(image, ::orv::test::DossierReferencesEssai(), QStringLiteral("blocs_indisponibilite")));
 }
 
 } // namespace

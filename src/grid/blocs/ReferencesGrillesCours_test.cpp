@@ -30,7 +30,7 @@ namespace {
 
 using test::TBaseEssaiRelations;
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 template <class TVue>
 QImage Rendre(std::unique_ptr<TInfoGrille> AModele, bool ATranchesVerticales, QSize ATaille)

@@ -464,7 +464,7 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
     f->GrilleCreation->setFixedSize(300, 220);
     f->GrilleCreation->show();
     EXPECT_TRUE(test::ComparerAvecReference(f->GrilleCreation->grab().toImage(),
-                                            QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("grille_creation")));
+                                            ::orv::test::DossierReferencesEssai(), QStringLiteral("grille_creation")));
 }
 
 } // namespace

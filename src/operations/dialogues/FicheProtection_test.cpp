@@ -203,7 +203,7 @@ TEST_F(FicheProtectionEssai, TheListOfLinesAsDrawn)
     f.FormShow();
     f.ListeUtilisateurs->setFixedSize(TListeLignesProtection::LargeurMarque + TListeLignesProtection::LargeurNom,
                                       TListeLignesProtection::HauteurLigne * 6);
-    EXPECT_TRUE(test::ComparerAvecReference(f.ListeUtilisateurs->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(f.ListeUtilisateurs->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("lignes_protection")));
 }
 

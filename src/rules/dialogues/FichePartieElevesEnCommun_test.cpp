@@ -220,9 +220,9 @@ TEST_F(FichePartieElevesEnCommun, ImageDesPaires)
         f.BasculerLienDeLaPaire(4);
         f.ListeDeParties->Liste()->viewport()->update();
         EXPECT_TRUE(test::ComparerAvecReference(f.ListeDeParties->Liste()->viewport()->grab().toImage(),
-                                                QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("paires_eleves_en_commun")));
+                                                ::orv::test::DossierReferencesEssai(), QStringLiteral("paires_eleves_en_commun")));
         EXPECT_TRUE(test::ComparerAvecReference(f.ListeEleves->Liste()->viewport()->grab().toImage(),
-                                                QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("eleves_en_commun")));
+                                                ::orv::test::DossierReferencesEssai(), QStringLiteral("eleves_en_commun")));
     });
 }
 

@@ -23,7 +23,7 @@ using namespace orv;
 
 namespace {
 
-const QString DossierReferencesColonnes = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferencesColonnes = ::orv::test::DossierReferencesEssai();
 
 struct TDessinColonnes
 {

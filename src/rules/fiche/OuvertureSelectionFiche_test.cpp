@@ -197,5 +197,5 @@ TEST_F(OuvertureDialogueFiche, LesSallesRenduesCommeLaReference)
     });
     OuvrirSelectionPourFiche(Fiche, p);
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("salles_selection")));
+    EXPECT_TRUE(test::ComparerAvecReference(image, ::orv::test::DossierReferencesEssai(), QStringLiteral("salles_selection")));
 }

@@ -30,7 +30,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 
 class ReferencesPatience : public ::testing::Test
 {

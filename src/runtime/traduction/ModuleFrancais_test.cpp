@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         Reinitialiser();
-        TChangementDeLangue::DefinirDossierProgramme(QStringLiteral(ORV_DOSSIER_MODULE_FRANCAIS));
+        TChangementDeLangue::DefinirDossierProgramme(qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS"));
     }
     void TearDown() override { Reinitialiser(); }
 
@@ -67,7 +67,7 @@ TEST_F(ModuleFrancais, ConfigNommeLeModuleParDefautQuiSeCharge)
 TEST_F(ModuleFrancais, ChaqueLigneDeLaSourceDonneSonTexte)
 {
     ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>()));
-    QFile f(QStringLiteral(ORV_SOURCE_CHAINES));
+    QFile f(qEnvironmentVariable("ORV_TEST_DATA") + QStringLiteral("/francais/Chaines.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream flux(&f);
     flux.setEncoding(QStringConverter::Utf8);

@@ -194,7 +194,7 @@ TEST(TableAdresses, DocumentationAJour)
 {
     const QString debut = QStringLiteral("<!-- adresses de l'arbre principal: début -->\n");
     const QString fin = QStringLiteral("<!-- adresses de l'arbre principal: fin -->");
-    QFile fichier(QStringLiteral(ORV_FICHIER_ARCHITECTURE));
+    QFile fichier(qEnvironmentVariable("ORV_FICHIER_ARCHITECTURE"));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     QString texte = QString::fromUtf8(fichier.readAll());
     fichier.close();

@@ -269,7 +269,7 @@ TEST_F(EcrFicheCours, ImageDeReference)
     QImage image(Fiche->size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     Fiche->render(&image, QPoint(), Fiche->mask());
-    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("fiche-deux-cours")));
+    EXPECT_TRUE(test::ComparerAvecReference(image, ::orv::test::DossierReferencesEssai(), QStringLiteral("fiche-deux-cours")));
 }
 
 TEST_F(EcrFicheCours, GestionAvantEtApresLaFenetre)

@@ -525,7 +525,7 @@ TEST_F(FrameEnsembleGrilleTest, ReferenceTroisFrames)
     durand->SetRessourcesEtDomaine({test::Prof(f.Durand)}, B::Semaines(1, 1));
     martin->SetRessourcesEtDomaine({test::Prof(f.Martin)}, B::Semaines(1, 1));
     petit->SetRessourcesEtDomaine({test::Prof(f.Petit)}, B::Semaines(1, 1));
-    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("ensemble_trois_frames")));
 }
 
@@ -539,7 +539,7 @@ TEST_F(FrameEnsembleGrilleTest, ReferencePlanningCinqOnglets)
     auto* planning = test::CreerEnfant<TFramePlanningEssai>(Ensemble);
     planning->SetRessourcesEtDomaine({test::Prof(f.Durand)}, B::Semaines(1, 1));
     ASSERT_EQ(planning->GetTotalOnglets(), 5);
-    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(Rendu(*Ensemble), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("planning_cinq_onglets")));
 }
 

@@ -160,12 +160,12 @@ TEST_F(ImagesConfigurationPlanning, PagesGrilleEtCours)
     p.FTexteHoraire = QStringLiteral("Jours");
     f->SetParametreConfigurationGrille(p);
     f->Preparer();
-    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_grille")));
     f->OngletConfigurationPlanning()->setCurrentWidget(f->TabCours());
     f->ChoixAffichageCoursOrdre()->ListGenres()->AjouterSelection(3);
     f->ChoixAffichageCoursOrdre()->MiseAJourBoutons();
-    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("configuration_cours")));
 }
 

@@ -294,7 +294,7 @@ TEST_F(SXGrilleCoursTest, ReferenceSemaineDUnProfesseur)
     QApplication::setFont(police);
     Source->Seance = 3;
     Creer({test::Prof(f.Durand)}, B::Semaines(1, 1));
-    EXPECT_TRUE(test::ComparerAvecReference(Image(), QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(Image(), ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("semaine_cours_professeur")));
 }
 

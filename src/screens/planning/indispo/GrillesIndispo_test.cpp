@@ -381,7 +381,7 @@ TEST_F(FixtureIndispo, ReferenceZonesPeintes)
     image.fill(Qt::white);
     grille->render(&image);
     EXPECT_EQ(m.GetCodeZone(Cellule(2, 11)), cIndispoPeriodeTotale);
-    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES),
+    EXPECT_TRUE(test::ComparerAvecReference(image, ::orv::test::DossierReferencesEssai(),
                                             QStringLiteral("grille_indispo_zones_peintes")));
 }
 

@@ -21,7 +21,7 @@
 namespace orv {
 namespace {
 
-const QString DossierReferences = QStringLiteral(ORV_DOSSIER_REFERENCES);
+const QString DossierReferences = ::orv::test::DossierReferencesEssai();
 using G = TypeGenreDisponibilite;
 
 TypeDomaine SemainesListe(std::initializer_list<uint32_t> ASemaines)
