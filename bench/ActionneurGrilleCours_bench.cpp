@@ -24,6 +24,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 
@@ -184,10 +185,7 @@ BENCHMARK(BM_TraiterCoursSansEffet)->Arg(100)->Arg(1000)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

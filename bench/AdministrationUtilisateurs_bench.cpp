@@ -23,6 +23,7 @@
 #include "services/copiesutilisateurs/ServicesCopiesUtilisateurs.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/testing/UtilisateursEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,10 +124,7 @@ int main(int argc, char** argv)
 {
     // The displays are widgets: they need an application, which needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

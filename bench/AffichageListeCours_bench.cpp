@@ -13,6 +13,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -160,8 +161,5 @@ BENCHMARK(BM_RechercheAuClavierJusquAuBout)->Arg(2500)->Arg(5000)->Arg(10000)->A
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

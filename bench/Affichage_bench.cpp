@@ -47,6 +47,7 @@
 #include "timetable/visu/RequetesVisuEleve.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/testing/VisuEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -168,8 +169,5 @@ int main(int argc, char** argv)
     orv::InitialiserModule_domain_ressources();
     orv::InitialiserModule_domain_eleves();
     orv::InitialiserModule_business_voeux();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -18,6 +18,7 @@
 #include "business/services/Module.h"
 #include "business/testing/GenerateurBaseEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,12 +119,9 @@ BENCHMARK(BM_Titre)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
     orv::InitialiserModule_business_services();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -12,6 +12,7 @@
 
 #include "data/testing/BaseFichierEssai.h"
 #include "data/monofichier/Module.h"
+#include "ExecutionBancs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -323,8 +324,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_data_monofichier();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

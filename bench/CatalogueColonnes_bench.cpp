@@ -21,6 +21,7 @@
 #include "presentation/cellules/TitreColonneLargeur.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -170,8 +171,5 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
 #include "presentation/colonnes/ColonnesParents.h"
 #include "presentation/colonnes/InfosColonne.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_business_relations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

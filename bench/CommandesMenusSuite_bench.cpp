@@ -18,6 +18,7 @@
 #include "operations/cours/EtatsCoursMenus.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "platform/system/MagasinReglages.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,10 +110,7 @@ BENCHMARK(ItemsMenuGeneral)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include "values/conteneurs/Stockage.h"
 #include "values/conteneurs/TableauIndices.h"
 #include "values/conteneurs/TypeTableauIndices.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -168,10 +169,5 @@ int main(int argc, char** argv)
     // which measures the virtual memory of the machine rather than the containers.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

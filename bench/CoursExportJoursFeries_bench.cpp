@@ -15,6 +15,7 @@
 #include "platform/rtl/DateTime.h"
 #include "screens/cours/lignes/ExportLumerelCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,8 +101,5 @@ BENCHMARK(BM_CoursSurJoursFeries)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchm
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "rules/tri/ClesTriCours.h"
 #include "rules/tri/TriCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,8 +59,5 @@ BENCHMARK(BM_TrierLesCoursProf)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->U
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

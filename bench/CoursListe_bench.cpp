@@ -11,6 +11,7 @@
 #include "operations/testing/OperationsCoursEssai.h"
 #include "operations/cours/TravailleursCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,5 @@ BENCHMARK(BM_ModifierPonderationCours)->Arg(250)->Arg(500)->Arg(1000)->Unit(benc
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

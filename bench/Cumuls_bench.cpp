@@ -11,6 +11,7 @@
 #include "business/cumuls/MiseAJourOccupation.h"
 #include "business/cumuls/Module.h"
 #include "business/testing/GenerateurBaseEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,8 +56,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_business_cumuls();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

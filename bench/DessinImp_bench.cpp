@@ -7,6 +7,7 @@
 #include "printing/plateforme/CanevasImp.h"
 #include "printing/plateforme/PageEnregistree.h"
 #include "printing/testing/PolicesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,11 +165,8 @@ BENCHMARK(BM_EnregistrerEtRejouerSurPdf)->Arg(10)->Arg(100)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
     orv::test::ChargerPolicesImpressionEssai();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "platform/rtl/DateTime.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,10 +128,7 @@ BENCHMARK(BM_GlisserSurUneLigne)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "screens/planning/grille/InfoAfficheePlanning.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QHash>
@@ -96,10 +97,7 @@ BENCHMARK(BM_OuvrirConfigurationPlanning)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

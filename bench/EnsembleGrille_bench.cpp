@@ -22,6 +22,7 @@
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -216,10 +217,7 @@ BENCHMARK(BM_CreerUnOngletDeJour)->Arg(500)->Arg(3000)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

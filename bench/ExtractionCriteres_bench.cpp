@@ -27,6 +27,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -158,8 +159,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The sites of the courses are read through the sites object, as in the program.
     InitialiserModule_business_sites();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,8 +81,5 @@ BENCHMARK(BM_ToutExtraireDepuisRien)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(be
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

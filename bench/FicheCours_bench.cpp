@@ -14,6 +14,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,8 +100,5 @@ BENCHMARK(BM_InvaliderUnProfesseur)->Arg(500)->Arg(20000)->Unit(benchmark::kMicr
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -23,6 +23,7 @@
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,8 +113,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_ressources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "controls/anciens/CustomGrille.h"
 #include "controls/anciens/GlyphesBouton.h"
 #include "controls/anciens/OzmSpeedButton.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,10 +75,7 @@ BENCHMARK(BM_BoutonsRapides)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

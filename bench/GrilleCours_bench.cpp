@@ -24,6 +24,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -177,10 +178,7 @@ BENCHMARK(BM_PasGlisserQuatreGrilles)->Arg(100)->Arg(300)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -90,10 +91,7 @@ BENCHMARK(BM_GlissementGrilleDisponibilites)->Arg(1)->Arg(20)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

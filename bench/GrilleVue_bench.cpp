@@ -14,6 +14,7 @@
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
 #include "controls/testing/EnfantEssai.h"
 #include "controls/testing/GrilleModeleEssai.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -111,10 +112,7 @@ BENCHMARK(BM_PasDeSouris)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

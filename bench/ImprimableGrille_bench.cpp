@@ -15,6 +15,7 @@
 #include "printing/testing/ImprimableGrilleEssai.h"
 #include "printing/testing/PolicesEssai.h"
 #include "printing/testing/RapportEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -127,12 +128,9 @@ BENCHMARK(BM_GrillesEnseignants)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
     if (!orv::test::ChargerPolicesImpressionEssai())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

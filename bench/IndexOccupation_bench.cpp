@@ -15,6 +15,7 @@
 #include "solver/contexte/IndexOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/Module.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_timetable_base();
     orv::InitialiserModule_business_relations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

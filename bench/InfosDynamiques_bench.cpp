@@ -4,6 +4,7 @@
 #include "app/infosdyn/CacheInfosDynamiques.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/information/ImplInformationApplicationOV.h"
+#include "ExecutionBancs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,10 +86,7 @@ BENCHMARK(BM_TitreApplication);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

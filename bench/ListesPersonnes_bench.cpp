@@ -19,6 +19,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationEleveResponsable.h"
 #include "users/visibilite/PreferencesVisibilite.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,8 +140,5 @@ BENCHMARK(BM_ParentsMettreAJour)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchma
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -24,6 +24,7 @@
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -195,8 +196,5 @@ BENCHMARK(BM_RechercheProfesseur)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -30,6 +30,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -160,8 +161,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_business_effectifs();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

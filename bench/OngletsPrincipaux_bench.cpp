@@ -12,6 +12,7 @@
 #include "display/principal/onglets/MondeArbreFactice.h"
 
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,12 +59,7 @@ BENCHMARK(BM_MiseAJour)->ArgName("tousDroits")->Arg(1)->Arg(0)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "printing/testing/ImprimantesEssai.h"
 
 #include "core/proprietes/Proprietes.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,10 +138,7 @@ BENCHMARK(BM_AvancerLigneRef)->Unit(benchmark::kNanosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

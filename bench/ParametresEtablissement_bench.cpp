@@ -11,6 +11,7 @@
 
 #include "screens/planning/parametres/ApportProfesseurs.h"
 #include "screens/planning/parametres/ParametresEtablissementEssai.h"
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 
@@ -54,10 +55,7 @@ BENCHMARK(AppliquerApportProfesseurs)->Args({10, 0})->Args({400, 0})->Args({10, 
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

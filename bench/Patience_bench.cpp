@@ -10,6 +10,7 @@
 #include "runtime/application/Progression.h"
 #include "runtime/patience/SXGaugeInfinie.h"
 #include "runtime/patience/SXSkinPatience.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,10 +67,7 @@ BENCHMARK(BM_FrameJaugeInfinie)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

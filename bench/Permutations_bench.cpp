@@ -17,6 +17,7 @@
 #include "editing/placement/PermutationGrille.h"
 #include "editing/semaines/SemainesRessourceCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,10 +87,5 @@ BENCHMARK(BM_ClasserCoursSelonDisponibilite)->Arg(10)->Arg(100)->Arg(1000)->Unit
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

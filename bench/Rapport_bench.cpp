@@ -8,6 +8,7 @@
 #include "printing/testing/CibleEnregistreuse.h"
 #include "printing/testing/ImprimableListe.h"
 #include "printing/testing/PolicesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,12 +111,9 @@ BENCHMARK(BM_ImagesPng)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QGuiApplication app(argc, argv);
     orv::test::ChargerPolicesImpressionEssai();
     orv::InitialiserModule_printing_moteur();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

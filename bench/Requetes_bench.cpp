@@ -26,6 +26,7 @@
 #include "domain/eleves/Module.h"
 #include "domain/ressources/Module.h"
 #include "timetable/testing/RequetesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -184,8 +185,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_domain_ressources();
     orv::InitialiserModule_domain_eleves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

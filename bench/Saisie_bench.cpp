@@ -24,6 +24,7 @@
 #include "controls/saisie/SXSkinMemoScrollBars.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -162,10 +163,7 @@ BENCHMARK(BM_OuvrirEtValiderSaisieEntier)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

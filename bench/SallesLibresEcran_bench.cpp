@@ -12,6 +12,7 @@
 #include "screens/planning/libres/ListeSallesLibres.h"
 #include "screens/planning/libres/MondeRechercheSallesLibresEssai.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,10 +113,7 @@ BENCHMARK(BM_DefilementListe)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

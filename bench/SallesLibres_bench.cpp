@@ -19,6 +19,7 @@
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,8 +135,5 @@ BENCHMARK(BM_RechercherPlacesLibresSemaineParSemaine)->Arg(75)->Arg(150)->Arg(30
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -26,6 +26,7 @@
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/visibilite/Visibilites.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -156,10 +157,7 @@ BENCHMARK(BM_SallesFiltreesParVisibilite)->Arg(300)->Arg(3000)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -33,6 +33,7 @@
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationDemandeReservationSalleInitiale.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,8 +129,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_calendrier();
     orv::InitialiserModule_services_reservations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -20,6 +20,7 @@
 #include "services/cursus/ServicesCursusOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -117,8 +118,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_cursus();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

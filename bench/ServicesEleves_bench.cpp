@@ -23,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -150,8 +151,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_personnes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

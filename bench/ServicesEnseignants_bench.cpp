@@ -26,6 +26,7 @@
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -169,8 +170,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_ressources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -22,6 +22,7 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsFonctionnels.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,8 +121,5 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_services_ressources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -23,6 +23,7 @@
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/SXbsSkinData.h"
 #include "core/objet/MulticastEvent.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -191,11 +192,8 @@ BENCHMARK(BM_RecoloriageDialogue)->Arg(10)->Arg(100)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::bench::PlateformeHorsEcran();
     QApplication app(argc, argv);
     InitialiserModule_controls_formes();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

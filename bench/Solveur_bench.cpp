@@ -67,6 +67,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/base/Module.h"
 #include "timetable/base/AccesSites.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -344,8 +345,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_timetable_base();
     orv::InitialiserModule_business_relations();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

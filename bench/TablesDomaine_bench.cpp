@@ -21,6 +21,7 @@
 #include "domain/testing/CoursEssai.h"
 #include "domain/eleves/Module.h"
 #include "domain/testing/ElevesEssai.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -193,8 +194,5 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     orv::InitialiserModule_domain_cours();
     orv::InitialiserModule_domain_eleves();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

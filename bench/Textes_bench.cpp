@@ -11,6 +11,7 @@
 #include "business/textes/IndexSeances.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,8 +57,5 @@ BENCHMARK(BM_NumeroterToutesLesSeances)->Arg(1000)->Arg(10000)->Unit(benchmark::
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,8 +86,5 @@ BENCHMARK(BM_QHashReference);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "rules/tri/ClesTriRessources.h"
 #include "rules/tri/TriRessources.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,8 +64,5 @@ BENCHMARK(BM_TrierSalles)->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMilli
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -23,6 +23,7 @@
 #include "users/base/XiUtilisateur.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/locaux/Module.h"
+#include "ExecutionBancs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -188,8 +189,5 @@ BENCHMARK(BM_Utilisateurs_LireAncienContreCourant)->Arg(2000)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     InitialiserModule_users_locaux();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

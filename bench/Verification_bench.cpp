@@ -21,6 +21,7 @@
 #include "operations/verification/ServiceTests.h"
 #include "operations/verification/VerificateurBaseOV.h"
 #include "timetable/base/BaseXiOV.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,8 +149,5 @@ BENCHMARK(BM_ReferencesContreSqlite)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(ben
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orv::bench::ExecuterBancs(argc, argv);
 }

@@ -37,7 +37,9 @@ if(ORV_SANITIZE)
   # Position-dependent executables: a sanitized executable holds millions of pointers in its
   # data, and as a position-independent one it carries a relocation for each (more bytes on disk
   # than its code). The objects stay position-independent, so the compiler cache is unchanged.
-  add_link_options(-fsanitize=${ORV_SANITIZE} -no-pie)
+  # -no-pie goes to executables alone: a shared library is position-independent by nature, and
+  # clang warns of the unused argument on its link line.
+  add_link_options(-fsanitize=${ORV_SANITIZE} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
   if(ORV_SANITIZE MATCHES "undefined")
     # An undefined behaviour stops the test that caused it instead of printing and going on.
     add_compile_options(-fno-sanitize-recover=undefined)

@@ -11,6 +11,7 @@
 // - a selection dialog left without a choice changes nothing.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/sites/Sites.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -22,7 +23,6 @@
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
-#include "data/selection/ListeSelection.h"
 #include "data/xi/IndexXi.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/cours/Cours.h"
@@ -37,18 +37,11 @@
 #include "operations/fiche/FicheCours.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
-#include "rules/selection/XiSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 
-#include <QObject>
-#include <QPushButton>
-#include <QTimer>
-
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace orv;
 
@@ -107,62 +100,6 @@ TypeCours LireCours(TBaseXiOV& ABase, uint32_t ACours)
     return c;
 }
 
-// Once the shared selection dialog shows, selects the line the function gives (-1: none, the
-// dialog is left) and validates; records whether the dialog showed and the choice was taken.
-struct TChoixProprieteEssai
-{
-    std::function<int32_t(TFicheSelection&)> Ligne;
-    bool Vu = false;
-    bool Valide = false;
-    // Ends the looking when the choice goes: no timer outlives the test.
-    QObject Garde;
-
-    void Programmer(int32_t AEssais = 400)
-    {
-        QTimer::singleShot(5, &Garde, [this, AEssais] {
-            TFicheSelection* f = FicheSelection();
-            if (f == nullptr || !f->Fenetre()->isVisible()) {
-                if (AEssais > 0)
-                    Programmer(AEssais - 1);
-                return;
-            }
-            Vu = true;
-            const int32_t ligne = Ligne(*f);
-            if (ligne >= 0) {
-                f->ListeSelection()->SelectionnerLigne(ligne);
-                Valide = f->BoutonValider()->isEnabled();
-            }
-            (Valide ? f->BoutonValider() : f->BoutonAnnuler())->click();
-        });
-    }
-};
-
-// The line of the selection's table that points at ANumero, its rubric opened first.
-int32_t LigneDeLaTable(TFicheSelection& AFiche, uint32_t ANumero)
-{
-    TXiSelection& t = EtatSelection().Table();
-    const auto ligneDe = [&t](auto APredicat) {
-        for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
-            if (APredicat(t.LigneDeRang(rang)))
-                return int32_t(rang) - 1;
-        return -1;
-    };
-    const auto estArticle = [ANumero](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == ANumero; };
-    if (ligneDe(estArticle) < 0) {
-        const uint32_t numeroLigne = t.NumeroLigneDe(ANumero);
-        if (numeroLigne == 0)
-            return -1;
-        const int32_t rubrique = int32_t(t.LigneDeRang(t.RangDeNumero(numeroLigne)).ValeurTriSelection) / 100000;
-        const int32_t titre = ligneDe(
-            [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
-        if (titre >= 0) {
-            AFiche.ListeSelection()->SelectionnerLigne(titre);
-            AFiche.ListeSelectionClick(false);
-        }
-    }
-    return ligneDe(estArticle);
-}
-
 } // namespace
 
 TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
@@ -171,7 +108,7 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
     ASSERT_TRUE(programme.Preparer());
     TypeCours duree, ponderation, typologie, site, sansSite;
     std::unique_ptr<TDonneesProprietesCours> d;
-    TChoixProprieteEssai choixDuree, choixPonderation, choixTypologie, choixSite, choixAucun;
+    test::TChoixSelectionEssai choixDuree, choixPonderation, choixTypologie, choixSite, choixAucun;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
@@ -194,7 +131,7 @@ TEST(ProprietesCoursBaseOuverte, LesValeursChoisiesAtteignentLeCours)
         menus->Executer(TypeCommandeMenu::CmdModifierPonderationClick);
         ponderation = LireCours(ABase, d->Cours);
 
-        choixTypologie.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->Typologie); };
+        choixTypologie.Ligne = [&](TFicheSelection& f) { return test::LigneArticleSelection(f, d->Typologie); };
         choixTypologie.Programmer();
         menus->Executer(TypeCommandeMenu::CmdModifierUneTypologieClick);
         typologie = LireCours(ABase, d->Cours);
@@ -237,7 +174,7 @@ TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     TypeCours avant, apres;
-    TChoixProprieteEssai abandons[3];
+    test::TChoixSelectionEssai abandons[3];
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
@@ -256,7 +193,7 @@ TEST(ProprietesCoursBaseOuverte, UnChoixAbandonneNeChangeRien)
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);
-    for (const TChoixProprieteEssai& a : abandons)
+    for (const test::TChoixSelectionEssai& a : abandons)
         EXPECT_TRUE(a.Vu);
     EXPECT_EQ(apres.Duree, avant.Duree);
     EXPECT_EQ(apres.NumeroPonderation, avant.NumeroPonderation);
@@ -356,7 +293,7 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
     TypeCours pere, simple;
     uint32_t numeroPere = 0;
     std::unique_ptr<TDonneesProprietesCours> d;
-    TChoixProprieteEssai choix;
+    test::TChoixSelectionEssai choix;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TFicheMenus* menus = MenusProprietesCours();
         ASSERT_NE(menus, nullptr);
@@ -380,7 +317,7 @@ TEST(ProprietesCoursBaseOuverte, LaMatiereChoisieVaAuCoursPere)
         }
         programme.Operations()->FicheCours()->AjouterLesCours({numeroPere});
         EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionMatieres)].UniquementExtraites = false;
-        choix.Ligne = [&](TFicheSelection& f) { return LigneDeLaTable(f, d->AutreMatiere); };
+        choix.Ligne = [&](TFicheSelection& f) { return test::LigneArticleSelection(f, d->AutreMatiere); };
         choix.Programmer();
         menus->Executer(TypeCommandeMenu::CmdModifierMatiereCoursPereClick);
         pere = LireCours(ABase, numeroPere);

@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 
 namespace orv::test {
 
@@ -47,11 +48,39 @@ inline uint32_t CreerMatiereEssai(TBaseXiOV& ABase, const QString& ALibelle, con
     return ABase.XiMatiere()->CreerCS(m);
 }
 
-// Once the selection dialog shows, chooses the row of Article and validates. Vu: the dialog
-// showed; Propose: the row was offered; Valide: the choice was validated.
+// The row of ANumero in the shown selection table, -1 when it is not offered. Under a folded
+// rubric the row is not shown: the rubric's title is clicked first, as a user opens it.
+inline int32_t LigneArticleSelection(TFicheSelection& AFiche, uint32_t ANumero)
+{
+    TXiSelection& t = EtatSelection().Table();
+    const auto ligneDe = [&t](auto APredicat) {
+        for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
+            if (APredicat(t.LigneDeRang(rang)))
+                return int32_t(rang) - 1;
+        return -1;
+    };
+    const auto estArticle = [ANumero](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == ANumero; };
+    if (ligneDe(estArticle) < 0 && t.NumeroLigneDe(ANumero) != 0) {
+        const int32_t rubrique =
+            int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(ANumero))).ValeurTriSelection) / 100000;
+        const int32_t titre = ligneDe(
+            [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
+        if (titre >= 0) {
+            AFiche.ListeSelection()->SelectionnerLigne(titre);
+            AFiche.ListeSelectionClick(false);
+        }
+    }
+    return ligneDe(estArticle);
+}
+
+// Once the selection dialog shows, chooses the row of Article (or the row Ligne gives, when the
+// caller sets it: lists without articles, such as durations) and validates. Vu: the dialog
+// showed; Propose: the row was offered; Valide: the choice was validated. A row of -1 leaves the
+// dialog with "Annuler".
 struct TChoixSelectionEssai
 {
     uint32_t Article = 0;
+    std::function<int32_t(TFicheSelection&)> Ligne;
     bool Vu = false;
     bool Propose = false;
     bool Valide = false;
@@ -68,26 +97,7 @@ struct TChoixSelectionEssai
                 return;
             }
             Vu = true;
-            TXiSelection& t = EtatSelection().Table();
-            const auto ligneDe = [&t](auto APredicat) {
-                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
-                    if (APredicat(t.LigneDeRang(rang)))
-                        return int32_t(rang) - 1;
-                return -1;
-            };
-            const auto estArticle = [this](const TypeSelection& l) { return !l.EstInfo && l.NumeroPointeur == Article; };
-            // Under a closed rubric the row is not shown: its title is clicked first.
-            if (ligneDe(estArticle) < 0 && t.NumeroLigneDe(Article) != 0) {
-                const int32_t rubrique =
-                    int32_t(t.LigneDeRang(t.RangDeNumero(t.NumeroLigneDe(Article))).ValeurTriSelection) / 100000;
-                const int32_t titre = ligneDe(
-                    [&](const TypeSelection& l) { return l.EstInfo && int32_t(l.ValeurTriSelection) / 100000 == rubrique; });
-                if (titre >= 0) {
-                    f->ListeSelection()->SelectionnerLigne(titre);
-                    f->ListeSelectionClick(false);
-                }
-            }
-            const int32_t ligne = ligneDe(estArticle);
+            const int32_t ligne = Ligne ? Ligne(*f) : LigneArticleSelection(*f, Article);
             if (ligne >= 0) {
                 Propose = true;
                 f->ListeSelection()->SelectionnerLigne(ligne);

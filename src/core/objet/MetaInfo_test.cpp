@@ -53,7 +53,7 @@ public:
     {
         ++GDeclarations;
         IPtr<IAvecConteneur> inst(CreerPartage<TInstanciateurParClasse>(AClasse));
-        AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get());
+        EXPECT_TRUE(AMetaInfoClasse->AssocierExtension(IInstanciateur::IID, inst.get()));
     }
 };
 
