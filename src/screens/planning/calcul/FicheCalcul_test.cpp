@@ -231,6 +231,9 @@ TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaF
         EXPECT_TRUE(fiche->EnCalcul());
         EXPECT_FALSE(fiche->BoutonAnnuler()->isEnabled());
         EXPECT_TRUE(fiche->BoutonAbandonner()->isEnabled());
+        // The family of moved courses is re-initialised by the placements of this run.
+        EXPECT_EQ(EffacerMarquesDeplacement(), 1);
+        EXPECT_FALSE(fiche->CheckInit()->isEnabled());
         fiche->Fenetre()->close();
         EXPECT_TRUE(fiche->Fenetre()->isVisible());
         AProgression->SetEnEtat(EtatCalcul::epcFinCalcul, true);
@@ -240,7 +243,10 @@ TEST_F(FicheCalculEssai, LaFermetureAttendLaFinDuCalculEtLeCoursEnEchecVaDansLaF
     TFicheCalcul f(Contexte);
     fiche = &f;
     f.Fenetre()->show();
+    f.CheckInit()->SetChecked(true);
     f.BoutonLancerCalculClick();
+    EXPECT_FALSE(f.CheckInit()->Checked());
+    EXPECT_TRUE(f.CheckInit()->isEnabled());
     EXPECT_EQ(f.ArretSurEchecNumero(), 42u);
     EXPECT_EQ(Charges, (std::vector<std::vector<uint32_t>>{{42}}));
     EXPECT_FALSE(FicheCours.Visible);
