@@ -7,12 +7,14 @@
 // Counters: the courses placed, the time per placed course (ms_par_cours), and the launcher's
 // own share (part_lanceur): one choice of the next course (the walk of the courses to place
 // for the most urgent one and the count of the urgent ones, non-urgencies already known)
-// timed apart on the same base, times the courses placed, over the whole run. The base is
-// made and reset outside the timing.
+// timed apart on the same base, times the courses placed, over the whole run; without the
+// window, the shares of the evaluations of the non-urgencies (part_evaluations) and of the
+// rearrangement at the end (part_amenagement). The base is made and reset outside the timing.
 //
 // Measured: see docs/architecture.md ("The automatic placement").
 
 #include "business/testing/GenerateurBaseEssai.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
@@ -34,6 +36,37 @@ namespace {
 
 using HorlogePlacementAuto = std::chrono::steady_clock;
 
+// A receiver that shows nothing and never interrupts, timing the phases of the run: the
+// evaluations of the non-urgencies (initial and re-evaluations) and the rearrangement at the end.
+class TProgressionChronometree : public TObjetInterfacable, public virtual IProgressionCalculCours
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IProgressionCalculCours, IInterruptible)
+    bool Interruption() override { return false; }
+    void AttendrePasSuivant(bool, int32_t) override {}
+    void SetEnEtat(TypeEtatProgressionCalcul AEtat, bool AValeur) override
+    {
+        if (AEtat != TypeEtatProgressionCalcul::epcCalculReevaluation
+            && AEtat != TypeEtatProgressionCalcul::epcCalculOptimisation)
+            return;
+        if (AValeur) {
+            FDebut = HorlogePlacementAuto::now();
+            return;
+        }
+        const double d = std::chrono::duration<double>(HorlogePlacementAuto::now() - FDebut).count();
+        (AEtat == TypeEtatProgressionCalcul::epcCalculReevaluation ? Evaluations : Optimisation) += d;
+    }
+    void AfficherEtatCalcul() override {}
+    void SetValeur(uint32_t) override {}
+    void Progresser(int32_t) override {}
+
+    double Evaluations = 0;
+    double Optimisation = 0;
+
+private:
+    HorlogePlacementAuto::time_point FDebut;
+};
+
 TContextePlacementAuto ContexteBenchPlacementAuto()
 {
     TContextePlacementAuto c;
@@ -50,6 +83,8 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
     double placesTotal = 0;
     double duree = 0;
     double dureeChoix = 0;
+    double dureeEvaluations = 0;
+    double dureeOptimisation = 0;
     for (auto _ : AState) {
         AState.PauseTiming();
         test::TBaseEssaiGeneree g({.Graine = 3, .NombreRelationsVisees = relations});
@@ -75,7 +110,8 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
             dureeChoix += std::chrono::duration<double>(HorlogePlacementAuto::now() - debut).count();
         }
         std::unique_ptr<TFicheCalcul> fiche;
-        IPtr<IProgressionCalculCours> recepteur;
+        IPtr<TProgressionChronometree> chrono = CreerPartage<TProgressionChronometree>();
+        IPtr<IProgressionCalculCours> recepteur(chrono.get());
         if (AAvecFenetre) {
             TContexteFicheCalcul c;
             c.Placement = contexte;
@@ -94,6 +130,8 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
         for (uint32_t c : g.Cours)
             places += base.XiCours()->Get(c).Etat == TypeEtatCours::Pose ? 1 : 0;
         placesTotal += places;
+        dureeEvaluations += chrono->Evaluations;
+        dureeOptimisation += chrono->Optimisation;
         recepteur = nullptr;
         fiche.reset();
         TSetupBaseXi::SetBaseTrans(&base, nullptr);
@@ -104,6 +142,10 @@ void PlacementAutoBench(benchmark::State& AState, bool AAvecFenetre)
     AState.counters["cours_places"] = placesTotal / n;
     AState.counters["ms_par_cours"] = placesTotal > 0 ? 1000.0 * duree / placesTotal : 0;
     AState.counters["part_lanceur"] = duree > 0 ? dureeChoix / n * (placesTotal / n) / (duree / n) : 0;
+    if (!AAvecFenetre && duree > 0) {
+        AState.counters["part_evaluations"] = dureeEvaluations / duree;
+        AState.counters["part_amenagement"] = dureeOptimisation / duree;
+    }
 }
 
 void BM_PlacementAutoSansFenetre(benchmark::State& AState)
