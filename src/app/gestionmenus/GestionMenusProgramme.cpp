@@ -36,6 +36,16 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/VerificationCoherence.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "data/base/NetBase.h"
+#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "presentation/colonnes/ColonnesCours.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/planning/calcul/FicheCalcul.h"
+#include "screens/planning/calcul/FicheSolutioneur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/dialogues/ExtractionDuJour.h"
@@ -125,9 +135,115 @@ void ExtractionSpeciale(const TContexteExtraction& C, TypeExtractionSpeciale AEx
     }
 }
 
+// The program's course sheet window as the calculation windows hide and show it.
+class TFenetreFicheCoursMenus : public IFenetreFicheCours
+{
+public:
+    explicit TFenetreFicheCoursMenus(TGestionFicheCours* AFiche) : FFiche(AFiche) {}
+    bool EstVisible() const override { return FFiche && FFiche->FenetreVisible(); }
+    void DefinirVisible(bool AVisible) override
+    {
+        if (!FFiche)
+            return;
+        if (AVisible)
+            FFiche->AfficherFicheCours(false);
+        else
+            FFiche->MasquerFicheCours();
+    }
+
+private:
+    TGestionFicheCours* FFiche;
+};
+
+ISessionDeTravail* SessionDeTravailProgramme()
+{
+    TNetBase* net = NetBaseCourante();
+    return net ? net->SessionDeTravail() : nullptr;
+}
+
+// What both calculation windows read of the program: the active period's weeks, the user's
+// fixed-course splitting, the refresh of the current display.
+template <class C>
+void RemplirContexteCalculProgramme(C& AContexte, TContexteOperationsCours& AOperations)
+{
+    AContexte.Session = SessionDeTravailProgramme();
+    IParametresOperationsCours* parametres = &AOperations.Parametres;
+    AContexte.DomainePeriodeActive = [parametres] { return parametres->DomaineAffichage(); };
+    AContexte.FractionnerCoursFixes = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p != nullptr && p->FractionnerCoursFixes();
+    };
+    IEcransOperationsCours* ecrans = &AOperations.Ecrans;
+    AContexte.RafraichirAffichageCourant = [ecrans] { ecrans->RafraichirAffichageCourant(0, 0, 0, 0); };
+}
+
+void OuvrirFicheSolutioneur(TContexteOperationsCoursProgramme& AProgramme)
+{
+    TContexteOperationsCours operations = AProgramme.Contexte();
+    TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
+    TContexteFicheSolutioneur c;
+    c.FicheCours = &fiche;
+    RemplirContexteCalculProgramme(c, operations);
+    c.DefinirFractionnerCoursFixes = [](bool AValeur) {
+        if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+            p->SetFractionnerCoursFixes(AValeur);
+    };
+    TFicheSolutioneur fenetre(c);
+    fenetre.Fenetre()->Afficher();
+}
+
+void OuvrirFicheCalcul(TContexteOperationsCoursProgramme& AProgramme)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return;
+    TContexteOperationsCours operations = AProgramme.Contexte();
+    TFenetreFicheCoursMenus fiche(AProgramme.Ecrans().FicheCours());
+    TEnvironnementVerificationProgramme environnement(*base, [&AProgramme] { return AProgramme.FicheCours(); });
+    TContexteFicheCalcul c;
+    c.FicheCours = &fiche;
+    RemplirContexteCalculProgramme(c, operations);
+    c.PlacementAutoAvecResoluteur = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p != nullptr && p->PlacementAutoAvecResoluteur();
+    };
+    c.ArretSur1erEchec = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p != nullptr && p->ArretSur1erEchec();
+    };
+    c.CoursFiche = [&environnement] { return environnement.ListerCoursFicheSansFilsRedondants(); };
+    c.ChargerFicheCours = [&environnement](const std::vector<uint32_t>& ACours) {
+        environnement.SelectionnerCoursDansFicheCours(ACours);
+    };
+    ITriListeCours* tri = &operations.Tri;
+    c.RetrierListeCours = [tri] {
+        if (tri->PremiereColonneTri() == TypeColonneCours::ColCoursBidon
+            || tri->SecondeColonneTri() == TypeColonneCours::ColCoursBidon)
+            tri->TrierLesCours(2, true);
+    };
+    IEcransOperationsCours* ecrans = &operations.Ecrans;
+    c.Placement.ActualiserListePrimaire = [ecrans] {
+        if (ecrans->AvecListePrimaire())
+            ecrans->ActualiserAffichageCourant(true, false);
+    };
+    TFicheCalcul fenetre(c);
+    fenetre.Fenetre()->Afficher();
+}
+
 TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction, const TOperationsCoursProgramme& AOperations)
 {
     TPlacementMenus p;
+    // Both windows need the course operations' context of the open base.
+    if (AOperations) {
+        p.LancerCalcul = [AOperations] {
+            if (TContexteOperationsCoursProgramme* programme = AOperations())
+                OuvrirFicheCalcul(*programme);
+        };
+        p.ResoudreEchecs = [AOperations] {
+            if (TContexteOperationsCoursProgramme* programme = AOperations(); programme && DonnerBaseXiOVCourante())
+                OuvrirFicheSolutioneur(*programme);
+        };
+    }
     if (ASurExtraction) {
         p.Extraire = [ASurExtraction](TypeExtractionSpeciale AExtraction) {
             ASurExtraction([AExtraction](const TContexteExtraction& C) { ExtractionSpeciale(C, AExtraction); });

@@ -3,11 +3,13 @@
 // (IInterruptible), and what a long operation reports while it runs — the place-and-arrange
 // window (IProgressionOptimiseur), the solver window of the resolution of failures
 // (IProgressionSolutionneur, loads in weeks × places) and the automatic placement
-// (IProgressionCalculCours). The windows implement them; the solver holds them as counted
-// references for the time of one operation.
+// (IProgressionCalculCours: its phases, entered and left with SetEnEtat, and a value per phase).
+// The windows implement them; the solver holds them as counted references for the time of one
+// operation.
 // Threads: the user-interface thread only.
 
 #include "core/objet/Interface.h"
+#include "domain/enums/EnsembleEnum.h"
 
 #include <QString>
 
@@ -42,10 +44,34 @@ struct IProgressionSolutionneur : virtual IInterruptible
     virtual void EtatModifie() = 0;
 };
 
+// The phases of an automatic placement, as its progress window shows them.
+enum class TypeEtatProgressionCalcul : uint8_t {
+    epcDebutCalcul,
+    epcCalculPlacement,
+    epcCalculReevaluation,
+    epcCalculOptimisation,
+    epcCalculResoluteur,
+    epcFinCalcul,
+};
+
+// How an automatic placement runs: stop at the first course the resolver cannot place
+// (ArretAuPremierEchec, failed courses are not reset first), the resolver in two passes with
+// its progress shown (ResoluteurIntegre); the other members are kept for the stored settings.
+enum class TypeInfoModeCalcul : uint8_t { Multicalcul, PasAPas, ArretAuPremierEchec, ResoluteurIntegre, NePasReplacerNonExtraits };
+using TypeInfosModeCalcul = TEnsembleEnum<TypeInfoModeCalcul, 1>;
+
 struct IProgressionCalculCours : virtual IInterruptible
 {
     ORV_INTERFACE("{83FC84B5-7A3F-4092-8528-2A9650B8AAF1}")
+    // Step-by-step mode: the course just handled and its non-urgency (the placement never calls it).
+    virtual void AttendrePasSuivant(bool ACoursPlace, int32_t ANonUrgence) = 0;
+    // Enters (AValeur) or leaves a phase.
+    virtual void SetEnEtat(TypeEtatProgressionCalcul AEtat, bool AValeur) = 0;
+    // The counters of the courses are to be shown again.
     virtual void AfficherEtatCalcul() = 0;
+    // Re-evaluation: the courses left to evaluate; end of the run: the course that stopped it.
+    virtual void SetValeur(uint32_t AValeur) = 0;
+    virtual void Progresser(int32_t AVariation) = 0;
 };
 
 // False for no interface, else its answer.

@@ -1,0 +1,398 @@
+#include "screens/planning/calcul/FicheSolutioneur.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXbsSkinGauge.h"
+#include "controls/boutons/SXbsSkinGaugeLabels.h"
+#include "controls/boutons/SXbsSkinPanel.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/reseau/SessionDeTravail.h"
+#include "domain/temps/ParametresTemps.h"
+#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "platform/rtl/Format.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/patience/DesactivationFenetres.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "solver/placement/EnvironnementSolveur.h"
+#include "solver/resolution/ResolutionEchecs.h"
+#include "solver/placement/PlacementCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace orv {
+
+namespace {
+
+constexpr int KLargeurSolut = 430;
+constexpr int KHauteurSolut = 300;
+// Ticks of the timer in a minute and in an hour (one tick every 2 s).
+constexpr int32_t KTicksParMinute = 30;
+constexpr int32_t KTicksParHeure = 1800;
+constexpr int32_t KCouleurSolutionTrouvee = 0x00C000;
+
+TContexteFicheSolutioneur CompleterContexteSolut(TContexteFicheSolutioneur C)
+{
+    if (!C.DomainePeriodeActive)
+        C.DomainePeriodeActive = [] { return DomainePlein; };
+    if (!C.FractionnerCoursFixes)
+        C.FractionnerCoursFixes = [] { return DonnerEnvironnementSolveur().FractionnerCoursFixes(); };
+    if (!C.DefinirFractionnerCoursFixes)
+        C.DefinirFractionnerCoursFixes = [](bool) {};
+    if (!C.RafraichirAffichageCourant)
+        C.RafraichirAffichageCourant = [] {};
+    if (!C.Resoudre)
+        C.Resoudre = [](const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine) {
+            (void)LancerResolutionEchecs(AProgression, ADomaine, 0, 0);
+        };
+    return C;
+}
+
+QLabel* LibelleSolut(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignment AAlignement = Qt::AlignLeft)
+{
+    auto* l = std::make_unique<QLabel>(AParent).release();
+    l->setGeometry(AX, AY, ALargeur, 18);
+    l->setAlignment(AAlignement | Qt::AlignVCenter);
+    return l;
+}
+
+} // namespace
+
+// The window: its showing, hiding and closing go back to the object that drives it.
+class TFormeSolutioneur : public TSXSkinFormArrondie
+{
+public:
+    explicit TFormeSolutioneur(TFicheSolutioneur& AFiche) : FFiche(AFiche) {}
+
+protected:
+    void showEvent(QShowEvent* AEvent) override
+    {
+        TSXSkinFormArrondie::showEvent(AEvent);
+        if (!FDimensionnee) {
+            FDimensionnee = true;
+            resize(size() + (QSize(KLargeurSolut, KHauteurSolut) - Client()->size()));
+            if (const QScreen* ecran = screen())
+                move(ecran->availableGeometry().center() - rect().center());
+        }
+        FFiche.FormShow();
+    }
+    void hideEvent(QHideEvent* AEvent) override
+    {
+        FFiche.FormHide();
+        TSXSkinFormArrondie::hideEvent(AEvent);
+    }
+    // The close box and Escape would hide the window while the resolver goes on, with no way
+    // left to stop it: closing waits for the end of the search.
+    void closeEvent(QCloseEvent* AEvent) override
+    {
+        if (FFiche.EnRecherche()) {
+            AEvent->ignore();
+            return;
+        }
+        TSXSkinFormArrondie::closeEvent(AEvent);
+    }
+
+private:
+    TFicheSolutioneur& FFiche;
+    bool FDimensionnee = false;
+};
+
+struct TFicheSolutioneur::TImpl
+{
+    TContexteFicheSolutioneur Contexte;
+    std::unique_ptr<TFormeSolutioneur> Forme;
+    TSXbsSkinButton* BtnLancer = nullptr;
+    TSXbsSkinButton* BtnInterrompre = nullptr;
+    TSXbsSkinButton* BtnFermer = nullptr;
+    TSXSkinCheckBox* CheckBoxFractionnerFixes = nullptr;
+    TSXSkinCheckBox* CheckInit = nullptr;
+    QLabel* LabelEchecs = nullptr;
+    QLabel* LabelSolution = nullptr;
+    QLabel* LabelSansSolution = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LabelPasse = nullptr;
+    QLabel* LibelleTemps = nullptr;
+    QLabel* LabelTemps = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* ValeurEchecs = nullptr;
+    QLabel* ValeurSolution = nullptr;
+    QLabel* ValeurSansSolution = nullptr;
+    TSXbsSkinGaugeLabels* JaugeEchecs = nullptr;
+    QTimer* LeTimer = nullptr;
+    int32_t Ticks = 0;
+    TypeDomaine Domaine;
+    std::unique_ptr<TDesactivationFenetres> Desactivation;
+};
+
+TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte) : F(std::make_unique<TImpl>())
+{
+    F->Contexte = CompleterContexteSolut(AContexte);
+    F->Forme = std::make_unique<TFormeSolutioneur>(*this);
+    TFormeSolutioneur& forme = *F->Forme;
+    QWidget* client = forme.Client();
+    forme.SetAide(false);
+    forme.SetConfiguration(false);
+    forme.SetFermer(true);
+
+    auto* panneau = std::make_unique<TSXbsSkinPanel>(client).release();
+    panneau->setGeometry(8, 8, KLargeurSolut - 16, 196);
+    F->LabelEchecs = LibelleSolut(panneau, 10, 10, 200);
+    F->LabelSolution = LibelleSolut(panneau, 10, 34, 200);
+    F->LabelSansSolution = LibelleSolut(panneau, 10, 58, 200);
+    auto valeur = [&](int AY, int32_t ACouleur, QLabel*& AValeur) {
+        auto* p = std::make_unique<TSXbsSkinPanel>(panneau).release();
+        p->setGeometry(220, AY, 110, 20);
+        p->setAutoFillBackground(true);
+        QPalette palette = p->palette();
+        palette.setColor(QPalette::Window, QColor(ACouleur & 0xFF, (ACouleur >> 8) & 0xFF, (ACouleur >> 16) & 0xFF));
+        p->setPalette(palette);
+        AValeur = LibelleSolut(p, 0, 1, 106, Qt::AlignRight);
+    };
+    valeur(9, 0xFFFFFF, F->ValeurEchecs);
+    valeur(33, KCouleurSolutionTrouvee, F->ValeurSolution);
+    valeur(57, 0xFFFFFF, F->ValeurSansSolution);
+    F->Label4 = LibelleSolut(panneau, 10, 88, 120);
+    F->LabelPasse = LibelleSolut(panneau, 130, 88, 150);
+    F->JaugeEchecs = std::make_unique<TSXbsSkinGaugeLabels>(panneau).release();
+    F->JaugeEchecs->setGeometry(10, 110, KLargeurSolut - 36, 20);
+    F->LibelleTemps = LibelleSolut(panneau, 10, 136, 120);
+    F->LabelTemps = LibelleSolut(panneau, 130, 136, 120);
+    F->Label1 = LibelleSolut(panneau, 0, 156, KLargeurSolut - 16, Qt::AlignHCenter);
+    F->Label2 = LibelleSolut(panneau, 0, 174, KLargeurSolut - 16, Qt::AlignHCenter);
+
+    F->CheckBoxFractionnerFixes = std::make_unique<TSXSkinCheckBox>(client).release();
+    F->CheckBoxFractionnerFixes->setGeometry(8, 210, KLargeurSolut - 16, 18);
+    F->CheckBoxFractionnerFixes->OnClick = [this](TSXCustomCBRB&) { CheckBoxFractionnerFixesClick(); };
+    F->CheckInit = std::make_unique<TSXSkinCheckBox>(client).release();
+    F->CheckInit->setGeometry(8, 232, KLargeurSolut - 16, 18);
+
+    auto bouton = [&](int AX, int ALargeur) {
+        auto* b = std::make_unique<TSXbsSkinButton>(client).release();
+        b->SetUseSkinSize(false);
+        b->setGeometry(AX, KHauteurSolut - 34, ALargeur, 26);
+        return b;
+    };
+    F->BtnLancer = bouton(8, 200);
+    F->BtnLancer->SetDefault(true);
+    F->BtnLancer->OnClick = [this] { BtnLancerClick(); };
+    F->BtnInterrompre = bouton(216, 100);
+    F->BtnInterrompre->setEnabled(false);
+    F->BtnInterrompre->OnClick = [this] { BtnInterrompreClick(); };
+    F->BtnFermer = bouton(KLargeurSolut - 98, 90);
+    F->BtnFermer->SetModalResult(mrCancel);
+    F->BtnFermer->OnClick = [this] { F->Forme->close(); };
+
+    F->LeTimer = std::make_unique<QTimer>(&forme).release();
+    QObject::connect(F->LeTimer, &QTimer::timeout, &forme, [this] { ActualiserSurTimer(); });
+}
+
+TFicheSolutioneur::~TFicheSolutioneur()
+{
+    FormHide();
+    F->Forme.reset();
+}
+
+HRESULT TFicheSolutioneur::QueryInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (AIID == IProgressionSolutionneur::IID) {
+        *AObjet = static_cast<IProgressionSolutionneur*>(this);
+    } else if (AIID == IInterruptible::IID || AIID == IInterface::IID) {
+        *AObjet = static_cast<IInterruptible*>(this);
+    } else {
+        *AObjet = nullptr;
+        return E_NOINTERFACE;
+    }
+    _AddRef();
+    return S_OK;
+}
+
+int32_t TFicheSolutioneur::_AddRef()
+{
+    return ++FReferences;
+}
+
+int32_t TFicheSolutioneur::_Release()
+{
+    // The creator owns the window: the last release frees nothing.
+    return --FReferences;
+}
+
+QString TFicheSolutioneur::TexteDuree(uint32_t ADuree) const
+{
+    QString texte;
+    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->RequetesVisuParametresTemps())
+        base->RequetesVisuParametresTemps()->LongueDureeEnChaine(2 * ADuree, texte, QString());
+    else
+        texte = QString::number(ADuree);
+    return texte;
+}
+
+void TFicheSolutioneur::FormShow()
+{
+    if (F->Desactivation)
+        return;
+    F->Forme->setWindowTitle(QStringLiteral("  ") + Txt_(u"EcrSolutRechercheSolutionEchecs"));
+    F->LabelEchecs->setText(Txt_(u"EcrSolutEchecAResoudre"));
+    F->LabelSolution->setText(Txt_(u"EcrSolutSolutionsTrouvees"));
+    F->LibelleTemps->setText(Txt_(u"SupConstTemps_écoulé_:6"));
+    F->BtnLancer->SetCaption(Txt_(u"EcrSolutLancerRechercheSolutions"));
+    F->BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
+    F->BtnInterrompre->SetCaption(Txt_(u"SupConstInterrompre1"));
+    F->LabelPasse->setText(Txt_(u"SupConst1ère_passe3"));
+    F->Label4->setText(Txt_(u"EcrSolutCoursTraites"));
+    F->LabelSansSolution->setText(Txt_(u"EcrSolutCoursSansSolution"));
+    F->CheckInit->SetCaption(Txt_(u"SupConstRéinitialiser_la_famille_des_cours_dépla8"));
+    F->CheckBoxFractionnerFixes->SetCaption(Txt_(u"EcrCalcuEcrSolutFractionnerCoursFixes"));
+
+    if (F->Contexte.FicheCours)
+        F->Contexte.FicheCours->DefinirVisible(false);
+    F->Desactivation = std::make_unique<TDesactivationFenetres>(F->Forme.get());
+    FInterruption = false;
+    F->Label1->clear();
+    F->Label2->clear();
+    F->LabelTemps->clear();
+    F->LabelPasse->setText(QStringLiteral(" :"));
+    F->Domaine = F->Contexte.DomainePeriodeActive();
+    const uint32_t d = ChargeEchecsDomaine(F->Domaine, F->Contexte.FractionnerCoursFixes());
+    F->JaugeEchecs->SetLibelleVisible(false, d > 0);
+    F->BtnLancer->setEnabled(d > 0);
+    if (d == 0)
+        F->Label1->setText(Txt_(u"SupOptimAucunCoursEnEchec"));
+    AfficherEtat(d, d, 0, 0, d);
+    F->CheckBoxFractionnerFixes->InitialiserChecked(F->Contexte.FractionnerCoursFixes());
+}
+
+void TFicheSolutioneur::FormHide()
+{
+    F->Desactivation.reset();
+}
+
+void TFicheSolutioneur::CheckBoxFractionnerFixesClick()
+{
+    F->Contexte.DefinirFractionnerCoursFixes(F->CheckBoxFractionnerFixes->Checked());
+}
+
+void TFicheSolutioneur::BtnLancerClick()
+{
+    EffacerMarquesDeplacement() = F->CheckInit->Checked() ? 1 : 0;
+    F->CheckInit->InitialiserChecked(false);
+    F->BtnInterrompre->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(F->BtnLancer), static_cast<QWidget*>(F->BtnFermer),
+                       static_cast<QWidget*>(F->CheckBoxFractionnerFixes), static_cast<QWidget*>(F->CheckInit)})
+        w->setEnabled(false);
+    F->Label1->clear();
+    F->Label2->clear();
+    F->LabelPasse->setText(QStringLiteral("(") + Txt_(u"SupConst1ère_passe3") + QStringLiteral(") :"));
+    F->LabelTemps->setText(Txt_(u"SupConst0mn1"));
+    F->Ticks = 0;
+    FInterruption = false;
+    FEnRecherche = true;
+    F->LeTimer->start(F->Contexte.IntervalleTimerMs);
+
+    // The window comes back to its idle state whatever the resolver does; an error goes on to
+    // the caller once the buttons are usable again.
+    struct TFin
+    {
+        TFicheSolutioneur& Fiche;
+        ~TFin()
+        {
+            Fiche.FEnRecherche = false;
+            Fiche.F->LeTimer->stop();
+            Fiche.F->BtnInterrompre->setEnabled(false);
+            for (QWidget* w : {static_cast<QWidget*>(Fiche.F->BtnFermer),
+                               static_cast<QWidget*>(Fiche.F->CheckBoxFractionnerFixes),
+                               static_cast<QWidget*>(Fiche.F->CheckInit)})
+                w->setEnabled(true);
+        }
+    } fin{*this};
+    ReinitialiserRaisonsEchecDomaine(F->Domaine);
+    F->Contexte.Resoudre(IPtr<IProgressionSolutionneur>(this), F->Domaine);
+    F->Contexte.RafraichirAffichageCourant();
+    F->LeTimer->stop();
+    F->Label1->setText(Txt_(u"EcrSolutRechercheTerminee"));
+    const uint32_t r = ChargeEchecsDomaine(F->Domaine, F->Contexte.FractionnerCoursFixes());
+    if (r == 0)
+        F->Label2->setText(Txt_(u"EcrSolutTousEchecsResolus"));
+    else if (r == 1)
+        F->Label2->setText(Txt_(u"EcrSolutEchecNonResolu"));
+    else
+        F->Label2->setText(Format(Txt_(u"EcrSolutEchecsNonResolus"), {TexteDuree(r)}));
+    F->BtnLancer->setEnabled(r > 0);
+}
+
+void TFicheSolutioneur::BtnInterrompreClick()
+{
+    if (DonnerDialoguesApplication().OzmMessage(Txt_(u"SupConstVoulez-vous_interrompre_la_recherche_?7"), QString(),
+                                                TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
+        == mrYes)
+        FInterruption = true;
+}
+
+void TFicheSolutioneur::ActualiserSurTimer()
+{
+    ++F->Ticks;
+    if (F->Ticks % KTicksParMinute != 0)
+        return;
+    const int32_t heures = F->Ticks / KTicksParHeure;
+    const int32_t minutes = (F->Ticks % KTicksParHeure) / KTicksParMinute;
+    const QString h = heures > 0 ? QString::number(heures) + SeparateurHeureTraduit() : QString();
+    F->LabelTemps->setText(h + QString::number(minutes) + QStringLiteral("mn"));
+}
+
+void TFicheSolutioneur::IndiquerPasse(uint32_t APasse, uint32_t)
+{
+    const QString passe =
+        APasse <= 1 ? Txt_(u"SupConst1ère_passe3") : QString::number(APasse) + Txt_(u"SupOptimEmePasse");
+    F->LabelPasse->setText(QStringLiteral("(") + passe + QStringLiteral(") :"));
+}
+
+void TFicheSolutioneur::AfficherEtat(uint32_t ADureeEchecsDepart, uint32_t ADureeEchecs, uint32_t ADureeEchecsIrrem,
+                                     uint32_t ADureeEchec, uint32_t ADureeEchecsEnCours)
+{
+    uint32_t placesParHeure = 1;
+    if (TBaseXiOV* base = DonnerBaseXiOVCourante(); base && base->ParametresTemps()
+                                                    && base->ParametresTemps()->PlacesParHeureValides())
+        placesParHeure = base->ParametresTemps()->PlacesParHeure();
+    F->JaugeEchecs->SetMaxValue(int(ADureeEchecsEnCours / placesParHeure));
+    F->JaugeEchecs->SetValue(int(ADureeEchec / placesParHeure));
+    F->ValeurEchecs->setText(TexteDuree(ADureeEchecs));
+    F->ValeurSansSolution->setText(TexteDuree(ADureeEchecsIrrem));
+    const uint32_t resolus = ADureeEchecsDepart >= ADureeEchecs + ADureeEchecsIrrem
+                                 ? ADureeEchecsDepart - ADureeEchecs - ADureeEchecsIrrem
+                                 : 0;
+    F->ValeurSolution->setText(TexteDuree(resolus));
+    F->Forme->repaint();
+}
+
+void TFicheSolutioneur::EtatModifie()
+{
+    if (F->Contexte.Session)
+        F->Contexte.Session->DeclencherSessionModifiee();
+}
+
+TSXSkinFormArrondie* TFicheSolutioneur::Fenetre() const { return F->Forme.get(); }
+TSXbsSkinButton* TFicheSolutioneur::BtnLancer() const { return F->BtnLancer; }
+TSXbsSkinButton* TFicheSolutioneur::BtnInterrompre() const { return F->BtnInterrompre; }
+TSXbsSkinButton* TFicheSolutioneur::BtnFermer() const { return F->BtnFermer; }
+TSXSkinCheckBox* TFicheSolutioneur::CheckBoxFractionnerFixes() const { return F->CheckBoxFractionnerFixes; }
+TSXSkinCheckBox* TFicheSolutioneur::CheckInit() const { return F->CheckInit; }
+QLabel* TFicheSolutioneur::Label1() const { return F->Label1; }
+QLabel* TFicheSolutioneur::Label2() const { return F->Label2; }
+QLabel* TFicheSolutioneur::LabelPasse() const { return F->LabelPasse; }
+QLabel* TFicheSolutioneur::LabelTemps() const { return F->LabelTemps; }
+QLabel* TFicheSolutioneur::ValeurEchecs() const { return F->ValeurEchecs; }
+QLabel* TFicheSolutioneur::ValeurSolution() const { return F->ValeurSolution; }
+QLabel* TFicheSolutioneur::ValeurSansSolution() const { return F->ValeurSansSolution; }
+TSXbsSkinGaugeLabels* TFicheSolutioneur::JaugeEchecs() const { return F->JaugeEchecs; }
+QTimer* TFicheSolutioneur::Timer() const { return F->LeTimer; }
+
+} // namespace orv

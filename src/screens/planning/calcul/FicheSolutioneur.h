@@ -1,0 +1,112 @@
+#pragma once
+// TFicheSolutioneur: the window "Recherche de solution des échecs", in which the user runs the
+// resolver over the failed courses of the active period, with no limit on the passes, and
+// follows it: the failed duration still to solve, the duration solved, the duration without
+// solution, the current pass and the elapsed time (a timer of 2 s, the label changing once a
+// minute). The resolver reads a confirmed stop through Interruption; closing the window is
+// refused while it searches, so that the stop button stays the way out.
+//
+//   TFicheSolutioneur fiche(contexte);
+//   fiche.Fenetre()->Afficher();       // modal; "Lancer la recherche de solutions" runs it
+//
+// The window (a skinned rounded form) lives in the source, so that this header stays free of Qt
+// Widgets. The object counts its references but is owned by its creator.
+// Threads: the user-interface thread only; the timer fires while the resolver processes events.
+
+#include "core/objet/IPtr.h"
+#include "solver/placement/InterfacesCalculateur.h"
+#include "values/temps/Domaine.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace orv {
+
+class IFenetreFicheCours;
+class TSXSkinCheckBox;
+class TSXSkinFormArrondie;
+class TSXbsSkinButton;
+class TSXbsSkinGaugeLabels;
+struct ISessionDeTravail;
+
+// What the window reaches outside itself; the empty entries take their defaults.
+struct TContexteFicheSolutioneur
+{
+    IFenetreFicheCours* FicheCours = nullptr;
+    // Told when the resolver changed the base.
+    ISessionDeTravail* Session = nullptr;
+    // The processing weeks of the active period (default: every week).
+    std::function<TypeDomaine()> DomainePeriodeActive;
+    // The user's setting "split fixed courses" (default: the solver's environment; not kept).
+    std::function<bool()> FractionnerCoursFixes;
+    std::function<void(bool)> DefinirFractionnerCoursFixes;
+    std::function<void()> RafraichirAffichageCourant;
+    // The resolver over every failed course of the weeks (default: LancerResolutionEchecs, no
+    // limit on the passes).
+    std::function<void(const IPtr<IProgressionSolutionneur>& AProgression, const TypeDomaine& ADomaine)> Resoudre;
+    // The period of the elapsed-time timer.
+    int32_t IntervalleTimerMs = 2000;
+};
+
+class TFicheSolutioneur : public virtual IProgressionSolutionneur
+{
+public:
+    explicit TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte);
+    ~TFicheSolutioneur();
+    TFicheSolutioneur(const TFicheSolutioneur&) = delete;
+    TFicheSolutioneur& operator=(const TFicheSolutioneur&) = delete;
+
+    // IInterface: counted, never freed by its last release.
+    HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;
+    int32_t _AddRef() override;
+    int32_t _Release() override;
+
+    // IProgressionSolutionneur
+    bool Interruption() override { return FInterruption; }
+    void IndiquerPasse(uint32_t APasse, uint32_t APasseMax) override;
+    void AfficherEtat(uint32_t ADureeEchecsDepart, uint32_t ADureeEchecs, uint32_t ADureeEchecsIrrem,
+                      uint32_t ADureeEchec, uint32_t ADureeEchecsEnCours) override;
+    void EtatModifie() override;
+
+    // The commands and the timer's tick.
+    void BtnLancerClick();
+    void BtnInterrompreClick();
+    void CheckBoxFractionnerFixesClick();
+    void ActualiserSurTimer();
+    bool EnRecherche() const { return FEnRecherche; }
+
+    // The window and its controls.
+    TSXSkinFormArrondie* Fenetre() const;
+    TSXbsSkinButton* BtnLancer() const;
+    TSXbsSkinButton* BtnInterrompre() const;
+    TSXbsSkinButton* BtnFermer() const;
+    TSXSkinCheckBox* CheckBoxFractionnerFixes() const;
+    TSXSkinCheckBox* CheckInit() const;
+    QLabel* Label1() const;
+    QLabel* Label2() const;
+    QLabel* LabelPasse() const;
+    QLabel* LabelTemps() const;
+    // The texts of the value panels: failed, solved, without solution.
+    QLabel* ValeurEchecs() const;
+    QLabel* ValeurSolution() const;
+    QLabel* ValeurSansSolution() const;
+    TSXbsSkinGaugeLabels* JaugeEchecs() const;
+    QTimer* Timer() const;
+
+private:
+    friend class TFormeSolutioneur;
+    void FormShow();
+    void FormHide();
+    QString TexteDuree(uint32_t ADuree) const;
+
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
+    bool FInterruption = false;
+    bool FEnRecherche = false;
+    int32_t FReferences = 0;
+};
+
+} // namespace orv

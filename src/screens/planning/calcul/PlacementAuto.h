@@ -1,0 +1,124 @@
+#pragma once
+// TPlacementAuto: one run of the automatic placement. The extracted courses still to place in
+// the working weeks are placed one at a time, the hardest first (smallest non-urgency, the first
+// met in the course index on ties); a course without an acceptable place is recorded as failed
+// and handed to the resolver. The non-urgencies are kept and computed again only for the
+// courses of the resources whose timetable changed, every j placements (j: the urgent courses,
+// at most ParametresPlacementAuto::MaxCoursUrgents) or at once after a course the resolver
+// placed. When no course is left, the placed courses are rearranged (AmenagerCoursPlaces).
+//
+//   TPlacementAuto p(fenetre, mode, semaines, verrouillees, fractionnerFixes);
+//   p.LancerCalcul(p.ListeCoursAPlacer());
+//
+// The run brackets itself with the user operation of the automatic placement and exclusive
+// mode (given back on every path); the entry LancerPlacementAutomatique prepares the base around
+// it. Every course is read in the open base (BaseOVCourante).
+// Threads: the user-interface thread only; pending events are processed once per course.
+
+#include "core/objet/IPtr.h"
+#include "domain/enums/Enumerations.h"
+#include "solver/placement/InterfacesCalculateur.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+struct TypeCours;
+
+// The limits of the run, with their defaults.
+struct TParametresPlacementAuto
+{
+    // At most this many placements between two re-evaluations (also the value when no course is
+    // urgent).
+    uint32_t MaxCoursUrgents = 100;
+    // Resolver passes per failed course, with and without the integrated resolver.
+    uint32_t PassesResoluteurIntegre = 2;
+    uint32_t PassesResoluteurSeul = 1;
+};
+
+// What the run reaches outside the solver; the defaults are the program's own (the solver's
+// environment, the user operations of the connected user).
+struct TContextePlacementAuto
+{
+    // Opens the user operation on the course table; the operation ends when the result goes.
+    std::function<IPtr<INotifieurDebutFinOperationCours>(TypeOperationUtilisateur)> OuvrirOperation;
+    // Asks (true) or gives back (false) exclusive mode, with the text of the work; false: refused.
+    std::function<bool(bool AOn, const QString& ATexte)> ChangeModeExclusif;
+    // What the entry does after the run: every parent course compacted, the occupation rates of
+    // the resources computed again, the primary list of the current display refreshed (nothing
+    // by default: the program gives its own).
+    std::function<void()> CompacterCoursPeres;
+    std::function<void()> MettreAJourTauxOccupation;
+    std::function<void()> ActualiserListePrimaire;
+    TParametresPlacementAuto Parametres;
+};
+
+// The context with every empty entry filled with its default.
+TContextePlacementAuto CompleterContextePlacementAuto(TContextePlacementAuto AContexte);
+
+class TPlacementAuto
+{
+public:
+    // AInterface may be null: a receiver that does nothing stands in. ResoluteurIntegre is
+    // dropped from the mode when the receiver does not follow the resolver.
+    TPlacementAuto(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
+                   const TypeDomaine& ADomaineDeTravail, const TypeDomaine& ADomaineVerrouillage,
+                   bool AFractionnerFixesSurDomaineDeTravail, const TContextePlacementAuto& AContexte = {});
+    ~TPlacementAuto();
+    TPlacementAuto(const TPlacementAuto&) = delete;
+    TPlacementAuto& operator=(const TPlacementAuto&) = delete;
+
+    // The extracted, visible courses of the display domain that are eligible, in creation order.
+    std::vector<uint32_t> ListeCoursAPlacer();
+    void LancerCalcul(const std::vector<uint32_t>& ACours);
+
+    TypeInfosModeCalcul ModeCalcul() const { return FModeCalcul; }
+    const TypeDomaine& DomaineTravail() const { return FDomaineTravail; }
+    bool EstCoursAPlacer(const TypeCours& ACours) const;
+    // The kept non-urgency, 0 for a course not evaluated.
+    int32_t NonUrgence(uint32_t ACours) const;
+    uint32_t NombreCoursUrgents();
+    // 0 when no course qualifies.
+    uint32_t CoursLePlusUrgent();
+
+private:
+    void ReinitialiserEchecs(const std::vector<uint32_t>& ACours);
+    void EvaluerNonUrgence(uint32_t ACours, std::set<uint32_t>& AFaits);
+    void EvaluerNonUrgences(const std::vector<uint32_t>& ACours);
+    void ReevaluerCoursTouches();
+    void CumulerRessourcesModifiees(const std::map<uint32_t, TypeDomaine>& ARessources);
+    bool Interrompu();
+    void Executer(const std::vector<uint32_t>& ACours);
+    // The visible, in-domain, extracted courses to place, in the order of the course index.
+    std::vector<uint32_t> CoursAPoserDansIndex();
+
+    TypeDomaine FDomaineTravail;
+    TypeDomaine FDomaineVerrouillage;
+    IPtr<IProgressionCalculCours> FInterface;
+    IPtr<IProgressionSolutionneur> FInterfaceSolutionneur;
+    bool FFractionnementFixesSurDomaineVerrouillage;
+    TypeInfosModeCalcul FModeCalcul;
+    TContextePlacementAuto FContexte;
+    std::map<uint32_t, int32_t> FNonUrgences;
+    std::map<uint32_t, TypeDomaine> FRessourcesModifiees;
+};
+
+// The entry: the run over the locked weeks of the time grid and the user's fixed-course
+// splitting, with the lists deselected, placements forbidden to take off locked courses and
+// compacting suspended for its time; then every parent course compacted, the rates computed
+// again and the primary list refreshed. The permission and the compacting lock come back on
+// every path, and the cursors of the course and resource tables are put back.
+void LancerPlacementAutomatique(const IPtr<IProgressionCalculCours>& AInterface, TypeInfosModeCalcul AModeCalcul,
+                                const TypeDomaine& ADomaineDeTravail, const TContextePlacementAuto& AContexte = {});
+
+// A receiver of the placement's progress that shows nothing and never interrupts.
+IPtr<IProgressionCalculCours> CreerProgressionCalculMuette();
+
+} // namespace orv
