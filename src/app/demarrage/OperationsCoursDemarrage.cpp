@@ -4,7 +4,15 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "business/rubriques/Rubrique.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "rules/traitement/ParametresTraitement.h"
+#include "screens/cours/domaine/ObjetDomaineOV.h"
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -22,10 +30,49 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
         },
         [this] { return FicheCours(); });
     FContexte->DefinirFicheCours(FFenetreFiche.get());
+
+    // The sheet told by the grids: the user's display weeks, the course list's selection.
+    TContexteDiagnosticFicheCours& abonne = FFenetreFiche->AbonneGrilles().Contexte();
+    abonne.DomaineAffichage = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p ? p->DomaineAffichage() : DomainePlein;
+    };
+    abonne.DefinirSemainesTraitement = [&AFiches](const TypeDomaine& ASemaines) {
+        if (TParametresTraitement* t = AFiches.ParametresTraitement())
+            t->SetSemaines(ASemaines);
+    };
+    abonne.SelectionnerCours = [this](TypeFicheCours& AFiche) {
+        SelectionnerEnsembleCoursDansFicheCours(*FContexte, AFiche.Cours, false, true);
+    };
+
+    // The week panel follows the sheet's single course and its first selected line.
+    TContexteObjetDomaineOV panneau;
+    panneau.Fiche = [this] { return FicheCours(); };
+    panneau.RubriqueCourante = [this](uint32_t& ARessource, uint32_t& ARelation) {
+        TypeFicheCours* fiche = FicheCours();
+        const std::vector<uint32_t> lignes = FFenetreFiche->RubriquesSelectionnees();
+        const TRubrique* r = fiche && !lignes.empty() ? fiche->TRubriqueNumero(lignes.front()) : nullptr;
+        if (!r || r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande)
+            return false;
+        ARessource = r->NumeroRessource();
+        ARelation = r->NumeroRelationCours;
+        return true;
+    };
+    FObjetDomaine = CreerPartage<TObjetDomaineOV>(std::move(panneau));
+    DefinirObjetDomaineOV(FObjetDomaine.get());
+}
+
+std::vector<IPtr<IInterface>> TOperationsCoursDemarrage::AbonnesGrilles() const
+{
+    return {IPtr<IInterface>(&FFenetreFiche->AbonneGrilles()), IPtr<IInterface>(FObjetDomaine.get())};
 }
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()
 {
+    if (DonnerObjetDomaineOV() == FObjetDomaine.get())
+        DefinirObjetDomaineOV(nullptr);
+    // Grids that outlive this object keep the panel: it no longer reads anything here.
+    FObjetDomaine->Contexte() = TContexteObjetDomaineOV();
     FContexte.reset();
     FFenetreFiche.reset();
 }

@@ -65,6 +65,8 @@ public:
     explicit TObjetDomaineOV(TContexteObjetDomaineOV AContexte = {});
     ~TObjetDomaineOV() override;
 
+    TContexteObjetDomaineOV& Contexte() { return FContexte; }
+
     // The place under the dragged course: PlaceNonInitialisee before any diagnosis or
     // deselection, the base's no-place value outside a drag.
     uint32_t PlaceDrag() const { return FPlaceDrag; }

@@ -23,7 +23,9 @@
 #include "operations/fiche/FicheCours.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "solver/diagnostic/Diagnostics.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationParenteCours.h"
 #include "domain/referentiel/Calendrier.h"
 
 #include <gtest/gtest.h>
@@ -227,7 +229,7 @@ TEST_F(ObjetDomaineOV, UnFilsNeMontreRienDansLesSemainesDeSonFrere)
     Glisser(F.EPSFils1, place, B::Semaines(1, 26));
     const TypeDomaine croix = Rang(RD_Cours).DomaineCroixDures();
     EXPECT_FALSE(croix.EstVide());
-    EXPECT_TRUE((croix & frere).EstVide()) << croix.EnChaine() << " meets " << frere.EnChaine();
+    EXPECT_TRUE((croix & frere).EstVide()) << croix.EnChaine().toStdString() << " meets " << frere.EnChaine().toStdString();
     EXPECT_TRUE((Rang(RD_Ressource).DomaineCroixDures() & frere).EstVide());
     EXPECT_FALSE(Rang(RD_Ressource).DomaineCroixDures().EstVide()) << "the current line's blocked weeks";
     EXPECT_EQ(Rang(RD_Cours).Domaine(), F.Base->XiCours()->Get(F.EPSFils1).DomaineCours);

@@ -22,6 +22,7 @@
 #include "editing/dialogues/FichePlacerEtAmenager.h"
 #include "grid/legende/FicheLegendable.h"
 #include "screens/cours/fiche/EnteteFicheCours.h"
+#include "screens/cours/fiche/MarqueursFicheCours.h"
 #include "screens/cours/fiche/ParametresFicheCours.h"
 
 #include <QPoint>
@@ -92,6 +93,10 @@ public:
     std::function<QRect()> ZoneEcran;
     // Where the model lives (none: the model handed in is trusted until the next one).
     std::function<TypeFicheCours*()> SourceModele;
+    // The markers of a line (the grids' drag); none: no marker.
+    std::function<std::vector<TMarqueurLigneFiche>(TypeFicheCours&, const TRubrique&)> MarqueursLigne;
+    // The most markers of a line at the last width computation.
+    int32_t NombreMaxMarqueurs() const { return FNombreMaxMarqueurs; }
 
     // IFenetreFicheCours
     bool EstVisible() const override;
@@ -125,6 +130,7 @@ private:
     void PlacerEditeur(TRubrique& ARubrique, TypeGenreRubrique AGenre, QWidget* AParent, const QRect& ACellule);
     void MasquerEditeurs();
     void DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect);
+    void DessinerMarqueurs(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect);
     bool DebuterGlissement(QWidget* ASource, const QPoint& AGlobal);
 
     TParametresFicheCours FParametres;
@@ -146,6 +152,7 @@ private:
     int32_t FLargeurFiche = 0;
     int32_t FHauteurMinFiche = 0;
     int32_t FLargeurMinBoutons = 0;
+    int32_t FNombreMaxMarqueurs = 0;
     bool FEtendue = false;
     bool FLegendeOuverte = false;
     // A drag or a resize by hand, when the window system did not take it.

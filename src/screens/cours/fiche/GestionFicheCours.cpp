@@ -1,6 +1,8 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
+#include "solver/diagnostic/Diagnostics.h"
 
 #include <QPointer>
 
@@ -13,6 +15,8 @@ struct TGestionFicheCours::TEtat
     TParametresFicheCours Parametres;
     // The main window frees its children: the sheet may go before this object.
     QPointer<TFicheCours> Fenetre;
+    // Counted: the grids hold it as long as they live.
+    IPtr<TAbonneDiagnosticFicheCours> Abonne;
 };
 
 TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
@@ -22,10 +26,21 @@ TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipa
     FEtat->FenetrePrincipale = std::move(AFenetrePrincipale);
     FEtat->Modele = std::move(AModele);
     FEtat->Parametres = AParametres;
+    TContexteDiagnosticFicheCours contexte;
+    contexte.Fiche = FEtat->Modele;
+    contexte.Afficher = [this](bool AMasquerSiVide) { AfficherFicheCours(AMasquerSiVide); };
+    contexte.Redessiner = [this] { RedessinerFicheCours(); };
+    contexte.EviterZone = [this](const QRect& AZone) {
+        if (FEtat->Fenetre && FEtat->Fenetre->isVisible())
+            FEtat->Fenetre->VerifierPositionFiche(AZone);
+    };
+    FEtat->Abonne = CreerPartage<TAbonneDiagnosticFicheCours>(std::move(contexte));
 }
 
 TGestionFicheCours::~TGestionFicheCours()
 {
+    // A grid that outlives this object still holds the subscriber: it must not call back here.
+    FEtat->Abonne->Contexte() = TContexteDiagnosticFicheCours();
     std::unique_ptr<TFicheCours> fin(FEtat->Fenetre.data());
 }
 
@@ -36,6 +51,11 @@ TFicheCours* TGestionFicheCours::Creer()
         // Owned by the main window, which frees its children; freed here when it is still there.
         FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
         FEtat->Fenetre->SourceModele = FEtat->Modele;
+        FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+            TDiagnostics* diagnostics =
+                abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();
+            return CalculerMarqueursRubrique(AFiche, diagnostics, abonne->EtatDrag(), ARubrique);
+        };
     }
     return FEtat->Fenetre;
 }
@@ -90,6 +110,15 @@ TFicheCours* TGestionFicheCours::Fenetre() const
 IFenetreFicheCours* TGestionFicheCours::FenetreFicheCours() const
 {
     return FEtat->Fenetre.data();
+}
+
+} // namespace orv
+
+namespace orv {
+
+TAbonneDiagnosticFicheCours& TGestionFicheCours::AbonneGrilles() const
+{
+    return *FEtat->Abonne;
 }
 
 } // namespace orv

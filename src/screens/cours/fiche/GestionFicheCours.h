@@ -26,6 +26,7 @@ class QWidget;
 namespace orv {
 
 class IFenetreFicheCours;
+class TAbonneDiagnosticFicheCours;
 class TFicheCours;
 class TypeFicheCours;
 
@@ -53,6 +54,9 @@ public:
     // Null before the first show and after the main window took the window with it.
     TFicheCours* Fenetre() const;
     IFenetreFicheCours* FenetreFicheCours() const;
+    // The sheet as the grids' subscriber (it lasts as long as this object): showing, repainting
+    // and keeping clear of a zone go to the window; the rest of its context is the program's.
+    TAbonneDiagnosticFicheCours& AbonneGrilles() const;
 
 private:
     TFicheCours* Creer();
