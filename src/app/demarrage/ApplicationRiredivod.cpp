@@ -58,6 +58,10 @@
 #include "display/menus/etat/ObjetDomaineMenus.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
+#include "business/rubriques/Rubrique.h"
+#include "editing/commandes/RetraitRessourcesFiche.h"
+#include "operations/fiche/FicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
@@ -457,6 +461,19 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         [this](TypeFicheCours& AFiche) {
             if (FCalendriers)
                 FCalendriers->SuivreFicheCours(AFiche);
+        };
+    // Resources removed from the sheet's lines go through the open base's sheet commands.
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().RetirerRessources =
+        [this](TypeGenreRubrique, const std::vector<uint32_t>& ARubriques) {
+            TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+            TypeFicheCours* modele = FOperationsCours->FicheCours();
+            if (!fiche || !modele)
+                return;
+            std::vector<uint32_t> ressources;
+            for (uint32_t n : ARubriques)
+                if (const TRubrique* r = modele->TRubriqueNumero(n))
+                    ressources.push_back(r->NumeroRessource());
+            RetirerRessourcesDesCoursFiche(fiche->Contexte, ressources);
         };
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },

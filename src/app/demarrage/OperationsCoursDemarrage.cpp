@@ -4,7 +4,11 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "business/relations/Protections.h"
 #include "business/rubriques/Rubrique.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
+#include "users/base/DroitsUtilisateur.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/traitement/ParametresTraitement.h"
@@ -42,7 +46,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
             t->SetSemaines(ASemaines);
     };
     abonne.SelectionnerCours = [this](TypeFicheCours& AFiche) {
-        SelectionnerEnsembleCoursDansFicheCours(*FContexte, AFiche.Cours, false, true);
+        TContexteOperationsCours contexte = FContexte->Contexte();
+        SelectionnerEnsembleCoursDansFicheCours(contexte, AFiche.Cours, false, true);
     };
 
     // The week panel follows the sheet's single course and its first selected line.
@@ -60,6 +65,20 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     };
     FObjetDomaine = CreerPartage<TObjetDomaineOV>(std::move(panneau));
     DefinirObjetDomaineOV(FObjetDomaine.get());
+
+    // The line commands: the panel's resource row, the user's rights on the sheet's course.
+    TContexteCommandesFicheCours& commandes = FFenetreFiche->ContexteCommandes();
+    commandes.EditeurRessource = [this] { return FObjetDomaine->EditeurDuRang(RD_Ressource); };
+    commandes.PanneauAMettreAJour = [this] {
+        if (FObjetDomaine->Contexte().DemanderRafraichissement)
+            FObjetDomaine->Contexte().DemanderRafraichissement();
+    };
+    commandes.DroitModificationCours = [] { return DroitUtilisateurModificationDeCours(); };
+    commandes.AccesSallesCoursProteges = [] { return DroitUtilisateurAccesSallesDesCoursProteges(); };
+    commandes.CoursCourantProtege = [this] {
+        TypeFicheCours* fiche = FicheCours();
+        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+    };
 }
 
 std::vector<IPtr<IInterface>> TOperationsCoursDemarrage::AbonnesGrilles() const

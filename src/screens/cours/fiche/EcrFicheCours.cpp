@@ -313,6 +313,11 @@ void TFicheCours::DessinerMarqueurs(TypeGenreRubrique AGenre, int32_t ALigne, QW
     }
 }
 
+QString TFicheCours::TitreGenre(TypeGenreRubrique AGenre)
+{
+    return TitreDuGenre(AGenre);
+}
+
 TRubrique* TFicheCours::RubriqueDeLigne(int32_t ANoListe, int32_t ALigne) const
 {
     if (!Modele() || ANoListe < 1 || ANoListe > KNombreListesVisibles || ALigne < 1)
@@ -647,7 +652,8 @@ std::vector<uint32_t> TFicheCours::RubriquesSelectionnees() const
         return r;
     for (int32_t i = 1; i <= KNombreListesVisibles; ++i) {
         TSXMListe* liste = FListes->Liste(i);
-        for (int32_t k = 0; k < liste->NombreLignesSelectionnees(); ++k)
+        // The selected lines are numbered from 1.
+        for (int32_t k = 1; k <= liste->NombreLignesSelectionnees(); ++k)
             if (const TRubrique* rubrique = RubriqueDeLigne(i, int32_t(liste->LigneSelectionnee(k))))
                 r.push_back(FFiche->NumeroDeLaRubrique(rubrique));
     }

@@ -73,6 +73,10 @@ public:
     void VerifierPositionFiche(const QRect& AZone);
     void InitialiserLargeurFiche();
     void InitialiserHauteurFiche();
+    // The rubric of a line of a list (1 to 8, lines from 1); null for the creation row.
+    TRubrique* RubriqueDeLaLigne(int32_t ANoListe, int32_t ALigne) const { return RubriqueDeLigne(ANoListe, ALigne); }
+    // The title of a genre's list (plural).
+    static QString TitreGenre(TypeGenreRubrique AGenre);
     // The rubric numbers (in the model) of the selected lines.
     std::vector<uint32_t> RubriquesSelectionnees() const;
     // Drops from the model the courses deleted since they were put in it.

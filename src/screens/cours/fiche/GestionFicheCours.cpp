@@ -1,6 +1,7 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "solver/diagnostic/Diagnostics.h"
 
@@ -17,6 +18,9 @@ struct TGestionFicheCours::TEtat
     QPointer<TFicheCours> Fenetre;
     // Counted: the grids hold it as long as they live.
     IPtr<TAbonneDiagnosticFicheCours> Abonne;
+    TContexteCommandesFicheCours ContexteCommandes;
+    // Go with the window they hook.
+    std::unique_ptr<TCommandesFicheCours> Commandes;
 };
 
 TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
@@ -51,6 +55,7 @@ TFicheCours* TGestionFicheCours::Creer()
         // Owned by the main window, which frees its children; freed here when it is still there.
         FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
         FEtat->Fenetre->SourceModele = FEtat->Modele;
+        FEtat->Commandes = std::make_unique<TCommandesFicheCours>(*FEtat->Fenetre, FEtat->ContexteCommandes);
         FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
             TDiagnostics* diagnostics =
                 abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();
@@ -119,6 +124,16 @@ namespace orv {
 TAbonneDiagnosticFicheCours& TGestionFicheCours::AbonneGrilles() const
 {
     return *FEtat->Abonne;
+}
+
+TContexteCommandesFicheCours& TGestionFicheCours::ContexteCommandes() const
+{
+    return FEtat->ContexteCommandes;
+}
+
+TCommandesFicheCours* TGestionFicheCours::Commandes() const
+{
+    return FEtat->Fenetre ? FEtat->Commandes.get() : nullptr;
 }
 
 } // namespace orv

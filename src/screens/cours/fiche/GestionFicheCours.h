@@ -27,6 +27,8 @@ namespace orv {
 
 class IFenetreFicheCours;
 class TAbonneDiagnosticFicheCours;
+class TCommandesFicheCours;
+struct TContexteCommandesFicheCours;
 class TFicheCours;
 class TypeFicheCours;
 
@@ -57,6 +59,10 @@ public:
     // The sheet as the grids' subscriber (it lasts as long as this object): showing, repainting
     // and keeping clear of a zone go to the window; the rest of its context is the program's.
     TAbonneDiagnosticFicheCours& AbonneGrilles() const;
+    // What the commands of the lines call (the program fills it before the first show); the
+    // commands themselves, made with the window (null before).
+    TContexteCommandesFicheCours& ContexteCommandes() const;
+    TCommandesFicheCours* Commandes() const;
 
 private:
     TFicheCours* Creer();
