@@ -473,7 +473,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             for (uint32_t n : ARubriques)
                 if (const TRubrique* r = modele->TRubriqueNumero(n))
                     ressources.push_back(r->NumeroRessource());
-            RetirerRessourcesDesCoursFiche(fiche->Contexte, ressources);
+            if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
+                RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },

@@ -41,6 +41,7 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();
         return p ? p->DomaineAffichage() : DomainePlein;
     };
+    abonne.DomaineSeance = [&AFiches] { return AFiches.DomaineTraitement(); };
     abonne.DefinirSemainesTraitement = [&AFiches](const TypeDomaine& ASemaines) {
         if (TParametresTraitement* t = AFiches.ParametresTraitement())
             t->SetSemaines(ASemaines);

@@ -51,8 +51,8 @@ struct TContexteObjetDomaineOV
 // Colours (0x00BBGGRR) of the holidays of the course row: the placed course's day, the drag.
 inline constexpr int32_t CouleurFerieCoursPlace = 4737096;
 inline constexpr int32_t CouleurFerieDrag = 255;
-// The panel's row colour of the resource row outside any resource (clBtnFace).
-inline constexpr int32_t CouleurFondRessourceSurvol = int32_t(0xFF00000F);
+// The selection colour of the resource row under the mouse: the button face of the light scheme.
+inline constexpr int32_t CouleurFondRessourceSurvol = 0x00F0F0F0;
 
 class TObjetDomaineOV : public TObjetInterfacable, public virtual IAbonneDiagnostic, public virtual IAbonneSurvolSouris
 {

@@ -36,8 +36,9 @@ struct TContexteDiagnosticFicheCours
     std::function<TypeFicheCours*()> Fiche;
     // The diagnosis the sheet's evaluation fills; empty: the current course's.
     std::function<TDiagnostics*()> Diagnostics;
-    // The user's display weeks; empty: every week.
+    // The user's display weeks and the session's weeks; empty: every week.
     std::function<TypeDomaine()> DomaineAffichage;
+    std::function<TypeDomaine()> DomaineSeance;
     // The processing weeks of the session become the grid's selected weeks.
     std::function<void(const TypeDomaine&)> DefinirSemainesTraitement;
     // The sheet's courses become the course list's selection and their booking requests the

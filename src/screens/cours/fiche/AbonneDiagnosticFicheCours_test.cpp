@@ -225,9 +225,20 @@ TEST_F(AbonneDiagnosticFicheCours, MarqueursDUnGlissement)
     EXPECT_EQ(m.front().Image, QStringLiteral("DiagFicheCoursIndispo"));
     EXPECT_TRUE(m.front().Hint.contains(durand->LibelleRubrique)) << m.front().Hint.toStdString();
 
+    // The teacher is taken on the dropped week: his line turns red.
+    Diagnostics.Ajouter(place, B::Semaines(1, 10), TypeDiagnostic::DOccupe, TypeGenreDiagnostic::DiagnoPourRessource,
+                        F.Durand, relation);
+    EXPECT_EQ(CouleurLigneDrag(Modele, Diagnostics, Abonne->EtatDrag(), *durand, DomainePlein, DomainePlein),
+              TypeCouleurLigneDrag::Rouge);
+
     // Weeks outside the drop: nothing.
     Glisser(maths, place, B::SemainesDe({20}));
     EXPECT_TRUE(CalculerMarqueursRubrique(Modele, &Diagnostics, Abonne->EtatDrag(), *durand).empty());
+    EXPECT_EQ(CouleurLigneDrag(Modele, Diagnostics, Abonne->EtatDrag(), *durand, DomainePlein, DomainePlein),
+              TypeCouleurLigneDrag::Normale);
+    EXPECT_EQ(CouleurLigneDrag(Modele, Diagnostics, Abonne->EtatDrag(), *durand, DomainePlein, DomaineVide),
+              TypeCouleurLigneDrag::Argent)
+        << "no session week to drop on";
 
     // Two courses on the sheet: no drag marker, only the count of courses.
     Charger({F.MathsA, F.LanguesCours});

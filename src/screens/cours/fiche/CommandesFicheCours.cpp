@@ -12,6 +12,8 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/Messages.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
 #include <QCursor>
@@ -183,7 +185,24 @@ void TCommandesFicheCours::SelectionnerRubriqueCourante()
         rubriques.insert(fiche->NumeroDeLaRubrique(r));
         derniereListe = liste;
     };
-    if (!FSelectionRubrique.empty()) {
+    // By resource first (a refilled sheet numbers its rubrics anew), else by rubric number; only
+    // the first with several courses or a parent.
+    TBaseXiOV& base = fiche->Base();
+    const auto genreDe = [&](uint32_t ARessource, TypeGenreRubrique& AGenre) {
+        if (ARessource == 0 || !base.XiRessource()->Existe(ARessource))
+            return false;
+        AGenre = GenreRessourceVersGenreRubrique(base.XiRessource()->GetArticleEx(ARessource)->Contenu.Genre);
+        return true;
+    };
+    if (!FSelectionRessource.empty()) {
+        for (uint32_t ressource : FSelectionRessource) {
+            TypeGenreRubrique genre{};
+            if (genreDe(ressource, genre))
+                choisir(fiche->ChercherTRubrique(ressource, genre));
+            if (premierSeul)
+                break;
+        }
+    } else {
         for (uint32_t numero : FSelectionRubrique) {
             choisir(fiche->TRubriqueNumero(numero));
             if (premierSeul)

@@ -137,6 +137,21 @@ TEST_F(CommandesFicheCours, DeuxEnseignantsDUnCoursPuisDePlusieurs)
     EXPECT_TRUE(Commandes->SelectionRessource().empty());
 }
 
+TEST_F(CommandesFicheCours, LaSelectionSurvitAuRemplissage)
+{
+    Montrer({F.MathsA});
+    Choisir(L::ListeSalles, {1});
+    ASSERT_EQ(Commandes->SelectionRessource(), (std::set<uint32_t>{F.Salle101}));
+    // A refill builds the rubrics anew and leaves no line chosen.
+    Montrer({F.MathsA});
+    for (int32_t i = 1; i <= Fiche->MultiListes()->ListCount(); ++i)
+        Fiche->MultiListes()->Liste(i)->DeselectionnerLignes();
+    Commandes->SelectionnerRubriqueCourante();
+    ASSERT_EQ(Fiche->RubriquesSelectionnees().size(), 1u);
+    EXPECT_EQ(Modele.TRubriqueNumero(Fiche->RubriquesSelectionnees().front())->NumeroRessource(), F.Salle101);
+    EXPECT_EQ(Commandes->SelectionRessource(), (std::set<uint32_t>{F.Salle101}));
+}
+
 TEST_F(CommandesFicheCours, SuppressionSelonLaListeEtLesDroits)
 {
     Montrer({F.MathsA});

@@ -282,6 +282,13 @@ void TFicheCours::DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWid
     c->Peintre().setFont(police);
     if (horsAffichage)
         c->Peintre().setPen(KCouleurHorsAffichage);
+    // During a drag: red when the resource is taken on the drop weeks, silver when the line has
+    // no week to drop on.
+    switch (CouleurLigne ? CouleurLigne(*FFiche, *r) : TypeCouleurLigneDrag::Normale) {
+    case TypeCouleurLigneDrag::Rouge: c->Peintre().setPen(QColor(Qt::red)); break;
+    case TypeCouleurLigneDrag::Argent: c->Peintre().setPen(QColor(0xC0, 0xC0, 0xC0)); break;
+    case TypeCouleurLigneDrag::Normale: break;
+    }
     c->DessinerTexte(ARect.adjusted(2, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleDeRubrique(*r));
     if (r->RubriqueProtegee) {
         const QPixmap point = ImagePointRouge();

@@ -99,6 +99,8 @@ public:
     std::function<TypeFicheCours*()> SourceModele;
     // The markers of a line (the grids' drag); none: no marker.
     std::function<std::vector<TMarqueurLigneFiche>(TypeFicheCours&, const TRubrique&)> MarqueursLigne;
+    // The colour of a resource line's label during a drag; none: always normal.
+    std::function<TypeCouleurLigneDrag(TypeFicheCours&, const TRubrique&)> CouleurLigne;
     // The most markers of a line at the last width computation.
     int32_t NombreMaxMarqueurs() const { return FNombreMaxMarqueurs; }
 

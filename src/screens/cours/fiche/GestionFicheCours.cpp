@@ -56,6 +56,15 @@ TFicheCours* TGestionFicheCours::Creer()
         FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
         FEtat->Fenetre->SourceModele = FEtat->Modele;
         FEtat->Commandes = std::make_unique<TCommandesFicheCours>(*FEtat->Fenetre, FEtat->ContexteCommandes);
+        FEtat->Fenetre->CouleurLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+            const TContexteDiagnosticFicheCours& c = abonne->Contexte();
+            TDiagnostics* diagnostics = c.Diagnostics ? c.Diagnostics() : DiagnosticsCoursCourant();
+            if (!diagnostics)
+                return TypeCouleurLigneDrag::Normale;
+            return CouleurLigneDrag(AFiche, *diagnostics, abonne->EtatDrag(), ARubrique,
+                                    c.DomaineAffichage ? c.DomaineAffichage() : DomainePlein,
+                                    c.DomaineSeance ? c.DomaineSeance() : DomainePlein);
+        };
         FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
             TDiagnostics* diagnostics =
                 abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();
@@ -76,6 +85,9 @@ void TGestionFicheCours::AfficherFicheCoursEnEvitantZone(bool AMasquerSiVide, co
     if (!modele)
         return;
     Creer()->Afficher(*modele, AMasquerSiVide, AZone);
+    // The lines chosen before the refill are chosen again.
+    if (FEtat->Commandes)
+        FEtat->Commandes->SelectionnerRubriqueCourante();
 }
 
 void TGestionFicheCours::ActualiserFicheCours()
