@@ -2,15 +2,30 @@
 // showing the sheet for 1, 30 and 300 courses (the header, the rows of the eight lists, the
 // width and the height computed again), and redrawing its lists into a picture for 30 and 300
 // courses. The counter "lignes" is the number of lines of the sheet; from 30 to 300 courses the
-// show should grow with the lines, not with their square.
+// show should grow with the lines, not with their square. The drag: 200 diagnoses of a block
+// dragged on a grid over a sheet of 3 and 30 courses ("lignes" gives its lines), each told to the
+// sheet and to the week panel (its rows refilled), the markers of every line computed again and
+// the sheet drawn; from 3 to 30 courses the cost should follow the lines.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_fiche_cours_fenetre.
 
+#include "business/rubriques/Rubrique.h"
 #include "business/testing/GenerateurBaseEssai.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/grillemodele/InfoCommuneGrille.h"
+#include "controls/grillemodele/InfoCours.h"
+#include "controls/grillemodele/Marqueur.h"
 #include "controls/selection/SXMultiListes.h"
+#include "domain/temps/ParametresTemps.h"
+#include "grid/cours/ContexteGrilleCours.h"
+#include "grid/standard/ContextesGrilleStd.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "screens/cours/domaine/ObjetDomaineOV.h"
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
+#include "solver/diagnostic/Diagnostics.h"
 #include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
 
@@ -72,6 +87,80 @@ void BM_RedessinerFicheCours(benchmark::State& AEtat)
     AEtat.counters["lignes"] = double(banc.Modele.NombreRubriques());
 }
 BENCHMARK(BM_RedessinerFicheCours)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A course grid whose positions give the place and weeks of the simulated mouse.
+class TContexteGrilleBanc : public TObjetInterfacable,
+                            public virtual IContexteGrille,
+                            public virtual IContexteGrilleCours,
+                            public virtual IContexteGrilleDomaineStd
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IContexteGrille, IContexteGrilleCours, IContexteGrilleDomaineStd)
+
+    TypePreferencesGrilleCours ParametresUtilisateur() const override { return {}; }
+    TBaseXiOV* XiB() const override { return nullptr; }
+    TypeDomaine GetDomaineSelection() const override { return DomainePlein; }
+    bool SetPlaceEtDomaineDansPosition(uint32_t, const TypeDomaine&, TypePosition&) const override { return false; }
+    void PositionEnPlaceEtDomaine(const TypePosition&, uint32_t& APlace, TypeDomaine& ADomaine) const override
+    {
+        APlace = Place;
+        ADomaine = DomainePlein;
+    }
+    bool EstMonoSemaine(const TypePosition&) const override { return false; }
+    TypeJourOV GetJourOV(TypePlage, int32_t) const override { return 0; }
+    bool EstAffichageAbsences() const override { return false; }
+    std::vector<TypeRessourceEx> GetRessourcesConcernees() const override { return {}; }
+    TypeDomaine GetDomaineGrille() const override { return DomainePlein; }
+    TypeDomaine GetDomaineTranche(int32_t) const override { return DomainePlein; }
+    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine&) const override { return {-1}; }
+    TypeCouloirs CouloirsFeries(TypePlage, int32_t) const override { return 0; }
+
+    uint32_t Place = 0;
+};
+
+void BM_DiagnosticsGlissement(benchmark::State& AEtat)
+{
+    TFicheBanc banc(size_t(AEtat.range(0)));
+    TSXSkinObjetDomaine panneau;
+    DefinirObjetDomainePrincipal(&panneau);
+    TSingletonObjetDomaine::InitialiserRangDomaine(false);
+    TSingletonObjetDomaine::InitialiserObjetDomaine(false, true, false, 0xFFFFFF, false);
+    TDiagnostics diagnostics(banc.Base.Base->ParametresTemps()->PlacesParSemaine());
+    diagnostics.Initialiser(false);
+
+    TContexteDiagnosticFicheCours c;
+    c.Fiche = [&banc] { return &banc.Modele; };
+    c.Diagnostics = [&diagnostics] { return &diagnostics; };
+    c.Redessiner = [&banc] { banc.Fiche->InvalidateListes(); };
+    TAbonneDiagnosticFicheCours fiche(std::move(c));
+    banc.Fiche->MarqueursLigne = [&](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+        return CalculerMarqueursRubrique(AFiche, &diagnostics, fiche.EtatDrag(), ARubrique);
+    };
+    TContexteObjetDomaineOV p;
+    p.Fiche = [&banc] { return &banc.Modele; };
+    p.Diagnostics = [&diagnostics] { return &diagnostics; };
+    TObjetDomaineOV objetDomaine(std::move(p));
+
+    TInfoCommuneGrille commune;
+    TInfoCours* cours = commune.EnregistrerInfoCours(std::make_unique<TInfoCours>(banc.Cours.front(), TypePosition{}));
+    commune.SetMarqueurDeplacement(std::make_unique<TMarqueur>(cours, std::vector<int32_t>{}, std::vector<int32_t>{}, true));
+    TContexteGrilleBanc contexte;
+    banc.Fiche->Afficher(banc.Modele, false, QRect());
+    QImage image(banc.Fiche->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : AEtat) {
+        for (uint32_t i = 0; i < 200; ++i) {
+            contexte.Place = i % 100;
+            fiche.ApresDiagnostic(&commune, TypeEnDiagnostic::cEnDiagInchange, &contexte);
+            objetDomaine.ApresDiagnostic(&commune, TypeEnDiagnostic::cEnDiagInchange, &contexte);
+            banc.Fiche->InitialiserLargeurFiche();
+            banc.Fiche->render(&image);
+        }
+    }
+    AEtat.counters["lignes"] = double(banc.Modele.NombreRubriques());
+    DefinirObjetDomainePrincipal(nullptr);
+    ReinitialiserObjetDomaine();
+}
+BENCHMARK(BM_DiagnosticsGlissement)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -55,6 +55,14 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "runtime/patience/PatienceSkinnee.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "display/menus/etat/ObjetDomaineMenus.h"
+#include "screens/cours/domaine/ObjetDomaineOV.h"
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
+#include "business/rubriques/Rubrique.h"
+#include "editing/commandes/RetraitRessourcesFiche.h"
+#include "operations/fiche/FicheCours.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -441,6 +449,33 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+    // The week panel and the sheet told by the grids reach the menu-state pass and the
+    // main window's calendars.
+    TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
+    panneau.ModeCFA = [this] { return FEtatMenus && FEtatMenus->ObjetDomaine().ModeT1Enseignant(); };
+    panneau.DemanderRafraichissement = [this] {
+        if (FEtatMenus)
+            FEtatMenus->ObjetDomaine().DomaineAChanger = true;
+    };
+    FOperationsCours->FenetreFicheCours().AbonneGrilles().Contexte().SynchroniserCalendrier =
+        [this](TypeFicheCours& AFiche) {
+            if (FCalendriers)
+                FCalendriers->SuivreFicheCours(AFiche);
+        };
+    // Resources removed from the sheet's lines go through the open base's sheet commands.
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().RetirerRessources =
+        [this](TypeGenreRubrique, const std::vector<uint32_t>& ARubriques) {
+            TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+            TypeFicheCours* modele = FOperationsCours->FicheCours();
+            if (!fiche || !modele)
+                return;
+            std::vector<uint32_t> ressources;
+            for (uint32_t n : ARubriques)
+                if (const TRubrique* r = modele->TRubriqueNumero(n))
+                    ressources.push_back(r->NumeroRessource());
+            if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
+                RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
+        };
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {
@@ -505,7 +540,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
-        // The screens go before the worlds they were handed, the worlds before their base.
+        // The screens go before the worlds they were handed, the worlds before their base; the
+        // course sheet shows nothing of a closed base.
+        if (FOperationsCours)
+            FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         if (FCalendriers)
             FCalendriers->Fermer();
         if (FEcranPrincipal)

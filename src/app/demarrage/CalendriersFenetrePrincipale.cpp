@@ -4,6 +4,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "screens/cours/domaine/CalendrierFicheCours.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -38,6 +39,16 @@ void TCalendriersFenetrePrincipale::Fermer()
         DelierCalendriersObjetDomaine(*static_cast<TSXSkinObjetDomaine*>(FPanneau.data()));
     FPanneau = nullptr;
     FCalendriers.reset();
+}
+
+} // namespace orv
+
+namespace orv {
+
+void TCalendriersFenetrePrincipale::SuivreFicheCours(const TypeFicheCours& AFiche)
+{
+    if (FPanneau && FCalendriers)
+        SynchroniserCalendrierFicheCours(AFiche, *static_cast<TSXSkinObjetDomaine*>(FPanneau.data()), *FCalendriers);
 }
 
 } // namespace orv

@@ -14,6 +14,7 @@ namespace orv {
 
 class TCalendriersUtilisateurConnecte;
 class TSXSkinObjetDomaine;
+class TypeFicheCours;
 
 class TCalendriersFenetrePrincipale
 {
@@ -24,6 +25,8 @@ public:
     // Nothing without a panel, an open base, the user's settings or his visibility.
     void Ouvrir(TSXSkinObjetDomaine* APanneau);
     void Fermer();
+    // The panel's calendar follows the sheet's classes (nothing while closed).
+    void SuivreFicheCours(const TypeFicheCours& AFiche);
 
 private:
     // Guarded: the window may go before the binding.

@@ -4,7 +4,19 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "business/relations/Protections.h"
+#include "business/rubriques/Rubrique.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "rules/traitement/ParametresTraitement.h"
+#include "screens/cours/domaine/ObjetDomaineOV.h"
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -22,10 +34,65 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
         },
         [this] { return FicheCours(); });
     FContexte->DefinirFicheCours(FFenetreFiche.get());
+
+    // The sheet told by the grids: the user's display weeks, the course list's selection.
+    TContexteDiagnosticFicheCours& abonne = FFenetreFiche->AbonneGrilles().Contexte();
+    abonne.DomaineAffichage = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p ? p->DomaineAffichage() : DomainePlein;
+    };
+    abonne.DomaineSeance = [&AFiches] { return AFiches.DomaineTraitement(); };
+    abonne.DefinirSemainesTraitement = [&AFiches](const TypeDomaine& ASemaines) {
+        if (TParametresTraitement* t = AFiches.ParametresTraitement())
+            t->SetSemaines(ASemaines);
+    };
+    abonne.SelectionnerCours = [this](TypeFicheCours& AFiche) {
+        TContexteOperationsCours contexte = FContexte->Contexte();
+        SelectionnerEnsembleCoursDansFicheCours(contexte, AFiche.Cours, false, true);
+    };
+
+    // The week panel follows the sheet's single course and its first selected line.
+    TContexteObjetDomaineOV panneau;
+    panneau.Fiche = [this] { return FicheCours(); };
+    panneau.RubriqueCourante = [this](uint32_t& ARessource, uint32_t& ARelation) {
+        TypeFicheCours* fiche = FicheCours();
+        const std::vector<uint32_t> lignes = FFenetreFiche->RubriquesSelectionnees();
+        const TRubrique* r = fiche && !lignes.empty() ? fiche->TRubriqueNumero(lignes.front()) : nullptr;
+        if (!r || r->GenreRubrique() == TypeGenreRubrique::RubSalleDemande)
+            return false;
+        ARessource = r->NumeroRessource();
+        ARelation = r->NumeroRelationCours;
+        return true;
+    };
+    FObjetDomaine = CreerPartage<TObjetDomaineOV>(std::move(panneau));
+    DefinirObjetDomaineOV(FObjetDomaine.get());
+
+    // The line commands: the panel's resource row, the user's rights on the sheet's course.
+    TContexteCommandesFicheCours& commandes = FFenetreFiche->ContexteCommandes();
+    commandes.EditeurRessource = [this] { return FObjetDomaine->EditeurDuRang(RD_Ressource); };
+    commandes.PanneauAMettreAJour = [this] {
+        if (FObjetDomaine->Contexte().DemanderRafraichissement)
+            FObjetDomaine->Contexte().DemanderRafraichissement();
+    };
+    commandes.DroitModificationCours = [] { return DroitUtilisateurModificationDeCours(); };
+    commandes.AccesSallesCoursProteges = [] { return DroitUtilisateurAccesSallesDesCoursProteges(); };
+    commandes.CoursCourantProtege = [this] {
+        TypeFicheCours* fiche = FicheCours();
+        return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());
+    };
+}
+
+std::vector<IPtr<IInterface>> TOperationsCoursDemarrage::AbonnesGrilles() const
+{
+    return {IPtr<IInterface>(&FFenetreFiche->AbonneGrilles()), IPtr<IInterface>(FObjetDomaine.get())};
 }
 
 TOperationsCoursDemarrage::~TOperationsCoursDemarrage()
 {
+    if (DonnerObjetDomaineOV() == FObjetDomaine.get())
+        DefinirObjetDomaineOV(nullptr);
+    // Grids that outlive this object keep the panel: it no longer reads anything here.
+    FObjetDomaine->Contexte() = TContexteObjetDomaineOV();
     FContexte.reset();
     FFenetreFiche.reset();
 }

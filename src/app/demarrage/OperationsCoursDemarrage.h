@@ -13,14 +13,18 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
+
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
 struct IInterface;
 class TContexteOperationsCoursProgramme;
 class TGestionFicheCours;
+class TObjetDomaineOV;
 class TFichesCoursDemarrage;
 class TypeFicheCours;
 
@@ -43,11 +47,16 @@ public:
     TContexteOperationsCoursProgramme& Contexte() const { return *FContexte; }
     // The course sheet window's four operations; it lasts as long as this object.
     TGestionFicheCours& FenetreFicheCours() const { return *FFenetreFiche; }
+    // The main window's week panel as the grids tell it (DonnerObjetDomaineOV while this lives).
+    TObjetDomaineOV& ObjetDomaine() const { return *FObjetDomaine; }
+    // What every timetable grid of the program subscribes: the course sheet, then the panel.
+    std::vector<IPtr<IInterface>> AbonnesGrilles() const;
 
 private:
     TFonctionGestionBaseChargee FGestion;
     std::unique_ptr<TGestionFicheCours> FFenetreFiche;
     std::unique_ptr<TContexteOperationsCoursProgramme> FContexte;
+    IPtr<TObjetDomaineOV> FObjetDomaine;
 };
 
 } // namespace orv

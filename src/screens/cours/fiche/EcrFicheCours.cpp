@@ -7,6 +7,7 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "domain/cours/Cours.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
@@ -235,6 +236,11 @@ void TFicheCours::CreerListes()
                                 c->DessinerTexte(QRect(ARect.topLeft(), QSize(25, ARect.height())),
                                                  DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                                                  QString::number(std::max(0, L->RowCount() - 1)));
+                            },
+                            [this](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {
+                                const int32_t n = FListes->IndexOf(L);
+                                if (n >= 1 && n < KNombreListesVisibles)
+                                    DessinerMarqueurs(GenreDeListe(n), ARow, L, ARect);
                             });
     // Column "3": the week editor of the line.
     FListes->DefinirColonne(QStringLiteral("3"), FParametres.LargeurColonneSemaines, {}, {},
@@ -276,11 +282,47 @@ void TFicheCours::DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWid
     c->Peintre().setFont(police);
     if (horsAffichage)
         c->Peintre().setPen(KCouleurHorsAffichage);
+    // During a drag: red when the resource is taken on the drop weeks, silver when the line has
+    // no week to drop on.
+    switch (CouleurLigne ? CouleurLigne(*FFiche, *r) : TypeCouleurLigneDrag::Normale) {
+    case TypeCouleurLigneDrag::Rouge: c->Peintre().setPen(QColor(Qt::red)); break;
+    case TypeCouleurLigneDrag::Argent: c->Peintre().setPen(QColor(0xC0, 0xC0, 0xC0)); break;
+    case TypeCouleurLigneDrag::Normale: break;
+    }
     c->DessinerTexte(ARect.adjusted(2, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleDeRubrique(*r));
     if (r->RubriqueProtegee) {
         const QPixmap point = ImagePointRouge();
         c->Peintre().drawPixmap(ARect.right() - point.width(), ARect.top() + (ARect.height() - point.height()) / 2, point);
     }
+}
+
+// The line's markers side by side from the cell's left, one pixel apart: a picture of the image
+// cache, or a count written in a 16-pixel square.
+void TFicheCours::DessinerMarqueurs(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect)
+{
+    auto* liste = static_cast<TOzMStringList*>(AListe);
+    TCanevas* c = liste->Canevas();
+    const TRubrique* r = RubriqueDeLigne(int32_t(AGenre) + 1, ALigne);
+    if (!c || !r || !MarqueursLigne)
+        return;
+    int32_t x = ARect.left() + 2;
+    for (const TMarqueurLigneFiche& m : MarqueursLigne(*FFiche, *r)) {
+        const QImage image = m.Image.isEmpty() ? QImage() : DonnerImageDepuisCache(m.Image);
+        if (!image.isNull()) {
+            c->Peintre().drawImage(QPoint(x, ARect.top() + 1), image);
+            x += image.width() + 1;
+        } else {
+            c->Peintre().setFont(PoliceLignes(false));
+            c->DessinerTexte(QRect(x, ARect.top() + 1, 16, 16), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                             m.Texte.isEmpty() ? m.Image.left(1) : m.Texte);
+            x += 17;
+        }
+    }
+}
+
+QString TFicheCours::TitreGenre(TypeGenreRubrique AGenre)
+{
+    return TitreDuGenre(AGenre);
 }
 
 TRubrique* TFicheCours::RubriqueDeLigne(int32_t ANoListe, int32_t ALigne) const
@@ -426,7 +468,14 @@ void TFicheCours::InitialiserLargeurFiche()
             m.LargeurLibelleMax = std::max(m.LargeurLibelleMax, w);
             return true;
         });
-    m.LargeurDiagnostic = CalculerLargeurMaxDiagnostic(0, FParametres) + 2;
+    // The marker column follows the line with the most markers.
+    FNombreMaxMarqueurs = 0;
+    if (Modele() && MarqueursLigne)
+        FFiche->ParcoursTRubriques([&](TRubrique& R) {
+            FNombreMaxMarqueurs = std::max(FNombreMaxMarqueurs, int32_t(MarqueursLigne(*FFiche, R).size()));
+            return false;
+        });
+    m.LargeurDiagnostic = CalculerLargeurMaxDiagnostic(FNombreMaxMarqueurs, FParametres) + 2;
     const QFontMetrics infos(FPeriode->font());
     m.LargeurInfos = std::max(infos.horizontalAdvance(FPeriode->text()), infos.horizontalAdvance(FProprietes->text())) + 10;
     DisposerBoutonsTitre();
@@ -610,7 +659,8 @@ std::vector<uint32_t> TFicheCours::RubriquesSelectionnees() const
         return r;
     for (int32_t i = 1; i <= KNombreListesVisibles; ++i) {
         TSXMListe* liste = FListes->Liste(i);
-        for (int32_t k = 0; k < liste->NombreLignesSelectionnees(); ++k)
+        // The selected lines are numbered from 1.
+        for (int32_t k = 1; k <= liste->NombreLignesSelectionnees(); ++k)
             if (const TRubrique* rubrique = RubriqueDeLigne(i, int32_t(liste->LigneSelectionnee(k))))
                 r.push_back(FFiche->NumeroDeLaRubrique(rubrique));
     }

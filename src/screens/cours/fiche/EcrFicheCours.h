@@ -22,6 +22,7 @@
 #include "editing/dialogues/FichePlacerEtAmenager.h"
 #include "grid/legende/FicheLegendable.h"
 #include "screens/cours/fiche/EnteteFicheCours.h"
+#include "screens/cours/fiche/MarqueursFicheCours.h"
 #include "screens/cours/fiche/ParametresFicheCours.h"
 
 #include <QPoint>
@@ -72,6 +73,10 @@ public:
     void VerifierPositionFiche(const QRect& AZone);
     void InitialiserLargeurFiche();
     void InitialiserHauteurFiche();
+    // The rubric of a line of a list (1 to 8, lines from 1); null for the creation row.
+    TRubrique* RubriqueDeLaLigne(int32_t ANoListe, int32_t ALigne) const { return RubriqueDeLigne(ANoListe, ALigne); }
+    // The title of a genre's list (plural).
+    static QString TitreGenre(TypeGenreRubrique AGenre);
     // The rubric numbers (in the model) of the selected lines.
     std::vector<uint32_t> RubriquesSelectionnees() const;
     // Drops from the model the courses deleted since they were put in it.
@@ -92,6 +97,12 @@ public:
     std::function<QRect()> ZoneEcran;
     // Where the model lives (none: the model handed in is trusted until the next one).
     std::function<TypeFicheCours*()> SourceModele;
+    // The markers of a line (the grids' drag); none: no marker.
+    std::function<std::vector<TMarqueurLigneFiche>(TypeFicheCours&, const TRubrique&)> MarqueursLigne;
+    // The colour of a resource line's label during a drag; none: always normal.
+    std::function<TypeCouleurLigneDrag(TypeFicheCours&, const TRubrique&)> CouleurLigne;
+    // The most markers of a line at the last width computation.
+    int32_t NombreMaxMarqueurs() const { return FNombreMaxMarqueurs; }
 
     // IFenetreFicheCours
     bool EstVisible() const override;
@@ -125,6 +136,7 @@ private:
     void PlacerEditeur(TRubrique& ARubrique, TypeGenreRubrique AGenre, QWidget* AParent, const QRect& ACellule);
     void MasquerEditeurs();
     void DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect);
+    void DessinerMarqueurs(TypeGenreRubrique AGenre, int32_t ALigne, QWidget* AListe, const QRect& ARect);
     bool DebuterGlissement(QWidget* ASource, const QPoint& AGlobal);
 
     TParametresFicheCours FParametres;
@@ -146,6 +158,7 @@ private:
     int32_t FLargeurFiche = 0;
     int32_t FHauteurMinFiche = 0;
     int32_t FLargeurMinBoutons = 0;
+    int32_t FNombreMaxMarqueurs = 0;
     bool FEtendue = false;
     bool FLegendeOuverte = false;
     // A drag or a resize by hand, when the window system did not take it.

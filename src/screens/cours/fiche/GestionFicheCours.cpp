@@ -1,6 +1,9 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 
+#include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
+#include "screens/cours/fiche/CommandesFicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
+#include "solver/diagnostic/Diagnostics.h"
 
 #include <QPointer>
 
@@ -13,6 +16,11 @@ struct TGestionFicheCours::TEtat
     TParametresFicheCours Parametres;
     // The main window frees its children: the sheet may go before this object.
     QPointer<TFicheCours> Fenetre;
+    // Counted: the grids hold it as long as they live.
+    IPtr<TAbonneDiagnosticFicheCours> Abonne;
+    TContexteCommandesFicheCours ContexteCommandes;
+    // Go with the window they hook.
+    std::unique_ptr<TCommandesFicheCours> Commandes;
 };
 
 TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipale, TSourceModele AModele,
@@ -22,10 +30,21 @@ TGestionFicheCours::TGestionFicheCours(TSourceFenetrePrincipale AFenetrePrincipa
     FEtat->FenetrePrincipale = std::move(AFenetrePrincipale);
     FEtat->Modele = std::move(AModele);
     FEtat->Parametres = AParametres;
+    TContexteDiagnosticFicheCours contexte;
+    contexte.Fiche = FEtat->Modele;
+    contexte.Afficher = [this](bool AMasquerSiVide) { AfficherFicheCours(AMasquerSiVide); };
+    contexte.Redessiner = [this] { RedessinerFicheCours(); };
+    contexte.EviterZone = [this](const QRect& AZone) {
+        if (FEtat->Fenetre && FEtat->Fenetre->isVisible())
+            FEtat->Fenetre->VerifierPositionFiche(AZone);
+    };
+    FEtat->Abonne = CreerPartage<TAbonneDiagnosticFicheCours>(std::move(contexte));
 }
 
 TGestionFicheCours::~TGestionFicheCours()
 {
+    // A grid that outlives this object still holds the subscriber: it must not call back here.
+    FEtat->Abonne->Contexte() = TContexteDiagnosticFicheCours();
     std::unique_ptr<TFicheCours> fin(FEtat->Fenetre.data());
 }
 
@@ -36,6 +55,21 @@ TFicheCours* TGestionFicheCours::Creer()
         // Owned by the main window, which frees its children; freed here when it is still there.
         FEtat->Fenetre = std::make_unique<TFicheCours>(parent, FEtat->Parametres).release();
         FEtat->Fenetre->SourceModele = FEtat->Modele;
+        FEtat->Commandes = std::make_unique<TCommandesFicheCours>(*FEtat->Fenetre, FEtat->ContexteCommandes);
+        FEtat->Fenetre->CouleurLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+            const TContexteDiagnosticFicheCours& c = abonne->Contexte();
+            TDiagnostics* diagnostics = c.Diagnostics ? c.Diagnostics() : DiagnosticsCoursCourant();
+            if (!diagnostics)
+                return TypeCouleurLigneDrag::Normale;
+            return CouleurLigneDrag(AFiche, *diagnostics, abonne->EtatDrag(), ARubrique,
+                                    c.DomaineAffichage ? c.DomaineAffichage() : DomainePlein,
+                                    c.DomaineSeance ? c.DomaineSeance() : DomainePlein);
+        };
+        FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
+            TDiagnostics* diagnostics =
+                abonne->Contexte().Diagnostics ? abonne->Contexte().Diagnostics() : DiagnosticsCoursCourant();
+            return CalculerMarqueursRubrique(AFiche, diagnostics, abonne->EtatDrag(), ARubrique);
+        };
     }
     return FEtat->Fenetre;
 }
@@ -51,6 +85,9 @@ void TGestionFicheCours::AfficherFicheCoursEnEvitantZone(bool AMasquerSiVide, co
     if (!modele)
         return;
     Creer()->Afficher(*modele, AMasquerSiVide, AZone);
+    // The lines chosen before the refill are chosen again.
+    if (FEtat->Commandes)
+        FEtat->Commandes->SelectionnerRubriqueCourante();
 }
 
 void TGestionFicheCours::ActualiserFicheCours()
@@ -90,6 +127,25 @@ TFicheCours* TGestionFicheCours::Fenetre() const
 IFenetreFicheCours* TGestionFicheCours::FenetreFicheCours() const
 {
     return FEtat->Fenetre.data();
+}
+
+} // namespace orv
+
+namespace orv {
+
+TAbonneDiagnosticFicheCours& TGestionFicheCours::AbonneGrilles() const
+{
+    return *FEtat->Abonne;
+}
+
+TContexteCommandesFicheCours& TGestionFicheCours::ContexteCommandes() const
+{
+    return FEtat->ContexteCommandes;
+}
+
+TCommandesFicheCours* TGestionFicheCours::Commandes() const
+{
+    return FEtat->Fenetre ? FEtat->Commandes.get() : nullptr;
 }
 
 } // namespace orv

@@ -26,6 +26,9 @@ class QWidget;
 namespace orv {
 
 class IFenetreFicheCours;
+class TAbonneDiagnosticFicheCours;
+class TCommandesFicheCours;
+struct TContexteCommandesFicheCours;
 class TFicheCours;
 class TypeFicheCours;
 
@@ -53,6 +56,13 @@ public:
     // Null before the first show and after the main window took the window with it.
     TFicheCours* Fenetre() const;
     IFenetreFicheCours* FenetreFicheCours() const;
+    // The sheet as the grids' subscriber (it lasts as long as this object): showing, repainting
+    // and keeping clear of a zone go to the window; the rest of its context is the program's.
+    TAbonneDiagnosticFicheCours& AbonneGrilles() const;
+    // What the commands of the lines call (the program fills it before the first show); the
+    // commands themselves, made with the window (null before).
+    TContexteCommandesFicheCours& ContexteCommandes() const;
+    TCommandesFicheCours* Commandes() const;
 
 private:
     TFicheCours* Creer();

@@ -1,0 +1,232 @@
+// The course sheet's line commands on the real window over the small test base, with recording
+// operations: choosing teacher lines (plural title and per-week counts, greyed union for several
+// courses, the subject line back to the generic row), Delete on the subject and on a requested
+// room, the removal rights, a line dropped on a grid or outside, scrolling, the requested-room
+// pop-up and the e-mail command without a mailing layer.
+
+#include "screens/cours/fiche/CommandesFicheCours.h"
+
+#include "business/rubriques/EditabiliteCours.h"
+#include "business/rubriques/Rubrique.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/selection/SXMListe.h"
+#include "controls/selection/SXMultiListes.h"
+#include "controls/testing/MessagesEssai.h"
+#include "domain/cours/Cours.h"
+#include "operations/fiche/ContexteFicheCoursEssai.h"
+#include "operations/fiche/FicheCours.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/fiche/EcrFicheCours.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace orv {
+namespace {
+
+using B = test::TBaseEssaiVide;
+using L = TCommandesFicheCours;
+
+class CommandesFicheCours : public ::testing::Test
+{
+protected:
+    CommandesFicheCours()
+    {
+        Principale.setGeometry(0, 0, 1000, 800);
+        Fiche = std::make_unique<TFicheCours>(&Principale);
+        Fiche->ZoneEcran = [] { return QRect(0, 0, 1280, 1024); };
+        TContexteCommandesFicheCours c;
+        c.EditeurRessource = [this] { return &Editeur; };
+        c.DroitModificationCours = [this] { return Droit; };
+        c.AccesSallesCoursProteges = [] { return false; };
+        c.CoursCourantProtege = [] { return false; };
+        c.RetirerRessources = [this](TypeGenreRubrique AGenre, const std::vector<uint32_t>& ARubriques) {
+            Retraits.push_back({AGenre, ARubriques});
+        };
+        c.AnnulerDemandes = [this](const std::vector<uint32_t>& ARubriques) { Annulations.push_back(ARubriques); };
+        c.DepotSurGrilleAutorise = [] { return true; };
+        c.GrilleSousPoint = [this](const QPoint& AGlobal) { return Grille.contains(AGlobal); };
+        c.DeposerSurGrille = [this](const QPoint&, const TypeRessourceEx& ARessource) {
+            Deposees.push_back(ARessource.Numero);
+            return true;
+        };
+        Commandes = std::make_unique<TCommandesFicheCours>(*Fiche, std::move(c));
+    }
+    ~CommandesFicheCours() override
+    {
+        Commandes.reset();
+        Fiche.reset();
+    }
+
+    void Montrer(std::initializer_list<uint32_t> ACours)
+    {
+        Modele.Reinitialiser(DomainePlein);
+        Modele.AjouterLesCours(std::vector<uint32_t>(ACours));
+        Fiche->Afficher(Modele, false, QRect());
+    }
+
+    // Chooses lines 1… of list ANoListe (rows from 1) and tells the commands.
+    void Choisir(int32_t ANoListe, std::initializer_list<uint32_t> ALignes)
+    {
+        for (int32_t i = 1; i <= Fiche->MultiListes()->ListCount(); ++i)
+            Fiche->MultiListes()->Liste(i)->DeselectionnerLignes();
+        for (uint32_t l : ALignes)
+            Fiche->MultiListes()->Liste(ANoListe)->AjouterSelection(l);
+        Commandes->SurSelection(ANoListe);
+    }
+
+    // A point of the screen outside the sheet's lists.
+    QPoint Dehors() const { return Fiche->MultiListes()->mapToGlobal(QPoint(-400, -400)); }
+
+    test::TBaseEssaiRelations F;
+    test::TContexteFicheCoursEssai Contexte;
+    TypeFicheCours Modele{*F.Base, Contexte};
+    QWidget Principale;
+    std::unique_ptr<TFicheCours> Fiche;
+    TSXSkinCustomDomaine Editeur;
+    std::unique_ptr<TCommandesFicheCours> Commandes;
+    test::TEnregistreurMessages Boites;
+    bool Droit = true;
+    QRect Grille;
+    std::vector<std::pair<TypeGenreRubrique, std::vector<uint32_t>>> Retraits;
+    std::vector<std::vector<uint32_t>> Annulations;
+    std::vector<uint32_t> Deposees;
+};
+
+TEST_F(CommandesFicheCours, DeuxEnseignantsDUnCoursPuisDePlusieurs)
+{
+    // Two teachers on one course: Martin for the whole year, Petit added on weeks 1 to 5.
+    F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
+    Montrer({F.FrancaisB});
+    ASSERT_GE(Modele.NombreRubriquesDuGenre(TypeGenreRubrique::RubProfesseur), 3u);
+    Choisir(2, {1, 2});
+    EXPECT_EQ(Editeur.Libelle(), TFicheCours::TitreGenre(TypeGenreRubrique::RubProfesseur) + QStringLiteral(" (2)"));
+    EXPECT_EQ(Commandes->SelectionRessource(), (std::set<uint32_t>{F.Martin, F.Petit}));
+    EXPECT_EQ(Fiche->RubriquesSelectionnees().size(), 2u) << "the window answers both chosen lines";
+    EXPECT_TRUE(Editeur.Options() & Ocd_Nombres);
+    ASSERT_TRUE(Editeur.SurAccederValeurCellule);
+    if (!(Modele.EditabiliteFiche.DomaineRessourceEditable & B::SemainesDe({3})).EstVide()) {
+        EXPECT_EQ(Editeur.SurAccederValeurCellule(Editeur, 3), QStringLiteral("2")) << "both teach week 3";
+        EXPECT_EQ(Editeur.SurAccederValeurCellule(Editeur, 20), QStringLiteral("1"));
+    }
+    EXPECT_TRUE(Editeur.MaskDomaine().EstVide()) << "several lines: no week editable";
+
+    // Two courses: the union of the weeks, greyed, no counts.
+    Montrer({F.FrancaisB, F.MathsA});
+    Choisir(2, {1, 2});
+    EXPECT_FALSE(Editeur.Options() & Ocd_Nombres);
+    EXPECT_FALSE(Editeur.Domaine().EstVide());
+    EXPECT_EQ(Editeur.DomaineGrise(), Editeur.Domaine());
+
+    // One line: its label; the subject line: the generic row, every week editable.
+    Choisir(2, {1});
+    EXPECT_EQ(Editeur.Libelle(), Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubProfesseur)->LibelleRubrique);
+    Choisir(1, {1});
+    EXPECT_EQ(Editeur.Libelle(), Txt_(u"SupConstRessource...4"));
+    EXPECT_EQ(Editeur.MaskDomaine(), DomainePlein);
+    EXPECT_TRUE(Editeur.Domaine().EstVide());
+    EXPECT_TRUE(Commandes->SelectionRessource().empty());
+}
+
+TEST_F(CommandesFicheCours, LaSelectionSurvitAuRemplissage)
+{
+    Montrer({F.MathsA});
+    Choisir(L::ListeSalles, {1});
+    ASSERT_EQ(Commandes->SelectionRessource(), (std::set<uint32_t>{F.Salle101}));
+    // A refill builds the rubrics anew and leaves no line chosen.
+    Montrer({F.MathsA});
+    for (int32_t i = 1; i <= Fiche->MultiListes()->ListCount(); ++i)
+        Fiche->MultiListes()->Liste(i)->DeselectionnerLignes();
+    Commandes->SelectionnerRubriqueCourante();
+    ASSERT_EQ(Fiche->RubriquesSelectionnees().size(), 1u);
+    EXPECT_EQ(Modele.TRubriqueNumero(Fiche->RubriquesSelectionnees().front())->NumeroRessource(), F.Salle101);
+    EXPECT_EQ(Commandes->SelectionRessource(), (std::set<uint32_t>{F.Salle101}));
+}
+
+TEST_F(CommandesFicheCours, SuppressionSelonLaListeEtLesDroits)
+{
+    Montrer({F.MathsA});
+    // The subject line is never removed.
+    Choisir(L::ListeMatiere, {1});
+    Commandes->Supprimer(L::ListeMatiere, true, QPoint());
+    EXPECT_TRUE(Retraits.empty());
+
+    // Without the right to modify courses: a room line goes, a teacher line does not.
+    Droit = false;
+    Choisir(L::ListeSalles, {1});
+    Commandes->Supprimer(L::ListeSalles, true, QPoint());
+    ASSERT_EQ(Retraits.size(), 1u);
+    EXPECT_EQ(Retraits.back().first, TypeGenreRubrique::RubSalle);
+    EXPECT_TRUE(Boites.Messages.isEmpty());
+
+    Choisir(2, {1});
+    Commandes->Supprimer(2, true, QPoint());
+    EXPECT_EQ(Retraits.size(), 1u) << "a teacher line stays";
+    ASSERT_EQ(Boites.Messages.size(), 1);
+    EXPECT_EQ(Boites.Messages.front().Message, Txt_(u"SupRessourceSuppressionImpossibleDroitUtilisateur"));
+    EXPECT_EQ(Boites.Messages.front().Titre, Txt_(u"EcrFicheCoursModificationImpossible"));
+}
+
+TEST_F(CommandesFicheCours, LigneDeposeeSurUneGrilleOuHorsDeLaFiche)
+{
+    Montrer({F.MathsA});
+    Grille = QRect(Dehors() - QPoint(10, 10), QSize(50, 50));
+    Choisir(2, {1});
+    Commandes->Supprimer(2, false, Dehors());
+    EXPECT_EQ(Deposees, (std::vector<uint32_t>{F.Durand})) << "the grid shows the teacher";
+    EXPECT_TRUE(Retraits.empty()) << "and nothing is removed";
+
+    Grille = QRect();
+    Commandes->Supprimer(2, false, Dehors());
+    ASSERT_EQ(Retraits.size(), 1u) << "dropped outside the sheet: removed";
+    EXPECT_EQ(Retraits.front().first, TypeGenreRubrique::RubProfesseur);
+
+    // Released back over the sheet's lists: nothing.
+    Commandes->Supprimer(2, false, Fiche->MultiListes()->mapToGlobal(QPoint(5, 5)));
+    EXPECT_EQ(Retraits.size(), 1u);
+}
+
+TEST_F(CommandesFicheCours, DefilementMasqueLesEditeurs)
+{
+    // Many teachers on the course: the list scrolls.
+    for (int i = 0; i < 12; ++i)
+        F.RelationCours(F.MathsA, F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("P%1").arg(i)),
+                        B::Semaines(1, 52));
+    Montrer({F.MathsA});
+    Fiche->SetEtendue(true);
+    Fiche->show();
+    QApplication::processEvents();
+    TSXMListe* liste = Fiche->MultiListes()->Liste(2);
+    liste->Liste()->SetTopRow(8);
+    Commandes->SurDefilement(2);
+    const TRubrique* premier = Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubProfesseur);
+    ASSERT_NE(premier, nullptr);
+    TSXSkinCustomDomaine* e = Fiche->EditeurDeRubrique(premier);
+    ASSERT_NE(e, nullptr) << "the expanded sheet drew the first teacher's editor";
+    EXPECT_FALSE(e->isVisible()) << "the first teacher's editor is scrolled out";
+}
+
+TEST_F(CommandesFicheCours, PopupDesDemandesEtMail)
+{
+    Montrer({F.MathsA});
+    QMenu menu;
+    EXPECT_FALSE(Commandes->RemplirPopupDemandes(menu)) << "no requested-room line chosen";
+    EXPECT_TRUE(menu.actions().isEmpty());
+
+    Commandes->EnvoyerMail();
+    ASSERT_EQ(Boites.Messages.size(), 1);
+    EXPECT_EQ(Boites.Messages.front().Message, Txt_(u"SupMailAucunDestinataireAvecAdresse"));
+    EXPECT_FALSE(Commandes->SMSDisponible());
+}
+
+} // namespace
+} // namespace orv
