@@ -4,7 +4,8 @@
 // The display the frame registry makes is the screen over the program's world: its search finds a
 // new room free, ticking it enables "Placer", and placing moves the course to the chosen place in
 // that room, in the base; a ticked sub-family of the base keeps the search to its rooms; the
-// search sheet of a parent course leaves out the weeks of its locked child.
+// search sheet of a parent course leaves out the weeks of its locked child; booking from the room
+// list makes the booking subject when the base has none.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
@@ -14,11 +15,14 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "operations/fiche/FicheCours.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "runtime/patience/SXCustomPatienceSkinnable.h"
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 #include "screens/planning/libres/GrilleSallesLibres.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
@@ -33,7 +37,9 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/testing/DomaineEssai.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QTest>
@@ -255,4 +261,71 @@ TEST(RechercheSallesLibresBaseOuverte, LaFicheDeRechercheLaisseLesFilsVerrouille
     EXPECT_TRUE(Disjoints(editables, test::Intervalle(1, 5)));
     EXPECT_TRUE(Inclut(editables, test::Intervalle(6, 10)));
     EXPECT_EQ(sessions, 5);
+}
+
+// Booking a room from the room list in a base that has no booking subject: the search runs
+// behind a waiting box that is gone once it ends, and "Créer" makes the subject and a course of
+// that subject in the ticked room.
+TEST(RechercheSallesLibresBaseOuverte, UneReservationCreeLaMatiereManquanteEtLeCours)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool ecran = false, reservation = false, salleTrouvee = false, creerActif = false, patienceApres = true;
+    uint32_t matieresAvant = 1, matiereCreee = 0;
+    TypeDomaine semainesSalle;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const QString nom = LibelleReservationSalles();
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        // The reference base's booking subject, if any, goes by another name.
+        for (auto it = ABase.XiMatiere()->Numeros(); it.Suivant();) {
+            TypeMatiere m = ABase.XiMatiere()->Get(it.Courant());
+            if (m.Libelle != nom)
+                continue;
+            m.Libelle = QStringLiteral("Ancienne réservation essai");
+            ABase.XiMatiere()->ModifierArticle(it.Courant(), m);
+        }
+        const uint32_t salle = CreerSalleLibre(ABase, QStringLiteral("Salle à réserver essai"));
+        t->Commit();
+        matieresAvant = 0;
+        for (auto it = ABase.XiMatiere()->Numeros(); it.Suivant();)
+            matieresAvant += ABase.XiMatiere()->Get(it.Courant()).Libelle == nom ? 1 : 0;
+
+        DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
+        {
+            test::TRechercheSallesLibresEssai recherche;
+            ecran = recherche.Ecran != nullptr;
+            if (recherche.Ecran) {
+                reservation = recherche.Ecran->Mode() == TypeRechercheSalle::tr_ReservationSalle;
+                // The room scope outlives the screen: every room, whatever ran before.
+                if (auto* toutes = recherche.Ecran->findChild<QRadioButton*>(QStringLiteral("ToutesLesSalles")))
+                    toutes->click();
+                salleTrouvee = test::ChoisirSalleLibreEssai(*recherche.Ecran, salle).has_value();
+                patienceApres = false;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    patienceApres = patienceApres || (w->isVisible() && dynamic_cast<TSXCustomPatienceSkinnable*>(w) != nullptr);
+                auto* creer = recherche.Ecran->findChild<QPushButton*>(QStringLiteral("PlacerCreerLeCours"));
+                creerActif = creer && creer->isEnabled();
+                if (creerActif)
+                    QTest::mouseClick(creer, Qt::LeftButton);
+            }
+        }
+        for (auto it = ABase.XiMatiere()->Numeros(); it.Suivant();)
+            if (ABase.XiMatiere()->Get(it.Courant()).Libelle == nom)
+                matiereCreee = it.Courant();
+        if (matiereCreee != 0)
+            for (const uint32_t c : ABase.XiCours()->NumerosArticlesDeMatiereNumero(matiereCreee))
+                semainesSalle = TypeDomaine(semainesSalle.Masquee()
+                                            | ABase.XiRelationCours()->GetDomaineDeCoursEtRessource(c, salle).Masquee());
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(ecran);
+    EXPECT_TRUE(reservation);
+    EXPECT_EQ(matieresAvant, 0u);
+    EXPECT_TRUE(salleTrouvee);
+    EXPECT_FALSE(patienceApres);
+    EXPECT_TRUE(creerActif) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(matiereCreee, 0u);
+    EXPECT_FALSE(semainesSalle.EstVide());
 }

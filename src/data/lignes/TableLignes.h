@@ -16,6 +16,7 @@
 #include "data/lignes/MethodesLignes.h"
 #include "data/xi/XiType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -76,10 +77,24 @@ public:
     std::vector<uint32_t> TrierNumeros(const std::vector<uint32_t>& ANumeros, const TMethodeComparaison<T>& AComparaison,
                                        const TMethodeFiltre<T>& AFiltre = nullptr)
     {
-        typename TMere::TFiltreArticle filtre;
-        if (AFiltre)
-            filtre = [&AFiltre](uint32_t, const T& AValeur) { return AFiltre(AValeur); };
-        return TMere::TrierNumeros(ANumeros, AComparaison, filtre);
+        // Each row is looked up once and the sort compares the rows themselves: going back to
+        // the table for both rows of every comparison, through untyped calls, cost more than
+        // the comparisons once the rows no longer fit in the cache (tens of thousands of lines).
+        std::vector<std::pair<const T*, uint32_t>> lignes;
+        lignes.reserve(ANumeros.size());
+        for (const uint32_t n : ANumeros)
+            if (const TArticle<T>* a = this->GetArticle(n); a && (!AFiltre || AFiltre(a->Contenu)))
+                lignes.emplace_back(&a->Contenu, n);
+        if (AComparaison && lignes.size() > 1)
+            std::sort(lignes.begin(), lignes.end(), [&AComparaison](const auto& A, const auto& B) {
+                const int32_t c = AComparaison(*A.first, *B.first);
+                return c != 0 ? c < 0 : A.second < B.second;
+            });
+        std::vector<uint32_t> numeros;
+        numeros.reserve(lignes.size());
+        for (const auto& l : lignes)
+            numeros.push_back(l.second);
+        return numeros;
     }
 };
 

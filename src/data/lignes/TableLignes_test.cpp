@@ -243,6 +243,7 @@ TEST(TableLignes, TrierDesNumerosSansIndex)
     const Cas cas[] = {
         {"tous", false, {1, 2, 3, 4}, {2, 4, 3, 1}},
         {"numeros sans article ignores", false, {9, 0, 3, 1}, {3, 1}},
+        {"egaux par numero quel que soit l'ordre donne", false, {4, 3, 2}, {2, 4, 3}},
         {"filtre", true, {1, 2, 3, 4}, {2, 4, 1}},
     };
     for (const Cas& c : cas) {

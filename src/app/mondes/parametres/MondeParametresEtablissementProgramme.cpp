@@ -1,9 +1,12 @@
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
 
 #include "business/sites/Sites.h"
+#include "controls/composants/SXbsSkinColorDialog.h"
+#include "controls/skin/IGestionSkin.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/acces/ServicesOV.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/FicheGlobales.h"
 #include "domain/temps/ParametresTemps.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "rules/ressources/ServicesAnnexes.h"
@@ -21,7 +24,6 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QWidget>
 
 namespace orv {
@@ -106,12 +108,15 @@ public:
     }
     bool ChoisirCouleur(TColor& ACouleur) override
     {
-        const int32_t rgb = ColorToRGB(ACouleur);
-        const QColor choisie = QColorDialog::getColor(QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF),
-                                                      QApplication::activeWindow());
-        if (!choisie.isValid())
+        // The program's shared colour dialog keeps its custom colours from one screen to the
+        // next; a world made without the main window's global module uses its own.
+        TFicheGlobales* globales = FicheGlobales();
+        TSXbsSkinColorDialog& choix = globales ? globales->ColorDialog() : FChoixCouleur;
+        choix.SetColor(ColorToRGB(ACouleur));
+        const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
+        if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
             return false;
-        ACouleur = TColor(choisie.red() | (choisie.green() << 8) | (choisie.blue() << 16));
+        ACouleur = TColor(choix.Color());
         return true;
     }
     void RepeindreAffichageCourant() override
@@ -140,6 +145,7 @@ private:
 
     // Reads the open base's catalogue at each call: it never keeps a base.
     std::unique_ptr<ICatalogueSites> FCatalogue = CreerCatalogueSitesBaseOuverte();
+    TSXbsSkinColorDialog FChoixCouleur;
 };
 
 } // namespace

@@ -4,11 +4,14 @@
 
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/xi/XiCourant.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/CreationCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "runtime/traduction/TxtOuDefaut.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "runtime/application/Progression.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
@@ -43,6 +46,32 @@ std::vector<uint32_t> SelectionDuGenre(TypeGenreListe AGenre)
 }
 
 } // namespace
+
+TMondeSallesLibresProgramme::TMondeSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
+    : FBase(ABase), FFicheRecherche(AFicheRecherche)
+{
+}
+
+TMondeSallesLibresProgramme::~TMondeSallesLibresProgramme()
+{
+    MasquerPatience();
+}
+
+void TMondeSallesLibresProgramme::MontrerPatience(const QString& ACaption)
+{
+    // A box left up by a search that raised is replaced, not stacked.
+    MasquerPatience();
+    FPatience = CreerPatienceSkinnee(ACaption, SXPOInfinie);
+    if (FPatience)
+        FPatience->Afficher();
+}
+
+void TMondeSallesLibresProgramme::MasquerPatience()
+{
+    if (FPatience)
+        FPatience->Masquer();
+    FPatience = nullptr;
+}
 
 TypeDomaine TMondeSallesLibresProgramme::PeriodeActive() const
 {
@@ -137,15 +166,16 @@ uint32_t TMondeSallesLibresProgramme::PremiereDemandeSelectionnee() const
 
 uint32_t TMondeSallesLibresProgramme::MatiereReservation()
 {
-    // The booking subject is the base's subject of that name; a base without one books nothing.
+    // The base's subject of that name, whatever its code; created (and so made current) when the
+    // base has none, so that a booking always gets its subject.
     TXiMatiere* matieres = FBase.XiMatiere();
     if (!matieres)
         return 0;
-    const QString nom = TxtOuDefaut(u"SupMatiereRéservationSalles", QStringLiteral("Réservation de salles"));
+    const QString nom = LibelleReservationSalles();
     for (auto it = matieres->Numeros(); it.Suivant();)
         if (matieres->Get(it.Courant()).Libelle == nom)
-            return it.Courant();
-    return 0;
+            return matieres->_Courant()->Acceder(it.Courant()) ? it.Courant() : 0;
+    return CreerMatiere(QString(), nom) ? matieres->_Courant()->Numero() : 0;
 }
 
 bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)

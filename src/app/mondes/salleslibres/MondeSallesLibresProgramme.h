@@ -2,25 +2,25 @@
 // The program's answers to the free-room search and to the placing at the chosen place: the
 // connected user's settings and protections, the rooms of the open base, the room list's
 // selection, the room rows' weeks kept in memory (the screen draws them and edits the focused
-// row's alone), and the booking-request list's selection.
+// row's alone), the booking-request list's selection, the skinned waiting box of the search and
+// the booking subject, created when the base has none.
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "editing/libres/MondeSallesLibres.h"
 
 namespace orv {
 
 class TBaseXiOV;
 class TypeFicheCours;
+struct IProgression;
 
 class TMondeSallesLibresProgramme : public IMondeSallesLibres
 {
 public:
     // ABase and AFicheRecherche (the search sheet) outlive this object.
-    TMondeSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche)
-        : FBase(ABase), FFicheRecherche(AFicheRecherche)
-    {
-    }
+    TMondeSallesLibresProgramme(TBaseXiOV& ABase, TypeFicheCours& AFicheRecherche);
 
     TypeDomaine PeriodeActive() const override;
     TypePonderationsCalculateur Ponderations() const override;
@@ -35,8 +35,13 @@ public:
     std::vector<uint32_t> SelectionListeSalles() const override;
     void MarquerSalleExtraite(uint32_t ASalle) override;
     std::unique_ptr<IEditeurSemainesSalle> CreerEditeur() override;
-    void MontrerPatience(const QString&) override {}
-    void MasquerPatience() override {}
+    ~TMondeSallesLibresProgramme() override;
+    TMondeSallesLibresProgramme(const TMondeSallesLibresProgramme&) = delete;
+    TMondeSallesLibresProgramme& operator=(const TMondeSallesLibresProgramme&) = delete;
+
+    void MontrerPatience(const QString& ACaption) override;
+    void MasquerPatience() override;
+    bool PatienceVisible() const { return bool(FPatience); }
     uint32_t PremiereDemandeSelectionnee() const override;
     uint32_t MatiereReservation() override;
     bool CreerCoursSelonFiche(uint32_t AModele) override;
@@ -45,6 +50,7 @@ public:
 private:
     TBaseXiOV& FBase;
     TypeFicheCours& FFicheRecherche;
+    IPtr<IProgression> FPatience;
 };
 
 } // namespace orv
