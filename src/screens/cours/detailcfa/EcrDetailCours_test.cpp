@@ -22,6 +22,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +377,34 @@ TEST_F(EcrDetailCours, LOuvreurMontreLaFicheEtLeBoutonLaFerme)
     EXPECT_EQ(lignes, 2u) << "Fils2 and Attente";
     EXPECT_EQ(titre.toStdString(), "Détails des cours de 'T1' pour 'Martin'");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(EcrDetailCours, ParametresDuUtilisateurConnecteEtDeLaClasseDeTaille)
+{
+    // Process-wide: the size state and the settings of the base are put back at the end.
+    struct TRemiseEtat
+    {
+        TBaseXiOV* Base;
+        ~TRemiseEtat()
+        {
+            LibererParametresUtilisateurDeLaBase(Base);
+            ReinitialiserEtatSession();
+        }
+    } remise{B.Base};
+    ReinitialiserEtatSession();
+    MetriquesAffichage().GenreTailleColonneCourant = 12;
+    TParametresDetailCours p = ParametresDetailCoursCourants(true);
+    EXPECT_EQ(p.GenreTailleColonne, 6) << "a class beyond the table takes the last";
+    EXPECT_TRUE(p.SuiviHebdomadaire);
+    EXPECT_TRUE(p.CompterCoursNonPlaces) << "a new user's value without settings";
+
+    TParametresUtilisateur& u = RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*B.Base));
+    u.SetOccupationCompterCoursNonPlaces(false);
+    MetriquesAffichage().GenreTailleColonneCourant = 2;
+    p = ParametresDetailCoursCourants(false);
+    EXPECT_FALSE(p.CompterCoursNonPlaces);
+    EXPECT_EQ(p.GenreTailleColonne, 2);
+    EXPECT_EQ(p.Largeur(TypeColonneDetailCours::Dates), 90);
 }
 
 TEST_F(EcrDetailCours, ImageDeReference)
