@@ -31,7 +31,6 @@
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "values/temps/CustomTime.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
