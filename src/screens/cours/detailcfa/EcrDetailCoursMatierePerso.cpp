@@ -127,8 +127,9 @@ TCadreDetailCoursMatierePerso::TCadreDetailCoursMatierePerso(QWidget* AOwner) : 
 TCadreDetailCoursMatierePerso::~TCadreDetailCoursMatierePerso()
 {
     // The columns read the lines: the list goes first.
-    delete FListe;
+    std::unique_ptr<TSXSkinListe> liste(FListe);
     FListe = nullptr;
+    liste.reset();
 }
 
 void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAAfficher)

@@ -242,8 +242,9 @@ TFicheDetailCours::TFicheDetailCours(QWidget* AParent) : TSXSkinFormArrondie(APa
 TFicheDetailCours::~TFicheDetailCours()
 {
     // The list's columns and handlers read the lines: the list goes first.
-    delete ListeDetail;
+    std::unique_ptr<TSXSkinListe> liste(ListeDetail);
     ListeDetail = nullptr;
+    liste.reset();
 }
 
 void TFicheDetailCours::Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource,
