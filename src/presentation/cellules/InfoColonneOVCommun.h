@@ -12,6 +12,7 @@
 // centred the same way vertically when the routine says so.
 
 #include "controls/listeskinnee/SXInfoColonneSkinnee.h"
+#include "timetable/visu/NomEtCouleur.h"
 
 #include <QString>
 
@@ -23,13 +24,6 @@ class QImage;
 namespace orv {
 
 class TCanevas;
-
-// A name drawn in its own colour (0x00BBGGRR).
-struct TypeNomEtCouleur
-{
-    QString Nom;
-    int32_t Couleur = 0;
-};
 
 // The margins of the cell texts.
 inline constexpr int MargeHorizontaleCellule = 3;

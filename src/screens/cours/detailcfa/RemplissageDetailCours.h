@@ -1,0 +1,57 @@
+#pragma once
+// What the course detail of an apprenticeship hour cell counts: the courses of the subjects
+// filed under a sub-family, over the cell's weeks, for the cell's resource or for everyone,
+// each with its minutes on those weeks; and the average weekly duration that the weekly
+// follow-up shows for a mobile course not yet placed.
+//
+//   TXiDetailCours lignes;
+//   RemplirDetailCours(lignes, sousFamille, semaines, professeur, compterNonPlaces);
+//   DureeMoyenneHebdoCoursMobile(cours, placesParHeure, semaine);   // 26 for 3 h over 7 weeks
+//
+// Reads the open base (BaseOVCourante) and changes nothing; every cursor it moves is put back.
+// Threads: the user-interface thread only.
+
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TXiDetailCours;
+struct TypeCours;
+struct TypeLibellesAffichage;
+
+// The weeks of ADomaine in which the resource takes part in the course: the weeks of the
+// resource's relations with the course, within the course's weeks when it is placed. Empty for
+// a course or a resource that is not there.
+TypeDomaine DomaineCoursPourRessource(uint32_t ARessource, uint32_t ACours, const TypeDomaine& ADomaine);
+
+// Adds the line of the current course (cursor of the course table) when the cell counts it:
+// a parent is never counted; a placed course (imposed or placed) counts when its weeks meet
+// ADomaine, an unplaced one (failed, to place, not placeable) when its potential weeks do; the
+// weeks counted are the resource's weeks of the course within ADomaine (ARessource not 0) or the
+// course's weeks within ADomaine, and a course without any is left out. The line's minutes are
+// those of the course on the weeks counted, unplaced courses counting as ACompterNonPlaces says.
+void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine, uint32_t ARessource,
+                             bool ACompterNonPlaces);
+
+// Empties the table and adds the courses of every subject filed under the sub-family (its
+// memberships of subjects in the sub-family's family). A sub-family that does not exist or files
+// no subject leaves the table empty.
+void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                        uint32_t ARessource, bool ACompterNonPlaces);
+
+// The minutes per week of a mobile course not yet placed: its sessions' minutes (duration in
+// places × 60 ÷ places per hour) times its sessions, spread evenly over its potential weeks
+// (integer division). When ADomaine is one week, the remainder goes one minute each to the first
+// potential weeks, so that the week shows one minute more when it is one of them. 0 without
+// potential weeks or places per hour.
+int32_t DureeMoyenneHebdoCoursMobile(const TypeCours& ACours, uint32_t APlacesParHeure, const TypeDomaine& ADomaine);
+
+// The dialog's title: the sub-family's name between the title's texts, and for a resource the
+// resource's name as the user labels it in lists.
+QString TitreDetailCours(uint32_t ASousFamille, uint32_t ARessource, const TypeLibellesAffichage& ALibelles);
+
+} // namespace orv
