@@ -442,7 +442,7 @@ void TFicheListeCours2::ListeCoursSurSelection()
 {
     std::vector<uint32_t> lignesCours;
     std::vector<uint32_t> lignesCumul;
-    for (int32_t i = 0; i < FListeCours->NombreLignesSelectionnees(); ++i) {
+    for (int32_t i = 1; i <= FListeCours->NombreLignesSelectionnees(); ++i) {
         const uint32_t ligne = FListeCours->LigneSelectionnee(i);
         TypeAffichageListeCours L;
         if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)

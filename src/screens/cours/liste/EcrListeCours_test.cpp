@@ -220,10 +220,14 @@ TEST_F(ListeCoursEcran, UneLigneDeFamilleSelectionneeAvecDesCoursEstDeselectionn
     M.Cumul = true;
     Creer();
     ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
-    // The heading of the rubric is the first line, the course under it the second.
+    // The heading of the rubric is the first line; unfolded, the course under it is the second.
     TypeAffichageListeCours entete;
     ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
     ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
+    if (!entete.FRubriqueDeployee)
+        Ecran->ListeCoursMouseUp(Grille().FixedRows(), false);
+    ASSERT_EQ(Table().NumeroDuRang(2), BaseEssai().MathsA);
+    Ecran->Liste()->DeselectionnerLignes();
     Ecran->Liste()->AjouterSelection(1);
     Ecran->Liste()->AjouterSelection(2);
     Ecran->ListeCoursSurSelection();
@@ -231,7 +235,7 @@ TEST_F(ListeCoursEcran, UneLigneDeFamilleSelectionneeAvecDesCoursEstDeselectionn
     EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{BaseEssai().MathsA});
 }
 
-TEST_F(ListeCoursEcran, UnClicSurUneLigneDeFamilleLaPlieEtUnDoubleClicNeLaPlieQuUneFois)
+TEST_F(ListeCoursEcran, UnClicSurUneLigneDeFamilleLaPlieOuLaDeplieEtUnDoubleClicNeBasculeQuUneFois)
 {
     M.IdentFamille = M.FamilleAvecCours(BaseEssai().MathsA);
     M.Cumul = true;
@@ -239,11 +243,12 @@ TEST_F(ListeCoursEcran, UnClicSurUneLigneDeFamilleLaPlieEtUnDoubleClicNeLaPlieQu
     const uint32_t avant = Table().NombreArticlesVisibles();
     const int32_t ligneEntete = Grille().FixedRows();
     Ecran->ListeCoursMouseUp(ligneEntete, false);
-    const uint32_t plie = Table().NombreArticlesVisibles();
-    EXPECT_LT(plie, avant);
+    const uint32_t apres = Table().NombreArticlesVisibles();
+    EXPECT_NE(apres, avant);
+    EXPECT_EQ(Ecran->Liste()->RowCount() - Grille().FixedRows(), int32_t(apres));
     // The release that ends a double click does not toggle it back.
     Ecran->ListeCoursMouseUp(ligneEntete, true);
-    EXPECT_EQ(Table().NombreArticlesVisibles(), plie);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), apres);
     Ecran->ListeCoursMouseUp(ligneEntete, false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), avant);
 }
