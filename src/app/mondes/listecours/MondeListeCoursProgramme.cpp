@@ -2,6 +2,14 @@
 
 #include "app/mondes/cours/ColonnesListeCoursProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/sites/Sites.h"
+#include "business/textes/RequetesCoursTextes.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/Site.h"
+#include "runtime/application/ApplicationOV.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -9,11 +17,11 @@
 #include "display/composition/CompositionAffichage.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
-#include "rules/tri/ClesTriCours.h"
+#include "rules/tri/TriCours.h"
 #include "runtime/patience/RoutinesPatience.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
-#include "screens/cours/liste/EcrListeCours.h"
+#include "screens/cours/liste/RectangleListeCours.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -97,6 +105,29 @@ bool TMondeListeCoursProgramme::DroitSuppressionCours()
 bool TMondeListeCoursProgramme::DroitEnseignantsConsult()
 {
     return DroitUtilisateurEnseignantsConsult();
+}
+
+int32_t TMondeListeCoursProgramme::GenreAffichageCouleurCours()
+{
+    return int32_t(FParametres.GenreAffichageCouleurCours());
+}
+
+TPresenceColonnesListeCours TMondeListeCoursProgramme::PresenceColonnes()
+{
+    TPresenceColonnesListeCours p;
+    const TSites* sites = DonnerTSites();
+    p.Site = sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
+    if (const TParametresConfiguration* configuration = FBase.ParametresConfiguration()) {
+        p.PonderationT2 = configuration->FActivationCFA;
+        p.Cursus = configuration->FModulesEtCursusActives;
+        p.GestionParEleves = configuration->FGestionParEleves;
+    }
+    TApplicationOV* application = DonnerApplicationOV();
+    p.DemandeReservation = (application && application->GetFonctionnaliteOV().FGestionDemandeReservation)
+                           || OptionsDebug().AvecDemandeReservation;
+    const TParametresDemiPension* demiPension = FBase.DemiPension();
+    p.Pause = demiPension && demiPension->GetPauseActive(1);
+    return p;
 }
 
 QString TMondeListeCoursProgramme::GroupeDeTravail()

@@ -37,6 +37,8 @@ public:
     bool DroitModificationCours() override;
     bool DroitSuppressionCours() override;
     bool DroitEnseignantsConsult() override;
+    int32_t GenreAffichageCouleurCours() override;
+    TPresenceColonnesListeCours PresenceColonnes() override;
     QString GroupeDeTravail() override;
     void Alerte(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override;

@@ -22,6 +22,7 @@
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeListeCours.h"
+#include "screens/cours/liste/RectangleListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/parametres/InfosListes.h"
@@ -278,6 +279,7 @@ void TFicheListeCours2::InitialiserListeCours()
     grille->SetOzMOptions(options);
 
     const auto hint = [](const char16_t* ACle) { return Txt_(ACle); };
+    const TPresenceColonnesListeCours presence = FMonde.PresenceColonnes();
     AjouterColonne(KC::ColCoursRegroupement, 42, hint(u"EcrCoursNumeroGroupe"), true);
     AjouterColonne(KC::ColCoursDuree, 42, hint(u"EcrListeCoursHintDuree"), true);
     AjouterColonne(KC::ColCoursPeriode, 18, hint(u"EcrListeCoursHintDuAuPeriode"), false);
@@ -290,32 +292,45 @@ void TFicheListeCours2::InitialiserListeCours()
     AjouterColonne(KC::ColCoursEtat, 18, hint(u"EcrCoursHintEtat"), true);
     AjouterColonne(KC::ColCoursFamille, 50,
                    hint(u"EcrMatiereHintFamilleMatiere1") + QLatin1Char(' ') + hint(u"EcrMatiereHintFamilleCours"), true);
-    AjouterColonne(KC::ColCoursCouleur, 18, hint(u"EcrListeCoursHintCouleurMatiere"), false);
+    const int32_t couleur = FMonde.GenreAffichageCouleurCours();
+    AjouterColonne(KC::ColCoursCouleur, 18,
+                   hint(couleur == 1   ? u"EcrListeCoursHintCouleurType"
+                        : couleur == 2 ? u"EcrListeCoursHintCouleurSite"
+                                       : u"EcrListeCoursHintCouleurMatiere"),
+                   false);
     AjouterColonne(KC::ColCoursMatiere, 92, QString(), true);
     if (FMonde.DroitEnseignantsConsult())
         AjouterColonne(KC::ColCoursProf, 92, QString(), false);
     AjouterColonne(KC::ColCoursClasse, 92, QString(), false);
     AjouterColonne(KC::ColCoursSalle, 92, QString(), false);
-    AjouterColonne(KC::ColCoursSite, 18, hint(u"EcrCoursHintSite"), true);
+    if (presence.Site)
+        AjouterColonne(KC::ColCoursSite, 18, hint(u"EcrCoursHintSite"), true);
     AjouterColonne(KC::ColCoursPond, 68, hint(u"EcrCoursHintPonderation"), true);
-    AjouterColonne(KC::ColCoursPondT2, 68, hint(u"EcrCoursHintPonderationT2"), true);
+    if (presence.PonderationT2)
+        AjouterColonne(KC::ColCoursPondT2, 68, hint(u"EcrCoursHintPonderationT2"), true);
     AjouterColonne(KC::ColCoursEff, 42, hint(u"EcrCoursHintEffectifDuCours"), true);
-    AjouterColonne(KC::ColCoursEffCalcule, 42, hint(u"EcrCoursHintEffectifCalculeDuCours"), false);
+    AjouterColonne(KC::ColCoursEffCalcule, 42,
+                   hint(presence.GestionParEleves ? u"EcrCoursHintEffectifCalculeDuCoursAvecEleves"
+                                                  : u"EcrCoursHintEffectifCalculeDuCours"),
+                   false);
     AjouterColonne(KC::ColCoursDureePlaceeSurPeriode, 92, hint(u"EcrCoursHintDureeSurPeriode"), false);
     AjouterColonne(KC::ColCoursDureeAnnuelle, 92, hint(u"EcrCoursHintDureeAnnuelle"), false);
     AjouterColonne(KC::ColCoursProprietaire, 45, hint(u"EcrCoursHintProprietaire"), true);
     AjouterColonne(KC::ColCoursProfil, 250, hint(u"EcrListeCoursHintProfilUtilisation"), false);
-    AjouterColonne(KC::ColCoursDemandeReservation, 18, hint(u"EcrListeCoursHintDemandeReservation"), false);
+    if (presence.DemandeReservation)
+        AjouterColonne(KC::ColCoursDemandeReservation, 18, hint(u"EcrListeCoursHintDemandeReservation"), false);
     AjouterColonne(KC::ColCoursMemo, 180, QString(), true);
     AjouterColonne(KC::ColCoursCreateur, 45, hint(u"EcrCoursHintCreateur"), false);
     AjouterColonne(KC::ColCoursDernierModifiant, 45, hint(u"EcrCoursCodeDernierModifiant"), false);
     AjouterColonne(KC::ColCoursDateModif, 120, hint(u"EcrCoursDateDernierModifiant"), false);
     AjouterColonne(KC::ColCoursDerniereModif, 180, hint(u"EcrCoursDerniereModif"), false);
-    AjouterColonne(KC::ColCoursRespecterPause, 45, hint(u"EcrListeCoursHintPause"), true);
+    if (presence.Pause)
+        AjouterColonne(KC::ColCoursRespecterPause, 45, hint(u"EcrListeCoursHintPause"), true);
     AjouterColonne(KC::ColCoursStatusExportLumerel, 55, hint(u"EcrListeCoursHintStatusExportLumerel"), true);
     AjouterColonne(KC::ColCoursNbSeancesPlacables, 55, hint(u"SupColonNbSeancesPlacablesLong"), false);
     AjouterColonne(KC::ColCoursAppelOblig, 55, hint(u"EcrListeCoursHintAppelObligatoire"), false);
-    AjouterColonne(KC::ColCoursCursus, 55, QString(), true);
+    if (presence.Cursus)
+        AjouterColonne(KC::ColCoursCursus, 55, QString(), true);
 
     FListeCours->DefinirLibelleTri(1, Txt_(u"EcrCoursTri1"));
     FListeCours->DefinirLibelleTri(2, Txt_(u"EcrCoursTri2"));

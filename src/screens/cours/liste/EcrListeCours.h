@@ -152,10 +152,6 @@ public:
     bool AfficherFicheApresSelection() const override { return false; }
 };
 
-// The screen rectangle of the course list's control while a course list shows; empty otherwise
-// (the dialogs about the selected courses open over it).
-QRect RectangleEcranListeCours();
-
 // The number of the courses of the set that exist and are not child courses.
 int32_t NombreCoursSansFils(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours);
 

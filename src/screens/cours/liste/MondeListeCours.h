@@ -25,6 +25,18 @@ class TOzMCustomAbstractList;
 class TSXSkinListe;
 struct IParametresUtilisateurClient;
 
+// The columns of the course list that depend on how the base and the program are set up.
+struct TPresenceColonnesListeCours
+{
+    bool Site = true;
+    bool PonderationT2 = true;
+    bool DemandeReservation = true;
+    bool Pause = true;
+    bool Cursus = true;
+    // The computed head-count comes from the students (its hint says so).
+    bool GestionParEleves = true;
+};
+
 struct IMondeListeCours
 {
     virtual ~IMondeListeCours() = default;
@@ -52,6 +64,9 @@ struct IMondeListeCours
     virtual bool DroitModificationCours() = 0;
     virtual bool DroitSuppressionCours() = 0;
     virtual bool DroitEnseignantsConsult() = 0;
+    virtual TPresenceColonnesListeCours PresenceColonnes() { return {}; }
+    // How the user colours courses: 0 by subject, 1 by course type, 2 by site.
+    virtual int32_t GenreAffichageCouleurCours() { return 0; }
     // The identifier of the current work group (level 0 of the current display).
     virtual QString GroupeDeTravail() = 0;
 
