@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/CanevasEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 
 namespace orv {
@@ -338,6 +341,52 @@ TEST_F(ListeCoursEcran, LInterruptionDuRafraichissementEstTransmiseALaCompositio
     M.Interrompre = true;
     Ecran->ActualiserListeCours(true);
     EXPECT_TRUE(M.Journal.contains(QStringLiteral("Interrompue")));
+}
+
+// The texts a column draws on the lines of these courses, in that order.
+QStringList TextesDessines(TInfoColonneOVListeCours& AColonne, int32_t ACol, const std::vector<int32_t>& ALignes,
+                           TOzMStringList& AGrille)
+{
+    QImage image(400, 100, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    test::TCanevasEnregistre canevas(peintre);
+    QStringList r;
+    for (int32_t ligne : ALignes) {
+        canevas.Textes.clear();
+        TypeInfosCelluleListe cellule;
+        cellule.Col = ACol;
+        cellule.Row = ligne;
+        cellule.Rect = AGrille.CellRect(ACol, ligne);
+        AColonne.DessinerCelluleSur(canevas, cellule);
+        r << (canevas.Textes.empty() ? QString() : canevas.Textes.front().Texte);
+    }
+    return r;
+}
+
+TEST_F(ListeCoursEcran, UneDureePartageeSeDessineSurLePereSinonSurChaqueFils)
+{
+    const uint32_t pere = BaseEssai().EPSPere, fils1 = BaseEssai().EPSFils1, fils2 = BaseEssai().EPSFils2;
+    const uint32_t duree = M.Base().XiCours()->Get(fils1).Duree;
+    M.Modifier(fils2, [&](TypeCours& C) { C.Duree = duree; });
+    Creer();
+    TInfoColonneOVListeCours& colonne = *InfoColonne(KC::ColCoursDuree);
+    const int32_t col = Colonne(KC::ColCoursDuree);
+    QStringList textes = TextesDessines(colonne, col, {Ligne(pere), Ligne(fils1), Ligne(fils2)}, Grille());
+    ASSERT_EQ(textes.size(), 3);
+    EXPECT_FALSE(textes[0].isEmpty());
+    EXPECT_TRUE(textes[1].isEmpty());
+    EXPECT_TRUE(textes[2].isEmpty());
+
+    // Children of different durations make a block that cannot be evaluated as one.
+    M.Modifier(fils2, [&](TypeCours& C) { C.Duree = duree + 2; });
+    for (uint32_t c : {pere, fils1, fils2})
+        M.Modifier(c, [](TypeCours& C) { C.Compactabilite.Inclure(TypeGenreCompactabilite::NonEvaluable); });
+    Ecran->MettreAJourLignesDe({pere, fils1, fils2}, false);
+    textes = TextesDessines(colonne, col, {Ligne(pere), Ligne(fils1), Ligne(fils2)}, Grille());
+    EXPECT_TRUE(textes[0].isEmpty());
+    EXPECT_FALSE(textes[1].isEmpty());
+    EXPECT_FALSE(textes[2].isEmpty());
+    EXPECT_NE(textes[1], textes[2]);
 }
 
 // ---- in-place edits
