@@ -5,6 +5,7 @@
 // base and of the list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SallesLibresProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -13,6 +14,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCours.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QPointer>
@@ -73,18 +75,27 @@ TEST(ListeCoursBaseOuverte, MontreLesCoursChargeLaFicheEtSupprime)
     bool ecran = false, listeCourante = false, deuxSurFiche = false, supprimeDeLaBase = false,
          supprimeDeLaListe = false;
     uint32_t lignes = 0;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        // Two extracted simple courses besides the base's own.
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        for (uint32_t place : {2u, 4u}) {
+            const uint32_t c = test::CreerCoursDixSemainesEssai(ABase, place);
+            TypeCours cours = ABase.XiCours()->Get(c);
+            cours.EstExtrait = true;
+            (void)ABase.XiCours()->ModifierArticle(c, cours);
+        }
+        t->Commit();
         TListeCoursProgrammeEssai liste;
         ecran = liste.Ecran != nullptr;
         ASSERT_TRUE(ecran);
         listeCourante = GenreListeCourante() == TypeGenreListe::GL_Cours;
         TAffichageListeCours& table = *liste.Ecran->TableAffichage();
         lignes = table.NombreArticlesVisibles();
-        // Two courses that are neither parents nor children.
+        // Two courses without children that are no child either.
         std::vector<uint32_t> simples;
         for (uint32_t rang = 1; rang <= table.NombreArticlesVisibles() && simples.size() < 2; ++rang) {
             const uint32_t c = table.NumeroDuRang(rang);
-            if (c != 0 && ABase.XiCours()->Get(c).ParenteCours == TypeParenteCours::CoursSimple)
+            if (c != 0 && !ABase.XiCours()->EstFils(c) && ABase.RequetesCours()->NombreFils(c) == 0)
                 simples.push_back(c);
         }
         ASSERT_EQ(simples.size(), 2u);
@@ -102,7 +113,7 @@ TEST(ListeCoursBaseOuverte, MontreLesCoursChargeLaFicheEtSupprime)
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ecran);
     EXPECT_TRUE(listeCourante);
-    EXPECT_GT(lignes, 2u);
+    EXPECT_GE(lignes, 4u);
     EXPECT_TRUE(deuxSurFiche);
     EXPECT_TRUE(supprimeDeLaBase) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(supprimeDeLaListe);

@@ -190,6 +190,16 @@ void TFicheListeCoursAppelOblig::Enregistrer(TRegistreClassesCadres& ARegistre, 
     });
 }
 
+// The screen stays while one of its handlers runs: a waiting box processes the pending events, in
+// which the display may drop its last reference to it (a refresh that rebuilds the display). A
+// frame nobody references is its owner's to free and needs no guard.
+IPtr<IAffichageListeOV> TFicheListeCours2::GardeVie()
+{
+    if (CompteurReferences() == 0)
+        return {};
+    return IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this));
+}
+
 const TInfoColonneOVListeCours* TFicheListeCours2::ColonneAffichee(int32_t ACol) const
 {
     TOzMStringList* grille = FListeCours->Liste();
@@ -355,6 +365,7 @@ void TFicheListeCours2::ActualiserListeCours(bool AGererSelection)
 {
     if (!FTableAffichage)
         return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
     EvaluerBoutonCumul();
     RemplirComboRubriques();
     const bool interrompu = FMonde.ExecuterAvecPatienceInterruptible(Txt_(u"SupTriEnCours"), [&] {
@@ -473,6 +484,7 @@ void TFicheListeCours2::ListeCoursSurSelection()
 
 void TFicheListeCours2::GererSelectionListeCours()
 {
+    const IPtr<IAffichageListeOV> garde = GardeVie();
     TContexteOperationsCours ops = FMonde.Operations();
     const std::vector<uint32_t> surFiche =
         ops.Fiche ? std::vector<uint32_t>(ops.Fiche->Cours.begin(), ops.Fiche->Cours.end()) : std::vector<uint32_t>();
@@ -586,6 +598,7 @@ void TFicheListeCours2::ListeCoursSurTrierColonnes(uint8_t ATrisChanges)
     (void)TerminerSaisie();
     if (FSurActivation || !FTableAffichage)
         return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
     FMonde.ExecuterAvecPatience(Txt_(u"SupTriEnCours"), [&] {
         if ((ATrisChanges & RetriPremiereCle) != 0) {
             const KC colonne = TColonneCoursHelper::ChercherTypeColonne(FListeCours->NomColonneTri(1));
@@ -610,6 +623,7 @@ void TFicheListeCours2::ListeCoursSurTrierColonnes(uint8_t ATrisChanges)
 
 void TFicheListeCours2::ListeCoursSurSuppression()
 {
+    const IPtr<IAffichageListeOV> garde = GardeVie();
     TContexteOperationsCours ops = FMonde.Operations();
     if (!ops.Fiche)
         return;

@@ -110,6 +110,7 @@ protected:
     void MettreAJourSelection(bool AGererSelection);
     // True when an in-place input had to be closed.
     bool TerminerSaisie();
+    IPtr<IAffichageListeOV> GardeVie();
 
     IMondeListeCours& FMonde;
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -333,6 +335,28 @@ TEST_F(ListeCoursEcran, UnTriChangeLaColonneDeLUtilisateurEtMarqueLeRetri)
     EXPECT_EQ(Table().ColTri1(), KC::ColCoursDuree);
     EXPECT_EQ(Ecran->DrapeauxRetriCours(), 2);
     EXPECT_TRUE(M.Journal.contains(QStringLiteral("Patience:SupTriEnCours")));
+}
+
+// The display drops its last reference to the list while a sort's waiting form lets the window
+// events through: the list outlives its handler and goes once it has returned.
+TEST_F(ListeCoursEcran, LaListeSurvitASonTraitementQuandLAffichageLaLache)
+{
+    Creer();
+    IPtr<IAffichageListeOV> reference(static_cast<IAffichageListeOV*>(Ecran.data()));
+    bool vivantePendant = false;
+    // Placing the sort marker sorts already; the display lets go during the next sort.
+    Ecran->Liste()->DefinirColonneTri(1, QStringLiteral("ColCoursDuree"));
+    M.PendantPatience = [&] {
+        reference.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vivantePendant = !Ecran.isNull();
+    };
+    Ecran->ListeCoursSurTrierColonnes(2);
+    M.PendantPatience = {};
+    EXPECT_TRUE(vivantePendant);
+    EXPECT_EQ(M.Tri1, KC::ColCoursDuree);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Ecran.isNull());
 }
 
 TEST_F(ListeCoursEcran, LInterruptionDuRafraichissementEstTransmiseALaComposition)

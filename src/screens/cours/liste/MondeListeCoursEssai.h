@@ -105,6 +105,8 @@ public:
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override
     {
         Journal << QStringLiteral("Patience:") + ATexte;
+        if (PendantPatience)
+            PendantPatience();
         AAction();
     }
     bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) override
@@ -165,6 +167,8 @@ public:
     int32_t Effectif = 0;
     QStringList Journal;
     std::function<void()> PendantSaisie;
+    // Runs while a waiting form shows, as the window events it lets through.
+    std::function<void()> PendantPatience;
     bool Cles = false;
     QList<int> GenresColonnes;
 };
