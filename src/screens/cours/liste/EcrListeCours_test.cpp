@@ -8,7 +8,7 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
-#include "screens/cours/liste/MondeListeCoursEssai.h"
+#include "screens/cours/testing/MondeListeCoursEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
