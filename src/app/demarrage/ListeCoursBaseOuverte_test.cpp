@@ -49,7 +49,7 @@ struct TListeCoursProgrammeEssai
     {
         if (Ecran) {
             Ecran->Retirer();
-            delete Ecran.data();
+            std::unique_ptr<QWidget> fin(Ecran.data());
         }
         Parent.reset();
     }

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -166,8 +167,8 @@ TFicheListeCours2::~TFicheListeCours2()
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.Operations().Ecrans.MasquerFicheCours();
     // The columns reach the table: they go with the list first.
-    delete FListeCours;
-    FListeCours = nullptr;
+    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCours, nullptr));
+    liste.reset();
 }
 
 void TFicheListeCours2::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

@@ -19,12 +19,20 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <memory>
+
 namespace orv {
 namespace {
 
 using KC = TypeColonneCours;
 
 // ---- what a text cell shows
+
+// A frame its owner frees (no display holds it).
+void Liberer(QWidget* ACadre)
+{
+    std::unique_ptr<QWidget> fin(ACadre);
+}
 
 TypeAffichageListeCours LigneCours(TypeParenteCours AParente, bool ATousPareils)
 {
@@ -99,7 +107,7 @@ protected:
     ListeCoursEcran() { ReinitialiserInfosListes(); }
     ~ListeCoursEcran() override
     {
-        delete Ecran.data();
+        Liberer(Ecran.data());
         ReinitialiserInfosListes();
     }
 
@@ -163,7 +171,7 @@ TEST_F(ListeCoursEcran, MontreLesCoursDeLaBaseEtEnEstLaListeCourante)
     EXPECT_EQ(Table().NombreArticlesVisibles(), M.TousLesCours().size());
     EXPECT_EQ(Ecran->Liste()->RowCount() - Grille().FixedRows(), int32_t(M.TousLesCours().size()));
     EXPECT_GE(Colonne(KC::ColCoursCursus), 0);
-    delete Ecran.data();
+    Liberer(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
 }
 
@@ -192,7 +200,7 @@ TEST_F(ListeCoursEcran, LeGroupeDeTravailChoisitLeGenreDeCatalogue)
         EXPECT_EQ(Ecran->ListeAffichageCours(), c.Genre) << c.Groupe;
         ASSERT_FALSE(M.GenresColonnes.isEmpty());
         EXPECT_EQ(M.GenresColonnes.back(), int(c.Genre)) << c.Groupe;
-        delete Ecran.data();
+        Liberer(Ecran.data());
     }
     EXPECT_EQ(int(TypeEnumereListe::ListeAffichageCours), 18);
     EXPECT_EQ(int(TypeEnumereListe::ListeAffichageCoursPourAbsences), 20);
@@ -310,7 +318,7 @@ TEST_F(ListeCoursEcran, UnCoursNonExporteNAJamaisLeCurseurDeClicLong)
         EXPECT_EQ(Ecran->CurseurSurCellule(Colonne(KC::ColCoursStatusExportLumerel), Ligne(BaseEssai().MathsA), true),
                   c.Curseur);
         EXPECT_EQ(Ecran->CurseurSurCellule(Colonne(KC::ColCoursJourHeure), Ligne(BaseEssai().MathsA), false), 1);
-        delete Ecran.data();
+        Liberer(Ecran.data());
     }
 }
 
