@@ -33,6 +33,7 @@
 #include "operations/fiche/ListesCoursFiche.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
+#include "screens/cours/liste/RectangleListeCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCoursProtectionDemande.h"
@@ -158,7 +159,12 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         return;
     case TypeOperationCours::StatutExportLumerel:
         // The status chosen goes to every course of the sheet; the sheet shows them again after.
-        SurContexteCours([](TContexteOperationsCours& C) { ModifierStatusExportLumerel(C, ListeCoursFiche(C), true); });
+        // The status dialog opens over the course list when one shows.
+        SurContexteCours([](TContexteOperationsCours& C) {
+            ModifierStatusExportLumerel(C, ListeCoursFiche(C), true, [](TypeStatusExportationLumerel& AStatus) {
+                return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
+            });
+        });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.

@@ -18,6 +18,7 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -340,6 +341,7 @@ void TApplicationRiredivod::Initialize()
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
+    FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -537,6 +539,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
+        if (FEcransListeCours)
+            FEcransListeCours->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -552,6 +556,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
+        if (FEcransListeCours)
+            FEcransListeCours->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -669,6 +675,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransListesEtudiants.reset();
+        FEcransListeCours.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -57,6 +57,7 @@ struct IGestionBaseUtilisateurs;
 class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
+class TEcransListeCours;
 class TEcransSallesLibres;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
@@ -127,6 +128,7 @@ private:
     // sheet's lists), the availability grid's over the loaded base, the establishment settings
     // pages' for the program's life.
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
+    std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The student and absence lists' world, over the open base like the free-room search's.

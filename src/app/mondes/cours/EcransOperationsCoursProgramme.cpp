@@ -1,6 +1,8 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 
 #include "controls/saisie/FicheMemo.h"
+#include "operations/fiche/EvenementsFicheCours.h"
+#include "users/parametres/InfosListes.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "operations/dialogues/ChoixProprietesPlacement.h"
@@ -29,6 +31,13 @@ namespace {
 
 // A course's memo holds at most this many characters.
 constexpr int KLongueurMaxMemoCours = 255;
+
+// The course list while one shows; null otherwise.
+IAffichageListeOV* ListeCoursAffichee()
+{
+    IAffichageListeOV* liste = InfosListes()[size_t(TypeGenreListe::GL_Cours)].FInfosListe.get();
+    return liste && liste->Liste() != nullptr ? liste : nullptr;
+}
 
 IPtr<IMoteurAffichage> MoteurAffichageOperations()
 {
@@ -83,9 +92,21 @@ void TEcransOperationsCoursProgramme::RedessinerFicheCours()
         FFicheCours->RedessinerFicheCours();
 }
 
-// The displays' lists are not built yet: no list to select in.
-void TEcransOperationsCoursProgramme::ReafficherSelectionListe() {}
-void TEcransOperationsCoursProgramme::SelectionnerDansListePrimaire(const std::set<uint32_t>&) {}
+// The course list, when one shows, selects the courses of the list's selection again.
+void TEcransOperationsCoursProgramme::ReafficherSelectionListe()
+{
+    SelectionnerDansListePrimaire(FSelectionListeCours);
+}
+
+void TEcransOperationsCoursProgramme::SelectionnerDansListePrimaire(const std::set<uint32_t>& ACours)
+{
+    IAffichageListeOV* liste = ListeCoursAffichee();
+    if (!liste)
+        return;
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    selection.AffecterValeurs(std::vector<uint32_t>(ACours.begin(), ACours.end()));
+    liste->SetSelection(selection);
+}
 
 QString TEcransOperationsCoursProgramme::IdentifiantNiveau1() const
 {
@@ -103,17 +124,19 @@ bool TEcransOperationsCoursProgramme::EstAffichageCourantGrille() const
     return orv::EstAffichageCourantGrille(2);
 }
 
-// No list or services screen answers yet.
-
+// The list of the current kind is a screen (not the null display).
 bool TEcransOperationsCoursProgramme::AvecListePrimaire() const
 {
-    return false;
+    const TypeInfosListe& entree = InfosListes()[size_t(GenreListeCourant())];
+    return entree.FInfosListe && entree.FInfosListe->Liste() != nullptr;
 }
 
 bool TEcransOperationsCoursProgramme::ListeCouranteEstListeCours() const
 {
-    return false;
+    return GenreListeCourant() == TypeGenreListe::GL_Cours && ListeCoursAffichee() != nullptr;
 }
+
+// No services screen answers yet.
 
 bool TEcransOperationsCoursProgramme::EcranCoursParRessourceOuvert() const
 {
@@ -151,11 +174,15 @@ void TEcransOperationsCoursProgramme::ActualiserExtractionApresSuppression(const
         FActualiserExtraction(ATitrePatience);
 }
 
-// No display subscribes to these two answers yet: none refreshed itself, none asks for the sheet.
-bool TEcransOperationsCoursProgramme::ReactualiserSurTraitementCours(const TListeCours&)
+// The displays that show courses (the course list) refresh their rows of those courses and say so.
+bool TEcransOperationsCoursProgramme::ReactualiserSurTraitementCours(const TListeCours& ACours)
 {
-    return false;
+    bool concernee = false;
+    DonnerEvenementReactualiserSurTraitementCours().Invoquer(concernee, ACours);
+    return concernee;
 }
+
+// No display asks for the sheet yet.
 
 bool TEcransOperationsCoursProgramme::DemanderAffichageFicheCours()
 {

@@ -1,0 +1,48 @@
+#pragma once
+// TEcransListeCours: the course list in the program. Made once by start-up, it registers the
+// course list's frame classes ("TFicheListeCours2", "TFicheListeCoursAppelOblig") with a factory
+// that hands each screen the world of the open base (TMondeListeCoursProgramme), makes that
+// world when a base has opened and frees it before the base closes, after the displays made
+// over it; between bases the courses tab shows the registry's labelled placeholder. The classes
+// are withdrawn when this object goes.
+//
+//   FEcransListeCours = std::make_unique<TEcransListeCours>(registre, operations);
+//   FEcransListeCours->Ouvrir();    // a base has opened
+//   FEcransListeCours->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include <memory>
+
+namespace orv {
+
+class TContexteOperationsCoursProgramme;
+class TMondeListeCoursProgramme;
+class TRegistreClassesCadres;
+
+class TEcransListeCours
+{
+public:
+    // ARegistre and AOperations outlive this object.
+    TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
+    ~TEcransListeCours();
+    TEcransListeCours(const TEcransListeCours&) = delete;
+    TEcransListeCours& operator=(const TEcransListeCours&) = delete;
+
+    // The world of the open base (made at the first request when the user's settings were not
+    // loaded yet at the opening); null while no base is open.
+    TMondeListeCoursProgramme* Monde();
+
+    void Ouvrir();
+    void Fermer();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    TContexteOperationsCoursProgramme& FOperations;
+    std::unique_ptr<TMondeListeCoursProgramme> FMonde;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv

@@ -1,0 +1,207 @@
+#include "app/mondes/listecours/MondeListeCoursProgramme.h"
+
+#include "app/mondes/cours/ColonnesListeCoursProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/sites/Sites.h"
+#include "business/textes/RequetesCoursTextes.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/Site.h"
+#include "runtime/application/ApplicationOV.h"
+#include "runtime/options/OptionsWrapperDebug.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/ParametresDemiPension.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/composition/CompositionAffichage.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/tri/TriCours.h"
+#include "runtime/patience/RoutinesPatience.h"
+#include "screens/cours/dialogues/SaisiesCours.h"
+#include "screens/cours/dialogues/StatutExportLumerel.h"
+#include "screens/cours/liste/RectangleListeCours.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+IPtr<IMoteurAffichage> MoteurAffichageListeCours()
+{
+    return DonnerExtension<IMoteurAffichage>();
+}
+
+} // namespace
+
+TMondeListeCoursProgramme::TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                     TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+      FClient(ClientParametresUtilisateur(AParametres))
+{
+}
+
+TMondeListeCoursProgramme::~TMondeListeCoursProgramme() = default;
+
+TEMPLATE_ENSEMBLE<uint32_t>* TMondeListeCoursProgramme::RubriquesDeployees()
+{
+    return &FParametres.RubriquesDeployeesDeFamilleCourante[size_t(TypeGenreFamilles::GF_Cours)];
+}
+
+TypeColonneCours TMondeListeCoursProgramme::ColonneTri(int32_t ANumero)
+{
+    return ANumero == 1 ? ColonneCoursDeRang(FParametres.TriAffichage.ChampsListeCours1, TypeColonneCours::ColCoursJourHeure)
+                        : ColonneCoursDeRang(FParametres.TriAffichage.ChampsListeCours2, TypeColonneCours::ColCoursProf);
+}
+
+void TMondeListeCoursProgramme::DefinirColonneTri(int32_t ANumero, TypeColonneCours AColonne)
+{
+    (ANumero == 1 ? FParametres.TriAffichage.ChampsListeCours1 : FParametres.TriAffichage.ChampsListeCours2) =
+        uint8_t(AColonne);
+}
+
+bool TMondeListeCoursProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cours);
+}
+
+void TMondeListeCoursProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cours, AValeur);
+}
+
+uint32_t TMondeListeCoursProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Cours);
+}
+
+void TMondeListeCoursProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Cours, AIdent);
+}
+
+uint32_t TMondeListeCoursProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Cours);
+}
+
+TContexteOperationsCours TMondeListeCoursProgramme::Operations()
+{
+    return FOperations.Contexte();
+}
+
+bool TMondeListeCoursProgramme::DroitModificationCours()
+{
+    return DroitUtilisateurModificationDeCours();
+}
+
+bool TMondeListeCoursProgramme::DroitSuppressionCours()
+{
+    return DroitUtilisateurSuppressionDeCours();
+}
+
+bool TMondeListeCoursProgramme::DroitEnseignantsConsult()
+{
+    return DroitUtilisateurEnseignantsConsult();
+}
+
+int32_t TMondeListeCoursProgramme::GenreAffichageCouleurCours()
+{
+    return int32_t(FParametres.GenreAffichageCouleurCours());
+}
+
+TPresenceColonnesListeCours TMondeListeCoursProgramme::PresenceColonnes()
+{
+    TPresenceColonnesListeCours p;
+    const TSites* sites = DonnerTSites();
+    p.Site = sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours);
+    if (const TParametresConfiguration* configuration = FBase.ParametresConfiguration()) {
+        p.PonderationT2 = configuration->FActivationCFA;
+        p.Cursus = configuration->FModulesEtCursusActives;
+        p.GestionParEleves = configuration->FGestionParEleves;
+    }
+    TApplicationOV* application = DonnerApplicationOV();
+    p.DemandeReservation = (application && application->GetFonctionnaliteOV().FGestionDemandeReservation)
+                           || OptionsDebug().AvecDemandeReservation;
+    const TParametresDemiPension* demiPension = FBase.DemiPension();
+    p.Pause = demiPension && demiPension->GetPauseActive(1);
+    return p;
+}
+
+QString TMondeListeCoursProgramme::GroupeDeTravail()
+{
+    IPtr<IMoteurAffichage> moteur = MoteurAffichageListeCours();
+    return moteur ? moteur->DonnerIDAffichageCourant(0) : QString();
+}
+
+void TMondeListeCoursProgramme::Alerte(const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeListeCoursProgramme::ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction)
+{
+    ExecuterAvecPatience2(ATexte, AAction);
+}
+
+bool TMondeListeCoursProgramme::ExecuterAvecPatienceInterruptible(const QString& ATexte,
+                                                                  const std::function<void()>& AAction)
+{
+    bool interrompu = false;
+    ExecuterAvecPatienceImp(ATexte, AAction, false, [&interrompu](QObject*) { interrompu = true; }, true);
+    return interrompu;
+}
+
+// The engine redraws the current display whole; the primary list draws itself as well.
+void TMondeListeCoursProgramme::RafraichirAffichageCourant(bool)
+{
+    if (IPtr<IMoteurAffichage> moteur = MoteurAffichageListeCours())
+        moteur->Rafraichir();
+}
+
+void TMondeListeCoursProgramme::ConstructionInterrompue()
+{
+    IPtr<IMoteurAffichage> moteur = MoteurAffichageListeCours();
+    if (auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr)
+        composition->SetConstructionInterrompu(true);
+}
+
+void TMondeListeCoursProgramme::AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement)
+{
+    TListeSkinneeCatalogue controle(AListe);
+    (void)AppliquerColonnesListeCoursProgramme(controle, AGenre, TypeGenreResolution::Taille1024X768, ATriSeulement);
+}
+
+TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumereListe AGenre)
+{
+    return ColonnesCoursVisiblesProgramme(AGenre);
+}
+
+// The list customisation dialog is not built yet: the list keeps its columns.
+void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe&, TypeEnumereListe) {}
+
+bool TMondeListeCoursProgramme::SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom)
+{
+    return SaisirNomGroupementCours(FBase, ASelection, ANom);
+}
+
+bool TMondeListeCoursProgramme::SaisirEffectifDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                                          int32_t& AValeur)
+{
+    return orv::SaisirEffectifDansCellule(AListe, ACol, ARow, AValeur);
+}
+
+void TMondeListeCoursProgramme::ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours)
+{
+    TContexteOperationsCours contexte = Operations();
+    orv::ModifierStatusExportLumerel(contexte, ACours, true, [](TypeStatusExportationLumerel& AStatus) {
+        return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
+    });
+}
+
+// The cursus choice of the selected courses is not built yet.
+void TMondeListeCoursProgramme::ModifierCursus(const std::vector<uint32_t>&) {}
+
+} // namespace orv

@@ -1,0 +1,64 @@
+#pragma once
+// TMondeListeCoursProgramme: the course list's world over the open base: the connected user's
+// settings and rights, the course operations' collaborators of the program, the skinned boxes
+// and waiting forms, the display engine and the column catalogue of the user's settings file.
+// TEcransListeCours makes it when a base has opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cours/liste/MondeListeCours.h"
+
+#include <memory>
+
+namespace orv {
+
+class TContexteOperationsCoursProgramme;
+class TParametresUtilisateur;
+
+class TMondeListeCoursProgramme : public IMondeListeCours
+{
+public:
+    // Every argument outlives this object.
+    TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                              TContexteOperationsCoursProgramme& AOperations);
+    ~TMondeListeCoursProgramme() override;
+
+    TBaseXiOV& Base() override { return FBase; }
+    const IParametresUtilisateurClient& ParametresClient() override { return *FClient; }
+    TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override;
+    TypeColonneCours ColonneTri(int32_t ANumero) override;
+    void DefinirColonneTri(int32_t ANumero, TypeColonneCours AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    TContexteOperationsCours Operations() override;
+    bool DroitModificationCours() override;
+    bool DroitSuppressionCours() override;
+    bool DroitEnseignantsConsult() override;
+    int32_t GenreAffichageCouleurCours() override;
+    TPresenceColonnesListeCours PresenceColonnes() override;
+    QString GroupeDeTravail() override;
+    void Alerte(const QString& AMessage) override;
+    void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override;
+    bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    void ConstructionInterrompue() override;
+    void AppliquerColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre, bool ATriSeulement) override;
+    TypeEnsembleColonnesCours ColonnesVisibles(TypeEnumereListe AGenre) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre) override;
+    bool SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom) override;
+    bool SaisirEffectifDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                   int32_t& AValeur) override;
+    void ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours) override;
+    void ModifierCursus(const std::vector<uint32_t>& ACours) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TContexteOperationsCoursProgramme& FOperations;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+};
+
+} // namespace orv

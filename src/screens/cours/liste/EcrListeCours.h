@@ -1,0 +1,159 @@
+#pragma once
+// TFicheListeCours2: the course list, the primary list of the course displays. One row per
+// course of the base, or the courses under the families of one course family genre when totals
+// by family are on. Every change of selection loads the selected courses into the course sheet,
+// moves the base's current course and refreshes the rest of the current display; the user
+// sorts on two keys, edits cells in place (TInfoColonneOVListeCours), deletes the selected
+// courses, chooses the grouping family and customises the columns.
+// TFicheListeCoursAppelOblig: the same list for the mandatory calls, without the sheet.
+//
+//   TFicheListeCours2::Enregistrer(registre, [&]() -> IMondeListeCours* { return monde.get(); });
+//
+// The screen is handed its world (IMondeListeCours); the selection it shares with the other
+// screens is the GL_Cours entry of SelectionsDesListes, and GenreListeCourante is GL_Cours while
+// it exists.
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageListe.h"
+#include "presentation/colonnes/ColonnesCours.h"
+#include "presentation/colonnes/InfosColonne.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TAffichageListeCours;
+class TBaseXiOV;
+class TInfoColonneOVListeCours;
+class TRegistreClassesCadres;
+class TSXFlatBoutonImage;
+class TSXSkinListe;
+struct IMondeListeCours;
+struct TContexteAffichageListeCours;
+
+// Lines of difference between the list's selection and the sheet beyond which the sheet is
+// loaded behind the waiting form.
+inline constexpr int32_t KEcartSelectionSansPatience = 50;
+
+class TFicheListeCours2 : public TImplFrameAffichageListe
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeCours2";
+    using TFournisseurMonde = std::function<IMondeListeCours*()>;
+
+    TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& AMonde);
+    ~TFicheListeCours2() override;
+
+    // The factory under the class name: the world of the open base, the registry's placeholder
+    // without one.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- IAffichageListeOV
+    TSXSkinListe* Liste() override { return FListeCours; }
+    void InitialiserListe() override;
+    void MettreAJourColonnes() override { MettreAJourColonnesTri(false); }
+    void MettreAJourLignes() override;
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Cours; }
+    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
+    void SupprimerSelection() override { ListeCoursSurSuppression(); }
+    void ActualiserListe() override { ActualiserListeCours(true); }
+    void DesactiverListe() override {}
+    void CreerDefautPopupListe() override;
+    std::vector<uint32_t> GetSelectionTriee() override;
+    void ToutSelectionner() override { ToutSelectionnerAvecPeres(true); }
+
+    // The sheet is shown after each selection.
+    virtual bool AfficherFicheApresSelection() const { return true; }
+
+    void MettreAJourColonnesTri(bool AUniquementLeTri);
+    void MettreAJourLignesDe(const std::vector<uint32_t>& ANumeros, bool AActualiserSelection);
+    void ActualiserListeCours(bool AGererSelection);
+    void ToutSelectionnerAvecPeres(bool AAvecPeres);
+
+    // ---- what the list's events run (public so that the program's answers and tests reach them)
+    void ListeCoursSurSelection();
+    bool ListeCoursSurRequeteSelection(int32_t ARow);
+    bool ListeCoursSurRequeteModification(int32_t ACol, int32_t ARow);
+    void ListeCoursSurTrierColonnes(uint8_t ATrisChanges);
+    void ListeCoursSurSuppression();
+    // Ctrl was down at the last mouse move over the list.
+    void DefinirCtrlEnfonce(bool AValeur) { FCtrlEnfonce = AValeur; }
+    // A left button released over a line (ADoubleClic: the release ends a double click).
+    void ListeCoursMouseUp(int32_t ARow, bool ADoubleClic);
+    // The cursor number over the cell (0 default, 1 double click, 24 long click).
+    int32_t CurseurSurCellule(int32_t ACol, int32_t ARow, bool ASurIconeInfo);
+    void BoutonCumulClick();
+    // A course operation changed these courses: their rows are brought up to date.
+    void SurCoursTraites(bool& AConcernee, const std::vector<uint32_t>& ACours);
+
+    TAffichageListeCours* TableAffichage() const { return FTableAffichage.get(); }
+    TSXFlatBoutonImage* BoutonCumul() const { return FBtnCumul; }
+    bool SurAffichageCumulRubriques() const { return FSurAffichageCumulRubriques; }
+    TypeEnumereListe ListeAffichageCours() const { return FListeAffichageCours; }
+    uint8_t DrapeauxRetriCours() const { return FDrapeauxRetriCours; }
+    const std::vector<uint32_t>& TabFamilles() const { return FTabFamilles; }
+    QWidget* PanelBtnFamille() const { return FPanelBtnFamille; }
+
+protected:
+    void GererSelectionListeCours();
+    void ChargerSelectionDansFiche();
+    void MettreAJourSelection(bool AGererSelection);
+    // True when an in-place input had to be closed.
+    bool TerminerSaisie();
+    IPtr<IAffichageListeOV> GardeVie();
+
+    IMondeListeCours& FMonde;
+
+private:
+    void InitialiserListeCours();
+    void AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
+    void RemplirComboRubriques();
+    void EvaluerBoutonCumul();
+    void AfficherInfosListeCours();
+    bool ExisteFamilleCours() const;
+    int32_t RangDeLigne(int32_t ARow) const;
+    const TInfoColonneOVListeCours* ColonneAffichee(int32_t ACol) const;
+
+    TSXSkinListe* FListeCours = nullptr;
+    QLabel* FTitre = nullptr;
+    QWidget* FPanelBtnFamille = nullptr;
+    TSXFlatBoutonImage* FBtnCumul = nullptr;
+    TypeEnumereListe FListeAffichageCours = TypeEnumereListe::ListeAffichageCours;
+    bool FSurAffichageCumulRubriques = false;
+    std::vector<uint32_t> FTabFamilles;
+    std::unique_ptr<TContexteAffichageListeCours> FContexteTable;
+    std::unique_ptr<TAffichageListeCours> FTableAffichage;
+    bool FSurActivation = false;
+    bool FSurToutSelectionner = false;
+    bool FCtrlEnfonce = false;
+    bool FDoubleClicEnCours = false;
+    uint8_t FDrapeauxRetriCours = 0;
+};
+
+// The mandatory-call course list: the sheet is hidden after initialisation and never shown.
+class TFicheListeCoursAppelOblig : public TFicheListeCours2
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeCoursAppelOblig";
+    using TFicheListeCours2::TFicheListeCours2;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    void InitialiserListe() override;
+    bool AfficherFicheApresSelection() const override { return false; }
+};
+
+// The number of the courses of the set that exist and are not child courses.
+int32_t NombreCoursSansFils(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours);
+
+} // namespace orv

@@ -1,0 +1,433 @@
+#include "screens/cours/liste/InfoColonneOVListeCours.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
+#include "domain/cours/Cours.h"
+#include "operations/cours/EtatsCoursMenus.h"
+#include "operations/cours/CommandesCoursFiche.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/cours/TravailleursCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/Format.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/lignes/AffichageListeCours.h"
+#include "screens/cours/liste/MondeListeCours.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QWidget>
+
+namespace orv {
+
+using KC = TypeColonneCours;
+
+namespace {
+
+constexpr int32_t ReponseOuiColonneCours = 6;
+
+bool EstPere(const TypeAffichageListeCours& L)
+{
+    return L.ParenteCours == TypeParenteCours::CoursPere;
+}
+
+bool EstFils(const TypeAffichageListeCours& L)
+{
+    return L.ParenteCours == TypeParenteCours::CoursFils;
+}
+
+// A value the children of a parent may share: shown on the parent when they all have it, on
+// each child otherwise.
+QString ValeurPartagee(const TypeAffichageListeCours& L, bool ATousPareils, const QString& ATexte)
+{
+    if (EstPere(L))
+        return ATousPareils ? ATexte : QString();
+    if (EstFils(L))
+        return ATousPareils ? QString() : ATexte;
+    return ATexte;
+}
+
+} // namespace
+
+QString TexteCelluleListeCours(const TypeAffichageListeCours& L, TypeColonneCours AColonne)
+{
+    switch (AColonne) {
+    case KC::ColCoursRegroupement: return EstFils(L) ? QString() : L.Regroupement;
+    case KC::ColCoursDuree: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLaMemeDuree, L.Duree);
+    case KC::ColCoursDureePlaceeSurPeriode: return L.DureePlaceeSurPeriode;
+    case KC::ColCoursDureeAnnuelle: return L.DureeAnnuelle;
+    case KC::ColCoursPeriode: return L.Periode;
+    case KC::ColCoursPeriodeAnnuelle: return L.PeriodeAnnuelle;
+    case KC::ColCoursJourHeure: return L.JourHeure;
+    case KC::ColCoursMobile:
+        if (EstFils(L) || L.Cours.Etat == TypeEtatCours::NonPlacable || !L.Cours.CoursMobile)
+            return {};
+        return L.Cours.Fractionnement == TypeGenreFractionnement::Superposable ? QStringLiteral("C")
+                                                                               : QStringLiteral("M");
+    case KC::ColCoursNbSeance: return QString::number(L.Cours.NombreSemaines);
+    case KC::ColCoursTypologie: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLaMemeTypologie, L.NomTypologie);
+    case KC::ColCoursFamille: return L.Rubriques;
+    case KC::ColCoursMatiere: return L.NomMatiere;
+    case KC::ColCoursProf: return L.Professeurs;
+    case KC::ColCoursClasse: return L.Classes;
+    case KC::ColCoursSalle: return L.Salles;
+    case KC::ColCoursEff: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLeMemeEffectifSaisi, L.Effectif);
+    case KC::ColCoursEffCalcule: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLeMemeEffectifSaisi, L.EffectifCalcule);
+    case KC::ColCoursPond: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLaMemePonderation, L.Ponderation);
+    case KC::ColCoursPondT2: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLaMemePonderationT2, L.PonderationT2);
+    case KC::ColCoursProprietaire: return EstFils(L) ? QString() : L.NomProprietaire;
+    case KC::ColCoursProfil: return EstFils(L) ? QString() : L.ProfilUtilisateur;
+    case KC::ColCoursMemo: return ValeurPartagee(L, L.TousLesFreresOuFilsOntLeMemeMemo, L.Memo);
+    case KC::ColCoursCreateur: return L.Createur;
+    case KC::ColCoursDernierModifiant: return L.DernierModifiant;
+    case KC::ColCoursDateModif: return L.DateModif;
+    case KC::ColCoursDerniereModif: return L.DerniereModif;
+    case KC::ColCoursCursus: return EstPere(L) ? QString() : L.Cursus;
+    default: return {};
+    }
+}
+
+bool RegroupementEnCouleur(const TypeAffichageListeCours& L, TypeColonneCours APremierTri)
+{
+    return !EstFils(L) && !L.Regroupement.isEmpty() && APremierTri == KC::ColCoursRegroupement;
+}
+
+TInfoColonneOVListeCours::TInfoColonneOVListeCours(const TParametresColonneListeCours& P)
+    : TInfoColonneOVClientGraphique(QString::fromLatin1(TColonnesCours::Noms[size_t(P.Genre)]), P.Largeur,
+                                    P.HintCelluleTitre),
+      FInfosColonne(P.Infos), FGenre(P.Genre), FTableAffichage(P.Table), FListeCours(P.Liste), FMonde(P.Monde),
+      FEstSurSelection(P.EstSurSelection), FPanelBtnFamille(P.PanelBtnFamille)
+{
+    Editable = P.EstSurSelection || P.Editable;
+}
+
+void TInfoColonneOVListeCours::ActualiserLignes(const std::vector<uint32_t>& ANumerosCours, bool ARecalculerRegroupement)
+{
+    FTableAffichage.MettreAJourLignes(ANumerosCours, ARecalculerRegroupement, true, false);
+    FListeCours.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
+}
+
+// ---- drawing
+
+void TInfoColonneOVListeCours::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    if (FGenre == KC::ColCoursCouleur) {
+        DessinerIconePaletteEntete(*canevas, cellule);
+    } else {
+        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+        // The family button sits at the right of the family column's title, when it fits.
+        if (FGenre == KC::ColCoursFamille && FPanelBtnFamille && ARow == 0) {
+            const QSize taille = FPanelBtnFamille->size();
+            if (ARect.width() >= taille.width()) {
+                const QPoint coin = OzmStringList->mapTo(FPanelBtnFamille->parentWidget(),
+                                                         QPoint(ARect.right() - taille.width(), ARect.top()));
+                FPanelBtnFamille->move(coin);
+                FPanelBtnFamille->show();
+            } else {
+                FPanelBtnFamille->hide();
+            }
+        }
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeCours::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    DessinerCelluleSur(*canevas, cellule);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+bool TInfoColonneOVListeCours::LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne)
+{
+    const int32_t rang = ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+    return rang > 0 && FTableAffichage.GetElementDeRang(uint32_t(rang), true, ALigne);
+}
+
+int32_t TInfoColonneOVListeCours::CouleurEtat(const TypeAffichageListeCours& L) const
+{
+    switch (L.Cours.Etat) {
+    case TypeEtatCours::EnEchec: return Couleurs.EtatEnEchec;
+    case TypeEtatCours::APoser: return Couleurs.EtatAPoser;
+    case TypeEtatCours::NonPlacable: return Couleurs.EtatNonPlacable;
+    default: return Couleurs.EtatAutre;
+    }
+}
+
+void TInfoColonneOVListeCours::DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                 const TypeAffichageListeCours& L, const QString& ATexte,
+                                                 uint32_t AFormat)
+{
+    const bool selectionnee = (ACellule.State & EtatCelluleSelectionnee) != 0;
+    if (!selectionnee) {
+        ACanevas.CouleurPolice = CouleurEtat(L);
+        ACanevas.CouleurPinceau = Couleurs.Fond;
+    }
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    QRect r = ACellule.Rect.adjusted(Couleurs.MargeGauche, Couleurs.MargeHaut, -Couleurs.MargeGauche, 0);
+    if (EstPere(L))
+        ACanevas.Police.setItalic(true);
+    if (EstFils(L)) {
+        if ((AFormat & (DT_CENTER | DT_RIGHT)) == 0)
+            r.setLeft(r.left() + Couleurs.RetraitFils);
+        if (!L.EstDansDomaineAffichage && !selectionnee)
+            ACanevas.CouleurPolice = Couleurs.HorsPeriode;
+    }
+    ACanevas.DessinerTexte(r, AFormat, ATexte);
+    ACanevas.Police.setItalic(false);
+}
+
+void TInfoColonneOVListeCours::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule)
+{
+    TypeAffichageListeCours L;
+    if (!LigneDuRang(ACellule.Row, L))
+        return;
+    // A heading is drawn across the whole line by the first column.
+    if (L.FNiveauCumul == NiveauEnteteRubrique) {
+        ACanevas.CouleurPinceau = FListeCours.CouleurNonEditable();
+        ACanevas.RemplirRectangle(ACellule.Rect);
+        if (ACellule.Col == (OzmStringList ? OzmStringList->FixedCols() : 0)) {
+            ACanevas.Police.setBold(true);
+            QRect r = ACellule.Rect.adjusted(Couleurs.MargeGauche, Couleurs.MargeHaut, 0, 0);
+            r.setRight(OzmStringList ? OzmStringList->width() : r.right());
+            ACanevas.DessinerTexte(r, DT_LEFT, L.Rubriques);
+            ACanevas.Police.setBold(false);
+        }
+        return;
+    }
+    const TypeColonneCours tri1 = FMonde.ColonneTri(1);
+    switch (FGenre) {
+    case KC::ColCoursRegroupement:
+        if (RegroupementEnCouleur(L, tri1)) {
+            ACanevas.CouleurPinceau = Couleurs.Fond;
+            ACanevas.RemplirRectangle(ACellule.Rect);
+            const QRect boite = ACellule.Rect.adjusted(Couleurs.RetraitRegroupement, Couleurs.RetraitRegroupement,
+                                                       -Couleurs.RetraitRegroupement, -Couleurs.RetraitRegroupement);
+            ACanevas.CouleurPinceau = int32_t(L.CouleurRegroupement);
+            ACanevas.RemplirRectangle(boite);
+            ACanevas.CouleurPolice = Couleurs.TexteRegroupement;
+            ACanevas.Police.setBold(true);
+            ACanevas.DessinerTexte(boite, DT_CENTER, L.Regroupement);
+            ACanevas.Police.setBold(false);
+        } else {
+            DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_LEFT);
+        }
+        break;
+    case KC::ColCoursDuree:
+        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_RIGHT);
+        if (!EstPere(L) && !EstFils(L))
+            break;
+        {
+            // The band tells the block's compactability; the last child's stops short.
+            const TypeEnsembleCompactabilite c = L.Cours.Compactabilite;
+            ACanevas.CouleurPinceau = c.Contient(TypeGenreCompactabilite::NonEvaluable) ? Couleurs.NonEvaluable
+                                      : c.Contient(TypeGenreCompactabilite::NonCompactable) ? Couleurs.NonCompactable
+                                                                                           : Couleurs.Compactable;
+            QRect bande = ACellule.Rect;
+            bande.setWidth(4);
+            TypeAffichageListeCours suivante;
+            if (EstFils(L) && (!LigneDuRang(ACellule.Row + 1, suivante) || !EstFils(suivante)))
+                bande.setBottom(bande.bottom() - Couleurs.RetraitDernierFils);
+            ACanevas.RemplirRectangle(bande);
+        }
+        break;
+    case KC::ColCoursDureePlaceeSurPeriode:
+    case KC::ColCoursDureeAnnuelle:
+    case KC::ColCoursJourHeure:
+    case KC::ColCoursMobile:
+    case KC::ColCoursEff:
+    case KC::ColCoursEffCalcule:
+    case KC::ColCoursPond:
+    case KC::ColCoursPondT2:
+        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_CENTER);
+        break;
+    case KC::ColCoursNbSeance:
+        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_RIGHT);
+        break;
+    case KC::ColCoursFractionnement:
+        if (EstFils(L) || L.Cours.Etat == TypeEtatCours::NonPlacable)
+            AfficherImage(ACanevas, ACellule, !Editable, QImage());
+        else
+            AfficherImage(ACanevas, ACellule, !Editable,
+                          DonnerImageDepuisCache(L.Cours.Fractionnement != TypeGenreFractionnement::NonFractionnable
+                                                     ? QStringLiteral("CoursVariable")
+                                                     : QStringLiteral("CoursFixe")));
+        break;
+    case KC::ColCoursCouleur:
+        AfficherCouleur(ACanevas, ACellule, int32_t(L.Couleur));
+        break;
+    case KC::ColCoursRespecterPause:
+    case KC::ColCoursAppelOblig: {
+        const bool coche = FGenre == KC::ColCoursRespecterPause ? (!EstFils(L) && L.Cours.RespecterPauses)
+                                                                : (!EstPere(L) && L.Cours.AppelOblig);
+        DessinerCocheVerte(ACanevas, ACellule, coche);
+        break;
+    }
+    case KC::ColCoursDemandeReservation:
+        AfficherImage(ACanevas, ACellule, !Editable,
+                      L.LieADemandeReservation ? DonnerImageDepuisCache(QStringLiteral("ReservationSalle")) : QImage());
+        break;
+    default:
+        DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_LEFT);
+        break;
+    }
+}
+
+// ---- editing
+
+std::vector<uint32_t> TInfoColonneOVListeCours::SelectionSansFils() const
+{
+    return FTableAffichage.GetCoursSelectionnesSansCoursFils();
+}
+
+std::vector<uint32_t> TInfoColonneOVListeCours::SelectionAvecFils() const
+{
+    return RemplacerCoursPeresParLeursFils(FMonde.Base(), SelectionSansFils());
+}
+
+bool TInfoColonneOVListeCours::VerifierNonProtege(const TypeAffichageListeCours& L)
+{
+    if (!L.EstProtege)
+        return true;
+    if (AvecMessages)
+        FMonde.Alerte(Txt_(u"EcrCoursAccesProtege") + QLatin1Char(' ') + L.NomProprietaire + QLatin1Char(' ') +
+                      Txt_(u"SupConstPeut_léditer_!4"));
+    return false;
+}
+
+bool TInfoColonneOVListeCours::VerifierNonFils(const TypeAffichageListeCours& L)
+{
+    if (!EstFils(L))
+        return true;
+    if (AvecMessages)
+        FMonde.Alerte(Txt_(u"EcrCoursPasEditerCoursFils"));
+    return false;
+}
+
+bool TInfoColonneOVListeCours::VerifierNonPere(const TypeAffichageListeCours& L)
+{
+    return !EstPere(L);
+}
+
+void TInfoColonneOVListeCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                                         bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
+                                 FMonde.ColonneTri(1) == FGenre);
+    TypeAffichageListeCours L;
+    if (!LigneDuRang(ARow, L) || L.FNiveauCumul == NiveauEnteteRubrique || L.Numero == 0)
+        return;
+    TXiCours& cours = *FMonde.Base().XiCours();
+    if (!FEstSurSelection) {
+        if (!cours.Existe(L.Numero)) {
+            FMonde.Alerte(Txt_(u"SupConstArticleNExistePlus"));
+            return;
+        }
+        // The line keeps its place while its value changes under it.
+        FTableAffichage.SetModeEdition(true);
+    }
+    edition.ContinuerEdition = EditerColonne(L, ACol, ARow);
+    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+    if (!AContinuerEdition)
+        FTableAffichage.SetModeEdition(false);
+    if (!cours.Existe(L.Numero))
+        FMonde.RafraichirAffichageCourant(true);
+    else
+        ActualiserLignes(FTableAffichage.GetCoursSelectionnes(), FGenre == KC::ColCoursRegroupement);
+}
+
+bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, int32_t ACol, int32_t ARow)
+{
+    TContexteOperationsCours ops = FMonde.Operations();
+    const bool dernierLigne = uint32_t(ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1)
+                              >= FTableAffichage.NombreArticlesVisibles();
+    switch (FGenre) {
+    case KC::ColCoursRegroupement:
+        if (VerifierNonFils(L) && VerifierNonProtege(L))
+            EditerRegroupement(L);
+        return false;
+    case KC::ColCoursDuree:
+        (void)ModifierDureeCoursFiche(ops, &FListeCours, false);
+        return false;
+    case KC::ColCoursFractionnement:
+    case KC::ColCoursMobile:
+        if (!EstFils(L) && L.Cours.Etat != TypeEtatCours::NonPlacable && VerifierNonProtege(L))
+            (void)ModifierProprietesPlacementUnCours(ops, L.Numero, false);
+        return false;
+    case KC::ColCoursEtat:
+        if (VerifierNonPere(L) && VerifierNonProtege(L))
+            (void)ModifierEtatUnCours(ops, L.Numero, false);
+        return false;
+    case KC::ColCoursEff: {
+        if (!VerifierNonProtege(L))
+            return false;
+        int32_t valeur = int32_t(L.Cours.EffectifCours);
+        if (FMonde.SaisirEffectifDansCellule(OzmStringList, ACol, ARow, valeur) && valeur >= 0) {
+            (void)ModifierEffectifCours(ops, {L.Numero}, uint32_t(valeur));
+            SelectionnerCoursDansFicheCours(ops, SelectionSansFils(), true, false);
+        }
+        return false;
+    }
+    case KC::ColCoursMemo:
+        if (VerifierNonProtege(L))
+            (void)AffecterMemoCoursFiche(ops, false);
+        return false;
+    case KC::ColCoursRespecterPause:
+        if (VerifierNonFils(L))
+            (void)ModifierRespecterPausesCours(ops, {L.Numero}, !L.Cours.RespecterPauses);
+        return false;
+    case KC::ColCoursStatusExportLumerel:
+        if (VerifierNonFils(L) && VerifierNonProtege(L))
+            FMonde.ModifierStatusExportLumerel(SelectionSansFils());
+        return false;
+    case KC::ColCoursAppelOblig:
+        if (VerifierNonPere(L))
+            (void)ModifierAppelObligatoireCours(ops, SelectionAvecFils(), !L.Cours.AppelOblig, true);
+        return false;
+    case KC::ColCoursCursus:
+        if (VerifierNonPere(L))
+            FMonde.ModifierCursus(SelectionSansFils());
+        return false;
+    default:
+        (void)dernierLigne;
+        return false;
+    }
+}
+
+void TInfoColonneOVListeCours::EditerRegroupement(const TypeAffichageListeCours& L)
+{
+    TContexteOperationsCours ops = FMonde.Operations();
+    const std::vector<uint32_t> selection = SelectionSansFils();
+    QString nom;
+    if (!FMonde.SaisirNomGroupement(selection, nom))
+        return;
+    const QString question = nom.isEmpty() ? Txt_(u"EcrCoursConfirmerEnleverRegroupement")
+                                           : Format(Txt_(u"EcrCoursConfirmerChangerRegroupement"), {nom});
+    if (ops.Dialogues.ConfirmationAvecCase(question) != ReponseOuiColonneCours)
+        return;
+    const uint32_t regroupement = nom.isEmpty() ? 0 : ops.Ecrans.RegroupementDeNom(nom);
+    if (!nom.isEmpty() && regroupement == 0)
+        return;
+    if (ModifierRegroupementCours(ops, {L.Numero}, regroupement)) {
+        uint8_t drapeaux = 0;
+        if (FMonde.ColonneTri(1) == KC::ColCoursRegroupement)
+            drapeaux |= 2;
+        if (FMonde.ColonneTri(2) == KC::ColCoursRegroupement)
+            drapeaux |= 4;
+        if (drapeaux != 0)
+            ops.Tri.TrierLesCours(drapeaux, true);
+    }
+    SelectionnerCoursDansFicheCours(ops, selection, true, false);
+}
+
+} // namespace orv

@@ -1,0 +1,176 @@
+#pragma once
+// For the tests of the course list: a world over the small test base with fake course
+// services, recording course operations, and the alerts, waiting forms, refreshes and dialogs
+// noted in one journal; the user's settings kept in plain members.
+//
+//   test::TMondeListeCoursEssai m;
+//   auto* ecran = TImplFrameAffichage::Construire<TFicheListeCours2>(nullptr, m);
+//   ecran->InitialiserListe();
+//   m.Journal;   // {"Alerte:SupConstArticleNExistePlus", ...}
+//
+// Threads: one thread, the test's.
+
+#include "domain/matieres/Famille.h"
+#include "operations/testing/OperationsCoursEssai.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/cours/liste/MondeListeCours.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <QStringList>
+
+#include <set>
+
+namespace orv::test {
+
+class TMondeListeCoursEssai : public IMondeListeCours
+{
+public:
+    TMondeListeCoursEssai()
+    {
+        for (uint32_t c : TousLesCours())
+            Modifier(c, [](TypeCours& C) { C.EstExtrait = true; });
+        // The operations' keys and the list's, read as themselves.
+        Cles = ChargerClesCommeTextes(
+            M.Traductions,
+            {"SupAffCoursAucunCoursEtreModifie", "SupAffCoursCoursModifies", "SupAffCoursCoursSupprimes",
+             "SupConstAucun_cours_na_pu_être_supprimé_!10", "SupAffCoursSuppressionCoursVerrouilleImpossible",
+             "SupConstVoulez-vous_supprimer3", "SupAffCoursLesCoursSelectionnes", "SupAffCoursLesSeancesSelectionnes",
+             "SupAffCoursLeCoursSelectionne", "SupConstArticleNExistePlus", "EcrCoursAccesProtege",
+             "SupConstPeut_léditer_!4", "EcrCoursPasEditerCoursFils", "EcrCoursSelectionEnCours", "SupTriEnCours",
+             "EcrCoursConfirmerChangerRegroupement", "EcrCoursConfirmerEnleverRegroupement",
+             "SupConstSans_rubrique2"});
+    }
+
+    // A family of course rubrics with one sub-family holding the course; the family's ident.
+    uint32_t FamilleAvecCours(uint32_t ACours)
+    {
+        TBaseXiOV& b = Base();
+        TypeFamille f;
+        b.XiFamille()->InitialiserArticle(f);
+        f.Nom = QStringLiteral("Options");
+        f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Cours});
+        const uint32_t famille = b.XiFamille()->CreerCS(f);
+        TypeSousFamille s;
+        b.XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = famille;
+        s.Nom = QStringLiteral("Option A");
+        const uint32_t sous = b.XiSousFamille()->CreerCS(s);
+        TypeRelationFamille r;
+        b.XiRelationFamille()->InitialiserArticle(r);
+        r.NumeroElement = ACours;
+        r.GenreFamille = TypeGenreFamilles::GF_Cours;
+        r.NumeroFamille = famille;
+        r.NumeroSousFamille = sous;
+        (void)b.XiRelationFamille()->CreerCS(r);
+        return b.XiFamille()->Get(famille).Ident;
+    }
+
+    std::vector<uint32_t> TousLesCours() const
+    {
+        const TBaseEssaiRelations& b = M.Base;
+        return {b.MathsA,  b.FrancaisB, b.TPLabo,   b.LatinCours, b.AllemandCours, b.LanguesCours,
+                b.EPSPere, b.EPSFils1,  b.EPSFils2, b.Mobile,     b.Impose,        b.NonPlace};
+    }
+    void Modifier(uint32_t ACours, const std::function<void(TypeCours&)>& AChangement)
+    {
+        TypeCours c = M.Base.Base->XiCours()->Get(ACours);
+        AChangement(c);
+        (void)M.Base.Base->XiCours()->ModifierArticle(ACours, c);
+    }
+
+    TBaseXiOV& Base() override { return *M.Base.Base; }
+    const IParametresUtilisateurClient& ParametresClient() override { return Parametres; }
+    TEMPLATE_ENSEMBLE<uint32_t>* RubriquesDeployees() override { return &Deployees; }
+    std::function<bool(uint32_t)> CoursProtege() override
+    {
+        return [this](uint32_t ACours) { return Proteges.contains(ACours); };
+    }
+    TypeColonneCours ColonneTri(int32_t ANumero) override { return ANumero == 1 ? Tri1 : Tri2; }
+    void DefinirColonneTri(int32_t ANumero, TypeColonneCours AColonne) override
+    {
+        (ANumero == 1 ? Tri1 : Tri2) = AColonne;
+    }
+    bool AffichageParCumul() override { return Cumul; }
+    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
+    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
+    uint32_t RangFamilleCourante() override { return 1; }
+    TContexteOperationsCours Operations() override { return M.Ops.Contexte; }
+    bool DroitModificationCours() override { return Modification; }
+    bool DroitSuppressionCours() override { return Suppression; }
+    bool DroitEnseignantsConsult() override { return true; }
+    QString GroupeDeTravail() override { return Groupe; }
+    void Alerte(const QString& AMessage) override { Journal << QStringLiteral("Alerte:") + AMessage; }
+    void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override
+    {
+        Journal << QStringLiteral("Patience:") + ATexte;
+        if (PendantPatience)
+            PendantPatience();
+        AAction();
+    }
+    bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) override
+    {
+        Journal << QStringLiteral("Patience:") + ATexte;
+        AAction();
+        return Interrompre;
+    }
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
+    {
+        Journal << (AAvecListePrimaire ? QStringLiteral("Rafraichir+liste") : QStringLiteral("Rafraichir"));
+    }
+    void ConstructionInterrompue() override { Journal << QStringLiteral("Interrompue"); }
+    void AppliquerColonnes(TSXSkinListe&, TypeEnumereListe AGenre, bool) override { GenresColonnes << int(AGenre); }
+    TypeEnsembleColonnesCours ColonnesVisibles(TypeEnumereListe) override
+    {
+        TypeEnsembleColonnesCours r;
+        for (int32_t c = 0; c < TColonnesCours::Nombre; ++c)
+            r.Inclure(TypeColonneCours(c));
+        return r;
+    }
+    void PersonnaliserColonnes(TSXSkinListe&, TypeEnumereListe AGenre) override
+    {
+        Journal << QStringLiteral("Personnaliser:%1").arg(int(AGenre));
+    }
+    bool SaisirNomGroupement(const std::vector<uint32_t>&, QString& ANom) override
+    {
+        Journal << QStringLiteral("SaisirGroupement");
+        if (PendantSaisie)
+            PendantSaisie();
+        ANom = NomGroupement;
+        return SaisieAcceptee;
+    }
+    bool SaisirEffectifDansCellule(TOzMCustomAbstractList*, int32_t, int32_t, int32_t& AValeur) override
+    {
+        Journal << QStringLiteral("SaisirEffectif:%1").arg(AValeur);
+        AValeur = Effectif;
+        return SaisieAcceptee;
+    }
+    void ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours) override
+    {
+        Journal << QStringLiteral("Statut:%1").arg(ACours.size());
+    }
+    void ModifierCursus(const std::vector<uint32_t>& ACours) override
+    {
+        Journal << QStringLiteral("Cursus:%1").arg(ACours.size());
+    }
+
+    TMondeOperationsCoursEssai M;
+    TParametresUtilisateurEssai Parametres;
+    TEMPLATE_ENSEMBLE<uint32_t> Deployees;
+    std::set<uint32_t> Proteges;
+    TypeColonneCours Tri1 = TypeColonneCours::ColCoursJourHeure, Tri2 = TypeColonneCours::ColCoursProf;
+    bool Cumul = false, Modification = true, Suppression = true, Interrompre = false, SaisieAcceptee = true;
+    uint32_t IdentFamille = 0;
+    QString Groupe = QStringLiteral("PLANNINGS");
+    QString NomGroupement;
+    int32_t Effectif = 0;
+    QStringList Journal;
+    std::function<void()> PendantSaisie;
+    // Runs while a waiting form shows, as the window events it lets through.
+    std::function<void()> PendantPatience;
+    bool Cles = false;
+    QList<int> GenresColonnes;
+};
+
+} // namespace orv::test
