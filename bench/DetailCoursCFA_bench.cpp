@@ -15,6 +15,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
+#include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,9 +129,7 @@ BENCHMARK(BM_RemplirDetailCours)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int code = orv::bench::ExecuterBancs(argc, argv);
     for (bool ressource : {false, true})
         for (uint32_t n : {5u, 50u}) {
             const auto a = Temps().find({n, ressource});
@@ -139,5 +138,5 @@ int main(int argc, char** argv)
                 std::printf("croissance %s, %u -> %u matieres: x%.1f\n", ressource ? "avec ressource" : "sans ressource",
                             n, n * 10, b->second / a->second);
         }
-    return 0;
+    return code;
 }

@@ -414,7 +414,7 @@ TEST_F(EcrDetailCours, ImageDeReference)
     f.show();
     f.Preparer();
     const QImage image = f.grab().toImage();
-    EXPECT_TRUE(test::ComparerAvecReference(image, QStringLiteral(ORV_DOSSIER_REFERENCES), QStringLiteral("detail-cours-t1")));
+    EXPECT_TRUE(test::ComparerAvecReference(image, ::orv::test::DossierReferencesEssai(), QStringLiteral("detail-cours-t1")));
     f.hide();
 }
 
