@@ -6,6 +6,7 @@
 // or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
@@ -159,6 +160,10 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::StatutExportLumerel:
         // The status chosen goes to every course of the sheet; the sheet shows them again after.
         SurContexteCours([](TContexteOperationsCours& C) { ModifierStatusExportLumerel(C, ListeCoursFiche(C), true); });
+        return;
+    case TypeOperationCours::DetailsCours:
+        // The occurrences of the sheet's one course, week by week.
+        SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.
