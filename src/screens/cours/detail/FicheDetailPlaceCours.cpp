@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QLocale>
+#include <QCloseEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -267,7 +268,11 @@ void TFicheDetailPlaceCours::Construire(int32_t AAttendu)
 {
     if (FFerme)
         return;
-    ConstruireColonnes();
+    // The columns are made once: a rebuild after an edit runs inside the edited column's own
+    // procedure, which must not be freed under it.
+    const bool premiere = FAncienNombreLignes == -1 && ListeDetail->Liste()->TotalColCount() == 0;
+    if (premiere)
+        ConstruireColonnes();
     const bool construit = TConstructionDetailPlaceCours::Construire(*FTableAffichage, FContexte, FTableauCoursInitial,
                                                                      FTableauDomaineInitial, FAvecCoursSurFerie,
                                                                      FAvecCoursNonPlaces);
@@ -301,14 +306,23 @@ void TFicheDetailPlaceCours::Construire(int32_t AAttendu)
         ListeDetail->hide();
         LabelMessageFermer->show();
     }
-    if (FContexte.Reglages) {
-        const int hauteur = FContexte.Reglages->Get(CleHauteur, int32_t(0));
-        const int largeur = FContexte.Reglages->Get(CleLargeur, int32_t(0));
+    if (premiere) {
+        // As wide as the list, unless the user's saved size says otherwise.
+        if (const int32_t total = ListeDetail->LargeurTotale(); total > 0)
+            RetaillerClient(total, Client()->height());
+        const int hauteur = FContexte.Reglages ? FContexte.Reglages->Get(CleHauteur, int32_t(0)) : 0;
+        const int largeur = FContexte.Reglages ? FContexte.Reglages->Get(CleLargeur, int32_t(0)) : 0;
         if (hauteur > 0 && largeur > 0)
-            Client()->resize(largeur, hauteur);
+            RetaillerClient(largeur, hauteur);
     }
     QResizeEvent e(size(), size());
     resizeEvent(&e);
+}
+
+void TFicheDetailPlaceCours::RetaillerClient(int ALargeur, int AHauteur)
+{
+    // The form keeps its frame and title around the client zone.
+    resize(ALargeur + width() - Client()->width(), AHauteur + height() - Client()->height());
 }
 
 void TFicheDetailPlaceCours::resizeEvent(QResizeEvent* AEvent)
@@ -373,7 +387,7 @@ void TFicheDetailPlaceCours::ChoisirColonnes()
     AppliquerColonnes();
     const int32_t total = ListeDetail->LargeurTotale();
     if (total > 0 && total < Client()->width())
-        Client()->resize(total, Client()->height());
+        RetaillerClient(total, Client()->height());
 }
 
 QString TFicheDetailPlaceCours::Hint(const QString& ANomColonne, uint32_t ALigne)
@@ -416,6 +430,12 @@ int32_t TFicheDetailPlaceCours::Executer()
 {
     Afficher();
     return mrCancel;
+}
+
+void TFicheDetailPlaceCours::closeEvent(QCloseEvent* AEvent)
+{
+    EnregistrerReglages();
+    TSXSkinFormArrondie::closeEvent(AEvent);
 }
 
 void TFicheDetailPlaceCours::Fermer()

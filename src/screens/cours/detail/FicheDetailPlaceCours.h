@@ -69,9 +69,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    // Escape and the window's own close keep the layout as the close button does.
+    void closeEvent(QCloseEvent* AEvent) override;
 
 private:
     void ConstruireColonnes();
+    void RetaillerClient(int ALargeur, int AHauteur);
     void Fermer();
 
     const TContexteDetailPlaceCours& FContexte;
