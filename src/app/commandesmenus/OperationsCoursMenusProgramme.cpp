@@ -6,6 +6,7 @@
 // or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
+#include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
@@ -165,6 +166,10 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
                 return ChoisirStatusExportLumerel(AStatus, RectangleEcranListeCours());
             });
         });
+        return;
+    case TypeOperationCours::DetailsCours:
+        // The occurrences of the sheet's one course, week by week.
+        SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
         return;
     case TypeOperationCours::ReactiverFiche:
         // The sheet shows again over the courses it holds, after a change made from the menu.

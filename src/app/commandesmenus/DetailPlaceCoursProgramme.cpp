@@ -1,0 +1,68 @@
+#include "app/commandesmenus/DetailPlaceCoursProgramme.h"
+
+#include "business/feries/JoursFeries.h"
+#include "operations/cours/ContexteOperationsCours.h"
+#include "operations/cours/TravailleursCours.h"
+#include "operations/fiche/ListesCoursFiche.h"
+#include "rules/dialogues/ChoixProprietesCours.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/detail/ContexteDetailPlaceCours.h"
+#include "screens/cours/detail/DetailPlaceCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+TypeDomaine SemaineSeule(uint32_t ASemaine)
+{
+    TypeDomaine d;
+    d.Ajouter(ASemaine);
+    return d;
+}
+
+} // namespace
+
+void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres || !AContexte.Fiche)
+        return;
+    const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
+    if (cours.size() != 1)
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+
+    TContexteDetailPlaceCours c;
+    c.Base = base;
+    c.Parametres = client.get();
+    c.Reglages = &parametres->AffichageDetailsDesSeances;
+    c.ChoisirDuree = [&AContexte](uint32_t, uint32_t& ADuree) { return AContexte.Ecrans.ChoisirDuree(nullptr, ADuree); };
+    c.ModifierDuree = [&AContexte](uint32_t ACours, uint32_t ASemaine, uint32_t ADuree) {
+        TListeCours liste{ACours};
+        return ModifierDureeCours(AContexte, false, liste, ADuree, false, SemaineSeule(ASemaine));
+    };
+    c.ChoisirTypologie = [](uint32_t, uint32_t& ATypologie) { return ChoisirTypologieDansFicheSelection(ATypologie); };
+    c.ModifierTypologie = [&AContexte](uint32_t ACours, uint32_t ASemaine, uint32_t ATypologie) {
+        return ModifierTypologieCours(AContexte, TListeCours{ACours}, ATypologie, SemaineSeule(ASemaine));
+    };
+    c.SaisirMemo = [&AContexte](bool AEditable, QString& AMemo) {
+        return AContexte.Ecrans.SaisirMemo(Txt_(u"SupAffCoursModificationMemoLabel"), AEditable, AMemo);
+    };
+    c.ModifierMemo = [&AContexte](uint32_t ACours, uint32_t ASemaine, const QString& AMemo) {
+        return ModifierMemoCours(AContexte, TListeCours{ACours}, AMemo, SemaineSeule(ASemaine));
+    };
+    c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
+    c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+    c.ActualiserAffichageCourant = [&AContexte] { AContexte.Ecrans.ActualiserAffichageCourant(true, false); };
+    AfficherDetailPlaceCours(c, cours.front(), DomainePlein, true, true);
+}
+
+} // namespace orv

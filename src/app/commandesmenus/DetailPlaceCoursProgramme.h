@@ -1,0 +1,15 @@
+#pragma once
+// "Détail du cours" in the running program: the detail of the occurrences of the sheet's one
+// course over the whole year, its edits going through the course operations of the open base,
+// its layout kept in the connected user's settings.
+//
+//   SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
+
+namespace orv {
+
+struct TContexteOperationsCours;
+
+// Nothing unless the sheet holds exactly one course once redundant children are dropped.
+void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte);
+
+} // namespace orv
