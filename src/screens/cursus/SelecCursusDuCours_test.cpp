@@ -38,7 +38,10 @@ class SelecCursusDuCours : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(M.Cles);
+        // The operations' keys and the dialog's, as their own texts.
+        ASSERT_TRUE(test::ChargerClesCommeTextes(
+            M.Traductions, {"SupAffCoursAucunCoursEtreModifie", "SupAffCoursCoursModifies", "SupConstAucun1",
+                            "SupConstSans_rubrique2", "SupConstNom", "SupConstCode", "SupConstCursus1"}));
         Cours = {M.Base.MathsA, M.Base.FrancaisB};
     }
     uint32_t Cursus(const QString& ALibelle, const QString& ACode, std::initializer_list<uint32_t> ACours = {})
@@ -255,7 +258,8 @@ TEST_F(SelecCursusDuCours, ValiderEnvoieLesCursusChangesPourTousLesCours)
 
 TEST_F(SelecCursusDuCours, SansChangementRienNEstAppeleNiMontre)
 {
-    Cursus(QStringLiteral("Algèbre"), QStringLiteral("AL"), {M.Base.MathsA});
+    // Checked in both courses: two clicks bring it back.
+    Cursus(QStringLiteral("Algèbre"), QStringLiteral("AL"), {M.Base.MathsA, M.Base.FrancaisB});
     PendantLaBoite([](TSXSelec* B, TFrameDecoSelecCursusDuCours*) {
         test::CliquerItem(B, 1);
         test::CliquerItem(B, 1);

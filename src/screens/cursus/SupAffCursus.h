@@ -45,7 +45,7 @@ public:
 
     // The name as the user's labels of (cursus, genre) compose it, parts joined by " - ".
     QString StrNomCursusSelonConfig(uint32_t ANumeroCursus, TypeGenreAffichage AGenreAffichage) const;
-    // The names of all these cursus, in the user's sort of (cursus, genre), joined by " - ".
+    // The names of all these cursus (each composed as above), in the user's sort of (cursus, genre).
     QString StrNomTableauCursusSelonConfig(const std::vector<uint32_t>& ANumerosCursus,
                                            TypeGenreAffichage AGenreAffichage) const;
     // The cursus the module is in, each once, named as in the lists; empty for no module.

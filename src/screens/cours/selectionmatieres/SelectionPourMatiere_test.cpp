@@ -154,6 +154,15 @@ protected:
                 std::make_unique<TInfoColonne>(QString::fromLatin1(nom), nom[0] == '1' ? 30 : 120));
         }
     }
+    // A dialog never closed by the test's action is closed after 5 seconds, as a failure.
+    void Garder()
+    {
+        QTimer::singleShot(5000, Fiche.get(), [this] {
+            ADD_FAILURE() << "the dialog was never closed";
+            Fiche->Terminer(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ResultatAnnule);
+        });
+    }
+
     TContexteSelectionPourMatiere Contexte{F.Base, {}, {}};
     std::unique_ptr<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant> Fiche;
 };
@@ -164,11 +173,12 @@ TEST_F(FicheSelectionMatiere, TroisLignesOuvrentCinqLignesDeHaut)
     Matiere(QStringLiteral("Biologie"), QStringLiteral("BI"));
     Ouvrir();
     int32_t hauteurListe = 0, largeurListe = 0;
+    Garder();
     QTimer::singleShot(0, [&] {
         hauteurListe = Fiche->ListeSelection()->height();
         largeurListe = Fiche->ListeSelection()->width();
         EXPECT_GE(Fiche->height(), Fiche->HauteurMinimale());
-        QTest::mouseClick(Fiche->BoutonAnnuler(), Qt::LeftButton);
+        Fiche->BoutonAnnuler()->ButtonClick();
     });
     EXPECT_EQ(Fiche->Afficher(nullptr, nullptr, nullptr, true),
               TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ResultatAnnule);
@@ -183,10 +193,11 @@ TEST_F(FicheSelectionMatiere, UneValidationRefuseeGardeLaFicheOuverte)
     Ouvrir();
     int validations = 0;
     bool ouverteApresRefus = false;
+    Garder();
     QTimer::singleShot(0, [&] {
-        QTest::mouseClick(Fiche->BoutonValider(), Qt::LeftButton);
+        Fiche->BoutonValider()->ButtonClick();
         ouverteApresRefus = Fiche->isVisible();
-        QTest::mouseClick(Fiche->BoutonValider(), Qt::LeftButton);
+        Fiche->BoutonValider()->ButtonClick();
     });
     const int32_t resultat = Fiche->Afficher(nullptr, nullptr, [&] { return ++validations > 1; }, false);
     EXPECT_TRUE(ouverteApresRefus);
