@@ -2,12 +2,13 @@
 // deletion (the current display's selection too), duplication, grouping (under a parent too) and property changes, one course per
 // selected resource, the rooms found for the sheet, the resources made present over the active
 // period, a lesson added to a course, the sheet reloaded, the course list sorted again and the
-// export status of the sheet's courses changed. The operations that need a dialog
+// export status of the sheet's courses changed, and the cursus of the sheet's courses chosen. The operations that need a dialog
 // or a screen not in this version say so.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
+#include "app/commandesmenus/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"
@@ -35,6 +36,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
 #include "screens/cours/liste/RectangleListeCours.h"
+#include "screens/cursus/SelecCursusDuCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/RequetesCoursProtectionDemande.h"
@@ -192,6 +194,15 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
             else
                 ModifierNomGroupe(commandes->Contexte, f->EcransRegroupement());
         }
+        return;
+    case TypeOperationCours::ChoisirCursus:
+        // The cursus of the sheet's courses, added or removed for all of them at once.
+        SurContexteCours([](TContexteOperationsCours& C) {
+            const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*C.Fiche);
+            if (!cours.empty())
+                SurContexteCursusProgramme(
+                    [&](const TContexteCursus& AC) { ModifierCursusAssociesAuxCours(C, AC, cours); });
+        });
         return;
     default:
         break;

@@ -1,0 +1,33 @@
+#include "app/commandesmenus/ContexteCursusProgramme.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+
+namespace orv {
+
+void SurContexteCursusProgramme(const std::function<void(const TContexteCursus&)>& AAction)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (base == nullptr || parametres == nullptr)
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    TContexteCursus contexte{*base, *client, [](uint32_t ACursus) {
+                                 auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(
+                                     DonnerListeNetBases().GetNetBase(0, nullptr));
+                                 const TVisibiliteElements* v =
+                                     net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
+                                 return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
+                             }};
+    AAction(contexte);
+}
+
+} // namespace orv
