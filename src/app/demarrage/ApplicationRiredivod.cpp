@@ -18,6 +18,9 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/preferences/EcransPreferences.h"
+#include "screens/cours/fiche/EcrFicheCours.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -331,6 +334,9 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
 }
 
@@ -630,6 +636,7 @@ void TApplicationRiredivod::Finalize()
         FEcransSallesLibres.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
+        FEcransPreferences.reset();
         FEcransListesEtudiants.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
