@@ -57,10 +57,13 @@ TEST(PreferencesBaseOuverte, LePoidsSaisiSurLaPagePlacementEstDansLesParametres)
             for (int i = 0; i < 4; ++i)
                 QApplication::processEvents();
             adresse = moteur->DonnerAdresseAffichageCourant();
-            if (auto* page = f->findChild<TFichePreferencePlacement*>()) {
-                pageVue = page->isVisible();
-                (void)page->EcrireValeurSaisie(1, 25);
-            }
+            // The pages carry no meta-object of their own: found by their C++ class.
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* page = dynamic_cast<TFichePreferencePlacement*>(w)) {
+                    pageVue = page->isVisible();
+                    (void)page->EcrireValeurSaisie(1, 25);
+                    break;
+                }
             minuterie.stop();
             f->BtnFermer1()->ButtonClick();
         });

@@ -6,6 +6,8 @@
 #include "core/trace/Publisher.h"
 #include "core/trace/PublisherStd.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "display/arbre/ArbreAffichage.h"
+#include "display/arbre/SXArbreAffichage.h"
 #include "display/barres/SXControleCollectionAffichage.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "platform/rtl/StatutException.h"
@@ -32,6 +34,21 @@ QStringList EvenementChangementLangue()
 
 // The display preferences, where a base being created opens.
 QString GroupePreferencesAffichage() { return QStringLiteral("PRFAFF"); }
+
+// The first tab the user may see of a work group (empty when none): a category opened alone
+// shows it, whichever tab the group showed last.
+QString PremierOngletVisible(IMoteurAffichage& AMoteur, const QString& ACategorie)
+{
+    TSXGroupesDeTravail* groupes = AMoteur.GetGroupesDeTravail();
+    TGroupeDeTravail* groupe = groupes ? groupes->GroupeDeTravailDeID(ACategorie) : nullptr;
+    if (!groupe)
+        return {};
+    const TOnglets& onglets = groupe->Onglets();
+    for (int i = 0; i < onglets.Nombre(); ++i)
+        if (const TObjetAffichage* onglet = onglets.Objet(i); onglet && onglet->Visible && onglet->Actif)
+            return onglet->ID();
+    return {};
+}
 
 } // namespace
 
@@ -189,8 +206,9 @@ void TFichePreference::AfficherFichePreferences(const TContexteFichePreference& 
             CreerFicheModaleAffichageParametre<TFichePreference>(nullptr, AContexte));
         if (AMoteur) {
             (void)AMoteur->MettreAJour(true, false);
+            const QString onglet = ASousOnglet.isEmpty() ? PremierOngletVisible(*AMoteur, ACategorie) : ASousOnglet;
             if (!ACategorie.isEmpty())
-                AMoteur->SetAffichageInitial(TMoteurAffichage::AdressePermutation(ACategorie, ASousOnglet, QString()));
+                AMoteur->SetAffichageInitial(TMoteurAffichage::AdressePermutation(ACategorie, onglet, QString()));
         }
         fiche->SetMoteurAffichage(AMoteur);
         fiche->SetModeCreationBase(AModeCreation);
