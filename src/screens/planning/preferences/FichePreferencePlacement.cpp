@@ -159,7 +159,7 @@ void TFichePreferencePlacement::FormCreate()
                       FGroupBoxCritere);
     FCheckBoxAutoriserCalculateur->setObjectName(QStringLiteral("CheckBoxAutoriserCalculateur"));
     FCheckBoxAutoriserCalculateur->setGeometry(12, 24, largeurGroupe - 24, 20);
-    FGrilleCriteres = new TSXSkinListe(FGroupBoxCritere);
+    FGrilleCriteres = std::make_unique<TSXSkinListe>(FGroupBoxCritere).release(); // owned by its group box
     FGrilleCriteres->setObjectName(QStringLiteral("GrilleCriteres"));
     const int largeurListe = d.LargeurColonneCritere + d.LargeurColonneValeur + TSXSkinListe::Dimensions().LargeurPanelDroite + 6;
     FGrilleCriteres->setGeometry(12, 50, largeurListe, d.HauteurCritere - 100);
