@@ -19,6 +19,8 @@
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/mondes/preferences/EcransPreferences.h"
+#include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -340,6 +342,9 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
+    FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
@@ -674,6 +679,7 @@ void TApplicationRiredivod::Finalize()
         FEcransSallesLibres.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
+        FEcransPreferences.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         RetirerFabriqueMoteursAffichage();

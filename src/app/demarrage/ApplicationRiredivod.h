@@ -58,6 +58,7 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
+class TEcransPreferences;
 class TEcransSallesLibres;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
@@ -131,6 +132,8 @@ private:
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    // The placement preferences, the gaps between courses and the preferences window.
+    std::unique_ptr<TEcransPreferences> FEcransPreferences;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The main window's week panel bound to the user's calendars while a base is shown.

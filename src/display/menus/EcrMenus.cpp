@@ -461,7 +461,7 @@ void TFicheMenus::FormCreate()
         moteur->ConstruireMenu(SousMenu(u"MenuParametre"));
     }
     if (IPtr<IMoteurAffichageParametresPref> moteur = FContexte.MoteurPreference()) {
-        moteur->SetClasseFicheModale(ClasseFicheModaleAffichageParametre());
+        moteur->SetClasseFicheModale(ClasseFichePreferences());
         moteur->ConstruireMenu(SousMenu(u"MenuPreference"));
     }
     // 14. The command-line tests are still to run.

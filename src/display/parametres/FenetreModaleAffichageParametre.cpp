@@ -307,6 +307,8 @@ void TFicheModaleAffichageParametre::BtnStopperTestClick()
 
 void TFicheModaleAffichageParametre::Fermer(int AResultat)
 {
+    if (!FermetureAutorisee())
+        return;
     FResultatModal = AResultat;
     hide();
 }

@@ -81,6 +81,8 @@ protected:
     // With no display the engine removes the current one and disables the bars.
     virtual void AfficherAffichage(TSXAffichage* AAffichage, QWidget* AZoneClient);
     virtual void TerminerFiche() {}
+    // Asked before the close button hides the window; a window that answers false stays open.
+    virtual bool FermetureAutorisee() { return true; }
 
     void showEvent(QShowEvent* AEvent) override;
     void hideEvent(QHideEvent* AEvent) override;

@@ -45,7 +45,27 @@ void OuvrirFenetreParametres(const QString& AIDGroupeDeTravail, const QString& A
 void OuvrirFenetrePreferences(const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
 {
     IPtr<IMoteurAffichageParametresPref> moteur = DonnerMoteurAffichageParametresPref();
+    if (const auto& ouvrir = FenetrePreferencesProgramme().Ouvrir) {
+        if (moteur)
+            ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+        return;
+    }
     Ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+}
+
+TFenetrePreferences& FenetrePreferencesProgramme()
+{
+    static TFenetrePreferences fenetre;
+    return fenetre;
+}
+
+std::function<QWidget*(QWidget*)> ClasseFichePreferences()
+{
+    return [](QWidget* AProprietaire) -> QWidget* {
+        if (const auto& classe = FenetrePreferencesProgramme().Classe)
+            return classe(AProprietaire);
+        return CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(AProprietaire);
+    };
 }
 
 } // namespace orv

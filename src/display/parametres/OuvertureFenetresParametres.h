@@ -19,4 +19,19 @@ void OuvrirFenetrePreferences(const QString& AIDGroupeDeTravail = {}, const QStr
 // The maker of the modal form, for the engines' menus (SetClasseFicheModale).
 std::function<QWidget*(QWidget*)> ClasseFicheModaleAffichageParametre();
 
+struct IMoteurAffichageMenu;
+
+// The preferences window's own form, which the program registers at start-up (the preferences
+// screen lives above this floor): the maker of the form its menu opens, and the opener of a page.
+// Either left empty, the generic settings form serves.
+struct TFenetrePreferences
+{
+    std::function<QWidget*(QWidget*)> Classe;
+    std::function<void(IMoteurAffichageMenu*, const QString& AIDGroupeDeTravail, const QString& AIDOnglet)> Ouvrir;
+};
+// The program's; tests that fill it empty it again.
+TFenetrePreferences& FenetrePreferencesProgramme();
+// The maker the preferences menu uses: the registered form's, looked up at each opening.
+std::function<QWidget*(QWidget*)> ClasseFichePreferences();
+
 } // namespace orv

@@ -1,0 +1,99 @@
+#include "app/mondes/preferences/EcransPreferences.h"
+
+#include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/EcranPrincipal.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/planning/parametres/MondeParametresEtablissement.h"
+#include "screens/planning/preferences/FichePreference.h"
+#include "screens/planning/preferences/FichesPreferences.h"
+#include "screens/planning/preferences/ParametresPlacement.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+TContexteFichePreference ContexteFichePreferenceProgramme(const std::function<QWidget*()>& AFicheCours)
+{
+    TContexteFichePreference c;
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    c.Publisher = parametres ? parametres->Publisher : nullptr;
+    c.FicheCours = AFicheCours;
+    c.RafraichirCouleurs = [] {
+        if (TEcranPrincipal* ecran = EcranPrincipal())
+            ecran->RafraichirCouleurs();
+    };
+    c.ActualiserListeCalendriers = [] {
+        if (TEcranPrincipal* ecran = EcranPrincipal())
+            ecran->ActualiserListeCalendriers();
+    };
+    c.Alerter = [](const QString& AMessage) {
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    };
+    return c;
+}
+
+} // namespace
+
+void AfficherColonneRespecterPauseProgramme(bool AVisible)
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+    if (!catalogue)
+        return;
+    for (TypeEnumereListe liste : {TypeEnumereListe::ListeAffichageCours, TypeEnumereListe::ListeImpressionCours})
+        catalogue->ModifierAttributsColonne(liste, QStringLiteral("ColCoursRespecterPause"),
+                                            {TypeAttributColonne::ColVisible}, AVisible);
+    const TypeGenreListe genre = GenreListeCourant();
+    if (genre != TypeGenreListe::GL_Cours && genre != TypeGenreListe::GL_DemandeReservation)
+        return;
+    if (IAffichageListeOV* liste = InfosListes()[size_t(genre)].FInfosListe.get()) {
+        liste->InitialiserListe();
+        liste->MettreAJourColonnes();
+    }
+    if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+        if (TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
+            composition->Retailler();
+}
+
+TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours)
+    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme())
+{
+    TContexteFichesPreferences c;
+    c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        return parametres ? std::make_shared<TParametresPlacementUtilisateur>(*parametres) : nullptr;
+    };
+    c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
+    EnregistrerFichesPreferences(FRegistre, c);
+
+    TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
+    fenetre.Classe = [AFicheCours](QWidget* AProprietaire) -> QWidget* {
+        return CreerFicheModaleAffichageParametre<TFichePreference>(AProprietaire,
+                                                                   ContexteFichePreferenceProgramme(AFicheCours));
+    };
+    fenetre.Ouvrir = [AFicheCours](IMoteurAffichageMenu* AMoteur, const QString& AGroupe, const QString& AOnglet) {
+        TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(AFicheCours), AMoteur, false,
+                                                   AGroupe, {}, AOnglet);
+    };
+}
+
+TEcransPreferences::~TEcransPreferences()
+{
+    FenetrePreferencesProgramme() = {};
+    RetirerFichesPreferences(FRegistre);
+}
+
+} // namespace orv
