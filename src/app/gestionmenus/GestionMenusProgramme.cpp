@@ -44,6 +44,10 @@
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/FicheSolutioneur.h"
+#include "screens/planning/preferences/FichePreferencePlacement.h"
+#include "screens/planning/preferences/ParametresPlacement.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/ImplFrameAffichage.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "operations/cours/EtatsCoursMenus.h"
@@ -226,7 +230,33 @@ void OuvrirFicheCalcul(TContexteOperationsCoursProgramme& AProgramme)
         if (ecrans->AvecListePrimaire())
             ecrans->ActualiserAffichageCourant(true, false);
     };
+    // The settings tabs: the calculation's own placement page (its fixed-courses switch updates
+    // the window's counters), and the establishment pages the program registered by class name.
+    TFicheCalcul* fenetreCalcul = nullptr;
+    c.CreerPageOnglet = [&fenetreCalcul](const QString& AId, QWidget* AParent) -> QWidget* {
+        if (AId == QLatin1String("Preference")) {
+            TParametresUtilisateur* u = DonnerParametresUtilisateur();
+            if (!u)
+                return nullptr;
+            TContextePreferencePlacement p;
+            p.Parametres = std::make_shared<TParametresPlacementUtilisateur>(*u);
+            p.SurFractionnerCoursFixes = [&fenetreCalcul] {
+                if (fenetreCalcul)
+                    fenetreCalcul->AfficherEtatCalcul();
+            };
+            return TImplFrameAffichage::Construire<TFichePreferencePlacementAuto>(AParent, p);
+        }
+        static const std::pair<const char*, const char*> ClassesOnglets[] = {
+            {"ParamPauseDej", "TFicheParametreEtablissementPauseDejeuner"},
+            {"ParamSite", "TFicheParametreEtablissementSites"},
+            {"ParamIntercours", "TFicheParametresListeIntercours"}};
+        for (const auto& [id, classe] : ClassesOnglets)
+            if (AId == QLatin1String(id) && TRegistreClassesCadres::Programme().EstEnregistree(QLatin1String(classe)))
+                return TRegistreClassesCadres::Programme().Creer(QLatin1String(classe), AParent);
+        return nullptr;
+    };
     TFicheCalcul fenetre(c);
+    fenetreCalcul = &fenetre;
     fenetre.Fenetre()->Afficher();
 }
 
