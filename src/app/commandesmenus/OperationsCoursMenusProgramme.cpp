@@ -8,7 +8,7 @@
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
-#include "app/commandesmenus/ContexteCursusProgramme.h"
+#include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransSuppressionSelectionProgramme.h"
 #include "app/mondes/cours/TriListeCoursProgramme.h"

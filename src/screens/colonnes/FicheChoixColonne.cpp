@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace orv {
@@ -250,9 +251,12 @@ bool ChoisirColonnesListe(TColonnes& AColonnes, bool AAvecNomCourt, bool& ALarge
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
         QWidget* forme = nullptr;
         gestion->CreerFormulaireSkinne(ClasseFiche<TFicheChoixColonne>(), forme);
-        fiche.reset(dynamic_cast<TFicheChoixColonne*>(forme));
-        if (!fiche)
-            delete forme;
+        // A form of another class than asked is freed here.
+        std::unique_ptr<QWidget> possede(forme);
+        if (auto* choix = dynamic_cast<TFicheChoixColonne*>(possede.get())) {
+            (void)possede.release();
+            fiche.reset(choix);
+        }
     }
     if (!fiche)
         fiche = std::make_unique<TFicheChoixColonne>(AParent);

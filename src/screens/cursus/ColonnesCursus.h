@@ -18,4 +18,13 @@ enum class TypeColonneCursus : uint8_t {
     ColCursusVisible
 };
 
+class TCatalogueColonnes;
+
+// The catalogue name of a column of the cursus list: the value's name ("ColCursusCode").
+const char* NomColonneCursus(TypeColonneCursus AColonne);
+
+// The columns of the cursus list whose catalogue entry (list kind 4, by the value's name) is
+// shown: bit n stands for the value n.
+uint16_t ColonnesCursusVisibles(const TCatalogueColonnes& ACatalogue);
+
 } // namespace orv

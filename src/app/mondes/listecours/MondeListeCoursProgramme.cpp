@@ -1,5 +1,6 @@
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
 
+#include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ColonnesListeCoursProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "business/sites/Sites.h"
@@ -21,6 +22,7 @@
 #include "runtime/patience/RoutinesPatience.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
+#include "screens/cursus/SelecCursusDuCours.h"
 #include "screens/cours/liste/RectangleListeCours.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -201,7 +203,15 @@ void TMondeListeCoursProgramme::ModifierStatusExportLumerel(const std::vector<ui
     });
 }
 
-// The cursus choice of the selected courses is not built yet.
-void TMondeListeCoursProgramme::ModifierCursus(const std::vector<uint32_t>&) {}
+// The cursus of the selected courses, added or removed for all of them at once, as the menu
+// command does for the sheet's courses.
+void TMondeListeCoursProgramme::ModifierCursus(const std::vector<uint32_t>& ACours)
+{
+    if (ACours.empty())
+        return;
+    TContexteOperationsCours contexte = Operations();
+    SurContexteCursusProgramme(
+        [&](const TContexteCursus& ACursus) { ModifierCursusAssociesAuxCours(contexte, ACursus, ACours); });
+}
 
 } // namespace orv

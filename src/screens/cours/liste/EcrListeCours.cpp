@@ -31,6 +31,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -91,7 +92,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
 
     FTitre = new QLabel(Txt_(u"SupConstCours1"), this);
     FTitre->setObjectName(QStringLiteral("PanelTitreCours"));
-    FListeCours = new TSXSkinListe(this);
+    FListeCours = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
     FListeCours->setObjectName(QStringLiteral("ListeCours"));
     TOzMStringList* grille = FListeCours->Liste();
     grille->SetOzMOptions(AvecMultiSelec | AvecModification);

@@ -1,4 +1,4 @@
-#include "app/commandesmenus/ContexteCursusProgramme.h"
+#include "app/mondes/cours/ContexteCursusProgramme.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "data/basexi/ListeNetBases.h"

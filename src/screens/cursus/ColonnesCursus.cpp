@@ -1,0 +1,37 @@
+#include "screens/cursus/ColonnesCursus.h"
+
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/EnumereListe.h"
+
+#include <QString>
+
+#include <iterator>
+
+namespace orv {
+
+namespace {
+
+// In the order of the values.
+constexpr const char* NomsColonnesCursus[] = {"ColCursusBidon",      "ColCursusCode",         "ColCursusLibelle",
+                                              "ColCursusFamille",    "ColCursusDuree",        "ColCursusPromotions",
+                                              "ColCursusProprietaire", "ColCursusProfil",     "ColCursusVisible"};
+static_assert(std::size(NomsColonnesCursus) == size_t(TypeColonneCursus::ColCursusVisible) + 1);
+
+} // namespace
+
+const char* NomColonneCursus(TypeColonneCursus AColonne)
+{
+    return NomsColonnesCursus[size_t(AColonne)];
+}
+
+uint16_t ColonnesCursusVisibles(const TCatalogueColonnes& ACatalogue)
+{
+    uint16_t visibles = 0;
+    for (size_t i = 0; i < std::size(NomsColonnesCursus); ++i)
+        if (ACatalogue.ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageCursus,
+                                                   QString::fromLatin1(NomsColonnesCursus[i])))
+            visibles = uint16_t(visibles | (1u << i));
+    return visibles;
+}
+
+} // namespace orv
