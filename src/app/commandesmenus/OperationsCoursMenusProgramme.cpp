@@ -214,7 +214,9 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
         "Modifier le nom du regroupement", "Statut de l'export", "Réactiver la fiche cours", "Détail du cours", "Rendre les ressources présentes", "Choisir les cursus",
     };
     static_assert(std::size(noms) == size_t(TypeOperationCours::ChoisirCursus) + 1);
-    SignalerCommandeIndisponible(QString::fromUtf8(noms[size_t(AOperation)]));
+    // An operation beyond the table (a value the menus do not send) is told without a name.
+    const size_t numero = size_t(AOperation);
+    SignalerCommandeIndisponible(numero < std::size(noms) ? QString::fromUtf8(noms[numero]) : QString());
 }
 
 void TOperationsCoursMenusProgramme::Modifier(TypeProprieteCours APropriete, const TListeNumeros& ACours, int32_t AValeur)
