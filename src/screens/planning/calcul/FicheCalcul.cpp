@@ -15,6 +15,7 @@
 #include "runtime/patience/FichePatience.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/calcul/EtatsCalcul.h"
+#include "screens/planning/calcul/internal/FormePilotee.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -94,42 +95,7 @@ void Colorer(QLabel* ALabel, const QString& AStyle)
 
 } // namespace
 
-// The window: its showing, hiding and closing go back to the object that drives it.
-class TFormeCalcul : public TSXSkinFormArrondie
-{
-public:
-    explicit TFormeCalcul(TFicheCalcul& AFiche) : FFiche(AFiche) {}
-
-protected:
-    void showEvent(QShowEvent* AEvent) override
-    {
-        TSXSkinFormArrondie::showEvent(AEvent);
-        if (!FDimensionnee) {
-            FDimensionnee = true;
-            resize(size() + (QSize(KLargeurCalcul, KHauteurCalcul) - Client()->size()));
-            if (const QScreen* ecran = screen())
-                move(ecran->availableGeometry().center() - rect().center());
-        }
-        FFiche.FormShow();
-    }
-    void hideEvent(QHideEvent* AEvent) override
-    {
-        FFiche.FormHide();
-        TSXSkinFormArrondie::hideEvent(AEvent);
-    }
-    void closeEvent(QCloseEvent* AEvent) override
-    {
-        if (FFiche.EnCalcul()) {
-            AEvent->ignore();
-            return;
-        }
-        TSXSkinFormArrondie::closeEvent(AEvent);
-    }
-
-private:
-    TFicheCalcul& FFiche;
-    bool FDimensionnee = false;
-};
+using TFormeCalcul = TFormePilotee<TFicheCalcul>;
 
 struct TFicheCalcul::TImpl
 {
@@ -163,7 +129,7 @@ struct TFicheCalcul::TImpl
 TFicheCalcul::TFicheCalcul(const TContexteFicheCalcul& AContexte) : F(std::make_unique<TImpl>())
 {
     F->Contexte = CompleterContexteCalcul(AContexte);
-    F->Forme = std::make_unique<TFormeCalcul>(*this);
+    F->Forme = std::make_unique<TFormeCalcul>(*this, QSize(KLargeurCalcul, KHauteurCalcul), &TFicheCalcul::EnCalcul);
     TFormeCalcul& forme = *F->Forme;
     QWidget* client = forme.Client();
     forme.SetAide(false);

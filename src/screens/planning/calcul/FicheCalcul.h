@@ -147,7 +147,7 @@ public:
     QLabel* LabelValeur(int32_t AColonne, bool AExtraits) const;
 
 private:
-    friend class TFormeCalcul;
+    template <class> friend class TFormePilotee;
     void FormShow();
     void FormHide();
     void SetEnCalcul(bool AValeur);

@@ -1,5 +1,7 @@
 #include "screens/planning/calcul/FicheSolutioneur.h"
 
+#include "screens/planning/calcul/internal/FormePilotee.h"
+
 #include "business/parcours/BaseCourante.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/boutons/SXbsSkinGauge.h"
@@ -66,44 +68,7 @@ QLabel* LibelleSolut(QWidget* AParent, int AX, int AY, int ALargeur, Qt::Alignme
 
 } // namespace
 
-// The window: its showing, hiding and closing go back to the object that drives it.
-class TFormeSolutioneur : public TSXSkinFormArrondie
-{
-public:
-    explicit TFormeSolutioneur(TFicheSolutioneur& AFiche) : FFiche(AFiche) {}
-
-protected:
-    void showEvent(QShowEvent* AEvent) override
-    {
-        TSXSkinFormArrondie::showEvent(AEvent);
-        if (!FDimensionnee) {
-            FDimensionnee = true;
-            resize(size() + (QSize(KLargeurSolut, KHauteurSolut) - Client()->size()));
-            if (const QScreen* ecran = screen())
-                move(ecran->availableGeometry().center() - rect().center());
-        }
-        FFiche.FormShow();
-    }
-    void hideEvent(QHideEvent* AEvent) override
-    {
-        FFiche.FormHide();
-        TSXSkinFormArrondie::hideEvent(AEvent);
-    }
-    // The close box and Escape would hide the window while the resolver goes on, with no way
-    // left to stop it: closing waits for the end of the search.
-    void closeEvent(QCloseEvent* AEvent) override
-    {
-        if (FFiche.EnRecherche()) {
-            AEvent->ignore();
-            return;
-        }
-        TSXSkinFormArrondie::closeEvent(AEvent);
-    }
-
-private:
-    TFicheSolutioneur& FFiche;
-    bool FDimensionnee = false;
-};
+using TFormeSolutioneur = TFormePilotee<TFicheSolutioneur>;
 
 struct TFicheSolutioneur::TImpl
 {
@@ -136,7 +101,7 @@ struct TFicheSolutioneur::TImpl
 TFicheSolutioneur::TFicheSolutioneur(const TContexteFicheSolutioneur& AContexte) : F(std::make_unique<TImpl>())
 {
     F->Contexte = CompleterContexteSolut(AContexte);
-    F->Forme = std::make_unique<TFormeSolutioneur>(*this);
+    F->Forme = std::make_unique<TFormeSolutioneur>(*this, QSize(KLargeurSolut, KHauteurSolut), &TFicheSolutioneur::EnRecherche);
     TFormeSolutioneur& forme = *F->Forme;
     QWidget* client = forme.Client();
     forme.SetAide(false);

@@ -97,7 +97,7 @@ public:
     QTimer* Timer() const;
 
 private:
-    friend class TFormeSolutioneur;
+    template <class> friend class TFormePilotee;
     void FormShow();
     void FormHide();
     QString TexteDuree(uint32_t ADuree) const;
