@@ -16,6 +16,7 @@
 #include "printing/aides/BalisesImpression.h"
 #include "printing/grille/SourcesGrilles.h"
 #include "rules/selection/EquipePedagogique.h"
+#include "domain/enums/GenreElementGrille.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -27,17 +28,6 @@ namespace orv {
 class TProprietes;
 struct TypeEnsembleJoursOV;
 
-// The kind of an element drawn in a grid.
-enum class TypeGenreElementGrille : uint8_t
-{
-    geg_Professeur,
-    geg_Classe,
-    geg_Salle,
-    geg_Cours,
-    geg_Eleve,
-    geg_Groupe,
-    geg_DemandeReservation,
-};
 
 class TOptionsTitre
 {

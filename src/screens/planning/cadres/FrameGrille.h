@@ -17,6 +17,7 @@
 #include "screens/planning/grille/FramePopupGrille.h"
 
 #include "controls/grillemodele/CelluleGrille.h"
+#include "domain/enums/GenreElementGrille.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
 
@@ -44,15 +45,6 @@ class TSXGrilleCours;
 class TSXMultiGrille;
 class TSXSkinPanelTitre;
 
-enum class TypeGenreElementGrille : uint8_t {
-    geg_Professeur,
-    geg_Classe,
-    geg_Salle,
-    geg_Cours,
-    geg_Eleve,
-    geg_Groupe,
-    geg_DemandeReservation
-};
 
 // Where a dragged resource comes from.
 enum class TypeObjetGraphiqueEmetteur : uint8_t { oge_Liste, oge_FicheCours };
