@@ -1,6 +1,9 @@
 #include "app/base/ActionsClientsVisibilite.h"
 
+#include "business/relations/RelationParenteCoursRegles.h"
+#include "domain/cours/Cours.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
@@ -106,6 +109,18 @@ void TActionsClientsVisibilite::SetNumeroCalendrierCourant(uint32_t ACalendrier)
     TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
     if (TParametresUtilisateur* p = net ? net->ParametresUtilisateur() : nullptr)
         p->SetNumeroCalendrierCourant(int32_t(ACalendrier));
+}
+
+void TActionsClientsVisibilite::MettreAJourDansDomaineCours(uint32_t ACours)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    TBaseXiOV* base = net ? net->BaseXiOV() : nullptr;
+    TypeCours c;
+    if (base == nullptr || !base->XiCours()->TryGet(ACours, c))
+        return;
+    // Written only when it changes: the write notifies this course again.
+    if (TRelationParenteCours::CalculerDansDomaineCours(ACours, c) != c.DansDomaine)
+        TRelationParenteCours::MettreAJourDansDomaineCours(ACours);
 }
 
 } // namespace orv

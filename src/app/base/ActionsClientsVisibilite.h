@@ -7,9 +7,11 @@
 // gets its visualisable flag, and the current calendar and the filter flag are the user's
 // settings.
 //
-// The display data the other actions bring up to date (resource marks, course flags, occupation
-// rates, translated labels) are the lists' and the grids' own, recomputed when they are drawn:
-// here they do nothing.
+// A course created or changed gets its "in the display weeks" flag recomputed: the calculation
+// window and the extraction count courses through the index on that stored flag, so a new
+// course would otherwise stay out of them until the display weeks change. The other display
+// data (resource marks, occupation rates, translated labels) are the lists' and the grids' own,
+// recomputed when they are drawn: here they do nothing.
 //
 //   TActionsClientsVisibilite actions([] { return netBaseDeRang0; });
 //   environnement.ActionsClients = &actions;   // outlives every base made with it
@@ -34,6 +36,7 @@ public:
     void SupprimerVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
     void RendreCalendrierVisible(uint32_t ACalendrier) override;
     void MettreAJourVisibiliteRelationRessources(uint32_t ARelation, bool AFiltrageDonneesActif) override;
+    void MettreAJourDansDomaineCours(uint32_t ACours) override;
 
     bool FiltrageDonneesActif() override;
     uint32_t NumeroCalendrierCourant() override;
