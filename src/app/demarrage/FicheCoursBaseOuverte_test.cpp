@@ -120,7 +120,8 @@ TEST(FicheCoursBaseOuverte, EnseignantRetireParLaToucheSuppr)
                 rc.NumeroCours = cours;
                 rc.NumeroRessource = numero;
                 rc.Genre = TypeGenreRessource::Professeur;
-                rc.DomaineRelation = DomainePlein;
+                // On the course's own weeks, as the program links resources.
+                rc.DomaineRelation = ABase.XiCours()->Get(cours).DomainePotentiel;
                 ABase.XiRelationCours()->CreerCS(rc);
             }
             t->Commit();
@@ -153,6 +154,7 @@ TEST(FicheCoursBaseOuverte, EnseignantRetireParLaToucheSuppr)
         gestion->Commandes()->Supprimer(2, true, QPoint());
         QApplication::processEvents();
         EXPECT_EQ(retirees, (std::vector<uint32_t>{prof}));
+        EXPECT_TRUE(ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(cours, prof).empty());
         vu = true;
     });
     EXPECT_EQ(code, 0);

@@ -48,6 +48,12 @@ public:
                                                          groupe ? 0 : cSallesDemandees, ARelationIgnoree);
     }
 
+    bool RessourcePeutQuitterCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines) override
+    {
+        TBaseXiOV* base = FService.BaseXiOV();
+        return base && TSemainesRessourceCours(*base).RessourceNonDerniereDuCours(ARessource, ACours, ASemaines);
+    }
+
     void VerifierGroupesCours(uint32_t ACours) override
     {
         (void)TGroupesDuCours::VerifierGroupesDuCours(ACours, &FService);

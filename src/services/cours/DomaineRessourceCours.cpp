@@ -47,14 +47,19 @@ bool TServiceCours::PreparerDomainesRessource(uint32_t ACours, uint32_t ARessour
     if (EditionCours().RetraitRessourceRefuseDuCours(ACours, ARessource))
         AParam.DRCAEnlever = DomaineVide;
     if (!AParam.DRCAEnlever.EstVide() && !AParam.RemplacementRessource) {
-        // The resource does not leave the course altogether outside a replacement.
+        // The resource does not leave the course altogether outside a replacement, unless the
+        // course keeps another resource on the unlocked weeks taken away. A resource not in the
+        // course has nothing to leave.
+        const std::vector<uint32_t> siennes = RelationsCoursRessource(ACours, ARessource);
         TypeDomaine restantes;
-        for (uint32_t r : RelationsCoursRessource(ACours, ARessource))
+        for (uint32_t r : siennes)
             restantes = Union(restantes, relations->Get(r).DomaineRelation);
         restantes = Moins(restantes, AParam.DRCAEnlever);
         if (!c.CoursMobile)
             restantes = restantes & c.DomaineCours;
-        if (restantes.EstVide())
+        if (restantes.EstVide()
+            && (siennes.empty() || !EditionCours().RessourcePeutQuitterCours(
+                ACours, ARessource, Moins(AParam.DRCAEnlever, base.ParametresTemps()->DomaineVerrouillage()))))
             AParam.DRCAEnlever = DomaineVide;
     }
     const TypeDomaine potentiel = SemainesPotentiellesDeReference(ACours);

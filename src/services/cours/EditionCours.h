@@ -1,6 +1,7 @@
 #pragma once
 // IEditionCours: what the course service asks of course editing before it gives a resource to a
-// course or takes one away: whether the connected user may add or remove that resource, and on
+// course or takes one away: whether the connected user may add or remove that resource, whether the
+// course may lose it altogether, and on
 // which of some weeks the resource is free to take part in the course; and, after it changed the
 // weeks of a group, class, TD or option in a course, the check of the course's group relations. Course editing hands its
 // own to the service (TServiceCours::DefinirEditionCours); without one the service uses
@@ -26,6 +27,10 @@ struct IEditionCours : virtual IInterface
     // being replaced does not block its replacement.
     virtual TypeDomaine DomaineAffectableRessourceAuCours(uint32_t ACours, uint32_t ARessource,
                                                           const TypeDomaine& ASemaines, uint32_t ARelationIgnoree) = 0;
+    // Whether the course may lose the resource altogether on ASemaines: it keeps another resource
+    // there. A removal outside a replacement that would take the resource's last week away is
+    // done only then.
+    virtual bool RessourcePeutQuitterCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines) = 0;
     // Brings the course's group relations back in line with its classes, parts and options,
     // repairing through the course service; a refused repair leaves the course as it is.
     virtual void VerifierGroupesCours(uint32_t ACours) = 0;

@@ -47,6 +47,16 @@ public:
         return Moins(ASemaines, occupees);
     }
 
+    // Without course editing: the course keeps another resource.
+    bool RessourcePeutQuitterCours(uint32_t ACours, uint32_t ARessource, const TypeDomaine&) override
+    {
+        TXiRelationCours* relations = FService.BaseXiOV()->XiRelationCours();
+        for (uint32_t r : relations->NumerosArticlesDeCoursNumero(ACours))
+            if (relations->Get(r).NumeroRessource != ARessource)
+                return true;
+        return false;
+    }
+
     // The group check belongs to course editing, on a floor above: without it the course's group
     // relations stay as the change left them.
     void VerifierGroupesCours(uint32_t) override {}

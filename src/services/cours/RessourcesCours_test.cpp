@@ -149,10 +149,16 @@ TEST_F(RessourcesCours, AjoutEtRetraitDUneRessource)
 
     Service->SoustraireRessource(c, SalleA, S(3, 10), DomainePlein, 0, false);
     EXPECT_EQ(Semaines(c, SalleA), std::vector<TypeDomaine>{S(1, 2)});
-    // Outside a replacement a resource does not leave the course altogether.
+    // Outside a replacement a resource leaves the course altogether only when the course may lose
+    // it (it keeps another resource there).
+    Edition->Attachees.insert(SalleA);
     EXPECT_EQ(MessageLeve([&] { Service->SoustraireRessource(c, SalleA, S(1, 10), DomainePlein, 0, false); }),
               QStringLiteral("Modification impossible"));
     EXPECT_EQ(Semaines(c, SalleA), std::vector<TypeDomaine>{S(1, 2)});
+    Edition->Attachees.clear();
+    Service->SoustraireRessource(c, SalleA, S(1, 10), DomainePlein, 0, false);
+    EXPECT_TRUE(Semaines(c, SalleA).empty());
+    EXPECT_EQ(Semaines(c, Prof), std::vector<TypeDomaine>{S(1, 10)});
 }
 
 TEST_F(RessourcesCours, UnGroupeAjouteAUnFilsRefaitLesRelationsDuPere)

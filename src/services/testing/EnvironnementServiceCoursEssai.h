@@ -61,10 +61,16 @@ public:
         const auto libres = Libres.find(ARessource);
         return libres == Libres.end() ? ASemaines : ASemaines & libres->second;
     }
+    bool RessourcePeutQuitterCours(uint32_t, uint32_t ARessource, const TypeDomaine&) override
+    {
+        return Attachees.count(ARessource) == 0;
+    }
     void VerifierGroupesCours(uint32_t ACours) override { GroupesVerifies.push_back(ACours); }
     // Resources the user may neither add nor remove; the weeks a resource is free on (all
     // weeks for a resource not listed); the courses whose group relations were checked.
     std::set<uint32_t> Refusees;
+    // Resources the courses may not lose altogether.
+    std::set<uint32_t> Attachees;
     std::map<uint32_t, TypeDomaine> Libres;
     std::vector<uint32_t> GroupesVerifies;
 };
