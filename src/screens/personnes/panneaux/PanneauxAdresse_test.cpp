@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -159,7 +160,8 @@ TEST_F(PanneauxAdresse, VilleEffaceeDonneAucuneEtLeNumeroDuConvertisseur)
     for (const Cas& c : {Cas{true, 77}, Cas{false, 0}}) {
         SCOPED_TRACE(c.AvecConvertisseur);
         Numeros.clear();
-        TSXSkinPanelAdresseEdition* p = Edition();
+        const std::unique_ptr<TSXSkinPanelAdresseEdition> proprietaire(Edition());
+        TSXSkinPanelAdresseEdition* p = proprietaire.get();
         p->SurNumeroVilleChanged = [this](uint32_t ANumero) { Numeros.push_back(ANumero); };
         if (c.AvecConvertisseur)
             p->VilleEnNumeroVille = [](const QString& ATexte) { return ATexte == QLatin1String("Aucune") ? 77u : 0u; };
@@ -174,7 +176,6 @@ TEST_F(PanneauxAdresse, VilleEffaceeDonneAucuneEtLeNumeroDuConvertisseur)
         EXPECT_EQ(Numeros, (std::vector<uint32_t>{75, c.Attendu}));
         // The number event stands for the text event.
         EXPECT_TRUE(Textes.empty());
-        delete p;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -77,31 +78,31 @@ TSXSkinPanelAdresseEdition::~TSXSkinPanelAdresseEdition()
 void TSXSkinPanelAdresseEdition::CreerControles()
 {
     auto panneau = [](QWidget* AConteneur) {
-        auto* p = new TSXSkinPanel(AConteneur);
+        auto* p = std::make_unique<TSXSkinPanel>(AConteneur).release();
         PreparerPanneauPersonne(*p);
         return p;
     };
     auto libelle = [](QWidget* AConteneur, const QString& ATexte) {
-        auto* l = new TSXLabel(AConteneur);
+        auto* l = std::make_unique<TSXLabel>(AConteneur).release();
         l->setText(ATexte);
         l->adjustSize();
         return l;
     };
     auto combo = [this](QWidget* AConteneur) {
-        auto* c = new TSXbsSkinComboBox(AConteneur);
+        auto* c = std::make_unique<TSXbsSkinComboBox>(AConteneur).release();
         c->resize(c->width(), HauteurComboAdresse);
         c->OnChange = [this, c] { ChangementCombo(*c); };
         return c;
     };
     auto bouton = [this](QWidget* AConteneur, TSXbsSkinComboBox* ACombo) {
-        auto* b = new TSXFlatBoutonImage(AConteneur);
+        auto* b = std::make_unique<TSXFlatBoutonImage>(AConteneur).release();
         b->resize(LargeurBoutonAdresse, HauteurComboAdresse);
         b->SetCaption(panneaux::MsgTroisPoints());
         b->OnClick = [this, ACombo] { ClicBoutonEdition(*ACombo); };
         return b;
     };
     auto champ = [this](QWidget* AConteneur, int ATag) {
-        auto* c = new TChampTexteAdresse(AConteneur);
+        auto* c = std::make_unique<TChampTexteAdresse>(AConteneur).release();
         c->Tag = ATag;
         c->OnRelachement = [this](TChampTexteAdresse& AChamp) { EditerChamp(AChamp); };
         return c;

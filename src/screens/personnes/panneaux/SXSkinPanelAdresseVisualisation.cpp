@@ -21,6 +21,7 @@
 #include <tuple>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -43,12 +44,12 @@ TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* APar
     setPalette(p);
 
     auto panneau = [](QWidget* AConteneur) {
-        auto* w = new TSXSkinPanel(AConteneur);
+        auto* w = std::make_unique<TSXSkinPanel>(AConteneur).release();
         PreparerPanneauPersonne(*w);
         return w;
     };
     auto libelle = [this](QWidget* AConteneur) {
-        auto* l = new TSXLabel(AConteneur);
+        auto* l = std::make_unique<TSXLabel>(AConteneur).release();
         l->setWordWrap(true);
         l->setCursor(CurseurPartage(CurseurDoubleClic));
         GarderAspectActif(*l);
@@ -72,14 +73,14 @@ TSXSkinPanelAdresseVisualisation::TSXSkinPanelAdresseVisualisation(QWidget* APar
     FLabelAucuneAdresse = libelle(this);
     FLabelAucuneAdresse->setWordWrap(false);
     FLabelAucuneAdresse->setText(panneaux::MsgAucuneAdresse());
-    FBtnEnveloppe = new TSXFlatBoutonImage(this);
+    FBtnEnveloppe = std::make_unique<TSXFlatBoutonImage>(this).release();
     FBtnEnveloppe->resize(TailleBoutonEnveloppe, TailleBoutonEnveloppe);
     FBtnEnveloppe->OnClick = [this] {
         if (FBtnEnveloppe->isEnabled())
             if (const auto surEnveloppeClic = SurEnveloppeClic)
                 surEnveloppeClic(*this);
     };
-    FPopupMenuEnvoieCourrier = new TSXPopupMenu(this);
+    FPopupMenuEnvoieCourrier = std::make_unique<TSXPopupMenu>(this).release();
     FItemEnvoieCourrier = FPopupMenuEnvoieCourrier->addAction(FHintBtnEnveloppe);
     QObject::connect(FItemEnvoieCourrier, &QAction::triggered, this, [this] {
         if (const auto surEnveloppeClic = SurEnveloppeClic)

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -35,20 +36,20 @@ TSXSkinPanelEMail::TSXSkinPanelEMail(QWidget* AParent)
 {
     PreparerPanneauPersonne(*this);
     OuvreurLien = [](const QUrl& ALien) { return QDesktopServices::openUrl(ALien); };
-    FLabelMail = new TSXLabel(this);
+    FLabelMail = std::make_unique<TSXLabel>(this).release();
     FLabelMail->setFont(QFont(QStringLiteral("Arial"), 8));
     QPalette p = FLabelMail->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     FLabelMail->setPalette(p);
     GarderAspectActif(*FLabelMail);
     FLabelMail->installEventFilter(this);
-    FBtnEMail = new TSXFlatBoutonImage(this);
+    FBtnEMail = std::make_unique<TSXFlatBoutonImage>(this).release();
     FBtnEMail->resize(TailleBoutonEMail, TailleBoutonEMail);
     FBtnEMail->OnClick = [this] {
         if (FBtnEMail->isEnabled())
             EnvoyerEMail();
     };
-    FPopupMenuEnvoieEMail = new TSXPopupMenu(this);
+    FPopupMenuEnvoieEMail = std::make_unique<TSXPopupMenu>(this).release();
     FItemEnvoieEMail = FPopupMenuEnvoieEMail->addAction(FHintBtnEMail);
     QObject::connect(FItemEnvoieEMail, &QAction::triggered, this, [this] { EnvoyerEMail(); });
     ActualiserActivation();

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -32,22 +33,22 @@ bool EstToucheEntree(const QEvent* AEvenement)
 
 TSXSkinPanelTelephoneEdition::TSXSkinPanelTelephoneEdition(QWidget* AParent) : TSXSkinPanelTelephone(AParent)
 {
-    FLabelTelephone = new TSXLabel(this);
+    FLabelTelephone = std::make_unique<TSXLabel>(this).release();
     QFont police = font();
     police.setBold(false);
     FLabelTelephone->setFont(police);
     FLabelTelephone->setWordWrap(false);
 
-    FEditIndicatif = new TSXbsSkinMaskEdit(this);
+    FEditIndicatif = std::make_unique<TSXbsSkinMaskEdit>(this).release();
     FEditIndicatif->setMaxLength(LongueurMaxChampTelephone);
     FEditIndicatif->installEventFilter(this);
-    FEditNumero = new TSXbsSkinMaskEdit(this);
+    FEditNumero = std::make_unique<TSXbsSkinMaskEdit>(this).release();
     FEditNumero->setMaxLength(LongueurMaxChampTelephone);
     FEditNumero->resize(LargeurChampNumero, HauteurChampTelephone);
     FEditNumero->installEventFilter(this);
     setTabOrder(FEditIndicatif, FEditNumero);
 
-    FCheckBox = new TSXSkinCheckBox(this);
+    FCheckBox = std::make_unique<TSXSkinCheckBox>(this).release();
     FCheckBox->InitialiserChecked(FCBChecked);
     FCheckBox->setVisible(AvecInfoSMS());
     FCheckBox->OnClick = [this](TSXCustomCBRB&) { ClicCheckBox(); };

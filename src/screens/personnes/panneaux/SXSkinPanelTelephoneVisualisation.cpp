@@ -18,6 +18,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -45,13 +46,13 @@ TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* 
     normale.setBold(false);
     QFont grasse = font();
     grasse.setBold(true);
-    FLabelTelephone = new TSXLabel(this);
+    FLabelTelephone = std::make_unique<TSXLabel>(this).release();
     FLabelTelephone->setFont(normale);
     FLabelTelephone->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FLabelIndicatif = new TSXLabel(this);
+    FLabelIndicatif = std::make_unique<TSXLabel>(this).release();
     FLabelIndicatif->setFont(grasse);
     FLabelIndicatif->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    FLabelNumero = new TSXLabel(this);
+    FLabelNumero = std::make_unique<TSXLabel>(this).release();
     FLabelNumero->setFont(grasse);
     FLabelNumero->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (QWidget* w : {static_cast<QWidget*>(FLabelTelephone), static_cast<QWidget*>(FLabelIndicatif),
@@ -59,16 +60,16 @@ TSXSkinPanelTelephoneVisualisation::TSXSkinPanelTelephoneVisualisation(QWidget* 
         GarderAspectActif(*w);
         w->installEventFilter(this);
     }
-    FInfoBtn = new TSXFlatBoutonImage(this);
+    FInfoBtn = std::make_unique<TSXFlatBoutonImage>(this).release();
     FInfoBtn->resize(LargeurBoutonSMS, LargeurBoutonSMS);
     FInfoBtn->OnClick = [this] {
         if (FInfoBtn->isEnabled())
             DemanderSMS();
     };
-    FPopupMenuSMS = new TSXPopupMenu(this);
+    FPopupMenuSMS = std::make_unique<TSXPopupMenu>(this).release();
     FItemEnvoieSMS = FPopupMenuSMS->addAction(panneaux::MsgEnvoyerSMS());
     QObject::connect(FItemEnvoieSMS, &QAction::triggered, this, [this] { DemanderSMS(); });
-    FPanelVide = new TSXSkinPanel(this);
+    FPanelVide = std::make_unique<TSXSkinPanel>(this).release();
     PreparerPanneauPersonne(*FPanelVide);
     FPanelVide->resize(RetraitBoutonSMS, 1);
     FPanelVide->installEventFilter(this);

@@ -6,6 +6,8 @@
 #include "controls/mobilier/SXLabel.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -93,10 +95,8 @@ void TSXSkinPanelTelephones::Clear()
 
 void TSXSkinPanelTelephones::DetruireLignes()
 {
-    for (TSXSkinPanelTelephone*& ligne : FLignes) {
-        delete ligne;
-        ligne = nullptr;
-    }
+    for (TSXSkinPanelTelephone*& ligne : FLignes)
+        const std::unique_ptr<TSXSkinPanelTelephone> ancienne(std::exchange(ligne, nullptr));
 }
 
 void TSXSkinPanelTelephones::ActualiserValeurs()

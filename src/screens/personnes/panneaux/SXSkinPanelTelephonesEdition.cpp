@@ -39,14 +39,14 @@ TSXSkinPanelTelephoneEdition* TSXSkinPanelTelephonesEdition::LigneEdition(TypeGe
 void TSXSkinPanelTelephonesEdition::CreerLignes()
 {
     DetruireLignes();
-    delete FLabelTitre;
-    FLabelTitre = new TSXLabel(this);
+    const std::unique_ptr<TSXLabel> ancienTitre(std::exchange(FLabelTitre, nullptr));
+    FLabelTitre = std::make_unique<TSXLabel>(this).release();
     QFont normale = font();
     normale.setBold(false);
     FLabelTitre->setFont(normale);
     FLabelTitre->setText(panneaux::MsgTelephones());
     for (TypeGenreTelephone g : GenresTelephone) {
-        auto* ligne = new TSXSkinPanelTelephoneEdition(this);
+        auto* ligne = std::make_unique<TSXSkinPanelTelephoneEdition>(this).release();
         ligne->setProperty("genre", int(g));
         ligne->SetAutoSize(true);
         ligne->SetTitre(TitreLigneEdition(g));
@@ -155,3 +155,5 @@ void TSXSkinPanelTelephonesEdition::PasserAuSuivant(TSXSkinPanelTelephoneEdition
 }
 
 } // namespace orv
+#include <memory>
+#include <utility>

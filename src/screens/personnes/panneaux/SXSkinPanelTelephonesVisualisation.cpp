@@ -10,6 +10,8 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -47,9 +49,9 @@ void TSXSkinPanelTelephonesVisualisation::Editer()
 void TSXSkinPanelTelephonesVisualisation::CreerLignes()
 {
     DetruireLignes();
-    delete FLabelAucunTelephone;
-    delete FPanelVide;
-    FLabelAucunTelephone = new TSXLabel(this);
+    const std::unique_ptr<TSXLabel> ancienLibelle(std::exchange(FLabelAucunTelephone, nullptr));
+    const std::unique_ptr<TSXCustomSkinPanel> ancienVide(std::exchange(FPanelVide, nullptr));
+    FLabelAucunTelephone = std::make_unique<TSXLabel>(this).release();
     QFont normale = font();
     normale.setBold(false);
     FLabelAucunTelephone->setFont(normale);
@@ -57,11 +59,11 @@ void TSXSkinPanelTelephonesVisualisation::CreerLignes()
     FLabelAucunTelephone->setToolTip(FEditionHint);
     FLabelAucunTelephone->setCursor(CurseurPartage(FEditionCurseur));
     FLabelAucunTelephone->installEventFilter(this);
-    auto* vide = new TSXSkinPanel(this);
+    auto* vide = std::make_unique<TSXSkinPanel>(this).release();
     PreparerPanneauPersonne(*vide);
     FPanelVide = vide;
     for (TypeGenreTelephone g : GenresTelephone) {
-        auto* ligne = new TSXSkinPanelTelephoneVisualisation(this);
+        auto* ligne = std::make_unique<TSXSkinPanelTelephoneVisualisation>(this).release();
         ligne->setProperty("genre", int(g));
         ligne->SetAutoSize(true);
         ligne->SetTitre(TitreLigneVisualisation(g));
