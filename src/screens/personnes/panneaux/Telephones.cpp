@@ -1,0 +1,69 @@
+#include "screens/personnes/panneaux/Telephones.h"
+
+#include "screens/personnes/panneaux/TexteRogne.h"
+
+#include <utility>
+
+namespace orv {
+
+void TTelephones::Changer(QString& AChamp, const QString& AValeur)
+{
+    const QString v = RognerTexte(AValeur);
+    if (v == AChamp)
+        return;
+    AChamp = v;
+    Notifier();
+}
+
+void TTelephones::SetAccepteSMS(bool AValeur)
+{
+    if (AValeur == FSMS)
+        return;
+    FSMS = AValeur;
+    Notifier();
+}
+
+void TTelephones::Notifier()
+{
+    // A copy: the handler may replace itself.
+    if (const auto surModification = SurModification)
+        surModification(*this);
+}
+
+bool TTelephones::AucunTelephone() const
+{
+    return RognerTexte(FFixe.numero).isEmpty() && RognerTexte(FMobile.numero).isEmpty() &&
+           RognerTexte(FBureau.numero).isEmpty();
+}
+
+bool TTelephones::AucunIndicatif() const
+{
+    return RognerTexte(FFixe.indicatif).isEmpty() && RognerTexte(FMobile.indicatif).isEmpty() &&
+           RognerTexte(FBureau.indicatif).isEmpty();
+}
+
+const TypeTelephone& TTelephones::Telephone(TypeGenreTelephone AGenre) const
+{
+    switch (AGenre) {
+    case TypeGenreTelephone::TGTPortable: return FMobile;
+    case TypeGenreTelephone::TGTBureau: return FBureau;
+    default: return FFixe;
+    }
+}
+
+TypeTelephone& TTelephones::Telephone(TypeGenreTelephone AGenre)
+{
+    return const_cast<TypeTelephone&>(std::as_const(*this).Telephone(AGenre));
+}
+
+void TTelephones::SetNumeroDuGenre(TypeGenreTelephone AGenre, const QString& AValeur)
+{
+    Telephone(AGenre).numero = RognerTexte(AValeur);
+}
+
+void TTelephones::SetIndicatifDuGenre(TypeGenreTelephone AGenre, const QString& AValeur)
+{
+    Telephone(AGenre).indicatif = RognerTexte(AValeur);
+}
+
+} // namespace orv
