@@ -1,7 +1,8 @@
 // The course sheet window in the program over a copy of the reference base: two courses of the
 // test's own put in the main sheet, the menu command "Réactiver la fiche cours" shows the window,
 // a tool window of the main form, titled with the two courses; hidden, the command shows it again.
-// A teacher line of the sheet removed with the keyboard reaches the program's removal.
+// A teacher line of the sheet removed with the keyboard leaves the course in the base. Closing the
+// base hides the window: it shows nothing of a closed base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -22,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +161,40 @@ TEST(FicheCoursBaseOuverte, EnseignantRetireParLaToucheSuppr)
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(vu);
+}
+
+TEST(FicheCoursBaseOuverte, FermerLaBaseCacheLaFiche)
+{
+    test::TProgrammeSurBaseEssai programme(mrNo); // closing: nothing saved
+    ASSERT_TRUE(programme.Preparer());
+    bool montree = false, cachee = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        ASSERT_NE(app, nullptr);
+        TContexteOperationsCoursProgramme* operations = programme.Operations();
+        ASSERT_NE(operations, nullptr);
+        uint32_t cours = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            cours = CoursDeLaFiche(ABase, 0);
+            t->Commit();
+        }
+        TypeFicheCours* fiche = operations->FicheCours();
+        ASSERT_NE(fiche, nullptr);
+        fiche->AjouterLesCours({cours});
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdReactiverFicheCoursClick);
+        QApplication::processEvents();
+        QPointer<TFicheCours> fenetre = operations->Ecrans().FicheCours()->Fenetre();
+        ASSERT_FALSE(fenetre.isNull());
+        montree = fenetre->isVisible();
+
+        app->FicheMenus()->Executer(TypeCommandeMenu::CmdFermerBaseClick);
+        QApplication::processEvents();
+        // Hidden, or gone with the worlds of the closed base.
+        cachee = fenetre.isNull() || !fenetre->isVisible();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(montree);
+    EXPECT_TRUE(cachee);
 }
