@@ -160,7 +160,13 @@ protected:
                              {QStringLiteral("SupConstDiplome2"), QStringLiteral("Promotion")},
                              {QStringLiteral("SupConstSalle1"), QStringLiteral("Salle")},
                              {QStringLiteral("SupConstEnseignant1"), QStringLiteral("Enseignant")},
-                             {QStringLiteral("SupConstNon_placé3"), QStringLiteral("non placé")}});
+                             {QStringLiteral("SupConstNon_placé3"), QStringLiteral("non placé")},
+                             {QStringLiteral("SupConstLundi"), QStringLiteral("lundi")},
+                             {QStringLiteral("SupConstMardi"), QStringLiteral("mardi")},
+                             {QStringLiteral("SupConstMercredi"), QStringLiteral("mercredi")},
+                             {QStringLiteral("SupConstJeudi"), QStringLiteral("jeudi")},
+                             {QStringLiteral("SupConstVendredi"), QStringLiteral("vendredi")},
+                             {QStringLiteral("SupConstSamedi"), QStringLiteral("samedi")}});
     }
 
     // The dialog prepared for the cell, as its showing does.
@@ -302,6 +308,8 @@ TEST_F(EcrDetailCours, SuiviHebdomadaireDureeMoyenneDuCoursMobile)
     Fiche(B.T1, TBaseEssaiVide::Semaines(1, 10));
     EXPECT_EQ(FFiche->TexteCellule(TypeColonneDetailCours::DureeMoyenne, Rang(B.Place)), QString());
     EXPECT_FALSE(FFiche->TexteCellule(TypeColonneDetailCours::Duree, Rang(B.Place)).isEmpty());
+    // A placed course names its day (the day names are translated texts).
+    EXPECT_FALSE(FFiche->TexteCellule(TypeColonneDetailCours::Place, Rang(B.Place)).trimmed().isEmpty());
 }
 
 TEST_F(EcrDetailCours, DureeMoyenneAvecLeResteSurLesPremieresSemaines)
