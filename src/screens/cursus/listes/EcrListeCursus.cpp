@@ -124,7 +124,12 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
                && L.FNiveauCumul != NiveauEnteteRubrique;
     };
     FListeCursus->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { ListeCursusSurTrierColonnes(); };
-    FListeCursus->SurTerminerEdition = [this](TOzMStringList*) { MettreAJourSelection(true); };
+    FListeCursus->SurTerminerEdition = [this](TOzMStringList*) {
+        // An input that went on line after line ends here: the frozen order goes.
+        if (FTableAffichage)
+            FTableAffichage->SetModeEdition(false);
+        MettreAJourSelection(true);
+    };
     FListeCursus->SurTerminerCreation = [this](TOzMStringList*) {
         MettreAJourSelection(true);
         return true;
@@ -558,7 +563,8 @@ void TFicheListeCursus::BtnFamilleClick()
 {
     if (TerminerSaisie())
         return;
-    FMonde.ChoisirFamilleDansPopUp(FBtnFamille->mapToGlobal(QPoint(0, FBtnFamille->height())), true);
+    FMonde.ChoisirFamilleDansPopUp(FBtnFamille->mapToGlobal(QPoint(0, FBtnFamille->height())),
+                                   FMonde.Acces() == TypeAcces::Modification);
     ActualiserListeCursus(true);
 }
 

@@ -79,8 +79,8 @@ struct IMondeListeCursus
     // The sub-families dialog of the selected cursus, the owner dialog; true when confirmed.
     virtual bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) = 0;
     virtual bool ChoisirProprietaire(TSXSkinListe& AListe) = 0;
-    // The family pop-up at that screen point ("Nouveau" first when asked and the session may
-    // modify).
+    // The family pop-up at that screen point, with its first item "Nouveau" when asked (only
+    // while the session may modify).
     virtual void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) = 0;
     // The cursus's visibility for the connected user, switched.
     virtual void BasculerVisibilite(uint32_t ACursus) = 0;
