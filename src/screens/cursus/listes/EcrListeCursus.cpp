@@ -12,6 +12,7 @@
 #include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SuppressionCursus.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
@@ -59,13 +60,13 @@ Col ColonneCursusDeNom(const QString& ANom)
 
 } // namespace
 
-void SupprimerCursusSelectionnes(IMondeListeCursus& AMonde)
+void SupprimerCursusSelectionnes(const std::function<void()>& AActualiser)
 {
     const std::vector<uint32_t> cursus = EntreeCursus().Selection.CopierVersTableau();
-    if (cursus.empty())
-        return;
-    (void)AMonde.SupprimerCursus(cursus);
-    AMonde.RafraichirAffichageCourant(true);
+    if (!cursus.empty())
+        (void)SupprimerCursusAvecConfirmation(cursus, AActualiser);
+    if (AActualiser)
+        AActualiser();
 }
 
 TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& AMonde)

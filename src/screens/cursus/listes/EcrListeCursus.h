@@ -114,8 +114,9 @@ private:
     std::unique_ptr<TAffichageListeCursus> FTableAffichage;
 };
 
-// Deletes the cursus of the shared GL_Cursus selection after confirmation (through the world's
-// deletion) and refreshes the current display; the menus' deletion of the selection.
-void SupprimerCursusSelectionnes(IMondeListeCursus& AMonde);
+// Deletes the cursus of the shared GL_Cursus selection after confirmation (cursus in use and
+// vanished ones are never sent to the service), then refreshes the current display
+// (AActualiser, may be empty); the menus' deletion of the selection.
+void SupprimerCursusSelectionnes(const std::function<void()>& AActualiser);
 
 } // namespace orv
