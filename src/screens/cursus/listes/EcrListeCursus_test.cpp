@@ -6,6 +6,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -140,6 +141,13 @@ public:
     QString TexteSaisi;
     QStringList Journal;
 };
+
+TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> e;
+    e.AffecterValeurs(ANumeros);
+    return e;
+}
 
 void LibererEcranCursus(QWidget* ACadre)
 {
@@ -358,6 +366,25 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Cursus);
     LibererEcranCursus(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
+}
+
+// How a grouped list looks: the headings in bold across the line, the cursus of no sub-family
+// last, the name of a cursus without module nor subject in red, the selected line.
+TEST_F(ListeCursusEcran, ImageDUneListeGroupee)
+{
+    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.IdentFamille = 7;
+    M.Cumul = true;
+    const uint32_t doctorat = Cursus(QStringLiteral("Doctorat"));
+    M.SousFamilles[Licence] = {1};
+    M.SousFamilles[Master] = {2};
+    M.SousFamilles[doctorat] = {};
+    M.Visibles = {Licence, doctorat};
+    Creer();
+    Ecran->show();
+    Ecran->SetSelection(EnsembleDe({Master}));
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("liste_cursus_groupee")));
 }
 
 } // namespace

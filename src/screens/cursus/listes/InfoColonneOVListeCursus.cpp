@@ -119,15 +119,16 @@ void TInfoColonneOVListeCursus::DessinerCelluleSur(TCanevas& ACanevas, TypeInfos
     if (L.FNiveauCumul == NiveauEnteteRubrique) {
         // One bold band across the line, on the skin's light colour, its name in the first
         // column shown.
+        // Each cell of the line draws its slice of one text laid from the line's first cell.
         ACanevas.CouleurPinceau = FListeCursus.CouleurNonEditable();
         ACanevas.RemplirRectangle(ACellule.Rect);
-        if (ACellule.Col == OzmStringList->FixedCols()) {
-            ACanevas.Police.setBold(true);
-            const QRect r(ACellule.Rect.left() + MargeTexteRubriqueCursus, ACellule.Rect.top(),
-                          std::max(OzmStringList->width(), ACellule.Rect.width()), ACellule.Rect.height());
-            ACanevas.DessinerTexte(r, DT_LEFT | DT_VCENTER | DT_SINGLELINE, L.Rubriques);
-            ACanevas.Police.setBold(false);
-        }
+        const QRect premiere = OzmStringList->CellRect(OzmStringList->FixedCols(), ACellule.Row);
+        const int32_t gauche = premiere.isEmpty() ? ACellule.Rect.left() : premiere.left();
+        ACanevas.Police.setBold(true);
+        const QRect r(gauche + MargeTexteRubriqueCursus, ACellule.Rect.top(),
+                      std::max(OzmStringList->width(), ACellule.Rect.right()) - gauche, ACellule.Rect.height());
+        ACanevas.DessinerTexte(r, DT_LEFT | DT_VCENTER | DT_SINGLELINE, L.Rubriques);
+        ACanevas.Police.setBold(false);
         return;
     }
     const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
