@@ -106,6 +106,29 @@ public:
             return a;
         return ARubrique == 0 ? TrouverLigne(NiveauLigneSimple, 0, ANumero) : nullptr;
     }
+    // Folds or unfolds the rubric, reaching only its heading and its rows (by index): the rows
+    // hidden leave the selection; recorded in the user's unfolded rubrics.
+    void PloyerOuDeployerLaRubriqueNumero(uint32_t ARubrique, bool AEstDeploye)
+    {
+        if (TArticle<T>* entete = ArticleRubrique(ARubrique); entete && entete->Contenu.FRubriqueDeployee != AEstDeploye) {
+            T e = entete->Contenu;
+            e.FRubriqueDeployee = AEstDeploye;
+            this->ModifierArticle(entete, e);
+        }
+        for (uint32_t n : NumerosLignesDeRubrique(ARubrique)) {
+            T ligne;
+            if (!this->TryGet(n, ligne) || (ligne.FVisible == AEstDeploye && ligne.FRubriqueDeployee == AEstDeploye))
+                continue;
+            ligne.FVisible = AEstDeploye;
+            ligne.FRubriqueDeployee = AEstDeploye;
+            if (!AEstDeploye)
+                this->Selection().Enlever(this->GetArticle(n));
+            this->ModifierArticle(n, ligne);
+        }
+        if (this->RubriquesDeployees)
+            this->RubriquesDeployees->DefinirDeployee(ARubrique, AEstDeploye);
+    }
+
     // The heading goes, and its rubric leaves the user's unfolded ones.
     void SupprimerRubrique(TArticle<T>* ARubrique)
     {

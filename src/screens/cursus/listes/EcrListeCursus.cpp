@@ -574,6 +574,11 @@ void TFicheListeCursus::AfficherInfos()
     if (!FTableAffichage)
         return;
     FListeCursus->LibelleSelection().SetCaption(QString::number(FTableAffichage->NombreCursusSelectionnes()));
+    // The extracted cursus over the usable ones.
+    const TContexteCursus& cursus = FMonde.Cursus();
+    FListeCursus->LibelleExtraction().SetCaption(QString::number(ListerCursusSelonFiltre(cursus, 0).size())
+                                                 + QStringLiteral(" / ")
+                                                 + QString::number(ListerCursusSelonFiltre(cursus, 2).size()));
     FTitre->setText(FSurAffichageCumulRubriques ? Txt_(u"EcrListeCursusTitreOrdonnesPar") : Txt_(u"SupConstCursus1"));
     FCBOrdonnerRubriques->setVisible(FSurAffichageCumulRubriques);
 }

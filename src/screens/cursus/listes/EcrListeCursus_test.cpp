@@ -5,6 +5,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
@@ -364,6 +365,10 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     EXPECT_FALSE(Ecran->SurAffichageCumulRubriques());
     EXPECT_FALSE(M.Cumul);
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Cursus);
+    // The counters: the extracted cursus over the usable ones.
+    M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, Master, false);
+    Ecran->ActualiserListeCursus(true);
+    EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     LibererEcranCursus(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
 }

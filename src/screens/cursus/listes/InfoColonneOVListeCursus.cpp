@@ -3,6 +3,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -10,6 +11,7 @@
 #include "screens/cursus/listes/MondeListeCursus.h"
 #include "screens/cursus/textes/RaccourcisServiceCursus.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesAdministreUtilisateur.h"
 
 #include <QWidget>
 
@@ -159,10 +161,17 @@ void TInfoColonneOVListeCursus::DessinerCelluleSur(TCanevas& ACanevas, TypeInfos
                                       CouleurProprietaireAbsent);
         break;
     }
-    case Col::ColCursusProfil:
-        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, false,
+    case Col::ColCursusProfil: {
+        // Grey once the owner's group left the users base.
+        TypeCopieUtilisateur copie;
+        const bool absent = !L.ProfilUtilisateur.isEmpty()
+                            && base.XiCopieUtilisateur()->TryGet(L.Cursus.Proprietaire, copie)
+                            && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
+                                copie.NoCopieGroupe);
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, absent,
                                       CouleurProprietaireAbsent);
         break;
+    }
     case Col::ColCursusVisible:
         DessinerIconeOeil(ACanevas, ACellule, L.Visible);
         break;
