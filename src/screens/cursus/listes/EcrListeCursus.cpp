@@ -137,8 +137,10 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
     };
     FListeCursus->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                      int32_t AY) {
-        if (ABouton == Qt::LeftButton)
-            ListeCursusMouseUp(FListeCursus->Liste()->MouseCoord(AX, AY).Y, false);
+        if (ABouton == Qt::LeftButton) {
+            const TListCoord cellule = FListeCursus->Liste()->MouseCoord(AX, AY);
+            ListeCursusMouseUp(cellule.X, cellule.Y, false);
+        }
     };
     FListeCursus->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         bool toujours = false;
@@ -513,7 +515,7 @@ void TFicheListeCursus::ListeCursusSurTrierColonnes()
 
 // ---- mouse and buttons
 
-void TFicheListeCursus::ListeCursusMouseUp(int32_t ARow, bool ADoubleClic)
+void TFicheListeCursus::ListeCursusMouseUp(int32_t ACol, int32_t ARow, bool ADoubleClic)
 {
     TBaseXiOV& base = FMonde.Cursus().Base;
     const std::vector<uint32_t> selection = EntreeCursus().Selection.CopierVersTableau();
@@ -524,6 +526,20 @@ void TFicheListeCursus::ListeCursusMouseUp(int32_t ARow, bool ADoubleClic)
             MettreAJourLignesDe(selection, false);
             return;
         }
+    // The family column's title: the family pop-up under it, the cells' hints off meanwhile.
+    TOzMStringList* grille = FListeCursus->Liste();
+    const auto* colonne = ACol >= 0 ? dynamic_cast<const TInfoColonneOVListeCursus*>(
+                                          grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)))
+                                    : nullptr;
+    if (ARow == 0 && colonne && colonne->Genre() == Col::ColCursusFamille) {
+        const bool hints = grille->ShowOzMHint;
+        grille->ShowOzMHint = false;
+        const QRect titre = grille->CellRect(ACol, 0);
+        FMonde.ChoisirFamilleDansPopUp(grille->mapToGlobal(titre.bottomLeft()), FMonde.Acces() == TypeAcces::Modification);
+        grille->ShowOzMHint = hints;
+        ActualiserListeCursus(true);
+        return;
+    }
     if (ADoubleClic || !FTableAffichage)
         return;
     TypeAffichageListeCursus L;

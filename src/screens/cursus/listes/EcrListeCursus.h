@@ -75,8 +75,9 @@ public:
     bool ListeCursusSurRequeteCreation();
     void ListeCursusSurSuppression();
     void ListeCursusSurTrierColonnes();
-    // A left button released over a line (ADoubleClic: the release ends a double click).
-    void ListeCursusMouseUp(int32_t ARow, bool ADoubleClic);
+    // A left button released over a cell (ADoubleClic: the release ends a double click): the
+    // family column's title opens the family pop-up, a heading folds or unfolds.
+    void ListeCursusMouseUp(int32_t ACol, int32_t ARow, bool ADoubleClic);
     void BoutonCumulClick();
     void CBOrdonnerRubriquesChange();
     void BtnFamilleClick();

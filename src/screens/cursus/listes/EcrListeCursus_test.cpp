@@ -276,10 +276,13 @@ TEST_F(ListeCursusEcran, DroitsEtConsultation)
         EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
         Ecran->SupprimerSelection();
         EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.Supprime);
-        // The family pop-up offers "Nouveau" only to a session that may modify.
+        // The family pop-up, from its button or the family column's title, offers "Nouveau" only
+        // to a session that may modify.
         M.Journal.clear();
         Ecran->BtnFamilleClick();
-        EXPECT_EQ(M.Journal.contains(QStringLiteral("PopUp:Nouveau")), c.Acces == TypeAcces::Modification);
+        Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
+        EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
         // In consultation the name input does nothing: no input, no beep.
         M.Journal.clear();
         M.TexteSaisi = QStringLiteral("Autre");
@@ -353,7 +356,7 @@ TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
     EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Licence});
     // A click on the heading folds it.
     const uint32_t avant = Table().NombreArticlesVisibles();
-    Ecran->ListeCursusMouseUp(Grille().FixedRows(), false);
+    Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
     EXPECT_EQ(Table().NombreArticlesVisibles(), avant - 1);
 }
 
