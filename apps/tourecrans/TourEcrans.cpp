@@ -8,7 +8,10 @@
 // run could not start.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
-//                   [--ecran TFicRechercheSallesLibres]
+//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus]
+//
+// --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
+// tab is visited on a base that has them off.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -20,10 +23,13 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "printing/listes/DefinitionImpression.h"
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
 
 #include <QApplication>
@@ -54,6 +60,7 @@ struct TOptionsTour
     bool Cliquer = false;
     bool Photos = false;
     QStringList Ecrans;
+    bool ModulesCursus = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -130,14 +137,16 @@ int main(int argc, char** argv)
     const QCommandLineOption ecran(QStringLiteral("ecran"),
                                    QStringLiteral("Échouer si aucun affichage ne montre cet écran construit."),
                                    QStringLiteral("classe"));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran});
+    const QCommandLineOption modulesCursus(QStringLiteral("modules-cursus"),
+                                           QStringLiteral("Activer les modules et cursus de la copie."));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
         return 2;
     }
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran)};
+                               ligne.values(ecran), ligne.isSet(modulesCursus)};
 
     // The program works on a copy in a folder of its own: the base, the users file, the
     // single-instance marks.
@@ -182,6 +191,9 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &garde, [&] {
         const INetBase* net = DonnerListeNetBases().GetNetBase(0);
         TEcranPrincipalRiredivod* principal = application->EcranPrincipal();
+        if (options.ModulesCursus)
+            if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
+                ouverte->ParametresConfiguration()->FModulesEtCursusActives = true;
         if (!net || !net->GetEstChargee() || !principal)
             std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
         else if (!Parcourir(*principal, options, bilan))

@@ -4,6 +4,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
 
 namespace orv {
 
@@ -63,7 +64,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerModules()
 
 void TEcransSuppressionSelectionProgramme::SupprimerCursus()
 {
-    Indisponible(QStringLiteral("Supprimer les cursus sélectionnés"));
+    // The caller refreshes the current display afterwards.
+    SupprimerCursusSelectionnes({});
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerDemandes()

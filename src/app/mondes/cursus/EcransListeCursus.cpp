@@ -1,0 +1,52 @@
+#include "app/mondes/cursus/EcransListeCursus.h"
+
+#include "app/mondes/cursus/MondeListeCursusProgramme.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TEcransListeCursus::TEcransListeCursus(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+{
+    TFicheListeCursus::Enregistrer(FRegistre, [this]() -> IMondeListeCursus* { return Monde(); });
+}
+
+TEcransListeCursus::~TEcransListeCursus()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeCursus::NomClasse));
+}
+
+TMondeListeCursusProgramme* TEcransListeCursus::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+void TEcransListeCursus::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransListeCursus::Fermer()
+{
+    FMonde.reset();
+    FBaseOuverte = false;
+}
+
+void TEcransListeCursus::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return;
+    FMonde = std::make_unique<TMondeListeCursusProgramme>(*base, *parametres);
+}
+
+} // namespace orv

@@ -1,0 +1,45 @@
+#pragma once
+// TEcransListeCursus: the cursus list in the program. Made once by start-up, it registers the
+// cursus list's frame class ("TFicheListeCursus") with a factory that hands the screen the world
+// of the open base (TMondeListeCursusProgramme), makes that world when a base has opened and
+// frees it before the base closes; between bases the tab shows the registry's labelled
+// placeholder. The class is withdrawn when this object goes.
+//
+//   FEcransListeCursus = std::make_unique<TEcransListeCursus>(registre);
+//   FEcransListeCursus->Ouvrir();    // a base has opened
+//   FEcransListeCursus->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include <memory>
+
+namespace orv {
+
+class TMondeListeCursusProgramme;
+class TRegistreClassesCadres;
+
+class TEcransListeCursus
+{
+public:
+    // ARegistre outlives this object.
+    explicit TEcransListeCursus(TRegistreClassesCadres& ARegistre);
+    ~TEcransListeCursus();
+    TEcransListeCursus(const TEcransListeCursus&) = delete;
+    TEcransListeCursus& operator=(const TEcransListeCursus&) = delete;
+
+    // The world of the open base (made at the first request when the user's settings were not
+    // loaded yet at the opening); null while no base is open.
+    TMondeListeCursusProgramme* Monde();
+
+    void Ouvrir();
+    void Fermer();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    std::unique_ptr<TMondeListeCursusProgramme> FMonde;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv

@@ -1,0 +1,245 @@
+#include "app/mondes/cursus/MondeListeCursusProgramme.h"
+
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/matieres/Famille.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/SuppressionCursus.h"
+#include "screens/cursus/listes/AffichageListeCursus.h"
+#include "screens/listes/ressources/RubriquesDeployeesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneCursus;
+
+TSupNetBaseUtilisateur* NetBaseCursus()
+{
+    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+}
+
+TVisibiliteElements* VisibiliteCursus()
+{
+    TSupNetBaseUtilisateur* net = NetBaseCursus();
+    return net ? TableVisibiliteElements(*net, TypeElementVisible::Cursus) : nullptr;
+}
+
+TCatalogueColonnes* CatalogueCursus()
+{
+    TSupNetBaseUtilisateur* net = NetBaseCursus();
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+IPtr<IMoteurAffichage> MoteurListeCursus()
+{
+    return DonnerExtension<IMoteurAffichage>();
+}
+
+} // namespace
+
+TMondeListeCursusProgramme::TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+      FRubriques(std::make_unique<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Cursus))
+{
+    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, [](uint32_t ACursus) {
+                                                                      const TVisibiliteElements* v = VisibiliteCursus();
+                                                                      return v == nullptr || v->EstVisibleSelonFiltrage(ACursus);
+                                                                  }});
+}
+
+TMondeListeCursusProgramme::~TMondeListeCursusProgramme() = default;
+
+void TMondeListeCursusProgramme::RenseignerContexteTable(TContexteAffichageListeCursus& AContexte)
+{
+    TRubriquesDeployeesParametres* rubriques = FRubriques.get();
+    AContexte.Rubriques = rubriques;
+    AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
+}
+
+TypeAcces TMondeListeCursusProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+bool TMondeListeCursusProgramme::DroitCreationCursus()
+{
+    return DroitUtilisateurCreationDeCursus();
+}
+
+bool TMondeListeCursusProgramme::DroitModificationCursus()
+{
+    return DroitUtilisateurModificationDeCursus();
+}
+
+bool TMondeListeCursusProgramme::DroitSuppressionCursus()
+{
+    return DroitUtilisateurSuppressionDeCursus();
+}
+
+TypeColonneCursus TMondeListeCursusProgramme::ColonneTri()
+{
+    const uint8_t rang = FParametres.TriAffichage.ChampsListeCursus;
+    return rang >= uint8_t(Col::ColCursusCode) && rang <= uint8_t(Col::ColCursusVisible) ? Col(rang)
+                                                                                         : Col::ColCursusLibelle;
+}
+
+void TMondeListeCursusProgramme::DefinirColonneTri(TypeColonneCursus AColonne)
+{
+    FParametres.TriAffichage.ChampsListeCursus = uint8_t(AColonne);
+    FParametres.SetSontModifies(true);
+}
+
+bool TMondeListeCursusProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cursus);
+}
+
+void TMondeListeCursusProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Cursus, AValeur);
+}
+
+uint32_t TMondeListeCursusProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Cursus);
+}
+
+void TMondeListeCursusProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Cursus, AIdent);
+}
+
+uint32_t TMondeListeCursusProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Cursus);
+}
+
+std::vector<TFamilleCursusListe> TMondeListeCursusProgramme::FamillesCursus()
+{
+    std::vector<TFamilleCursusListe> familles;
+    for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cursus)) {
+        TypeFamille f;
+        if (FBase.XiFamille()->TryGet(n, f))
+            familles.push_back({n, f.Ident, f.Nom});
+    }
+    // The families' order: by name.
+    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleCursusListe& A, const TFamilleCursusListe& B) {
+        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
+    });
+    return familles;
+}
+
+TEnsembleColonnesLignes TMondeListeCursusProgramme::ColonnesVisibles()
+{
+    TEnsembleColonnesLignes visibles;
+    if (TCatalogueColonnes* catalogue = CatalogueCursus()) {
+        const uint16_t bits = ColonnesCursusVisibles(*catalogue);
+        for (int32_t c = 0; c <= int32_t(Col::ColCursusVisible); ++c)
+            if ((bits & (1u << c)) != 0)
+                visibles.Inclure(c);
+    } else {
+        for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
+            visibles.Inclure(c);
+    }
+    return visibles;
+}
+
+void TMondeListeCursusProgramme::AppliquerColonnes(TSXSkinListe& AListe)
+{
+    TCatalogueColonnes* catalogue = CatalogueCursus();
+    if (!catalogue)
+        return;
+    TListeSkinneeCatalogue liste(AListe);
+    const QString tri = AppliquerCatalogueColonnes(
+        *catalogue, liste, TypeEnumereListe::ListeAffichageCursus, TypeGenreResolution::Taille1024X768,
+        QString::fromLatin1(NomColonneCursus(ColonneTri())), QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle)));
+    for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
+        if (tri == QLatin1String(NomColonneCursus(Col(c))) && Col(c) != ColonneTri())
+            DefinirColonneTri(Col(c));
+}
+
+// The list customisation dialog is not built yet: the list keeps its columns.
+void TMondeListeCursusProgramme::PersonnaliserColonnes(TSXSkinListe&) {}
+
+void TMondeListeCursusProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeListeCursusProgramme::Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+// The engine redraws the current display whole; the primary list draws itself as well.
+void TMondeListeCursusProgramme::RafraichirAffichageCourant(bool)
+{
+    if (IPtr<IMoteurAffichage> moteur = MoteurListeCursus())
+        moteur->Rafraichir();
+}
+
+bool TMondeListeCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                             int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
+                                             QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
+}
+
+// The dialog that files the selected cursus under sub-families is not built yet.
+bool TMondeListeCursusProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
+{
+    return false;
+}
+
+// The owner dialog of the lists is not built yet.
+bool TMondeListeCursusProgramme::ChoisirProprietaire(TSXSkinListe&)
+{
+    return false;
+}
+
+void TMondeListeCursusProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Cursus, AAvecNouveau, 0, APoint);
+}
+
+void TMondeListeCursusProgramme::BasculerVisibilite(uint32_t ACursus)
+{
+    if (TVisibiliteElements* v = VisibiliteCursus()) {
+        (void)v->ModifierVisibilite(ACursus, !v->EstVisible(ACursus));
+        FParametres.SetSontModifies(true);
+    }
+}
+
+// The cursus detail frame shows beside the list on the cursus display of the modules tab.
+bool TMondeListeCursusProgramme::DetailCursusExiste()
+{
+    IPtr<IMoteurAffichage> moteur = MoteurListeCursus();
+    return moteur && moteur->DonnerIDAffichageCourant(1) == QLatin1String("MODULESCURSUS")
+           && moteur->DonnerIDAffichageCourant(2) == QLatin1String("CURSUS");
+}
+
+bool TMondeListeCursusProgramme::SupprimerCursus(const std::vector<uint32_t>& ACursus)
+{
+    return SupprimerCursusAvecConfirmation(ACursus, [this] { RafraichirAffichageCourant(true); });
+}
+
+} // namespace orv

@@ -1,0 +1,64 @@
+#pragma once
+// TMondeListeCursusProgramme: the cursus list's world over the open base: the connected user's
+// settings, rights and session access, the cursus visibility of his settings file, the column
+// catalogue, the skinned boxes and in-place input, the family pop-up of the global data module
+// and the display engine. TEcransListeCursus makes it when a base has opened and frees it
+// before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/listes/MondeListeCursus.h"
+
+#include <memory>
+
+namespace orv {
+
+class TParametresUtilisateur;
+class TRubriquesDeployeesParametres;
+
+class TMondeListeCursusProgramme : public IMondeListeCursus
+{
+public:
+    // Both arguments outlive this object.
+    TMondeListeCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListeCursusProgramme() override;
+
+    const TContexteCursus& Cursus() override { return *FContexte; }
+    void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override;
+    TypeAcces Acces() override;
+    bool DroitCreationCursus() override;
+    bool DroitModificationCursus() override;
+    bool DroitSuppressionCursus() override;
+    TypeColonneCursus ColonneTri() override;
+    void DefinirColonneTri(TypeColonneCursus AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    std::vector<TFamilleCursusListe> FamillesCursus() override;
+    TEnsembleColonnesLignes ColonnesVisibles() override;
+    void AppliquerColonnes(TSXSkinListe& AListe) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+    void Bip() override;
+    void Message(const QString& AMessage, const QString& ATitre) override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
+    bool ChoisirProprietaire(TSXSkinListe& AListe) override;
+    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
+    void BasculerVisibilite(uint32_t ACursus) override;
+    bool DetailCursusExiste() override;
+    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TContexteCursus> FContexte;
+    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
+};
+
+} // namespace orv

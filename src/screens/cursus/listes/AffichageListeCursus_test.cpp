@@ -1,0 +1,212 @@
+// The cursus list's rows on a base built in the test, the families answered by the test: the
+// red name of an empty cursus, the family sort, the owner's hint, columns newly shown, the
+// heading of the cursus of no sub-family and the extraction.
+
+#include "screens/cursus/listes/AffichageListeCursus.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/cursus/RessourceCursus.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace orv {
+namespace {
+
+using Col = TypeColonneCursus;
+
+class TRubriquesCursusEssai : public IRubriquesDeployees
+{
+public:
+    void DefinirDeployee(uint32_t ARubrique, bool ADeployee) override
+    {
+        if (ADeployee)
+            Deployees.insert(ARubrique);
+        else
+            Deployees.erase(ARubrique);
+    }
+    std::set<uint32_t> Deployees{0, 1, 2};
+};
+
+class AffichageListeCursus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{"SupConstSans_rubrique2", "Sans rubrique"},
+                                         {"SupConstUtilisateurOuProfilPasUtilisateurReseau",
+                                          "%s n'est plus un utilisateur ou un profil du réseau"}}));
+        Contexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
+        Contexte.SousFamillesDuCursus = [this](uint32_t AFamille, uint32_t ACursus) {
+            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
+        };
+        Contexte.NomSousFamille = [this](uint32_t S) { return NomsSousFamilles[S]; };
+        Contexte.TexteSousFamilles = [this](uint32_t, uint32_t ACursus) {
+            QStringList noms;
+            for (uint32_t s : SousFamilles[ACursus])
+                noms << NomsSousFamilles[s];
+            return noms.join(QStringLiteral(", "));
+        };
+        Contexte.CursusVisible = [](uint32_t) { return true; };
+        Contexte.CopieUtilisateurExiste = [this](uint32_t C) { return UtilisateursPresents.count(C) != 0; };
+        Contexte.CopieGroupeExiste = [](uint32_t) { return true; };
+        Contexte.RubriqueDeployee = [this](uint32_t R) { return Memo.Deployees.count(R) != 0; };
+        Contexte.Rubriques = &Memo;
+    }
+    uint32_t Cursus(const QString& ALibelle, uint32_t AProprietaire = 0, bool AExtrait = true)
+    {
+        TypeCursus c;
+        F.Base->XiCursus()->InitialiserArticle(c);
+        c.Libelle = ALibelle;
+        c.Code = ALibelle.left(3);
+        c.Proprietaire = AProprietaire;
+        const uint32_t n = F.Base->XiCursus()->CreerCS(c);
+        P.MarquerExtrait(TypeEnsembleExtraits::Cursus, n, AExtrait);
+        return n;
+    }
+    uint32_t CopieUtilisateur(const QString& ANom)
+    {
+        TypeCopieUtilisateur u;
+        F.Base->XiCopieUtilisateur()->InitialiserArticle(u);
+        u.Nom = ANom;
+        return F.Base->XiCopieUtilisateur()->CreerCS(u);
+    }
+    std::vector<uint32_t> Ordre(TAffichageListeCursus& L)
+    {
+        std::vector<uint32_t> r;
+        for (uint32_t rang = 1; rang <= L.NombreArticlesVisibles(); ++rang)
+            r.push_back(L.NumeroDuRang(rang));
+        return r;
+    }
+
+    test::TBaseEssaiVide F;
+    test::TParametresUtilisateurEssai P;
+    test::TTraductionsEssai Traductions;
+    TContexteCursus C{*F.Base, P, {}};
+    TContexteAffichageListeCursus Contexte{C};
+    TRubriquesCursusEssai Memo;
+    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
+    std::map<uint32_t, QString> NomsSousFamilles{{1, QStringLiteral("Licences")}, {2, QStringLiteral("Masters")}};
+    std::set<uint32_t> UtilisateursPresents;
+    const TEnsembleColonnesLignes Visibles{Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille,
+                                           Col::ColCursusProprietaire};
+};
+
+TEST_F(AffichageListeCursus, UnCursusVideEstEnCouleurJusquAUnModule)
+{
+    const uint32_t vide = Cursus(QStringLiteral("Licence"));
+    TAffichageListeCursus L(Col::ColCursusLibelle, Visibles, Contexte);
+    L.Initialiser(0, 1, false, false);
+    TypeAffichageListeCursus ligne;
+    ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
+    EXPECT_TRUE(ligne.AvecCouleur);
+
+    TypeModule m;
+    F.Base->XiModule()->InitialiserArticle(m);
+    m.Libelle = QStringLiteral("Algèbre");
+    TypeRelationCursusModule r;
+    F.Base->XiRelationCursusModule()->InitialiserArticle(r);
+    r.NumeroCursus = vide;
+    r.NumeroModule = F.Base->XiModule()->CreerCS(m);
+    ASSERT_NE(F.Base->XiRelationCursusModule()->CreerCS(r), 0u);
+    L.MettreAJourLignes({vide});
+    ASSERT_TRUE(L.GetElementDeRang(1, true, ligne));
+    EXPECT_FALSE(ligne.AvecCouleur);
+}
+
+TEST_F(AffichageListeCursus, TriParFamilleLesCursusSansSousFamilleEnDernier)
+{
+    const uint32_t aucun = Cursus(QStringLiteral("Aucun"));
+    const uint32_t master = Cursus(QStringLiteral("Master"));
+    const uint32_t licence = Cursus(QStringLiteral("Licence"));
+    SousFamilles[master] = {2};
+    SousFamilles[licence] = {1};
+    TAffichageListeCursus L(Col::ColCursusFamille, Visibles, Contexte);
+    L.Initialiser(7, 1, false, false);
+    EXPECT_EQ(Ordre(L), (std::vector<uint32_t>{licence, master, aucun}));
+    // Type-ahead on the family column.
+    EXPECT_EQ(L.GetRangPourParseur(QStringLiteral("mas")), 2);
+}
+
+TEST_F(AffichageListeCursus, GroupementRubriqueZeroNommeeEtEnDernier)
+{
+    const uint32_t aucun = Cursus(QStringLiteral("Aucun"));
+    const uint32_t licence = Cursus(QStringLiteral("Licence"));
+    SousFamilles[licence] = {1, 2};
+    TAffichageListeCursus L(Col::ColCursusLibelle, Visibles, Contexte);
+    L.Initialiser(7, 1, true, false);
+    EXPECT_EQ(Ordre(L), (std::vector<uint32_t>{0, licence, 0, licence, 0, aucun}));
+    TypeAffichageListeCursus ligne;
+    ASSERT_TRUE(L.GetElementDeRang(5, true, ligne));
+    EXPECT_EQ(ligne.FNiveauCumul, NiveauEnteteRubrique);
+    EXPECT_EQ(ligne.Rubriques, QStringLiteral("Sans rubrique"));
+    bool toujours = false;
+    EXPECT_EQ(L.GetHint(QStringLiteral("ColCursusLibelle"), 5, toujours), QString());
+}
+
+TEST_F(AffichageListeCursus, IndicationDuProprietaire)
+{
+    const uint32_t present = CopieUtilisateur(QStringLiteral("Dupont"));
+    const uint32_t parti = CopieUtilisateur(QStringLiteral("Durand"));
+    UtilisateursPresents = {present};
+    Cursus(QStringLiteral("A sans"), 0);
+    Cursus(QStringLiteral("B présent"), present);
+    Cursus(QStringLiteral("C parti"), parti);
+    TAffichageListeCursus L(Col::ColCursusLibelle, Visibles, Contexte);
+    L.Initialiser(0, 1, false, false);
+
+    struct Cas
+    {
+        uint32_t Rang;
+        QString Attendu;
+        bool Toujours;
+    };
+    for (const Cas& cas : {Cas{1, QString(), false}, Cas{2, QStringLiteral("Dupont"), false},
+                           Cas{3, QStringLiteral("Durand n'est plus un utilisateur ou un profil du réseau"), true}}) {
+        bool toujours = false;
+        EXPECT_EQ(L.GetHint(QStringLiteral("ColCursusProprietaire"), cas.Rang, toujours), cas.Attendu) << cas.Rang;
+        EXPECT_EQ(toujours, cas.Toujours) << cas.Rang;
+    }
+}
+
+TEST_F(AffichageListeCursus, UneColonneAfficheeSeRemplitPartoutEtLExtractionCompte)
+{
+    const uint32_t licence = Cursus(QStringLiteral("Licence"));
+    const uint32_t master = Cursus(QStringLiteral("Master"));
+    const uint32_t cache = Cursus(QStringLiteral("Caché"), 0, false);
+    for (uint32_t c : {licence, master}) {
+        TypeRessourceCursus r;
+        F.Base->XiRessourceCursus()->InitialiserArticle(r);
+        r.NumeroRessource = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("P%1").arg(c));
+        r.NumeroCursus = c;
+        ASSERT_NE(F.Base->XiRessourceCursus()->CreerCS(r), 0u);
+    }
+    TAffichageListeCursus L(Col::ColCursusLibelle, Visibles, Contexte);
+    L.Initialiser(0, 1, false, false);
+    EXPECT_EQ(Ordre(L), (std::vector<uint32_t>{licence, master}));
+    EXPECT_EQ(L.NombreExtraitEtNonExtrait(), 3u);
+
+    TEnsembleColonnesLignes avecPromotions = Visibles;
+    avecPromotions.Inclure(Col::ColCursusPromotions);
+    L.SetColCursusVisibles(avecPromotions);
+    for (uint32_t n : L.NumerosArticles())
+        EXPECT_FALSE(L.GetArticle(n)->Contenu.PromotionsDuCursus.isEmpty()) << n;
+
+    // A cursus that is not extracted gets no row on update; once extracted it does.
+    L.MettreAJourLignes({cache});
+    EXPECT_EQ(L.RangDuNumero(cache), 0u);
+    P.MarquerExtrait(TypeEnsembleExtraits::Cursus, cache, true);
+    L.MettreAJourLignes({cache});
+    EXPECT_EQ(L.RangDuNumero(cache), 1u);
+}
+
+} // namespace
+} // namespace orv

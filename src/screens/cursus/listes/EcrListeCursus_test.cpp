@@ -1,0 +1,399 @@
+// The cursus list screen and its columns, offscreen on the real list control, over a small base
+// with a recording world and a cursus service of the test: rights and consultation, a refused
+// rename, the creation row, headings that cannot be selected, grouping without family, deletion.
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "platform/rtl/Exception.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServicesReglesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/listes/AffichageListeCursus.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
+#include "screens/cursus/listes/InfoColonneOVListeCursus.h"
+#include "screens/cursus/listes/MondeListeCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace orv {
+namespace {
+
+using Col = TypeColonneCursus;
+
+class TServiceCursusEcranEssai : public TObjetInterfacable, public virtual IServiceCursus
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
+    explicit TServiceCursusEcranEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
+    void Creer(const QString& ALibelle, const QString& ACode, uint32_t& ANumero) override
+    {
+        TypeCursus c;
+        FBase.XiCursus()->InitialiserArticle(c);
+        c.Libelle = ALibelle;
+        c.Code = ACode;
+        ANumero = FBase.XiCursus()->CreerCS(c);
+    }
+    void ModifierLibelle(uint32_t ANumero, const QString& ALibelle) override
+    {
+        if (ALibelle == QStringLiteral("Pris"))
+            throw Exception(QStringLiteral("Ce nom est déjà pris"));
+        TypeCursus c = FBase.XiCursus()->Get(ANumero);
+        c.Libelle = ALibelle;
+        FBase.XiCursus()->ModifierCS(ANumero, c);
+    }
+
+private:
+    TBaseXiOV& FBase;
+};
+
+class TMondeListeCursusEssai : public IMondeListeCursus
+{
+public:
+    const TContexteCursus& Cursus() override { return C; }
+    void RenseignerContexteTable(TContexteAffichageListeCursus& AContexte) override
+    {
+        AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
+        AContexte.SousFamillesDuCursus = [this](uint32_t AFamille, uint32_t ACursus) {
+            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[ACursus];
+        };
+        AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
+        AContexte.TexteSousFamilles = [](uint32_t, uint32_t) { return QString(); };
+        AContexte.CursusVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
+        AContexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
+        AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
+        AContexte.RubriqueDeployee = [](uint32_t) { return true; };
+    }
+    TypeAcces Acces() override { return AccesSession; }
+    bool DroitCreationCursus() override { return Creation; }
+    bool DroitModificationCursus() override { return Modification; }
+    bool DroitSuppressionCursus() override { return Suppression; }
+    TypeColonneCursus ColonneTri() override { return Tri; }
+    void DefinirColonneTri(TypeColonneCursus AColonne) override { Tri = AColonne; }
+    bool AffichageParCumul() override { return Cumul; }
+    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
+    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
+    uint32_t RangFamilleCourante() override { return 1; }
+    std::vector<TFamilleCursusListe> FamillesCursus() override { return Familles; }
+    TEnsembleColonnesLignes ColonnesVisibles() override
+    {
+        return {Col::ColCursusCode, Col::ColCursusLibelle, Col::ColCursusFamille, Col::ColCursusVisible};
+    }
+    void AppliquerColonnes(TSXSkinListe&) override {}
+    void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void Bip() override { Journal << QStringLiteral("Bip"); }
+    void Message(const QString& AMessage, const QString& ATitre) override
+    {
+        Journal << QStringLiteral("Message:") + AMessage + QStringLiteral("|") + ATitre;
+    }
+    void RafraichirAffichageCourant(bool) override {}
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+                     QString& ATexte) override
+    {
+        ATouche = TypeToucheDeValidation::tvRetour;
+        ATexte = TexteSaisi;
+        return true;
+    }
+    bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override { return false; }
+    bool ChoisirProprietaire(TSXSkinListe&) override { return false; }
+    void ChoisirFamilleDansPopUp(const QPoint&, bool AAvecNouveau) override
+    {
+        Journal << (AAvecNouveau ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp"));
+    }
+    void BasculerVisibilite(uint32_t ACursus) override
+    {
+        if (!Visibles.erase(ACursus))
+            Visibles.insert(ACursus);
+    }
+    bool DetailCursusExiste() override { return true; }
+    bool SupprimerCursus(const std::vector<uint32_t>& ACursus) override
+    {
+        Journal << QStringLiteral("Supprimer:%1").arg(ACursus.size());
+        return true;
+    }
+
+    test::TBaseEssaiVide F;
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*F.Base, P, {}};
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Creation = true, Modification = true, Suppression = true, Cumul = false;
+    TypeColonneCursus Tri = Col::ColCursusLibelle;
+    uint32_t IdentFamille = 0;
+    std::vector<TFamilleCursusListe> Familles;
+    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
+    std::set<uint32_t> Visibles;
+    QString TexteSaisi;
+    QStringList Journal;
+};
+
+TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> e;
+    e.AffecterValeurs(ANumeros);
+    return e;
+}
+
+void LibererEcranCursus(QWidget* ACadre)
+{
+    std::unique_ptr<QWidget> fin(ACadre);
+}
+
+class ListeCursusEcran : public ::testing::Test
+{
+protected:
+    ListeCursusEcran() { ReinitialiserInfosListes(); }
+    ~ListeCursusEcran() override
+    {
+        LibererEcranCursus(Ecran.data());
+        ReinitialiserInfosListes();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste"},
+                                         {"SupConstCreationModificationImpossible", "Modification impossible"},
+                                         {"SupConstSans_rubrique2", "Sans rubrique"}}));
+        Services.Enregistrer<IServiceCursus>(Service.get());
+        Licence = Cursus(QStringLiteral("Licence"));
+        Master = Cursus(QStringLiteral("Master"));
+    }
+    uint32_t Cursus(const QString& ALibelle)
+    {
+        TypeCursus c;
+        M.F.Base->XiCursus()->InitialiserArticle(c);
+        c.Libelle = ALibelle;
+        const uint32_t n = M.F.Base->XiCursus()->CreerCS(c);
+        M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, n, true);
+        return n;
+    }
+    TFicheListeCursus* Creer()
+    {
+        TFicheListeCursus* e = TImplFrameAffichage::Construire<TFicheListeCursus>(nullptr, M);
+        Ecran = e;
+        e->resize(900, 500);
+        QRect r(0, 0, 900, 500);
+        e->RetaillerAffichage(nullptr, r);
+        e->InitialiserListe();
+        e->ActualiserListeCursus(false);
+        return e;
+    }
+    TAffichageListeCursus& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    int32_t Ligne(uint32_t ACursus) { return int32_t(Table().RangDuNumero(ACursus)) + Grille().FixedRows() - 1; }
+    int32_t Colonne(Col AGenre)
+    {
+        const QString nom = QString::fromLatin1(NomColonneCursus(AGenre));
+        for (int32_t p = 1; p <= Grille().ColCount(); ++p)
+            if (Grille().NomColonneAffichee(p) == nom)
+                return p - 1;
+        return -1;
+    }
+    TInfoColonneOVListeCursus* InfoColonne(Col AGenre)
+    {
+        return dynamic_cast<TInfoColonneOVListeCursus*>(
+            Grille().Colonne(Grille().NumeroColonneParNom(QString::fromLatin1(NomColonneCursus(AGenre)))));
+    }
+    // Whether the input goes on to the next line.
+    bool Editer(Col AGenre, int32_t ALigne)
+    {
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        InfoColonne(AGenre)->AppliquerProcedureEdition(Colonne(AGenre), ALigne, touche, continuer);
+        return continuer;
+    }
+    std::vector<uint32_t> SelectionPartagee()
+    {
+        return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau();
+    }
+
+    test::TTraductionsEssai Traductions;
+    TMondeListeCursusEssai M;
+    test::TServicesReglesEssai Services{*M.F.Base};
+    IPtr<TServiceCursusEcranEssai> Service = CreerPartage<TServiceCursusEcranEssai>(*M.F.Base);
+    QPointer<TFicheListeCursus> Ecran;
+    uint32_t Licence = 0, Master = 0;
+};
+
+TEST_F(ListeCursusEcran, DroitsEtConsultation)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TypeAcces Acces;
+        bool Creation, Modification, Suppression;
+        // What the list allows.
+        int32_t LignesFixes;
+        bool Cree, ModifieLeNom, Supprime;
+    };
+    const Cas cas[] = {
+        {"tous les droits", TypeAcces::Modification, true, true, true, 2, true, true, true},
+        {"sans création", TypeAcces::Modification, false, true, true, 2, false, true, true},
+        {"sans modification", TypeAcces::Modification, true, false, true, 2, true, false, true},
+        {"sans suppression", TypeAcces::Modification, true, true, false, 2, true, true, false},
+        {"consultation", TypeAcces::Consultation, true, true, true, 1, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        M.AccesSession = c.Acces;
+        M.Creation = c.Creation;
+        M.Modification = c.Modification;
+        M.Suppression = c.Suppression;
+        M.Journal.clear();
+        M.Visibles.clear();
+        Creer();
+        EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
+        EXPECT_EQ(Ecran->ListeCursusSurRequeteCreation(), c.Cree);
+        EXPECT_EQ(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusLibelle), Ligne(Licence)),
+                  c.ModifieLeNom);
+        // The eye column changes in every case, consultation included.
+        EXPECT_TRUE(Ecran->ListeCursusSurRequeteModification(Colonne(Col::ColCursusVisible), Ligne(Licence)));
+        Editer(Col::ColCursusVisible, Ligne(Licence));
+        EXPECT_EQ(M.Visibles, std::set<uint32_t>{Licence});
+        TypeAffichageListeCursus ligne;
+        ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(Licence), true, ligne));
+        EXPECT_TRUE(ligne.Visible);
+        // The delete key.
+        Ecran->Liste()->DeselectionnerLignes();
+        Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Master));
+        Ecran->ListeCursusSurSelection();
+        EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Master});
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Supprime);
+        Ecran->SupprimerSelection();
+        EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.Supprime);
+        // The family pop-up, from its button or the family column's title, offers "Nouveau" only
+        // to a session that may modify.
+        M.Journal.clear();
+        Ecran->BtnFamilleClick();
+        Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusFamille), 0, false);
+        const QString popUp = c.Acces == TypeAcces::Modification ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp");
+        EXPECT_EQ(M.Journal, (QStringList{popUp, popUp}));
+        // In consultation the name input does nothing: no input, no beep.
+        M.Journal.clear();
+        M.TexteSaisi = QStringLiteral("Autre");
+        Editer(Col::ColCursusLibelle, Ligne(Licence));
+        EXPECT_EQ(M.F.Base->XiCursus()->Get(Licence).Libelle,
+                  c.Acces == TypeAcces::Consultation ? QStringLiteral("Licence") : QStringLiteral("Autre"));
+        EXPECT_FALSE(M.Journal.contains(QStringLiteral("Bip")));
+        TypeCursus remis = M.F.Base->XiCursus()->Get(Licence);
+        remis.Libelle = QStringLiteral("Licence");
+        M.F.Base->XiCursus()->ModifierCS(Licence, remis);
+        LibererEcranCursus(Ecran.data());
+    }
+}
+
+TEST_F(ListeCursusEcran, UnRenommageRefuseBipeEtGardeLeNom)
+{
+    Creer();
+    M.TexteSaisi = QStringLiteral("Pris");
+    // Validated by a key, the input goes on to the next cursus, the order frozen meanwhile.
+    EXPECT_TRUE(Editer(Col::ColCursusLibelle, Ligne(Licence)));
+    EXPECT_TRUE(Table().EnEdition());
+    EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("Bip"),
+                                      QStringLiteral("Message:Ce nom est déjà dans la liste|Modification impossible")}));
+    EXPECT_EQ(M.F.Base->XiCursus()->Get(Licence).Libelle, QStringLiteral("Licence"));
+    TypeAffichageListeCursus ligne;
+    ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(Licence), true, ligne));
+    EXPECT_EQ(ligne.Cursus.Libelle, QStringLiteral("Licence"));
+    // The end of the list's input ends the frozen order.
+    Ecran->Liste()->SurTerminerEdition(&Grille());
+    EXPECT_FALSE(Table().EnEdition());
+    // On the last line there is no next one.
+    M.Journal.clear();
+    EXPECT_FALSE(Editer(Col::ColCursusLibelle, Ligne(Master)));
+    EXPECT_FALSE(Table().EnEdition());
+}
+
+TEST_F(ListeCursusEcran, LaLigneDeCreationCreeLeCursusEtLeSelectionne)
+{
+    Creer();
+    M.TexteSaisi = QStringLiteral("Doctorat");
+    Editer(Col::ColCursusLibelle, Grille().FixedRows() - 1);
+    const uint32_t cree = NumeroCursusDeLibelleEtCode(*M.F.Base, QStringLiteral("Doctorat"), QString());
+    ASSERT_NE(cree, 0u);
+    EXPECT_TRUE(M.P.EstExtrait(TypeEnsembleExtraits::Cursus, cree));
+    EXPECT_NE(Table().RangDuNumero(cree), 0u);
+    EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{cree});
+    // An empty name creates nothing and beeps.
+    M.TexteSaisi = QStringLiteral("  ");
+    Editer(Col::ColCursusLibelle, Grille().FixedRows() - 1);
+    EXPECT_EQ(M.F.Base->XiCursus()->NumerosArticles().size(), 3u);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Bip")));
+}
+
+TEST_F(ListeCursusEcran, UneRubriqueNeSeSelectionnePas)
+{
+    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.IdentFamille = 7;
+    M.Cumul = true;
+    M.SousFamilles[Licence] = {1};
+    Creer();
+    ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
+    TypeAffichageListeCursus entete;
+    ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
+    ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
+    EXPECT_FALSE(Ecran->ListeCursusSurRequeteSelection(Grille().FixedRows()));
+    Ecran->Liste()->DeselectionnerLignes();
+    Ecran->Liste()->AjouterSelection(1);
+    Ecran->Liste()->AjouterSelection(2);
+    Ecran->ListeCursusSurSelection();
+    EXPECT_FALSE(Grille().LaLigneEstSelectionnee(1));
+    EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Licence});
+    // A click on the heading folds it.
+    const uint32_t avant = Table().NombreArticlesVisibles();
+    Ecran->ListeCursusMouseUp(Colonne(Col::ColCursusLibelle), Grille().FixedRows(), false);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), avant - 1);
+}
+
+TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
+{
+    M.Cumul = true;
+    Creer();
+    EXPECT_FALSE(Ecran->BoutonCumul()->isEnabled());
+    EXPECT_FALSE(Ecran->SurAffichageCumulRubriques());
+    EXPECT_FALSE(M.Cumul);
+    EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Cursus);
+    // The counters: the extracted cursus over the usable ones.
+    M.P.MarquerExtrait(TypeEnsembleExtraits::Cursus, Master, false);
+    Ecran->ActualiserListeCursus(true);
+    EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
+    LibererEcranCursus(Ecran.data());
+    EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
+}
+
+// How a grouped list looks: the headings in bold across the line, the cursus of no sub-family
+// last, the name of a cursus without module nor subject in red, the selected line.
+TEST_F(ListeCursusEcran, ImageDUneListeGroupee)
+{
+    M.Familles = {{7, 7, QStringLiteral("Niveaux")}};
+    M.IdentFamille = 7;
+    M.Cumul = true;
+    const uint32_t doctorat = Cursus(QStringLiteral("Doctorat"));
+    M.SousFamilles[Licence] = {1};
+    M.SousFamilles[Master] = {2};
+    M.SousFamilles[doctorat] = {};
+    M.Visibles = {Licence, doctorat};
+    Creer();
+    Ecran->show();
+    Ecran->SetSelection(EnsembleDe({Master}));
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("liste_cursus_groupee")));
+}
+
+} // namespace
+} // namespace orv
