@@ -13,6 +13,7 @@
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_edition_listes_ressources.
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
@@ -48,11 +49,15 @@ struct TBaseEleves
     explicit TBaseEleves(uint32_t AEleves)
     {
         using G = TypeGenreRessource;
+        Services.EnregistrerTout();
+        Services.Attacher(B.Base);
         for (uint32_t c = 0; c < AEleves / ElevesParClasse; ++c) {
             const uint32_t classe = B.Ressource(G::Classe, QStringLiteral("Classe %1").arg(c));
             B.Relier(classe, classe);
             const uint32_t td1 = B.Ressource(G::TD, QStringLiteral("G1"));
             const uint32_t td2 = B.Ressource(G::TD, QStringLiteral("G2"));
+            B.Relier(classe, td1);
+            B.Relier(classe, td2);
             B.Partition(classe, QStringLiteral("Groupes"), {td1, td2});
             TypeRessource r = B.Base->XiRessource()->Get(classe);
             r.LiensSelonEleves = true;
@@ -68,6 +73,8 @@ struct TBaseEleves
         }
     }
     test::TBaseEssaiVide B;
+    // The services the whole check may call when it finds nothing (they note the call).
+    test::TServicesEssai Services;
     std::vector<uint32_t> Classes;
 };
 
