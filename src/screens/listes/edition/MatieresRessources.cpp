@@ -171,7 +171,7 @@ bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const 
     TContexteSelectionPourMatiere contexte{&BaseOVCourante(), AContexte.MatiereExtraiteEtVisible,
                                            AContexte.MemoriserCaseExtrait};
     TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(*table, contexte, AContexte.FenetrePrincipale);
-    fiche.setWindowTitle(Txt_(u"SupConstMatières2"));
+    fiche.SetCaption(Txt_(u"SupConstMatières2"));
     for (const int32_t col : {0, 1}) {
         auto colonne = std::make_unique<TInfoColonneCallbacks>(QString::number(col + 1),
                                                                col == 0 ? KLargeurColonneCocheMatiere

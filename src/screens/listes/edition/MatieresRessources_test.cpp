@@ -7,6 +7,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "platform/rtl/Exception.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -124,6 +125,22 @@ TEST_F(MatieresRessources, LeFiltrageEtLaCaseDesExtraitesChoisissentLesLignes)
     EXPECT_FALSE(Contenu(Francais).EstExtrait);
     // No resource: nothing to edit.
     EXPECT_FALSE(ModifierMatieresRessources({}, Contexte));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(MatieresRessources, SansMatiereAMontrerUneInformationEtRien)
+{
+    Contexte.FiltrageActif = true;
+    Contexte.MatiereVisible = [](uint32_t) { return false; };
+    EXPECT_FALSE(ModifierMatieresRessources({F.Durand}, Contexte));
+    EXPECT_EQ(Dialogues.Textes, QStringList{Txt_(u"EcrSelecPasElementCorrespondantSelection")});
+    EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTInformation});
+    EXPECT_TRUE(Ressource->Journal.isEmpty());
 }
 
 } // namespace
