@@ -105,6 +105,13 @@ TEST_F(ExtractionElevesBase, LesElevesAvecOuSansClasse)
     EXPECT_EQ(Extraits(), (std::vector<bool>{false, true, false, true}));
     Choix.Rang = 9;
     ExtraireElevesDuGroupeChoisi(Contexte);
+
+    // The chosen class's students present today are added.
+    ModifierExtractionElevesVisibles(false);
+    Choix.Ressources = {F.Langues, F.Classe6A};
+    Choix.Rang = 4;
+    ExtraireElevesDeLaClasseChoisie(Contexte);
+    EXPECT_EQ(Extraits(), (std::vector<bool>{true, false, false, true}));
 }
 
 } // namespace
