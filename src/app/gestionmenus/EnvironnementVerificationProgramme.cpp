@@ -1,6 +1,14 @@
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
 
 #include "business/relations/RelationParenteCoursRegles.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/ressources/Ressource.h"
+#include "presentation/confirmations/EcrConfi.h"
+#include "rules/extraction/ExtractionCours.h"
+#include "rules/extraction/ExtractionRessources.h"
+#include "rules/ressources/ElevesEnCommunRegles.h"
+#include "screens/listes/eleves/CoherenceAffectation.h"
+#include "screens/listes/eleves/ContexteElevesListes.h"
 #include "domain/cours/Cours.h"
 #include "operations/fiche/FicheCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -9,6 +17,17 @@
 #include <set>
 
 namespace orv {
+
+TEnvironnementVerificationProgramme::TEnvironnementVerificationProgramme(TBaseXiOV& ABase,
+                                                                         std::function<TypeFicheCours*()> AFicheCours,
+                                                                         TSurExtraction ASurExtraction,
+                                                                         TCreationFiche ACreationFiche)
+    : FBase(ABase), FFicheCours(std::move(AFicheCours)), FSurExtraction(std::move(ASurExtraction)),
+      FCreationFiche(std::move(ACreationFiche))
+{
+}
+
+TEnvironnementVerificationProgramme::~TEnvironnementVerificationProgramme() = default;
 
 std::vector<uint32_t> TEnvironnementVerificationProgramme::ListerCoursFicheSansFilsRedondants()
 {
@@ -50,7 +69,30 @@ void TEnvironnementVerificationProgramme::SelectionnerCoursDansFicheCours(const 
 
 bool TEnvironnementVerificationProgramme::VerifierCoherenceEleves(bool)
 {
-    return false;
+    if (!FBase.XiEleve())
+        return false;
+    TContexteElevesListes contexte;
+    contexte.ConfirmerAvecCase = [](const QString& ATexte, const QString& ACase, bool AQuestion, bool& ACochee) {
+        ACochee = false;
+        return AfficherConfirmationAvecCase(ATexte, ACase, true, true, ACochee, QString(), !AQuestion);
+    };
+    if (FSurExtraction) {
+        // Exactly the listed courses become the extraction; groups lose theirs but the listed ones.
+        contexte.ExtraireConcernes = [this](const std::vector<uint32_t>& ACours, const std::vector<uint32_t>& AGroupes) {
+            FSurExtraction([&](const TContexteExtraction& C) {
+                TExtractionCours(C).DefinirCoursExtraits(ACours);
+                TExtractionRessources ressources(C);
+                for (const uint32_t g :
+                     FBase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Groupe, false, false))
+                    ressources.MarquerRessourceExtraite(g, false);
+                for (const uint32_t g : AGroupes)
+                    ressources.MarquerRessourceExtraite(g, true);
+            });
+        };
+    }
+    bool trouve = false;
+    (void)VerifierCoherenceAffectationToutesClasses(contexte, FCreationFiche, &trouve);
+    return trouve;
 }
 
 } // namespace orv

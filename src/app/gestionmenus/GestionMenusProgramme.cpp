@@ -504,22 +504,23 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     }
 }
 
-TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
+TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                                         const TSurExtractionProgramme& ASurExtraction)
 {
     TVerificationMenus v;
-    v.VerifierBase = [AFicheCours] {
+    v.VerifierBase = [AFicheCours, ASurExtraction] {
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         if (!base)
             return false;
-        TEnvironnementVerificationProgramme environnement(*base, AFicheCours);
+        TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction, true, nullptr, &environnement);
     };
-    v.ReparerBase = [AFicheCours] {
+    v.ReparerBase = [AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         if (!base)
             return resultat;
-        TEnvironnementVerificationProgramme environnement(*base, AFicheCours);
+        TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         std::set<uint32_t> cours;
         resultat.Repare = VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation, true, &cours, &environnement);
         resultat.CoursRepares.assign(cours.begin(), cours.end());
@@ -565,7 +566,7 @@ TContexteGestionMenus ContexteGestionMenusProgramme(TFicheMenus& AMenus, std::fu
     c.Placement = PlacementProgramme(ASurExtraction, AOperations);
     c.Identifiants = IdentifiantsProgramme();
     c.Echanges = EchangesProgramme();
-    c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours));
+    c.Verification = VerificationProgramme(AMenus, std::move(AFicheCours), ASurExtraction);
     return c;
 }
 

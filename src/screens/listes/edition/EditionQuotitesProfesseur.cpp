@@ -1,0 +1,130 @@
+#include "screens/listes/edition/EditionQuotitesProfesseur.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/services/EnveloppesRessources.h"
+#include "controls/listes/TypesListe.h"
+#include "screens/listes/edition/ContexteEditionListes.h"
+#include "screens/listes/edition/ListeCouranteRessources.h"
+#include "screens/listes/edition/SaisieCelluleListe.h"
+#include "timetable/base/BaseXiOV.h"
+#include "values/temps/CustomTime.h"
+
+namespace orv {
+
+namespace {
+
+// The teacher's record as the base holds it; an empty record when it is gone.
+TypeRessource ProfesseurDeLaBase(uint32_t AProfesseur)
+{
+    TypeRessource r;
+    (void)BaseOVCourante().XiRessource()->TryGet(AProfesseur, r);
+    return r;
+}
+
+int32_t ValeurQuotite(const TypeRessource& R, TypeQuotiteProfesseur AQuotite)
+{
+    switch (AQuotite) {
+    case TypeQuotiteProfesseur::Mensuelle:
+        return R.QuotiteMensuelle;
+    case TypeQuotiteProfesseur::T1:
+        return R.QuotiteT1;
+    case TypeQuotiteProfesseur::T1MaxHebdo:
+        return R.QuotiteT1MaxHebdo;
+    case TypeQuotiteProfesseur::T1MaxCycle:
+        return R.QuotiteT1MaxCycle;
+    case TypeQuotiteProfesseur::T3:
+        return R.QuotiteT3;
+    }
+    return 0;
+}
+
+bool EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_t ACentiemes)
+{
+    switch (AQuotite) {
+    case TypeQuotiteProfesseur::Mensuelle:
+        return ModifierQuotiteMensuelleViaService(AProfesseur, ACentiemes);
+    case TypeQuotiteProfesseur::T1:
+        return ModifierQuotiteT1ViaService(AProfesseur, ACentiemes);
+    case TypeQuotiteProfesseur::T1MaxHebdo:
+        return ModifierQuotiteT1MaxHebdoViaService(AProfesseur, ACentiemes);
+    case TypeQuotiteProfesseur::T1MaxCycle:
+        return ModifierQuotiteT1MaxCycleViaService(AProfesseur, ACentiemes);
+    case TypeQuotiteProfesseur::T3:
+        return ModifierQuotiteT3ViaService(AProfesseur, ACentiemes);
+    }
+    return false;
+}
+
+void RetrierSiFin(const TContexteEditionListes& AContexte, bool AContinuerEdition, bool ADerniereLigne)
+{
+    if (AContexte.Liste && (!AContinuerEdition || ADerniereLigne))
+        AContexte.Liste->Retrier();
+}
+
+} // namespace
+
+int32_t CentiemesEnMinutes(int32_t ACentiemes)
+{
+    return TCustomTime::CentihourToMinute(ACentiemes);
+}
+
+int32_t MinutesEnCentiemes(int32_t AMinutes)
+{
+    return TCustomTime::MinuteToCentihour(AMinutes);
+}
+
+void EditerQuotite(const TContexteEditionListes& AContexte, TypeQuotiteProfesseur AQuotite, uint32_t AProfesseur,
+                   bool ADerniereLigne, bool& AContinuerEdition, TypeToucheDeValidation& AToucheFinale)
+{
+    if (!AContexte.Saisie)
+        return;
+    const TypeRessource depart = AQuotite == TypeQuotiteProfesseur::Mensuelle || !AContexte.Etat
+                                     ? ProfesseurDeLaBase(AProfesseur)
+                                     : AContexte.Etat->ProfesseurCourantCFA;
+    int32_t minutes = CentiemesEnMinutes(ValeurQuotite(depart, AQuotite));
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    const TypeFinSaisie fin = AContexte.Saisie->SaisirDureeMinutes(AContexte.Limites.MinutesQuotiteMax, minutes, touche);
+    if (fin != TypeFinSaisie::Annulee && EnvoyerQuotite(AProfesseur, AQuotite, MinutesEnCentiemes(minutes)))
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+    const bool finitSurClic = AQuotite != TypeQuotiteProfesseur::Mensuelle && fin == TypeFinSaisie::ClicAilleurs;
+    if (fin == TypeFinSaisie::Annulee || finitSurClic)
+        AContinuerEdition = false;
+    RetrierSiFin(AContexte, AContinuerEdition, ADerniereLigne);
+}
+
+void EditerQuotiteMensuelle(const TContexteEditionListes& AContexte, uint32_t AProfesseur, bool ADerniereLigne,
+                            bool& AContinuerEdition, TypeToucheDeValidation& AToucheFinale)
+{
+    EditerQuotite(AContexte, TypeQuotiteProfesseur::Mensuelle, AProfesseur, ADerniereLigne, AContinuerEdition,
+                  AToucheFinale);
+}
+
+void EditerNombreMoisDeTravail(const TContexteEditionListes& AContexte, uint32_t AProfesseur, bool ADerniereLigne,
+                               bool& AContinuerEdition, TypeToucheDeValidation& AToucheFinale)
+{
+    if (!AContexte.Saisie)
+        return;
+    int32_t mois = ProfesseurDeLaBase(AProfesseur).NombreMoisDeTravail;
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    const TypeFinSaisie fin = AContexte.Saisie->SaisirEntier(AContexte.Limites.MoisDeTravailMin,
+                                                             AContexte.Limites.MoisDeTravailMax, mois, touche);
+    if (fin != TypeFinSaisie::Annulee && ModifierNombreMoisDeTravailViaService(AProfesseur, mois))
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+    if (fin != TypeFinSaisie::Validee)
+        AContinuerEdition = false;
+    RetrierSiFin(AContexte, AContinuerEdition, ADerniereLigne);
+}
+
+void BasculerModeCalculHS(const TContexteEditionListes& AContexte, uint32_t AProfesseur, bool& AContinuerEdition,
+                          TypeToucheDeValidation& AToucheFinale)
+{
+    const TypeModeCalculHS autre = ProfesseurDeLaBase(AProfesseur).ModeCalculHS == TypeModeCalculHS::CalculReel
+                                       ? TypeModeCalculHS::AvecT3Min
+                                       : TypeModeCalculHS::CalculReel;
+    if (ModifierModeCalculHSViaService(AProfesseur, autre))
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+    AContinuerEdition = false;
+    RetrierSiFin(AContexte, AContinuerEdition, false);
+}
+
+} // namespace orv

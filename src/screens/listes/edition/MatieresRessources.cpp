@@ -1,0 +1,199 @@
+#include "screens/listes/edition/MatieresRessources.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "controls/images/GraphiqueRessource.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "data/acces/EnveloppesPersonnes.h"
+#include "domain/matieres/Matiere.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
+#include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
+
+#include <QImage>
+
+#include <map>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+// Columns of the dialog: the tick and the subject's name.
+constexpr int32_t KLargeurColonneCocheMatiere = 30;
+constexpr int32_t KLargeurColonneNomMatiere = 200;
+constexpr int32_t KMargeCocheMatiere = 12;
+constexpr int32_t KMargeRubriqueMatiere = 2;
+
+// Runs a step behind the waiting box, hidden on every path.
+template <class F>
+bool AvecAttenteMatieres(F AEtape)
+{
+    std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
+        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
+    if (attente)
+        attente->Afficher();
+    struct TMasquage
+    {
+        IFichePatience* P;
+        ~TMasquage()
+        {
+            if (P)
+                P->Masquer();
+        }
+    } masquage{attente.get()};
+    return AEtape();
+}
+
+uint8_t GenreDesRessources(const std::set<uint32_t>& ARessources)
+{
+    if (ARessources.empty())
+        return 0;
+    return uint8_t(BaseOVCourante().XiRessource()->GenreRessourceNumero(*ARessources.begin()));
+}
+
+void DessinerLigneSelectionMatiere(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant& AFiche, TOzMStringList* AListe,
+                                   int32_t ACol, QRect& ARect)
+{
+    TCanevas& c = *AListe->Canevas();
+    const TypeSelecPourMatiere ligne = AFiche.ContenuCourant();
+    if (ligne.NoElement == 0) {
+        c.CouleurPinceau = TSXSkinListe::GetCouleurSelonNiveau(AListe, 1, 2);
+        c.RemplirRectangle(ARect);
+        if (ACol == 1) {
+            const QString texte =
+                ligne.RangDuTri == QStringLiteral(" ") ? Txt_(u"SupConstSans_rubrique2") : ligne.RangDuTri;
+            c.DessinerTexte(ARect.adjusted(KMargeRubriqueMatiere, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                            texte);
+        }
+        return;
+    }
+    if (ACol == 0) {
+        if (!ligne.EstCocheVerte && !ligne.EstCocheGris)
+            return;
+        const QImage image = ChargerGraphiqueRessource(
+            TypeClasseGraphique::Png, ligne.EstCocheVerte ? QStringLiteral("COCHEVERTE") : QStringLiteral("COCHEGRISE"));
+        if (!image.isNull())
+            c.DessinerImage(ARect.left() + KMargeCocheMatiere, ARect.center().y() - image.height() / 2, image);
+        return;
+    }
+    TypeMatiere m;
+    if (BaseOVCourante().XiMatiere()->TryGet(ligne.NoElement, m))
+        c.DessinerTexte(ARect.adjusted(KMargeRubriqueMatiere, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                        m.Libelle + QLatin1Char(' ') + m.CodeMatiere);
+}
+
+} // namespace
+
+bool RemplirSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources,
+                              const TContexteMatieresRessources& AContexte)
+{
+    TBaseXiOV& base = BaseOVCourante();
+    TXiMatiere* matieres = base.XiMatiere();
+    // How many of the edited resources teach each subject.
+    std::map<uint32_t, uint32_t> enseignants;
+    for (const uint32_t r : ARessources)
+        for (const uint32_t m : base.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(r))
+            ++enseignants[m];
+    ATable.Clear();
+    for (const uint32_t m : matieres->NumerosArticles()) {
+        if (m == matieres->FNumeroArticleVide)
+            continue;
+        if (AContexte.FiltrageActif && AContexte.MatiereVisible && !AContexte.MatiereVisible(m))
+            continue;
+        const auto it = enseignants.find(m);
+        const uint32_t n = it == enseignants.end() ? 0 : it->second;
+        const bool verte = !ARessources.empty() && n == ARessources.size();
+        const bool grise = n > 0 && !verte;
+        const bool extrait = !AContexte.CaseExtraits ||
+                             (AContexte.MatiereExtraiteEtVisible && AContexte.MatiereExtraiteEtVisible(m));
+        ATable.AjouterMatiere(m, verte, grise, extrait);
+    }
+    RecalculerRubriquesSelection(ATable, base, TriSelectionPourMatiere());
+    return ATable.NombreArticles() > 0;
+}
+
+void BasculerCocheOuDeploiementMatiere(TXiSelecPourMatiere& ATable, uint32_t ALigne)
+{
+    TypeSelecPourMatiere ligne;
+    if (!ATable.TryGet(ALigne, ligne))
+        return;
+    if (ligne.NoElement == 0) {
+        ATable.PloyerOuDeployerRubrique(ALigne);
+        return;
+    }
+    const bool aucune = !ligne.EstCocheVerte && !ligne.EstCocheGris;
+    ligne.EstCocheVerte = aucune;
+    ligne.EstCocheGris = false;
+    ligne.AEteModifie = true;
+    ATable.ModifierArticle(ALigne, ligne);
+}
+
+bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources)
+{
+    const std::vector<uint32_t> ressources(ARessources.begin(), ARessources.end());
+    const uint8_t genre = GenreDesRessources(ARessources);
+    std::vector<uint32_t> aRetirer;
+    bool toutReussi = true;
+    for (const uint32_t n : ATable.NumerosArticles()) {
+        TypeSelecPourMatiere ligne;
+        if (!ATable.TryGet(n, ligne) || ligne.NoElement == 0 || !ligne.AEteModifie)
+            continue;
+        if (ligne.EstCocheVerte) {
+            // A refused addition shows its alert (the wrapper's) and the other subjects go on.
+            toutReussi &= AvecAttenteMatieres(
+                [&] { return TEnveloppesRessource::AjouterMatiereAuTableau(ressources, ligne.NoElement, genre); });
+        } else if (!ligne.EstCocheGris) {
+            aRetirer.push_back(ligne.NoElement);
+        }
+    }
+    if (!ressources.empty() && !aRetirer.empty())
+        toutReussi &= AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
+    return toutReussi;
+}
+
+bool ModifierMatieresRessources(const std::vector<uint32_t>& ARessources, const TContexteMatieresRessources& AContexte)
+{
+    if (ARessources.empty())
+        return false;
+    const std::set<uint32_t> ressources(ARessources.begin(), ARessources.end());
+    std::unique_ptr<TXiSelecPourMatiere> table = CreerSelectionPourMatiere();
+    if (!RemplirSelectionMatieres(*table, ressources, AContexte)) {
+        DonnerDialoguesApplication().OzmMessage(Txt_(u"EcrSelecPasElementCorrespondantSelection"), QString(),
+                                                TOzMMsgDlgType::MDTInformation, MDBOK);
+        return false;
+    }
+    TContexteSelectionPourMatiere contexte{&BaseOVCourante(), AContexte.MatiereExtraiteEtVisible,
+                                           AContexte.MemoriserCaseExtrait};
+    TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant fiche(*table, contexte, AContexte.FenetrePrincipale);
+    fiche.SetCaption(Txt_(u"SupConstMatières2"));
+    for (const int32_t col : {0, 1}) {
+        auto colonne = std::make_unique<TInfoColonneCallbacks>(QString::number(col + 1),
+                                                               col == 0 ? KLargeurColonneCocheMatiere
+                                                                        : KLargeurColonneNomMatiere);
+        colonne->ProcedureDrawCell = [&fiche](TOzMStringList* L, int32_t ACol, int32_t, QRect& ARect, TListOzMDrawState) {
+            DessinerLigneSelectionMatiere(fiche, L, ACol, ARect);
+        };
+        colonne->ProcedureDrawCellTitre = [](TOzMStringList*, int32_t, int32_t, QRect&, TListOzMDrawState) {};
+        fiche.ListeSelection()->AjouterColonne(std::move(colonne));
+    }
+    const int32_t resultat = fiche.Afficher(
+        nullptr,
+        [&] {
+            BasculerCocheOuDeploiementMatiere(*table, fiche.LigneCourante());
+            fiche.ActualiserNombreDeLigne();
+        },
+        [&] {
+            (void)AppliquerSelectionMatieres(*table, ressources);
+            return true;
+        },
+        AContexte.CaseExtraits);
+    return resultat == TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::ResultatOk;
+}
+
+} // namespace orv
