@@ -18,6 +18,9 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
@@ -347,6 +350,25 @@ void TApplicationRiredivod::Initialize()
     });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    // The timetable displays: the grids subscribe the course sheet and the week panel, and the
+    // main menu's grid commands act on the shown display's grids.
+    TContexteEmploiDuTempsProgramme emploiDuTemps;
+    emploiDuTemps.AbonnesGrilles = [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; };
+    emploiDuTemps.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
+    emploiDuTemps.AfficherFicheCours = [this](bool AMasquerSiVide) {
+        if (FOperationsCours)
+            FOperationsCours->FenetreFicheCours().AfficherFicheCours(AMasquerSiVide);
+    };
+    emploiDuTemps.MasquerFicheCours = [this] {
+        if (FOperationsCours)
+            FOperationsCours->FenetreFicheCours().MasquerFicheCours();
+    };
+    emploiDuTemps.SetEnsembleFrame = [this](IEnsembleGrilleMenus* AEnsemble) {
+        if (FGestionMenus)
+            FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+    };
+    FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
+                                                                  FOperationsCours->Contexte(), std::move(emploiDuTemps));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -546,6 +568,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
+        if (FEcransEmploiDuTemps)
+            FEcransEmploiDuTemps->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -563,6 +587,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
+        if (FEcransEmploiDuTemps)
+            FEcransEmploiDuTemps->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -682,6 +708,7 @@ void TApplicationRiredivod::Finalize()
         FEcransPreferences.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
+        FEcransEmploiDuTemps.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();
