@@ -13,6 +13,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "grid/testing/GrilleStdEssai.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/reservations/DemandeReservation.h"

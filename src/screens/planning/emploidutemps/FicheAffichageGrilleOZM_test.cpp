@@ -12,6 +12,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "grid/standard/ContextesGrilleStd.h"
+#include "grid/testing/GrilleStdEssai.h"
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoCours.h"
 #include "controls/grillemodele/InfoGrille.h"

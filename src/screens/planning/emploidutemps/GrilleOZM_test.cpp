@@ -16,6 +16,7 @@
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/emploidutemps/TextesEmploiDuTempsEssai.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 
 #include <memory>
@@ -169,6 +172,23 @@ TEST_F(GrilleOZMTest, TitreMessageEtReglagesDeLaGrille)
     EXPECT_EQ(p.FGenreOngletCours, TypeGenreRessourceEx::ProfesseurEx);
     EXPECT_FALSE(p.FAvecOngletGrilleNombreJourMaximunVisible);
     EXPECT_EQ(p.FAfficherLesCoursVertical, TypeParametreUtilisateurVertical::puv_Ozm);
+}
+
+TEST_F(GrilleOZMTest, ReferenceSemaineDUnEnseignant)
+{
+    const QFont avant = QApplication::font();
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    Ecran.resize(700, 560);
+    TFrameGrille& frame = Afficher(B.Durand, TBaseEssaiRelations::Semaines(1, 1));
+    Fiche->setGeometry(0, 0, 700, 560);
+    QImage image(Fiche->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Fiche->render(&image);
+    QApplication::setFont(avant);
+    EXPECT_FALSE(frame.Grille()->InfoGrille().Blocs().empty());
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("semaine_enseignant")));
 }
 
 TEST(GrilleOZMGenres, GenreDeConfigurationEtMessageParGenreElement)

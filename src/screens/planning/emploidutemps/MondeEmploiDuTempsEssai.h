@@ -12,7 +12,6 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "users/parametres/ParametresUtilisateur.h"
-#include "values/conteneurs/RessourceEx.h"
 
 #include <functional>
 #include <memory>
@@ -21,18 +20,18 @@
 
 namespace orv::test {
 
-inline TypeRessourceEx Prof(uint32_t ANumero)
-{
-    return CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, ANumero);
-}
-inline TypeRessourceEx Salle(uint32_t ANumero)
-{
-    return CreerRessourceEx(TypeGenreRessourceEx::SalleEx, ANumero);
-}
-
 class TMondeCadresEmploiDuTempsEssai : public IMondeCadresGrille
 {
 public:
+    // A light skin, as the program's, so that pictures show the grid.
+    TJeuxCouleurs JeuCouleurs() override
+    {
+        TJeuxCouleurs j;
+        j.CouleurLight = 0xF8F0E8;
+        j.CouleurClaire = 0xD0C0B0;
+        j.CouleurFoncee = 0x503020;
+        return j;
+    }
     void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
                                         const TypeDomaine&) override
     {
