@@ -367,6 +367,9 @@ void TApplicationRiredivod::Initialize()
         if (FGestionMenus)
             FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
     };
+    emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
+        return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
+    };
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
 }

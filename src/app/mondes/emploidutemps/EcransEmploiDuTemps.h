@@ -35,6 +35,8 @@ struct TContexteEmploiDuTempsProgramme
     std::function<void(bool AMasquerSiVide)> AfficherFicheCours;
     std::function<void()> MasquerFicheCours;
     std::function<void(IEnsembleGrilleMenus*)> SetEnsembleFrame;
+    // The set the menu's commands act on; null when none.
+    std::function<IEnsembleGrilleMenus*()> EnsembleFrame;
 };
 
 class TEcransEmploiDuTemps

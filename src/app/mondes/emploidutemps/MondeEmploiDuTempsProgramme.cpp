@@ -48,6 +48,12 @@ void TMondeEmploiDuTempsProgramme::SetEnsembleFrame(IEnsembleGrilleMenus* AEnsem
         FContexte.SetEnsembleFrame(AEnsemble);
 }
 
+void TMondeEmploiDuTempsProgramme::RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble)
+{
+    if (FContexte.SetEnsembleFrame && FContexte.EnsembleFrame && FContexte.EnsembleFrame() == AEnsemble)
+        FContexte.SetEnsembleFrame(nullptr);
+}
+
 uint32_t TMondeEmploiDuTempsProgramme::NumeroPremierEleveSelectionne()
 {
     const TypeInfosListe& eleves = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];

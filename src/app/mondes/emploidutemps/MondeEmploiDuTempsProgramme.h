@@ -33,6 +33,7 @@ public:
     void AfficherFicheCours() override;
     void MasquerFicheCours() override;
     void SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
+    void RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
     uint32_t NumeroPremierEleveSelectionne() override;
 
 private:

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -75,7 +76,7 @@ TFicheAffichageGrilleOZM::~TFicheAffichageGrilleOZM()
     TParametresUtilisateur& parametres = FMonde.Parametres();
     parametres.NombreGrilleOZM = FEnsembleFrameGrille->NombreGrille();
     parametres.ListeRessourceGrilleOZM = RessourcesGrillesEnNombres(FEnsembleFrameGrille->ListeRessourceSupplementaireParDefaut());
-    FMonde.SetEnsembleFrame(nullptr);
+    FMonde.RetirerEnsembleFrame(FMenus.get());
     FMonde.MasquerFicheCours();
     // The grids go while the world they were handed lives.
     std::unique_ptr<TFrameEnsembleGrilleSelecteur>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();

@@ -120,6 +120,20 @@ TEST_F(FicheAffichageGrilleOZMTest, UneRessourceDeposeeDevientLeDefautDeSaPositi
     EXPECT_EQ(RessourcesDe(1), std::vector<TypeRessourceEx>{Prof(B.Petit)});
 }
 
+TEST_F(FicheAffichageGrilleOZMTest, LeMenuGardeLesGrillesDeLAffichageQuiASuccede)
+{
+    // The next display is made before the former one goes: the menu's commands keep the new grids.
+    Ouvrir();
+    IEnsembleGrilleMenus* premier = Monde.EnsembleMenus;
+    auto* suivant = TImplFrameAffichage::Construire<TFicheAffichageGrilleOZM>(&Ecran, Monde);
+    IEnsembleGrilleMenus* second = Monde.EnsembleMenus;
+    EXPECT_NE(second, premier);
+    Fermer();
+    EXPECT_EQ(Monde.EnsembleMenus, second);
+    std::unique_ptr<TFicheAffichageGrilleOZM>(suivant).reset();
+    EXPECT_EQ(Monde.EnsembleMenus, nullptr);
+}
+
 TEST(RessourcesGrillesOZM, LesNombresDesReglagesSeRelisentPositionParPosition)
 {
     const std::array<TypeRessourceEx, 4> ressources{Prof(3), RessourceVide(), Salle(9), CreerRessourceEx(TypeGenreRessourceEx::EleveEx, 4)};

@@ -43,8 +43,11 @@ public:
     // Shows the sheet's window, hidden when the sheet holds no course.
     virtual void AfficherFicheCours() {}
     virtual void MasquerFicheCours() {}
-    // The main menu's grid commands act on that set; nullptr when the display goes.
+    // The main menu's grid commands act on that set from now on.
     virtual void SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) { (void)AEnsemble; }
+    // The display of that set goes: the commands forget it, unless another display's set took its
+    // place meanwhile.
+    virtual void RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) { (void)AEnsemble; }
 
     // The student list of the selection shown as the current display's secondary list: false
     // when there is none or it is not active; otherwise its selection.

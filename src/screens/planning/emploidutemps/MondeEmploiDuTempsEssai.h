@@ -58,6 +58,11 @@ public:
     void AfficherFicheCours() override { ++AffichagesFiche; }
     void MasquerFicheCours() override { ++MasquagesFiche; }
     void SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override { EnsembleMenus = AEnsemble; }
+    void RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override
+    {
+        if (EnsembleMenus == AEnsemble)
+            EnsembleMenus = nullptr;
+    }
     bool SelectionEtudiantsActive(std::vector<uint32_t>& ASelection) override
     {
         ASelection = SelectionEtudiants;
