@@ -1,14 +1,15 @@
 // The screen tour: the program's own start-up on a copy of a base (the guest connected, every
 // message box taking its default answer), then the display tests run headless over its main
-// window, every display at 1280 × 1024 without selection, so that each display shows what a user
-// sees. It prints the number of displays visited, one line for each display still showing a
-// placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
+// window, every display at 1280 × 1024 (or the size --taille gives) without selection, so that
+// each display shows what a user sees. It prints the number of displays visited, one line for
+// each display still showing a placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
 // (its class registered) that showed the placeholder all the same, a screen asked for with
 // --ecran that no display showed for real. Exit code 1 on a failure, 2 when the program or the
 // run could not start.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus]
+//                   [--taille 1024x768]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off.
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,6 +63,7 @@ struct TOptionsTour
     bool Photos = false;
     QStringList Ecrans;
     bool ModulesCursus = false;
+    QSize Taille{1280, 1024};
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -79,7 +82,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(&AEcran);
     contexte.Dossier = AOptions.Dossier;
     contexte.Limites.PeriodeMinuterieMs = 1;
-    AEcran.resize(1280, 1024);
+    AEcran.resize(AOptions.Taille);
     auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
     fiche->setAttribute(Qt::WA_DeleteOnClose, false);
     fiche->SetMoteurAFfichage(&AEcran.Moteur());
@@ -139,14 +142,24 @@ int main(int argc, char** argv)
                                    QStringLiteral("classe"));
     const QCommandLineOption modulesCursus(QStringLiteral("modules-cursus"),
                                            QStringLiteral("Activer les modules et cursus de la copie."));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus});
+    const QCommandLineOption taille(QStringLiteral("taille"), QStringLiteral("La taille de l'écran, largeur x hauteur."),
+                                    QStringLiteral("taille"), QStringLiteral("1280x1024"));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
         return 2;
     }
+    const QRegularExpressionMatch dimensions =
+        QRegularExpression(QStringLiteral("^(\\d{3,4})x(\\d{3,4})$")).match(ligne.value(taille));
+    if (!dimensions.hasMatch()) {
+        std::fprintf(stderr, "Taille d'écran invalide : %s (largeur x hauteur, 1024x768 par exemple)\n",
+                     qPrintable(ligne.value(taille)));
+        return 2;
+    }
+    const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran), ligne.isSet(modulesCursus)};
+                               ligne.values(ecran), ligne.isSet(modulesCursus), tailleEcran};
 
     // The program works on a copy in a folder of its own: the base, the users file, the
     // single-instance marks.
@@ -168,7 +181,7 @@ int main(int argc, char** argv)
         return ReponseParDefautOzmMessage(AType, ABoutons);
     };
     TEnvironnementDemarrage environnement;
-    environnement.TailleEcran = [] { return QSize(1280, 1024); };
+    environnement.TailleEcran = [tailleEcran] { return tailleEcran; };
     // The French language module beside the tour, as beside the program ("Config.lng" names it
     // the default; nothing is fetched).
     environnement.ChargerLangue = [] { (void)ChargerLangueDemarrage(std::nullopt, {}); };

@@ -18,6 +18,9 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
+#include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/preferences/EcransPreferences.h"
@@ -349,6 +352,28 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    // The timetable displays: the grids subscribe the course sheet and the week panel, and the
+    // main menu's grid commands act on the shown display's grids.
+    TContexteEmploiDuTempsProgramme emploiDuTemps;
+    emploiDuTemps.AbonnesGrilles = [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; };
+    emploiDuTemps.FicheCours = [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; };
+    emploiDuTemps.AfficherFicheCours = [this](bool AMasquerSiVide) {
+        if (FOperationsCours)
+            FOperationsCours->FenetreFicheCours().AfficherFicheCours(AMasquerSiVide);
+    };
+    emploiDuTemps.MasquerFicheCours = [this] {
+        if (FOperationsCours)
+            FOperationsCours->FenetreFicheCours().MasquerFicheCours();
+    };
+    emploiDuTemps.SetEnsembleFrame = [this](IEnsembleGrilleMenus* AEnsemble) {
+        if (FGestionMenus)
+            FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+    };
+    emploiDuTemps.EnsembleFrame = [this]() -> IEnsembleGrilleMenus* {
+        return FGestionMenus ? FGestionMenus->Gestion().Grille().Ensemble() : nullptr;
+    };
+    FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
+                                                                  FOperationsCours->Contexte(), std::move(emploiDuTemps));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -550,6 +575,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
+        if (FEcransEmploiDuTemps)
+            FEcransEmploiDuTemps->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -569,6 +596,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
+        if (FEcransEmploiDuTemps)
+            FEcransEmploiDuTemps->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -689,6 +718,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
+        FEcransEmploiDuTemps.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -59,6 +59,7 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
+class TEcransEmploiDuTemps;
 class TEcransPreferences;
 class TEcransSallesLibres;
 class TCalendriersFenetrePrincipale;
@@ -132,6 +133,8 @@ private:
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    // The timetable displays beside the lists and the booking requests, over the open base.
+    std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

@@ -1,0 +1,65 @@
+#include "app/mondes/emploidutemps/MondeEmploiDuTempsProgramme.h"
+
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
+#include "users/parametres/InfosListes.h"
+
+namespace orv {
+
+TMondeEmploiDuTempsProgramme::TMondeEmploiDuTempsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                           TContexteOperationsCoursProgramme& AOperations,
+                                                           const TContexteEmploiDuTempsProgramme& AContexte)
+    : FBase(ABase), FParametres(AParametres), FContexte(AContexte),
+      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
+{
+}
+
+TMondeEmploiDuTempsProgramme::~TMondeEmploiDuTempsProgramme() = default;
+
+IMondeCadresGrille& TMondeEmploiDuTempsProgramme::Cadres()
+{
+    return *FCadres;
+}
+
+TypeAbonnes TMondeEmploiDuTempsProgramme::AbonnesGrilles()
+{
+    return FContexte.AbonnesGrilles ? FContexte.AbonnesGrilles() : TypeAbonnes{};
+}
+
+TypeFicheCours* TMondeEmploiDuTempsProgramme::FicheCours()
+{
+    return FContexte.FicheCours ? FContexte.FicheCours() : nullptr;
+}
+
+void TMondeEmploiDuTempsProgramme::AfficherFicheCours()
+{
+    if (FContexte.AfficherFicheCours)
+        FContexte.AfficherFicheCours(true);
+}
+
+void TMondeEmploiDuTempsProgramme::MasquerFicheCours()
+{
+    if (FContexte.MasquerFicheCours)
+        FContexte.MasquerFicheCours();
+}
+
+void TMondeEmploiDuTempsProgramme::SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble)
+{
+    if (FContexte.SetEnsembleFrame)
+        FContexte.SetEnsembleFrame(AEnsemble);
+}
+
+void TMondeEmploiDuTempsProgramme::RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble)
+{
+    if (FContexte.SetEnsembleFrame && FContexte.EnsembleFrame && FContexte.EnsembleFrame() == AEnsemble)
+        FContexte.SetEnsembleFrame(nullptr);
+}
+
+uint32_t TMondeEmploiDuTempsProgramme::NumeroPremierEleveSelectionne()
+{
+    const TypeInfosListe& eleves = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+    if (eleves.NoElementSelectionne != 0)
+        return eleves.NoElementSelectionne;
+    return eleves.Selection.EstVide() ? 0 : eleves.Selection.CopierVersTableau().front();
+}
+
+} // namespace orv

@@ -1,0 +1,46 @@
+#pragma once
+// TMondeEmploiDuTempsProgramme: the program's answers to the timetable displays over one open
+// base: its base and the connected user's settings, the program's grid frame context over the
+// course operations' collaborators, and what start-up lends (the grids' subscribers, the course
+// sheet and its window, the main menu's grid commands). The first selected student is the
+// current article of the student list, else the first of its selection.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
+#include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
+
+#include <memory>
+
+namespace orv {
+
+class TMondeCadresGrilleProgramme;
+
+class TMondeEmploiDuTempsProgramme final : public IMondeEmploiDuTemps
+{
+public:
+    // The base, the settings and the operations outlive the world.
+    TMondeEmploiDuTempsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                 TContexteOperationsCoursProgramme& AOperations,
+                                 const TContexteEmploiDuTempsProgramme& AContexte);
+    ~TMondeEmploiDuTempsProgramme() override;
+
+    TBaseXiOV& Base() override { return FBase; }
+    TParametresUtilisateur& Parametres() override { return FParametres; }
+    IMondeCadresGrille& Cadres() override;
+    TypeAbonnes AbonnesGrilles() override;
+    TypeFicheCours* FicheCours() override;
+    void AfficherFicheCours() override;
+    void MasquerFicheCours() override;
+    void SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
+    void RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
+    uint32_t NumeroPremierEleveSelectionne() override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    const TContexteEmploiDuTempsProgramme& FContexte;
+    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
+};
+
+} // namespace orv

@@ -1,0 +1,93 @@
+#pragma once
+// TFicheAffichageGrilleOZM: the timetable display beside the lists of teachers, classes,
+// students, groups, rooms and courses: one to four day grids (TFrameEnsembleGrilleSelecteur)
+// whose first one shows the resource the current list selects (the first selected student when
+// a class or group list shows its students, the resource the course sheet proposes beside the
+// course list) with the courses of the display weeks. The course sheet follows the grids; the
+// main menu's grid commands act on them while the display lives; the number of grids and each
+// position's resource are taken from the user's settings when the display is made and given
+// back when it goes.
+// TFicheAffichageGrilleOZMDemandeReservation (FicheAffichageGrilleOZMDemandeReservation.h) is
+// the same display beside the booking requests.
+//
+//   TFicheAffichageGrilleOZM::Enregistrer(registre, [&]() -> IMondeEmploiDuTemps* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+
+#include "domain/enums/GenreElementGrille.h"
+#include "values/conteneurs/RessourceEx.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orv {
+
+class IMondeEmploiDuTemps;
+class TFrameEnsembleGrilleSelecteur;
+class TFrameGrille;
+class TMenusEnsembleGrille;
+class TRegistreClassesCadres;
+
+// The widths the display asks for, by width class of the display zone (1 to 7).
+struct TypeLargeursAffichageGrilleOZM
+{
+    std::array<int32_t, 7> Largeurs{400, 540, 700, 850, 950, 1050, 1300};
+};
+
+class TFicheAffichageGrilleOZM : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffichageGrilleOZM";
+    using TFournisseurMonde = std::function<IMondeEmploiDuTemps*()>;
+
+    // AMonde outlives the display.
+    TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde);
+    ~TFicheAffichageGrilleOZM() override;
+
+    // The factory under the class name: the world of the open base, the registry's placeholder
+    // without one.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // The resource of each grid (the empty resource for a grid without exactly one).
+    std::vector<TypeRessourceEx> GetRessources() const;
+    TFrameEnsembleGrilleSelecteur* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
+    QWidget* PanelGrille() const { return FPanelGrille; }
+
+    TypeLargeursAffichageGrilleOZM Largeurs;
+
+protected:
+    // For the booking-request display: its frame class.
+    using TClasseFrame = std::function<TFrameGrille*(TFrameEnsembleGrilleSelecteur*, TypeGenreElementGrille)>;
+    TFicheAffichageGrilleOZM(QWidget* AProprietaire, IMondeEmploiDuTemps& AMonde, TClasseFrame AClasseFrame);
+
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void resizeEvent(QResizeEvent* AEvenement) override;
+
+    // The course sheet's courses, ascending; none without a sheet.
+    std::vector<uint32_t> CoursDeLaFiche() const;
+    // The sheet's courses selected in the grids (called while notifications are held).
+    void SelectionnerCoursDeLaFiche();
+
+    IMondeEmploiDuTemps& FMonde;
+
+private:
+    // The resource the current list kind selects for the first grid; false: the grids keep theirs.
+    bool RessourceDeLaListeCourante(TypeRessourceEx& ARessource, bool& ADepuisListeCours);
+
+    QWidget* FPanelGrille = nullptr;
+    TFrameEnsembleGrilleSelecteur* FEnsembleFrameGrille = nullptr;
+    std::unique_ptr<TMenusEnsembleGrille> FMenus;
+};
+
+// The list's selected resource as the first grid takes it: none for 0.
+std::vector<TypeRessourceEx> ListeDeRessource(const TypeRessourceEx& ARessource);
+
+} // namespace orv

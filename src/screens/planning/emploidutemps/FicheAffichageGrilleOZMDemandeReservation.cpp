@@ -1,0 +1,72 @@
+#include "screens/planning/emploidutemps/FicheAffichageGrilleOZMDemandeReservation.h"
+
+#include "screens/planning/emploidutemps/DemandesGrilleOZM.h"
+#include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
+#include "screens/planning/emploidutemps/FrameGrilleOZMDemandeReservation.h"
+#include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
+
+#include "display/arbre/CadreProvisoire.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "grid/standard/ContextesGrilleStd.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+TFicheAffichageGrilleOZMDemandeReservation::TFicheAffichageGrilleOZMDemandeReservation(QWidget* AProprietaire,
+                                                                                       IMondeEmploiDuTemps& AMonde,
+                                                                                       const ILectureDemandesGrille* ADemandes)
+    : TFicheAffichageGrilleOZM(AProprietaire, AMonde,
+                               [](TFrameEnsembleGrilleSelecteur* AEnsemble, TypeGenreElementGrille AGenre) {
+                                   return static_cast<TFrameGrille*>(
+                                       std::make_unique<TFrameGrilleOZMDemandeReservation>(AEnsemble, AGenre).release());
+                               }),
+      FDemandes(ADemandes)
+{
+    if (FDemandes == nullptr) {
+        FDemandesBase = std::make_unique<TLectureDemandesBase>(FMonde.Base());
+        FDemandes = FDemandesBase.get();
+    }
+}
+
+TFicheAffichageGrilleOZMDemandeReservation::~TFicheAffichageGrilleOZMDemandeReservation() = default;
+
+void TFicheAffichageGrilleOZMDemandeReservation::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
+        IMondeEmploiDuTemps* monde = AMonde ? AMonde() : nullptr;
+        if (!monde)
+            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
+        return TImplFrameAffichage::Construire<TFicheAffichageGrilleOZMDemandeReservation>(AProprietaire, *monde);
+    });
+}
+
+QString TFicheAffichageGrilleOZMDemandeReservation::MessageAucuneSelectionDemande() const
+{
+    const TypeGenreListe genre = GenreListeCourante();
+    if (!EstListeDemandes(genre))
+        return {};
+    const TypeInfosListe& entree = SelectionsDesListes()[size_t(genre)];
+    return orv::MessageAucuneSelectionDemande(*FDemandes, genre, entree.Selection.Count(), entree.NoElementSelectionne);
+}
+
+void TFicheAffichageGrilleOZMDemandeReservation::ActualiserCadre(bool)
+{
+    TFrameEnsembleGrilleSelecteur& ensemble = *EnsembleFrameGrille();
+    {
+        const TInhibitionNotificationsGrilles inhibition(ensemble);
+        const TypeGenreListe genre = GenreListeCourante();
+        if (EstListeDemandes(genre)) {
+            const uint32_t courante = SelectionsDesListes()[size_t(genre)].NoElementSelectionne;
+            const TypeRessourceEx ressource = courante != 0 ? RessourceDeDemande(*FDemandes, courante)
+                                                            : RessourceVide();
+            ensemble.SetMessageAucuneSelection(MessageAucuneSelectionDemande());
+            ensemble.ActualiserRessourcesEtDomaine(ListeDeRessource(ressource), CoursDeLaFiche(),
+                                                   FMonde.Parametres().DomaineAffichage());
+        }
+        SelectionnerCoursDeLaFiche();
+    }
+    FMonde.AfficherFicheCours();
+}
+
+} // namespace orv
