@@ -19,6 +19,7 @@
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/mondes/services/EcransServices.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
@@ -347,6 +348,7 @@ void TApplicationRiredivod::Initialize()
     });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -546,6 +548,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
+        if (FEcransServices)
+            FEcransServices->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -563,6 +567,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
+        if (FEcransServices)
+            FEcransServices->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -682,6 +688,7 @@ void TApplicationRiredivod::Finalize()
         FEcransPreferences.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
+        FEcransServices.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -58,6 +58,7 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
+class TEcransServices;
 class TEcransPreferences;
 class TEcransSallesLibres;
 class TCalendriersFenetrePrincipale;
@@ -130,6 +131,7 @@ private:
     // pages' for the program's life.
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
+    std::unique_ptr<TEcransServices> FEcransServices;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.
