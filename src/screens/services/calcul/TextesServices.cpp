@@ -60,7 +60,7 @@ QString TTextesServices::TexteDuree(int64_t ASecondes, const QString& ACaracHeur
                                     bool AEnCentiemes, const QString& ARemplissage)
 {
     QString texte;
-    TCustomTime::TempsEnChaine(ASecondes, ARemplissage, AEnCentiemes, true, texte, ACaracHeure, AAvecSepMilliers);
+    TCustomTime::TempsEnChaine(ASecondes, ARemplissage, AEnCentiemes, false, texte, ACaracHeure, AAvecSepMilliers);
     return texte;
 }
 

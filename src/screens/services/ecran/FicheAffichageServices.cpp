@@ -315,14 +315,17 @@ void TFicheAffichageServices::Disposer()
     FBtnInverser->setGeometry(droite + 50, 2, 45, 22);
     FBtnParametres->setGeometry(droite + 100, 2, 45, 22);
     const bool totaux = Genre() == G::ServiceProf;
-    const int hautTotaux = totaux ? 23 + 6 : 0;
+    const int hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
+    const int hautTotaux = totaux ? hauteurTotaux + 6 : 0;
     const int hauteurListe = std::max(0, height() - KHauteurTitre - hautTotaux);
     FListeServices->setGeometry(0, KHauteurTitre, largeur, hauteurListe);
     FListeTotaux->setVisible(totaux);
     FLabelTotaux->setVisible(totaux);
     if (totaux) {
-        FLabelTotaux->setGeometry(5, KHauteurTitre + hauteurListe + 3, 80, 23);
-        FListeTotaux->setGeometry(90, KHauteurTitre + hauteurListe + 3, std::max(0, largeur - 90), 23 + 2);
+        // The totals start under the type column, after the key columns.
+        const int gauche = int(NombreColonnesCles(Genre())) * KLargeurColonne;
+        FLabelTotaux->setGeometry(5, KHauteurTitre + hauteurListe + 3, gauche - 10, 23);
+        FListeTotaux->setGeometry(gauche, KHauteurTitre + hauteurListe + 3, std::max(0, largeur - gauche), hauteurTotaux);
     }
 }
 

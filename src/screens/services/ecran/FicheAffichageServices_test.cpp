@@ -2,6 +2,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
 
@@ -157,6 +158,16 @@ TEST_F(FicheAffichageServicesEssai, LesCoursDesLignesSelectionnees)
     Fiche->ListeServices()->AjouterSelection(2);
     EXPECT_TRUE(Fiche->LignesSelectionnees());
     EXPECT_EQ(Fiche->CoursDesLignesSelectionnees().size(), 3u) << "Durand's three courses";
+}
+
+// The list as a user sees it: every level unfolded, the totals line under it.
+TEST_F(FicheAffichageServicesEssai, LaListeDesServicesDesEnseignants)
+{
+    Quotite(Durand, 600);
+    Entrer();
+    Fiche->ClicNiveau(4);
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("liste_services_enseignants")));
 }
 
 } // namespace
