@@ -54,7 +54,8 @@ void TEcransServices::Creer()
         return;
     FBase = base;
     FOrdre = std::make_unique<TOrdreColonnesServices>();
-    FMonde.reset(new TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}});
+    FMonde = std::make_unique<TMondeServices>(
+        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}});
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace orv {
@@ -29,10 +30,12 @@ protected:
         Matiere(Cours(Durand, Classe6B, E::Pose, 20, 2, V::Semaines(1, 2)), Maths);
         Matiere(Cours(Durand, Classe6A, E::Pose, 40, 2, V::Semaines(1, 2)), Francais);
         Matiere(Cours(Martin, Classe6B, E::Pose, 60, 2, V::Semaines(1, 2)), Francais);
-        Fiche = TImplFrameAffichage::Construire<TFicheAffichageServices>(nullptr, Monde);
+        // Made without a Qt owner: the test frees it.
+        FicheDetenue.reset(TImplFrameAffichage::Construire<TFicheAffichageServices>(nullptr, Monde));
+        Fiche = FicheDetenue.get();
         Fiche->resize(900, 500);
     }
-    void TearDown() override { delete Fiche; }
+    void TearDown() override { FicheDetenue.reset(); }
 
     void Matiere(uint32_t ACours, uint32_t AMatiere)
     {
@@ -70,6 +73,7 @@ protected:
                              ++Etats;
                          }};
     QWidget Parent;
+    std::unique_ptr<TFicheAffichageServices> FicheDetenue;
     TFicheAffichageServices* Fiche = nullptr;
 };
 
