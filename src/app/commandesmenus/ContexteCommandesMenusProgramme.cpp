@@ -11,6 +11,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -73,8 +74,7 @@ bool TContexteCommandesMenusProgramme::AffichagePlanning()
 
 bool TContexteCommandesMenusProgramme::AffichageServices()
 {
-    // The services screen is not in this version: no display is the services one.
-    return false;
+    return AffichageServicesMontre();
 }
 
 bool TContexteCommandesMenusProgramme::AffichageSuiviHebdoApprentissage()

@@ -16,6 +16,7 @@
 #include "rules/extraction/ExtractionRessources.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -133,11 +134,12 @@ void TExtractionMenusProgramme::Extraire(TypeCibleExtraction ACible, int32_t AMo
         SurExtraction([AMode](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireParents(AMode); });
         return;
     case TypeCibleExtraction::Services:
+        ExtraireTousLesServicesAffiches();
+        return;
     case TypeCibleExtraction::Eleves:
     case TypeCibleExtraction::DemandesReservation:
     case TypeCibleExtraction::SuiviDemandes:
-        // The services screen and the student and booking-request extractions are not in this
-        // version.
+        // The student and booking-request extractions are not in this version.
         SignalerCommandeIndisponible(QStringLiteral("Extraire"));
         return;
     }
@@ -188,8 +190,9 @@ void TExtractionMenusProgramme::ExtraireEnseignantsMaxT1(bool AParCycle)
 void TExtractionMenusProgramme::ExtraireRessourcesDeSelection(bool ALignesServices)
 {
     if (ALignesServices) {
-        // The services display is not in this version.
-        SignalerCommandeIndisponible(QStringLiteral("Extraire les ressources de la sélection"));
+        SurExtraction([](const TContexteExtraction& C) {
+            TExtractionRessources(C).ExtraireRessourcesDesCours(C.Ecrans.CoursDesServicesSelectionnes(false));
+        });
         return;
     }
     SurExtraction([](const TContexteExtraction& C) { TExtractionRessources(C).ExtraireRessourcesDeSelectionCours(); });

@@ -23,6 +23,7 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
+#include "app/mondes/services/EcransServices.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
@@ -374,6 +375,7 @@ void TApplicationRiredivod::Initialize()
     };
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
+    FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -577,6 +579,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Ouvrir();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Ouvrir();
+        if (FEcransServices)
+            FEcransServices->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -598,6 +602,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Fermer();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Fermer();
+        if (FEcransServices)
+            FEcransServices->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -719,6 +725,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
         FEcransEmploiDuTemps.reset();
+        FEcransServices.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -60,6 +60,7 @@ class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
 class TEcransEmploiDuTemps;
+class TEcransServices;
 class TEcransPreferences;
 class TEcransSallesLibres;
 class TCalendriersFenetrePrincipale;
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
+    std::unique_ptr<TEcransServices> FEcransServices;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

@@ -18,6 +18,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -85,6 +86,8 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         rassembler(C);
         RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C);
         RemplirBase(C);
+        C.AffichageServicesActif = AffichageServicesMontre();
+        C.LignesServicesSelectionnees = LignesServicesSelectionnees();
         const auto repondre = [](const TFicheMenus::TCommandeDisponible& AQuestion) { return AQuestion && AQuestion(0); };
         C.SelectionPartielle = repondre(FMenus.OnCmdSelectionPartielEnabled);
         C.PlacerAmenager = repondre(FMenus.OnCmdPlacerAmenagerEnabled);

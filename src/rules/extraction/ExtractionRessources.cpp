@@ -403,6 +403,11 @@ void TExtractionRessources::ExtraireLesGroupesDeLaSelection(const std::vector<ui
 
 void TExtractionRessources::ExtraireRessourcesDeSelectionCours()
 {
+    ExtraireRessourcesDesCours(C.Ecrans.CoursFiche());
+}
+
+void TExtractionRessources::ExtraireRessourcesDesCours(const std::vector<uint32_t>& ACours)
+{
     C.Ecrans.ExecuterAvecPatience(Txt_(u"SupConstExtraction_en_cours_...7"), [&] {
         TGardeCurseur garde{C.Base.XiRessource()->_Courant(), C.Base.XiRelationRessources()->_Courant()};
         TXiRelationRessources* relations = C.Base.XiRelationRessources();
@@ -415,7 +420,7 @@ void TExtractionRessources::ExtraireRessourcesDeSelectionCours()
         MarquerTousLesEleves(false);
         const TypeDomaine affiches = C.Parametres.DomaineAffichage();
         std::set<uint32_t> ressources, matieres;
-        for (uint32_t n : C.Ecrans.CoursFiche()) {
+        for (uint32_t n : ACours) {
             TypeCours c;
             if (!C.Base.XiCours()->TryGet(n, c))
                 continue;

@@ -54,6 +54,8 @@ public:
     // The resources (and the students) of the course sheet's courses over the displayed
     // weeks, and their subjects; every other resource and student is unmarked.
     void ExtraireRessourcesDeSelectionCours();
+    // The same for these courses (the rows selected in the services display).
+    void ExtraireRessourcesDesCours(const std::vector<uint32_t>& ACours);
     // The items of the given sub-families: those of at least one, or of all of them.
     void ExtraireDonneesDeFamilles(const std::vector<uint32_t>& ASousFamilles, bool AAuMoinsUne);
     // After the list of that kind started or stopped showing components: the components'

@@ -8,6 +8,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "runtime/patience/PatienceSkinnee.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 
 namespace orv {
 
@@ -96,7 +97,7 @@ std::vector<uint32_t> TEcransExtractionProgramme::SelectionListeCourante()
 void TEcransExtractionProgramme::ViderSelectionListe() {}
 void TEcransExtractionProgramme::ViderSelectionsDesListes(const std::vector<TypeGenreListe>&) {}
 
-// Neither the occupation display nor the services display exists yet.
+// The occupation display does not exist yet.
 bool TEcransExtractionProgramme::AffichageOccupation()
 {
     return false;
@@ -106,7 +107,7 @@ void TEcransExtractionProgramme::AjouterASelectionListe(const std::vector<uint32
 
 std::vector<uint32_t> TEcransExtractionProgramme::CoursDesServicesSelectionnes(bool)
 {
-    return {};
+    return CoursDesLignesServicesSelectionnees();
 }
 
 // The room-group composition screen, which alters the user's extraction, is not built yet.

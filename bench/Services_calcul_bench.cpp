@@ -1,0 +1,83 @@
+// The teaching services of the teachers computed over generated bases of about 1,000 and 8,000
+// courses with 40 displayed weeks (TModeleServices::CalculerServices: the course rows, the mother
+// rows and the totals), and one walk over every row in display order (ParcourirServices). Eight
+// times the courses should cost about eight times the time, at most about ten: mother rows are
+// found through the unique order, never by scanning.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_services_calcul.
+
+#include "business/testing/GenerateurBaseEssai.h"
+#include "screens/services/calcul/ModeleServices.h"
+#include "screens/services/calcul/OrdreColonnesServices.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace {
+
+using namespace orv;
+
+struct TServicesBench
+{
+    explicit TServicesBench(uint32_t ACours) : Base(test::BaseGenereeUnique(ACours * 7 / 2)), Parametres(*Base.Base)
+    {
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(1, 40);
+        Parametres.SetDomaineAffichage(semaines);
+        Modele.GenreServiceCourant = TypeGenreService::ServiceProf;
+        Modele.NiveauDeploiementServices.fill(3);
+    }
+    TContexteServices Contexte()
+    {
+        return TContexteServices{*Base.Base, Parametres, Ordre, {}, {},
+                                 [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {}};
+    }
+
+    test::TBaseEssaiGeneree& Base;
+    TParametresUtilisateur Parametres;
+    TOrdreColonnesServices Ordre;
+    TModeleServices Modele;
+};
+
+void BM_CalculerServicesProfesseurs(benchmark::State& AState)
+{
+    TServicesBench b(uint32_t(AState.range(0)));
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(b.Modele.CalculerServices(b.Contexte()));
+    AState.counters["cours"] = double(b.Base.Cours.size());
+    AState.counters["lignes"] = double(b.Modele.TableServices()->NombreArticles());
+    AState.counters["par_cours"] =
+        benchmark::Counter(double(b.Base.Cours.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalculerServicesProfesseurs)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+void BM_ParcourirServices(benchmark::State& AState)
+{
+    TServicesBench b(uint32_t(AState.range(0)));
+    b.Modele.CalculerServices(b.Contexte());
+    for (auto _ : AState) {
+        uint64_t somme = 0;
+        b.Modele.ParcourirServices([&] {
+            somme += b.Modele.TableServices()->Courant()->NoCours;
+            return false;
+        });
+        benchmark::DoNotOptimize(somme);
+    }
+}
+BENCHMARK(BM_ParcourirServices)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

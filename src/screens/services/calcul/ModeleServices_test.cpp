@@ -1,0 +1,192 @@
+#include "screens/services/testing/BaseServicesEssai.h"
+
+#include "core/objet/IPtr.h"
+#include "printing/testing/ProgressionEssai.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using namespace orv::test;
+using ModeleServicesEssai = BaseServicesEssai;
+
+TEST_F(ModeleServicesEssai, LesDureesDesCoursParEnseignant)
+{
+    const uint32_t normal = Cours(Durand, Classe6A, E::Pose, 0, 4, V::Semaines(1, 4));   // Monday, 2h
+    const uint32_t pondere = Cours(Martin, Classe6A, E::Pose, 20, 2, V::Semaines(1, 2));  // Tuesday, 1h
+    Ponderer(pondere, 54000);
+    const uint32_t unite = Cours(Martin, Classe6B, E::Pose, 22, 2, V::Semaines(1, 1));
+    Ponderer(unite, ValeurPonderationUnite);
+    const uint32_t nonPlace = Cours(Petit, Classe6B, E::APoser, 0, 2, V::Semaines(3, 3));
+    const uint32_t ferie = Cours(Durand, Classe6B, E::Pose, 2, 2, V::Semaines(10, 11));  // Mondays
+    Quotite(Durand, 1800);
+
+    ASSERT_TRUE(Calculer());
+    struct Cas
+    {
+        uint32_t Cours;
+        uint32_t Prof;
+        int64_t Enseignee, Ponderee, SurFerie, NonPlaces;
+    };
+    const Cas cas[] = {
+        {normal, Durand, 4 * 2 * Heure, 0, 0, 0},
+        {pondere, Martin, 2 * Heure, 2 * Heure / 2, 0, 0},  // 54000: half the duration on top
+        {unite, Martin, Heure, 0, 0, 0},                    // 36000: no extra
+        {nonPlace, Petit, 0, 0, 0, Heure},
+        {ferie, Durand, Heure, 0, Heure, 0},                // week 10 on the holiday
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Cours);
+        const std::vector<TypeService> lignes = LignesDuCours(c.Cours);
+        ASSERT_EQ(lignes.size(), 1u);
+        const TypeService& l = lignes.front();
+        EXPECT_EQ(l.RangRelRessPrincipal, Pos(c.Prof));
+        EXPECT_EQ(l.NiveauAffichage, NiveauCours);
+        EXPECT_EQ(Somme(l.DureeEnseignee), c.Enseignee);
+        EXPECT_EQ(Somme(l.DureePonderee), c.Ponderee);
+        EXPECT_EQ(Somme(l.DureeSurFerie), c.SurFerie);
+        EXPECT_EQ(Somme(l.DureeNonPlaces), c.NonPlaces);
+    }
+    EXPECT_EQ(LignesDuCours(normal).front().DureeEnseignee.Semaine(2), 2 * Heure);
+    EXPECT_EQ(LignesDuCours(normal).front().TableRessSecondaire, TNumerosServices{Pos(Classe6A)});
+
+    const TypeTotauxService& t = Modele.Totaux();
+    EXPECT_EQ(t.DureeEnsTotale, (8 + 2 + 1 + 1) * Heure);
+    EXPECT_EQ(t.DureePondTotale, Heure);
+    EXPECT_EQ(t.DureeSurFerieTotale, Heure);
+    EXPECT_EQ(t.DureeNonPlacesTotale, Heure);
+    EXPECT_EQ(t.DureeQuotTotal, 18 * Heure) << "Durand's 18 hours";
+
+    // Durand's row of level 1 holds his quota and his hours.
+    TypeService cle;
+    cle.NiveauAffichage = 1;
+    cle.RangRelRessPrincipal = Pos(Durand);
+    const uint32_t n = Modele.TableServices()->Trouver(cle);
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(Modele.TableServices()->Get(n).ApportDuService, 18 * Heure);
+    EXPECT_EQ(Somme(Modele.TableServices()->Get(n).DureeEnseignee), 9 * Heure);
+}
+
+TEST_F(ModeleServicesEssai, LesSemainesSansEnseignantVontAuxLignesSansRessource)
+{
+    const uint32_t sansProf = Cours(0, Classe6A, E::Pose, 0, 2, V::Semaines(1, 3));
+    const uint32_t partiel = F.Cours(P::CoursSimple, E::Pose, 20, 2, V::Semaines(1, 4));
+    F.RelationCours(partiel, Martin, V::Semaines(1, 2));
+    F.RelationCours(partiel, Classe6A, V::Semaines(1, 4));
+    const uint32_t deuxClasses = F.Cours(P::CoursSimple, E::Pose, 40, 2, V::Semaines(1, 4));
+    F.RelationCours(deuxClasses, Petit, V::Semaines(1, 4));
+    F.RelationCours(deuxClasses, Classe6A, V::Semaines(1, 2));
+    F.RelationCours(deuxClasses, Classe6B, V::Semaines(3, 4));
+
+    ASSERT_TRUE(Calculer());
+    const std::vector<TypeService> a = LignesDuCours(sansProf);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a.front().RangRelRessPrincipal, 0u);
+    EXPECT_EQ(a.front().DomaineConcerne, V::Semaines(1, 3));
+
+    const std::vector<TypeService> b = LignesDuCours(partiel);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].RangRelRessPrincipal, 0u) << "rows without teacher come first";
+    EXPECT_EQ(b[0].DomaineConcerne, V::Semaines(3, 4));
+    EXPECT_EQ(b[1].RangRelRessPrincipal, Pos(Martin));
+    EXPECT_EQ(b[1].DomaineConcerne, V::Semaines(1, 2));
+
+    const std::vector<TypeService> c = LignesDuCours(deuxClasses);
+    ASSERT_EQ(c.size(), 2u) << "one row per distinct set of classes";
+    EXPECT_EQ(c[0].TableRessSecondaire, TNumerosServices{Pos(Classe6A)});
+    EXPECT_EQ(c[0].DomaineConcerne, V::Semaines(1, 2));
+    EXPECT_EQ(c[1].TableRessSecondaire, TNumerosServices{Pos(Classe6B)});
+    EXPECT_EQ(c[1].DomaineConcerne, V::Semaines(3, 4));
+}
+
+TEST_F(ModeleServicesEssai, SansLesJoursFeriesUnCoursFerieNeDonneAucuneLigne)
+{
+    const uint32_t ferie = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(10, 10));
+    const uint32_t ordinaire = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(11, 11));
+    Parametres->SetComptabiliserJoursFeries(false);
+    ASSERT_TRUE(Calculer());
+    EXPECT_TRUE(LignesDuCours(ferie).empty());
+    ASSERT_EQ(LignesDuCours(ordinaire).size(), 1u);
+
+    Parametres->SetComptabiliserJoursFeries(true);
+    ASSERT_TRUE(Calculer());
+    ASSERT_EQ(LignesDuCours(ferie).size(), 1u);
+    EXPECT_EQ(Somme(LignesDuCours(ferie).front().DureeSurFerie), Heure);
+}
+
+TEST_F(ModeleServicesEssai, LesServicesDeMatieresSansColonneMatiereNOntPasDeRangMatiere)
+{
+    const uint32_t c = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    TypeCours cours = F.Base->XiCours()->Get(c);
+    cours.NumeroMatiere = F.Matiere(QStringLiteral("Maths"));
+    F.Base->XiCours()->ModifierCS(c, cours);
+    Modele.GenreServiceCourant = TypeGenreService::ServiceMatiere;
+    Parametres->SetAfficherMatierePourServices(false);
+    ASSERT_TRUE(Calculer());
+    ASSERT_FALSE(LignesDuCours(c).empty());
+    for (uint32_t n : Modele.TableServices()->OrdreAffichage())
+        EXPECT_EQ(Modele.TableServices()->Get(n).RangMatiere, 0u);
+
+    Parametres->SetAfficherMatierePourServices(true);
+    ASSERT_TRUE(Calculer());
+    EXPECT_NE(LignesDuCours(c).front().RangMatiere, 0u);
+}
+
+TEST_F(ModeleServicesEssai, UnCalculInterrompuRendFauxEtGardeLesLignesFaites)
+{
+    for (uint32_t i = 0; i < 5; ++i)
+        Cours(Durand, Classe6A, E::Pose, 2 * i, 2, V::Semaines(1, 2));
+    IPtr<test::TProgressionEssai> progression = CreerPartage<test::TProgressionEssai>();
+    progression->InterruptionApres = 3;
+    TContexteServices c = Contexte();
+    c.Attente = [&](const TTravailProgression& ATravail) { ATravail(progression.get()); };
+    EXPECT_FALSE(Modele.CalculerServices(c));
+    EXPECT_TRUE(Modele.DernierCalculInterrompu());
+    ASSERT_NE(Modele.TableServices(), nullptr);
+    EXPECT_EQ(Modele.TableServices()->NombreArticles(), 2u) << "the courses done before the interruption";
+}
+
+// The waiting box lets messages through while it computes: a refresh they carry must neither
+// start a second computation nor free the table being filled.
+TEST_F(ModeleServicesEssai, UnRafraichissementPendantLeCalculEstRefuseEtLaLiberationAttend)
+{
+    for (uint32_t i = 0; i < 3; ++i)
+        Cours(Durand, Classe6A, E::Pose, 2 * i, 2, V::Semaines(1, 2));
+    int refus = 0;
+    TContexteServices c = Contexte();
+    c.LaisserPasserMessages = [&] {
+        if (!Modele.CalculerServices(Contexte()))
+            ++refus;
+        Modele.LibererTableServices();
+        EXPECT_NE(Modele.TableServices(), nullptr);
+    };
+    EXPECT_FALSE(Modele.CalculerServices(c)) << "the table asked to be freed is gone";
+    EXPECT_GT(refus, 0);
+    EXPECT_EQ(Modele.TableServices(), nullptr);
+    EXPECT_FALSE(Modele.CalculEnCours());
+
+    EXPECT_TRUE(Calculer()) << "the next computation runs";
+    EXPECT_EQ(Modele.TableServices()->NombreArticles() > 0, true);
+}
+
+TEST_F(ModeleServicesEssai, LeNiveauDeDeploiementChoisitLesLignesMontrees)
+{
+    Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    Cours(Martin, Classe6B, E::Pose, 20, 2, V::Semaines(1, 2));
+    ASSERT_TRUE(Calculer());
+    const uint32_t total = Modele.TableServices()->NombreArticles();
+    EXPECT_EQ(Modele.NombreServicesAffiches(), total);
+    Modele.DeployerJusquAuNiveau(0);
+    EXPECT_EQ(Modele.NombreServicesAffiches(), 1u) << "the rubric row alone";
+    uint32_t vus = 0;
+    Modele.ParcourirServices([&] {
+        ++vus;
+        return false;
+    });
+    EXPECT_EQ(vus, total) << "the walk visits hidden rows too";
+    EXPECT_EQ(Modele.NiveauDeploiementServices[size_t(TypeGenreService::ServiceProf)], 0u);
+}
+
+} // namespace
+} // namespace orv

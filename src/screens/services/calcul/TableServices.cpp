@@ -1,0 +1,260 @@
+#include "screens/services/calcul/TableServices.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace orv {
+
+namespace {
+
+int Cmp(uint64_t A, uint64_t B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+// Shown rows first.
+int CmpExtrait(const TypeService& A, const TypeService& B)
+{
+    return Cmp(A.EstExtrait ? 0 : 1, B.EstExtrait ? 0 : 1);
+}
+
+// Rubric 0 after every other rank.
+int CmpRubrique(const TypeService& A, const TypeService& B)
+{
+    auto cle = [](uint32_t r) { return r == 0 ? uint64_t(UINT32_MAX) + 1 : uint64_t(r); };
+    return Cmp(cle(A.RangRubrique), cle(B.RangRubrique));
+}
+
+// Fewer elements first, then element by element.
+int CmpNumeros(const TNumerosServices& A, const TNumerosServices& B)
+{
+    if (A.size() != B.size())
+        return Cmp(A.size(), B.size());
+    for (size_t i = 0; i < A.size(); ++i)
+        if (A[i] != B[i])
+            return Cmp(A[i], B[i]);
+    return 0;
+}
+
+enum class Champ : uint8_t { Matiere, Ressource, Niveau, Secondaires, Tertiaires, Cours };
+
+int CmpChamp(Champ AChamp, const TypeService& A, const TypeService& B)
+{
+    switch (AChamp) {
+    case Champ::Matiere: return Cmp(A.RangMatiere, B.RangMatiere);
+    case Champ::Ressource: return Cmp(A.RangRelRessPrincipal, B.RangRelRessPrincipal);
+    case Champ::Niveau: return Cmp(A.NiveauAffichage, B.NiveauAffichage);
+    case Champ::Secondaires: return CmpNumeros(A.TableRessSecondaire, B.TableRessSecondaire);
+    case Champ::Tertiaires: return CmpNumeros(A.TableRessTertiaire, B.TableRessTertiaire);
+    case Champ::Cours: return Cmp(A.NoCours, B.NoCours);
+    }
+    return 0;
+}
+
+int CmpChamps(std::initializer_list<Champ> AChamps, const TypeService& A, const TypeService& B)
+{
+    for (Champ c : AChamps)
+        if (const int r = CmpChamp(c, A, B); r != 0)
+            return r;
+    return 0;
+}
+
+} // namespace
+
+int64_t TypeService::DureeTotale() const
+{
+    return DureeEnseignee.Cumuler(DomainePlein) + DureePonderee.Cumuler(DomainePlein)
+        + DureeNonPlaces.Cumuler(DomainePlein) + DureeSurFerie.Cumuler(DomainePlein);
+}
+
+TXiAffService::TXiAffService(const TOptionsTableServices& AOptions)
+    : FOptions(AOptions), FUnicite(TComparateurUnicite{this})
+{
+    FLignes.emplace_back();
+}
+
+TXiAffService::~TXiAffService() = default;
+
+bool TXiAffService::TComparateurUnicite::operator()(uint32_t A, uint32_t B) const
+{
+    return Table->ComparerUnicite(Table->Ligne(A), Table->Ligne(B)) < 0;
+}
+
+const TypeService& TXiAffService::Ligne(uint32_t ANumero) const
+{
+    return ANumero == 0 ? *FSonde : *FLignes[ANumero];
+}
+
+uint32_t TXiAffService::Creer(const TypeService& ALigne)
+{
+    if (Trouver(ALigne) != 0)
+        return 0;
+    FLignes.push_back(std::make_unique<TypeService>(ALigne));
+    const auto numero = uint32_t(FLignes.size() - 1);
+    FUnicite.insert(numero);
+    ++FNombre;
+    FAffichageATrier = true;
+    return numero;
+}
+
+uint32_t TXiAffService::Trouver(const TypeService& ACle) const
+{
+    FSonde = &ACle;
+    const auto it = FUnicite.find(0);
+    FSonde = nullptr;
+    return it == FUnicite.end() ? 0 : *it;
+}
+
+void TXiAffService::Detruire(uint32_t ANumero)
+{
+    if (!Existe(ANumero))
+        return;
+    FUnicite.erase(ANumero);
+    FLignes[ANumero].reset();
+    --FNombre;
+    if (FCourant == ANumero)
+        FCourant = 0;
+    FAffichageATrier = true;
+}
+
+bool TXiAffService::Existe(uint32_t ANumero) const
+{
+    return ANumero != 0 && ANumero < FLignes.size() && FLignes[ANumero];
+}
+
+const TypeService& TXiAffService::Get(uint32_t ANumero) const
+{
+    if (!Existe(ANumero))
+        throw std::out_of_range("ligne de service inexistante");
+    return *FLignes[ANumero];
+}
+
+TypeService& TXiAffService::Modifier(uint32_t ANumero)
+{
+    if (!Existe(ANumero))
+        throw std::out_of_range("ligne de service inexistante");
+    FAffichageATrier = true;
+    return *FLignes[ANumero];
+}
+
+const std::vector<uint32_t>& TXiAffService::OrdreAffichage() const
+{
+    if (FAffichageATrier) {
+        FAffichage.clear();
+        FAffichage.reserve(FNombre);
+        for (uint32_t n = 1; n < FLignes.size(); ++n)
+            if (FLignes[n])
+                FAffichage.push_back(n);
+        std::stable_sort(FAffichage.begin(), FAffichage.end(), [this](uint32_t A, uint32_t B) {
+            return ComparerAffichage(*FLignes[A], *FLignes[B]) < 0;
+        });
+        FAffichageATrier = false;
+    }
+    return FAffichage;
+}
+
+uint32_t TXiAffService::NombreExtraits() const
+{
+    uint32_t n = 0;
+    for (uint32_t i = 1; i < FLignes.size(); ++i)
+        if (FLignes[i] && FLignes[i]->EstExtrait)
+            ++n;
+    return n;
+}
+
+std::vector<uint32_t> TXiAffService::LignesParNoCoursDecroissant() const
+{
+    std::vector<uint32_t> lignes;
+    for (uint32_t n = 1; n < FLignes.size(); ++n)
+        if (FLignes[n] && FLignes[n]->NoCours != 0)
+            lignes.push_back(n);
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [this](uint32_t A, uint32_t B) { return FLignes[A]->NoCours > FLignes[B]->NoCours; });
+    return lignes;
+}
+
+bool TXiAffService::Acceder(uint32_t ANumero)
+{
+    if (!Existe(ANumero))
+        return false;
+    FCourant = ANumero;
+    return true;
+}
+
+const TypeService* TXiAffService::Courant() const
+{
+    return Existe(FCourant) ? FLignes[FCourant].get() : nullptr;
+}
+
+int TXiServiceMatiere::ComparerAffichage(const TypeService& A, const TypeService& B) const
+{
+    if (const int r = CmpExtrait(A, B); r != 0)
+        return r;
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    if (FOptions.AfficherMatiere)
+        return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return CmpChamps({Champ::Matiere, Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Cours}, A, B);
+}
+
+int TXiServiceMatiere::ComparerUnicite(const TypeService& A, const TypeService& B) const
+{
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    return CmpChamps({Champ::Matiere, Champ::Niveau, Champ::Ressource, Champ::Secondaires, Champ::Cours}, A, B);
+}
+
+int TXiServiceProf::ComparerAffichage(const TypeService& A, const TypeService& B) const
+{
+    if (const int r = CmpExtrait(A, B); r != 0)
+        return r;
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    if (FOptions.MatiereEnTroisieme)
+        return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Cours}, A, B);
+    return CmpChamps({Champ::Ressource, Champ::Secondaires, Champ::Niveau, Champ::Matiere, Champ::Cours}, A, B);
+}
+
+namespace {
+
+int CmpUniciteRessource(const TypeService& A, const TypeService& B)
+{
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    return CmpChamps(
+        {Champ::Ressource, Champ::Matiere, Champ::Niveau, Champ::Secondaires, Champ::Tertiaires, Champ::Cours}, A, B);
+}
+
+} // namespace
+
+int TXiServiceProf::ComparerUnicite(const TypeService& A, const TypeService& B) const
+{
+    return CmpUniciteRessource(A, B);
+}
+
+int TXiServiceSalle::ComparerAffichage(const TypeService& A, const TypeService& B) const
+{
+    if (const int r = CmpExtrait(A, B); r != 0)
+        return r;
+    if (const int r = CmpRubrique(A, B); r != 0)
+        return r;
+    return CmpChamps({Champ::Ressource, Champ::Matiere, Champ::Secondaires, Champ::Cours}, A, B);
+}
+
+int TXiServiceSalle::ComparerUnicite(const TypeService& A, const TypeService& B) const
+{
+    return CmpUniciteRessource(A, B);
+}
+
+std::unique_ptr<TXiAffService> CreerTableServices(TypeGenreService AGenre, const TOptionsTableServices& AOptions)
+{
+    switch (AGenre) {
+    case TypeGenreService::ServiceMatiere: return std::make_unique<TXiServiceMatiere>(AOptions);
+    case TypeGenreService::ServiceProf: return std::make_unique<TXiServiceProf>(AOptions);
+    case TypeGenreService::ServiceClasse: return std::make_unique<TXiServiceClasse>(AOptions);
+    case TypeGenreService::ServiceSalle: return std::make_unique<TXiServiceSalle>(AOptions);
+    }
+    return std::make_unique<TXiServiceProf>(AOptions);
+}
+
+} // namespace orv
