@@ -22,6 +22,7 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
+#include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -341,6 +342,7 @@ void TApplicationRiredivod::Initialize()
             return fiche ? &fiche->EcransListes() : nullptr;
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    FEcransPlanningHebdo = std::make_unique<TEcransPlanningHebdo>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -542,6 +544,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FContexteFiche->Ouvrir();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Ouvrir();
+        if (FEcransPlanningHebdo)
+            FEcransPlanningHebdo->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
@@ -559,6 +563,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcranPrincipal->LibererAffichage();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Fermer();
+        if (FEcransPlanningHebdo)
+            FEcransPlanningHebdo->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -677,6 +683,7 @@ void TApplicationRiredivod::Finalize()
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransSallesLibres.reset();
+        FEcransPlanningHebdo.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();

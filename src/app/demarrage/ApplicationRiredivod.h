@@ -60,6 +60,7 @@ class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransPreferences;
 class TEcransSallesLibres;
+class TEcransPlanningHebdo;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
@@ -129,6 +130,7 @@ private:
     // sheet's lists), the availability grid's over the loaded base, the establishment settings
     // pages' for the program's life.
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
+    std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
