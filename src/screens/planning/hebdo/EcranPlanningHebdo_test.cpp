@@ -23,6 +23,7 @@
 #include "controls/grillemodele/Marqueur.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "controls/testing/EnfantEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
@@ -33,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <memory>
@@ -70,6 +73,14 @@ public:
         (void)orv::InstallerActionneur<TActionneurGrilleSelec>(AModele, TypeModeSelection::cSelecBloc);
     }
     IMondeTraitementGrille* Monde() override { return &Traitement; }
+    TJeuxCouleurs JeuCouleurs() override
+    {
+        TJeuxCouleurs j;
+        j.CouleurLight = 0xF8F0E8;
+        j.CouleurClaire = 0xD0C0B0;
+        j.CouleurFoncee = 0x503020;
+        return j;
+    }
     TMondePermutationEssai Traitement;
     int ActionneursParBloc = 0;
 };
@@ -417,6 +428,30 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
             EXPECT_EQ(BlocsSelectionnes(*apres), avant) << c.Nom;
         tenue.reset();
     }
+}
+
+TEST(EcranPlanningHebdo, ReferenceTroisSemaines)
+{
+    const QFont avant = QApplication::font();
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    {
+        TEcranHebdoEssai e;
+        e.Parametres->SetDomaineAffichage(VE::Semaines(1, 3));
+        e.Parametres->SetAffichageDureePlanningHebdommadaire(true);
+        e.Ecran.resize(900, 520);
+        std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+        TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(tenue.get());
+        ASSERT_NE(vue, nullptr);
+        ASSERT_EQ(vue->InfoGrille().Tranches(), (std::vector<int32_t>{1, 2, 3}));
+        QImage image(tenue->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        tenue->render(&image);
+        EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(),
+                                                QStringLiteral("planning_trois_semaines")));
+    }
+    QApplication::setFont(avant);
 }
 
 } // namespace
