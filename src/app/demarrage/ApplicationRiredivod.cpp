@@ -7,6 +7,8 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
@@ -342,7 +344,13 @@ void TApplicationRiredivod::Initialize()
             return fiche ? &fiche->EcransListes() : nullptr;
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
-    FEcransPlanningHebdo = std::make_unique<TEcransPlanningHebdo>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransPlanningHebdo = std::make_unique<TEcransPlanningHebdo>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
+                              [this](IEnsembleGrilleMenus* AEnsemble) {
+                                  if (FGestionMenus)
+                                      FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+                              }});
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;

@@ -4,6 +4,8 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/menus/gestion/LiaisonGrilleMenus.h"
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/application/Dialogues.h"
@@ -16,14 +18,61 @@
 
 namespace orv {
 
+namespace {
+
+// The menus' grid commands on a weekly planning's set of grids.
+class TEnsembleGrilleMenusHebdo final : public IEnsembleGrilleMenus
+{
+public:
+    explicit TEnsembleGrilleMenusHebdo(TFrameEnsembleGrille& AEnsemble) : FEnsemble(AEnsemble) {}
+    void CoursPermutableClick() override { FEnsemble.CoursPermutableClick(); }
+    void PlacerAmenageClick() override { FEnsemble.PlacerAmenageClick(); }
+    void ImprimerFeuillePresenceClick() override { FEnsemble.ImprimerFeuillePresenceClick(); }
+    void SelectionnerLesCoursDeLaPremiereGrilleClick() override { FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleClick(); }
+    void PermuterDeuxCoursClick() override { FEnsemble.PermuterDeuxCoursClick(); }
+    void PermuterDeuxSeancesClick() override { FEnsemble.PermuterDeuxSeancesClick(); }
+    bool PlacerAmenageEnabled() override { return FEnsemble.PlacerAmenageEnabled(); }
+    bool CoursEnSelectionPartiel() override { return FEnsemble.CoursEnSelectionPartiel(); }
+    bool PermuterDeuxSeancesEnabled() override { return FEnsemble.PermuterDeuxSeancesEnabled(); }
+    bool SelectionnerLesCoursDeLaPremiereGrilleEnabled() override
+    {
+        return FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleEnabled();
+    }
+
+private:
+    TFrameEnsembleGrille& FEnsemble;
+};
+
+} // namespace
+
 TMondePlanningHebdoProgramme::TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                           TContexteOperationsCoursProgramme& AOperations)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+                                                           TContexteOperationsCoursProgramme& AOperations,
+                                                           TSourcesPlanningHebdo ASources)
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FSources(std::move(ASources)),
       FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
 {
 }
 
-TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme() = default;
+TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme()
+{
+    // A binding left behind would point at a set that went.
+    if (FMenus && FSources.LierMenus)
+        FSources.LierMenus(nullptr);
+}
+
+TypeAbonnes TMondePlanningHebdoProgramme::AbonnesMarqueurs()
+{
+    return FSources.Abonnes ? FSources.Abonnes() : TypeAbonnes{};
+}
+
+void TMondePlanningHebdoProgramme::LierMenus(TFrameEnsembleGrille* AEnsemble)
+{
+    std::unique_ptr<IEnsembleGrilleMenus> ancien = std::move(FMenus);
+    if (AEnsemble != nullptr)
+        FMenus = std::make_unique<TEnsembleGrilleMenusHebdo>(*AEnsemble);
+    if (FSources.LierMenus)
+        FSources.LierMenus(FMenus.get());
+}
 
 IMondeCadresGrille& TMondePlanningHebdoProgramme::Cadres()
 {
@@ -90,8 +139,9 @@ void TMondePlanningHebdoProgramme::FinirAttente()
     FPatience.reset();
 }
 
-TEcransPlanningHebdo::TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations)
+TEcransPlanningHebdo::TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
+                                           TSourcesPlanningHebdo ASources)
+    : FRegistre(ARegistre), FOperations(AOperations), FSources(std::move(ASources))
 {
     TFicheAffichageGrillePlanningHebdomadaire::Enregistrer(FRegistre, [this]() -> IMondePlanningHebdo* { return Monde(); });
 }
@@ -107,7 +157,7 @@ TMondePlanningHebdoProgramme* TEcransPlanningHebdo::Monde()
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         if (base != nullptr && parametres != nullptr)
-            FMonde = std::make_unique<TMondePlanningHebdoProgramme>(*base, *parametres, FOperations);
+            FMonde = std::make_unique<TMondePlanningHebdoProgramme>(*base, *parametres, FOperations, FSources);
     }
     return FMonde.get();
 }

@@ -8,21 +8,31 @@
 
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
 
+class IEnsembleGrilleMenus;
 class IFichePatience;
 class TContexteOperationsCoursProgramme;
 class TMondeCadresGrilleProgramme;
 class TRegistreClassesCadres;
+
+// What start-up hands the weekly planning's world: the grids' marker subscribers (the course sheet
+// window, the week panel) and the main menu's binding of its grid commands (none: unbound).
+struct TSourcesPlanningHebdo
+{
+    std::function<TypeAbonnes()> Abonnes;
+    std::function<void(IEnsembleGrilleMenus*)> LierMenus;
+};
 
 class TMondePlanningHebdoProgramme final : public IMondePlanningHebdo
 {
 public:
     // The base, the settings and the course operations outlive the world.
     TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                 TContexteOperationsCoursProgramme& AOperations);
+                                 TContexteOperationsCoursProgramme& AOperations, TSourcesPlanningHebdo ASources = {});
     ~TMondePlanningHebdoProgramme() override;
     TMondePlanningHebdoProgramme(const TMondePlanningHebdoProgramme&) = delete;
     TMondePlanningHebdoProgramme& operator=(const TMondePlanningHebdoProgramme&) = delete;
@@ -30,6 +40,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override;
+    TypeAbonnes AbonnesMarqueurs() override;
+    // The menus' grid commands act on the set through a binding that lives while it is bound.
+    void LierMenus(TFrameEnsembleGrille* AEnsemble) override;
     TypeGenreElementGrille GenreElementGrille() override;
     // The element selected in the current list's entry of the lists' state.
     TypeRessourceEx RessourceSelectionnee() override;
@@ -45,8 +58,10 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
+    TSourcesPlanningHebdo FSources;
     std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
     std::unique_ptr<IFichePatience> FPatience;
+    std::unique_ptr<IEnsembleGrilleMenus> FMenus;
 };
 
 // The weekly planning screens of the program: the display form registered under its class name,
@@ -55,7 +70,8 @@ class TEcransPlanningHebdo
 {
 public:
     // ARegistre and AOperations outlive this object.
-    TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
+    TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
+                         TSourcesPlanningHebdo ASources = {});
     ~TEcransPlanningHebdo();
     TEcransPlanningHebdo(const TEcransPlanningHebdo&) = delete;
     TEcransPlanningHebdo& operator=(const TEcransPlanningHebdo&) = delete;
@@ -68,6 +84,7 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
+    TSourcesPlanningHebdo FSources;
     std::unique_ptr<TMondePlanningHebdoProgramme> FMonde;
     bool FBaseOuverte = false;
 };
