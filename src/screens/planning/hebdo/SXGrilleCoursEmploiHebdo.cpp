@@ -48,20 +48,32 @@ bool TSXGrilleCoursEmploiHebdo::EntreesEtatCellule(const TypeCelluleMaster& ACel
     if (deplace == nullptr || ctx == nullptr || ctx->XiB() == nullptr || domaine == nullptr)
         return false;
     TBaseXiOV& b = *ctx->XiB();
-    TypeCours c;
-    if (!b.XiCours()->TryGet(deplace->NumeroRef, c))
-        return false;
-    E = {};
+    if (FEnPeinture && FEntreesCommunesValides && FCoursEntreesCommunes == deplace->NumeroRef)
+        E = FEntreesCommunes;
+    else {
+        TypeCours c;
+        if (!b.XiCours()->TryGet(deplace->NumeroRef, c))
+            return false;
+        E = {};
+        E.DomaineCours = c.DomaineCours;
+        E.DomainePotentiel = c.DomainePotentiel;
+        E.CoursMobile = c.CoursMobile;
+        E.NombreSemaines = c.NombreSemaines;
+        if (c.ParenteCours == TypeParenteCours::CoursFils)
+            E.Freres = b.XiRelationParenteCours()->DomaineCoursDesFreres(deplace->NumeroRef);
+        E.Selection = ctx->GetDomaineSelection();
+        E.Verrouillees = b.ParametresTemps()->DomaineVerrouillage();
+        E.SemainesGrille = domaine->GetDomaineGrille();
+        if (FEnPeinture) {
+            FEntreesCommunes = E;
+            FCoursEntreesCommunes = deplace->NumeroRef;
+            FEntreesCommunesValides = true;
+        }
+    }
     E.SemainesCellule = DomaineDesSemaines({ACellule.Tranche});
-    E.DomaineCours = c.DomaineCours;
-    E.DomainePotentiel = c.DomainePotentiel;
-    E.CoursMobile = c.CoursMobile;
-    E.NombreSemaines = c.NombreSemaines;
-    if (c.ParenteCours == TypeParenteCours::CoursFils)
-        E.Freres = b.XiRelationParenteCours()->DomaineCoursDesFreres(deplace->NumeroRef);
-    E.Selection = ctx->GetDomaineSelection();
-    E.Verrouillees = b.ParametresTemps()->DomaineVerrouillage();
-    E.SemainesGrille = domaine->GetDomaineGrille();
+    E.Bloquantes = {};
+    E.Tolerees = {};
+    E.Meilleures = {};
     TypePosition position;
     position.Plage = ACellule.Plage;
     position.HoraireDebut = ACellule.Horaire;
@@ -81,6 +93,15 @@ bool TSXGrilleCoursEmploiHebdo::EntreesEtatCellule(const TypeCelluleMaster& ACel
     if (const TValPlaces* v = diag->GetValPlaces())
         E.Meilleures = v->MeilleurDomaine(place);
     return true;
+}
+
+void TSXGrilleCoursEmploiHebdo::paintEvent(QPaintEvent* AEvenement)
+{
+    FEntreesCommunesValides = false;
+    FEnPeinture = true;
+    TSXGrilleCours::paintEvent(AEvenement);
+    FEnPeinture = false;
+    FEntreesCommunesValides = false;
 }
 
 int32_t TSXGrilleCoursEmploiHebdo::GetEtatCelluleDeplacement(const TypeCelluleMaster& ACellule) const

@@ -6,13 +6,13 @@
 //
 // Threads: the user-interface thread only.
 
+#include "screens/planning/hebdo/EtatCelluleDeplacementHebdo.h"
+
 #include "screens/planning/grille/SXGrilleCours.h"
 
 #include <cstdint>
 
 namespace orv {
-
-struct TypeEntreesEtatCelluleHebdo;
 
 class TSXGrilleCoursEmploiHebdo : public TSXGrilleCours
 {
@@ -30,6 +30,18 @@ public:
     int32_t GetEtatCelluleDeplacement(const TypeCelluleMaster& ACellule) const;
     // What that state is computed from; false when no course is dragged.
     bool EntreesEtatCellule(const TypeCelluleMaster& ACellule, TypeEntreesEtatCelluleHebdo& AEntrees) const;
+
+protected:
+    // Within one paint the moved course, its siblings, the selection and the locked weeks are the
+    // same for every cell: they are read once a paint.
+    void paintEvent(QPaintEvent* AEvenement) override;
+
+private:
+    // What every cell of the paint in progress shares; valid only during a paint.
+    mutable TypeEntreesEtatCelluleHebdo FEntreesCommunes;
+    mutable uint32_t FCoursEntreesCommunes = 0;
+    mutable bool FEntreesCommunesValides = false;
+    bool FEnPeinture = false;
 };
 
 } // namespace orv
