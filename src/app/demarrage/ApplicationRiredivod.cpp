@@ -7,6 +7,8 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
+#include "display/menus/gestion/GestionMenus.h"
+#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/ExtractionCoursDemarrage.h"
 #include "app/demarrage/FichesCoursDemarrage.h"
 #include "app/demarrage/GlobalesGraphiquesDemarrage.h"
@@ -27,6 +29,7 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
+#include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -346,6 +349,13 @@ void TApplicationRiredivod::Initialize()
             return fiche ? &fiche->EcransListes() : nullptr;
         });
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
+    FEcransPlanningHebdo = std::make_unique<TEcransPlanningHebdo>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        TSourcesPlanningHebdo{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
+                              [this](IEnsembleGrilleMenus* AEnsemble) {
+                                  if (FGestionMenus)
+                                      FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+                              }});
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -571,6 +581,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FContexteFiche->Ouvrir();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Ouvrir();
+        if (FEcransPlanningHebdo)
+            FEcransPlanningHebdo->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
@@ -594,6 +606,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcranPrincipal->LibererAffichage();
         if (FEcransSallesLibres)
             FEcransSallesLibres->Fermer();
+        if (FEcransPlanningHebdo)
+            FEcransPlanningHebdo->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -718,6 +732,7 @@ void TApplicationRiredivod::Finalize()
         TRegistreClassesCadres::Programme().Retirer(QString::fromLatin1(TFicheAffichageNulle::NomClasse));
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransSallesLibres.reset();
+        FEcransPlanningHebdo.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();

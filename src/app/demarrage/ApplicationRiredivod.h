@@ -63,6 +63,7 @@ class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
 class TEcransSallesLibres;
+class TEcransPlanningHebdo;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
@@ -132,6 +133,7 @@ private:
     // sheet's lists), the availability grid's over the loaded base, the establishment settings
     // pages' for the program's life.
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
+    std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The timetable displays beside the lists and the booking requests, over the open base.

@@ -41,6 +41,12 @@ void TMondeCadresGrilleProgramme::InstallerActionneur(TInfoGrille& AModele)
         (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecCours, *monde, *monde);
 }
 
+void TMondeCadresGrilleProgramme::InstallerActionneurParBloc(TInfoGrille& AModele)
+{
+    if (TMondeGrilleProgramme* monde = MondeProgramme())
+        (void)orv::InstallerActionneur<TActionneurGrilleCours>(AModele, TypeModeSelection::cSelecBloc, *monde, *monde);
+}
+
 void TMondeCadresGrilleProgramme::PreparerVue(TSXGrilleCours& AVue)
 {
     for (QWidget* w = AVue.parentWidget(); w != nullptr; w = w->parentWidget())

@@ -35,6 +35,7 @@ public:
     // The course grid controller over the program's world; none (read only) without an open
     // base and its course sheet.
     void InstallerActionneur(TInfoGrille& AModele) override;
+    void InstallerActionneurParBloc(TInfoGrille& AModele) override;
     // The course grid menus, answered by the frame that holds the view, and the block source over
     // the open base with the user's block lines and display choices.
     void PreparerVue(TSXGrilleCours& AVue) override;

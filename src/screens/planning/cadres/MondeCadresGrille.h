@@ -37,6 +37,9 @@ public:
 
     // The controller of a new grid's model (the model keeps it); none: the grid is read only.
     virtual void InstallerActionneur(TInfoGrille& AModele) { (void)AModele; }
+    // The same, a click selecting the block clicked rather than every block of its course; by
+    // default the controller above.
+    virtual void InstallerActionneurParBloc(TInfoGrille& AModele) { InstallerActionneur(AModele); }
     // The pop-up provider, the block source and the like of a new view.
     virtual void PreparerVue(TSXGrilleCours& AVue) { (void)AVue; }
     // Shows the planning configuration dialog; false when it was cancelled.

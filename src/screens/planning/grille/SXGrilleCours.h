@@ -71,7 +71,7 @@ public:
     ISourceBlocsCours* SourceBlocs() const { return FSource.get(); }
 
     // What the diagnostic margin of a master cell shows for the course being moved.
-    TypeEvaluationCelluleDiagnostic EvaluerCelluleDiagnostic(const TypeCelluleMaster& ACellule) const;
+    virtual TypeEvaluationCelluleDiagnostic EvaluerCelluleDiagnostic(const TypeCelluleMaster& ACellule) const;
     // Paints the margin of one cell; an empty rectangle ends a pass.
     void PeindreMargeDiagnostic(QPainter& APainter, const TypeRectPixels& AoRect, const TypeCelluleMaster& ACellule);
 

@@ -1,0 +1,91 @@
+#pragma once
+// TInfoGrilleCoursEmploiHebdo: the model of one weekly grid: the timetable of a resource with one
+// slice per week of the display weeks (the slices are the week numbers, in increasing order), the
+// working days as day-ranges and the places of a day as rows. Each week keeps its own colouring
+// of the resources' wishes and unavailabilities and its total of course durations (shown after
+// the week's header when the user asks for it); both are caches, rebuilt as a whole when the
+// resource, the weeks, the dimensions or the blocks change. A course may change week when its
+// marker's weeks hold the new one.
+//
+// TInfoGrilleCoursEmploiHebdoNormal is the class the weekly planning frame makes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
+
+#include "grid/cours/InfoGrilleCoursEmploi.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace orv {
+
+class TVoeuxEtIndispoCouleur;
+
+// The header suffix of a week whose courses add up to no time at all.
+inline constexpr const char* cSuffixeDureeNulle = "   [  -  ]";
+
+class TInfoGrilleCoursEmploiHebdo : public TInfoGrilleCoursEmploi
+{
+public:
+    // Dimensioned provisionally (every day-range of the master, no slice); the frame that owns
+    // the grid dimensions it again with the days to show.
+    explicit TInfoGrilleCoursEmploiHebdo(TInfoCommuneGrilleCoursHebdo* AInfoCommune);
+    ~TInfoGrilleCoursEmploiHebdo() override;
+
+    TInfoCommuneGrilleCoursHebdo* InfoCommuneHebdo() const;
+
+    // The week's header, with " [<total>]" (or "   [  -  ]" for a total of 0) when the user shows
+    // durations and the week has a total.
+    TypeInfoTranche GetInfoTrancheGrille(int32_t AIndice) const override;
+    // The day's header over the grid's weeks (its date when the grid shows one week).
+    QString GetInfoPlageGrille(int32_t AIndice) const override;
+    // Reason 1: week totals; reasons 0, 2 and 3: week colourings.
+    void RecalculerCaches(int32_t ARaison) override;
+    // The colour kind of the cell in its own week, -1 when the week has no colouring.
+    int32_t GetIndispo(const TypeCelluleMaster& ACellule) const override;
+    // Allowed when the marker's fixed weeks hold the new week or the marker keeps to one week.
+    TypeChangementTranche ValiderChangementTranche(const TypePosition& APosition, int32_t ATrancheAvant,
+                                                  const TMarqueur* AMarqueur, int32_t ATrancheApres) const override;
+    // A course may be drawn by hand over several weeks.
+    bool AutoriserCreationManuelle(const TypePosition& APosition) const override;
+    // The position's weeks.
+    TypeDomaine GetDomaineConcerne(const TypePosition& APosition) const override;
+    // The resource holder, then one slice per week of the set.
+    std::unique_ptr<TRessourceGrilleStd> CreerRessourceGrille(const std::vector<TypeRessourceEx>& ARessources,
+                                                              const TypeDomaine& ADomaine) override;
+    // The slice's own week.
+    TypeDomaine GetDomaineTranche(int32_t ATranche) const override;
+    // The set's weeks when it lacks one of the grid's weeks; else every slice ({-1}).
+    std::vector<int32_t> GetTranchesDomaine(const TypeDomaine& ADomaine) const override;
+
+    // The total duration, in places, of the week's courses; false when the week has no total.
+    bool DureeSemaine(int32_t ASemaine, uint32_t& ADuree) const;
+    // The suffix the week's headers take (empty without a total).
+    QString SuffixeDuree(int32_t ASemaine) const;
+    const TVoeuxEtIndispoCouleur* IndisposSemaine(int32_t ASemaine) const;
+
+private:
+    void CalculerDurees();
+    void CalculerIndispos();
+
+    std::map<uint32_t, std::unique_ptr<TVoeuxEtIndispoCouleur>> FIndispos;
+    std::map<uint32_t, uint32_t> FDurees;
+};
+
+// The weekly grid of the planning frame; it also answers the block context.
+class TInfoGrilleCoursEmploiHebdoNormal : public TInfoGrilleCoursEmploiHebdo, public virtual IContexteGrilleBlocStd
+{
+public:
+    ORV_INTERFACES(TInfoGrilleCoursEmploiHebdo, IContexteGrilleBlocStd)
+
+    using TInfoGrilleCoursEmploiHebdo::TInfoGrilleCoursEmploiHebdo;
+
+    bool ConcerneeParCoursNumero(uint32_t ANumeroRef, const TypeDomaine& ADomaine) const override
+    {
+        return TInfoGrilleCoursEmploiHebdo::ConcerneeParCoursNumero(ANumeroRef, ADomaine);
+    }
+};
+
+} // namespace orv
