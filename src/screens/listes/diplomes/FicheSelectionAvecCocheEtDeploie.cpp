@@ -81,10 +81,10 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TContexteSe
     FLabelTri = new QLabel(panel);
     FImageTri = new QLabel(panel);
     FImageTri->setPixmap(QPixmap::fromImage(ImageCocheVerte()));
-    auto* filtre = new TFiltreMenuTri(FFiche.get(), [this] { OuvrirMenuTri(); });
+    FFiltreMenuTri = std::make_unique<TFiltreMenuTri>(nullptr, [this] { OuvrirMenuTri(); });
     for (QLabel* l : {FLabelMenu, FLabelTri, FImageTri}) {
         l->setCursor(Qt::PointingHandCursor);
-        l->installEventFilter(filtre);
+        l->installEventFilter(FFiltreMenuTri.get());
     }
     FLabelMenu->move(4, 4);
     TSXSkinListe* liste = FFiche->ListeSelection();

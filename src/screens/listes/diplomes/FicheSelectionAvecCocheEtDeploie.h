@@ -26,6 +26,7 @@
 #include <vector>
 
 class QLabel;
+class QObject;
 
 namespace orv {
 
@@ -81,6 +82,8 @@ private:
     TContexteSelectionDiplomes& FContexte;
     std::unique_ptr<TFicheSelectionAvecCoche> FFiche;
     std::unique_ptr<TXiPartieAffecte> FParties;
+    // Opens the sort menu on a press of the sort's words, name or picture.
+    std::unique_ptr<QObject> FFiltreMenuTri;
     QLabel* FLabelMenu = nullptr;
     QLabel* FLabelTri = nullptr;
     QLabel* FImageTri = nullptr;
