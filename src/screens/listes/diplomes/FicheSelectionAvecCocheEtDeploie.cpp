@@ -43,24 +43,29 @@ struct TMiseEnPageDiplomes
 };
 const TMiseEnPageDiplomes KMiseEnPage;
 
-// A mouse press on the sort's words, name or picture opens the sort menu.
-class TFiltreMenuTri : public QObject
+// Calls its function on a mouse event of that type (left button), after the watched object.
+class TFiltreSouris : public QObject
 {
 public:
-    TFiltreMenuTri(QObject* AParent, std::function<void()> AOuvrir) : QObject(AParent), FOuvrir(std::move(AOuvrir)) {}
+    TFiltreSouris(QEvent::Type AType, std::function<void(const QMouseEvent&)> AAction)
+        : FType(AType), FAction(std::move(AAction))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override
     {
-        if (AEvent->type() == QEvent::MouseButtonPress) {
-            FOuvrir();
-            return true;
+        if (AEvent->type() == FType) {
+            const auto& souris = static_cast<const QMouseEvent&>(*AEvent);
+            if (souris.button() == Qt::LeftButton)
+                FAction(souris);
         }
         return QObject::eventFilter(AObjet, AEvent);
     }
 
 private:
-    std::function<void()> FOuvrir;
+    QEvent::Type FType;
+    std::function<void(const QMouseEvent&)> FAction;
 };
 
 const QString KColonneCoche = QStringLiteral("1");
@@ -81,23 +86,29 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TContexteSe
     FLabelTri = new QLabel(panel);
     FImageTri = new QLabel(panel);
     FImageTri->setPixmap(QPixmap::fromImage(ImageCocheVerte()));
-    FFiltreMenuTri = std::make_unique<TFiltreMenuTri>(nullptr, [this] { OuvrirMenuTri(); });
+    // A press on the sort's words, name or picture opens the sort menu.
+    FFiltreMenuTri = std::make_unique<TFiltreSouris>(QEvent::MouseButtonPress, [this](const QMouseEvent&) { OuvrirMenuTri(); });
     for (QLabel* l : {FLabelMenu, FLabelTri, FImageTri}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(FFiltreMenuTri.get());
     }
     FLabelMenu->move(4, 4);
+    // A click on a row: the list's own click notice comes more than once for one press (the
+    // selection moves, then the press ends), so the release of the button is what counts.
     TSXSkinListe* liste = FFiche->ListeSelection();
-    liste->OnClick = [this](TSXSkinListe* AListe) {
-        TOzMStringList* l = AListe->Liste();
-        const int32_t colonne = l->Col();
+    FFiltreClic = std::make_unique<TFiltreSouris>(QEvent::MouseButtonRelease, [this, liste](const QMouseEvent& ASouris) {
+        TOzMStringList* l = liste->Liste();
+        const TListCoord cellule = l->MouseCoord(int32_t(ASouris.position().x()), int32_t(ASouris.position().y()));
+        if (cellule.X < 0 || cellule.Y < liste->FixedRows())
+            return;
         TypeColonnePartie genre = TypeColonnePartie::Autre;
-        if (colonne == AListe->NumeroColonneParNom(KColonneCoche))
+        if (cellule.X == liste->NumeroColonneParNom(KColonneCoche))
             genre = TypeColonnePartie::Coche;
-        else if (colonne == AListe->NumeroColonneParNom(KColonneLibelle))
+        else if (cellule.X == liste->NumeroColonneParNom(KColonneLibelle))
             genre = TypeColonnePartie::Libelle;
-        Cliquer(uint32_t(l->Row() - AListe->FixedRows() + 1), genre);
-    };
+        Cliquer(uint32_t(cellule.Y - liste->FixedRows() + 1), genre);
+    });
+    liste->Liste()->viewport()->installEventFilter(FFiltreClic.get());
 }
 
 TFicheSelectionAvecCocheEtDeploie::~TFicheSelectionAvecCocheEtDeploie() = default;

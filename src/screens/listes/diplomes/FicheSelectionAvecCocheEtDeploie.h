@@ -84,6 +84,8 @@ private:
     std::unique_ptr<TXiPartieAffecte> FParties;
     // Opens the sort menu on a press of the sort's words, name or picture.
     std::unique_ptr<QObject> FFiltreMenuTri;
+    // Turns a click on a row into Cliquer.
+    std::unique_ptr<QObject> FFiltreClic;
     QLabel* FLabelMenu = nullptr;
     QLabel* FLabelTri = nullptr;
     QLabel* FImageTri = nullptr;

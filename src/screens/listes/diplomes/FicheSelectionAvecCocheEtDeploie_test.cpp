@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <map>
 #include <set>
@@ -325,6 +326,20 @@ TEST_F(DiplomesPreferentielsTest, EchecsNommesDansUneSeuleAlerte)
     ASSERT_EQ(Alertes.size(), 1);
     EXPECT_TRUE(Alertes[0].contains(QStringLiteral("Prof 200, Prof 300"))) << Alertes[0].toStdString();
     EXPECT_EQ(MisesAJour, 1);
+}
+
+TEST_F(DiplomesPreferentielsTest, UnClicDeSourisCocheUneFois)
+{
+    QStringList lignes;
+    Ouvrir([&](TFicheSelectionAvecCocheEtDeploie& f) {
+        TSXSkinListe* liste = f.Fiche().ListeSelection();
+        TOzMStringList* l = liste->Liste();
+        const int32_t ligne = liste->FixedRows() + int32_t(Rang(f, QStringLiteral("5A"))) - 1;
+        const QRect coche = l->CellRect(liste->NumeroColonneParNom(QStringLiteral("1")), ligne);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, coche.center());
+        lignes = Lignes(f, Source).filter(QStringLiteral("5A"));
+    });
+    EXPECT_EQ(lignes, QStringList{QStringLiteral("5A:x")});
 }
 
 TEST_F(DiplomesPreferentielsTest, PeintureDesCoches)
