@@ -3,6 +3,9 @@
 // button, a part's name with its mark, occupation, outside-teaching mark, creation cell…), and
 // RecalculerVisibilites over 5,000 and 20,000 courses of two resources each, data filtering on
 // (the growth should stay linear: within x4.5 for x4).
+//
+// Measured (Release, 8 cores shared, load average about 17): the paint 2.5 ms; the visibility
+// 1.14 ms over 5,000 courses and 4.67 ms over 20,000 (x4.1).
 
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
@@ -108,9 +111,12 @@ void BM_RecalculerVisibilites(benchmark::State& AEtat)
     visibilites.InitialiserToutes();
     for (size_t p = 0; p < professeurs.size(); p += 2)
         (void)visibilites.ModifierVisibilite(TypeArticleVisible::Ressource, professeurs[p], false);
+    // No subject has a record: every subject is hidden, the resources decide.
+    TVisibiliteElements matieres(*base.Base, TypeElementVisible::Matiere, visibilites.Preferences, [] { return true; });
     TContexteVisibilite contexte;
     contexte.Base = base.Base;
     contexte.Ressources = &visibilites;
+    contexte.Matieres = &matieres;
     contexte.FiltrageActif = [] { return true; };
     for (auto _ : AEtat)
         RecalculerVisibilites(contexte);

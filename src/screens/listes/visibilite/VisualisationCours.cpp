@@ -10,6 +10,9 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/visibilite/Visibilites.h"
 
+#include <unordered_set>
+#include <vector>
+
 namespace orv {
 
 namespace {
@@ -26,32 +29,38 @@ bool MatiereVisibleSelonFiltrage(const TContexteVisibilite& C, uint32_t AMatiere
 
 } // namespace
 
+// A parent is visualisable when one of its children is; the family shares the flag.
+static void ActualiserFamille(const TContexteVisibilite& AContexte, uint32_t APere, const std::vector<uint32_t>& AFils);
+
 bool EstVisualisableCoursCourant(const TContexteVisibilite& AContexte, uint32_t ACours)
 {
     if (!AContexte.Filtrage())
         return true;
     TBaseXiOV& base = *AContexte.Base;
-    TypeCours cours;
-    if (!base.XiCours()->TryGet(ACours, cours))
+    // The records are read in place: this runs for every course of the base.
+    const TArticle<TypeCours>* cours = base.XiCours()->GetArticle(ACours);
+    if (cours == nullptr)
         return false;
-    if (MatiereVisibleSelonFiltrage(AContexte, cours.NumeroMatiere))
+    if (MatiereVisibleSelonFiltrage(AContexte, cours->Contenu.NumeroMatiere))
         return true;
     const TypeDomaine semaines = AContexte.Semaines();
     TXiRelationCours* relations = base.XiRelationCours();
-    TypeRelationCours relation;
-    for (const uint32_t r : relations->NumerosArticlesDeCoursNumero(ACours))
-        if (relations->TryGet(r, relation) && !(relation.DomaineRelation & semaines).EstVide() &&
-            RessourceVisibleSelonFiltrage(AContexte, relation.NumeroRessource))
+    for (const uint32_t r : relations->NumerosArticlesDeCoursNumero(ACours)) {
+        const TArticle<TypeRelationCours>* relation = relations->GetArticle(r);
+        if (relation != nullptr && !(relation->Contenu.DomaineRelation & semaines).EstVide() &&
+            RessourceVisibleSelonFiltrage(AContexte, relation->Contenu.NumeroRessource))
             return true;
+    }
     return false;
 }
 
 void AppliquerVisualisableCoursCourant(const TContexteVisibilite& AContexte, uint32_t ACours, bool AVisualisable)
 {
     TXiCours* table = AContexte.Base->XiCours();
-    TypeCours cours;
-    if (!table->TryGet(ACours, cours) || cours.EstVisualisable == AVisualisable)
+    const TArticle<TypeCours>* article = table->GetArticle(ACours);
+    if (article == nullptr || article->Contenu.EstVisualisable == AVisualisable)
         return;
+    TypeCours cours = article->Contenu;
     cours.EstVisualisable = AVisualisable;
     table->ModifierArticle(ACours, cours);
 }
@@ -75,15 +84,19 @@ void ActualiserVisualisableCoursCourant(const TContexteVisibilite& AContexte, ui
         AppliquerVisualisableCoursCourant(AContexte, pere, EstVisualisableCoursCourant(AContexte, pere));
         return;
     }
-    const std::vector<uint32_t> fils = base.XiRelationParenteCours()->ListeFils(pere);
+    ActualiserFamille(AContexte, pere, base.XiRelationParenteCours()->ListeFils(pere));
+}
+
+static void ActualiserFamille(const TContexteVisibilite& AContexte, uint32_t APere, const std::vector<uint32_t>& AFils)
+{
     bool visualisable = false;
-    for (const uint32_t f : fils)
+    for (const uint32_t f : AFils)
         if (EstVisualisableCoursCourant(AContexte, f)) {
             visualisable = true;
             break;
         }
-    AppliquerVisualisableCoursCourant(AContexte, pere, visualisable);
-    for (const uint32_t f : fils)
+    AppliquerVisualisableCoursCourant(AContexte, APere, visualisable);
+    for (const uint32_t f : AFils)
         AppliquerVisualisableCoursCourant(AContexte, f, visualisable);
 }
 
@@ -111,16 +124,33 @@ void RecalculerVisibilites(const TContexteVisibilite& AContexte)
             eleves->ModifierArticle(e, eleve);
         }
     }
-    // A family is computed once, from its parent; children are reached through it.
-    TypeCours cours;
-    for (const uint32_t c : base.XiCours()->NumerosArticles())
-        if (base.XiCours()->TryGet(c, cours) && cours.ParenteCours != TypeParenteCours::CoursFils)
-            ActualiserVisualisableCoursCourant(AContexte, c);
-    // Children whose parent record is missing.
-    for (const uint32_t c : base.XiCours()->NumerosArticles())
-        if (base.XiCours()->TryGet(c, cours) && cours.ParenteCours == TypeParenteCours::CoursFils &&
-            base.XiRelationParenteCours()->NumeroDuPere(c) == 0)
-            ActualiserVisualisableCoursCourant(AContexte, c);
+    // A family is computed once, from its parent; its children are reached through it, and
+    // only the children no parent reached (their parent record is missing) are left to do.
+    TXiCours* tableCours = base.XiCours();
+    TXiRelationParenteCours* parentes = base.XiRelationParenteCours();
+    const std::vector<uint32_t> numeros = tableCours->NumerosArticles();
+    std::vector<uint32_t> fils;
+    std::unordered_set<uint32_t> atteints;
+    for (const uint32_t c : numeros) {
+        const TArticle<TypeCours>* article = tableCours->GetArticle(c);
+        if (article == nullptr)
+            continue;
+        const TypeParenteCours parente = article->Contenu.ParenteCours;
+        if (parente == TypeParenteCours::CoursFils) {
+            fils.push_back(c);
+            continue;
+        }
+        if (parente != TypeParenteCours::CoursPere) {
+            AppliquerVisualisableCoursCourant(AContexte, c, EstVisualisableCoursCourant(AContexte, c));
+            continue;
+        }
+        const std::vector<uint32_t> famille = parentes->ListeFils(c);
+        ActualiserFamille(AContexte, c, famille);
+        atteints.insert(famille.begin(), famille.end());
+    }
+    for (const uint32_t f : fils)
+        if (atteints.count(f) == 0)
+            ActualiserVisualisableCoursCourant(AContexte, f);
 }
 
 void ActualiserApresVisibilite(const TContexteVisibilite& AContexte)
