@@ -149,8 +149,10 @@ public:
 };
 
 // The rooms' accessibility goes to the rooms service of the open base, the resources' maximum
-// hours to the resources service after the choice in the shared selection dialog; the other
-// resource-list operations are not in this version yet.
+// hours to the resources service after the choice in the shared selection dialog, the
+// visibility under data filtering to the user's visibility tables (then the courses' flags are
+// recomputed and the display redrawn); the other resource-list operations are not in this
+// version yet.
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {
 public:
@@ -158,7 +160,7 @@ public:
     QString ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&, const TListeRessourcesMenus&,
                             bool) override;
     void RendreTousVisibles(TypeGenreListe) override;
-    void ActualiserApresChangementVisibilite() override {}
+    void ActualiserApresChangementVisibilite() override;
     void Trier(TypeGenreListe) override {}
     void Executer(TypeOperationListe) override;
     QColor CouleurMatiereCourante() override { return {}; }
@@ -173,8 +175,12 @@ public:
 private:
     // The selected resources of the current list get the daily (else weekly) maximum chosen.
     void AffecterMaxHeuresRessources(bool AJournalier);
+    // The tick-and-expand dialog of the selected teachers' preferred diplomas.
+    void AffecterDiplomePreferentiel();
 
     IContexteCommandesMenus& FContexte;
+    // The sort the user chose last in the preferred-diploma dialog, kept for the next one.
+    int32_t FTriDiplomes = 0;
 };
 
 } // namespace orv

@@ -2,10 +2,14 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
+#include "app/commandesmenus/VisibiliteProgramme.h"
+
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/ServicesRessources.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/listes/visibilite/VisibiliteListeCourante.h"
+#include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -13,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace orv {
 
@@ -32,16 +37,37 @@ static_assert(std::size(KNomsOperationsListes) == size_t(TypeOperationListe::Dip
 
 } // namespace
 
-QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource, TypeGenreListe, const TListeNumeros&,
-                                                         const TListeRessourcesMenus&, bool)
+QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource APropriete, TypeGenreListe AGenre,
+                                                         const TListeNumeros& ASelection, const TListeRessourcesMenus&,
+                                                         bool AValeur)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Modifier la sélection"));
+    if (APropriete != TypeProprieteRessource::Visibilite) {
+        SignalerCommandeIndisponible(QStringLiteral("Modifier la sélection"));
+        return {};
+    }
+    const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
+    if (contexte.Base == nullptr)
+        return {};
+    std::vector<uint32_t> selection;
+    selection.reserve(size_t(ASelection.size()));
+    for (const int32_t n : ASelection)
+        selection.push_back(uint32_t(n));
+    DefinirVisibiliteSelection(contexte, AGenre, selection, AValeur);
     return {};
 }
 
-void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe)
+void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe AGenre)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Rendre tous les éléments visibles"));
+    const TContexteVisibilite contexte = ContexteVisibiliteProgramme();
+    if (contexte.Base != nullptr)
+        DefinirVisibiliteListeCourante(contexte, AGenre, true);
+}
+
+void TOperationsListesMenusProgramme::ActualiserApresChangementVisibilite()
+{
+    const TContexteVisibilite contexte = ContexteVisibiliteProgramme([this] { FContexte.ActualiserAffichageCourant(); });
+    if (contexte.Base != nullptr)
+        ActualiserApresVisibilite(contexte);
 }
 
 void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
@@ -50,6 +76,9 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     case TypeOperationListe::MaxHeuresJourRessources:
     case TypeOperationListe::MaxHeuresHebdoRessources:
         AffecterMaxHeuresRessources(AOperation == TypeOperationListe::MaxHeuresJourRessources);
+        return;
+    case TypeOperationListe::DiplomePreferentiel:
+        AffecterDiplomePreferentiel();
         return;
     default:
         SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));

@@ -1,5 +1,7 @@
 #include "app/demarrage/EtatMenusDemarrage.h"
 
+#include "app/commandesmenus/VisibiliteProgramme.h"
+
 #include "business/feries/JoursFeries.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "data/basexi/ListeNetBases.h"
@@ -15,6 +17,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
+#include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -71,6 +74,16 @@ void RemplirBase(TContexteEtatMenus& C)
                 break;
             }
         }
+    }
+    // The data-filtering commands: making visible needs a hidden element in the selection,
+    // hiding a visible one, showing everything a hidden element of the list's kind.
+    if (const TContexteVisibilite visibilite = ContexteVisibiliteProgramme(); visibilite.Base) {
+        std::vector<uint32_t> selection;
+        for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
+            selection.push_back(n);
+        C.FiltreRendreVisible = SelectionContientElementNonVisible(visibilite, C.Genre, selection);
+        C.FiltreRendreNonVisible = SelectionContientElementVisible(visibilite, C.Genre, selection);
+        C.FiltreRendreTousVisibles = BaseContientElementNonVisible(visibilite, C.Genre);
     }
 }
 

@@ -1,0 +1,36 @@
+#include "app/commandesmenus/VisibiliteProgramme.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+namespace orv {
+
+TContexteVisibilite ContexteVisibiliteProgramme(std::function<void()> ARedessiner)
+{
+    TContexteVisibilite c;
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    c.Base = net != nullptr ? DonnerBaseXiOVCourante() : nullptr;
+    if (c.Base == nullptr)
+        return c;
+    c.Ressources = net->Visibilites();
+    c.Eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
+    c.Matieres = TableVisibiliteElements(*net, TypeElementVisible::Matiere);
+    c.Cursus = TableVisibiliteElements(*net, TypeElementVisible::Cursus);
+    c.FiltrageActif = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p != nullptr && p->FiltrageDonneesActif();
+    };
+    c.SemainesUtilisateur = [] {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        return p != nullptr ? p->DomaineAffichage() : DomainePlein;
+    };
+    c.RedessinerAffichage = std::move(ARedessiner);
+    return c;
+}
+
+} // namespace orv

@@ -1,0 +1,164 @@
+#pragma once
+// For the tests and benches of the common resource-list columns: a spy of the services'
+// wrappers that records every call, and a scripted world whose inputs answer the next scripted
+// value and whose messages are noted.
+
+#include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
+#include "screens/listes/colonnes/MondeColonnesRessource.h"
+
+#include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
+#include "domain/ressources/Ressource.h"
+
+#include <QStringList>
+
+#include <map>
+#include <utility>
+
+namespace orv::test {
+
+// Records every call; a call answers Accepter.
+class TEnveloppesEspion : public IEnveloppesColonnesRessource
+{
+public:
+    QStringList Appels;
+    bool Accepter = true;
+    bool EchecDroits = false;
+
+    bool Noter(const QString& AAppel)
+    {
+        Appels << AAppel;
+        return Accepter;
+    }
+    // clang-format off
+    bool ModifierCode(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Code %1 %2").arg(r).arg(v)); }
+    bool ModifierNom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Nom %1 %2").arg(r).arg(v)); }
+    bool ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
+    bool ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
+    bool ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
+    bool AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
+    bool AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
+    bool ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
+    bool ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)); }
+    bool ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }
+    bool ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
+    bool ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }
+    bool ModifierLiensSelonEleves(uint32_t r, bool v) override { return Noter(QStringLiteral("Liens %1 %2").arg(r).arg(v)); }
+    bool ModifierPrenom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Prenom %1 %2").arg(r).arg(v)); }
+    bool ModifierCivilite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Civilite %1 %2").arg(r).arg(v)); }
+    bool ModifierMotDePasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("MotDePasse %1 %2").arg(r).arg(v)); }
+    bool ModifierIdentifiantConnexion(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Identifiant %1 %2").arg(r).arg(v)); }
+    bool ModifierEmail(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Email %1 %2").arg(r).arg(v)); }
+    bool ModifierQuotiteService(uint32_t r, int32_t v) override { return Noter(QStringLiteral("Quotite %1 %2").arg(r).arg(v)); }
+    bool ModifierPublication(uint32_t r, bool v) override { return Noter(QStringLiteral("Publication %1 %2").arg(r).arg(v)); }
+    bool ModifierJoursParAnMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursAn %1 %2").arg(r).arg(v)); }
+    bool ModifierJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursSemaine %1 %2").arg(r).arg(v)); }
+    bool ModifierDemiJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("DemiJours %1 %2").arg(r).arg(v)); }
+    bool ModifierReceptionSMS(uint32_t r, bool v, QString&) override { return Noter(QStringLiteral("SMS %1 %2").arg(r).arg(v)); }
+    // clang-format on
+    bool LireEtEffacerEchecDroits() override { return std::exchange(EchecDroits, false); }
+};
+
+// A scripted world: every input answers the next scripted value and counts; messages noted.
+class TMondeColonnesEssai : public IMondeColonnesRessource
+{
+public:
+    bool ModeConsultation = false;
+    TypeGenreRessource Genre = TypeGenreRessource::Salle;
+    bool Creation = false;
+    bool EditionDirecte = true;
+    bool Protegee = false;
+    bool Droits = true;
+    bool UtiliseeParCursus = false;
+    uint32_t CapaciteGroupe = 0;
+    uint32_t ParHeure = 2;
+    int32_t LongueurMotDePasse = 0;
+    std::map<uint32_t, TypeRessource> Ressources;
+    // The next inputs: a text, an integer, a choice; abandoned inputs.
+    QString Texte;
+    int32_t Entier = 0;
+    TChoixSelection Choix;
+    bool Abandon = false;
+    bool Reponse = false;
+    // What was asked.
+    int Saisies = 0;
+    QString TexteInitial;
+    QStringList Lignes;
+    QStringList Alertes;
+    int Bips = 0;
+    int Confirmations = 0;
+
+    bool Consultation() override { return ModeConsultation; }
+    TypeGenreListe GenreListe() override { return Genre == TypeGenreRessource::Groupe ? TypeGenreListe::GL_Groupe : TypeGenreListe::GL_Salle; }
+    TypeGenreRessource GenreRessource() override { return Genre; }
+    bool AvecCreation() override { return Creation; }
+    bool EnEditionDirecte() override { return EditionDirecte; }
+    bool Droit(TypeDroitColonne) override { return Droits; }
+    bool RessourceProtegee(uint32_t) override { return Protegee; }
+    QString NomRessource(uint32_t) override { return QStringLiteral("101"); }
+    QString NomProprietaire(uint32_t) override { return QStringLiteral("Dupont"); }
+    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
+    {
+        const auto it = Ressources.find(ARessource);
+        if (it == Ressources.end())
+            return false;
+        ALu = it->second;
+        return true;
+    }
+    bool EstSalleDeGroupe(uint32_t) override { return CapaciteGroupe > 0; }
+    uint32_t CapaciteGroupeDeSalle(uint32_t) override { return CapaciteGroupe; }
+    bool RessourceUtiliseeParCursus(uint32_t) override { return UtiliseeParCursus; }
+    QString LibelleLong(uint32_t) override { return QStringLiteral("Salle de sciences"); }
+    bool AffichageComposante() override { return false; }
+    uint32_t NombreSelectionnes() override { return 2; }
+    uint32_t PlacesParJour() override { return 10; }
+    uint32_t PlacesParHeure() override { return ParHeure; }
+    uint32_t PlacesParSemaine() override { return 50; }
+    uint32_t JoursOuvres() override { return 5; }
+    int32_t LongueurMotDePasseProfesseur() override { return LongueurMotDePasse; }
+    QString TexteDuree(uint32_t APlaces) override { return QString::number(APlaces); }
+    std::vector<std::pair<uint32_t, QString>> Calendriers() override { return {{1, "Annuel"}, {2, "Semestre"}}; }
+    std::vector<std::pair<uint32_t, QString>> Sites() override { return {{7, "Nord"}}; }
+    std::vector<std::pair<uint32_t, QString>> Civilites() override { return {{3, "M."}, {4, "Mme"}}; }
+    bool BasculerVisibilite(uint32_t) override { return true; }
+    void ActualiserApresVisibilite() override { Alertes << QStringLiteral("visibilite"); }
+    void RafraichirFicheCoursUnique() override {}
+    TSaisieCellule Saisir()
+    {
+        ++Saisies;
+        return {!Abandon, Abandon};
+    }
+    TSaisieCellule SaisirTexte(const TypeInfosEdition&, int32_t, bool, bool, QString& ATexte) override
+    {
+        TexteInitial = ATexte;
+        if (!Abandon)
+            ATexte = Texte;
+        return Saisir();
+    }
+    TSaisieCellule SaisirEntier(const TypeInfosEdition&, int32_t, int32_t, const QString&, int32_t& AValeur) override
+    {
+        if (!Abandon)
+            AValeur = Entier;
+        return Saisir();
+    }
+    TSaisieCellule SaisirDuree(const TypeInfosEdition&, int32_t, int32_t& AMinutes) override
+    {
+        if (!Abandon)
+            AMinutes = Entier;
+        return Saisir();
+    }
+    TChoixSelection Choisir(const QString&, const QStringList& ALignes, int32_t) override
+    {
+        ++Saisies;
+        Lignes = ALignes;
+        return Choix;
+    }
+    void Alerter(const QString& AMessage, const QString&) override { Alertes << AMessage; }
+    bool Confirmer(const QString&, const QString&) override
+    {
+        ++Confirmations;
+        return Reponse;
+    }
+    void Bip() override { ++Bips; }
+};
+
+} // namespace orv::test
