@@ -20,6 +20,7 @@
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/preferences/EcransPreferences.h"
+#include "app/mondes/etablissement/EcransEtablissement.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
@@ -343,6 +344,9 @@ void TApplicationRiredivod::Initialize()
     FEcransDisponibilites = std::make_unique<TEcransDisponibilites>(TRegistreClassesCadres::Programme(), ContexteMondeDisponibilites());
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    });
+    FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
@@ -680,6 +684,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();
+        FEcransEtablissement.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         RetirerFabriqueMoteursAffichage();
