@@ -150,10 +150,13 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
     F->AffichageTexteDroite->setObjectName(QStringLiteral("AffichageTexteDroite"));
     F->AffichageTexteDessous = new QRadioButton(QStringLiteral("Afficher le texte en dessous du logo"), this);
     F->AffichageTexteDessous->setObjectName(QStringLiteral("AffichageTexteDessous"));
+    // The text's place, on a row of its own.
+    auto* place = new QHBoxLayout();
     for (QRadioButton* r : {F->AffichageTexteDroite, F->AffichageTexteDessous}) {
         QObject::connect(r, &QRadioButton::clicked, this, [this] { AffichageTexte(); });
-        texte->addWidget(r);
+        place->addWidget(r);
     }
+    place->addStretch(1);
     F->CBAffichageCadre = creerCase("CBAffichageCadre", QStringLiteral("AFFICHER LE CADRE"));
     texte->addWidget(F->CBAffichageCadre);
     const std::array<const char*, 3> nomsAlignements{"Fer_Gauche", "Fer_Centrer", "Fer_Droit"};
@@ -170,6 +173,7 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
     }
     texte->addStretch(1);
     disposition->addLayout(texte);
+    disposition->addLayout(place);
 
     // The five lines.
     auto* lignes = new QGridLayout();

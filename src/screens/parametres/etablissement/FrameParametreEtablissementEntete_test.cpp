@@ -225,3 +225,20 @@ TEST_F(FrameEntete, LApercuDessineLEnteteCommeLesCourriers)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(FrameEntete, LaPageCommeLaVoitLAdministrateur)
+{
+    Monde.BlocEntete.FTexte[1] = QStringLiteral("12 rue des Lilas");
+    Monde.BlocEntete.FTexte[2] = QStringLiteral("75001 Paris");
+    Monde.BlocEntete.FHeight[0] = 12;
+    Monde.BlocEntete.FStyle[0] = 2;
+    Page().resize(780, 520);
+    EXPECT_TRUE(test::ComparerAvecReference(Page().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("page_entete_etablissement")));
+}
+
+} // namespace
+} // namespace orv
