@@ -143,7 +143,8 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         adresseAvant = etab->Adresse;
         QWidget fenetre;
         fenetre.resize(800, 500);
-        auto* page = TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&fenetre, monde);
+        const std::unique_ptr<TFrameParametreEtablissementIdentite> page(
+            TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&fenetre, monde));
         page->resize(780, 480);
         page->show();
         fenetre.show();
@@ -163,7 +164,6 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         }
         if (ABase.XiEtablissement()->Get(monde.NumeroEtablissementPrincipal()).Adresse != adresseApres)
             appelsSansChangement << QStringLiteral("adresse modifiée");
-        delete page;
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);

@@ -216,10 +216,11 @@ TFrameParametreEtablissementEntete::TFrameParametreEtablissementEntete(QWidget* 
     cadre->setObjectName(QStringLiteral("CadreApercu"));
     cadre->setFrameStyle(QFrame::Box | QFrame::Plain);
     cadre->setFixedSize(LargeurBoiteEntete + 4, HauteurBoiteEntete + 4);
-    F->CadreCanvas = new TApercuEntete(cadre, [this](QPainter& APeintre, const QRect& ARect) {
+    // Owned by its frame.
+    F->CadreCanvas = std::make_unique<TApercuEntete>(cadre, [this](QPainter& APeintre, const QRect& ARect) {
         if (const TParametresEtablissementEntete* bloc = F->Bloc())
             DessinerEnteteEtablissement(*bloc, APeintre, ARect, int(F->FTailleVerticale), int(F->FTailleHorizontale));
-    });
+    }).release();
     F->CadreCanvas->move(2, 2);
     F->CadreCanvas->installEventFilter(this);
     disposition->addWidget(cadre);
@@ -365,14 +366,17 @@ void TFrameParametreEtablissementEntete::ChargerEntete()
 
 void TFrameParametreEtablissementEntete::DeterminerLesMaximas()
 {
-    const bool proportions = F->Proportion->isChecked();
-    (void)Envoyer([&] {
-        if (IPtr<IServiceParametresEtablissementEntete> s = F->Monde.ServiceEntete())
-            s->ModifierProportions(proportions);
-    });
     const TParametresEtablissementEntete* bloc = F->Bloc();
     if (!bloc)
         return;
+    // Only a change is sent: loading the page writes nothing, and a user who may not edit
+    // sends nothing at all.
+    const bool proportions = F->Proportion->isChecked();
+    if (proportions != bloc->FProportions && F->Monde.EditionAutorisee())
+        (void)Envoyer([&] {
+            if (IPtr<IServiceParametresEtablissementEntete> s = F->Monde.ServiceEntete())
+                s->ModifierProportions(proportions);
+        });
     const int min = F->Limites.TailleMin;
     F->FEnCours = true;
     if (!bloc->FProportions) {
@@ -425,10 +429,19 @@ void TFrameParametreEtablissementEntete::ScrollVertChange(int APosition)
 
 void TFrameParametreEtablissementEntete::EnregistrerTailles()
 {
+    const TParametresEtablissementEntete* bloc = F->Bloc();
+    if (!bloc || !F->Monde.EditionAutorisee())
+        return;
+    const bool horizontale = bloc->FTailleHorizontale != F->FTailleHorizontale;
+    const bool verticale = bloc->FTailleVerticale != F->FTailleVerticale;
+    if (!horizontale && !verticale)
+        return;
     (void)Envoyer([&] {
         if (IPtr<IServiceParametresEtablissementEntete> s = F->Monde.ServiceEntete()) {
-            s->ModifierTailleHorizontale(F->FTailleHorizontale);
-            s->ModifierTailleVerticale(F->FTailleVerticale);
+            if (horizontale)
+                s->ModifierTailleHorizontale(F->FTailleHorizontale);
+            if (verticale)
+                s->ModifierTailleVerticale(F->FTailleVerticale);
         }
     });
 }

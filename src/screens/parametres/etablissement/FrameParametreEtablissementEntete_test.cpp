@@ -242,3 +242,25 @@ TEST_F(FrameEntete, LaPageCommeLaVoitLAdministrateur)
 
 } // namespace
 } // namespace orv
+
+namespace orv {
+namespace {
+
+TEST_F(FrameEntete, OuvrirLaPageNEcritRien)
+{
+    // Loaded, whatever the rights: the stored values are shown, nothing is sent.
+    for (const bool modification : {true, false}) {
+        test::TMondeEtablissementEssai monde;
+        monde.Modification = modification;
+        monde.BlocEntete.FTailleHorizontale = 150;
+        monde.BlocEntete.FTailleVerticale = 75;
+        std::unique_ptr<TFrameParametreEtablissementEntete> page(
+            TImplFrameAffichage::Construire<TFrameParametreEtablissementEntete>(nullptr, monde));
+        EXPECT_TRUE(monde.Journal.Appels.isEmpty()) << monde.Journal.Appels.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(page->ScrollHoriz()->value(), 150);
+        EXPECT_EQ(page->ScrollVert()->value(), 75);
+    }
+}
+
+} // namespace
+} // namespace orv

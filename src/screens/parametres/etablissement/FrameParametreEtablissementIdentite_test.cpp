@@ -191,14 +191,14 @@ TEST_F(FrameIdentite, LectureSeuleSansDroitOuEnConsultation)
         test::TMondeEtablissementEssai monde;
         monde.Administrateur = administrateur;
         monde.Modification = modification;
-        auto* page = TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&Fenetre, monde);
+        const std::unique_ptr<TFrameParametreEtablissementIdentite> page(
+            TImplFrameAffichage::Construire<TFrameParametreEtablissementIdentite>(&Fenetre, monde));
         EXPECT_FALSE(page->Champ(Champ::Nom)->isEnabled());
         EXPECT_FALSE(page->ComboGenre()->isEnabled());
         EXPECT_FALSE(page->BoutonGenre()->isEnabled());
         EXPECT_EQ(page->Champ(Champ::Nom)->text(), monde.Etab.Nom);
         page->EditerChamp(Champ::Nom);
         EXPECT_EQ(EditeurEnPlaceIdentite(), nullptr);
-        delete page;
     }
 }
 

@@ -60,10 +60,10 @@ void TFicheParametresPrincipaleNouvelle::DemarrerMinuterie()
 {
     if (FMinuterie)
         return;
-    FMinuterie = new QTimer(this);
+    FMinuterie = std::make_unique<QTimer>();
     FMinuterie->setObjectName(QStringLiteral("MinuterieFicheCours"));
     FMinuterie->setInterval(FDimensions.IntervalleMasquage);
-    connect(FMinuterie, &QTimer::timeout, this, [this] { MasquerFicheCours(); });
+    connect(FMinuterie.get(), &QTimer::timeout, this, [this] { MasquerFicheCours(); });
     FMinuterie->start();
 }
 
@@ -109,8 +109,7 @@ void TFicheParametresPrincipaleNouvelle::resizeEvent(QResizeEvent* AEvent)
 
 void TFicheParametresPrincipaleNouvelle::TerminerFiche()
 {
-    delete FMinuterie;
-    FMinuterie = nullptr;
+    FMinuterie.reset();
     if (FContexte.RafraichirAffichageCourant)
         FContexte.RafraichirAffichageCourant();
     if (FContexte.MettreAJourListePrimaire)

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -64,7 +65,7 @@ public:
     static std::function<QWidget*(QWidget*)> Classe(const TContexteFicheParametres& AContexte);
 
     // Nil while hidden.
-    QTimer* Minuterie() const { return FMinuterie; }
+    QTimer* Minuterie() const { return FMinuterie.get(); }
 
 protected:
     void InitialiserFiche() override;
@@ -80,7 +81,8 @@ private:
 
     TContexteFicheParametres FContexte;
     TDimensionsFicheParametres FDimensions;
-    QTimer* FMinuterie = nullptr;
+    // Made when the window shows, freed when it hides.
+    std::unique_ptr<QTimer> FMinuterie;
 };
 
 } // namespace orv
