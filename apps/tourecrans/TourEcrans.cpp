@@ -5,11 +5,12 @@
 // each display still showing a placeholder (a screen not built yet), and the failures: a screen that raised, a built screen
 // (its class registered) that showed the placeholder all the same, a screen asked for with
 // --ecran that no display showed for real. Exit code 1 on a failure, 2 when the program or the
-// run could not start.
+// run could not start. With --moteur parametres or preferences, the tour walks the pages of the
+// settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus]
-//                   [--taille 1024x768]
+//                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off.
@@ -21,7 +22,11 @@
 #include "controls/testing/PolicesFigeesEssai.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "display/parametres/FenetreModaleAffichageParametre.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/parcours/FicheTestsMoteurAffichage.h"
 #include "display/principal/EcranPrincipalRiredivod.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -64,6 +69,8 @@ struct TOptionsTour
     QStringList Ecrans;
     bool ModulesCursus = false;
     QSize Taille{1280, 1024};
+    // "principal" (the main window's engine), "parametres" or "preferences".
+    QString Moteur;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -76,16 +83,38 @@ struct TBilanTour
     QString Trace;
 };
 
-// The display tests over the program's main window, once the base is open.
+// The display tests over an engine, once the base is open: the main window's, or that of the
+// settings or preferences window, shown without a modal loop while the tests walk it.
 bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, TBilanTour& ABilan)
 {
     TContexteTestsAffichage contexte = ContexteTestsAffichageProgramme(&AEcran);
     contexte.Dossier = AOptions.Dossier;
     contexte.Limites.PeriodeMinuterieMs = 1;
     AEcran.resize(AOptions.Taille);
+    IMoteurAffichage* moteur = &AEcran.Moteur();
+    std::unique_ptr<QWidget> fenetre;
+    if (AOptions.Moteur != QLatin1String("principal")) {
+        const bool preferences = AOptions.Moteur == QLatin1String("preferences");
+        IPtr<IMoteurAffichageMenu> menu;
+        // The engines as the extension registry holds them.
+        if (preferences)
+            menu = DonnerExtension<IMoteurAffichageParametresPref>();
+        else
+            menu = DonnerExtension<IMoteurAffichageParametre>();
+        if (!menu)
+            return false;
+        fenetre.reset((preferences ? ClasseFichePreferences() : ClasseFicheModaleAffichageParametre())(nullptr));
+        auto* fiche = dynamic_cast<TFicheModaleAffichageParametre*>(fenetre.get());
+        if (!fiche)
+            return false;
+        fiche->SetMoteurAffichage(menu.get());
+        fiche->show();
+        QApplication::processEvents();
+        moteur = menu.get();
+    }
     auto fiche = std::make_unique<TFicheTestsMoteurAffichage>(contexte);
     fiche->setAttribute(Qt::WA_DeleteOnClose, false);
-    fiche->SetMoteurAFfichage(&AEcran.Moteur());
+    fiche->SetMoteurAFfichage(moteur);
     for (QCheckBox* c : {fiche->CheckBoxPleinEcran, fiche->CheckBoxSansSel, fiche->CheckBoxMonoSelection,
                          fiche->CheckBoxMultiSelection})
         c->setChecked(false);
@@ -111,6 +140,8 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;
     ABilan.Echecs << cadres.Echecs;
+    if (fenetre)
+        fenetre->hide();
     return true;
 }
 
@@ -144,7 +175,10 @@ int main(int argc, char** argv)
                                            QStringLiteral("Activer les modules et cursus de la copie."));
     const QCommandLineOption taille(QStringLiteral("taille"), QStringLiteral("La taille de l'écran, largeur x hauteur."),
                                     QStringLiteral("taille"), QStringLiteral("1280x1024"));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille});
+    const QCommandLineOption moteur(QStringLiteral("moteur"),
+                                    QStringLiteral("Le moteur parcouru : principal, parametres ou preferences."),
+                                    QStringLiteral("moteur"), QStringLiteral("principal"));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille, moteur});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -159,7 +193,13 @@ int main(int argc, char** argv)
     }
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran), ligne.isSet(modulesCursus), tailleEcran};
+                               ligne.values(ecran), ligne.isSet(modulesCursus), tailleEcran,
+                               ligne.value(moteur)};
+    if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
+            options.Moteur)) {
+        std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
+        return 2;
+    }
 
     // The program works on a copy in a folder of its own: the base, the users file, the
     // single-instance marks.

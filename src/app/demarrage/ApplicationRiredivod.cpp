@@ -27,6 +27,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/preferences/EcransPreferences.h"
+#include "app/mondes/etablissement/EcransEtablissement.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
@@ -358,6 +359,9 @@ void TApplicationRiredivod::Initialize()
                               }});
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
+        return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    });
+    FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
@@ -736,6 +740,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();
+        FEcransEtablissement.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();

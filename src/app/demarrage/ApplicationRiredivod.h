@@ -62,6 +62,7 @@ class TEcransListeCursus;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
+class TEcransEtablissement;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
 class TCalendriersFenetrePrincipale;
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
+    std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The main window's week panel bound to the user's calendars while a base is shown.

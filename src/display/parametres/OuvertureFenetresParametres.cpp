@@ -32,13 +32,26 @@ void Ouvrir(IMoteurAffichageMenu* AMoteur, const QString& AIDGroupeDeTravail, co
 std::function<QWidget*(QWidget*)> ClasseFicheModaleAffichageParametre()
 {
     return [](QWidget* AProprietaire) -> QWidget* {
+        if (const auto& classe = FenetreParametresProgramme().Classe)
+            return classe(AProprietaire);
         return CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(AProprietaire);
     };
+}
+
+TFenetreParametres& FenetreParametresProgramme()
+{
+    static TFenetreParametres fenetre;
+    return fenetre;
 }
 
 void OuvrirFenetreParametres(const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
 {
     IPtr<IMoteurAffichageParametre> moteur = DonnerMoteurAffichageParametre();
+    if (const auto& ouvrir = FenetreParametresProgramme().Ouvrir) {
+        if (moteur)
+            ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+        return;
+    }
     Ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
 }
 

@@ -16,10 +16,22 @@ namespace orv {
 void OuvrirFenetreParametres(const QString& AIDGroupeDeTravail = {}, const QString& AIDOnglet = {});
 void OuvrirFenetrePreferences(const QString& AIDGroupeDeTravail = {}, const QString& AIDOnglet = {});
 
-// The maker of the modal form, for the engines' menus (SetClasseFicheModale).
+// The maker of the modal form, for the engines' menus (SetClasseFicheModale): the registered
+// settings window's (FenetreParametresProgramme), looked up at each opening, else the generic form.
 std::function<QWidget*(QWidget*)> ClasseFicheModaleAffichageParametre();
 
 struct IMoteurAffichageMenu;
+
+// The settings window's own form, which the program registers at start-up (the window lives
+// above this floor), as the preferences window below: the maker of the form its menu opens, and
+// the opener of a page. Either left empty, the generic settings form serves.
+struct TFenetreParametres
+{
+    std::function<QWidget*(QWidget*)> Classe;
+    std::function<void(IMoteurAffichageMenu*, const QString& AIDGroupeDeTravail, const QString& AIDOnglet)> Ouvrir;
+};
+// The program's; tests that fill it empty it again.
+TFenetreParametres& FenetreParametresProgramme();
 
 // The preferences window's own form, which the program registers at start-up (the preferences
 // screen lives above this floor): the maker of the form its menu opens, and the opener of a page.

@@ -1,0 +1,164 @@
+#include "app/mondes/etablissement/MondeEtablissementProgramme.h"
+
+#include "business/textes/AffichageEleve.h"
+#include "controls/dialoguesfichiers/OpenDialog.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+
+namespace orv {
+
+namespace {
+
+// Until the students module's own procedures are built, switching it off with students asks the
+// one question that matters, and switching it on has nothing to process.
+QString QuestionAbandonEtudiants()
+{
+    return QStringLiteral("La base contient des étudiants. Voulez-vous abandonner la gestion des étudiants ?");
+}
+
+class TMondeEtablissementProgramme final : public IMondeEtablissement
+{
+public:
+    bool AdministrateurProfil() const override
+    {
+        const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+        return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    }
+    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
+
+    uint32_t NumeroEtablissementPrincipal() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->XiEtablissement() ? base->XiEtablissement()->FNumeroEtablissementPrincipal : 0;
+    }
+    std::optional<TypeEtablissement> Etablissement(uint32_t ANumero) const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TypeEtablissement etab;
+        if (!base || !base->XiEtablissement() || ANumero == 0 || !base->XiEtablissement()->TryGet(ANumero, etab))
+            return std::nullopt;
+        return etab;
+    }
+    std::vector<TGenreEtablissementAffiche> GenresParLibelle() const override
+    {
+        std::vector<TGenreEtablissementAffiche> genres;
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TXiGenreEtablissement* table = base ? base->XiGenreEtablissement() : nullptr;
+        if (!table)
+            return genres;
+        // Read through the label index: the table's current article does not move.
+        for (uint32_t n : table->FIndexParLibelle->NumerosArticles()) {
+            TypeGenreEtablissement g;
+            if (table->TryGet(n, g))
+                genres.push_back({n, n == table->FNumeroArticleVide ? QString() : g.Libelle.EnChaine()});
+        }
+        return genres;
+    }
+    IPtr<IServiceEtablissement> ServiceEtablissement() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceEtablissement(base->ListeProxies()) : IPtr<IServiceEtablissement>();
+    }
+
+    const TParametresEtablissementEntete* Entete() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->ParametresEtablissementEntete() : nullptr;
+    }
+    IPtr<IServiceParametresEtablissementEntete> ServiceEntete() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceParametresEtablissementEntete(base->ListeProxies())
+                    : IPtr<IServiceParametresEtablissementEntete>();
+    }
+    const TParametresConfiguration* Configuration() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->ParametresConfiguration() : nullptr;
+    }
+    IPtr<IServiceParametresConfiguration> ServiceConfiguration() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies())
+                    : IPtr<IServiceParametresConfiguration>();
+    }
+
+    bool TableElevesPresente() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->XiEleve();
+    }
+    uint32_t NombreEleves() const override { return TableElevesPresente() ? orv::NombreEleves(0) : 0; }
+    bool ConfirmerDesactivationGestionEleves() override { return Confirmer(QuestionAbandonEtudiants()); }
+    bool ActiverGestionEleves() override { return true; }
+    void AfficherColonneCursusClasses(bool AVisible) override
+    {
+        auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+        if (TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr)
+            catalogue->ModifierAttributsColonne(TypeEnumereListe::ListeAffichageClasse, QStringLiteral("ColClasseCursus"),
+                                                {TypeAttributColonne::ColVisible}, AVisible);
+    }
+
+    void RafraichirAffichageCourant() override { orv::RafraichirAffichageCourant(false, true); }
+
+    void Alerter(const QString& AMessage) override
+    {
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    }
+    bool Confirmer(const QString& AMessage) override
+    {
+        return DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTConfirmation,
+                                                       MDBYes | MDBNo)
+               == mrYes;
+    }
+    QString ChoisirFichierImage(const QString& AFiltre) override
+    {
+        TOpenDialog dialogue(QApplication::activeWindow());
+        dialogue.SetFilter(AFiltre);
+        dialogue.SetFileName(QString());
+        return dialogue.Execute() ? dialogue.FileName() : QString();
+    }
+    std::optional<int> ChoisirDansListe(const QString& ATitre, const QStringList& ALignes,
+                                        const QPoint& APosition) override
+    {
+        QMenu menu(QApplication::activeWindow());
+        menu.setTitle(ATitre);
+        menu.setObjectName(QStringLiteral("ChoixDansListe"));
+        for (int i = 0; i < ALignes.size(); ++i)
+            menu.addAction(ALignes[i])->setData(i);
+        const QAction* choix = menu.exec(APosition);
+        return choix ? std::optional<int>(choix->data().toInt()) : std::nullopt;
+    }
+    QStringList Polices() const override { return QFontDatabase::families(); }
+    QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+};
+
+} // namespace
+
+std::unique_ptr<IMondeEtablissement> CreerMondeEtablissementProgramme()
+{
+    return std::make_unique<TMondeEtablissementProgramme>();
+}
+
+} // namespace orv
