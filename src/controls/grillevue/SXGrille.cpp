@@ -137,6 +137,13 @@ TSXGrille* TSXGrille::CreerGrilleSemblable(QWidget* AParent, bool ATranchesVerti
         .release();
 }
 
+// Out of line: the multi-grid is only declared in the header.
+void TSXGrille::OublierMultiGrille()
+{
+    FMultiGrille = nullptr;
+    FMultiGrillePrivee.reset();
+}
+
 TSXGrille::~TSXGrille()
 {
     if (FMultiGrille)

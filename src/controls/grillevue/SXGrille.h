@@ -112,7 +112,7 @@ public:
     TSXMultiGrille* MultiGrille() const { return FMultiGrille; }
     // Called by the multi-grid only.
     void SetMultiGrille(TSXMultiGrille* AMultiGrille) { FMultiGrille = AMultiGrille; }
-    void OublierMultiGrille() { FMultiGrille = nullptr; FMultiGrillePrivee.reset(); }
+    void OublierMultiGrille();
     const TGeometrieGrille& Geometrie() const { return FGeometrie; }
     TEtatSourisGrilles& EtatSouris() const;
 
