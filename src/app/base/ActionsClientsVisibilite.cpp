@@ -3,6 +3,8 @@
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
+#include "screens/listes/visibilite/ContexteVisibilite.h"
+#include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -109,6 +111,27 @@ void TActionsClientsVisibilite::SetNumeroCalendrierCourant(uint32_t ACalendrier)
     TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
     if (TParametresUtilisateur* p = net ? net->ParametresUtilisateur() : nullptr)
         p->SetNumeroCalendrierCourant(int32_t(ACalendrier));
+}
+
+void TActionsClientsVisibilite::MettreAJourVisualisableCours(uint32_t ACours)
+{
+    TSupNetBaseUtilisateur* net = FNet ? FNet() : nullptr;
+    TBaseXiOV* base = net ? net->BaseXiOV() : nullptr;
+    if (base == nullptr)
+        return;
+    TContexteVisibilite c;
+    c.Base = base;
+    c.Ressources = net->Visibilites();
+    c.Eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
+    c.Matieres = TableVisibiliteElements(*net, TypeElementVisible::Matiere);
+    c.Cursus = TableVisibiliteElements(*net, TypeElementVisible::Cursus);
+    c.FiltrageActif = [this] { return FiltrageDonneesActif(); };
+    c.SemainesUtilisateur = [net] {
+        const TParametresUtilisateur* p = net->ParametresUtilisateur();
+        return p != nullptr ? p->DomaineAffichage() : DomainePlein;
+    };
+    // The flag is written only when it changes: the write notifies the course again and ends here.
+    ActualiserVisualisableCours(c, ACours);
 }
 
 void TActionsClientsVisibilite::MettreAJourDansDomaineCours(uint32_t ACours)

@@ -7,6 +7,10 @@
 // gets its visualisable flag, and the current calendar and the filter flag are the user's
 // settings.
 //
+// A course created or changed (or whose resources changed) gets its visualisable flag
+// recomputed with its family, so that under data filtering it shows as soon as one of its
+// resources or its subject is visible, without waiting for the next full recompute.
+//
 // A course created or changed gets its "in the display weeks" flag recomputed: the calculation
 // window and the extraction count courses through the index on that stored flag, so a new
 // course would otherwise stay out of them until the display weeks change. The other display
@@ -36,6 +40,7 @@ public:
     void SupprimerVisibilite(TypeElementVisibilite AGenre, uint32_t ANumero) override;
     void RendreCalendrierVisible(uint32_t ACalendrier) override;
     void MettreAJourVisibiliteRelationRessources(uint32_t ARelation, bool AFiltrageDonneesActif) override;
+    void MettreAJourVisualisableCours(uint32_t ACours) override;
     void MettreAJourDansDomaineCours(uint32_t ACours) override;
 
     bool FiltrageDonneesActif() override;

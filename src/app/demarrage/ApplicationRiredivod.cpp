@@ -4,6 +4,7 @@
 #include "app/demarrage/CalendriersFenetrePrincipale.h"
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
+#include "app/commandesmenus/VisibiliteProgramme.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
@@ -75,6 +76,7 @@
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/listes/visibilite/VisualisationCours.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/basexi/ListeNetBases.h"
@@ -561,6 +563,12 @@ void TApplicationRiredivod::SurBaseChargee()
         return;
     }
     FBaseAffichee = true;
+    // The courses' visualisable flag follows the user's visibility settings, which may have
+    // changed since the base was saved (another user, data filtering switched): recomputed once
+    // before anything shows the courses.
+    const TContexteVisibilite visibilite = ContexteVisibiliteProgramme();
+    if (visibilite.Base)
+        RecalculerVisibilites(visibilite);
     if (FEcransDisponibilites)
         FEcransDisponibilites->Ouvrir();
     // The base just opened heads the recent bases.

@@ -13,11 +13,16 @@
 
 namespace orv {
 
-int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles)
+namespace {
+
+// The verdict of the room rules; when allowed the change goes to the service (AEnregistre tells
+// whether it was stored), otherwise the reason is shown.
+int32_t ControlerEtModifierNombreSalles(uint32_t ASalle, uint32_t ANombreSalles, bool& AEnregistre)
 {
+    AEnregistre = false;
     const int32_t verdict = VerifierNombreSalles(ASalle, ANombreSalles);
     if (VerificationNombreSallesAcceptee(verdict)) {
-        (void)ModifierNombreSallesViaService(ASalle, ANombreSalles);
+        AEnregistre = ModifierNombreSallesViaService(ASalle, ANombreSalles);
         return verdict;
     }
     uint32_t necessaires = 0;
@@ -31,6 +36,21 @@ int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles)
     if (!texte.isEmpty())
         DonnerDialoguesApplication().OzmMessage(texte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
     return verdict;
+}
+
+} // namespace
+
+int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles)
+{
+    bool enregistre = false;
+    return ControlerEtModifierNombreSalles(ASalle, ANombreSalles, enregistre);
+}
+
+bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles)
+{
+    bool enregistre = false;
+    (void)ControlerEtModifierNombreSalles(ASalle, ANombreSalles, enregistre);
+    return enregistre;
 }
 
 bool VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite)

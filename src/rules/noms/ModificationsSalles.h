@@ -14,6 +14,9 @@ namespace orv {
 // The verdict of the room rules (business/ressources: 0 to 4 allowed and sent, 5 to 10 refused,
 // the reason shown except for 6).
 int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles);
+// The same check for an edit that must know the outcome: true only when the room rules allowed
+// the change and the service stored it (a refusal of the service is not a success).
+bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles);
 // A room in a room group may not hold fewer than its group; true when the change was sent and
 // accepted.
 bool VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite);

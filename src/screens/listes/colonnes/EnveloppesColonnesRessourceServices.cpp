@@ -1,6 +1,7 @@
 #include "screens/listes/colonnes/EnveloppesColonnesRessourceServices.h"
 
 #include "business/services/EnveloppesRessources.h"
+#include "rules/noms/ModificationsSalles.h"
 
 namespace orv {
 
@@ -32,8 +33,9 @@ bool TEnveloppesColonnesRessourceServices::ModifierReceptionSMS(uint32_t r, bool
 
 bool TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre)
 {
-    // No check against the room groups is made here yet: the count goes to the rooms service.
-    return ModifierNombreSallesViaService(ASalle, ANombre);
+    // The room rules first (a room of a group, a group lowered below what its courses use...),
+    // their refusal shown to the user; the rooms service only when they allow it.
+    return orv::ModifierNombreSallesAvecControle(ASalle, ANombre);
 }
 
 bool TEnveloppesColonnesRessourceServices::LireEtEffacerEchecDroits()

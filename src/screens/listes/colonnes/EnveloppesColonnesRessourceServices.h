@@ -1,7 +1,7 @@
 #pragma once
 // The common columns' service calls over the open base: the client wrappers of the resource,
-// room, teacher and class services. A refusal for lack of rights is the wrappers' own flag,
-// read and cleared here.
+// room, teacher and class services (a room count through the room rules first). A refusal for
+// lack of rights is the wrappers' own flag, read and cleared here.
 //
 // Threads: the user-interface thread only.
 
