@@ -109,7 +109,7 @@ IServiceSarvex* TSingletonVerifiables::DonnerService(bool ACreer)
 {
     if (!GServiceVerifiables && ACreer) {
         GServiceVerifiables = Creer<TServiceVerifiables>(verification::NomServiceVerifiables());
-        TServicesApplication::Ajouter(GServiceVerifiables.get(), TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+        TServicesApplication::Ajouter(GServiceVerifiables.get(), TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_2, true);
         AjouterClasse<TSingletonVerifiables>();
         InstallerFiltreEntreeUtilisateur();
     }

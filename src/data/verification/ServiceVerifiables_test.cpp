@@ -98,7 +98,7 @@ TEST_F(ServiceVerifiables, LeServiceDuReposVerifieEtDiffuseLesErreurs)
     EXPECT_TRUE(TSingletonVerifiables::GetServiceActif());
 
     // The application's idle slot runs it.
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     EXPECT_EQ(sain.Verifications, 1);
     EXPECT_EQ(casse.Verifications, 1);
     EXPECT_EQ(casse.OptionsRecues, TypeOptionsVerification{TypeOptionVerification::OV_ArretSurErreur});
@@ -108,14 +108,14 @@ TEST_F(ServiceVerifiables, LeServiceDuReposVerifieEtDiffuseLesErreurs)
     EXPECT_EQ(FEcoute.Recues[0]->Fils().at(0)->GetStrMessage(), QStringLiteral("référence cassée"));
 
     // The broken one switched itself off: no second broadcast.
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     EXPECT_EQ(sain.Verifications, 2);
     EXPECT_EQ(casse.Verifications, 1);
     EXPECT_EQ(FEcoute.Recues.size(), 1);
 
     // Switched off by the application, the service checks nothing.
     TSingletonVerifiables::SetServiceActif(false);
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     EXPECT_EQ(sain.Verifications, 2);
 
     EXPECT_TRUE(TSingletonVerifiables::Enlever(&sain));

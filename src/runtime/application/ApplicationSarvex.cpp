@@ -272,7 +272,7 @@ void TApplicationSarvex::SurFileVide()
         ~TFin() { F = false; }
     } fin{FDansFileVide};
     if (FQt->FBoucle)
-        Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
+        Proteger([] { TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut); });
     if (FIdleInstalle) {
         bool fait = true;
         Proteger([this, &fait] { SurIdle(this, fait); });
@@ -285,7 +285,7 @@ void TApplicationSarvex::SurIdle(TObject* ASender, bool& ADone)
         return;
     if (FOnIdleProc)
         FOnIdleProc(ASender, ADone);
-    TServicesApplication::Invoquer(TypeGenreService::S_OnIdle);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_OnIdle);
 }
 
 void TApplicationSarvex::DeclencherRun()
@@ -332,13 +332,13 @@ void TApplicationSarvex::Run()
     } else {
         // Terminated before the loop started (a failed launch): one pass, then the end.
         FQt->FBoucle = &boucle;
-        Proteger([] { TServicesApplication::Invoquer(TypeGenreService::S_Defaut); });
+        Proteger([] { TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut); });
         FQt->FBoucle = nullptr;
         Proteger([] { QCoreApplication::processEvents(); });
         DeclencherRun();
     }
     try {
-        TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+        TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     } catch (...) {
         // The services are stopped whatever happened in their last pass.
         TServicesApplication::Arreter();

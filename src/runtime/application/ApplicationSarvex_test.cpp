@@ -147,8 +147,8 @@ TEST_F(ApplicationSarvex, LeCycleCompletEnchaineLesEtapesEtLesServicesDuRepos)
             FApp->Terminer();
     });
     TServiceBoucle repos([&](int n) { journal << QStringLiteral("repos%1").arg(n); });
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&repos, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&repos, TypeGenreServiceApplication::S_OnIdle, TypePriorite::PS_1, true);
     int menus = 0;
     struct TMenus
     {
@@ -180,7 +180,7 @@ TEST_F(ApplicationSarvex, LaFichePrincipaleEstMontreeEtLesFichesLibereesALaFin)
         visibleDansLaBoucle = principale->isVisible();
         FApp->Terminer();
     });
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_EQ(app.Execute(), 0);
     EXPECT_TRUE(visibleDansLaBoucle);
     EXPECT_TRUE(garde.isNull()); // forms belong to the application object and go with Finalize
@@ -195,8 +195,8 @@ TEST_F(ApplicationSarvex, SansIdleActifNiLeMenuNiLesServicesDuReposNeTournent)
             FApp->Terminer();
     });
     TServiceBoucle repos([](int) {});
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&repos, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&repos, TypeGenreServiceApplication::S_OnIdle, TypePriorite::PS_1, true);
     app.Execute();
     EXPECT_EQ(repos.Appels, 0);
     EXPECT_EQ(defaut.Appels, 4);
@@ -221,7 +221,7 @@ TEST_F(ApplicationSarvex, LEvenementRunEstDeclencheUneFoisMemeSIlLeve)
         if (n == 5)
             FApp->Terminer();
     });
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_EQ(app.Execute(), 0);
     EXPECT_EQ(abonne.Appels, 1);
     EXPECT_EQ(Exceptions, QStringList{"run en échec"});
@@ -236,7 +236,7 @@ TEST_F(ApplicationSarvex, UneErreurDUnServiceVaAuGestionnaireEtLaBoucleContinue)
         if (n < 3)
             throw EConvertError(QStringLiteral("service %1").arg(n));
     });
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_EQ(app.Execute(), 0);
     EXPECT_EQ(Exceptions, (QStringList{"service 1", "service 2"}));
     EXPECT_EQ(defaut.Appels, 4);
@@ -247,7 +247,7 @@ TEST_F(ApplicationSarvex, UnDemarrageEnEchecFinaliseEtRendUnCodeNonNul)
     TApplicationEssai& app = Creer();
     app.FEchecLancement = true;
     TServiceBoucle defaut([](int) {});
-    TServicesApplication::Ajouter(&defaut, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&defaut, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_EQ(app.Execute(), 1);
     EXPECT_EQ(app.Etapes, (QStringList{"ligne", "init", "lancer", "run", "final"}));
     ASSERT_EQ(FDialogues.Messages.size(), 1);

@@ -196,7 +196,7 @@ bool TServiceInterfaces::Enlever(IInterface* AInterface)
 
 // ---------------------------------------------------------------------------------------------
 
-bool TServicesApplication::Ajouter(IServiceSarvex* AServiceSarvex, TypeGenreService AGenreService,
+bool TServicesApplication::Ajouter(IServiceSarvex* AServiceSarvex, TypeGenreServiceApplication AGenreService,
                                    TypePriorite APriorite, bool AActiverService)
 {
     if (!AServiceSarvex)
@@ -228,7 +228,7 @@ bool TServicesApplication::EstEnregistre(IServiceSarvex* AServiceSarvex)
     return false;
 }
 
-void TServicesApplication::Invoquer(TypeGenreService AGenreService)
+void TServicesApplication::Invoquer(TypeGenreServiceApplication AGenreService)
 {
     TListesServices& listes = Listes();
     std::exception_ptr premiereErreur;

@@ -4,8 +4,8 @@
 // switched on and off, may ask to be run only once, and reports a failure as an error result.
 //
 //   TMonService service("Vérification");              // created off, owned by its creator
-//   TServicesApplication::Ajouter(&service, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
-//   TServicesApplication::Invoquer(TypeGenreService::S_Defaut);   // PS_1, then PS_2, then PS_3
+//   TServicesApplication::Ajouter(&service, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_2, true);
+//   TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);   // PS_1, then PS_2, then PS_3
 //   TServicesApplication::Enlever(&service);
 //
 // The activation and error events are published on one process-wide event manager, created by
@@ -138,7 +138,9 @@ protected:
     TListeInterfaces& Interfaces();
 };
 
-enum class TypeGenreService : uint8_t { S_Defaut, S_OnIdle };
+// When a service runs: at each turn of the loop, or when it is idle. Named apart from the teaching
+// services' TypeGenreService, which lives in the same namespace.
+enum class TypeGenreServiceApplication : uint8_t { S_Defaut, S_OnIdle };
 enum class TypePriorite : uint8_t { PS_1, PS_2, PS_3 };
 
 // The process-wide runner of the registered services.
@@ -146,13 +148,13 @@ class TServicesApplication : public TClasseFinalisable
 {
 public:
     // Moves the service to the list of that kind and priority; true when it was not registered.
-    static bool Ajouter(IServiceSarvex* AServiceSarvex, TypeGenreService AGenreService,
+    static bool Ajouter(IServiceSarvex* AServiceSarvex, TypeGenreServiceApplication AGenreService,
                         TypePriorite APriorite, bool AActiverService);
     static bool Enlever(IServiceSarvex* AServiceSarvex);
     // Invokes the active services of the kind, PS_1 first, each list in order of registration.
     // A service that raises does not keep the others from running; the first error raised is
     // raised again once the walk is over.
-    static void Invoquer(TypeGenreService AGenreService);
+    static void Invoquer(TypeGenreServiceApplication AGenreService);
     // Switches every registered service off; they stay registered.
     static void Arreter();
     static bool EstEnregistre(IServiceSarvex* AServiceSarvex);

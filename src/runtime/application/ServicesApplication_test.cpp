@@ -54,26 +54,26 @@ TEST_F(ServicesApplication, LesPrioritesPassentAvantLOrdreDEnregistrement)
 {
     QStringList journal;
     TServiceEssai c("C3", &journal), a("A1", &journal), b("B2", &journal), a2("A1bis", &journal), autre("Idle", &journal);
-    TServicesApplication::Ajouter(&c, TypeGenreService::S_Defaut, TypePriorite::PS_3, true);
-    TServicesApplication::Ajouter(&a, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&b, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
-    TServicesApplication::Ajouter(&a2, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&autre, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&c, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_3, true);
+    TServicesApplication::Ajouter(&a, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&b, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_2, true);
+    TServicesApplication::Ajouter(&a2, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&autre, TypeGenreServiceApplication::S_OnIdle, TypePriorite::PS_1, true);
 
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     EXPECT_EQ(journal, (QStringList{"A1", "A1bis", "B2", "C3"}));
     journal.clear();
-    TServicesApplication::Invoquer(TypeGenreService::S_OnIdle);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_OnIdle);
     EXPECT_EQ(journal, QStringList{"Idle"});
 }
 
 TEST_F(ServicesApplication, UnNouvelEnregistrementDeplaceLeService)
 {
     TServiceEssai s("S", nullptr);
-    EXPECT_TRUE(TServicesApplication::Ajouter(&s, TypeGenreService::S_Defaut, TypePriorite::PS_1, true));
-    EXPECT_FALSE(TServicesApplication::Ajouter(&s, TypeGenreService::S_OnIdle, TypePriorite::PS_2, false));
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
-    TServicesApplication::Invoquer(TypeGenreService::S_OnIdle);
+    EXPECT_TRUE(TServicesApplication::Ajouter(&s, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true));
+    EXPECT_FALSE(TServicesApplication::Ajouter(&s, TypeGenreServiceApplication::S_OnIdle, TypePriorite::PS_2, false));
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_OnIdle);
     EXPECT_EQ(s.Appels, 1);
     EXPECT_TRUE(TServicesApplication::Enlever(&s));
     EXPECT_FALSE(TServicesApplication::Enlever(&s));
@@ -82,14 +82,14 @@ TEST_F(ServicesApplication, UnNouvelEnregistrementDeplaceLeService)
 TEST_F(ServicesApplication, UnServiceArreteResteEnregistreMaisNEstPlusInvoque)
 {
     TServiceEssai s1("S1", nullptr), s2("S2", nullptr);
-    TServicesApplication::Ajouter(&s1, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&s2, TypeGenreService::S_OnIdle, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&s1, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&s2, TypeGenreServiceApplication::S_OnIdle, TypePriorite::PS_1, true);
     TServicesApplication::Arreter();
     EXPECT_FALSE(s1.GetServiceActif());
     EXPECT_FALSE(s2.GetServiceActif());
     EXPECT_TRUE(TServicesApplication::EstEnregistre(&s1));
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
-    TServicesApplication::Invoquer(TypeGenreService::S_OnIdle);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_OnIdle);
     EXPECT_EQ(s1.Appels + s2.Appels, 0);
 }
 
@@ -108,12 +108,12 @@ TEST_F(ServicesApplication, UnServiceAInvoquerUneFoisSArreteEtNeNotifieQuUneFois
     {
         TServiceEssai s("Une fois", nullptr);
         s.SetInvoquerUneSeuleFois(true);
-        TServicesApplication::Ajouter(&s, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+        TServicesApplication::Ajouter(&s, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
         EXPECT_EQ(compteur.Nombre, 1);
         s.SetServiceActif(true); // same value: no event
         EXPECT_EQ(compteur.Nombre, 1);
-        TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
-        TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+        TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
+        TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
         EXPECT_EQ(s.Appels, 1);
         EXPECT_FALSE(s.GetServiceActif());
         EXPECT_EQ(compteur.Nombre, 2);
@@ -126,11 +126,11 @@ TEST_F(ServicesApplication, UnServiceQuiLeveResteInvocableEtNEmpechePasLesAutres
     QStringList journal;
     TServiceEssai fautif("Fautif", &journal), suivant("Suivant", &journal);
     fautif.FTravail = []() -> IPtr<IErreur> { throw EConvertError(QStringLiteral("panne")); };
-    TServicesApplication::Ajouter(&fautif, TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
-    TServicesApplication::Ajouter(&suivant, TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+    TServicesApplication::Ajouter(&fautif, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(&suivant, TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_2, true);
 
     for (int passe = 0; passe < 2; ++passe)
-        EXPECT_THROW(TServicesApplication::Invoquer(TypeGenreService::S_Defaut), EConvertError);
+        EXPECT_THROW(TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut), EConvertError);
     EXPECT_FALSE(fautif.InvocationEnCours());
     EXPECT_EQ(journal, (QStringList{"Fautif", "Suivant", "Fautif", "Suivant"}));
 }
@@ -171,12 +171,12 @@ TEST_F(ServicesApplication, LErreurDUneInvocationEstPublieeEtRendue)
 TEST_F(ServicesApplication, UnServiceLibereQuitteLesListes)
 {
     auto s = std::make_unique<TServiceEssai>("S", nullptr);
-    TServicesApplication::Ajouter(s.get(), TypeGenreService::S_Defaut, TypePriorite::PS_1, true);
+    TServicesApplication::Ajouter(s.get(), TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_1, true);
     EXPECT_TRUE(TServicesApplication::EstEnregistre(s.get()));
     s.reset();
     // Nothing left to reach: invoking would touch the freed service (the address sanitizer
     // watches this). The freed pointer itself is never handed to the runner again.
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
 }
 
 TEST_F(ServicesApplication, ServiceObjetsEtInterfacesRefusentLesDoublons)

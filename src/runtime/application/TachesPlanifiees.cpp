@@ -222,7 +222,7 @@ IServiceSarvex* TSingletonTachesPlanifiees::DonnerService(bool ACreer)
 {
     if (!GServiceTaches && ACreer) {
         GServiceTaches = Creer<TServiceTachesPlanifiees>(QStringLiteral("TSingletonTachesPlanifiees"), nullptr);
-        TServicesApplication::Ajouter(GServiceTaches.get(), TypeGenreService::S_Defaut, TypePriorite::PS_2, true);
+        TServicesApplication::Ajouter(GServiceTaches.get(), TypeGenreServiceApplication::S_Defaut, TypePriorite::PS_2, true);
         AjouterClasse<TSingletonTachesPlanifiees>();
     }
     return GServiceTaches.get();

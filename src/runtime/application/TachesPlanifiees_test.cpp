@@ -173,7 +173,7 @@ TEST_F(TachesPlanifiees, LeServiceDesTachesTourneDansLesServicesDuRepos)
     TTacheEssai tache(nullptr, true);
     tache.SetDateDebut(Le(12, 0));
     tache.SetUneFois(true);
-    TServicesApplication::Invoquer(TypeGenreService::S_Defaut);
+    TServicesApplication::Invoquer(TypeGenreServiceApplication::S_Defaut);
     EXPECT_EQ(tache.Executions, 1);
 }
 

@@ -371,26 +371,19 @@ bool TRequetesEleves::IlYADesEtudiantsEnCommun(uint32_t ANumeroRessource1, uint3
 std::vector<uint32_t> TRequetesEleves::NumerosEtudiantsEnCommun(uint32_t ANumeroRessource1,
                                                                 uint32_t ANumeroRessource2) const
 {
-    // The second resource's stays are read once and sorted by student, then each stay of the
-    // first is matched against its student's run: two index searches a pair instead of one
-    // search per student of the first resource, so a detection over every class's parts grows
-    // with the number of stays, not with stays times the logarithm of the table.
-    std::vector<const TypeRelationRessourceEleve*> sejours2;
-    for (uint32_t n2 : FXiRelationRessourceEleve->NumerosArticlesDeRessourceNumero(ANumeroRessource2))
-        if (const TypeRelationRessourceEleve* s2 = LireArticle(FXiRelationRessourceEleve, n2))
-            sejours2.push_back(s2);
-    const auto parEleve = [](const TypeRelationRessourceEleve* A, const TypeRelationRessourceEleve* B) {
-        return A->NumeroEleve < B->NumeroEleve;
-    };
-    std::sort(sejours2.begin(), sejours2.end(), parEleve);
     std::vector<uint32_t> eleves;
     for (uint32_t n1 : FXiRelationRessourceEleve->NumerosArticlesDeRessourceNumero(ANumeroRessource1)) {
         const TypeRelationRessourceEleve* s1 = LireArticle(FXiRelationRessourceEleve, n1);
         if (!s1)
             continue;
-        const auto [debut, fin] = std::equal_range(sejours2.begin(), sejours2.end(), s1, parEleve);
-        if (std::any_of(debut, fin, [&](const TypeRelationRessourceEleve* s2) { return SejoursSeChevauchent(*s1, *s2); }))
-            eleves.push_back(s1->NumeroEleve);
+        for (uint32_t n2 :
+             FXiRelationRessourceEleve->NumerosArticlesDEleveEtRessourceNumero(s1->NumeroEleve, ANumeroRessource2)) {
+            const TypeRelationRessourceEleve* s2 = LireArticle(FXiRelationRessourceEleve, n2);
+            if (s2 && SejoursSeChevauchent(*s1, *s2)) {
+                eleves.push_back(s1->NumeroEleve);
+                break;
+            }
+        }
     }
     return TrierSansDoublon(std::move(eleves));
 }

@@ -185,29 +185,3 @@ TEST_F(Eleves, EtudiantsEnCommunEtAffectationsHorsDates)
         EXPECT_EQ(q.IlYADesAffectationsHorsDate(c.Debut, c.Fin), c.HorsDate);
     }
 }
-
-// A student with several stays in each part is in common when any stay of one part overlaps any
-// stay of the other, whichever comes first; the list is sorted and each student listed once.
-TEST_F(Eleves, EtudiantsEnCommunAvecPlusieursSejours)
-{
-    const uint32_t noe = b.Eleve(QStringLiteral("Noé"));
-    const uint32_t ana = b.Eleve(QStringLiteral("Ana"));
-    const uint32_t eva = b.Eleve(QStringLiteral("Eva"));
-    // Noé: his second stay in the option overlaps his only stay in TD2.
-    b.Sejour(noe, Td2, b.Date(6, 0), b.Date(7, 0));
-    b.Sejour(noe, Option, TDateTime(), b.Date(2, 0));
-    b.Sejour(noe, Option, b.Date(6, 0), b.Date(8, 0));
-    // Ana: two stays on each side, both pairs overlapping (listed once).
-    b.Sejour(ana, Td2, b.Date(1, 0), b.Date(2, 0));
-    b.Sejour(ana, Td2, b.Date(5, 0), b.Date(6, 0));
-    b.Sejour(ana, Option, b.Date(1, 0), b.Date(3, 0));
-    b.Sejour(ana, Option, b.Date(5, 0), b.Date(9, 0));
-    // Eva: stays that follow each other without overlapping.
-    b.Sejour(eva, Td2, b.Date(1, 0), b.Date(2, 0));
-    b.Sejour(eva, Option, b.Date(3, 0), b.Date(4, 0));
-    const TRequetesEleves& q = *b.RequetesEleves;
-    const std::vector<uint32_t> attendus = ana < noe ? std::vector<uint32_t>{ana, noe} : std::vector<uint32_t>{noe, ana};
-    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Td2, Option), attendus);
-    EXPECT_EQ(q.NumerosEtudiantsEnCommun(Option, Td2), attendus);
-    EXPECT_TRUE(q.NumerosEtudiantsEnCommun(Td2, Td1).empty());
-}

@@ -9,6 +9,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
@@ -166,13 +167,10 @@ void TMondeListeCursusProgramme::AppliquerColonnes(TSXSkinListe& AListe)
     TCatalogueColonnes* catalogue = CatalogueCursus();
     if (!catalogue)
         return;
-    AppliquerCatalogueColonnesCursus(*catalogue, AListe, TypeGenreResolution::Taille1024X768, false);
-    // The stored sort column while shown, else the label column; the user's setting follows.
     TListeSkinneeCatalogue liste(AListe);
-    const QString stockee = QString::fromLatin1(NomColonneCursus(ColonneTri()));
-    const QString tri =
-        liste.ColonneAfficheeParNom(stockee) ? stockee : QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle));
-    liste.DefinirColonneTri(tri);
+    const QString tri = AppliquerCatalogueColonnes(
+        *catalogue, liste, TypeEnumereListe::ListeAffichageCursus, TypeGenreResolution::Taille1024X768,
+        QString::fromLatin1(NomColonneCursus(ColonneTri())), QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle)));
     for (int32_t c = int32_t(Col::ColCursusCode); c <= int32_t(Col::ColCursusVisible); ++c)
         if (tri == QLatin1String(NomColonneCursus(Col(c))) && Col(c) != ColonneTri())
             DefinirColonneTri(Col(c));
