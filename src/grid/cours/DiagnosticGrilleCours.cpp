@@ -53,13 +53,7 @@ TypeDomaine TDiagnosticGrilleCours::DomaineAEvaluer(const TInfoCours* AInfoCours
     const TInfoGrilleCours* g = Grille();
     if (g == nullptr || AInfoCours == nullptr)
         return DomaineVide;
-    const TypeDomaine grille = g->GetDomaineGrille();
-    TypeCours c;
-    uint64_t horsSelection = 0;
-    if (g->XiB()->XiCours()->TryGet(AInfoCours->NumeroRef, c))
-        horsSelection = c.DomaineCours.Masquee() & ~g->GetDomaineSelection().Masquee();
-    const uint64_t verrouillees = g->XiB()->ParametresTemps()->DomaineVerrouillage().FValeur;
-    return TypeDomaine(grille.Masquee() & ~horsSelection & ~verrouillees);
+    return g->GetDomaineEvaluation(g->GetDomaineGrille(), AInfoCours);
 }
 
 void TDiagnosticGrilleCours::Diagnostiquer(TInfoCours* AInfoCours, const TypePosition& APosition)

@@ -31,8 +31,7 @@ public:
     TypePosition DiagnostiquerMarqueur(const TMarqueur& AMarqueur) override;
     bool ValiderRetaillage(const TypePosition& APosition, const TInfoCours* AInfoCours) override;
 
-    // The weeks evaluated for the course: the grid's, without the course's weeks outside the
-    // selectable weeks, without the locked weeks.
+    // The weeks evaluated for the course: those the grid's model picks out of its weeks.
     TypeDomaine DomaineAEvaluer(const TInfoCours* AInfoCours) const;
     // The tables of the duration last diagnosed; none before a diagnosis.
     const TDiagnostics* GetDiagnostics() const;

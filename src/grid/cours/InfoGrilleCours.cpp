@@ -105,6 +105,18 @@ TypeDomaine TInfoGrilleCours::DomainePotentielLibre(const TypeCours& ACours) con
     return TypeDomaine(ACours.DomainePotentiel.Masquee() & ~XiB()->ParametresTemps()->DomaineVerrouillage().FValeur);
 }
 
+TypeDomaine TInfoGrilleCours::GetDomaineEvaluation(const TypeDomaine& ADomaine, const TInfoCours* AInfoCours) const
+{
+    if (AInfoCours == nullptr)
+        return DomaineVide;
+    TypeCours c;
+    uint64_t horsSelection = 0;
+    if (XiB()->XiCours()->TryGet(AInfoCours->NumeroRef, c))
+        horsSelection = c.DomaineCours.Masquee() & ~GetDomaineSelection().Masquee();
+    const uint64_t verrouillees = XiB()->ParametresTemps()->DomaineVerrouillage().FValeur;
+    return TypeDomaine(ADomaine.Masquee() & ~horsSelection & ~verrouillees);
+}
+
 EnsembleInteger TInfoGrilleCours::TranchesDemandeReservation(uint32_t ANumeroCours) const
 {
     const auto it = FCacheCoursDuAUneDemande.find(ANumeroCours);

@@ -40,6 +40,10 @@ public:
 
     // The course's potential weeks without the locked weeks.
     TypeDomaine DomainePotentielLibre(const TypeCours& ACours) const;
+    // The weeks the course diagnosis evaluates, out of the given weeks (the grid's): without the
+    // course's weeks outside the selectable weeks, without the locked weeks. A grid that shows
+    // each week on its own evaluates every one of them.
+    virtual TypeDomaine GetDomaineEvaluation(const TypeDomaine& ADomaine, const TInfoCours* AInfoCours) const;
     // The user's choice; a booking-request grid adds the courses of its rooms' requests.
     virtual TypeEnsembleCoursAAfficherRessourceLiee GetCoursAAfficherRessourceLiee() const;
     // The slices in which a booking request shows the course (none).

@@ -11,6 +11,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "grid/cours/DiagnosticGrilleCours.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -279,6 +280,46 @@ TEST(GrillesHebdo, SemainesDeLaSelection)
     EXPECT_EQ(selectionner({{a, 2}}), V::Semaines(2, 2));           // one week of three
     EXPECT_EQ(selectionner({{a, 1}, {a, 3}}), V::SemainesDe({1, 3})); // two weeks of three
     EXPECT_EQ(selectionner({{b, 2}}), V::Semaines(2, 2));           // a one-week course
+}
+
+TEST(GrillesHebdo, LeDiagnosticEvalueChaqueSemaineDeLaGrille)
+{
+    // Course a over weeks 1 to 3; the grid shows weeks 1 to 4. A course grid over the same weeks
+    // would leave out the locked weeks and the course's weeks outside the selection; the weekly
+    // grid evaluates every week it shows, whatever is locked or selected.
+    struct Cas
+    {
+        const char* Nom;
+        TypeDomaine Verrouillees;
+        std::vector<int32_t> SemainesSelectionnees;
+        TypeDomaine SansRedefinition;
+    };
+    const Cas cas[] = {
+        {"rien de verrouillé ni sélectionné", DomaineVide, {}, V::Semaines(1, 4)},
+        {"une semaine verrouillée", V::SemainesDe({2}), {}, V::SemainesDe({1, 3, 4})},
+        {"une semaine du cours sélectionnée", DomaineVide, {2}, V::SemainesDe({2, 4})},
+        {"verrouillée et sélectionnée", V::SemainesDe({4}), {1}, V::SemainesDe({1})},
+    };
+    for (const Cas& c : cas) {
+        TBaseHebdo f;
+        const uint32_t a = f.CoursProf(0, 2, V::Semaines(1, 3));
+        f.B.Base->ParametresTemps()->SetDomaineVerrouillage(c.Verrouillees);
+        auto commune = f.Commune();
+        auto g = TBaseHebdo::Grille(*commune, test::Prof(f.Prof), V::Semaines(1, 4));
+        for (int32_t s : c.SemainesSelectionnees) {
+            TInfoBloc* bloc = BlocDe(*g, a, s);
+            ASSERT_NE(bloc, nullptr) << c.Nom;
+            bloc->Marquer(TypeMarqueBloc::cBlocSelectionne);
+        }
+        TInfoBloc* bloc = BlocDe(*g, a, 1);
+        ASSERT_NE(bloc, nullptr) << c.Nom;
+        const TDiagnosticGrilleCours d(g.get());
+        EXPECT_EQ(d.DomaineAEvaluer(bloc->InfoCours), V::Semaines(1, 4)) << c.Nom;
+        EXPECT_EQ(g->TInfoGrilleCoursEmploi::GetDomaineEvaluation(g->GetDomaineGrille(), bloc->InfoCours),
+                  c.SansRedefinition)
+            << c.Nom;
+        EXPECT_EQ(g->GetDomaineEvaluation(V::SemainesDe({2, 9}), bloc->InfoCours), V::SemainesDe({2, 9})) << c.Nom;
+    }
 }
 
 TEST(GrillesHebdo, SemainesNonPlacablesPourLeCoursDeplace)

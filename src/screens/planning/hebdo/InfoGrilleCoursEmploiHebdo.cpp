@@ -200,4 +200,9 @@ std::vector<int32_t> TInfoGrilleCoursEmploiHebdo::GetTranchesDomaine(const TypeD
     return TInfoGrilleCoursEmploi::GetTranchesDomaine(ADomaine);
 }
 
+TypeDomaine TInfoGrilleCoursEmploiHebdo::GetDomaineEvaluation(const TypeDomaine& ADomaine, const TInfoCours*) const
+{
+    return ADomaine;
+}
+
 } // namespace orv

@@ -59,6 +59,9 @@ public:
     TypeDomaine GetDomaineTranche(int32_t ATranche) const override;
     // The set's weeks when it lacks one of the grid's weeks; else every slice ({-1}).
     std::vector<int32_t> GetTranchesDomaine(const TypeDomaine& ADomaine) const override;
+    // Every week asked: each week stands on its own grid, and the weeks a move may not take (the
+    // locked ones, those the course already holds) are told apart week by week afterwards.
+    TypeDomaine GetDomaineEvaluation(const TypeDomaine& ADomaine, const TInfoCours* AInfoCours) const override;
 
     // The total duration, in places, of the week's courses; false when the week has no total.
     bool DureeSemaine(int32_t ASemaine, uint32_t& ADuree) const;
