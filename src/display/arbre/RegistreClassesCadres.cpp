@@ -33,8 +33,13 @@ QWidget* TRegistreClassesCadres::Creer(const QString& AClasse, QWidget* AProprie
         return nullptr;
     const auto it = FFabriques.find(AClasse);
     if (it == FFabriques.end())
-        return std::make_unique<TCadreProvisoire>(AClasse, AProprietaire).release();
+        return CreerProvisoire(AClasse, AProprietaire);
     return it->second(AProprietaire);
+}
+
+QWidget* TRegistreClassesCadres::CreerProvisoire(const QString& AClasse, QWidget* AProprietaire)
+{
+    return std::make_unique<TCadreProvisoire>(AClasse, AProprietaire).release();
 }
 
 } // namespace orv

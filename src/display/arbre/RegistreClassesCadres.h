@@ -27,6 +27,8 @@ public:
 
     // Nil for an empty name; a placeholder owned by AProprietaire for an unknown one.
     QWidget* Creer(const QString& AClasse, QWidget* AProprietaire) const;
+    // The labelled placeholder of AClasse, owned by AProprietaire.
+    static QWidget* CreerProvisoire(const QString& AClasse, QWidget* AProprietaire);
 
 private:
     std::map<QString, TFabrique> FFabriques;

@@ -1,6 +1,7 @@
 #include "screens/cours/liste/EcrListeCours.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -9,7 +10,6 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
 #include "data/xi/XiCourant.h"
-#include "display/arbre/CadreProvisoire.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "operations/cours/SelectionFicheCours.h"
@@ -174,22 +174,12 @@ TFicheListeCours2::~TFicheListeCours2()
 
 void TFicheListeCours2::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeListeCours* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheListeCours2>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheListeCours2>(ARegistre, NomClasse, AMonde);
 }
 
 void TFicheListeCoursAppelOblig::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeListeCours* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheListeCoursAppelOblig>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheListeCoursAppelOblig>(ARegistre, NomClasse, AMonde);
 }
 
 // The screen stays while one of its handlers runs: a waiting box processes the pending events, in

@@ -1,6 +1,7 @@
 #include "screens/cursus/listes/EcrListeCursus.h"
 
 #include "business/familles/SelectionFamille.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -9,7 +10,6 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SuppressionCursus.h"
@@ -171,12 +171,7 @@ TFicheListeCursus::~TFicheListeCursus()
 
 void TFicheListeCursus::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeListeCursus* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheListeCursus>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheListeCursus>(ARegistre, NomClasse, AMonde);
 }
 
 // The screen stays while one of its handlers runs (a box processes pending events, in which the

@@ -1,13 +1,13 @@
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZM.h"
 
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/emploidutemps/FrameGrilleOZM.h"
 #include "screens/planning/emploidutemps/MenusEnsembleGrille.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
 
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
 
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "grid/standard/ContextesGrilleStd.h"
@@ -85,12 +85,7 @@ TFicheAffichageGrilleOZM::~TFicheAffichageGrilleOZM()
 
 void TFicheAffichageGrilleOZM::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeEmploiDuTemps* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheAffichageGrilleOZM>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheAffichageGrilleOZM>(ARegistre, NomClasse, AMonde);
 }
 
 std::vector<TypeRessourceEx> TFicheAffichageGrilleOZM::GetRessources() const

@@ -1,11 +1,11 @@
 #include "screens/planning/emploidutemps/FicheAffichageGrilleOZMDemandeReservation.h"
 
 #include "screens/planning/emploidutemps/DemandesGrilleOZM.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
 #include "screens/planning/emploidutemps/FrameGrilleOZMDemandeReservation.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
 
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "grid/standard/ContextesGrilleStd.h"
 #include "users/parametres/InfosListes.h"
@@ -33,12 +33,7 @@ TFicheAffichageGrilleOZMDemandeReservation::~TFicheAffichageGrilleOZMDemandeRese
 
 void TFicheAffichageGrilleOZMDemandeReservation::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeEmploiDuTemps* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheAffichageGrilleOZMDemandeReservation>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheAffichageGrilleOZMDemandeReservation>(ARegistre, NomClasse, AMonde);
 }
 
 QString TFicheAffichageGrilleOZMDemandeReservation::MessageAucuneSelectionDemande() const

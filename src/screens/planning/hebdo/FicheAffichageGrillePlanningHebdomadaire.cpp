@@ -1,13 +1,13 @@
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 
 #include "screens/planning/hebdo/FrameGrillePlanningHebdomadaire.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/hebdo/InfoCommuneGrilleCoursHebdo.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "controls/grillevue/MultiGrille.h"
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -77,13 +77,7 @@ TFicheAffichageGrillePlanningHebdomadaire::~TFicheAffichageGrillePlanningHebdoma
 
 void TFicheAffichageGrillePlanningHebdomadaire::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondePlanningHebdo* monde = AMonde ? AMonde() : nullptr;
-        // Without an open base the display keeps the registry's labelled placeholder.
-        if (monde == nullptr)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheAffichageGrillePlanningHebdomadaire>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheAffichageGrillePlanningHebdomadaire>(ARegistre, NomClasse, AMonde);
 }
 
 TFrameGrillePlanningHebdomadaire* TFicheAffichageGrillePlanningHebdomadaire::Frame() const

@@ -1,6 +1,7 @@
 #include "screens/planning/libres/FicRechercheSallesLibres.h"
 
 #include "screens/planning/libres/GrilleSallesLibres.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/libres/ListeSallesLibres.h"
 #include "screens/planning/libres/MondeRechercheSallesLibres.h"
 #include "screens/planning/libres/ResultatSallesLibres.h"
@@ -8,7 +9,6 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/socle/MessageOzm.h"
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/planning/jourshoraires/TitresGrilleZoom.h"
@@ -443,14 +443,7 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres()
 
 void TFicRechercheSallesLibres::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        IMondeRechercheSallesLibres* monde = AMonde ? AMonde() : nullptr;
-        // Without an open base the display keeps the registry's labelled placeholder rather
-        // than an empty area.
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicRechercheSallesLibres>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicRechercheSallesLibres>(ARegistre, NomClasse, AMonde);
 }
 
 TFicRechercheSallesLibres* TFicRechercheSallesLibres::Instance()

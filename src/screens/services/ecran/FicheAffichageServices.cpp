@@ -1,6 +1,7 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -8,7 +9,6 @@
 #include "controls/socle/Canevas.h"
 #include "business/familles/Familles.h"
 #include "data/utilisateurs/ServicesClient.h"
-#include "display/arbre/CadreProvisoire.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -253,12 +253,7 @@ TFicheAffichageServices::~TFicheAffichageServices()
 
 void TFicheAffichageServices::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {
-    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [AMonde](QWidget* AProprietaire) -> QWidget* {
-        TMondeServices* monde = AMonde ? AMonde() : nullptr;
-        if (!monde)
-            return std::make_unique<TCadreProvisoire>(QString::fromLatin1(NomClasse), AProprietaire).release();
-        return TImplFrameAffichage::Construire<TFicheAffichageServices>(AProprietaire, *monde);
-    });
+    EnregistrerEcranMonde<TFicheAffichageServices>(ARegistre, NomClasse, AMonde);
 }
 
 TFicheAffichageServices* TFicheAffichageServices::Instance()
