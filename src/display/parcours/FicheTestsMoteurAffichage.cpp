@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -607,10 +608,17 @@ void TFicheTestsMoteurAffichage::EtapeSelection(QWidget* AParent)
             liste->AjouterSelection(2);
         if (FEtape != EnumEtape::ET_NOSELECTION && liste->SurSelection)
             liste->SurSelection(liste);
+        // A screen that rebuilds itself on a selection frees the list: it is told, not touched.
+        const QPointer<TSXSkinListe> suivie(liste);
+        const QString nom = liste->objectName();
         TraiterMessages();
+        if (!suivie) {
+            Tracer(QStringLiteral("!! LISTE LIBÉRÉE PAR SA SÉLECTION n°%1 Nom = %2").arg(numero).arg(nom), true);
+            continue;
+        }
         if (CBLancerEditionListe->isChecked() && liste->Liste() && liste->Liste()->NombreLignesSelectionnees() > 0)
             EditerLigneSelectionnee(*liste);
-        Tracer(QStringLiteral("------ Fin étape Liste n°%1 Nom = %2").arg(numero).arg(liste->objectName()));
+        Tracer(QStringLiteral("------ Fin étape Liste n°%1 Nom = %2").arg(numero).arg(nom));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -190,10 +191,11 @@ void TMondeListeCursusProgramme::Message(const QString& AMessage, const QString&
 }
 
 // The engine redraws the current display whole; the primary list draws itself as well.
-void TMondeListeCursusProgramme::RafraichirAffichageCourant(bool)
+// The frames of the current display refresh in place: rebuilding them would free the list
+// the user is clicking in, under its own selection handler.
+void TMondeListeCursusProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
 {
-    if (IPtr<IMoteurAffichage> moteur = MoteurListeCursus())
-        moteur->Rafraichir();
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 bool TMondeListeCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,

@@ -16,6 +16,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/composition/CompositionAffichage.h"
+#include "display/moteur/RafraichirAffichage.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/TriCours.h"
@@ -156,11 +157,11 @@ bool TMondeListeCoursProgramme::ExecuterAvecPatienceInterruptible(const QString&
     return interrompu;
 }
 
-// The engine redraws the current display whole; the primary list draws itself as well.
-void TMondeListeCoursProgramme::RafraichirAffichageCourant(bool)
+// The frames of the current display refresh in place: rebuilding them would free the list
+// the user is clicking in, under its own selection handler.
+void TMondeListeCoursProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
 {
-    if (IPtr<IMoteurAffichage> moteur = MoteurAffichageListeCours())
-        moteur->Rafraichir();
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
 }
 
 void TMondeListeCoursProgramme::ConstructionInterrompue()
