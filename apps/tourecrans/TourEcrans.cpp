@@ -135,7 +135,7 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     ABilan.Affichages = fiche->Mesures().size();
     ABilan.Trace = fiche->CheminTrace();
     ABilan.Echecs = fiche->LignesTrace().filter(
-        QRegularExpression(QStringLiteral("^(!! EXCEPTION|Exception--|std::exception--)")));
+        QRegularExpression(QStringLiteral("^(!! EXCEPTION|!! LISTE LIBÉRÉE|Exception--|std::exception--)")));
     const TFicheTestsMoteurAffichage::TBilanCadres cadres =
         fiche->BilanCadres(TRegistreClassesCadres::Programme(), AOptions.Ecrans);
     ABilan.Provisoires = cadres.Provisoires;
