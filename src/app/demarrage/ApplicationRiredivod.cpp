@@ -391,7 +391,7 @@ void TApplicationRiredivod::Initialize()
     };
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
-    FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme());
+    FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
 // ---------------------------------------------------------------------------------------------

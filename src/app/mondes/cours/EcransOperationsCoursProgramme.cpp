@@ -14,6 +14,7 @@
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "screens/cours/domaine/TestsAffichageCourant.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/services/ecran/FicheAffichageServices.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -145,10 +146,16 @@ bool TEcransOperationsCoursProgramme::EcranCoursParRessourceOuvert() const
 
 bool TEcransOperationsCoursProgramme::EcranServicesActif() const
 {
-    return false;
+    const TFicheAffichageServices* services = TFicheAffichageServices::Instance();
+    return services && services->AffichageMontre();
 }
 
-void TEcransOperationsCoursProgramme::ActualiserEcranServices() {}
+void TEcransOperationsCoursProgramme::ActualiserEcranServices()
+{
+    // Courses changed: the shown services are computed again.
+    if (TFicheAffichageServices* services = TFicheAffichageServices::Instance(); services && services->AffichageMontre())
+        services->Actualiser();
+}
 
 void TEcransOperationsCoursProgramme::RendreAffichageCourant(const QString& A1, const QString& A2, const QString& A3)
 {

@@ -2,8 +2,8 @@
 // The screens the course operations reach, as far as the program has them: the placement
 // properties and course state dialogs, the current display through the display engine, the
 // waiting box, the course sheet window (once start-up hands it), and the course list's selection
-// kept here for the list screen. The grouping, duration, memo and number input boxes and the teaching-services screen
-// are not part of the program yet: their entries do nothing and answer "cancelled", so an
+// kept here for the list screen. The teaching-services screen is asked through its one instance. The grouping, duration,
+// memo and number input boxes are not part of the program yet: their entries do nothing and answer "cancelled", so an
 // operation that needs them stops before changing anything.
 //
 // Threads: the user-interface thread only.

@@ -2,10 +2,10 @@
 // TEcransServices: the services display in the program. Made once by start-up, it registers the
 // frame class "TFicheAffichageServices" with a factory that hands the screen the world of the
 // open base (the base, the user's settings, the base's services model and the key-column
-// order), makes that world when a base has opened and frees it, with the base's services model
-// and its recorded actions, before the base closes.
+// order, the course sheet of the course operations), makes that world when a base has opened and
+// frees it, with the base's services model and its recorded actions, before the base closes.
 //
-//   FEcransServices = std::make_unique<TEcransServices>(registre);
+//   FEcransServices = std::make_unique<TEcransServices>(registre, operations);
 //   FEcransServices->Ouvrir();    // a base has opened
 //   FEcransServices->Fermer();    // before it closes, once its displays are freed
 //
@@ -16,6 +16,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TContexteOperationsCoursProgramme;
 class TOrdreColonnesServices;
 class TRegistreClassesCadres;
 struct TMondeServices;
@@ -23,7 +24,8 @@ struct TMondeServices;
 class TEcransServices
 {
 public:
-    explicit TEcransServices(TRegistreClassesCadres& ARegistre);
+    // ARegistre and AOperations outlive this object.
+    TEcransServices(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
     ~TEcransServices();
     TEcransServices(const TEcransServices&) = delete;
     TEcransServices& operator=(const TEcransServices&) = delete;
@@ -38,6 +40,7 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
+    TContexteOperationsCoursProgramme& FOperations;
     std::unique_ptr<TOrdreColonnesServices> FOrdre;
     std::unique_ptr<TMondeServices> FMonde;
     const TBaseXiOV* FBase = nullptr;

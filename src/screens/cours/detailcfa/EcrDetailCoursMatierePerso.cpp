@@ -23,6 +23,8 @@
 
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace orv {
 
 namespace {
@@ -132,20 +134,23 @@ TCadreDetailCoursMatierePerso::~TCadreDetailCoursMatierePerso()
     liste.reset();
 }
 
-void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAAfficher)
+namespace {
+
+// Each class, TD or option of the course (in the display weeks) whose personal subject differs
+// from the course's subject, with that subject, until AFaire answers true; false for a course
+// that does not exist. The cursors are put back.
+bool ParcourirMatieresPersoDuCours(uint32_t ANumeroCours,
+                                   const std::function<bool(uint32_t AClasse, uint32_t AMatierePerso)>& AFaire)
 {
-    AAAfficher = false;
-    FLignes.reset();
-    FListe->InitialiserNombreLignes(0, 2, 0);
     TBaseXiOV& base = BaseOVCourante();
     TGardeCurseur garde{base.XiCours()->_Courant(), base.XiRessource()->_Courant(), base.XiRelationCours()->_Courant()};
     if (!base.XiCours()->_Courant()->Acceder(ANumeroCours))
-        return;
-    auto lignes = std::make_unique<TXiDetailCoursMatierePerso>();
+        return false;
     const uint32_t matiere = base.XiCours()->_Courant()->Contenu.NumeroMatiere;
     TypeDomaine semaines = DomainePlein;
     if (const TParametresUtilisateur* u = DonnerParametresUtilisateur())
         semaines = u->DomaineAffichage();
+    bool arrete = false;
     (void)ParcourirRessourcesDuCoursCourant(
         [&](void*) {
             const uint32_t ressource = base.XiRessource()->_Courant()->Numero();
@@ -153,12 +158,35 @@ void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAA
                 return false;
             const uint32_t perso =
                 TRelationRessourceMatiere::NumeroMatierePersoDeRessourceEtMatiere(ressource, matiere, true);
-            // A class met through two relations keeps its first line (the index is unique).
-            if (perso != matiere)
-                (void)lignes->CreerArticle(TypeDetailCoursMatierePerso{perso, ressource});
-            return false;
+            if (perso != matiere && AFaire(ressource, perso))
+                arrete = true;
+            return arrete;
         },
         nullptr, false, semaines, false);
+    return true;
+}
+
+} // namespace
+
+bool CoursAvecMatierePerso(uint32_t ANumeroCours)
+{
+    bool trouve = false;
+    (void)ParcourirMatieresPersoDuCours(ANumeroCours, [&](uint32_t, uint32_t) { return trouve = true; });
+    return trouve;
+}
+
+void TCadreDetailCoursMatierePerso::Initialiser(uint32_t ANumeroCours, bool& AAAfficher)
+{
+    AAAfficher = false;
+    FLignes.reset();
+    FListe->InitialiserNombreLignes(0, 2, 0);
+    auto lignes = std::make_unique<TXiDetailCoursMatierePerso>();
+    // A class met through two relations keeps its first line (the index is unique).
+    if (!ParcourirMatieresPersoDuCours(ANumeroCours, [&](uint32_t AClasse, uint32_t AMatierePerso) {
+            (void)lignes->CreerArticle(TypeDetailCoursMatierePerso{AMatierePerso, AClasse});
+            return false;
+        }))
+        return;
     FLignes = std::move(lignes);
     const uint32_t nombre = FLignes->FIndexParNoClasse->NombreArticles();
     AAAfficher = nombre > 0;

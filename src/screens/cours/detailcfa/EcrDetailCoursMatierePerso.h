@@ -91,6 +91,9 @@ private:
     std::unique_ptr<TXiDetailCoursMatierePerso> FLignes;
 };
 
+// The course has a class, TD or option whose personal subject differs from its subject.
+bool CoursAvecMatierePerso(uint32_t ANumeroCours);
+
 // Shows the personalised subjects of the course in a dialog box when it has some; answers
 // whether the box was shown.
 bool AfficherMatieresPersoCours(uint32_t ANumeroCours, QWidget* AParent = nullptr);

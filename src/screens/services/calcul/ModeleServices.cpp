@@ -10,12 +10,14 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "editing/placement/PrecisionsDuCours.h"
 #include "runtime/application/Progression.h"
+#include "screens/services/calcul/ColonnesRubriquesServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "screens/services/calcul/SemainesServices.h"
 #include "timetable/base/BaseXiOV.h"
@@ -68,17 +70,6 @@ void InsererTrie(TNumerosServices& ATable, uint32_t ANumero)
 bool ContientTrie(const TNumerosServices& ATable, uint32_t ANumero)
 {
     return std::binary_search(ATable.begin(), ATable.end(), ANumero);
-}
-
-TypeGenreFamilles GenreFamillesDuService(G AGenre)
-{
-    switch (AGenre) {
-    case G::ServiceMatiere: return TypeGenreFamilles::GF_Matieres;
-    case G::ServiceProf: return TypeGenreFamilles::GF_Professeurs;
-    case G::ServiceClasse: return TypeGenreFamilles::GF_Classes;
-    case G::ServiceSalle: return TypeGenreFamilles::GF_Salles;
-    }
-    return TypeGenreFamilles::GF_Professeurs;
 }
 
 bool EstPublic(R AGenre)
@@ -272,37 +263,11 @@ private:
         return rangs;
     }
 
-    struct TColonneRubrique
-    {
-        QString Nom;
-        uint32_t SousFamille = 0;
-        TypeGenreFamilles Genre = TypeGenreFamilles::GF_Matieres;
-    };
-
     void PreparerColonnesRubriques()
     {
-        bool avec = false;
-        TypeGenreFamilles genre = TypeGenreFamilles::GF_Matieres;
-        if (Genre == G::ServiceProf) {
-            const TypeFamilleServiceProf f = P.FamilleServiceProf();
-            avec = f != TypeFamilleServiceProf::SansFamille;
-            if (f == TypeFamilleServiceProf::AvecFamilleClasse) {
-                genre = TypeGenreFamilles::GF_Classes;
-                ElementClasse = true;
-            }
-        } else if (Genre == G::ServiceClasse) {
-            avec = true;
-        }
-        if (!avec)
-            return;
-        for (uint32_t rang = 1;; ++rang) {
-            const uint32_t famille = B.XiFamille()->NumeroFamilleDuRangDansLeGenre(rang, genre);
-            if (famille == 0)
-                break;
-            const QString nomFamille = Lire(B.XiFamille(), famille).Nom;
-            for (uint32_t sf : B.XiSousFamille()->NumerosArticlesDeFamilleNumero(famille))
-                Colonnes.push_back({nomFamille + QLatin1Char('/') + Lire(B.XiSousFamille(), sf).Nom, sf, genre});
-        }
+        TColonnesRubriquesServices colonnes = ColonnesRubriquesServices(B, P, Genre);
+        Colonnes = std::move(colonnes.Colonnes);
+        ElementClasse = colonnes.ElementClasse;
     }
 
     void CalculerResultatsRubriques(TypeService& ALigne) const
@@ -318,13 +283,46 @@ private:
             element = Cours(ALigne.NoCours).NumeroMatiere;
         }
         const int64_t valeur = std::max(ALigne.DureeEnseignee.Cumuler(DomainePlein), ALigne.DureeNonPlaces.Cumuler(DomainePlein));
-        for (size_t i = 0; i < Colonnes.size(); ++i) {
+        for (size_t i = 0; i < Colonnes.size(); ++i)
             ALigne.TabResultatRubrique[i].NomColonne = Colonnes[i].Nom;
+        for (size_t i = 0; i < Colonnes.size(); ++i) {
+            // The apprenticeship centre's T2 comes from the T1 before it, not from the families.
+            if (Colonnes[i].Cfa == TypeRubriqueCFA::T2)
+                continue;
             if (element != 0 && B.XiRelationFamille()->NumeroArticleDElementFamilleGenreEtSousFamille(
                                     element, NumeroFamilleDeSousFamille(Colonnes[i].SousFamille), Colonnes[i].Genre,
                                     Colonnes[i].SousFamille) != 0)
                 ALigne.TabResultatRubrique[i].Resultat = int32_t(std::clamp<int64_t>(valeur, INT32_MIN, INT32_MAX));
+            if (Colonnes[i].Cfa == TypeRubriqueCFA::T1 && i + 1 < Colonnes.size())
+                ALigne.TabResultatRubrique[i + 1].Resultat =
+                    T2Theorique(ProfesseurPrincipal(ALigne), ALigne.TabResultatRubrique[i].Resultat);
         }
+    }
+
+    // The row's teacher: its main resource, else its first secondary resource that is one.
+    uint32_t ProfesseurPrincipal(const TypeService& ALigne) const
+    {
+        auto professeur = [&](uint32_t APosition) {
+            const uint32_t r = M.RessourceDePosition(APosition);
+            return r != 0 && B.XiRessource()->GenreRessourceNumero(r) == R::Professeur ? r : 0u;
+        };
+        if (const uint32_t p = professeur(ALigne.RangRelRessPrincipal); p != 0)
+            return p;
+        for (uint32_t position : ALigne.TableRessSecondaire)
+            if (const uint32_t p = professeur(position); p != 0)
+                return p;
+        return 0;
+    }
+
+    // The T2 the teacher's status gives for that T1; 0 without teacher or status.
+    int32_t T2Theorique(uint32_t AProfesseur, int32_t AT1) const
+    {
+        TXiStatutProfesseur* statuts = B.XiStatutProfesseur();
+        TypeRessource prof;
+        if (AProfesseur == 0 || !statuts || !B.XiRessource()->TryGet(AProfesseur, prof) || prof.NumeroStatut == 0
+            || !statuts->Existe(prof.NumeroStatut))
+            return 0;
+        return statuts->ValeurT2Theorique(prof.NumeroStatut, AT1);
     }
 
     // ---- durations
@@ -999,7 +997,7 @@ private:
     uint32_t FamilleCourante = 0;
     std::vector<uint32_t> SousFamillesCourantes;
     uint32_t PonderationDefaut = 0;
-    std::vector<TColonneRubrique> Colonnes;
+    std::vector<TColonneRubriqueService> Colonnes;
 };
 
 TModeleServices::TModeleServices() = default;

@@ -1,7 +1,13 @@
 #include "screens/services/testing/BaseServicesEssai.h"
 
 #include "core/objet/IPtr.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "printing/testing/ProgressionEssai.h"
+#include "screens/services/calcul/ColonnesRubriquesServices.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +192,79 @@ TEST_F(ModeleServicesEssai, LeNiveauDeDeploiementChoisitLesLignesMontrees)
     });
     EXPECT_EQ(vus, total) << "the walk visits hidden rows too";
     EXPECT_EQ(Modele.NiveauDeploiementServices[size_t(TypeGenreService::ServiceProf)], 0u);
+}
+
+// Under the apprenticeship centre, a course classified in the "CFA" family's "T1" counts its
+// hours there, and the "T2" column takes the teacher's status's theoretical T2 for that T1 (0
+// without status); outside the centre, T2 counts as any other sub-family.
+TEST_F(ModeleServicesEssai, LaRubriqueT2DuCFAVientDuT1EtDuStatut)
+{
+    TBaseXiOV& b = *F.Base;
+    TypeFamille f;
+    b.XiFamille()->InitialiserArticle(f);
+    f.Nom = QStringLiteral("CFA");
+    f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+    const uint32_t cfa = b.XiFamille()->CreerCS(f);
+    auto sousFamille = [&](const QString& ANom) {
+        TypeSousFamille sf;
+        b.XiSousFamille()->InitialiserArticle(sf);
+        sf.NumeroFamille = cfa;
+        sf.Nom = ANom;
+        return b.XiSousFamille()->CreerCS(sf);
+    };
+    const uint32_t t1 = sousFamille(QStringLiteral("T1"));
+    const uint32_t t2 = sousFamille(QStringLiteral("T2"));
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    for (uint32_t rubrique : {t1, t2}) {
+        TypeRelationFamille r;
+        r.NumeroElement = maths;
+        r.GenreFamille = TypeGenreFamilles::GF_Matieres;
+        r.NumeroFamille = cfa;
+        r.NumeroSousFamille = rubrique;
+        b.XiRelationFamille()->CreerCS(r);
+    }
+    // T2 / T1 = (1000 - 400 - 0 - 0) / 400 = 1.5.
+    TypeStatutProfesseur statut;
+    b.XiStatutProfesseur()->InitialiserArticle(statut);
+    statut.Quotite = 1000;
+    statut.T1 = 400;
+    statut.T3 = 0;
+    statut.T2Forfait = 0;
+    const uint32_t numeroStatut = b.XiStatutProfesseur()->CreerCS(statut);
+    const uint32_t cours = Cours(Durand, Classe6A, E::Pose, 0, 2, V::Semaines(1, 2));
+    TypeCours c = b.XiCours()->Get(cours);
+    c.NumeroMatiere = maths;
+    b.XiCours()->ModifierCS(cours, c);
+    Parametres->SetFamilleServiceProf(TypeFamilleServiceProf::AvecFamilleMatiere);
+
+    struct Cas
+    {
+        const char* Nom;
+        bool Cfa;
+        uint32_t Statut;
+        int32_t T2;
+    };
+    const int32_t heures = int32_t(2 * Heure);
+    const Cas cas[] = {{"centre, status 1.5", true, numeroStatut, int32_t(3 * Heure)},
+                       {"centre, no status", true, 0, 0},
+                       {"no centre: a sub-family like any other", false, numeroStatut, heures}};
+    for (const Cas& x : cas) {
+        SCOPED_TRACE(x.Nom);
+        b.ParametresConfiguration()->FActivationCFA = x.Cfa;
+        TypeRessource prof = b.XiRessource()->Get(Durand);
+        prof.NumeroStatut = x.Statut;
+        b.XiRessource()->ModifierCS(Durand, prof);
+        const TColonnesRubriquesServices colonnes = ColonnesRubriquesServices(b, *Parametres, TypeGenreService::ServiceProf);
+        ASSERT_EQ(colonnes.Colonnes.size(), 2u);
+        EXPECT_EQ(colonnes.Colonnes[1].Cfa, x.Cfa ? TypeRubriqueCFA::T2 : TypeRubriqueCFA::Aucune);
+        ASSERT_TRUE(Calculer());
+        const std::vector<TypeService> lignes = LignesDuCours(cours);
+        ASSERT_EQ(lignes.size(), 1u);
+        ASSERT_EQ(lignes[0].TabResultatRubrique.size(), 2u);
+        EXPECT_EQ(lignes[0].TabResultatRubrique[0].NomColonne, QStringLiteral("CFA/T1"));
+        EXPECT_EQ(lignes[0].TabResultatRubrique[0].Resultat, heures);
+        EXPECT_EQ(lignes[0].TabResultatRubrique[1].Resultat, x.T2);
+    }
 }
 
 } // namespace

@@ -2,29 +2,42 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "controls/dialogues/SXSkinBoiteDeDialogue.h"
+#include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/ScrollStyle.h"
 #include "business/familles/Familles.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/Famille.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "screens/services/calcul/ActionsService.h"
+#include "screens/services/calcul/ColonnesRubriquesServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "screens/services/ecran/FicheParamServices.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
+#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <set>
@@ -43,21 +56,25 @@ using C = TypeColonneCleService;
 using G = TypeGenreService;
 
 // What a column of the services list shows.
-enum class TypeColonneServices : uint8_t { Cle, Type, Enseignee, Placee, SurFerie, NonPlaces, Ponderee, Totale, Apport, Ecart };
+enum class TypeColonneServices : uint8_t { Cle, Type, Enseignee, Placee, SurFerie, NonPlaces, Ponderee, Totale, Apport, Ecart, Rubrique };
 
 constexpr int KLargeurColonne = 75;
 constexpr int KLargeurType = 40;
 constexpr int KHauteurTitre = 26;
 constexpr int KLargeurCombo = 200;
 constexpr int KHauteurCombo = 20;
+constexpr int KTailleBoutonPopup = 15;
+constexpr int KCurseurMatierePerso = 24;
+constexpr int KDelaiBoiteMatierePerso = 10;
+constexpr int32_t KRougePolice = 0x000000FF;
 
 class TInfoColonneServices : public TInfoColonneOVClientGraphique
 {
 public:
     TInfoColonneServices(TFicheAffichageServices& AFiche, const QString& ANom, const QString& ATitre, int32_t ALargeur,
-                         TypeColonneServices AGenre, uint32_t ARang, bool ATotaux)
-        : TInfoColonneOVClientGraphique(ANom, ALargeur), FFiche(AFiche), FTitre(ATitre), FGenre(AGenre), FRang(ARang),
-          FTotaux(ATotaux)
+                         TypeColonneServices AGenre, uint32_t ARang, bool ATotaux, const QString& ARubrique = QString())
+        : TInfoColonneOVClientGraphique(ANom, ALargeur), FFiche(AFiche), FTitre(ATitre), FRubrique(ARubrique), FGenre(AGenre),
+          FRang(ARang), FTotaux(ATotaux)
     {
         // Every cell "edits": the edit procedure unfolds or folds the row.
         Editable = !ATotaux;
@@ -76,8 +93,39 @@ public:
             return;
         TypeInfosCelluleListe cellule;
         InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-        const QString texte = FTotaux ? TexteTotal() : TexteLigne(ARow - OzmStringList->FixedRows() + 1);
-        AfficherChaine(*canevas, cellule, true, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        constexpr uint32_t format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+        if (FTotaux) {
+            // The totals line: white on the colour set's darkest colour.
+            canevas->CouleurPolice = 0x00FFFFFF;
+            AfficherChaineSurFondDeCouleur(*canevas, cellule, false, TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurSombre,
+                                           true, TexteTotal(), format, true);
+        } else {
+            const int32_t rang = ARow - OzmStringList->FixedRows() + 1;
+            const QString texte = TexteLigne(rang);
+            const TypeService* ligne = FFiche.Positionner(rang) ? FFiche.Monde().Modele.TableServices()->Courant() : nullptr;
+            const uint32_t niveau = ligne ? ligne->NiveauAffichage : NiveauCours;
+            const TJeuxCouleurs jeu = TSXSkinListe::GetJeuxCouleurs(OzmStringList);
+            // Key columns take the colour of the row's level from that level's column on; the key
+            // columns left of the level are written lighter, the other cells are read-only grey.
+            int32_t fond = 0;
+            if (FGenre == TypeColonneServices::Cle) {
+                if (niveau == 0)
+                    fond = jeu.CouleurFoncee;
+                else if (niveau == 1 && ACol >= 1)
+                    fond = jeu.CouleurMoyen2;
+                else if (niveau == 2 && ACol >= 2)
+                    fond = jeu.CouleurClaire;
+                if (ACol < int32_t(niveau))
+                    canevas->CouleurPolice = jeu.CouleurMoyen1;
+            }
+            if (FGenre == TypeColonneServices::Ponderee && niveau == NiveauCours
+                && FFiche.Monde().Modele.GenreServiceCourant == TypeGenreService::ServiceProf
+                && FFiche.Monde().Modele.AfficherLibellesPonderation)
+                canevas->CouleurPolice = KRougePolice;
+            const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
+            AfficherChaineSurFondDeCouleur(*canevas, cellule, fond == 0, fond, fond != 0 && !selectionnee, texte, format,
+                                           niveau != NiveauCours);
+        }
         RestituerParametresCellule(ARect, cellule);
     }
 
@@ -114,6 +162,7 @@ public:
         case TypeColonneServices::Totale: return t.TexteDureeTotale(h, true, false);
         case TypeColonneServices::Apport: return t.TexteApportDuService(h, true, false);
         case TypeColonneServices::Ecart: return t.TexteEcartApport(h, true, false);
+        case TypeColonneServices::Rubrique: return t.TexteResultatRubrique(FRubrique, h, true, false);
         }
         return {};
     }
@@ -126,6 +175,7 @@ public:
         int64_t valeur = 0;
         bool signe = false;
         switch (FGenre) {
+        case TypeColonneServices::Rubrique: return FFiche.Textes().TexteTotalRubrique(FRubrique, QString());
         case TypeColonneServices::Enseignee:
         case TypeColonneServices::Placee: valeur = t.DureeEnsTotale + (feries ? 0 : t.DureeSurFerieTotale); break;
         case TypeColonneServices::SurFerie: valeur = t.DureeSurFerieTotale; break;
@@ -144,33 +194,62 @@ public:
 private:
     TFicheAffichageServices& FFiche;
     QString FTitre;
+    QString FRubrique;
     TypeColonneServices FGenre;
     uint32_t FRang;
     bool FTotaux;
 };
 
-QString TitreCle(C AGenre)
+// The column names of the catalogue: the column's kind, then the genre's suffix.
+QString Suffixe(G AGenre)
 {
     switch (AGenre) {
-    case C::Famille: return Txt_(u"EcrImportFamillesS");
-    case C::Matiere: return Txt_(u"SupConstMatiereMin");
-    case C::Professeur: return Txt_(u"SupConstEnseignantMin");
-    case C::Diplome: return Txt_(u"SupConstDiplome1");
-    case C::Salle: return Txt_(u"SupConstSalle");
+    case G::ServiceMatiere: return QStringLiteral("SM");
+    case G::ServiceProf: return QStringLiteral("SP");
+    case G::ServiceClasse: return QStringLiteral("SC");
+    case G::ServiceSalle: return QStringLiteral("SS");
     }
     return {};
 }
 
-QString NomCle(C AGenre)
+QString NomCle(C AGenre, G AService)
 {
+    QString nom;
     switch (AGenre) {
-    case C::Famille: return QStringLiteral("Famille");
-    case C::Matiere: return QStringLiteral("Matiere");
-    case C::Professeur: return QStringLiteral("Professeur");
-    case C::Diplome: return QStringLiteral("Diplome");
-    case C::Salle: return QStringLiteral("Salle");
+    case C::Famille: nom = QStringLiteral("ColFamille"); break;
+    case C::Matiere: nom = QStringLiteral("ColMatiere"); break;
+    case C::Professeur: nom = QStringLiteral("ColProfesseur"); break;
+    case C::Diplome: nom = QStringLiteral("ColDiplome"); break;
+    case C::Salle: nom = QStringLiteral("ColSalle"); break;
+    }
+    return nom + Suffixe(AService);
+}
+
+QString NomColonne(TypeColonneServices AColonne, G AService)
+{
+    switch (AColonne) {
+    case TypeColonneServices::Type: return QStringLiteral("ColType") + Suffixe(AService);
+    case TypeColonneServices::Enseignee:
+    case TypeColonneServices::Placee: return QStringLiteral("ColDureeEnseignee") + Suffixe(AService);
+    case TypeColonneServices::SurFerie: return QStringLiteral("ColDureeSurFeries") + Suffixe(AService);
+    case TypeColonneServices::NonPlaces:
+        return AService == G::ServiceSalle ? QStringLiteral("ColNonPlacesSS") : QStringLiteral("ColDureeNonPlaces") + Suffixe(AService);
+    case TypeColonneServices::Ponderee: return QStringLiteral("ColDureePonderee") + Suffixe(AService);
+    case TypeColonneServices::Totale: return QStringLiteral("ColDureeTotale") + Suffixe(AService);
+    case TypeColonneServices::Apport: return QStringLiteral("ColApportSP");
+    case TypeColonneServices::Ecart: return QStringLiteral("ColEcartApportSP");
+    case TypeColonneServices::Cle:
+    case TypeColonneServices::Rubrique: break;
     }
     return {};
+}
+
+// The catalogue's long title of the column.
+QString TitreCatalogue(const QString& ANom)
+{
+    TypeInfosColonne infos;
+    infos.NomColonne = ANom;
+    return TitresColonneParNom(ANom, infos) ? infos.LibelleLong : ANom;
 }
 
 // The number of key columns of the genre: the room's fifth (diploma or teacher) included.
@@ -219,6 +298,11 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
     FBtnInverser->SetCaption(QStringLiteral("<->"));
     FBtnPonderation = std::make_unique<TSXbsSkinButton>(FPanelTitre).release();
     FBtnPonderation->SetCaption(Txt_(u"EcrAffServicesPond"));
+    // The family menu's button sits on the first column's title, over the list.
+    FBtnFamille = std::make_unique<TSXbsSkinButton>(FPanelServices).release();
+    FBtnFamille->setObjectName(QStringLiteral("BtnPopup1"));
+    FBtnFamille->SetCaption(QStringLiteral("\u25BE"));
+    FBtnFamille->hide();
 
     FListeServices = std::make_unique<TSXSkinListe>(FPanelServices).release();
     FListeServices->setObjectName(QStringLiteral("ListeServices"));
@@ -241,12 +325,40 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
         menu.addAction(Txt_(u"EcrAffServicesPonderation"), [this] { ChoisirModePonderation(2); });
         menu.exec(FBtnPonderation->mapToGlobal(QPoint(0, FBtnPonderation->height())));
     };
+    // Under teacher services the totals line carries the horizontal scrolling: scrolling it
+    // scrolls the list past its fixed columns.
+    FListeTotaux->OnTopLeftChanged = [this](TSXSkinListe* ATotaux) {
+        FListeServices->Liste()->SetLeftCol(ATotaux->Liste()->LeftCol() + FListeServices->FixedCols());
+        FBtnFamille->hide();
+    };
     FListeServices->OnBoutonNiveauClick = [this](TSXSkinListe* AListe) { ClicNiveau(AListe->NiveauCourant()); };
-    FListeServices->SurSelection = [this](TSXSkinListe*) { SignalerEtat(); };
+    FListeServices->SurSelection = [this](TSXSkinListe*) { ChargerFicheDeLaSelection(); };
+    FBtnFamille->OnClick = [this] { OuvrirMenuFamille(true); };
+    // A press on the first column's title opens the family menu.
+    FListeServices->OnMouseDown = [this](TSXSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
+                                         int32_t AY) {
+        if (ABouton != Qt::LeftButton)
+            return;
+        int32_t col = -1, ligne = -1;
+        AListe->Liste()->MouseToCell(AX, AY, col, ligne);
+        if (col == 0 && ligne >= 0 && ligne < AListe->FixedRows())
+            OuvrirMenuFamille(false);
+        else
+            PresserCellule(AX, AY);
+    };
+    FListeServices->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        RelacherCellule();
+    };
+    // Over the cells that open the personal-subject box, the pointing-hand cursor.
+    FListeServices->OnMouseMove = [this](TSXSkinListe* AListe, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        AListe->Liste()->viewport()->setCursor(CoursMatierePersoSousPoint(AX, AY) != 0 ? CurseurPartage(KCurseurMatierePerso)
+                                                                                        : QCursor(Qt::ArrowCursor));
+    };
 }
 
 TFicheAffichageServices::~TFicheAffichageServices()
 {
+    FBoiteInfos.reset();
     if (InstanceServices() == this)
         InstanceServices() = nullptr;
 }
@@ -270,6 +382,24 @@ TypeGenreService TFicheAffichageServices::GenreDeOnglet(const QString& AOnglet)
     if (AOnglet == u"SALLES")
         return G::ServiceSalle;
     return G::ServiceMatiere;
+}
+
+int32_t TFicheAffichageServices::NombreColonnesElargies() const
+{
+    if (Genre() == G::ServiceSalle)
+        return 5;
+    return Genre() == G::ServiceMatiere && !FMonde.Parametres.AfficherMatierePourServices() ? 3 : 4;
+}
+
+TypeEnumereListe TFicheAffichageServices::ListeEnCoursDeService(TypeGenreService AGenre)
+{
+    switch (AGenre) {
+    case G::ServiceProf: return TypeEnumereListe::ListeAffichageServiceProf;
+    case G::ServiceClasse: return TypeEnumereListe::ListeAffichageServiceClasse;
+    case G::ServiceSalle: return TypeEnumereListe::ListeAffichageServiceSalle;
+    case G::ServiceMatiere: break;
+    }
+    return TypeEnumereListe::ListeAffichageServiceMatiere;
 }
 
 TypeGenreService TFicheAffichageServices::Genre() const
@@ -313,12 +443,41 @@ void TFicheAffichageServices::Disposer()
     const int hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
     const int hautTotaux = totaux ? hauteurTotaux + 6 : 0;
     const int hauteurListe = std::max(0, height() - KHauteurTitre - hautTotaux);
-    FListeServices->setGeometry(0, KHauteurTitre, largeur, hauteurListe);
+    // Columns narrower than the panel: the first key columns share what is left; the list is no
+    // wider than its columns.
+    const int32_t cles = NombreColonnesElargies();
+    std::vector<int32_t> premieres(size_t(std::max(cles, 4)), -1);
+    // Column numbers and positions count from 1.
+    for (int32_t n = 1; n <= int32_t(FLargeursBase.size()) && n <= FListeServices->Liste()->TotalColCount(); ++n) {
+        FListeServices->ModifierLargeurColonne(n, FLargeursBase[size_t(n - 1)]);
+        const int32_t position = FListeServices->Liste()->PositionAfficheeColonne(n);
+        if (position >= 1 && position <= int32_t(premieres.size()))
+            premieres[size_t(position - 1)] = n;
+    }
+    if (!FLargeursBase.empty() && premieres[0] >= 1) {
+        const int reste = largeur - FListeServices->LargeurTotale() - cles - 1;
+        if (reste > 0)
+            for (int32_t i = 0; i < cles; ++i)
+                if (premieres[size_t(i)] >= 1)
+                    FListeServices->ModifierLargeurColonne(premieres[size_t(i)],
+                                                           FLargeursBase[size_t(premieres[0] - 1)] + reste / cles);
+    }
+    FListeServices->setGeometry(0, KHauteurTitre, std::min(largeur, std::max(0, FListeServices->LargeurTotale())), hauteurListe);
+    const int basTitre = std::max(0, FListeServices->HauteurTotaleTheorique(0) - 2);
+    FBtnFamille->setGeometry(2, KHauteurTitre + std::max(0, basTitre - KTailleBoutonPopup), KTailleBoutonPopup,
+                             KTailleBoutonPopup);
+    FBtnFamille->setVisible(FColonnesFaites && !FamillesDuMenu().empty());
+    FBtnFamille->raise();
     FListeTotaux->setVisible(totaux);
     FLabelTotaux->setVisible(totaux);
+    FListeServices->SetScrollBars(totaux ? TScrollStyle::ssVertical : TScrollStyle::ssBoth);
+    FListeTotaux->SetScrollBars(totaux ? TScrollStyle::ssHorizontal : TScrollStyle::ssNone);
     if (totaux) {
-        // The totals start under the type column, after the key columns.
-        const int gauche = int(NombreColonnesCles(Genre())) * KLargeurColonne;
+        // The totals start under the type column, after the first four columns.
+        int gauche = FListeServices->LargeurHabillage() / 2;
+        for (size_t i = 0; i < 4 && i < premieres.size(); ++i)
+            if (premieres[i] >= 1)
+                gauche += FListeServices->LargeurColonne(premieres[i]);
         FLabelTotaux->setGeometry(5, KHauteurTitre + hauteurListe + 3, gauche - 10, 23);
         FListeTotaux->setGeometry(gauche, KHauteurTitre + hauteurListe + 3, std::max(0, largeur - gauche), hauteurTotaux);
     }
@@ -343,13 +502,15 @@ void TFicheAffichageServices::Entrer()
 
 void TFicheAffichageServices::Sortir()
 {
+    if (FMonde.MasquerFiche)
+        FMonde.MasquerFiche();
     FMontre = false;
     SignalerEtat();
 }
 
 void TFicheAffichageServices::ActualiserCadre(bool)
 {
-    if (!FMontre)
+    if (!FMontre || FBoiteInfos || FBoiteEnPreparation)
         return;
     ++FNombreActualisations;
     ConstruireColonnes();
@@ -370,46 +531,79 @@ void TFicheAffichageServices::ConstruireColonnes()
         FListeServices->AjouterColonne(
             std::make_unique<TInfoColonneServices>(*this, ANom, ATitre, ALargeur, AGenre, ARang, false));
     };
-    auto totaux = [&](const QString& ANom, int32_t ALargeur, TypeColonneServices AGenre) {
-        FListeTotaux->AjouterColonne(std::make_unique<TInfoColonneServices>(*this, ANom, QString(), ALargeur, AGenre, 0, true));
+    auto totaux = [&](const QString& ANom, int32_t ALargeur, TypeColonneServices AGenre, const QString& ARubrique = QString()) {
+        FListeTotaux->AjouterColonne(
+            std::make_unique<TInfoColonneServices>(*this, ANom, QString(), ALargeur, AGenre, 0, true, ARubrique));
     };
+    // The family column is titled by the current family when one is chosen.
+    const TypeGenreFamilles genreFamilles = GenreFamillesDuService(genre);
+    const uint32_t familleCourante =
+        FMonde.Base.XiFamille() ? FMonde.Base.XiFamille()->NumeroFamilleDuRangDansLeGenre(p.GetRangFamilleCourante(genreFamilles), genreFamilles) : 0;
     for (uint32_t rang = 1; rang <= NombreColonnesCles(genre); ++rang) {
         const C cle = FMonde.Ordre.A(genre, rang);
         if (cle == C::Matiere && genre == G::ServiceMatiere && !p.AfficherMatierePourServices())
             continue;
-        ajouter(NomCle(cle), TitreCle(cle), KLargeurColonne, TypeColonneServices::Cle, rang);
+        const QString titre = cle == C::Famille && familleCourante != 0
+                                  ? FMonde.Base.XiFamille()->GetArticleEx(familleCourante)->Contenu.Nom
+                                  : TitreCatalogue(NomCle(cle, genre));
+        ajouter(NomCle(cle, genre), titre, KLargeurColonne, TypeColonneServices::Cle, rang);
     }
-    ajouter(QStringLiteral("Type"), Txt_(u"SupConstType"), KLargeurType, TypeColonneServices::Type, 0);
-    totaux(QStringLiteral("Type"), KLargeurType, TypeColonneServices::Type);
+    auto colonne = [&](TypeColonneServices AColonne, int32_t ALargeur, const QString& ATitre = QString()) {
+        const QString nom = NomColonne(AColonne, genre);
+        ajouter(nom, ATitre.isEmpty() ? TitreCatalogue(nom) : ATitre, ALargeur, AColonne, 0);
+        totaux(nom, ALargeur, AColonne);
+    };
+    colonne(TypeColonneServices::Type, KLargeurType);
+    // Rooms never count holidays apart: their taught column shows the placed hours.
     const bool feries = p.ComptabiliserJoursFeries() && genre != G::ServiceSalle;
     if (feries) {
-        ajouter(QStringLiteral("Enseignee"), Txt_(u"SupColonSurOuvresL"), KLargeurColonne, TypeColonneServices::Enseignee, 0);
-        ajouter(QStringLiteral("SurFeries"), Txt_(u"SupConstComptabiliser_les_jours_fériés6"), KLargeurColonne,
-                TypeColonneServices::SurFerie, 0);
-        totaux(QStringLiteral("Enseignee"), KLargeurColonne, TypeColonneServices::Enseignee);
-        totaux(QStringLiteral("SurFeries"), KLargeurColonne, TypeColonneServices::SurFerie);
+        colonne(TypeColonneServices::Enseignee, KLargeurColonne, Txt_(u"SupColonSurOuvresL"));
+        colonne(TypeColonneServices::SurFerie, KLargeurColonne);
     } else {
-        ajouter(QStringLiteral("Placee"), Txt_(u"SupConstPlacés2"), 2 * KLargeurColonne, TypeColonneServices::Placee, 0);
-        totaux(QStringLiteral("Placee"), 2 * KLargeurColonne, TypeColonneServices::Placee);
+        colonne(TypeColonneServices::Placee, 2 * KLargeurColonne, Txt_(u"SupConstPlacés2"));
     }
-    if (p.ComptabiliserCoursNonPlaces()) {
-        ajouter(QStringLiteral("NonPlaces"), Txt_(u"SupConstComptabiliserCoursNonPlacesEtNonPlacables"), KLargeurColonne,
-                TypeColonneServices::NonPlaces, 0);
-        totaux(QStringLiteral("NonPlaces"), KLargeurColonne, TypeColonneServices::NonPlaces);
-    }
+    if (p.ComptabiliserCoursNonPlaces())
+        colonne(TypeColonneServices::NonPlaces, KLargeurColonne);
     if (genre == G::ServiceProf || genre == G::ServiceMatiere) {
-        const QString titre = FMonde.Modele.AfficherLibellesPonderation ? Txt_(u"EcrAffServicesPond") : Txt_(u"EcrAffServicesEcartP");
-        ajouter(QStringLiteral("Ponderee"), titre, KLargeurColonne, TypeColonneServices::Ponderee, 0);
-        totaux(QStringLiteral("Ponderee"), KLargeurColonne, TypeColonneServices::Ponderee);
+        const QString titre = genre == G::ServiceMatiere ? QString()
+                            : FMonde.Modele.AfficherLibellesPonderation ? Txt_(u"EcrAffServicesPond")
+                                                                        : Txt_(u"EcrAffServicesEcartP");
+        colonne(TypeColonneServices::Ponderee, KLargeurColonne, titre);
     }
-    ajouter(QStringLiteral("Totale"), Txt_(u"EcrAffServicesHintTotal"), KLargeurColonne, TypeColonneServices::Totale, 0);
-    totaux(QStringLiteral("Totale"), KLargeurColonne, TypeColonneServices::Totale);
+    colonne(TypeColonneServices::Totale, KLargeurColonne);
     if (genre == G::ServiceProf) {
-        ajouter(QStringLiteral("Apport"), Txt_(u"SupConstApport1"), KLargeurColonne, TypeColonneServices::Apport, 0);
-        ajouter(QStringLiteral("Ecart"), Txt_(u"SupConstEcart1"), KLargeurColonne, TypeColonneServices::Ecart, 0);
-        totaux(QStringLiteral("Apport"), KLargeurColonne, TypeColonneServices::Apport);
-        totaux(QStringLiteral("Ecart"), KLargeurColonne, TypeColonneServices::Ecart);
+        colonne(TypeColonneServices::Apport, KLargeurColonne, Txt_(u"SupConstApport1"));
+        colonne(TypeColonneServices::Ecart, KLargeurColonne, Txt_(u"SupConstEcart1"));
     }
+    // The rubric results: teacher services under the user's family choice, class services under
+    // the subject families; the key columns then stay fixed while the results scroll.
+    const TColonnesRubriquesServices rubriques = ColonnesRubriquesServices(FMonde.Base, p, genre);
+    for (const TColonneRubriqueService& r : rubriques.Colonnes) {
+        FListeServices->AjouterColonne(std::make_unique<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne,
+                                                                              TypeColonneServices::Rubrique, 0, false, r.Nom));
+        if (genre == G::ServiceProf)
+            totaux(r.Nom, KLargeurColonne, TypeColonneServices::Rubrique, r.Nom);
+    }
+    if (!rubriques.Colonnes.empty())
+        FListeServices->SetFixedCols(int32_t(std::min<uint32_t>(4, uint32_t(FListeServices->ColCount()))));
+    // The user's catalogue: widths, ranks, allowed and shown columns; then the subject column of
+    // subject services right after the family column and the holidays right after the taught.
+    if (FMonde.AppliquerColonnes) {
+        FMonde.AppliquerColonnes(*FListeServices, ListeEnCoursDeService(genre));
+        TOzMStringList* liste = FListeServices->Liste();
+        auto placerApres = [&](const QString& ANom, const QString& AApres) {
+            const int32_t position = liste->PositionOrdreColonneParNom(ANom);
+            const int32_t apres = liste->PositionOrdreColonneParNom(AApres);
+            if (position >= 1 && apres >= 1 && position != apres + 1)
+                liste->DeplacerColonneParNom(ANom, position < apres ? apres : apres + 1);
+        };
+        if (genre == G::ServiceMatiere)
+            placerApres(QStringLiteral("ColMatiereSM"), QStringLiteral("ColFamilleSM"));
+        placerApres(NomColonne(TypeColonneServices::SurFerie, genre), NomColonne(TypeColonneServices::Enseignee, genre));
+    }
+    FLargeursBase.clear();
+    for (int32_t n = 1; n <= FListeServices->Liste()->TotalColCount(); ++n)
+        FLargeursBase.push_back(FListeServices->LargeurColonne(n));
     FBtnPonderation->setVisible(genre == G::ServiceProf);
     const bool continu = [&] {
         uint32_t debut = 0, fin = 0;
@@ -473,6 +667,15 @@ void TFicheAffichageServices::RafraichirListe()
         FListeTotaux->InitialiserNombreLignes(1, 2, 1);
     FListeServices->Liste()->update();
     FListeTotaux->Liste()->update();
+    // The rows of the courses the sheet holds are selected again.
+    if (FMonde.CoursFiche) {
+        std::set<uint32_t> cours;
+        for (uint32_t c : FMonde.CoursFiche())
+            cours.insert(CoursDeFiche(c));
+        ReselectionnerLignesDeLaFiche(cours);
+        if (!FLignesFiche.empty() && FMonde.MontrerFiche)
+            FMonde.MontrerFiche();
+    }
     SignalerEtat();
 }
 
@@ -527,6 +730,9 @@ void TFicheAffichageServices::ClicNiveau(int ANiveau)
 {
     FMonde.Modele.DeployerJusquAuNiveau(uint32_t(std::clamp(ANiveau, 1, 4) - 1));
     FListeServices->DeselectionnerLignes();
+    FLignesFiche.clear();
+    if (FMonde.ChargerFiche)
+        FMonde.ChargerFiche({});
     RafraichirListe();
 }
 
@@ -655,6 +861,183 @@ std::vector<uint32_t> TFicheAffichageServices::CoursDesLignesSelectionnees() con
         if (table->Get(l).NoCours != 0)
             cours.insert(table->Get(l).NoCours);
     return {cours.begin(), cours.end()};
+}
+
+uint32_t TFicheAffichageServices::CoursDeFiche(uint32_t ACours) const
+{
+    return FMonde.CoursDeFiche ? FMonde.CoursDeFiche(ACours) : ACours;
+}
+
+void TFicheAffichageServices::ReselectionnerLignesDeLaFiche(const std::set<uint32_t>& ACours)
+{
+    FLignesFiche.clear();
+    if (ACours.empty())
+        return;
+    const bool dejaEnCours = FSelectionEnCours;
+    FSelectionEnCours = true;
+    for (int32_t rang = 1;; ++rang) {
+        const uint32_t n = LigneDeRang(rang);
+        if (n == 0)
+            break;
+        const uint32_t cours = FMonde.Modele.TableServices()->Get(n).NoCours;
+        if (cours != 0 && ACours.contains(CoursDeFiche(cours))) {
+            FListeServices->AjouterSelection(uint32_t(rang));
+            FLignesFiche.insert(n);
+        }
+    }
+    FSelectionEnCours = dejaEnCours;
+}
+
+void TFicheAffichageServices::ChargerFicheDeLaSelection()
+{
+    // Selecting rows again below calls back here: the first call does the work.
+    if (FSelectionEnCours || !FMonde.Modele.TableServices()) {
+        SignalerEtat();
+        return;
+    }
+    FSelectionEnCours = true;
+    TXiCours* tableCours = FMonde.Base.XiCours();
+    std::set<uint32_t> cours;
+    std::vector<uint32_t> meres;
+    for (int32_t i = 1; i <= FListeServices->NombreLignesSelectionnees(); ++i) {
+        const uint32_t rang = FListeServices->LigneSelectionnee(i);
+        const uint32_t n = LigneDeRang(int32_t(rang));
+        if (n == 0)
+            continue;
+        const uint32_t c = FMonde.Modele.TableServices()->Get(n).NoCours;
+        if (c == 0)
+            meres.push_back(rang);
+        else if (tableCours && tableCours->Existe(c))
+            cours.insert(CoursDeFiche(c));
+    }
+    if (!cours.empty()) {
+        // Every shown row of the chosen courses is selected; mother rows selected with them stay
+        // selected, so that the Extract menu still reaches their courses.
+        FListeServices->DeselectionnerLignes();
+        for (uint32_t rang : meres)
+            FListeServices->AjouterSelection(rang);
+    }
+    FSelectionEnCours = false;
+    ReselectionnerLignesDeLaFiche(cours);
+    FListeServices->Liste()->update();
+    if (FMonde.ChargerFiche)
+        FMonde.ChargerFiche(std::vector<uint32_t>(cours.begin(), cours.end()));
+    SignalerEtat();
+}
+
+std::vector<QString> TFicheAffichageServices::FamillesDuMenu() const
+{
+    std::vector<QString> noms;
+    TXiFamille* familles = FMonde.Base.XiFamille();
+    if (!familles)
+        return noms;
+    const TypeGenreFamilles genre = GenreFamillesDuService(Genre());
+    for (uint32_t rang = 1;; ++rang) {
+        const uint32_t f = familles->NumeroFamilleDuRangDansLeGenre(rang, genre);
+        if (f == 0)
+            break;
+        noms.push_back(familles->GetArticleEx(f)->Contenu.Nom);
+    }
+    return noms;
+}
+
+void TFicheAffichageServices::ChoisirFamille(uint32_t ARang)
+{
+    const TypeGenreFamilles genre = GenreFamillesDuService(Genre());
+    if (ARang == 0 || ARang > FamillesDuMenu().size())
+        return;
+    FMonde.Parametres.SetRangFamilleCourante(genre, ARang);
+    ConstruireColonnes();
+    Recalculer();
+}
+
+void TFicheAffichageServices::OuvrirMenuFamille(bool ADepuisBouton)
+{
+    const std::vector<QString> familles = FamillesDuMenu();
+    // From the title, a menu of one family offers no choice; the button shows even that one.
+    if (familles.empty() || (!ADepuisBouton && familles.size() < 2))
+        return;
+    QMenu menu(this);
+    for (size_t i = 0; i < familles.size(); ++i) {
+        const uint32_t rang = uint32_t(i + 1);
+        menu.addAction(familles[i], [this, rang] { ChoisirFamille(rang); });
+    }
+    menu.exec(FBtnFamille->mapToGlobal(QPoint(0, FBtnFamille->height())));
+}
+
+uint32_t TFicheAffichageServices::CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const
+{
+    const G genre = Genre();
+    if (genre == G::ServiceClasse || !FMonde.Modele.TableServices())
+        return 0;
+    int32_t col = -1, ligne = -1;
+    FListeServices->Liste()->MouseToCell(AX, AY, col, ligne);
+    if (col < 0 || ligne < FListeServices->FixedRows())
+        return 0;
+    if (FListeServices->Liste()->NomColonneAffichee(col + 1) != NomCle(C::Matiere, genre))
+        return 0;
+    const uint32_t n = LigneDeRang(ligne - FListeServices->FixedRows() + 1);
+    const uint32_t cours = n != 0 ? FMonde.Modele.TableServices()->Get(n).NoCours : 0;
+    return cours != 0 && CoursAvecMatierePerso(cours) ? cours : 0;
+}
+
+void TFicheAffichageServices::PresserCellule(int32_t AX, int32_t AY)
+{
+    if (FBoiteInfos || FBoiteEnPreparation)
+        return;
+    const uint32_t cours = CoursMatierePersoSousPoint(AX, AY);
+    if (cours == 0)
+        return;
+    FBoiteEnPreparation = true;
+    FFermerBoiteApresConstruction = false;
+    const QPoint global = FListeServices->Liste()->viewport()->mapToGlobal(QPoint(AX, AY));
+    QPointer<TFicheAffichageServices> garde(this);
+    QTimer::singleShot(KDelaiBoiteMatierePerso, this, [this, garde, cours, global] {
+        if (garde)
+            ConstruireBoiteMatierePerso(cours, global);
+    });
+}
+
+void TFicheAffichageServices::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
+{
+    auto boite = std::make_unique<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
+                                                          Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
+    auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
+    bool aAfficher = false;
+    if (cadre)
+        cadre->Initialiser(ACours, aAfficher);
+    FBoiteEnPreparation = false;
+    if (!aAfficher || FFermerBoiteApresConstruction) {
+        FFermerBoiteApresConstruction = false;
+        return;
+    }
+    // At the mouse, neither left of the list nor below its bottom.
+    const QRect liste(FListeServices->mapToGlobal(QPoint(0, 0)), FListeServices->size());
+    QPoint position = AGlobal;
+    position.setX(std::max(position.x(), liste.left()));
+    position.setY(std::min(position.y(), std::max(liste.top(), liste.bottom() - boite->height())));
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    boite->setModal(false);
+    boite->move(position);
+    boite->show();
+    FBoiteInfos = std::move(boite);
+}
+
+void TFicheAffichageServices::FermerBoiteMatierePerso()
+{
+    if (!FBoiteInfos)
+        return;
+    // The list is not repainted while the box goes.
+    FListeServices->Liste()->setUpdatesEnabled(false);
+    FBoiteInfos.reset();
+    FListeServices->Liste()->setUpdatesEnabled(true);
+}
+
+void TFicheAffichageServices::RelacherCellule()
+{
+    if (FBoiteEnPreparation)
+        FFermerBoiteApresConstruction = true;
+    FermerBoiteMatierePerso();
 }
 
 void TFicheAffichageServices::ExtraireTousLesServices()

@@ -17,11 +17,13 @@
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TextesServices.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QLabel;
@@ -34,7 +36,9 @@ class TParametresUtilisateur;
 class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
+class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
+enum class TypeEnumereListe : uint8_t;
 
 // What the services screen is handed.
 struct TMondeServices
@@ -51,6 +55,19 @@ struct TMondeServices
     std::function<QString(uint32_t ARessource)> NomRessource;
     // The services display is shown, or rows are selected: the menus' state follows.
     std::function<void(bool AAffichageActif, bool ALignesSelectionnees)> EtatMenus;
+    // The course sheet: the courses it holds; loaded with these courses (emptied first, for the
+    // display weeks; a parent course brings its children the sheet cannot evaluate apart),
+    // updated and shown when it holds courses, hidden otherwise; shown; hidden. Empty: no sheet.
+    std::function<std::vector<uint32_t>()> CoursFiche;
+    std::function<void(const std::vector<uint32_t>& ACours)> ChargerFiche;
+    std::function<void()> MontrerFiche;
+    std::function<void()> MasquerFiche;
+    // The course the sheet holds for a course: the parent of a child course; empty: itself.
+    std::function<uint32_t(uint32_t ACours)> CoursDeFiche;
+    // Applies the column catalogue of the list kind (widths for the screen size, ranks, allowed
+    // and shown columns) to a list whose columns bear the catalogue's names; empty: the columns
+    // keep their own.
+    std::function<void(TSXSkinListe& AListe, TypeEnumereListe AGenre)> AppliquerColonnes;
 
     TContexteServices ContexteCalcul();
     TContexteTextesServices ContexteTextes();
@@ -71,6 +88,8 @@ public:
 
     // The genre of a tab's key; subjects for any other key.
     static TypeGenreService GenreDeOnglet(const QString& AOnglet);
+    // The catalogue's list kind of the services of a genre.
+    static TypeEnumereListe ListeEnCoursDeService(TypeGenreService AGenre);
 
     // ---- what the menus and the program ask
     bool AffichageMontre() const { return FMontre; }
@@ -79,6 +98,8 @@ public:
     std::vector<uint32_t> CoursDesLignesSelectionnees() const;
     // The Extract menu's "Services": every course again.
     void ExtraireTousLesServices();
+    // The rows whose courses the sheet holds (list ranks are not kept: row numbers of the table).
+    const std::set<uint32_t>& LignesDeLaFiche() const { return FLignesFiche; }
 
     // ---- what the controls run (public so that the tests reach them)
     // Recomputes; false when the computation was refused or interrupted (the list stays).
@@ -93,6 +114,22 @@ public:
     void OuvrirParametres();
     void ChangerDateDebut();
     void ChangerDateFin();
+    // The selected course rows' courses go to the course sheet, every shown row of them selected.
+    void ChargerFicheDeLaSelection();
+    // The families of the services' family genre, by rank (caption = name); choosing one makes it
+    // the user's current family of that genre and recomputes.
+    std::vector<QString> FamillesDuMenu() const;
+    void ChoisirFamille(uint32_t ARang);
+    void OuvrirMenuFamille(bool ADepuisBouton);
+    // A press on a subject cell of a course row whose classes use a personal subject opens their
+    // box at the mouse (after 10 ms) until the button is released. AX, AY: in the list's client
+    // coordinates.
+    void PresserCellule(int32_t AX, int32_t AY);
+    void RelacherCellule();
+    // The course of the cell at that point when it is such a cell, else 0.
+    uint32_t CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const;
+    // The open personal-subject box, or nullptr.
+    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const { return FBoiteInfos.get(); }
 
     TSXSkinListe* ListeServices() const { return FListeServices; }
     TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
@@ -119,8 +156,14 @@ private:
     void RemplirDates(bool AEnregistrer);
     void RafraichirListe();
     void MettreAJourHintsNiveaux();
+    void ReselectionnerLignesDeLaFiche(const std::set<uint32_t>& ACours);
+    void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);
+    void FermerBoiteMatierePerso();
+    uint32_t CoursDeFiche(uint32_t ACours) const;
     void SignalerEtat();
     void Disposer();
+    // The first columns that share the panel's free width.
+    int32_t NombreColonnesElargies() const;
     TypeGenreService Genre() const;
 
     TMondeServices& FMonde;
@@ -136,11 +179,21 @@ private:
     TSXbsSkinButton* FBtnParametres = nullptr;
     TSXbsSkinButton* FBtnInverser = nullptr;
     TSXbsSkinButton* FBtnPonderation = nullptr;
+    TSXbsSkinButton* FBtnFamille = nullptr;
     TSXSkinListe* FListeServices = nullptr;
     TSXSkinListe* FListeTotaux = nullptr;
     QLabel* FLabelTotaux = nullptr;
     bool FMontre = false;
     bool FColonnesFaites = false;
+    bool FSelectionEnCours = false;
+    std::set<uint32_t> FLignesFiche;
+    std::unique_ptr<TSXSkinBoiteDeDialogue> FBoiteInfos;
+    // The 10 ms press timer is running or the box is being built; a release meanwhile closes
+    // the box once built.
+    bool FBoiteEnPreparation = false;
+    bool FFermerBoiteApresConstruction = false;
+    // The column widths once the catalogue is applied, by column number; layouts start from them.
+    std::vector<int32_t> FLargeursBase;
     int FNombreActualisations = 0;
 };
 

@@ -1,13 +1,24 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/matieres/Famille.h"
+#include "presentation/colonnes/EnumereListe.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -63,14 +74,70 @@ protected:
         return lignes;
     }
     int32_t Lignes() const { return Fiche->ListeServices()->RowCount() - Fiche->ListeServices()->FixedRows(); }
+    // The list rank of the first shown row of the course, 0 when none.
+    int32_t RangDuCours(uint32_t ACours) const
+    {
+        for (int32_t r = 1; Fiche->LigneDeRang(r) != 0; ++r)
+            if (Modele.TableServices()->Get(Fiche->LigneDeRang(r)).NoCours == ACours)
+                return r;
+        return 0;
+    }
+    std::set<uint32_t> RangsSelectionnes() const
+    {
+        std::set<uint32_t> rangs;
+        for (int32_t i = 1; i <= Fiche->ListeServices()->NombreLignesSelectionnees(); ++i)
+            rangs.insert(Fiche->ListeServices()->LigneSelectionnee(i));
+        return rangs;
+    }
+    uint32_t Famille(const QString& ANom, TypeGenreFamilles AGenre)
+    {
+        TypeFamille f;
+        F.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = ANom;
+        f.Genres.Inclure(AGenre);
+        return F.Base->XiFamille()->CreerCS(f);
+    }
+    uint32_t SousFamille(uint32_t AFamille, const QString& ANom)
+    {
+        TypeSousFamille s;
+        F.Base->XiSousFamille()->InitialiserArticle(s);
+        s.NumeroFamille = AFamille;
+        s.Nom = ANom;
+        return F.Base->XiSousFamille()->CreerCS(s);
+    }
+    void Classer(uint32_t AElement, TypeGenreFamilles AGenre, uint32_t AFamille, uint32_t ASousFamille)
+    {
+        TypeRelationFamille r;
+        r.NumeroElement = AElement;
+        r.GenreFamille = AGenre;
+        r.NumeroFamille = AFamille;
+        r.NumeroSousFamille = ASousFamille;
+        F.Base->XiRelationFamille()->CreerCS(r);
+    }
 
     uint32_t Maths = 0, Francais = 0;
     int Etats = 0;
     bool Actif = false;
+    // The course sheet as the screen loads it.
+    std::vector<std::vector<uint32_t>> Chargements;
+    int Masquages = 0, Affichages = 0;
+    std::map<uint32_t, uint32_t> Peres;
+    std::vector<TypeEnumereListe> Catalogues;
+    std::function<void(TSXSkinListe&)> Catalogue;
     TMondeServices Monde{*F.Base, *Parametres, Modele, Ordre, [] { return QStringLiteral("PROFESSEURS"); }, {}, {},
                          [this](bool AActif, bool) {
                              Actif = AActif;
                              ++Etats;
+                         },
+                         [this] { return Chargements.empty() ? std::vector<uint32_t>{} : Chargements.back(); },
+                         [this](const std::vector<uint32_t>& ACours) { Chargements.push_back(ACours); },
+                         [this] { ++Affichages; },
+                         [this] { ++Masquages; },
+                         [this](uint32_t ACours) { return Peres.contains(ACours) ? Peres.at(ACours) : ACours; },
+                         [this](TSXSkinListe& AListe, TypeEnumereListe AGenre) {
+                             Catalogues.push_back(AGenre);
+                             if (Catalogue)
+                                 Catalogue(AListe);
                          }};
     QWidget Parent;
     std::unique_ptr<TFicheAffichageServices> FicheDetenue;
@@ -162,6 +229,201 @@ TEST_F(FicheAffichageServicesEssai, LesCoursDesLignesSelectionnees)
     Fiche->ListeServices()->AjouterSelection(2);
     EXPECT_TRUE(Fiche->LignesSelectionnees());
     EXPECT_EQ(Fiche->CoursDesLignesSelectionnees().size(), 3u) << "Durand's three courses";
+}
+
+// A course row selected loads its course into the sheet (a child as its parent) and selects every
+// shown row of it; a mother row alone loads nothing and stays selected for the Extract menu.
+TEST_F(FicheAffichageServicesEssai, LaSelectionDUneLigneDeCoursChargeLaFiche)
+{
+    const uint32_t fils = Cours(Petit, Classe6A, E::Pose, 80, 2, V::Semaines(1, 2));
+    const uint32_t pere = Cours(0, 0, E::Pose, 80, 2, V::Semaines(1, 2));
+    Peres[fils] = pere;
+    Entrer();
+    Fiche->ClicNiveau(4);
+    ASSERT_FALSE(Chargements.empty()) << "the level button empties the sheet";
+    EXPECT_TRUE(Chargements.back().empty());
+
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Cours;          // the course row selected (0: the rubric row)
+        std::vector<uint32_t> Fiche;
+    };
+    const uint32_t premier = Modele.TableServices()->Get(Fiche->LigneDeRang(RangDuCours(fils))).NoCours;
+    ASSERT_EQ(premier, fils);
+    const Cas cas[] = {{"a child course goes as its parent", fils, {pere}}, {"the rubric row: no course", 0, {}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Fiche->ListeServices()->DeselectionnerLignes();
+        Chargements.clear();
+        const int32_t rang = c.Cours ? RangDuCours(c.Cours) : 1;
+        ASSERT_GT(rang, 0);
+        Fiche->ListeServices()->AjouterSelection(uint32_t(rang));
+        Fiche->ChargerFicheDeLaSelection();
+        ASSERT_FALSE(Chargements.empty());
+        EXPECT_EQ(Chargements.back(), c.Fiche);
+        EXPECT_TRUE(RangsSelectionnes().contains(uint32_t(rang))) << "the chosen row stays selected";
+    }
+
+    // Every shown row of the course is selected with it: the child's and the parent's own.
+    Fiche->ListeServices()->DeselectionnerLignes();
+    Fiche->ListeServices()->AjouterSelection(uint32_t(RangDuCours(fils)));
+    Fiche->ChargerFicheDeLaSelection();
+    size_t lignesDuFils = 0;
+    for (int32_t r = 1; Fiche->LigneDeRang(r) != 0; ++r)
+    {
+        const uint32_t c = Modele.TableServices()->Get(Fiche->LigneDeRang(r)).NoCours;
+        lignesDuFils += c == fils || c == pere ? 1 : 0;
+    }
+    EXPECT_EQ(RangsSelectionnes().size(), lignesDuFils);
+    EXPECT_EQ(Fiche->LignesDeLaFiche().size(), lignesDuFils);
+
+    // A refresh selects the sheet's rows again and shows the sheet.
+    const int affichages = Affichages;
+    Fiche->ClicNiveau(4);
+    Chargements.push_back({pere});
+    Fiche->ListeServices()->DeselectionnerLignes();
+    Fiche->Recalculer();
+    EXPECT_EQ(RangsSelectionnes().size(), lignesDuFils);
+    EXPECT_GT(Affichages, affichages);
+
+    static_cast<TImplFrameAffichage*>(Fiche)->Retirer();
+    EXPECT_GT(Masquages, 0) << "leaving the display hides the sheet";
+}
+
+// Teacher services under subject families get one result column a sub-family, on the list and on
+// the totals line, the key columns then fixed; the family menu lists the teachers' families and
+// a choice becomes the user's current family.
+TEST_F(FicheAffichageServicesEssai, ColonnesDesRubriquesEtMenuDesFamilles)
+{
+    const uint32_t disciplines = Famille(QStringLiteral("Disciplines"), TypeGenreFamilles::GF_Matieres);
+    const uint32_t sciences = SousFamille(disciplines, QStringLiteral("Sciences"));
+    const uint32_t lettres = SousFamille(disciplines, QStringLiteral("Lettres"));
+    Classer(Maths, TypeGenreFamilles::GF_Matieres, disciplines, sciences);
+    Classer(Francais, TypeGenreFamilles::GF_Matieres, disciplines, lettres);
+    const uint32_t statuts = Famille(QStringLiteral("Statuts"), TypeGenreFamilles::GF_Professeurs);
+    const uint32_t titulaires = SousFamille(statuts, QStringLiteral("Titulaires"));
+    Classer(Durand, TypeGenreFamilles::GF_Professeurs, statuts, titulaires);
+    const uint32_t contrats = Famille(QStringLiteral("Contrats"), TypeGenreFamilles::GF_Professeurs);
+    (void)SousFamille(contrats, QStringLiteral("Temps plein"));
+
+    struct Cas
+    {
+        TypeFamilleServiceProf Famille;
+        bool Colonnes;
+    };
+    for (const Cas& c : {Cas{TypeFamilleServiceProf::SansFamille, false}, Cas{TypeFamilleServiceProf::AvecFamilleMatiere, true}}) {
+        Parametres->SetFamilleServiceProf(c.Famille);
+        Entrer();
+        TSXSkinListe* liste = Fiche->ListeServices();
+        const int32_t colSciences = liste->NumeroColonneParNom(QStringLiteral("Disciplines/Sciences"));
+        EXPECT_EQ(colSciences >= 0, c.Colonnes);
+        EXPECT_EQ(liste->NumeroColonneParNom(QStringLiteral("Disciplines/Lettres")) >= 0, c.Colonnes);
+        EXPECT_EQ(Fiche->ListeTotaux()->NumeroColonneParNom(QStringLiteral("Disciplines/Sciences")) >= 0, c.Colonnes);
+        EXPECT_EQ(liste->FixedCols(), c.Colonnes ? 4 : 0);
+        static_cast<TImplFrameAffichage*>(Fiche)->Retirer();
+    }
+    // Durand's Maths hours (2 courses × 2 weeks × 1 h) under Sciences on his row.
+    Entrer();
+    Fiche->ClicNiveau(2);
+    bool vu = false;
+    for (int32_t r = 1; Fiche->LigneDeRang(r) != 0; ++r) {
+        ASSERT_TRUE(Fiche->Positionner(r));
+        const TypeService& l = *Modele.TableServices()->Courant();
+        if (l.NiveauAffichage != 1 || Modele.RessourceDePosition(l.RangRelRessPrincipal) != Durand)
+            continue;
+        vu = true;
+        EXPECT_EQ(Fiche->Textes().TexteResultatRubrique(QStringLiteral("Disciplines/Sciences"), QString(), true, false),
+                  TTextesServices::TexteDuree(4 * Heure, QString(), true, false));
+    }
+    EXPECT_TRUE(vu);
+
+    const std::vector<QString> familles = Fiche->FamillesDuMenu();
+    ASSERT_EQ(familles.size(), 2u) << "the teachers' families, by name";
+    EXPECT_EQ(familles[0], QStringLiteral("Contrats"));
+    EXPECT_EQ(familles[1], QStringLiteral("Statuts"));
+    Fiche->ChoisirFamille(2);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Professeurs), 2u);
+    Fiche->ChoisirFamille(3);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Professeurs), 2u) << "no such family: nothing";
+}
+
+// The columns bear the catalogue's names, the catalogue of the genre's list kind is applied, and
+// whatever order it gives, the holidays stay right after the taught hours.
+TEST_F(FicheAffichageServicesEssai, LeCatalogueDuGenreEstApplique)
+{
+    Catalogue = [](TSXSkinListe& AListe) {
+        AListe.Liste()->DeplacerColonneParNom(QStringLiteral("ColDureeSurFeriesSP"), AListe.Liste()->TotalColCount());
+    };
+    Entrer();
+    ASSERT_FALSE(Catalogues.empty());
+    EXPECT_EQ(Catalogues.back(), TypeEnumereListe::ListeAffichageServiceProf);
+    TOzMStringList* liste = Fiche->ListeServices()->Liste();
+    for (const char* nom : {"ColFamilleSP", "ColProfesseurSP", "ColMatiereSP", "ColDiplomeSP", "ColTypeSP",
+                            "ColDureeEnseigneeSP", "ColDureeNonPlacesSP", "ColDureePondereeSP", "ColDureeTotaleSP",
+                            "ColApportSP", "ColEcartApportSP"})
+        EXPECT_GT(liste->PositionOrdreColonneParNom(QString::fromLatin1(nom)), 0) << nom;
+    EXPECT_EQ(liste->PositionOrdreColonneParNom(QStringLiteral("ColDureeSurFeriesSP")),
+              liste->PositionOrdreColonneParNom(QStringLiteral("ColDureeEnseigneeSP")) + 1);
+    EXPECT_EQ(TFicheAffichageServices::ListeEnCoursDeService(TypeGenreService::ServiceSalle),
+              TypeEnumereListe::ListeAffichageServiceSalle);
+}
+
+// A press on the subject cell of a course whose class calls the subject by a name of its own
+// opens the personal-subject box; the release closes it; a press on another course's subject
+// cell or on another column opens nothing.
+TEST_F(FicheAffichageServicesEssai, LaMatierePersonnaliseeSAfficheTantQueLeBoutonEstEnfonce)
+{
+    const uint32_t algebre = F.Matiere(QStringLiteral("Algèbre"));
+    for (uint32_t r : {Classe6A, Classe6B})
+        (void)F.Relier(r, r);
+    (void)F.RelationMatiere(Classe6A, Maths, algebre);
+    (void)F.RelationMatiere(Classe6B, Maths, Maths);
+    Entrer();
+    Fiche->ClicNiveau(4);
+    TOzMStringList* liste = Fiche->ListeServices()->Liste();
+    const int32_t colMatiere = liste->PositionAfficheeColonne(liste->NumeroColonneParNom(QStringLiteral("ColMatiereSP"))) - 1;
+    const int32_t colType = liste->PositionAfficheeColonne(liste->NumeroColonneParNom(QStringLiteral("ColTypeSP"))) - 1;
+    ASSERT_GE(colMatiere, 0);
+    // The course rows of Durand's Maths courses: 6A (personal subject) and 6B (the course's own).
+    auto centre = [&](uint32_t AClasse, int32_t ACol) {
+        for (int32_t r = 1; Fiche->LigneDeRang(r) != 0; ++r) {
+            const TypeService& l = Modele.TableServices()->Get(Fiche->LigneDeRang(r));
+            if (l.NoCours == 0 || F.Base->XiCours()->Get(l.NoCours).NumeroMatiere != Maths)
+                continue;
+            bool avecClasse = false;
+            for (uint32_t rc : F.Base->XiRelationCours()->NumerosArticlesDeCoursNumero(l.NoCours))
+                avecClasse |= F.Base->XiRelationCours()->Get(rc).NumeroRessource == AClasse;
+            if (avecClasse)
+                return liste->CellRect(ACol, r + Fiche->ListeServices()->FixedRows() - 1).center();
+        }
+        return QPoint(-1, -1);
+    };
+    struct Cas
+    {
+        const char* Nom;
+        QPoint Point;
+        bool Boite;
+    };
+    const Cas cas[] = {{"6A's course, subject cell", centre(Classe6A, colMatiere), true},
+                       {"6B's course, subject cell", centre(Classe6B, colMatiere), false},
+                       {"6A's course, type cell", centre(Classe6A, colType), false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_GE(c.Point.x(), 0);
+        EXPECT_EQ(Fiche->CoursMatierePersoSousPoint(c.Point.x(), c.Point.y()) != 0, c.Boite);
+        Fiche->PresserCellule(c.Point.x(), c.Point.y());
+        QTest::qWait(50);
+        EXPECT_EQ(Fiche->BoiteInfosMatierePerso() != nullptr, c.Boite);
+        Fiche->RelacherCellule();
+        EXPECT_EQ(Fiche->BoiteInfosMatierePerso(), nullptr);
+    }
+    // Released before the 10 ms have run: the box never stays.
+    const QPoint p = centre(Classe6A, colMatiere);
+    Fiche->PresserCellule(p.x(), p.y());
+    Fiche->RelacherCellule();
+    QTest::qWait(50);
+    EXPECT_EQ(Fiche->BoiteInfosMatierePerso(), nullptr);
 }
 
 // The list as a user sees it: every level unfolded, the totals line under it.
