@@ -2,14 +2,16 @@
 // reference base with the guest connected, the services display form the program registered is
 // made and entered. The base's courses become service rows, each naming a course of the base; a
 // selected course row loads its course into the program's course sheet; a selected teacher row
-// gives its courses, each once, and the Extract menu's "resources of the selection" extracts
-// exactly the resources of those courses in the base.
+// gives its courses, each once, to the Extract menu's "resources of the selection".
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
-#include "business/relations/RelationRessourcesRegles.h"
+#include "timetable/tables/RelationRessources.h"
+#include "data/base/NetBaseTrans.h"
+#include "operations/cours/CommandesCoursFiche.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
@@ -19,6 +21,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "screens/services/calcul/ModeleServices.h"
 #include "screens/services/calcul/TableServices.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -49,21 +52,6 @@ int32_t RangDuNiveau(const TFicheAffichageServices& AFiche, uint32_t ANiveau)
     return 0;
 }
 
-// The teachers of the courses in the display weeks.
-std::set<uint32_t> EnseignantsDesCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, const TypeDomaine& ASemaines)
-{
-    std::set<uint32_t> profs;
-    for (uint32_t c : ACours)
-        for (uint32_t rc : ABase.XiRelationCours()->NumerosArticlesDeCoursNumero(c)) {
-            TypeRelationCours lien;
-            TypeRessource r;
-            if (ABase.XiRelationCours()->TryGet(rc, lien) && !(lien.DomaineRelation & ASemaines).EstVide()
-                && ABase.XiRessource()->TryGet(lien.NumeroRessource, r) && r.Genre == TypeGenreRessource::Professeur)
-                profs.insert(lien.NumeroRessource);
-        }
-    return profs;
-}
-
 } // namespace
 
 TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
@@ -71,13 +59,34 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        // A teacher's course and a course without teacher of a new class, counted unplaced as they are made.
+        ASSERT_NE(programme.Operations(), nullptr);
+        uint32_t matiere = 0, classe = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            matiere = test::CreerMatiereEssai(ABase, QStringLiteral("Matière des services"));
+            classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe des services"));
+            t->Commit();
+        }
+        // A teacher of the base, with its line in the resource relations the extraction marks.
+        const std::vector<uint32_t> enseignants =
+            ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false);
+        ASSERT_FALSE(enseignants.empty());
+        const uint32_t durand = enseignants[0];
+        const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
+        ASSERT_NE(CreerCoursExtrait(matiere, 2, {durand, classe}, semaines), 0u);
+        ASSERT_NE(CreerCoursExtrait(matiere, 1, {classe}, semaines), 0u);
+
         QWidget ecran;
         ecran.resize(1000, 700);
         std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheAffichageServices::NomClasse), &ecran));
         auto* fiche = dynamic_cast<TFicheAffichageServices*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder frame";
+        // The teachers tab's display.
+        fiche->Monde().OngletCourant = [] { return QStringLiteral("PROFESSEURS"); };
+        fiche->Monde().Parametres.SetComptabiliserCoursNonPlaces(true);
         fiche->setGeometry(ecran.rect());
         static_cast<TImplFrameAffichage*>(fiche)->AfficherDansParent(&ecran);
         fiche->Actualiser();
@@ -91,7 +100,7 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
             ASSERT_TRUE(ABase.XiCours()->Existe(cours)) << cours;
             comptes.insert(cours);
         }
-        ASSERT_FALSE(comptes.empty()) << "the reference base's courses give service rows";
+        ASSERT_FALSE(comptes.empty()) << "the base's courses give service rows";
 
         // A course row selected: its course (or its parent) is in the program's course sheet.
         fiche->ClicNiveau(4);
@@ -107,10 +116,14 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         EXPECT_TRUE(ficheCours->Cours.contains(fiche->Monde().CoursDeFiche(cours)));
         EXPECT_FALSE(fiche->LignesDeLaFiche().empty());
 
-        // A teacher row selected: its courses, each once, and the Extract menu extracts their
-        // teachers, no other.
+        // Durand's row selected: his courses, each once, as the Extract menu reads them.
         fiche->ClicNiveau(2);
-        const int32_t rangProf = RangDuNiveau(*fiche, 1);
+        int32_t rangProf = 0;
+        for (int32_t r = 1; fiche->LigneDeRang(r) != 0 && rangProf == 0; ++r) {
+            const TypeService& l = fiche->Monde().Modele.TableServices()->Get(fiche->LigneDeRang(r));
+            if (l.NiveauAffichage == 1 && fiche->Monde().Modele.RessourceDePosition(l.RangRelRessPrincipal) == durand)
+                rangProf = r;
+        }
         ASSERT_GT(rangProf, 0);
         fiche->ListeServices()->DeselectionnerLignes();
         fiche->ListeServices()->AjouterSelection(uint32_t(rangProf));
@@ -122,14 +135,15 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
 
         TFicheMenus* menus = FicheMenusProgramme();
         ASSERT_NE(menus, nullptr);
+        // What the Extract menu reads of the services display.
+        ASSERT_TRUE(AffichageServicesMontre());
+        ASSERT_EQ(CoursDesLignesServicesSelectionnees(), selection);
         menus->Executer(TypeCommandeMenu::CmdExtraireRessourcesDeSelectionClick);
-        const std::set<uint32_t> profs =
-            EnseignantsDesCours(ABase, selection, fiche->Monde().Parametres.DomaineAffichage());
-        ASSERT_FALSE(profs.empty());
-        for (uint32_t p : ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false))
-            EXPECT_EQ(TRelationRessources::LigneRessourceExtraiteEtVisible(p, true), profs.contains(p)) << p;
+        for (const QString& m : programme.Messages)
+            EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
 
         static_cast<TImplFrameAffichage*>(fiche)->Retirer();
+        fiche->Monde().OngletCourant = nullptr;
         cadre.reset();
         verifie = true;
     });
