@@ -31,6 +31,11 @@ int32_t TaillePoliceNombreOccupation(const QString& ATexte, const QSize& ATaille
     return 1;
 }
 
+const QImage& ImageOccupationIndispo(const TSXGrilleCoursIndispo& AVue, int32_t ALargeur)
+{
+    return ALargeur < AVue.GrosseIconeOccup.width() ? AVue.PetiteIconeOccup : AVue.GrosseIconeOccup;
+}
+
 uint16_t TSXBlocOccupationIndispo::NombreCours() const
 {
     const TInfoBloc* b = InfoBloc();
@@ -59,8 +64,7 @@ void TSXBlocOccupationIndispo::PeindreContenu(QPainter& APainter, const TypeRect
         APainter.setBackgroundMode(Qt::TransparentMode);
         APainter.drawText(zone, Qt::AlignCenter, texte);
     } else {
-        const QImage& grosse = vue->GrosseIconeOccup;
-        const QImage& image = rect.width() < grosse.width() ? vue->PetiteIconeOccup : grosse;
+        const QImage& image = ImageOccupationIndispo(*vue, rect.width());
         if (!image.isNull())
             APainter.drawImage(rect.topLeft() + QPoint((rect.width() - image.width()) / 2, (rect.height() - image.height()) / 2),
                                image);

@@ -9,6 +9,10 @@
 
 #include <cstdint>
 
+class QImage;
+class QSize;
+class QString;
+
 namespace orv {
 
 class TSXBlocOccupationIndispo : public TSXBlocIndispo
@@ -23,6 +27,10 @@ protected:
     void PeindreContenu(QPainter& APainter, const TypeRectPixels& AoRect, TypeCouleurGrille ACouleur) override;
 };
 
+class TSXGrilleCoursIndispo;
+
+// The course-sheet picture a block of that width shows: the small one when the large one is wider.
+const QImage& ImageOccupationIndispo(const TSXGrilleCoursIndispo& AVue, int32_t ALargeur);
 // The largest point size, at most 11, at which the text fits the rectangle; at least 1.
 int32_t TaillePoliceNombreOccupation(const QString& ATexte, const QSize& ATaille);
 
