@@ -17,6 +17,9 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "timetable/base/BaseXiOV.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
@@ -248,6 +252,47 @@ TEST_F(EcransIndispoTest, LeChangementDeGrilleEstPosteEtGardeLesRessourcesSelect
     Ouvrir(TypeGenreElementGrille::geg_Professeur, {B.Durand});
     ASSERT_NE(FrameHebdo(), nullptr);
     EXPECT_EQ(FrameHebdo()->PanelBouton()->ChoixSaisieVoeuxIndispo(), TypeChoixSaisieVoeuxIndispo::svi_EnPlanning);
+}
+
+TEST_F(EcransIndispoTest, ReferencesDesDeuxGenresDeGrille)
+{
+    // Durand unavailable on Monday's first two places and wishing Tuesday's third, every week.
+    const auto dispo = [&](uint32_t APlace, TypeGenreDisponibilite AGenre) {
+        TypeDisponibiliteRessource d;
+        B.Base->XiDisponibiliteRessource()->InitialiserArticle(d);
+        d.NumeroRessource = B.Durand;
+        d.PlaceDebut = APlace;
+        d.PlaceFin = APlace + 1;
+        d.DomaineDisponibilite = TBaseEssaiRelations::Semaines(1, 52);
+        d.Genre = AGenre;
+        B.Base->XiDisponibiliteRessource()->CreerCS(d);
+    };
+    dispo(0, TypeGenreDisponibilite::GRDisponibilite);
+    dispo(22, TypeGenreDisponibilite::GRVoeu);
+    Monde.Parametres().SetDomaineAffichage(TBaseEssaiRelations::Semaines(1, 3));
+    const QFont avant = QApplication::font();
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(9);
+    QApplication::setFont(police);
+    struct TCas
+    {
+        TypeChoixSaisieVoeuxIndispo Choix;
+        const char* Reference;
+    };
+    for (const TCas c : {TCas{TypeChoixSaisieVoeuxIndispo::svi_EnGrille, "indispo_grille_enseignant"},
+                         TCas{TypeChoixSaisieVoeuxIndispo::svi_EnPlanning, "indispo_planning_enseignant"}}) {
+        SCOPED_TRACE(c.Reference);
+        Monde.Parametres().SetChoixSaisieVoeuxIndispo(c.Choix);
+        Ecran.resize(800, 560);
+        Ouvrir(TypeGenreElementGrille::geg_Professeur, {B.Durand});
+        Fiche->setGeometry(0, 0, 800, 560);
+        QImage image(Fiche->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        Fiche->render(&image);
+        EXPECT_FALSE(Fiche->Frame()->Grille()->InfoGrille().Blocs().empty());
+        EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QString::fromLatin1(c.Reference)));
+    }
+    QApplication::setFont(avant);
 }
 
 } // namespace
