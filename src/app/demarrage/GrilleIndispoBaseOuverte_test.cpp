@@ -125,7 +125,6 @@ TEST(GrilleIndispoBaseOuverte, LePinceauRougeSurLePlanningEcritLesSemainesNonVer
         EXPECT_EQ(vue->InfoGrille().GetIndispo(CelluleLundi(1, 2)), -1);
 
         // The grid kind, chosen in the brush panel, with the same teacher.
-        frame->PanelBouton()->SetChoixSaisieVoeuxIndispo(TypeChoixSaisieVoeuxIndispo::svi_EnPlanning);
         fiche->ChangerSaisieIndispo(TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
         auto* grille = dynamic_cast<TFrameGrilleIndisposOZMRessource*>(fiche->Frame());
         ASSERT_NE(grille, nullptr);

@@ -44,8 +44,8 @@ void TFicheAffichageGrilleIndispo::CreerFrameOZM()
 {
     RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoJour>(
         &FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(), FMonde.GrilleIndispo()));
-    // Owned by the set, which it joins when made.
-    (void)std::make_unique<TFrameGrilleIndisposOZMRessource>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release();
+    // Owned by the set, which it joins when made; shown, the set being shown already.
+    std::make_unique<TFrameGrilleIndisposOZMRessource>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
 }
 
 void TFicheAffichageGrilleIndispo::CreerFrameHebdo()
@@ -53,8 +53,8 @@ void TFicheAffichageGrilleIndispo::CreerFrameHebdo()
     RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(),
                                                                             FMonde.PreferencesGrille(), &FMonde.Parametres(),
                                                                             FMonde.GrilleIndispo()));
-    // Owned by the set, which it joins when made.
-    (void)std::make_unique<TFrameGrilleIndisposHebdo>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release();
+    // Owned by the set, which it joins when made; shown, the set being shown already.
+    std::make_unique<TFrameGrilleIndisposHebdo>(EnsembleFrameGrille(), FMonde.GenreElementGrille()).release()->show();
 }
 
 void TFicheAffichageGrilleIndispo::ChangerSaisieIndispo(TypeChoixSaisieVoeuxIndispo AChoix)

@@ -18,8 +18,8 @@ TFicheAffichageGrilleIndispoCours::TFicheAffichageGrilleIndispoCours(QWidget* AP
     setObjectName(QString::fromLatin1(NomClasse));
     RemplacerEnsemble(std::make_unique<TInfoCommuneGrilleCoursIndispoJour>(
         &FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(), FMonde.GrilleIndispo()));
-    // Owned by the set, which it joins when made.
-    (void)std::make_unique<TFrameGrilleIndisposOZMCours>(EnsembleFrameGrille()).release();
+    // Owned by the set, which it joins when made; shown, the set being shown already.
+    std::make_unique<TFrameGrilleIndisposOZMCours>(EnsembleFrameGrille()).release()->show();
 }
 
 TFicheAffichageGrilleIndispoCours::~TFicheAffichageGrilleIndispoCours() = default;

@@ -20,9 +20,8 @@ TFrameGrilleIndisposOZMCours::TFrameGrilleIndisposOZMCours(TFrameEnsembleGrille*
     ActiverBoutonAide(QStringLiteral("MFicheIndisponibiliteCours"));
     CreerGrille();
     AjouterPanelBouton(false);
+    // The panel gave the grid the cursor of the brush it put down.
     FTitreFrame = Txt_(u"SupConstContraintes");
-    if (TSXGrilleCoursIndispo* vue = GrilleIndispo())
-        vue->Curseur = cCurseurPinceauIndispo;
 }
 
 std::unique_ptr<TInfoGrille> TFrameGrilleIndisposOZMCours::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace orv {

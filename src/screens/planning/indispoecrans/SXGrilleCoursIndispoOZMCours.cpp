@@ -9,7 +9,7 @@ namespace orv {
 namespace {
 
 // The entry of the unavailability colours that marks the resources' unavailabilities.
-constexpr size_t EntreeIndispoRessources = 4;
+constexpr int32_t EntreeIndispoRessources = 4;
 // The codes up to this one are the course's own.
 constexpr int32_t DernierCodeCours = 8;
 
@@ -22,11 +22,10 @@ void TSXGrilleCoursIndispoOZMCours::GetCouleurIndispo(int32_t ACodeIndispo, Type
         return;
     }
     TSXGrilleCoursIndispo::GetCouleurIndispo(ACodeIndispo - cDecalageIndispoRessourcesCours, ACouleurs);
-    TypeOptionsGrillePaint p;
-    // Options() settles the theme, which leaves the colours as they are.
-    const_cast<TSXGrilleCoursIndispoOZMCours*>(this)->Options().Paint(p);
-    if (EntreeIndispoRessources < p.COULEURS_INDISPOS.size())
-        ACouleurs.push_back(p.COULEURS_INDISPOS[EntreeIndispoRessources]);
+    // The grid's colours of a code are its entry of the unavailability colours.
+    TypeCouleursIndispo ressources;
+    TSXGrilleCoursIndispo::GetCouleurIndispo(EntreeIndispoRessources, ressources);
+    ACouleurs.insert(ACouleurs.end(), ressources.begin(), ressources.end());
 }
 
 } // namespace orv
