@@ -5,6 +5,7 @@
 #include "screens/planning/indispoecrans/FicheAffichageGrilleIndispo.h"
 #include "screens/planning/indispoecrans/FicheAffichageGrilleIndispoCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {

@@ -9,6 +9,7 @@
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 
 #include "controls/grillemodele/OptionsGrille.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
 #include "grid/cours/RangeurBlocsOccup.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/Dictionnaire.h"

@@ -6,6 +6,7 @@
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 
 #include "controls/grillemodele/OptionsGrille.h"
+#include "controls/grillevue/FournisseurPopupGrille.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {

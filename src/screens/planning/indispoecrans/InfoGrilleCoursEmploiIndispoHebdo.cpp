@@ -146,6 +146,9 @@ void TInfoGrilleCoursEmploiIndispoHebdo::ModifierZone(const TypeCelluleMaster& A
     const TypeGenreDisponibilite genre =
         ACodeActif == cIndispoVoeuxTotale ? TypeGenreDisponibilite::GRVoeu : TypeGenreDisponibilite::GRDisponibilite;
     const TypeDomaine verrouillees = temps.DomaineVerrouillage();
+    const auto verrouillee = [&verrouillees](int32_t ASemaine) {
+        return !(verrouillees & DomaineDesSemaines({ASemaine})).EstVide();
+    };
     const std::vector<TypeJourZoneHebdo> jours = JoursZoneHebdo(temps.JoursOuvres(), ppj, c1.Jour, c1.Place, c2.Jour, c2.Place);
 
     // Every preview starts again from the colours of the base.
@@ -157,7 +160,7 @@ void TInfoGrilleCoursEmploiIndispoHebdo::ModifierZone(const TypeCelluleMaster& A
     }
     for (int32_t w = std::max(w1, 0); w <= w2; ++w) {
         const auto it = affichees.find(uint32_t(w));
-        if (verrouillees.Contient(uint32_t(w)) || it == affichees.end() || !it->second)
+        if (verrouillee(w) || it == affichees.end() || !it->second)
             continue;
         const TypeDomaine semaine = DomaineDesSemaines({w});
         for (const TypeJourZoneHebdo& j : jours)
@@ -170,7 +173,7 @@ void TInfoGrilleCoursEmploiIndispoHebdo::ModifierZone(const TypeCelluleMaster& A
     const std::vector<int32_t>& tranches = Tranches();
     std::vector<int32_t> semaines;
     for (int32_t w = std::max(w1, 0); w <= w2; ++w)
-        if (!verrouillees.Contient(uint32_t(w)) && std::find(tranches.begin(), tranches.end(), w) != tranches.end())
+        if (!verrouillee(w) && std::find(tranches.begin(), tranches.end(), w) != tranches.end())
             semaines.push_back(w);
     const std::vector<TypeRessourceEx> ressources = GetRessources();
     TypeRectangleDispo r;

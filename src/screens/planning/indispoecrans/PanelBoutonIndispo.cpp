@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
-#include <QPointer>
+#include <algorithm>
 
 #include <functional>
 
