@@ -50,6 +50,11 @@ QHash<QString, QString> TextesIndispo()
                             "EcrAffDonneeGrilleOzMAucuneSelectionCours", "EcrAffDonneeGrilleOzMAucuneSelectionProf",
                             "SupConstContraintes"})
         r.insert(QString::fromLatin1(cle), QLatin1Char('[') + QString::fromLatin1(cle) + QLatin1Char(']'));
+    // The panel's texts as the program shows them.
+    r.insert(QStringLiteral("EcrAffDonneeGrilleOzMSurLaGrille"), QStringLiteral("Sur la grille"));
+    r.insert(QStringLiteral("EcrAffDonneeGrilleOzMSurLePlanning"), QStringLiteral("Sur le planning"));
+    r.insert(QStringLiteral("SupConstIndisponibilités2"), QStringLiteral("Indisponibilités"));
+    r.insert(QStringLiteral("SupConstVoeux1"), QStringLiteral("Voeux"));
     return r;
 }
 

@@ -6,6 +6,7 @@
 #include "screens/planning/indispoecrans/InfoCommuneGrilleCoursIndispoHebdo.h"
 #include "screens/planning/indispoecrans/InfoGrilleCoursEmploiIndispoHebdo.h"
 
+#include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 #include "screens/planning/indispo/MondeGrilleIndispoEssai.h"
 
 #include "business/testing/BaseEssaiRelations.h"

@@ -17,8 +17,18 @@
 
 namespace orv::test {
 
+// A light skin, as the program's, so that pictures show the grid.
 class TMondeCadresIndispoEssai : public IMondeCadresGrille
 {
+public:
+    TJeuxCouleurs JeuCouleurs() override
+    {
+        TJeuxCouleurs j;
+        j.CouleurLight = 0xF8F0E8;
+        j.CouleurClaire = 0xD0C0B0;
+        j.CouleurFoncee = 0x503020;
+        return j;
+    }
 };
 
 class TMondeAffichageIndispoEssai : public IMondeAffichageIndispo
