@@ -4,6 +4,12 @@
 // over the colours of the base, the view painted) and the end of a drag (the writes handed to the
 // session, one a working day, then the colours read again from the base). The growth from 1 to
 // 20 teachers is the ratio of the 20-teacher figure to the 1-teacher one of each measure.
+//
+// Measured in the Check build only (sanitizers, -O1, 8 cores shared at load 7 to 10, one run), to be
+// measured again in Release: a drag step 2.15 and 1.56 ms by day, 13.2 and 9.7 ms weekly (1 and 20
+// teachers; with one teacher the grid also paints its occupation blocks, 5 by day and 90 over the
+// 36 weeks, which is why 20 teachers cost less); the end of a drag 0.026 and 0.28 ms by day (x11),
+// 0.73 and 11.3 ms weekly (x15): the weekly colours are read again for every week and teacher.
 
 #include "screens/planning/indispoecrans/InfoCommuneGrilleCoursIndispoHebdo.h"
 #include "screens/planning/indispoecrans/InfoGrilleCoursEmploiIndispoHebdo.h"

@@ -12,6 +12,7 @@
 #include "screens/planning/indispoecrans/PanelBoutonIndispo.h"
 #include "screens/planning/indispoecrans/SXBlocOccupationIndispo.h"
 #include "screens/planning/indispoecrans/SXGrilleCoursIndispo.h"
+#include "screens/planning/indispoecrans/SXGrilleCoursIndispoOZMCours.h"
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
@@ -22,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/OptionsGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "grid/testing/GrilleStdEssai.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
@@ -210,6 +212,29 @@ TEST_F(EcransIndispoTest, LaGrilleDesCoursSansChoixDeGrilleCompteSesCoursEtDeman
     frame = dynamic_cast<TFrameGrilleIndisposOZMCours*>(OuvrirCours({B.MathsA}).Frame());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->GetTitre(), QStringLiteral("[EcrAffDonneesGrilleOZMDisponibilitesDuCours]"));
+
+    // The cells where the single course's resources are unavailable (codes from 9 up) take the
+    // colours of the code less 10 under the fifth unavailability colour.
+    auto* vue = dynamic_cast<TSXGrilleCoursIndispoOZMCours*>(frame->GrilleIndispo());
+    ASSERT_NE(vue, nullptr);
+    TypeOptionsGrillePaint p;
+    vue->Options().Paint(p);
+    ASSERT_GE(p.COULEURS_INDISPOS.size(), 5u);
+    struct TCas
+    {
+        int32_t Code;
+        std::vector<size_t> Entrees;
+    };
+    const TCas cas[] = {{0, {0}}, {2, {2}}, {8, {8}}, {10, {0, 4}}, {12, {2, 4}}, {13, {3, 4}}};
+    for (const TCas& c : cas) {
+        TypeCouleursIndispo couleurs;
+        vue->GetCouleurIndispo(c.Code, couleurs);
+        std::vector<TypeAplat> attendues;
+        for (size_t e : c.Entrees)
+            if (e < p.COULEURS_INDISPOS.size())
+                attendues.push_back(p.COULEURS_INDISPOS[e]);
+        EXPECT_EQ(couleurs, attendues) << c.Code;
+    }
 
     frame = dynamic_cast<TFrameGrilleIndisposOZMCours*>(OuvrirCours({}).Frame());
     ASSERT_NE(frame, nullptr);
