@@ -37,6 +37,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -61,6 +62,18 @@ QHash<QString, QString> TextesIndispo()
 }
 
 // The grids by day show the days as their slices.
+// The pointer moved over the middle of the grid's cells; answers the cursor the view shows.
+TypeCurseur CurseurAuMilieu(TSXGrilleCoursIndispo& AVue)
+{
+    AVue.window()->show();
+    QCoreApplication::processEvents();
+    const QPoint centre = AVue.RectGrilleEcran().center();
+    QMouseEvent mouvement(QEvent::MouseMove, QPointF(centre), QPointF(AVue.mapToGlobal(centre)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&AVue, &mouvement);
+    return AVue.CurseurAffiche();
+}
+
 TypeCelluleMaster Lundi(TypeHoraire APlace)
 {
     TypeCelluleMaster c;
@@ -136,6 +149,7 @@ TEST_F(EcransIndispoTest, LesPinceauxPeignentEtSontRetenusMaisRestentInertesSurL
     EXPECT_EQ(actionneur->CodeZoneActif(), cCodeZoneIndispo);
     EXPECT_EQ(vue.CurseurCellule(Lundi(0)), cCurseurPinceauIndispo);
     EXPECT_EQ(vue.CurseurCellule(CelluleMasterVide()), crDefaut);
+    EXPECT_EQ(CurseurAuMilieu(vue), cCurseurPinceauIndispo);
 
     panel.BoutonVoeuxClick();
     EXPECT_TRUE(panel.BtnVoeux()->Down());
@@ -161,6 +175,7 @@ TEST_F(EcransIndispoTest, LesPinceauxPeignentEtSontRetenusMaisRestentInertesSurL
     }
     EXPECT_EQ(Monde.Parametres().ParametreAffectationDispo.GenreAffectationDispo(), TypeGenreDisponibilite::GRDisponibilite);
     EXPECT_EQ(frame->GrilleIndispo()->CurseurCellule(Lundi(0)), cCurseurSensInterdit);
+    EXPECT_EQ(CurseurAuMilieu(*frame->GrilleIndispo()), cCurseurSensInterdit);
 }
 
 TEST_F(EcransIndispoTest, UnGroupeDeSallesSeulCompteSesCoursLesAutresMontrentLaFiche)
