@@ -11,6 +11,7 @@
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
+//                   [--saisie-indispo grille|planning]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off.
@@ -37,6 +38,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +74,8 @@ struct TOptionsTour
     QSize Taille{1280, 1024};
     // "principal" (the main window's engine), "parametres" or "preferences".
     QString Moteur;
+    // The kind the unavailability displays open in: "grille", "planning", or as the copy keeps it.
+    QString SaisieIndispo;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -178,7 +183,10 @@ int main(int argc, char** argv)
     const QCommandLineOption moteur(QStringLiteral("moteur"),
                                     QStringLiteral("Le moteur parcouru : principal, parametres ou preferences."),
                                     QStringLiteral("moteur"), QStringLiteral("principal"));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille, moteur});
+    const QCommandLineOption saisieIndispo(QStringLiteral("saisie-indispo"),
+                                           QStringLiteral("Les affichages d'indisponibilités sur la grille ou sur le planning."),
+                                           QStringLiteral("grille|planning"));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille, moteur, saisieIndispo});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -194,10 +202,15 @@ int main(int argc, char** argv)
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
                                ligne.values(ecran), ligne.isSet(modulesCursus), tailleEcran,
-                               ligne.value(moteur)};
+                               ligne.value(moteur), ligne.value(saisieIndispo)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
+        return 2;
+    }
+    if (!options.SaisieIndispo.isEmpty()
+        && !QStringList{QStringLiteral("grille"), QStringLiteral("planning")}.contains(options.SaisieIndispo)) {
+        std::fprintf(stderr, "Saisie des indisponibilités inconnue : %s\n", qPrintable(options.SaisieIndispo));
         return 2;
     }
 
@@ -247,6 +260,11 @@ int main(int argc, char** argv)
         if (options.ModulesCursus)
             if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
                 ouverte->ParametresConfiguration()->FModulesEtCursusActives = true;
+        if (!options.SaisieIndispo.isEmpty())
+            if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+                p->SetChoixSaisieVoeuxIndispo(options.SaisieIndispo == QStringLiteral("planning")
+                                                  ? TypeChoixSaisieVoeuxIndispo::svi_EnPlanning
+                                                  : TypeChoixSaisieVoeuxIndispo::svi_EnGrille);
         if (!net || !net->GetEstChargee() || !principal)
             std::fprintf(stderr, "Le programme n'a pas ouvert la base %s.\n", qPrintable(copie));
         else if (!Parcourir(*principal, options, bilan))

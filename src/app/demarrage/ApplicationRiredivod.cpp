@@ -32,6 +32,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
+#include "app/mondes/indispo/EcransGrilleIndispo.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -359,6 +360,9 @@ void TApplicationRiredivod::Initialize()
                                   if (FGestionMenus)
                                       FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                               }});
+    FEcransGrilleIndispo = std::make_unique<TEcransGrilleIndispo>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; });
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -595,6 +599,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Ouvrir();
         if (FEcransPlanningHebdo)
             FEcransPlanningHebdo->Ouvrir();
+        if (FEcransGrilleIndispo)
+            FEcransGrilleIndispo->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
@@ -620,6 +626,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Fermer();
         if (FEcransPlanningHebdo)
             FEcransPlanningHebdo->Fermer();
+        if (FEcransGrilleIndispo)
+            FEcransGrilleIndispo->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -745,6 +753,7 @@ void TApplicationRiredivod::Finalize()
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransSallesLibres.reset();
         FEcransPlanningHebdo.reset();
+        FEcransGrilleIndispo.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();

@@ -69,11 +69,16 @@ public:
     QString SuffixeDuree(int32_t ASemaine) const;
     const TVoeuxEtIndispoCouleur* IndisposSemaine(int32_t ASemaine) const;
 
+protected:
+    using TIndisposParSemaine = std::map<uint32_t, std::unique_ptr<TVoeuxEtIndispoCouleur>>;
+    // The colourings shown, by week: a grid on which the user paints previews its drag in them.
+    TIndisposParSemaine& IndisposAffichees() { return FIndispos; }
+
 private:
     void CalculerDurees();
     void CalculerIndispos();
 
-    std::map<uint32_t, std::unique_ptr<TVoeuxEtIndispoCouleur>> FIndispos;
+    TIndisposParSemaine FIndispos;
     std::map<uint32_t, uint32_t> FDurees;
 };
 

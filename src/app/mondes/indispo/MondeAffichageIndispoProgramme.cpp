@@ -1,0 +1,86 @@
+#include "app/mondes/indispo/MondeAffichageIndispoProgramme.h"
+
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
+#include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
+#include "runtime/application/Dialogues.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+
+namespace orv {
+
+TMondeAffichageIndispoProgramme::TMondeAffichageIndispoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                                 TContexteOperationsCoursProgramme& AOperations,
+                                                                 std::function<TypeAbonnes()> AAbonnes)
+    : FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
+      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations)),
+      FGrilleIndispo(std::make_unique<TMondeGrilleIndispoProgramme>())
+{
+}
+
+TMondeAffichageIndispoProgramme::~TMondeAffichageIndispoProgramme() = default;
+
+IMondeCadresGrille& TMondeAffichageIndispoProgramme::Cadres()
+{
+    return *FCadres;
+}
+
+IMondeGrilleIndispo& TMondeAffichageIndispoProgramme::GrilleIndispo()
+{
+    return *FGrilleIndispo;
+}
+
+TypeAbonnes TMondeAffichageIndispoProgramme::AbonnesMarqueurs()
+{
+    return FAbonnes ? FAbonnes() : TypeAbonnes{};
+}
+
+TypeGenreElementGrille TMondeAffichageIndispoProgramme::GenreElementGrille()
+{
+    return GenreElementGrilleDuGenreListe(GenreListeCourante());
+}
+
+std::vector<uint32_t> TMondeAffichageIndispoProgramme::SelectionListe()
+{
+    const size_t i = size_t(GenreListeCourante());
+    if (i >= SelectionsDesListes().size())
+        return {};
+    TypeInfosListe& entree = SelectionsDesListes()[i];
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    if (entree.FInfosListe)
+        selection = entree.FInfosListe->GetSelection();
+    if (selection.Count() == 0)
+        selection = entree.Selection;
+    std::vector<uint32_t> numeros;
+    for (uint32_t n : selection)
+        numeros.push_back(n);
+    if (numeros.empty() && entree.NoElementSelectionne != 0)
+        numeros.push_back(entree.NoElementSelectionne);
+    return numeros;
+}
+
+std::vector<uint32_t> TMondeAffichageIndispoProgramme::CoursSelectionnes()
+{
+    const TypeInfosListe& entree = SelectionsDesListes()[size_t(TypeGenreListe::GL_Cours)];
+    std::vector<uint32_t> cours;
+    for (uint32_t n : entree.Selection)
+        cours.push_back(n);
+    if (cours.empty() && entree.NoElementSelectionne != 0)
+        cours.push_back(entree.NoElementSelectionne);
+    return cours;
+}
+
+void TMondeAffichageIndispoProgramme::CommencerAttente(const QString& ATexte)
+{
+    FPatience = DonnerDialoguesApplication().CreerFichePatience(ATexte, QString(), false, false, false);
+    if (FPatience)
+        FPatience->Afficher();
+}
+
+void TMondeAffichageIndispoProgramme::FinirAttente()
+{
+    if (FPatience)
+        FPatience->Masquer();
+    FPatience.reset();
+}
+
+} // namespace orv

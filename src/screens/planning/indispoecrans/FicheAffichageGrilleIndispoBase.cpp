@@ -1,0 +1,109 @@
+#include "screens/planning/indispoecrans/FicheAffichageGrilleIndispoBase.h"
+
+#include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
+
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
+
+#include "controls/grillevue/MultiGrille.h"
+#include "grid/cours/InfoCommuneGrilleCours.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+// The waiting box and the multi-grid's silence of a refresh, undone whatever happens.
+class TAttenteActualisationIndispo
+{
+public:
+    TAttenteActualisationIndispo(IMondeAffichageIndispo& AMonde, TSXMultiGrille* AMulti) : FMonde(AMonde), FMulti(AMulti)
+    {
+        FMonde.CommencerAttente(Txt_(u"EcrAffPlanningMessageAttente"));
+        if (FMulti != nullptr)
+            FMulti->InhiberNotifications(true);
+    }
+    ~TAttenteActualisationIndispo()
+    {
+        if (FMulti != nullptr)
+            FMulti->InhiberNotifications(false);
+        FMonde.FinirAttente();
+    }
+    TAttenteActualisationIndispo(const TAttenteActualisationIndispo&) = delete;
+    TAttenteActualisationIndispo& operator=(const TAttenteActualisationIndispo&) = delete;
+
+private:
+    IMondeAffichageIndispo& FMonde;
+    TSXMultiGrille* FMulti;
+};
+
+} // namespace
+
+TFicheAffichageGrilleIndispoBase::TFicheAffichageGrilleIndispoBase(QWidget* AProprietaire, IMondeAffichageIndispo& AMonde,
+                                                                   const TReglagesAffichageIndispo& AReglages)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
+{
+    FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
+    FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
+    FPanelGrille->setGeometry(rect());
+}
+
+TFicheAffichageGrilleIndispoBase::~TFicheAffichageGrilleIndispoBase()
+{
+    LibererEnsemble();
+}
+
+TFrameGrille* TFicheAffichageGrilleIndispoBase::Frame() const
+{
+    return FEnsembleFrameGrille != nullptr ? FEnsembleFrameGrille->PremiereFrame() : nullptr;
+}
+
+void TFicheAffichageGrilleIndispoBase::LibererEnsemble()
+{
+    std::unique_ptr<TFrameEnsembleGrille>(std::exchange(FEnsembleFrameGrille, nullptr)).reset();
+}
+
+void TFicheAffichageGrilleIndispoBase::RemplacerEnsemble(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune)
+{
+    LibererEnsemble();
+    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(AInfoCommune), &FMonde.Base(),
+                                                                  &FMonde.Parametres(), FMonde.Cadres())
+                               .release(); // owned by the panel
+    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+    FEnsembleFrameGrille->show();
+}
+
+void TFicheAffichageGrilleIndispoBase::ActualiserAvecAttente(const std::function<void()>& AActualisation)
+{
+    if (FEnsembleFrameGrille == nullptr)
+        return;
+    TAttenteActualisationIndispo attente(FMonde, FEnsembleFrameGrille->MultiGrille());
+    AActualisation();
+}
+
+void TFicheAffichageGrilleIndispoBase::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                           bool& AAffichageFixe)
+{
+    const size_t i = size_t(std::clamp<int32_t>(AInfo.IndiceLargeur, 1, int32_t(FReglages.LargeursNecessaires.size())) - 1);
+    ATaille.setX(FReglages.LargeursNecessaires[i]);
+    AAffichageFixe = false;
+}
+
+void TFicheAffichageGrilleIndispoBase::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+}
+
+void TFicheAffichageGrilleIndispoBase::resizeEvent(QResizeEvent* AEvenement)
+{
+    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
+    FPanelGrille->setGeometry(rect());
+    if (FEnsembleFrameGrille != nullptr)
+        FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+}
+
+} // namespace orv

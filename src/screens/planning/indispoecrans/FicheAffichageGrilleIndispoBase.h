@@ -1,0 +1,62 @@
+#pragma once
+// TFicheAffichageGrilleIndispoBase: what both unavailability displays share: a panel filling the
+// display, the set of grid frames laid on it over the open base (freed and made again when the
+// display changes its grids), the widths asked by screen-size class.
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IMondeAffichageIndispo;
+class TFrameEnsembleGrille;
+class TFrameGrille;
+class TInfoCommuneGrilleCours;
+
+// The widths the displays ask for, by screen-size class (640×480 to the largest).
+struct TReglagesAffichageIndispo
+{
+    std::array<int32_t, 7> LargeursNecessaires{400, 540, 700, 850, 950, 1050, 1300};
+};
+
+class TFicheAffichageGrilleIndispoBase : public TImplFrameAffichageClientGraphique
+{
+public:
+    using TFournisseurMonde = std::function<IMondeAffichageIndispo*()>;
+
+    ~TFicheAffichageGrilleIndispoBase() override;
+
+    QWidget* PanelGrille() const { return FPanelGrille; }
+    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
+    TFrameGrille* Frame() const;
+
+protected:
+    TFicheAffichageGrilleIndispoBase(QWidget* AProprietaire, IMondeAffichageIndispo& AMonde,
+                                     const TReglagesAffichageIndispo& AReglages);
+
+    // The former set of frames freed, a new one on the grid panel over that shared information.
+    void RemplacerEnsemble(std::unique_ptr<TInfoCommuneGrilleCours> AInfoCommune);
+    void LibererEnsemble();
+    // Runs a refresh behind the endless waiting box, closed even when the refresh fails.
+    void ActualiserAvecAttente(const std::function<void()>& AActualisation);
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void resizeEvent(QResizeEvent* AEvenement) override;
+
+    IMondeAffichageIndispo& FMonde;
+
+private:
+    TReglagesAffichageIndispo FReglages;
+    QWidget* FPanelGrille = nullptr;
+    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
+};
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+// TFrameGrilleIndisposHebdo: the wishes and unavailabilities of the selected resources on the
+// weekly planning ("Contraintes"): one weekly unavailability grid of all the resources, under the
+// brush panel whose grid-kind choice switches the display back to the timetable grid. No pop-up
+// menu, no course tab in its configuration, never the room buttons in its title.
+//
+//   auto* frame = new TFrameGrilleIndisposHebdo(ensemble, TypeGenreElementGrille::geg_Professeur);
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/hebdo/FrameGrilleCustomPlanningHebdomadaire.h"
+#include "screens/planning/indispoecrans/FrameGrilleImplementIndispos.h"
+
+#include <memory>
+
+namespace orv {
+
+class TPanelBoutonIndispo;
+class TSXGrilleCoursIndispo;
+
+class TFrameGrilleIndisposHebdo : public TFrameGrilleCustomPlanningHebdomadaire
+{
+public:
+    // The set's shared information must be a TInfoCommuneGrilleCoursIndispoHebdo.
+    TFrameGrilleIndisposHebdo(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille);
+    ~TFrameGrilleIndisposHebdo() override;
+
+    QWidget* PanelFond() const { return FPanelFond; }
+    TPanelBoutonIndispo* PanelBouton() const { return FPanelBouton; }
+    TSXGrilleCoursIndispo* GrilleIndispo() const;
+
+    std::unique_ptr<TInfoGrille> CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune) override;
+    TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
+                                   bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions) override;
+    std::unique_ptr<TOptionsGrille> CreerOptionsGrille() override;
+    void CreerGrille() override;
+    void CreerActionneur(TInfoGrille& AModele) override;
+    QString GetMessageAucuneRessource() const override;
+    void AffecterRessourcesEtDomaine(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ADomaine) override;
+    void ActualiserVisibilite(bool AAvecTitre) override;
+    void ActualiserAffichage() override;
+    TypeParametrageFicheConfigurationGrille GetParametrageConfiguration() const override;
+    void DeterminerBoutonsRessourceLiee(const std::vector<TypeRessourceEx>& ARessources, uint8_t& AVisibles,
+                                        uint8_t& AActifs) const override;
+
+protected:
+    void Disposer() override;
+
+private:
+    QWidget* FPanelFond = nullptr;
+    TPanelBoutonIndispo* FPanelBouton = nullptr;
+    std::unique_ptr<TFrameGrilleImplementIndispos> FImplementIndipos;
+};
+
+} // namespace orv

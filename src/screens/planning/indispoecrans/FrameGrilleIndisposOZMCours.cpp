@@ -1,0 +1,69 @@
+#include "screens/planning/indispoecrans/FrameGrilleIndisposOZMCours.h"
+
+#include "screens/planning/indispoecrans/PanelBoutonIndispo.h"
+#include "screens/planning/indispoecrans/SXGrilleCoursIndispoOZMCours.h"
+
+#include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
+#include "screens/planning/indispo/InfoGrilleIndispoCours.h"
+
+#include "domain/cours/Cours.h"
+#include "grid/cours/RangeurBlocsOccup.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+TFrameGrilleIndisposOZMCours::TFrameGrilleIndisposOZMCours(TFrameEnsembleGrille* AOwner)
+    : TFrameGrilleIndisposOZM(AOwner, TypeGenreElementGrille::geg_Cours)
+{
+    ActiverBoutonAide(QStringLiteral("MFicheIndisponibiliteCours"));
+    CreerGrille();
+    AjouterPanelBouton(false);
+    // The panel gave the grid the cursor of the brush it put down.
+    FTitreFrame = Txt_(u"SupConstContraintes");
+}
+
+std::unique_ptr<TInfoGrille> TFrameGrilleIndisposOZMCours::CreerInfoGrille(TInfoCommuneGrilleCours* AInfoCommune)
+{
+    auto* commune = dynamic_cast<TInfoCommuneGrilleCoursIndispoJour*>(AInfoCommune);
+    if (commune == nullptr)
+        throw Exception(QStringLiteral("La grille des indisponibilités demande des informations de grille d'indisponibilités."));
+    return std::make_unique<TInfoGrilleIndispoCours>(commune);
+}
+
+TSXGrilleCours* TFrameGrilleIndisposOZMCours::CreerVueGrille(std::unique_ptr<TInfoGrille> AModele,
+                                                             TSXMultiGrille* AMultiGrille, bool ATranchesVerticales,
+                                                             std::unique_ptr<TOptionsGrille> AOptions)
+{
+    // Owned by the background panel.
+    return std::make_unique<TSXGrilleCoursIndispoOZMCours>(FPanelFond, ATranchesVerticales,
+                                                           std::make_unique<TRangeurBlocsOccup>(), std::move(AOptions),
+                                                           AMultiGrille, std::move(AModele))
+        .release();
+}
+
+std::vector<uint32_t> TFrameGrilleIndisposOZMCours::CoursSansPeres() const
+{
+    const auto* modele = Grille() != nullptr ? dynamic_cast<const TInfoGrilleIndispoCours*>(&Grille()->InfoGrille()) : nullptr;
+    if (modele == nullptr)
+        return {};
+    std::vector<uint32_t> cours;
+    for (uint32_t n : modele->GetCours()) {
+        TypeCours c;
+        if (XiB()->XiCours()->TryGet(n, c) && c.ParenteCours != TypeParenteCours::CoursPere)
+            cours.push_back(n);
+    }
+    return cours;
+}
+
+QString TFrameGrilleIndisposOZMCours::GetTitre() const
+{
+    const QString texte = Txt_(u"EcrAffDonneesGrilleOZMDisponibilitesDuCours");
+    const size_t n = CoursSansPeres().size();
+    if (n > 1)
+        return QString::number(n) + QLatin1Char(' ') + Txt_(u"SupConstCours") + QStringLiteral(" - ") + texte;
+    return texte;
+}
+
+} // namespace orv
