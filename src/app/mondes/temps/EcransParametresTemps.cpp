@@ -1,0 +1,27 @@
+#include "app/mondes/temps/EcransParametresTemps.h"
+
+#include "app/mondes/temps/MondesParametresTempsProgramme.h"
+#include "screens/parametres/securite/FichesParametresSecurite.h"
+#include "screens/parametres/securite/MondeParametresSecurite.h"
+#include "screens/parametres/temps/FichesParametresTemps.h"
+#include "screens/parametres/temps/MondeParametresTemps.h"
+
+namespace orv {
+
+TEcransParametresTemps::TEcransParametresTemps(TRegistreClassesCadres& ARegistre,
+                                               std::function<void()> AActualiserPanneauSemaines)
+    : FRegistre(ARegistre),
+      FMondeTemps(CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines))),
+      FMondeSecurite(CreerMondeParametresSecuriteProgramme())
+{
+    EnregistrerFichesParametresTemps(FRegistre, *FMondeTemps);
+    EnregistrerFichesParametresSecurite(FRegistre, *FMondeSecurite);
+}
+
+TEcransParametresTemps::~TEcransParametresTemps()
+{
+    RetirerFichesParametresSecurite(FRegistre);
+    RetirerFichesParametresTemps(FRegistre);
+}
+
+} // namespace orv
