@@ -3,6 +3,7 @@
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 #include "screens/parametres/securite/FichesParametresSecurite.h"
 #include "screens/parametres/securite/MondeParametresSecurite.h"
+#include "screens/parametres/securite/MondeStatutsEnseignants.h"
 #include "screens/parametres/temps/FichesParametresTemps.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 
@@ -12,10 +13,11 @@ TEcransParametresTemps::TEcransParametresTemps(TRegistreClassesCadres& ARegistre
                                                std::function<void()> AActualiserPanneauSemaines)
     : FRegistre(ARegistre),
       FMondeTemps(CreerMondeParametresTempsProgramme(std::move(AActualiserPanneauSemaines))),
-      FMondeSecurite(CreerMondeParametresSecuriteProgramme())
+      FMondeSecurite(CreerMondeParametresSecuriteProgramme()),
+      FMondeStatuts(CreerMondeStatutsEnseignantsProgramme())
 {
     EnregistrerFichesParametresTemps(FRegistre, *FMondeTemps);
-    EnregistrerFichesParametresSecurite(FRegistre, *FMondeSecurite);
+    EnregistrerFichesParametresSecurite(FRegistre, *FMondeSecurite, *FMondeStatuts);
 }
 
 TEcransParametresTemps::~TEcransParametresTemps()

@@ -1,7 +1,7 @@
 #pragma once
 // TEcransParametresTemps: the settings pages of the school year and of the day (holidays and
-// first Monday, hour labels, locked weeks) and of the base's keeping (backup, journals, password
-// length) in the program. Made once by start-up, it makes their worlds over the open base (read
+// first Monday, hour labels, locked weeks), of the base's keeping (backup, journals, password
+// length) and of the teacher statuses in the program. Made once by start-up, it makes their worlds over the open base (read
 // at each call) and registers the pages under their class names so that the settings window
 // shows them; they are withdrawn when this object goes.
 //
@@ -17,6 +17,7 @@ namespace orv {
 
 class IMondeParametresSecurite;
 class IMondeParametresTemps;
+class IMondeStatutsEnseignants;
 class TRegistreClassesCadres;
 
 class TEcransParametresTemps
@@ -33,6 +34,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<IMondeParametresTemps> FMondeTemps;
     std::unique_ptr<IMondeParametresSecurite> FMondeSecurite;
+    std::unique_ptr<IMondeStatutsEnseignants> FMondeStatuts;
 };
 
 } // namespace orv

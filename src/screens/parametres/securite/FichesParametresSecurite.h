@@ -1,17 +1,19 @@
 #pragma once
 // Registers the settings pages of the base's keeping (automatic backup, journals, teachers'
-// password length) under their class names, made over the world handed in, so that the
-// settings window shows them on their tabs.
+// password length) and of the apprenticeship-centre statuses under their class names, made over
+// the worlds handed in, so that the settings window shows them on their tabs.
 //
-//   EnregistrerFichesParametresSecurite(TRegistreClassesCadres::Programme(), *FMonde);
+//   EnregistrerFichesParametresSecurite(TRegistreClassesCadres::Programme(), *FMonde, *FMondeStatuts);
 
 namespace orv {
 
 class IMondeParametresSecurite;
+class IMondeStatutsEnseignants;
 class TRegistreClassesCadres;
 
-// AMonde outlives the registrations.
-void EnregistrerFichesParametresSecurite(TRegistreClassesCadres& ARegistre, IMondeParametresSecurite& AMonde);
+// The worlds outlive the registrations.
+void EnregistrerFichesParametresSecurite(TRegistreClassesCadres& ARegistre, IMondeParametresSecurite& AMonde,
+                                         IMondeStatutsEnseignants& AMondeStatuts);
 // Withdraws them, before their world goes.
 void RetirerFichesParametresSecurite(TRegistreClassesCadres& ARegistre);
 

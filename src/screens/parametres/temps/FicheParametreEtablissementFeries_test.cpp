@@ -7,6 +7,7 @@
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 
 #include "controls/calendrier/SXbsSkinDateEdit.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
 
@@ -183,6 +184,18 @@ TEST_F(PageFeries, UnRefusEstDitEtLaPageMontreCeQuiEstStocke)
     page->Edit1erLundi()->SetDate(EncodeDate(2026, 9, 7));
     EXPECT_EQ(Monde.Messages.size(), 1);
     EXPECT_EQ(test::DateEssai(page->Edit1erLundi()->Date()), "31/08/2026");
+}
+
+TEST_F(PageFeries, LaPageCommeLaVoitLAdministrateur)
+{
+    Monde.Feries.Ajouter(J(2026, 11, 2), J(2026, 11, 2));
+    Monde.Feries.Ajouter(J(2026, 11, 11), J(2026, 11, 11));
+    Monde.Feries.Ajouter(J(2026, 12, 21), J(2027, 1, 1));
+    auto page = Creer();
+    page->resize(780, 520);
+    page->TabSetMois()->setCurrentIndex(3); // November 2026
+    EXPECT_TRUE(test::ComparerAvecReference(page->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("page_jours_feries")));
 }
 
 } // namespace

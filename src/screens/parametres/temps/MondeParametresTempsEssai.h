@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <vector>
