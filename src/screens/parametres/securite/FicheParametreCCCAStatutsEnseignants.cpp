@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -160,7 +161,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     FComboDefaut = new QComboBox(this);
     FComboDefaut->setObjectName(QStringLiteral("ComboStatutParDefaut"));
     bas->addWidget(FComboDefaut, 0, 1);
-    FDomaineApplication = new TSXSkinCustomDomaine(this);
+    FDomaineApplication = std::make_unique<TSXSkinCustomDomaine>(this).release();
     FDomaineApplication->setObjectName(QStringLiteral("DomaineApplication"));
     FDomaineApplication->setMinimumHeight(40);
     FDomaineApplication->SetPremierJour(FMonde.PremierLundi());

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -76,7 +77,7 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     ligneLundi->addWidget(new QLabel(TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesTitre1erLundi",
                                                    QStringLiteral("Premier lundi de l'année :")),
                                      this));
-    FEdit1erLundi = new TSXbsSkinDateEdit(this);
+    FEdit1erLundi = std::make_unique<TSXbsSkinDateEdit>(this).release();
     FEdit1erLundi->setObjectName(QStringLiteral("Edit1erLundi"));
     FEdit1erLundi->setFixedWidth(110);
     ligneLundi->addWidget(FEdit1erLundi);
@@ -90,7 +91,7 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     FTabSetMois->setExpanding(false);
     FTabSetMois->setUsesScrollButtons(true);
     calendrier->addWidget(FTabSetMois);
-    FGrille = new TGrilleJoursFeries(this);
+    FGrille = std::make_unique<TGrilleJoursFeries>(this).release();
     FGrille->SetTitresColonnes({TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesLun", QStringLiteral("Lun")),
                                 TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesMar", QStringLiteral("Mar")),
                                 TraduireTemps(FMonde, u"EcrParametreEtablissementFeriesMer", QStringLiteral("Mer")),

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace orv {
 
@@ -41,7 +42,7 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     titre->setObjectName(QStringLiteral("PanelTitre"));
     disposition->addWidget(titre);
 
-    FCtrlDomaineVerrouillage = new TSXSkinCustomDomaine(this);
+    FCtrlDomaineVerrouillage = std::make_unique<TSXSkinCustomDomaine>(this).release();
     FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));
     FCtrlDomaineVerrouillage->setMinimumHeight(40);
     FCtrlDomaineVerrouillage->SetLibelle(TraduireTemps(FMonde, u"SupConstPériode2", QStringLiteral("Période")));
