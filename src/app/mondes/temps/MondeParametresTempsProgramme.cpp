@@ -6,6 +6,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/JourFerie.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"

@@ -31,7 +31,7 @@ namespace orv {
 
 namespace {
 
-QString Traduire(const IMondeStatutsEnseignants& AMonde, QStringView ACle, const QString& AFrancais)
+QString TexteStatuts(const IMondeStatutsEnseignants& AMonde, QStringView ACle, const QString& AFrancais)
 {
     const QString texte = AMonde.Traduire(ACle);
     return texte.isEmpty() ? AFrancais : texte;
@@ -118,16 +118,16 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     resize(780, 560);
     auto* disposition = new QVBoxLayout(this);
     auto* entete = new QHBoxLayout();
-    auto* titre = new QLabel(QLatin1Char(' ') + Traduire(FMonde, u"SupConstCFA", QStringLiteral("CFA")), this);
+    auto* titre = new QLabel(QLatin1Char(' ') + TexteStatuts(FMonde, u"SupConstCFA", QStringLiteral("CFA")), this);
     titre->setObjectName(QStringLiteral("PanelTitre"));
     entete->addWidget(titre);
-    FCheckBoxActiverCFA = new QCheckBox(Traduire(FMonde, u"EcrParametreActiverCFA", QStringLiteral("Activer le module CFA")), this);
+    FCheckBoxActiverCFA = new QCheckBox(TexteStatuts(FMonde, u"EcrParametreActiverCFA", QStringLiteral("Activer le module CFA")), this);
     FCheckBoxActiverCFA->setObjectName(QStringLiteral("checkBoxActiverCFA"));
     entete->addWidget(FCheckBoxActiverCFA);
     entete->addStretch(1);
     disposition->addLayout(entete);
 
-    disposition->addWidget(new QLabel(Traduire(FMonde, u"SupConstStatuts_des_enseignants3", QStringLiteral("Statuts des enseignants")),
+    disposition->addWidget(new QLabel(TexteStatuts(FMonde, u"SupConstStatuts_des_enseignants3", QStringLiteral("Statuts des enseignants")),
                                       this));
     FListeStatuts = new QTableWidget(this);
     FListeStatuts->setObjectName(QStringLiteral("ListeStatuts"));
@@ -142,7 +142,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     for (int c = 0; c < NombreColonnes; ++c) {
         const TColonneStatut& colonne = Colonnes[c];
         const QString francais = QString::fromUtf8(colonne.TitreFrancais);
-        auto* titreColonne = new QTableWidgetItem(colonne.Titre ? Traduire(FMonde, colonne.Titre, francais) : francais);
+        auto* titreColonne = new QTableWidgetItem(colonne.Titre ? TexteStatuts(FMonde, colonne.Titre, francais) : francais);
         titreColonne->setFont(gras);
         if (colonne.Bulle)
             titreColonne->setToolTip(colonne.Titre && c == ColT2Forfait ? titreColonne->text() : QString::fromUtf8(colonne.Bulle));
@@ -178,8 +178,8 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     FCycle = new QPushButton(this);
     FCycle->setObjectName(QStringLiteral("PanelSaisieCycleT1CFA"));
     bas->addWidget(FCycle, 2, 1);
-    bas->addWidget(new QLabel(Traduire(FMonde, u"EcrParametreCCCAHeuresSup", QStringLiteral("Heures supplémentaires")), this), 3, 0);
-    bas->addWidget(new QLabel(Traduire(FMonde, u"EcrParametreCCCAHeuresSupSeuilDeclenchement",
+    bas->addWidget(new QLabel(TexteStatuts(FMonde, u"EcrParametreCCCAHeuresSup", QStringLiteral("Heures supplémentaires")), this), 3, 0);
+    bas->addWidget(new QLabel(TexteStatuts(FMonde, u"EcrParametreCCCAHeuresSupSeuilDeclenchement",
                                        QStringLiteral("Seuils de déclenchement")),
                               this),
                    3, 1);
@@ -193,7 +193,7 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     const char* noms[] = {"PanelSaisieSeuilHSACFA", "PanelSaisieSeuilHSSCFA", "PanelSaisieMaxHSACFA", "PanelSaisieMaxHSSCFA",
                           "PanelSaisieT3MinHSCFA"};
     for (int i = 0; i < NombreChampsHeuresSup; ++i) {
-        bas->addWidget(new QLabel(Traduire(FMonde, champs[size_t(i)].first, QString::fromUtf8(champs[size_t(i)].second)), this),
+        bas->addWidget(new QLabel(TexteStatuts(FMonde, champs[size_t(i)].first, QString::fromUtf8(champs[size_t(i)].second)), this),
                        4 + i, 0);
         auto* champ = new QPushButton(this);
         champ->setObjectName(QString::fromLatin1(noms[i]));
@@ -305,7 +305,7 @@ void TFicheParametreCCCAStatutsEnseignants::RemplirListe()
     if (LigneCreation() >= 0) {
         for (int c = 0; c < NombreColonnes; ++c)
             FListeStatuts->setItem(0, c, new QTableWidgetItem());
-        FListeStatuts->item(0, ColNom)->setText(Traduire(FMonde, u"EcrParametreCCCAStatutsEnseignantsCreationStatut",
+        FListeStatuts->item(0, ColNom)->setText(TexteStatuts(FMonde, u"EcrParametreCCCAStatutsEnseignantsCreationStatut",
                                                          QStringLiteral("Créer un statut")));
     }
     for (int i = 0; i < int(FStatuts.size()); ++i) {
@@ -383,9 +383,9 @@ void TFicheParametreCCCAStatutsEnseignants::EditerCellule(int ALigne, int AColon
     TypeToucheDeValidation touche{};
     if (AColonne == ColNom) {
         if (statut && !FMonde.NomModifiable(statut->Ident)) {
-            FMonde.Alerter(Traduire(FMonde, u"SupEditeModificationImpossible", QStringLiteral("Modification impossible"))
+            FMonde.Alerter(TexteStatuts(FMonde, u"SupEditeModificationImpossible", QStringLiteral("Modification impossible"))
                            + QLatin1Char('\n')
-                           + Traduire(FMonde, u"EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable",
+                           + TexteStatuts(FMonde, u"EcrParametreCCCAStatutsEnseignantsNomStatutParDefautNonModifiable",
                                       QStringLiteral("Le nom de ce statut ne peut pas être modifié.")));
             return;
         }
@@ -412,7 +412,7 @@ void TFicheParametreCCCAStatutsEnseignants::AppliquerNom(int ALigne, const QStri
         return;
     const uint32_t homonyme = FMonde.StatutDeNom(nom);
     if (homonyme != 0 && (creation || homonyme != statut->Ident)) {
-        FMonde.Alerter(Traduire(FMonde, u"SupConstCe_nom_est_déjà_dans_la_liste.10", QStringLiteral("Ce nom est déjà dans la liste.")));
+        FMonde.Alerter(TexteStatuts(FMonde, u"SupConstCe_nom_est_déjà_dans_la_liste.10", QStringLiteral("Ce nom est déjà dans la liste.")));
         return;
     }
     if (creation) {
@@ -510,7 +510,7 @@ void TFicheParametreCCCAStatutsEnseignants::EditerChampEntier(QPushButton* ACham
     if (AIndex < 0) {
         int32_t semaines = p->CycleT1();
         if (SaisirEntier(AChamp->parentWidget(), AChamp->geometry(), false, 0, 52, true, true, nullptr, touche, semaines, false,
-                         Traduire(FMonde, u"EcrEtatNBSemainesInferieureEgal", QStringLiteral("Le nombre de semaines doit être compris entre 0 et 52."))))
+                         TexteStatuts(FMonde, u"EcrEtatNBSemainesInferieureEgal", QStringLiteral("Le nombre de semaines doit être compris entre 0 et 52."))))
             AppliquerCycle(semaines);
         return;
     }
