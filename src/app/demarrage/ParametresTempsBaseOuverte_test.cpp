@@ -20,7 +20,7 @@
 
 #include <QApplication>
 #include <QTabBar>
-#include <QTest>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -134,9 +134,13 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
                     const int64_t j = grille.Calendrier().JourCellule(2, c, r);
                     if (grille.Calendrier().DansAnnee(j) && !grille.Feriee(c, r)) {
                         jour = j;
-                        const QPoint centre = grille.RectCellule(c, r).center();
-                        QTest::mousePress(&grille, Qt::LeftButton, {}, centre);
-                        QTest::mouseRelease(&grille, Qt::LeftButton, {}, centre);
+                        const QPointF centre = grille.RectCellule(c, r).center();
+                        QMouseEvent appui(QEvent::MouseButtonPress, centre, grille.mapToGlobal(centre), Qt::LeftButton,
+                                          Qt::LeftButton, {});
+                        QApplication::sendEvent(&grille, &appui);
+                        QMouseEvent relache(QEvent::MouseButtonRelease, centre, grille.mapToGlobal(centre), Qt::LeftButton,
+                                            Qt::NoButton, {});
+                        QApplication::sendEvent(&grille, &relache);
                     }
                 }
             ferieEcrit = jour != 0 && EstFerie(ABase, jour);

@@ -224,10 +224,19 @@ void TFicheParametreEtablissementFeries::RemplirListe()
     RemplirGrille();
 }
 
+int TFicheParametreEtablissementFeries::LigneSelectionnee() const
+{
+    // The selection, not the current cell: the selection signal comes before the current cell
+    // follows it.
+    const QList<QTableWidgetItem*> selection = FListe->selectedItems();
+    const int ligne = selection.isEmpty() ? -1 : selection.first()->row();
+    return ligne < int(FFeries.size()) ? ligne : -1;
+}
+
 void TFicheParametreEtablissementFeries::SelectionListe()
 {
-    const int ligne = FListe->currentRow();
-    if (ligne < 0 || ligne >= int(FFeries.size()) || FListe->selectedItems().isEmpty())
+    const int ligne = LigneSelectionnee();
+    if (ligne < 0)
         return;
     const int onglet = Calendrier().OngletDuJour(JourDeDate(FFeries[size_t(ligne)].DateDebut));
     if (onglet != FTabSetMois->currentIndex())
@@ -236,8 +245,8 @@ void TFicheParametreEtablissementFeries::SelectionListe()
 
 void TFicheParametreEtablissementFeries::SupprimerJourFerieSelectionne()
 {
-    const int ligne = FListe->currentRow();
-    if (!FListe->isEnabled() || ligne < 0 || ligne >= int(FFeries.size()) || FListe->selectedItems().isEmpty())
+    const int ligne = LigneSelectionnee();
+    if (!FListe->isEnabled() || ligne < 0)
         return;
     const uint32_t numero = FFeries[size_t(ligne)].Ident;
     (void)EcrireTemps(FMonde, [&] {

@@ -48,6 +48,7 @@ private:
     void MontrerOnglet();
     void RemplirListe();
     void RemplirGrille();
+    int LigneSelectionnee() const;
     void SelectionListe();
     void PeindreFeries(bool AAjouter, const std::vector<TPeriodeJours>& APeriodes);
     void ChangementPremierLundi();

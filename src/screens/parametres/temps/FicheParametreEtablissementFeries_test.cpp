@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTest>
 
 #include <memory>
 
@@ -38,14 +39,18 @@ protected:
         Monde.Journal.Appels.clear();
         return page;
     }
-    // Presses on one cell, moves over the other and releases there.
+    // Presses on one cell, moves over the other and releases there (the events sent to the
+    // grid itself: it is not shown).
     static void Peindre(TGrilleJoursFeries& AGrille, QPoint ADe, QPoint AA)
     {
-        const QPoint de = AGrille.RectCellule(ADe.x(), ADe.y()).center();
-        const QPoint a = AGrille.RectCellule(AA.x(), AA.y()).center();
-        QTest::mousePress(&AGrille, Qt::LeftButton, {}, de);
-        QTest::mouseMove(&AGrille, a);
-        QTest::mouseRelease(&AGrille, Qt::LeftButton, {}, a);
+        const auto envoyer = [&](QEvent::Type AType, QPoint ACellule, Qt::MouseButtons ABoutons) {
+            const QPointF point = AGrille.RectCellule(ACellule.x(), ACellule.y()).center();
+            QMouseEvent evenement(AType, point, AGrille.mapToGlobal(point), Qt::LeftButton, ABoutons, {});
+            QApplication::sendEvent(&AGrille, &evenement);
+        };
+        envoyer(QEvent::MouseButtonPress, ADe, Qt::LeftButton);
+        envoyer(QEvent::MouseMove, AA, Qt::LeftButton);
+        envoyer(QEvent::MouseButtonRelease, AA, Qt::NoButton);
     }
 
     test::TMondeParametresTempsEssai Monde;
