@@ -24,7 +24,7 @@ namespace {
 
 using Page = TFicheParametreCCCAStatutsEnseignants;
 
-std::unique_ptr<Page> CreerPage(test::TMondeStatutsEnseignantsEssai& AMonde)
+std::unique_ptr<Page> CreerPageStatuts(test::TMondeStatutsEnseignantsEssai& AMonde)
 {
     std::unique_ptr<Page> page(TImplFrameAffichage::Construire<Page>(nullptr, AMonde));
     AMonde.Journal.Appels.clear();
@@ -60,7 +60,7 @@ TEST(PageStatuts, LApportHebdomadaireEnRougeSurLesCentiemesStockes)
         monde.Statut(1).QuotiteHebdomadaire = c.Hebdo;
         if (c.Hebdo == 1667)
             monde.Statut(1).DomaineApplication = Semaines(1, 36);
-        auto page = CreerPage(monde);
+        auto page = CreerPageStatuts(monde);
         EXPECT_EQ(EnRouge(*page, page->PremiereLigneStatut()), c.Rouge) << c.Nom;
     }
     EXPECT_TRUE(ApportHebdomadaireIncoherent(test::TMondeStatutsEnseignantsEssai().Statut(2)) == false);
@@ -69,7 +69,7 @@ TEST(PageStatuts, LApportHebdomadaireEnRougeSurLesCentiemesStockes)
 TEST(PageStatuts, UneDureeSaisieEnMinutesEstStockeeEnCentiemes)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageStatuts(monde);
     const int ligne = page->PremiereLigneStatut() + 1; // "Mi-temps"
     page->AppliquerDuree(ligne, Page::ColApportHebdo, 16 * 60 + 40);
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierChampStatut 2 6 1667"}));
@@ -87,7 +87,7 @@ TEST(PageStatuts, UneDureeSaisieEnMinutesEstStockeeEnCentiemes)
 TEST(PageStatuts, LesSemainesDeDeuxStatutsEtUneSemaineGrisee)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageStatuts(monde);
     const int premiere = page->PremiereLigneStatut();
     // "Mi-temps" works weeks 1 to 30, "Vacataire" 1 to 20.
     page->ListeStatuts()->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -130,7 +130,7 @@ TEST(PageStatuts, LesSemainesDeDeuxStatutsEtUneSemaineGrisee)
 TEST(PageStatuts, NomsCreationEtDoublons)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageStatuts(monde);
     const int premiere = page->PremiereLigneStatut();
     ASSERT_EQ(page->LigneCreation(), 0);
     page->AppliquerNom(premiere + 1, "  VACATAIRE ");
@@ -151,7 +151,7 @@ TEST(PageStatuts, NomsCreationEtDoublons)
 TEST(PageStatuts, CycleHeuresSupEtSuppression)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageStatuts(monde);
     for (const auto& [semaines, stocke] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {52, 52}, {53, 52}, {-1, 52}}) {
         page->AppliquerCycle(semaines);
         EXPECT_EQ(monde.Bloc.FCycleT1, stocke) << semaines;
@@ -171,7 +171,7 @@ TEST(PageStatuts, CycleHeuresSupEtSuppression)
 TEST(PageStatuts, LeModuleEtLesDroits)
 {
     test::TMondeStatutsEnseignantsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageStatuts(monde);
     page->CheckBoxActiverCFA()->click();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierActivationCFA 0"}));
     EXPECT_FALSE(page->EditionAutorisee());
@@ -188,13 +188,13 @@ TEST(PageStatuts, LeModuleEtLesDroits)
 
     monde.Active = true;
     monde.Modification = false;
-    auto consultation = CreerPage(monde);
+    auto consultation = CreerPageStatuts(monde);
     EXPECT_FALSE(consultation->CheckBoxActiverCFA()->isEnabled());
     EXPECT_FALSE(consultation->EditionAutorisee());
 
     monde.Modification = true;
     monde.Journal.Refuser = {"ModifierActivationCFA"};
-    auto refus = CreerPage(monde);
+    auto refus = CreerPageStatuts(monde);
     refus->CheckBoxActiverCFA()->click();
     EXPECT_TRUE(refus->CheckBoxActiverCFA()->isChecked());
     EXPECT_EQ(monde.Messages.size(), 1);

@@ -120,10 +120,14 @@ TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(QWidget* 
     QFont gras = FListe->horizontalHeader()->font();
     gras.setBold(true);
     FListe->horizontalHeader()->setFont(gras);
-    FListe->setColumnWidth(0, 76);
-    FListe->setColumnWidth(1, 76);
-    FListe->setColumnWidth(2, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    FListe->setFixedWidth(76 * 2 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * FListe->frameWidth() + 4);
+    // 76 pixels a date, more when the font needs it to show a whole date.
+    const int largeurDate = std::max(76, FListe->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 12);
+    const int largeurBarre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    FListe->setColumnWidth(0, largeurDate);
+    FListe->setColumnWidth(1, largeurDate);
+    FListe->setColumnWidth(2, largeurBarre);
+    FListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FListe->setFixedWidth(largeurDate * 2 + largeurBarre + 2 * FListe->frameWidth() + 4);
     auto* supprimer = new QAction(FListe);
     supprimer->setShortcut(QKeySequence::Delete);
     supprimer->setShortcutContext(Qt::WidgetShortcut);

@@ -23,7 +23,7 @@
 namespace orv {
 namespace {
 
-int64_t J(int AAnnee, int AMois, int AJour)
+int64_t JourFerie(int AAnnee, int AMois, int AJour)
 {
     return QDateEnJour(QDate(AAnnee, AMois, AJour));
 }
@@ -79,8 +79,8 @@ TEST_F(PageFeries, UnPremierLundiSaisiVaAuLundiLePlusProche)
 
 TEST_F(PageFeries, DeplacerLePremierLundiSurUnFerieAvertitEtNonLeGarde)
 {
-    Monde.Feries.Ajouter(J(2026, 9, 2), J(2026, 9, 2));
-    Monde.Feries.Ajouter(J(2027, 8, 25), J(2027, 8, 25));
+    Monde.Feries.Ajouter(JourFerie(2026, 9, 2), JourFerie(2026, 9, 2));
+    Monde.Feries.Ajouter(JourFerie(2027, 8, 25), JourFerie(2027, 8, 25));
     Monde.Demandes = 3;
     Monde.Reponse = false;
     auto page = Creer();
@@ -132,8 +132,8 @@ TEST_F(PageFeries, PeindreUnRectangleAjouteUnePeriodeParSemaine)
 
 TEST_F(PageFeries, PartirDUnFerieRetireToutLeRectangle)
 {
-    Monde.Feries.Ajouter(J(2026, 9, 8), J(2026, 9, 8));
-    Monde.Feries.Ajouter(J(2026, 9, 16), J(2026, 9, 16));
+    Monde.Feries.Ajouter(JourFerie(2026, 9, 8), JourFerie(2026, 9, 8));
+    Monde.Feries.Ajouter(JourFerie(2026, 9, 16), JourFerie(2026, 9, 16));
     auto page = Creer();
     page->TabSetMois()->setCurrentIndex(1);
     ASSERT_TRUE(page->GrilleJoursFeries()->Feriee(1, 1));
@@ -161,8 +161,8 @@ TEST_F(PageFeries, UnClicHorsDeLAnneeNePeintRien)
 
 TEST_F(PageFeries, LaListeSupprimeEtMontreLeMoisDuFerie)
 {
-    Monde.Feries.Ajouter(J(2026, 11, 11), J(2026, 11, 11));
-    Monde.Feries.Ajouter(J(2027, 5, 1), J(2027, 5, 1));
+    Monde.Feries.Ajouter(JourFerie(2026, 11, 11), JourFerie(2026, 11, 11));
+    Monde.Feries.Ajouter(JourFerie(2027, 5, 1), JourFerie(2027, 5, 1));
     auto page = Creer();
     page->ListeJoursFeries()->setCurrentCell(1, 0);
     EXPECT_EQ(page->TabSetMois()->currentIndex(), 9);
@@ -193,9 +193,9 @@ TEST_F(PageFeries, UnRefusEstDitEtLaPageMontreCeQuiEstStocke)
 
 TEST_F(PageFeries, LaPageCommeLaVoitLAdministrateur)
 {
-    Monde.Feries.Ajouter(J(2026, 11, 2), J(2026, 11, 2));
-    Monde.Feries.Ajouter(J(2026, 11, 11), J(2026, 11, 11));
-    Monde.Feries.Ajouter(J(2026, 12, 21), J(2027, 1, 1));
+    Monde.Feries.Ajouter(JourFerie(2026, 11, 2), JourFerie(2026, 11, 2));
+    Monde.Feries.Ajouter(JourFerie(2026, 11, 11), JourFerie(2026, 11, 11));
+    Monde.Feries.Ajouter(JourFerie(2026, 12, 21), JourFerie(2027, 1, 1));
     auto page = Creer();
     page->resize(780, 520);
     page->TabSetMois()->setCurrentIndex(3); // November 2026

@@ -20,7 +20,7 @@
 namespace orv {
 namespace {
 
-std::unique_ptr<TFicheParametreEtablissementHoraires> CreerPage(test::TMondeParametresTempsEssai& AMonde)
+std::unique_ptr<TFicheParametreEtablissementHoraires> CreerPageHoraires(test::TMondeParametresTempsEssai& AMonde)
 {
     return std::unique_ptr<TFicheParametreEtablissementHoraires>(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(nullptr, AMonde));
@@ -29,7 +29,7 @@ std::unique_ptr<TFicheParametreEtablissementHoraires> CreerPage(test::TMondePara
 TEST(PageHoraires, LaPageMontreLesLibellesEtFigeLaPremierePlage)
 {
     test::TMondeParametresTempsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageHoraires(monde);
     ASSERT_EQ(page->NombrePlages(), 20);
     EXPECT_EQ(page->Plage(0).Debut->text(), monde.Libelles.GetLibelleHeure(TypePositionPlage::H_Debut, 0));
     EXPECT_FALSE(page->Plage(0).EcranDebut->isEnabled());
@@ -45,7 +45,7 @@ TEST(PageHoraires, LaPageMontreLesLibellesEtFigeLaPremierePlage)
 TEST(PageHoraires, UneSaisieInvalideEstRefusee)
 {
     test::TMondeParametresTempsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageHoraires(monde);
     const QString avant = page->Plage(3).Debut->text();
     EXPECT_FALSE(page->AppliquerSaisie(3, false, "25h00"));
     EXPECT_EQ(monde.Messages, QStringList({"Horaire non valide"}));
@@ -62,7 +62,7 @@ TEST(PageHoraires, ReporterOuRepartirPuisEcrireEnPartant)
     };
     for (const Cas& c : {Cas{"report", false, "10h15"}, Cas{"répartition", true, "10h00"}}) {
         test::TMondeParametresTempsEssai monde;
-        auto page = CreerPage(monde);
+        auto page = CreerPageHoraires(monde);
         page->Reinitialiser();
         page->CheckRepartir()->setChecked(c.Repartir);
         ASSERT_EQ(page->Plage(3).Debut->text(), "09h30");
@@ -82,11 +82,11 @@ TEST(PageHoraires, SeulCeQuiChangeEstEcrit)
 {
     test::TMondeParametresTempsEssai monde;
     {
-        auto page = CreerPage(monde);
+        auto page = CreerPageHoraires(monde);
     }
     EXPECT_TRUE(monde.Journal.Appels.isEmpty());
     {
-        auto page = CreerPage(monde);
+        auto page = CreerPageHoraires(monde);
         page->Plage(2).EcranDebut->click();
         EXPECT_EQ(page->GrilleExemple()->verticalHeaderItem(2)->text().isEmpty(),
                   !page->Plage(2).EcranDebut->isChecked());
@@ -99,7 +99,7 @@ TEST(PageHoraires, UneEcritureRefuseeNommeLesHorairesPerdus)
     test::TMondeParametresTempsEssai monde;
     monde.Journal.Refuser = {"ModifierTableauHoraire"};
     {
-        auto page = CreerPage(monde);
+        auto page = CreerPageHoraires(monde);
         page->CheckRepartir()->setChecked(true);
         ASSERT_TRUE(page->AppliquerSaisie(5, false, "10h40"));
     }
@@ -115,7 +115,7 @@ TEST(PageHoraires, RienNEstModifiableSansLesDroits)
         monde.Administrateur = administrateur;
         monde.Modification = modification;
         {
-            auto page = CreerPage(monde);
+            auto page = CreerPageHoraires(monde);
             EXPECT_FALSE(page->CheckRepartir()->isEnabled());
             EXPECT_FALSE(page->BtnReinitaliserLibellesHoraires()->isEnabled());
             EXPECT_FALSE(page->Plage(3).EcranDebut->isEnabled());

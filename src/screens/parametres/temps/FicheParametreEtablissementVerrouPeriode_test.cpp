@@ -17,7 +17,7 @@
 namespace orv {
 namespace {
 
-std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> CreerPage(test::TMondeParametresTempsEssai& AMonde)
+std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> CreerPageVerrou(test::TMondeParametresTempsEssai& AMonde)
 {
     std::unique_ptr<TFicheParametreEtablissementVerrouPeriode> page(
         TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(nullptr, AMonde));
@@ -51,7 +51,7 @@ TEST(PageVerrouPeriode, LesSemainesModifiablesSuiventLaClotureAutomatique)
         test::TMondeParametresTempsEssai monde;
         monde.Temps.FClotureAutomatique = c.Cloture;
         monde.Jour = c.Aujourdhui;
-        auto page = CreerPage(monde);
+        auto page = CreerPageVerrou(monde);
         EXPECT_EQ(page->CtrlDomaineVerrouillage()->MaskDomaine(), c.Masque) << c.Nom;
         EXPECT_EQ(page->CheckBoxCloture()->isChecked(), c.Cloture) << c.Nom;
     }
@@ -60,7 +60,7 @@ TEST(PageVerrouPeriode, LesSemainesModifiablesSuiventLaClotureAutomatique)
 TEST(PageVerrouPeriode, UneSemaineVerrouilleeEstEcriteAussitot)
 {
     test::TMondeParametresTempsEssai monde;
-    auto page = CreerPage(monde);
+    auto page = CreerPageVerrou(monde);
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
     editeur.SetDomaine(Semaines(3, 4));
     editeur.SurPostModificationDomaine(editeur);
@@ -74,7 +74,7 @@ TEST(PageVerrouPeriode, LaClotureAutomatiqueVerrouilleLEcouleEtSArrete)
 {
     test::TMondeParametresTempsEssai monde;
     monde.Temps.FDomaineVerrouillage = Semaines(30, 30);
-    auto page = CreerPage(monde);
+    auto page = CreerPageVerrou(monde);
     page->CheckBoxCloture()->click();
     EXPECT_EQ(monde.Journal.Appels, QStringList({"ModifierClotureAutomatique 1", "CloturerLesSemainesEcoulees"}));
     TypeDomaine attendu = Semaines(1, 15);
@@ -97,20 +97,20 @@ TEST(PageVerrouPeriode, DroitsEtRefus)
     test::TMondeParametresTempsEssai monde;
     monde.Administrateur = false;
     monde.Temps.FDomaineVerrouillage = Semaines(2, 2);
-    auto lecture = CreerPage(monde);
+    auto lecture = CreerPageVerrou(monde);
     EXPECT_FALSE(lecture->CheckBoxCloture()->isEnabled());
     EXPECT_EQ(lecture->CtrlDomaineVerrouillage()->MaskDomaine(), DomaineVide);
     EXPECT_EQ(lecture->CtrlDomaineVerrouillage()->DomaineVerrouille(), Semaines(2, 2));
 
     monde.Administrateur = true;
     monde.Modification = false;
-    auto consultation = CreerPage(monde);
+    auto consultation = CreerPageVerrou(monde);
     EXPECT_FALSE(consultation->CheckBoxCloture()->isEnabled());
     EXPECT_FALSE(consultation->CtrlDomaineVerrouillage()->isEnabled());
 
     monde.Modification = true;
     monde.Journal.Refuser = {"ModifierDomaineVerrouillage", "ModifierClotureAutomatique"};
-    auto page = CreerPage(monde);
+    auto page = CreerPageVerrou(monde);
     TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
     editeur.SetDomaine(Semaines(2, 5));
     editeur.SurPostModificationDomaine(editeur);

@@ -58,7 +58,8 @@ TEST(LibellesHoraires, UnReportPasseMinuitEtVideLesLibellesIncomplets)
 {
     TLibellesHoraires l{{"22h00", "23h00", "8h", "23h30"}, {"23h00", "00h00", "01h00", "00h30"}};
     AppliquerLibelle(l, 0, false, "23h30", true);
-    EXPECT_EQ(l.Debuts, QStringList({"23h30", "00h30", "", "01h00"}));
+    // Typed without a leading "0", the following labels take a blank filling.
+    EXPECT_EQ(l.Debuts, QStringList({"23h30", " 0h30", "", " 1h00"}));
     AppliquerLibelle(l, 0, true, "00h00", true);
     // The end of a place whose start is incomplete is emptied.
     EXPECT_EQ(l.Fins, QStringList({"00h00", "01h00", "", "01h30"}));
