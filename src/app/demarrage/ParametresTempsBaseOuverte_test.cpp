@@ -68,12 +68,19 @@ private:
     std::unique_ptr<IMondeParametresTemps> F;
 };
 
-TFicheParametresPrincipaleNouvelle* ParametresOuverts()
+TFicheParametresPrincipaleNouvelle* FenetreParametresTempsOuverte()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(w); f && f->isVisible())
             return f;
     return nullptr;
+}
+
+bool ContientSemaine(const TypeDomaine& ADomaine, uint32_t ASemaine)
+{
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    return !(ADomaine & semaine).EstVide();
 }
 
 bool EstFerie(TBaseXiOV& ABase, int64_t AJour)
@@ -100,7 +107,7 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
         QTimer minuterie;
         minuterie.setInterval(20);
         QObject::connect(&minuterie, &QTimer::timeout, [&] {
-            TFicheParametresPrincipaleNouvelle* f = ParametresOuverts();
+            TFicheParametresPrincipaleNouvelle* f = FenetreParametresTempsOuverte();
             if (!f)
                 return;
             for (int i = 0; i < 4; ++i)
@@ -151,12 +158,12 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
             TSXSkinCustomDomaine& editeur = *page->CtrlDomaineVerrouillage();
             TypeDomaine verrou = ABase.ParametresTemps()->DomaineVerrouillage();
             for (uint32_t s = 52; s >= 40 && semaine == 0; --s)
-                if (!verrou.Contient(s))
+                if (!ContientSemaine(verrou, s))
                     semaine = s;
             verrou.Ajouter(semaine);
             editeur.SetDomaine(verrou);
             editeur.SurPostModificationDomaine(editeur);
-            semaineEcrite = ABase.ParametresTemps()->DomaineVerrouillage().Contient(semaine);
+            semaineEcrite = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
         }
         messages = monde.Messages;
     });
@@ -174,7 +181,7 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
     bool ferieRelu = false, semaineRelue = false;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ferieRelu = EstFerie(ABase, jour);
-        semaineRelue = ABase.ParametresTemps()->DomaineVerrouillage().Contient(semaine);
+        semaineRelue = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ferieRelu);
