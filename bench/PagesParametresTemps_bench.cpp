@@ -7,12 +7,13 @@
 //   PeindreFeries/N: one move of the painting rectangle to another cell, with its repaint.
 //   OuvrirStatuts/N: one page made, N statuses.
 
-#include "ExecutionBancs.h"
 #include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
 #include "screens/parametres/securite/MondeStatutsEnseignantsEssai.h"
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTempsEssai.h"
+
+#include "ExecutionBancs.h"
 
 #include <QApplication>
 #include <QMouseEvent>
