@@ -1,12 +1,14 @@
 #include "screens/parametres/securite/FicheParametreCCCAStatutsEnseignants.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/socle/Skin.h"
 #include "controls/editioncellule/SaisieDuree.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
 #include "services/referentiel/InterfacesParametres.h"
@@ -164,6 +166,8 @@ TFicheParametreCCCAStatutsEnseignants::TFicheParametreCCCAStatutsEnseignants(QWi
     FDomaineApplication = std::make_unique<TSXSkinCustomDomaine>(this).release();
     FDomaineApplication->setObjectName(QStringLiteral("DomaineApplication"));
     FDomaineApplication->setMinimumHeight(40);
+    // The program's week-set look, in the skin's light colour.
+    AppliquerCouleursDomaine(*FDomaineApplication, CouleurClaireSkinCourant(), false, QString());
     FDomaineApplication->SetPremierJour(FMonde.PremierLundi());
     FDomaineApplication->SetSur1Chiffre(true);
     FDomaineApplication->SetSemainesCalendaires(FMonde.SemainesCalendaires());

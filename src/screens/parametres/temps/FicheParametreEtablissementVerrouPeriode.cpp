@@ -1,9 +1,11 @@
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/socle/Skin.h"
 #include "data/acces/ServicesOV.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/Exception.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "values/temps/Domaine.h"
@@ -45,6 +47,8 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     FCtrlDomaineVerrouillage = std::make_unique<TSXSkinCustomDomaine>(this).release();
     FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));
     FCtrlDomaineVerrouillage->setMinimumHeight(40);
+    // The program's week-set look, in the skin's light colour.
+    AppliquerCouleursDomaine(*FCtrlDomaineVerrouillage, CouleurClaireSkinCourant(), false, QString());
     FCtrlDomaineVerrouillage->SetLibelle(TraduireTemps(FMonde, u"SupConstPériode2", QStringLiteral("Période")));
     FCtrlDomaineVerrouillage->SetInfosSemaines(true);
     FCtrlDomaineVerrouillage->SetSemainesCalendaires(FMonde.SemainesCalendaires());
