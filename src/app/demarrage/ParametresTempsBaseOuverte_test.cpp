@@ -2,7 +2,8 @@
 // connected: the settings window opens on the holidays page, which the guest (who administers
 // nothing) sees without editing; through the program's world with the profile's administration
 // granted to the pages alone, a day painted on the month grid becomes a holiday and a week ticked
-// in the lock editor is locked; the base opened again reads both back.
+// in the lock editor is locked, and an hour label typed on the labels page is written when the
+// page is left; the base opened again reads them back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -11,14 +12,17 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/ParametresTemps.h"
+#include "timetable/parametres/LibelleHeure.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "screens/parametres/temps/FicheParametreEtablissementFeries.h"
+#include "screens/parametres/temps/FicheParametreEtablissementHoraires.h"
 #include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
 #include "screens/parametres/temps/GrilleJoursFeries.h"
 #include "screens/parametres/temps/MondeParametresTemps.h"
 #include "controls/boutons/SXbsSkinButton.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QTabBar>
 #include <QMouseEvent>
 #include <QTimer>
@@ -93,7 +97,7 @@ bool EstFerie(TBaseXiOV& ABase, int64_t AJour)
     return false;
 }
 
-TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase)
+TEST(ParametresTempsBaseOuverte, FerieSemaineVerrouilleeEtHoraireRestentDansLaBase)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
@@ -101,6 +105,7 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
     int64_t jour = 0;
     uint32_t semaine = 0;
     bool ferieEcrit = false, semaineEcrite = false;
+    QString libelle, libelleEcrit;
     QStringList messages;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         // The guest sees the holidays page in the window, read-only.
@@ -165,6 +170,19 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
             editeur.SurPostModificationDomaine(editeur);
             semaineEcrite = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
         }
+        {
+            // The second place's start moved 5 minutes, alone.
+            const std::unique_ptr<TFicheParametreEtablissementHoraires> page(
+                TImplFrameAffichage::Construire<TFicheParametreEtablissementHoraires>(&fenetre, monde));
+            if (page->NombrePlages() >= 2) {
+                const QString avant = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
+                const int32_t minutes = TexteHeureEnMinutes(avant) == MinutesTexteHeureInvalide ? 0 : TexteHeureEnMinutes(avant);
+                libelle = HeureMinutesEnTexteAvecRemplissage((minutes + 5) / 60, (minutes + 5) % 60, QLatin1Char('0'), true);
+                page->CheckRepartir()->setChecked(true);
+                (void)page->AppliquerSaisie(1, false, libelle);
+            }
+        }
+        libelleEcrit = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
         messages = monde.Messages;
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
@@ -175,17 +193,22 @@ TEST(ParametresTempsBaseOuverte, UnFerieEtUneSemaineVerrouilleeRestentDansLaBase
     ASSERT_NE(semaine, 0u);
     EXPECT_TRUE(ferieEcrit);
     EXPECT_TRUE(semaineEcrite);
+    ASSERT_FALSE(libelle.isEmpty());
+    EXPECT_EQ(libelleEcrit, libelle);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
 
     // The base opened again reads them back.
     bool ferieRelu = false, semaineRelue = false;
+    QString libelleRelu;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ferieRelu = EstFerie(ABase, jour);
         semaineRelue = ContientSemaine(ABase.ParametresTemps()->DomaineVerrouillage(), semaine);
+        libelleRelu = ABase.LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, 1);
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ferieRelu);
     EXPECT_TRUE(semaineRelue);
+    EXPECT_EQ(libelleRelu, libelle);
 }
 
 } // namespace
