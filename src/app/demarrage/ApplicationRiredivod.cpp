@@ -29,6 +29,7 @@
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
+#include "app/mondes/temps/EcransParametresTemps.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
@@ -369,6 +370,10 @@ void TApplicationRiredivod::Initialize()
     });
     FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
+    });
+    FEcransParametresTemps = std::make_unique<TEcransParametresTemps>(TRegistreClassesCadres::Programme(), [this] {
+        if (FEtatMenus)
+            FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     });
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
@@ -758,6 +763,7 @@ void TApplicationRiredivod::Finalize()
         FEcransParametres.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
+        FEcransParametresTemps.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();

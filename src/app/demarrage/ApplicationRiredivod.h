@@ -63,6 +63,7 @@ class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
 class TEcransEtablissement;
+class TEcransParametresTemps;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
 class TEcransGrilleIndispo;
@@ -147,6 +148,8 @@ private:
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
+    // The pages of the school year, the day and the base's keeping.
+    std::unique_ptr<TEcransParametresTemps> FEcransParametresTemps;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The main window's week panel bound to the user's calendars while a base is shown.

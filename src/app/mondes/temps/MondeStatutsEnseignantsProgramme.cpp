@@ -1,0 +1,131 @@
+#include "app/mondes/temps/MondesParametresTempsProgramme.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/securite/MondeStatutsEnseignants.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+class TMondeStatutsEnseignantsProgramme final : public IMondeStatutsEnseignants
+{
+public:
+    bool AdministrateurProfil() const override
+    {
+        const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+        return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    }
+    bool ModificationAutorisee() const override { return ModeAcces() == ModeAccesModification; }
+    bool ActivationCFA() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
+    }
+    TStatut ModifierActivationCFA(bool AActive) override
+    {
+        return StatutDeAppel(MsgEchecSansRaison(), [&] {
+            const TBaseXiOV* base = DonnerBaseXiOVCourante();
+            IPtr<IServiceParametresConfiguration> service =
+                base ? DonnerServiceOV<IServiceParametresConfiguration>(base->ListeProxies()) : IPtr<IServiceParametresConfiguration>();
+            if (!service)
+                return TStatut::Echec(QStringLiteral("Aucune base n'est ouverte."));
+            service->ModifierActivationCFA(AActive);
+            return TStatut::Succes();
+        });
+    }
+
+    std::vector<TypeStatutProfesseur> Statuts() const override
+    {
+        std::vector<TypeStatutProfesseur> statuts;
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        TXiStatutProfesseur* table = base ? base->XiStatutProfesseur() : nullptr;
+        if (!table)
+            return statuts;
+        for (uint32_t n : table->NumerosArticles()) {
+            TypeStatutProfesseur s;
+            if (table->TryGet(n, s))
+                statuts.push_back(s);
+        }
+        return statuts;
+    }
+    bool NomModifiable(uint32_t AStatut) const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->XiStatutProfesseur() && base->XiStatutProfesseur()->EstModifiable(AStatut);
+    }
+    QString TexteCoefficient(uint32_t AStatut) const override { return TexteCoefficientStatut(AStatut); }
+    uint32_t StatutDeNom(const QString& ANom) const override { return NumeroStatutDeNom(ANom); }
+    TStatut CreerStatut(const QString& ANom, int32_t AQuotite, int32_t AT1, int32_t AT3) override
+    {
+        return orv::CreerStatut(ANom, AQuotite, AT1, AT3);
+    }
+    TStatut ModifierNomStatut(uint32_t AStatut, const QString& ANom) override { return orv::ModifierNomStatut(AStatut, ANom); }
+    TStatut ModifierChampStatut(uint32_t AStatut, TypeChampStatut AChamp, int32_t AValeur) override
+    {
+        return orv::ModifierChampStatut(AStatut, AChamp, AValeur);
+    }
+    TStatut ModifierDomainesStatuts(const std::vector<uint32_t>& AStatuts, const TypeDomaine& AAjouter,
+                                    const TypeDomaine& AEnlever) override
+    {
+        return ModifierDomaineApplicationStatuts(AStatuts, AAjouter, AEnlever);
+    }
+    TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(AStatut); }
+    bool SupprimerStatutsAvecConfirmation(const std::vector<uint32_t>& AStatuts) override
+    {
+        return orv::SupprimerStatutsAvecConfirmation(AStatuts);
+    }
+
+    const TParametresStatutProfesseur* ParametresStatut() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->ParametresStatutProfesseur() : nullptr;
+    }
+    IPtr<IServiceParametresStatutProfesseur> ServiceParametresStatut() override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? DonnerServiceOV<IServiceParametresStatutProfesseur>(base->ListeProxies())
+                    : IPtr<IServiceParametresStatutProfesseur>();
+    }
+
+    TDateTime PremierLundi() const override
+    {
+        const TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base && base->ParametresTemps() ? base->ParametresTemps()->PremiereDate() : TDateTime();
+    }
+    bool SemainesCalendaires() const override
+    {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        return parametres && parametres->AfficherSemainesCalendaires();
+    }
+    QString TexteSemaineAvecDates(uint32_t ASemaine) const override { return orv::TexteSemaineAvecDates(ASemaine); }
+
+    void Alerter(const QString& AMessage) override
+    {
+        (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    }
+    QString Traduire(QStringView ACle) const override { return Txt_(ACle); }
+};
+
+} // namespace
+
+std::unique_ptr<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme()
+{
+    return std::make_unique<TMondeStatutsEnseignantsProgramme>();
+}
+
+} // namespace orv

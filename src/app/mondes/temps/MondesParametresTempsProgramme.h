@@ -1,0 +1,30 @@
+#pragma once
+// The worlds of the pages of the school year and of the day (holidays, hour labels, locked
+// weeks), of the base's keeping (backup, journals, password length) and of the teacher statuses
+// in the program: the open
+// base's time grid, holidays, labels, booking requests, students' assignments, backup and
+// configuration blocks, web-publication settings and their services, the connected user's
+// rights and preferences, the global module's timers, the program's boxes and folder chooser.
+// They read the open base at each call and keep none.
+//
+//   auto temps = CreerMondeParametresTempsProgramme(actualiserPanneau);
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IMondeParametresSecurite;
+class IMondeParametresTemps;
+class IMondeStatutsEnseignants;
+
+// AActualiserPanneauSemaines: marks the main window's week panel for a refresh of its holiday
+// and locked weeks (and first day).
+std::unique_ptr<IMondeParametresTemps> CreerMondeParametresTempsProgramme(std::function<void()> AActualiserPanneauSemaines);
+std::unique_ptr<IMondeParametresSecurite> CreerMondeParametresSecuriteProgramme();
+// The statuses through the teacher-quota rules over the open base.
+std::unique_ptr<IMondeStatutsEnseignants> CreerMondeStatutsEnseignantsProgramme();
+
+} // namespace orv

@@ -1,0 +1,151 @@
+#include "screens/parametres/temps/FicheParametreEtablissementVerrouPeriode.h"
+
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/socle/Skin.h"
+#include "data/acces/ServicesOV.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "platform/rtl/Exception.h"
+#include "screens/parametres/temps/MondeParametresTemps.h"
+#include "values/temps/Domaine.h"
+#include "values/temps/MethodesCalendrier.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+IPtr<IServiceParametresTemps> ServiceOuErreur(IMondeParametresTemps& AMonde)
+{
+    IPtr<IServiceParametresTemps> service = AMonde.ServiceParametresTemps();
+    if (!service)
+        throw Exception(QStringLiteral("Aucune base n'est ouverte."));
+    return service;
+}
+
+} // namespace
+
+TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPeriode(QWidget* AProprietaire,
+                                                                                     IMondeParametresTemps& AMonde)
+    : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    resize(780, 200);
+    auto* disposition = new QVBoxLayout(this);
+    auto* titre = new QLabel(QLatin1Char(' ') + TraduireTemps(FMonde, u"SupConstClôturer_une_période5",
+                                                              QStringLiteral("Clôture des périodes")), this);
+    titre->setObjectName(QStringLiteral("PanelTitre"));
+    disposition->addWidget(titre);
+
+    FCtrlDomaineVerrouillage = std::make_unique<TSXSkinCustomDomaine>(this).release();
+    FCtrlDomaineVerrouillage->setObjectName(QStringLiteral("CtrlDomaineVerrouillage"));
+    FCtrlDomaineVerrouillage->setMinimumHeight(40);
+    // The program's week-set look, in the skin's light colour.
+    AppliquerCouleursDomaine(*FCtrlDomaineVerrouillage, CouleurClaireSkinCourant(), false, QString());
+    FCtrlDomaineVerrouillage->SetLibelle(TraduireTemps(FMonde, u"SupConstPériode2", QStringLiteral("Période")));
+    FCtrlDomaineVerrouillage->SetInfosSemaines(true);
+    FCtrlDomaineVerrouillage->SetSemainesCalendaires(FMonde.SemainesCalendaires());
+    FCtrlDomaineVerrouillage->SetCellHint(true);
+    FCtrlDomaineVerrouillage->SurAccederInfoFantome = [this](TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return ASemaine >= 1 ? FMonde.TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();
+    };
+    if (const TParametresTemps* temps = FMonde.ParametresTemps())
+        FCtrlDomaineVerrouillage->SetPremierJour(temps->PremiereDate());
+    disposition->addWidget(FCtrlDomaineVerrouillage);
+
+    FCheckBoxCloture = new QCheckBox(TraduireTemps(FMonde, u"EcrParametreEtablissementVerrouPeriodeCBCloture",
+                                                   QStringLiteral("Clôturer automatiquement les semaines écoulées")),
+                                     this);
+    FCheckBoxCloture->setObjectName(QStringLiteral("CheckBoxCloture"));
+    disposition->addWidget(FCheckBoxCloture);
+    disposition->addStretch(1);
+
+    const TParametresTemps* temps = FMonde.ParametresTemps();
+    FCheckBoxCloture->setChecked(temps && temps->ClotureAutomatique());
+    FCheckBoxCloture->setEnabled(FMonde.AdministrateurProfil() && FMonde.ModificationAutorisee());
+    FCtrlDomaineVerrouillage->setEnabled(FMonde.ModificationAutorisee());
+    MontrerVerrouillage();
+    AppliquerMasque();
+
+    FCtrlDomaineVerrouillage->SurPostModificationDomaine = [this](TSXSkinCustomDomaine&) { ModificationDomaine(); };
+    QObject::connect(FCheckBoxCloture, &QCheckBox::clicked, this, [this] { ClotureCliquee(); });
+}
+
+TFicheParametreEtablissementVerrouPeriode::~TFicheParametreEtablissementVerrouPeriode() = default;
+
+void TFicheParametreEtablissementVerrouPeriode::Enregistrer(TRegistreClassesCadres& ARegistre,
+                                                             IMondeParametresTemps& AMonde)
+{
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [&AMonde](QWidget* AProprietaire) -> QWidget* {
+        return TImplFrameAffichage::Construire<TFicheParametreEtablissementVerrouPeriode>(AProprietaire, AMonde);
+    });
+}
+
+uint32_t TFicheParametreEtablissementVerrouPeriode::SemaineCourante() const
+{
+    const TParametresTemps* temps = FMonde.ParametresTemps();
+    if (!temps)
+        return 1;
+    const int32_t semaine = TMethodesCalendrier::NumeroSemaine(FMonde.Aujourdhui(), temps->PremiereDate(), false);
+    return uint32_t(std::max(semaine, 1));
+}
+
+void TFicheParametreEtablissementVerrouPeriode::AppliquerMasque()
+{
+    const TParametresTemps* temps = FMonde.ParametresTemps();
+    TypeDomaine masque;
+    if (!FMonde.AdministrateurProfil()) {
+        // Nothing editable; the locked weeks are still shown.
+        MontrerVerrouillage();
+    } else if (temps && temps->ClotureAutomatique()) {
+        masque.AjouterIntervalle(SemaineCourante(), TypeDomaine::NombreSemainesAnnee);
+    } else {
+        masque = DomainePlein;
+    }
+    FCtrlDomaineVerrouillage->SetMaskDomaine(masque);
+}
+
+void TFicheParametreEtablissementVerrouPeriode::MontrerVerrouillage()
+{
+    const TParametresTemps* temps = FMonde.ParametresTemps();
+    const TypeDomaine verrou = temps ? temps->DomaineVerrouillage() : DomaineVide;
+    FCtrlDomaineVerrouillage->SetDomaine(verrou);
+    FCtrlDomaineVerrouillage->SetDomaineVerrouille(verrou);
+}
+
+void TFicheParametreEtablissementVerrouPeriode::ModificationDomaine()
+{
+    const TypeDomaine saisi = FCtrlDomaineVerrouillage->Domaine();
+    (void)EcrireTemps(FMonde, [&] { ServiceOuErreur(FMonde)->ModifierDomaineVerrouillage(saisi); });
+    MontrerVerrouillage();
+    FMonde.ActualiserPanneauSemaines(false);
+}
+
+void TFicheParametreEtablissementVerrouPeriode::ClotureCliquee()
+{
+    const bool cloture = FCheckBoxCloture->isChecked();
+    const TStatut statut = EcrireTemps(FMonde, [&] { ServiceOuErreur(FMonde)->ModifierClotureAutomatique(cloture); });
+    // The box shows the stored switch, which a refusal left as it was; the timer is left alone.
+    const TParametresTemps* temps = FMonde.ParametresTemps();
+    const bool stockee = temps && temps->ClotureAutomatique();
+    FCheckBoxCloture->setChecked(stockee);
+    if (!statut) {
+        MontrerVerrouillage();
+    } else if (stockee) {
+        (void)EcrireTemps(FMonde, [&] { FMonde.CloturerSemainesEcouleesEtReprogrammer(); });
+        MontrerVerrouillage();
+        FMonde.ActualiserPanneauSemaines(false);
+    } else {
+        FMonde.ArreterClotureAutomatique();
+    }
+    AppliquerMasque();
+}
+
+} // namespace orv
