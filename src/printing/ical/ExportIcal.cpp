@@ -10,6 +10,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/matieres/JourFerie.h"
@@ -243,8 +244,10 @@ void TExportIcalOV::EcrireFichierICAL(uint32_t ANumeroRessourcePrincipale, const
 
 QString TExportIcalOV::CleRessource(uint32_t ANumeroRessource, const QString& ASeparateur) const
 {
-    return FEstEleve ? TCleUnique::StrEleve(ANumeroRessource, ASeparateur)
-                     : TCleUnique::StrRessource(ANumeroRessource, ASeparateur);
+    // A missing last element leaves a separator at the end: no file name or UID ends with a blank.
+    return (FEstEleve ? TCleUnique::StrEleve(ANumeroRessource, ASeparateur)
+                      : TCleUnique::StrRessource(ANumeroRessource, ASeparateur))
+        .trimmed();
 }
 
 QString TExportIcalOV::NomFichierGenere(uint32_t ANumeroRessourcePrincipale, const QString& ASeparateur) const
@@ -321,7 +324,7 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
     if (FEstEleve && !ARessources.empty()) {
         QStringList cles;
         for (const uint32_t r : ARessources)
-            cles << TCleUnique::StrRessource(r, QStringLiteral(" "));
+            cles << TCleUnique::StrRessource(r, QStringLiteral(" ")).trimmed();
         nom += QStringLiteral(" (") + cles.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();

@@ -10,10 +10,11 @@
 #include "business/ressources/RessourceRegles.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/proprietes/Proprietes.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/eleves/Eleve.h"
 #include "runtime/application/JournauxEvenements.h"
-#include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QDir>
@@ -33,7 +34,8 @@ void Journaliser(bool AReussi, const QString& ACause)
     IPtr<IJournauxEvenements> journaux = DonnerExtension<IJournauxEvenements>();
     if (!journaux)
         return;
-    QString detail = Txt_(AReussi ? u"SupConstSuccesOperation" : u"SupConstEchecOperation");
+    QString detail = AReussi ? TxtOuDefaut(u"SupConstSuccesOperation", QStringLiteral("Opération réussie"))
+                             : TxtOuDefaut(u"SupConstEchecOperation", QStringLiteral("Échec de l'opération"));
     if (!ACause.isEmpty())
         detail += QStringLiteral(" : ") + ACause;
     journaux->TracerEvenement(QStringLiteral("Export"), AReussi ? QStringLiteral("Informations") : QStringLiteral("Anomalie"),

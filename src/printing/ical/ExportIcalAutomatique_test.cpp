@@ -43,9 +43,14 @@ protected:
             return FReglages ? FReglages->CreerCopie() : nullptr;
         };
         TParametresLibelleHeure& l = *B.Base->LibelleHeure();
-        for (uint32_t p = 0; p < 20; ++p) {
-            l.Info(TypePositionPlage::H_Debut, p).StrHeure = TypeChaineCourte6(HeureMinutesEnTexte(8, 30 * int32_t(p), false));
-            l.Info(TypePositionPlage::H_Fin, p).StrHeure = TypeChaineCourte6(HeureMinutesEnTexte(8, 30 * int32_t(p + 1), false));
+        // Every half hour from 8h00.
+        const auto texte = [](int32_t APlace) {
+            const int32_t m = 8 * 60 + 30 * APlace;
+            return TypeChaineCourte6(HeureMinutesEnTexte(m / 60, m % 60, false));
+        };
+        for (int32_t p = 0; p < 20; ++p) {
+            l.Info(TypePositionPlage::H_Debut, uint32_t(p)).StrHeure = texte(p);
+            l.Info(TypePositionPlage::H_Fin, uint32_t(p)).StrHeure = texte(p + 1);
         }
     }
 
@@ -103,7 +108,7 @@ TEST_F(ExportIcalAutomatiqueEssai, EnseignantsALaFermeture)
     for (const QString& f : fichiers) {
         QFile lu(QDir(dossier).filePath(f));
         ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
-        EXPECT_EQ(test::ErreursIcal(lu.readAll()), QStringList()) << f.toStdString();
+        EXPECT_EQ(test::ErreursIcal(lu.readAll()).join(u'\n').toStdString(), "") << f.toStdString();
     }
     EXPECT_EQ(FJournaux->Traces, QStringList({Succes}));
     EXPECT_FALSE(QDir(Dossier(QStringLiteral("classes"))).exists());

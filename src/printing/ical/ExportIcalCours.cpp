@@ -20,6 +20,7 @@
 #include "business/sites/SiteRegles.h"
 #include "business/sites/Sites.h"
 #include "business/textes/RequetesCoursTextes.h"
+#include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
@@ -27,6 +28,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -109,9 +111,9 @@ void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemai
     const TDateTime date = TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ASemaine), temps.PremiereDate());
 
     // A student meets the course only on the days of his stay in the class, part or option it
-    // was found through.
+    // was found through: on that day of this week, not on any week of the course.
     if (FEstEleve && !base.RequetesEleves()->LEleveEstPresentDansLaPromoDansLeDomaine(
-                         FNumeroRessourcePrincipale, ARessourceTrouvee, cours.DomaineCours & FDomaine & DomainePlein,
+                         FNumeroRessourcePrincipale, ARessourceTrouvee, semaine & cours.DomaineCours & FDomaine,
                          jourGrille, jourGrille))
         return;
     if (CoursDejaExporte(ANumeroCours, ASemaine))
@@ -209,8 +211,10 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         if (!typologie.trimmed().isEmpty())
             resume += QStringLiteral(" - ") + typologie;
     }
-    if (!resume.trimmed().isEmpty())
-        l.Ajouter(QStringLiteral("SUMMARY") + langue + QLatin1Char(':') + EchapperTexteIcal(resume));
+    // A published event has a summary: a course without subject nor names still says what it is.
+    if (resume.trimmed().isEmpty())
+        resume = LoadResString(ExportIcal_RS_CoursSansIntitule);
+    l.Ajouter(QStringLiteral("SUMMARY") + langue + QLatin1Char(':') + EchapperTexteIcal(resume));
 
     if (rendu.Salle.Actif) {
         const QString lieu = JoindreNonVides({salles.join(virgule), sites.join(virgule)}, QStringLiteral(" - "));
@@ -290,7 +294,8 @@ void TExportIcalOV::AjouterEvenementFerie(uint32_t, TDateTime ADebutFerie, TDate
     l.Ajouter(QStringLiteral("DTSTART;VALUE=DATE:") + DateIcal(debut));
     l.Ajouter(QStringLiteral("DTEND;VALUE=DATE:") + DateIcal(TDateTime(fin.Valeur() + 1.0)));
     l.Ajouter(QStringLiteral("SUMMARY") + ParametreLangue() + QLatin1Char(':') +
-              EchapperTexteIcal(Txt_(debutFerie == finFerie ? u"SupExportICALFerie" : u"SupExportICALVacances")));
+              EchapperTexteIcal(debutFerie == finFerie ? TxtOuDefaut(u"SupExportICALFerie", QStringLiteral("Jour férié"))
+                                                       : TxtOuDefaut(u"SupExportICALVacances", QStringLiteral("Vacances"))));
     l.Ajouter(QStringLiteral("END:VEVENT"));
 }
 

@@ -192,7 +192,7 @@ TEST_F(ExportIcalEssai, CalendriersDeDeuxEnseignants)
     for (const QString& nom : fichiers) {
         SCOPED_TRACE(nom.toStdString());
         const QByteArray texte = Lire(QDir(FDossier.path()).filePath(nom));
-        EXPECT_EQ(test::ErreursIcal(texte), QStringList());
+        EXPECT_EQ(test::ErreursIcal(texte).join(u'\n').toStdString(), "");
         EXPECT_FALSE(texte.startsWith("\xEF\xBB\xBF"));
         const QString reference = references.filePath(nom);
         if (qEnvironmentVariable("ORV_REFERENCES") == QLatin1String("ecrire")) {
@@ -206,7 +206,7 @@ TEST_F(ExportIcalEssai, CalendriersDeDeuxEnseignants)
 
     const QByteArray durand = Lire(QDir(FDossier.path()).filePath(e->NomFichierGenere(Durand, QStringLiteral(" "))));
     // One event per week of the course, in UTC (Paris summer time), told apart by the week alone.
-    const QString cle = TCleUnique::StrRessource(Durand, QStringLiteral(" "));
+    const QString cle = TCleUnique::StrRessource(Durand, QStringLiteral(" ")).trimmed();
     EXPECT_EQ(Lignes(durand, QStringLiteral("UID:%1-").arg(lundi)),
               QStringList({QStringLiteral("UID:%1-%2-3@orvanel").arg(lundi).arg(cle),
                            QStringLiteral("UID:%1-%2-5@orvanel").arg(lundi).arg(cle)}));
@@ -235,7 +235,7 @@ TEST_F(ExportIcalEssai, TextesEchappesEtLignesPliees)
     const QStringList textes = Flux(*e, {Martin});
     ASSERT_EQ(textes.size(), 1);
     const QByteArray texte = textes.at(0).toUtf8();
-    EXPECT_EQ(test::ErreursIcal(texte), QStringList());
+    EXPECT_EQ(test::ErreursIcal(texte).join(u'\n').toStdString(), "");
     const QString deplie = QString::fromUtf8(texte).replace(QStringLiteral("\r\n "), QString());
     EXPECT_TRUE(deplie.contains(QStringLiteral("SUMMARY;LANGUAGE=fr:Terminale S\\; spécialité\\, mathématiques approfondies\r\n")))
         << deplie.toStdString();
@@ -328,7 +328,7 @@ TEST_F(ExportIcalEssai, UnEvenementParCoursEtParSemaine)
     ASSERT_TRUE(e->GenererICALTableauRessource({Classe}, TypeOptionsFiltreCours(BitEnsembleImp(impAvecPartiePourClasse)),
                                                false, true));
     const QByteArray texte = Lire(QDir(FDossier.path()).filePath(e->NomFichierGenere(Classe, QStringLiteral(" "))));
-    EXPECT_EQ(test::ErreursIcal(texte), QStringList());
+    EXPECT_EQ(test::ErreursIcal(texte).join(u'\n').toStdString(), "");
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(commun)).size(), 4);
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(aPoser)).size(), 0);
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(horsPeriode)).size(), 0);
@@ -353,7 +353,7 @@ TEST_F(ExportIcalEssai, EleveLimiteASonSejour)
     const QStringList fichiers = Fichiers();
     ASSERT_EQ(fichiers.size(), 1);
     const QByteArray texte = Lire(QDir(FDossier.path()).filePath(fichiers.at(0)));
-    EXPECT_EQ(test::ErreursIcal(texte), QStringList());
+    EXPECT_EQ(test::ErreursIcal(texte).join(u'\n').toStdString(), "");
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(lundi)).size(), 1);
     EXPECT_EQ(Lignes(texte, QStringLiteral("UID:%1-").arg(vendredi)).size(), 0);
     EXPECT_EQ(Lignes(texte, QStringLiteral("DTSTART:")), QStringList({"DTSTART:20260831T080000"}));
@@ -368,8 +368,8 @@ TEST_F(ExportIcalEssai, NomsDeFichiers)
     r.Identifiant = QStringLiteral("id<7>/a:b?c");
     F.Base->XiRessource()->ModifierArticle(Durand, r);
     auto e = Export(DomainePlein, false);
-    const QString cleDurand = TCleUnique::StrRessource(Durand, QStringLiteral(" "));
-    const QString cleMartin = TCleUnique::StrRessource(Martin, QStringLiteral(" "));
+    const QString cleDurand = TCleUnique::StrRessource(Durand, QStringLiteral(" ")).trimmed();
+    const QString cleMartin = TCleUnique::StrRessource(Martin, QStringLiteral(" ")).trimmed();
     ASSERT_FALSE(cleMartin.isEmpty());
     const struct
     {
@@ -411,7 +411,7 @@ TEST_F(ExportIcalEssai, CalendriersEnMemoire)
     const QStringList vide = Flux(*e, {Martin}, &avecCours);
     EXPECT_FALSE(avecCours);
     ASSERT_EQ(vide.size(), 1);
-    EXPECT_EQ(test::ErreursIcal(vide.at(0).toUtf8()), QStringList());
+    EXPECT_EQ(test::ErreursIcal(vide.at(0).toUtf8()).join(u'\n').toStdString(), "");
 }
 
 // An empty calendar is not written when asked so, the holidays not counting as courses; a

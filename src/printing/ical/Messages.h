@@ -32,6 +32,9 @@ ORV_RESOURCESTRING(ExportIcal_RS_EcritureImpossible, 63708, "Le fichier \"%1\" n
 ORV_RESOURCESTRING(ExportIcal_RS_DossierImpossible, 63709,
                    "Le dossier \"%1\" n'existe pas et n'a pas pu être créé.")
 
+// The summary of a course event that has neither subject nor names to show.
+ORV_RESOURCESTRING(ExportIcal_RS_CoursSansIntitule, 63710, "Cours")
+
 void DeclarerResourceStringsExportIcal();
 
 } // namespace orv
