@@ -9,6 +9,7 @@
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "business/ressources/RessourceRegles.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "data/base/NetBaseTrans.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -16,6 +17,8 @@
 #include "timetable/parametres/ParametresParametresTaches.h"
 
 #include <QDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +33,14 @@ TEST(CalendriersIcalBaseOuverte, EnseignantsExportesALaFermeture)
     QStringList apresEnregistrement, apresFermeture, fichiersApresEnregistrement;
     bool enregistree = false, fermee = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        test::TJournauxInstallesEssai journaux;
         test::TTraductionsEssai traductions;
         ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupConstSuccesOperation"), QStringLiteral("Opération réussie")},
                                          {QStringLiteral("SupConstEchecOperation"), QStringLiteral("Échec")}}));
+        // The program's journals step aside for the recorder while the base is saved and closed.
+        const IPtr<IJournauxEvenements> journauxProgramme = DonnerExtension<IJournauxEvenements>();
+        TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
+        std::optional<test::TJournauxInstallesEssai> enregistreur(std::in_place);
+        test::TJournauxInstallesEssai& journaux = *enregistreur;
         TParametresExportAutoICAL& p = ABase.ParametresTaches()->FExportAutoICAL[0];
         p.Actif = true;
         p.Frequence = TypeFrequenceImportExport::FE_Fermeture;
@@ -48,6 +55,10 @@ TEST(CalendriersIcalBaseOuverte, EnseignantsExportesALaFermeture)
         fichiersApresEnregistrement = QDir(dossier).entryList(QDir::Files);
         fermee = FermerBaseAvecConfirmation(true);
         apresFermeture = journaux->Traces.filter(QStringLiteral("ical"), Qt::CaseInsensitive);
+        enregistreur.reset();
+        if (journauxProgramme)
+            TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID,
+                                                               IPtr<IInterface>(journauxProgramme.get()));
     });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(programme.BaseOuverte);
