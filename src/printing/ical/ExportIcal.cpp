@@ -162,6 +162,7 @@ bool TExportIcalOV::EcrireCalendriers(const std::vector<uint32_t>& ANumeros, con
 {
     if (!QDir().mkpath(FRepertoire))
         return false;
+    OublierRepetitions();
     const uint32_t premier = FEstEleve ? 0 : (AEntrees.empty() ? 0 : AEntrees.front().NumeroRessourcePrincipale);
     TGardeProgression progression(FProgression, TitreProgressionExportIcal(FEstEleve, premier),
                                   uint32_t(FEstEleve ? ANumeros.size() : AEntrees.size()));
@@ -207,6 +208,7 @@ bool TExportIcalOV::GenererFluxICAL(const std::vector<uint32_t>& AListeAExporter
         DeterminerRessourcesParGrille(AListeAExporter, AFiltreCours, false, grilles);
     std::set<QString> flux;
     FNombreEvenementsTotal = 0;
+    OublierRepetitions();
     ParcourirCalendriers(AListeAExporter, EnCalendriers(grilles), [this, &flux](const TypeCalendrier& ACalendrier) {
         // Each calendar starts afresh: a resource asked twice gets its courses both times, so that
         // the two texts are one.
@@ -216,6 +218,13 @@ bool TExportIcalOV::GenererFluxICAL(const std::vector<uint32_t>& AListeAExporter
     FTableXiCours.clear();
     ATabFlux = QStringList(flux.begin(), flux.end());
     return !FIgnorerCalendrierVide || FNombreEvenementsTotal > 0;
+}
+
+void TExportIcalOV::OublierRepetitions()
+{
+    // The base or the zone may have changed since the last call.
+    FContenus.clear();
+    FHeuresUtc.clear();
 }
 
 void TExportIcalOV::InitialiserTableCours()
@@ -301,6 +310,8 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
 {
     FNumeroRessourcePrincipale = ANumeroRessourcePrincipale;
     FNombreEvenementsCalendrier = 0;
+    FCleCalendrier = CleRessource(ANumeroRessourcePrincipale, QStringLiteral(" "));
+    FHorodatage = DateHeureUtcIcal(Maintenant());
     FSourceCalendrier = std::make_unique<TLignesIcal>();
     // The lines exist only while this calendar is built, whatever way it ends.
     struct TFin
@@ -320,7 +331,7 @@ QByteArray TExportIcalOV::GenererCalendrier(uint32_t ANumeroRessourcePrincipale,
     l.Ajouter(QStringLiteral("X-CALSTART:") + DateHeureUtcIcal(VersUtcSouple(premier.PartieDate())));
     l.Ajouter(QStringLiteral("X-CALEND:") + DateHeureUtcIcal(VersUtcSouple(dernier.PartieDate())));
 
-    QString nom = QStringLiteral("ORV - ") + CleRessource(ANumeroRessourcePrincipale, QStringLiteral(" "));
+    QString nom = QStringLiteral("ORV - ") + FCleCalendrier;
     if (FEstEleve && !ARessources.empty()) {
         QStringList cles;
         for (const uint32_t r : ARessources)

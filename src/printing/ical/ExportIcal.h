@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -149,6 +150,7 @@ private:
                               const std::function<void(const TypeCalendrier&)>& AAction);
     bool EcrireCalendriers(const std::vector<uint32_t>& ANumeros, const std::vector<TypeCalendrier>& AEntrees);
     void InitialiserTableCours();
+    void OublierRepetitions();
     void EcrireFichierICAL(uint32_t ANumeroRessourcePrincipale, const std::vector<uint32_t>& ARessources);
     QByteArray GenererCalendrier(uint32_t ANumeroRessourcePrincipale, const std::vector<uint32_t>& ARessources);
     void AjouterEvenements(const std::vector<uint32_t>& ARessources);
@@ -157,8 +159,8 @@ private:
     void AjouterEvenementFerie(uint32_t ANumeroFerie, TDateTime ADebutFerie, TDateTime AFinFerie);
     bool CoursDejaExporte(uint32_t ANumeroCours, uint32_t ASemaine);
     // The start or end of the course on its date, as written in DTSTART and DTEND.
-    QString HeureCours(TDateTime ADate, const QString& ALibelleHeure) const;
-    QString HeureLocaleEnUtc(TDateTime ALocal) const;
+    QString HeureCours(TDateTime ADate, const QString& ALibelleHeure);
+    QString HeureLocaleEnUtc(TDateTime ALocal);
     TDateTime PremierJourExporte() const;
     TDateTime DernierJourExporte() const;
 
@@ -172,6 +174,15 @@ private:
     // Course events written in the calendar being built, and in the whole call.
     uint32_t FNombreEvenementsCalendrier = 0;
     uint32_t FNombreEvenementsTotal = 0;
+    // Computed once a calendar, as every event repeats them: the unique key of its resource and
+    // the stamp.
+    QString FCleCalendrier;
+    QString FHorodatage;
+    // What repeats from week to week, kept for the export: the content lines of a course as
+    // found through a resource for a calendar with the same relations of the course in force
+    // (key: course, resource found, calendar, those relations), and the UTC text of a local time.
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t, std::vector<uint32_t>>, QStringList> FContenus;
+    std::map<double, QString> FHeuresUtc;
 };
 
 } // namespace orv

@@ -23,6 +23,7 @@
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 
 namespace orv {
 
@@ -75,12 +77,18 @@ QStringList NomsRessourcesDuCours(TypeGenreRessource AGenre, const TypeDomaine& 
 
 } // namespace
 
-QString TExportIcalOV::HeureLocaleEnUtc(TDateTime ALocal) const
+QString TExportIcalOV::HeureLocaleEnUtc(TDateTime ALocal)
 {
-    return DateHeureUtcIcal(TMethodesFuseauHoraire::TempsEnTempsUtc(FFuseauHoraire, ALocal));
+    // The same slots come back in every calendar: the zone is asked once for each.
+    const auto trouve = FHeuresUtc.find(ALocal.Valeur());
+    if (trouve != FHeuresUtc.end())
+        return trouve->second;
+    const QString r = DateHeureUtcIcal(TMethodesFuseauHoraire::TempsEnTempsUtc(FFuseauHoraire, ALocal));
+    FHeuresUtc.emplace(ALocal.Valeur(), r);
+    return r;
 }
 
-QString TExportIcalOV::HeureCours(TDateTime ADate, const QString& ALibelleHeure) const
+QString TExportIcalOV::HeureCours(TDateTime ADate, const QString& ALibelleHeure)
 {
     int32_t minutes = 0;
     if (!LireLibelleHeureIcal(ALibelleHeure, minutes))
@@ -129,14 +137,14 @@ void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemai
     TLignesIcal& l = *FSourceCalendrier;
     l.Ajouter(QStringLiteral("BEGIN:VEVENT"));
     l.Ajouter(QStringLiteral("CATEGORIES:ORVANEL"));
-    l.Ajouter(QStringLiteral("DTSTAMP:") + DateHeureUtcIcal(Maintenant()));
+    l.Ajouter(QStringLiteral("DTSTAMP:") + FHorodatage);
     // A course never stamped (date 0) has no modification to tell.
     if (cours.DateModif.Valeur() > 0)
         l.Ajouter(QStringLiteral("LAST-MODIFIED:") + DateHeureUtcIcal(VersUtcSouple(cours.DateModif)));
     l.Ajouter(QStringLiteral("UID:") +
               EchapperTexteIcal(QStringLiteral("%1-%2-%3@orvanel")
                                     .arg(ANumeroCours)
-                                    .arg(CleRessource(FNumeroRessourcePrincipale, QStringLiteral(" ")))
+                                    .arg(FCleCalendrier)
                                     .arg(ASemaine)));
     l.Ajouter(QStringLiteral("DTSTART:") + debut);
     l.Ajouter(QStringLiteral("DTEND:") + fin);
@@ -155,6 +163,26 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     semaines = semaines & cours.DomaineCours & DomainePlein;
     if (!FEstEleve)
         semaines = semaines & DomaineRessourceDansCours(FNumeroRessourcePrincipale, ANumeroCours, false, false, true);
+
+    // The texts change only with the relations of the course in force that week: computed once
+    // for each set of them. A student's subject follows his stays, week by week: not kept.
+    std::tuple<uint32_t, uint32_t, uint32_t, std::vector<uint32_t>> cle{ANumeroCours, ARessourceTrouvee,
+                                                                         FNumeroRessourcePrincipale, {}};
+    if (!FEstEleve) {
+        if (!semaines.EstVide())
+            ParcourirRessourcesDuCoursCourant(
+                [&cle](void*) {
+                    std::get<3>(cle).push_back(BaseOVCourante().XiRelationCours()->_Courant()->Numero());
+                    return false;
+                },
+                nullptr, true, semaines, false);
+        const auto trouve = FContenus.find(cle);
+        if (trouve != FContenus.end()) {
+            for (const QString& ligne : trouve->second)
+                FSourceCalendrier->Ajouter(ligne);
+            return;
+        }
+    }
 
     using G = TypeGenreRessource;
     const TypeParametresAffichage params = GetParamAffichage();
@@ -193,7 +221,7 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
 
     const QString virgule = QStringLiteral(", ");
     const QString langue = ParametreLangue();
-    TLignesIcal& l = *FSourceCalendrier;
+    QStringList lignes;
 
     // Summary: what the calendar's owner does not know already.
     QString resume;
@@ -214,12 +242,12 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
     // A published event has a summary: a course without subject nor names still says what it is.
     if (resume.trimmed().isEmpty())
         resume = LoadResString(ExportIcal_RS_CoursSansIntitule);
-    l.Ajouter(QStringLiteral("SUMMARY") + langue + QLatin1Char(':') + EchapperTexteIcal(resume));
+    lignes.append(QStringLiteral("SUMMARY") + langue + QLatin1Char(':') + EchapperTexteIcal(resume));
 
     if (rendu.Salle.Actif) {
         const QString lieu = JoindreNonVides({salles.join(virgule), sites.join(virgule)}, QStringLiteral(" - "));
         if (!lieu.trimmed().isEmpty())
-            l.Ajouter(QStringLiteral("LOCATION") + langue + QLatin1Char(':') + EchapperTexteIcal(lieu));
+            lignes.append(QStringLiteral("LOCATION") + langue + QLatin1Char(':') + EchapperTexteIcal(lieu));
     }
 
     // Description: one line per content, in the order the user chose.
@@ -273,8 +301,13 @@ void TExportIcalOV::AjouterContenuCours(uint32_t ANumeroCours, uint32_t ASemaine
         }
     }
     if (!description.trimmed().isEmpty())
-        l.Ajouter(QStringLiteral("DESCRIPTION") + langue + QLatin1Char(':') + EchapperTexteIcal(description));
+        lignes.append(QStringLiteral("DESCRIPTION") + langue + QLatin1Char(':') + EchapperTexteIcal(description));
+    for (const QString& ligne : lignes)
+        FSourceCalendrier->Ajouter(ligne);
+    if (!FEstEleve)
+        FContenus.emplace(std::move(cle), std::move(lignes));
 }
+
 
 void TExportIcalOV::AjouterEvenementFerie(uint32_t, TDateTime ADebutFerie, TDateTime AFinFerie)
 {
@@ -289,7 +322,7 @@ void TExportIcalOV::AjouterEvenementFerie(uint32_t, TDateTime ADebutFerie, TDate
     TLignesIcal& l = *FSourceCalendrier;
     l.Ajouter(QStringLiteral("BEGIN:VEVENT"));
     l.Ajouter(QStringLiteral("CATEGORIES:ORVANEL"));
-    l.Ajouter(QStringLiteral("DTSTAMP:") + DateHeureUtcIcal(Maintenant()));
+    l.Ajouter(QStringLiteral("DTSTAMP:") + FHorodatage);
     l.Ajouter(QStringLiteral("UID:ferie-") + DateIcal(debutFerie) + QStringLiteral("@orvanel"));
     l.Ajouter(QStringLiteral("DTSTART;VALUE=DATE:") + DateIcal(debut));
     l.Ajouter(QStringLiteral("DTEND;VALUE=DATE:") + DateIcal(TDateTime(fin.Valeur() + 1.0)));
