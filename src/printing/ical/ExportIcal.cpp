@@ -225,6 +225,7 @@ void TExportIcalOV::OublierRepetitions()
     // The base or the zone may have changed since the last call.
     FContenus.clear();
     FHeuresUtc.clear();
+    FModificationsUtc.clear();
 }
 
 void TExportIcalOV::InitialiserTableCours()

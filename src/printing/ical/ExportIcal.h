@@ -183,6 +183,7 @@ private:
     // (key: course, resource found, calendar, those relations), and the UTC text of a local time.
     std::map<std::tuple<uint32_t, uint32_t, uint32_t, std::vector<uint32_t>>, QStringList> FContenus;
     std::map<double, QString> FHeuresUtc;
+    std::map<double, QString> FModificationsUtc;
 };
 
 } // namespace orv

@@ -139,8 +139,14 @@ void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemai
     l.Ajouter(QStringLiteral("CATEGORIES:ORVANEL"));
     l.Ajouter(QStringLiteral("DTSTAMP:") + FHorodatage);
     // A course never stamped (date 0) has no modification to tell.
-    if (cours.DateModif.Valeur() > 0)
-        l.Ajouter(QStringLiteral("LAST-MODIFIED:") + DateHeureUtcIcal(VersUtcSouple(cours.DateModif)));
+    if (cours.DateModif.Valeur() > 0) {
+        auto modification = FModificationsUtc.find(cours.DateModif.Valeur());
+        if (modification == FModificationsUtc.end())
+            modification = FModificationsUtc
+                               .emplace(cours.DateModif.Valeur(), DateHeureUtcIcal(VersUtcSouple(cours.DateModif)))
+                               .first;
+        l.Ajouter(QStringLiteral("LAST-MODIFIED:") + modification->second);
+    }
     l.Ajouter(QStringLiteral("UID:") +
               EchapperTexteIcal(QStringLiteral("%1-%2-%3@orvanel")
                                     .arg(ANumeroCours)
