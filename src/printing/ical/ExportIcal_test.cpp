@@ -18,6 +18,7 @@
 #include "data/xi/XiCourant.h"
 #include "domain/cours/Cours.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -132,11 +133,12 @@ protected:
         return e;
     }
 
-    // The calendar texts of the resources, in memory.
+    // The calendar texts of the resources, in memory; a class's calendar holds its own courses.
     QStringList Flux(TExportIcalOV& AExport, const std::vector<uint32_t>& ARessources, bool* AAvecCours = nullptr)
     {
         QStringList textes;
-        const bool r = AExport.GenererFluxICAL(Rangs(ARessources), 0, textes);
+        const bool r = AExport.GenererFluxICAL(Rangs(ARessources),
+                                               TypeOptionsFiltreCours(BitEnsembleImp(impAvecClassePourClasse)), textes);
         if (AAvecCours)
             *AAvecCours = r;
         return textes;
@@ -445,6 +447,42 @@ TEST_F(ExportIcalEssai, ListeDesSourcesDuRapport)
     ASSERT_TRUE(e->GenererICAL(TListeExportIcalOV(Rangs({Durand})), 0, false, true));
     ASSERT_EQ(Fichiers(), QStringList({e->NomFichierGenere(Durand, QStringLiteral(" "))}));
     EXPECT_EQ(Lire(QDir(FDossier.path()).filePath(Fichiers().at(0))).toStdString(), Flux(*e, {Durand}).value(0).toStdString());
+}
+
+// The summary tells what the calendar's owner does not know: a teacher sees the classes, a room
+// the teachers, a class the subject; the course type follows when asked.
+TEST_F(ExportIcalEssai, ResumeSelonLeCalendrier)
+{
+    const uint32_t c = Cours(0, 0, 2, test::TBaseEssaiVide::SemainesDe({2}), {Durand, Classe, Salle});
+    TypeTypologieCours tp;
+    F.Base->XiTypologieCours()->InitialiserArticle(tp);
+    tp.Nom = QStringLiteral("TP");
+    const uint32_t typologie = F.Base->XiTypologieCours()->CreerCS(tp);
+    TypeCours cours = F.Base->XiCours()->Get(c);
+    cours.NumeroTypologie = typologie;
+    F.Base->XiCours()->ModifierArticle(c, cours);
+
+    const QString classe = QStringLiteral("Terminale S\\; spécialité\\, mathématiques approfondies");
+    const struct
+    {
+        uint32_t Ressource;
+        bool AvecTypologie;
+        QString Resume;
+    } cas[] = {
+        {Durand, false, classe},
+        {Salle, false, QStringLiteral("Durand")},
+        {Classe, false, QStringLiteral("Mathématiques")},
+        {Durand, true, classe + QStringLiteral(" - TP")},
+        {Classe, true, QStringLiteral("Mathématiques - TP")},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.Resume.toStdString());
+        Rendu.Typologie.Actif = k.AvecTypologie;
+        auto e = Export(test::TBaseEssaiVide::Semaines(1, 4), false);
+        const QString texte = Flux(*e, {k.Ressource}).value(0).replace(QStringLiteral("\r\n "), QString());
+        EXPECT_EQ(Lignes(texte.toUtf8(), QStringLiteral("SUMMARY")),
+                  QStringList({QStringLiteral("SUMMARY;LANGUAGE=fr:") + k.Resume}));
+    }
 }
 
 } // namespace orv
