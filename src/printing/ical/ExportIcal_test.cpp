@@ -485,4 +485,26 @@ TEST_F(ExportIcalEssai, ResumeSelonLeCalendrier)
     }
 }
 
+// The description follows the order of the contents the user chose, each active content on its
+// line with its label, plural for several names.
+TEST_F(ExportIcalEssai, DescriptionDansLOrdreChoisi)
+{
+    Cours(0, 0, 2, test::TBaseEssaiVide::SemainesDe({2}), {Durand, Martin, Classe, Salle});
+    const auto description = [this](uint32_t ARessource) {
+        auto e = Export(test::TBaseEssaiVide::Semaines(1, 4), false);
+        const QString texte = Flux(*e, {ARessource}).value(0).replace(QStringLiteral("\r\n "), QString());
+        return Lignes(texte.toUtf8(), QStringLiteral("DESCRIPTION")).value(0);
+    };
+    const QString classe = QStringLiteral("Terminale S\\; spécialité\\, mathématiques approfondies");
+    EXPECT_EQ(description(Durand), QStringLiteral("DESCRIPTION;LANGUAGE=fr:Matière : Mathématiques\\nEnseignants : "
+                                                  "Durand\\, Martin\\nPromotion : ") +
+                                       classe + QStringLiteral("\\n"));
+    // Teachers first, then the subject; the class no longer shown.
+    Rendu.OrdreContenu.SetElement(1, int32_t(TypeContenu::impContenuEnseignant));
+    Rendu.OrdreContenu.SetElement(2, int32_t(TypeContenu::impContenuMatiere));
+    Rendu.Diplome.Actif = false;
+    EXPECT_EQ(description(Salle), QStringLiteral("DESCRIPTION;LANGUAGE=fr:Enseignants : Durand\\, Martin\\nMatière : "
+                                                 "Mathématiques\\n"));
+}
+
 } // namespace orv
