@@ -39,6 +39,7 @@
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
 #include "app/fichiers/DialoguesFichiers.h"
+#include "app/demarrage/ExportateurCalendriersIcal.h"
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "app/fichiers/FermetureBase.h"
 #include "app/fichiers/FicheParametresAutorisations.h"
@@ -165,6 +166,7 @@ void TApplicationRiredivod::CompleterEnvironnement()
         fichiers.ParametrerCreation = &ParametrerCreationParDialogue;
     if (!fichiers.Exports) {
         FExportsAutomatiques = std::make_unique<TExportsAutomatiques>();
+        FExportsAutomatiques->Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
         fichiers.Exports = FExportsAutomatiques.get();
     }
     if (!fichiers.SauvegardeSansQuestion)

@@ -12,6 +12,7 @@
 #include "display/parametres/Module.h"
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
+#include "printing/ical/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -64,6 +65,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_principal();
     InitialiserModule_display_parametres();
     InitialiserModule_display_parcours();
+    // The automatic iCalendar export registered at start-up: its texts.
+    InitialiserModule_printing_ical();
 }
 
 } // namespace orv

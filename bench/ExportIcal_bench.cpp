@@ -1,0 +1,134 @@
+// The iCalendar export of every teacher's timetable on generated bases (test::TBaseEssaiGeneree,
+// seed 1) of 40 and 400 teachers (about 800 and 8,000 courses over the year, the whole year
+// exported, times in UTC for the Paris zone):
+//   Memoire: the calendars as texts (GenererFluxICAL over the teachers' list rows);
+//   Fichiers: one ".ics" file per teacher in a temporary folder (GenererICALTableauRessource).
+// "par_enseignant" is the time of one teacher's calendar: it should stay flat from 40 to 400
+// teachers (x1.3 at most), each calendar walking only its own teacher's courses; the 400
+// teachers' files are written at every save when the automatic export is on, so they should
+// take under 2 s.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_export_ical.
+
+#include "printing/ical/ExportIcal.h"
+#include "printing/ical/Module.h"
+
+#include "printing/aides/RenduCoursOV.h"
+
+#include "business/relations/Module.h"
+#include "business/services/Module.h"
+#include "business/testing/GenerateurBaseEssai.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/tables/RelationRessources.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+namespace {
+
+using namespace orv;
+
+// 2/7 of the relations are courses, one teacher per 20 courses.
+uint32_t RelationsPourEnseignants(int64_t AEnseignants)
+{
+    return uint32_t(AEnseignants) * 20 * 7 / 2;
+}
+
+test::TBaseEssaiGeneree& BaseBanc(int64_t AEnseignants)
+{
+    test::TBaseEssaiGeneree& g = test::BaseGenereeUnique(RelationsPourEnseignants(AEnseignants));
+    g.Base->LibelleHeure()->RemplirLibelleHeures(0, QStringLiteral("8h00"));
+    return g;
+}
+
+// The ranks of the teachers' own rows in the relation table's order.
+std::vector<uint32_t> RangsEnseignants(TBaseXiOV& ABase)
+{
+    TXiRelationRessources& relations = *ABase.XiRelationRessources();
+    TIndexXi* ordre = relations.FIndexParGenre1Ressource1Genre2EtRessource2;
+    std::vector<uint32_t> r;
+    for (uint32_t rang = 1; relations._Courant()->AccederParRang(ordre, rang); ++rang) {
+        const TypeRelationRessources& rel = relations._Courant()->Contenu;
+        if (rel.GenreRessource1 == TypeGenreRessource::Professeur && rel.NumeroRessource1 == rel.NumeroRessource2)
+            r.push_back(rang);
+    }
+    relations._Courant()->AccederAuPremier(ordre);
+    return r;
+}
+
+std::unique_ptr<TExportIcalOV> ExportBanc(const TRenduCoursOV& ARendu, const QString& ADossier)
+{
+    auto e = std::make_unique<TExportIcalOV>(DomainePlein, &ARendu, ADossier, false, true, false, false);
+    e->SetFuseauHoraire("Europe/Paris");
+    e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
+    return e;
+}
+
+void Compteurs(benchmark::State& AState, size_t AEnseignants, qint64 AOctets)
+{
+    AState.counters["enseignants"] = double(AEnseignants);
+    AState.counters["octets"] = double(AOctets);
+    AState.counters["par_enseignant"] = benchmark::Counter(
+        double(AEnseignants), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Memoire(benchmark::State& AState)
+{
+    test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
+    const std::vector<uint32_t> rangs = RangsEnseignants(*g.Base);
+    TRenduCoursOV rendu;
+    auto e = ExportBanc(rendu, QString());
+    QStringList textes;
+    for (auto _ : AState) {
+        e->GenererFluxICAL(rangs, 0, textes);
+        benchmark::DoNotOptimize(textes.size());
+    }
+    qint64 octets = 0;
+    for (const QString& t : textes)
+        octets += t.toUtf8().size();
+    Compteurs(AState, rangs.size(), octets);
+}
+
+void BM_Fichiers(benchmark::State& AState)
+{
+    test::TBaseEssaiGeneree& g = BaseBanc(AState.range(0));
+    QTemporaryDir dossier;
+    TRenduCoursOV rendu;
+    auto e = ExportBanc(rendu, dossier.path());
+    for (auto _ : AState) {
+        if (!e->GenererICALTableauRessource(g.Professeurs, 0, false, true))
+            AState.SkipWithError("dossier temporaire refusé");
+    }
+    qint64 octets = 0;
+    for (const QFileInfo& f : QDir(dossier.path()).entryInfoList(QDir::Files))
+        octets += f.size();
+    Compteurs(AState, g.Professeurs.size(), octets);
+}
+
+// Every case of the small base first, then the large one: each size is generated once.
+BENCHMARK(BM_Memoire)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fichiers)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memoire)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fichiers)->Arg(400)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    orv::bench::PlateformeHorsEcran();
+    QGuiApplication app(argc, argv);
+    orv::InitialiserModule_business_relations();
+    orv::InitialiserModule_business_services();
+    orv::InitialiserModule_printing_ical();
+    return orv::bench::ExecuterBancs(argc, argv);
+}

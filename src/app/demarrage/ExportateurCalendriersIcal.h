@@ -1,0 +1,16 @@
+#pragma once
+// The program's automatic iCalendar export: registered with the automatic exports, it rewrites
+// the calendars each kind of timetable asks for in the open base's settings when the base is
+// saved or closed.
+//
+//   exports.Enregistrer(TypeExportAutomatique::CalendriersIcal, CreerExportateurCalendriersIcal());
+
+#include <memory>
+
+namespace orv {
+
+struct IExportateurAutomatique;
+
+std::unique_ptr<IExportateurAutomatique> CreerExportateurCalendriersIcal();
+
+} // namespace orv
