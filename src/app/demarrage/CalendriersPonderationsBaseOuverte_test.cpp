@@ -1,8 +1,10 @@
 // The calendars and weightings pages in the program, on a copy of the reference base with the
 // guest connected: both pages are registered for real; through the program's world (the right to
-// edit calendars and the profile's administration granted to the page alone), a calendar typed in
-// the creation row is made, one of its periods changed and made the default one; a weighting of
-// 3/2 is made from the weightings page's creation row; the base opened again reads both back.
+// edit calendars granted to the page), a calendar typed in the creation row is made and one of its
+// periods changed; the guest, who administers no profile, is told the service's refusal when he
+// makes it the default one, which it becomes once the profile's administration is granted; a
+// weighting of 3/2 is made from the weightings page's creation row; the base opened again reads
+// them back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -14,10 +16,12 @@
 #include "domain/matieres/Ponderation.h"
 #include "domain/referentiel/Calendrier.h"
 #include "presentation/ponderations/Ponderations.h"
+#include "screens/parametres/calendriers/AffichageListeCalendrier.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/parametres/ponderations/FicheParametresListePonderations.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <QWidget>
@@ -41,6 +45,7 @@ public:
     using TMondeCalendriersProgramme::TMondeCalendriersProgramme;
     bool Consultation() override { return false; }
     bool EditionCalendrierAutorisee() override { return true; }
+    // The page lets the click through; the service decides.
     bool AdministrateurProfilServeur() override { return true; }
     void Message(const QString& AMessage) override { Messages << AMessage; }
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
@@ -84,8 +89,8 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    bool calendriersEnregistres = false, ponderationsEnregistrees = false;
-    QStringList messagesPage;
+    bool calendriersEnregistres = false, ponderationsEnregistrees = false, ponderationAvant = true;
+    QStringList messagesPage, messagesAdministre;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(900, 600);
@@ -109,9 +114,22 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
             // Period 2 is the fourth editor.
             page->DefinirDomaineEditeur(4, test::Intervalle(5, 9));
             page->DomainesCalendrierSurPostModification(4);
-            const int32_t ligne = int32_t(page->TableAffichage().RangDuNumero(cree)) + page->ListeCalendrier()->FixedRows() - 1;
+            const int32_t ligne =
+                int32_t(page->TableAffichage().RangDuNumero(cree)) + page->ListeCalendrier()->FixedRows() - 1;
             EditerCelluleCalendrierEssai(*page->ListeCalendrier(), QStringLiteral("Defaut"), ligne);
             messagesPage = monde.Messages;
+            monde.Messages.clear();
+            // The profile's administration granted to the service, the program's rights put back after.
+            const IPtr<IDroitsBaseUtilisateurs> droitsProgramme = DonnerDroitsBaseUtilisateurs();
+            {
+                test::TDroitsUtilisateursEssai droits;
+                droits->ConnecteAdministrateur = true;
+                EditerCelluleCalendrierEssai(*page->ListeCalendrier(), QStringLiteral("Defaut"), ligne);
+            }
+            if (droitsProgramme)
+                TSingletonDictionnaireExtensions::AjouterExtension(IDroitsBaseUtilisateurs::IID,
+                                                                   IPtr<IInterface>(droitsProgramme.get()));
+            messagesAdministre = monde.Messages;
         }
         {
             TSaisieTroisDemis saisie;
@@ -120,8 +138,17 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
                 QString::fromLatin1(TFicheParametresListePonderations::NomClasse), &ecran));
             auto* page = dynamic_cast<TFicheParametresListePonderations*>(cadre.get());
             ponderationsEnregistrees = page != nullptr;
-            if (page)
-                EditerCelluleCalendrierEssai(*page->ListePonderations(), QStringLiteral("1"), page->ListePonderations()->FixedRows() - 1);
+            ASSERT_NE(page, nullptr);
+            // The reference base's own 3/2, which nothing uses, is deleted from the page first.
+            const uint32_t existante = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000);
+            if (existante != 0) {
+                page->ListePonderations()->AjouterSelection(
+                    ABase.XiPonderation()->FIndexParPONParValeur->RangDuNumero(existante));
+                page->ListePonderationsSurSuppression();
+            }
+            ponderationAvant = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000) != 0;
+            EditerCelluleCalendrierEssai(*page->ListePonderations(), QStringLiteral("1"),
+                                         page->ListePonderations()->FixedRows() - 1);
             DefinirDialogueSaisiePonderation(nullptr);
         }
     });
@@ -129,7 +156,9 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(calendriersEnregistres) << "the calendars page shows the placeholder";
     EXPECT_TRUE(ponderationsEnregistrees) << "the weightings page shows the placeholder";
-    EXPECT_TRUE(messagesPage.isEmpty()) << messagesPage.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(ponderationAvant) << "the reference base's 3/2 was not deleted";
+    EXPECT_EQ(messagesPage, QStringList{QStringLiteral("Droits insuffisants")}) << "the service's reason";
+    EXPECT_TRUE(messagesAdministre.isEmpty()) << messagesAdministre.join(QLatin1Char('|')).toStdString();
 
     // The base opened again reads them back.
     bool calendrierRelu = false, periodeRelue = false, parDefaut = false, ponderationRelue = false;
