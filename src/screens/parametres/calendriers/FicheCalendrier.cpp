@@ -17,6 +17,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/NomCopie.h"
 #include "domain/temps/ParametresTemps.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -50,6 +51,7 @@ constexpr int32_t CouleurFondMoisCalendrier = 8454143;
 constexpr int32_t TaillePoliceMoisCalendrier = 12;
 constexpr uint32_t LongueurLibellePeriode = 12;
 constexpr int32_t NombreMaxEssaisCopie = 100;
+constexpr int HauteurTraitPeriodes = 1;
 
 TFicheCalendrier*& PageVivante()
 {
@@ -140,6 +142,10 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
     FPanelCalendrier->setObjectName(QStringLiteral("PanelCalendrier"));
     FDomainesCalendrier = std::make_unique<TSXSkinObjetDomaine>(FPanelCalendrier).release(); // owned by its panel
     FDomainesCalendrier->setObjectName(QStringLiteral("DomainesCalendrier"));
+    // The program's week colours and edit picture first: they set the panel's fonts, which the
+    // page then makes its own.
+    AppliquerCouleursObjetDomaine(NombrePeriodesCalendrier, *FDomainesCalendrier, HauteurTraitPeriodes,
+                                  CouleurDomaineRessource, false, ImageDomaineRessource);
     FDomainesCalendrier->SetNombreDomaines(NombrePeriodesCalendrier);
     FDomainesCalendrier->SetOptionDomaine(TypeOptionDomaine::OdDefinition);
     FDomainesCalendrier->SetAfficherTotal(true);
