@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/EcranPrincipal.h"
@@ -26,7 +27,9 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
+#include <QBitmap>
 #include <QGroupBox>
+#include <QIcon>
 #include <QMenu>
 
 #include <algorithm>
@@ -85,6 +88,16 @@ bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur)
 }
 
 } // namespace
+
+struct TFicheCalendrier::TImagesCommandes
+{
+    std::vector<QIcon> Images;
+    const QIcon& Image(size_t AIndex) const
+    {
+        static const QIcon aucune;
+        return AIndex < Images.size() ? Images[AIndex] : aucune;
+    }
+};
 
 TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde)
     : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
@@ -196,6 +209,7 @@ TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AM
         FListeCalendrier->AjouterSelection(uint32_t(rang) + 1);
     }
     ListeCalendrierSurSelection();
+    CreerImagesCommandes();
     CreerMenu();
     Disposer();
 }
@@ -473,6 +487,25 @@ void TFicheCalendrier::ListeCalendrierSurSuppression()
 
 // ---- the menu
 
+void TFicheCalendrier::CreerImagesCommandes()
+{
+    // At the size of the eye, fuchsia as the transparent colour; a picture the resources lack
+    // keeps its place.
+    FImagesCommandes = std::make_unique<TImagesCommandes>();
+    const QImage& reference = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+    const QSize taille = reference.isNull() ? QSize(16, 16) : reference.size();
+    for (const char* nom : {"Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif"}) {
+        const QImage& image = DonnerImageDepuisCache(QString::fromLatin1(nom));
+        if (image.isNull()) {
+            FImagesCommandes->Images.emplace_back();
+            continue;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image.scaled(taille));
+        pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 255)));
+        FImagesCommandes->Images.emplace_back(pixmap);
+    }
+}
+
 void TFicheCalendrier::CreerMenu()
 {
     TMenuContextuel* menu = FListeCalendrier->MenuContextuel();
@@ -524,10 +557,16 @@ void TFicheCalendrier::PreparerMenuCalendriers()
         a->setVisible(!vide);
     FActionModifier->setEnabled(!consultation);
     FActionModifierProprio->setEnabled(!consultation);
-    FActionReduction->setEnabled(selectionMasquee || existeMasque || selectionVisibleHorsDefaut);
+    const bool reduction = selectionMasquee || existeMasque || selectionVisibleHorsDefaut;
+    FActionReduction->setEnabled(reduction);
     FActionAfficherSelection->setEnabled(selectionMasquee);
     FActionTousVisibles->setEnabled(existeMasque);
     FActionNePasAfficherSelection->setEnabled(selectionVisibleHorsDefaut);
+    // The open eye, or its inactive form; the barred eye, or its inactive form.
+    FActionReduction->setIcon(FImagesCommandes->Image(reduction ? 0 : 3));
+    FActionAfficherSelection->setIcon(FImagesCommandes->Image(selectionMasquee ? 0 : 3));
+    FActionTousVisibles->setIcon(FImagesCommandes->Image(existeMasque ? 0 : 3));
+    FActionNePasAfficherSelection->setIcon(FImagesCommandes->Image(selectionVisibleHorsDefaut ? 1 : 2));
     FActionSupprimer->setEnabled(!consultation);
 }
 

@@ -101,6 +101,7 @@ protected:
 private:
     void CreerColonnes();
     void CreerMenu();
+    void CreerImagesCommandes();
     void Disposer();
     void ViderDetailCalendrier();
     void AfficherPeriodesParDefaut(const QString& ANomCalendrier);
@@ -118,6 +119,9 @@ private:
     TSXSkinObjetDomaine* FDomainesCalendrier = nullptr;
     TSXbsSkinButton* FBtnDupliquer = nullptr;
     TSXbsSkinButton* FButtonImprimerDetaille = nullptr;
+    // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".
+    struct TImagesCommandes;
+    std::unique_ptr<TImagesCommandes> FImagesCommandes;
     std::unique_ptr<QMenu> FMenuModifier;
     std::unique_ptr<QMenu> FMenuReduction;
     QAction* FActionToutSelectionner = nullptr;

@@ -46,6 +46,8 @@ protected:
                                          {QStringLiteral("EcrCalenPeriodes"), QStringLiteral(": périodes")},
                                          {QStringLiteral("EcrCalenCalendrierVideInterdit"), QStringLiteral("Vide interdit.")},
                                          {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus.")},
+                                         {QStringLiteral("EcrCalenImpressionNonDisponible"),
+                                          QStringLiteral("Pas dans cette version.")},
                                          {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"),
                                           QStringLiteral("Nom déjà pris.")}}));
         Annuel = Calendrier(QStringLiteral("Annuel"), true, {Semaines(1, 52)});
@@ -353,6 +355,19 @@ TEST_F(PageCalendriers, LaSuppressionEtLeCalendrierCourant)
             F.Base->XiCalendrier()->DetruireCS(juillet);
         std::unique_ptr<TFicheCalendrier>(page).reset();
     }
+}
+
+// The detailed print asks the print catalogue for its entry; this version has none and says so.
+TEST_F(PageCalendriers, LImpressionDetailleePasseParLeCatalogue)
+{
+    TFicheCalendrier* page = Creer();
+    Selectionner(*page, {Semestres});
+    EXPECT_FALSE(page->ButtonImprimerDetaille()->isHidden());
+    Monde.Journal.clear();
+    page->ButtonImprimerDetailleClick();
+    EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Imprimer SPECIAL.CALENDRIER"),
+                                          QStringLiteral("Message Pas dans cette version.")}));
+    EXPECT_EQ(TFicheCalendrier::PageCourante(), page) << "the print reads the live page's selection";
 }
 
 } // namespace
