@@ -7,6 +7,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -368,6 +369,30 @@ TEST_F(PageCalendriers, LImpressionDetailleePasseParLeCatalogue)
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Imprimer SPECIAL.CALENDRIER"),
                                           QStringLiteral("Message Pas dans cette version.")}));
     EXPECT_EQ(TFicheCalendrier::PageCourante(), page) << "the print reads the live page's selection";
+}
+
+// In consultation the user changes nothing of the base; his own eye stays his to change.
+TEST_F(PageCalendriers, EnConsultationSeulLOeilChange)
+{
+    Monde.EnConsultation = true;
+    TFicheCalendrier* page = Creer();
+    EXPECT_EQ(page->ListeCalendrier()->FixedRows(), 1);
+    for (int32_t e = 1; e <= 5; ++e)
+        EXPECT_TRUE(page->DomainesCalendrier()->DonnerDomaine(e).MaskDomaine().EstVide()) << e;
+    Selectionner(*page, {Trimestres});
+    EXPECT_FALSE(page->PanelCalendrier()->isEnabled());
+    EXPECT_FALSE(page->BtnDupliquer()->isEnabled());
+    Monde.Saisies = {QStringLiteral("Autre nom")};
+    Editer(*page, "Nom", Trimestres);
+    Editer(*page, "Defaut", Trimestres);
+    Editer(*page, "Proprio", Trimestres);
+    EXPECT_TRUE(Monde.Journal.isEmpty()) << Monde.Journal.join(QLatin1Char('|')).toStdString();
+    Editer(*page, "Oeil", Trimestres);
+    EXPECT_EQ(Monde.Masques, std::set<uint32_t>{Trimestres});
+    page->PreparerMenuCalendriers();
+    EXPECT_FALSE(page->ActionModifier()->isEnabled());
+    EXPECT_FALSE(page->ActionSupprimer()->isEnabled());
+    EXPECT_TRUE(page->ActionAfficherSelection()->isEnabled());
 }
 
 } // namespace
