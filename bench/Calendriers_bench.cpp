@@ -6,6 +6,8 @@
 // Reported: time per opening of the page; time per switch of the selected calendar; time per
 // keystroke of the weighting entry. The opening should grow about linearly with the calendars
 // (within ×50 for ×40); a switch should not depend on their number.
+// Check build (sanitizers), offscreen, on the shared build machine: an opening about 8.7 ms with 5
+// calendars and 10.7 ms with 200; a switch about 21 µs either way; a keystroke about 71 µs.
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listeskinnee/SXSkinListe.h"
