@@ -26,6 +26,7 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
+#include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -380,6 +381,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -614,6 +616,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
+        if (FEcransParametresListes)
+            FEcransParametresListes->Ouvrir();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
@@ -641,6 +645,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
+        if (FEcransParametresListes)
+            FEcransParametresListes->Fermer();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
@@ -769,6 +775,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
+        FEcransParametresListes.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
         RetirerFabriqueMoteursAffichage();

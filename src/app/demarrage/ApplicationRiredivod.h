@@ -59,6 +59,7 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
+class TEcransParametresListes;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
@@ -140,6 +141,8 @@ private:
     std::unique_ptr<TEcransGrilleIndispo> FEcransGrilleIndispo;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    // The calendars and weightings pages of the settings window, and the weighting entry.
+    std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;

@@ -5,6 +5,7 @@
 #include "editing/semaines/CalendriersUtilisateurConnecte.h"
 #include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "screens/cours/domaine/CalendrierFicheCours.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -30,13 +31,20 @@ void TCalendriersFenetrePrincipale::Ouvrir(TSXSkinObjetDomaine* APanneau)
     FPanneau = APanneau;
     FCalendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
     LierCalendriersObjetDomaine(*APanneau, *base, *FCalendriers);
+    // The calendar button opens the calendars page.
+    APanneau->SurClickBoutonCalendrier2 = [](TSXFlatBoutonImage&) { AfficherParametresCalendrier(); };
+    APanneau->SetBoutonCalendrier2Enabled(true);
 }
 
 void TCalendriersFenetrePrincipale::Fermer()
 {
     // Only a week panel is ever kept.
-    if (FPanneau)
-        DelierCalendriersObjetDomaine(*static_cast<TSXSkinObjetDomaine*>(FPanneau.data()));
+    if (FPanneau) {
+        auto* panneau = static_cast<TSXSkinObjetDomaine*>(FPanneau.data());
+        DelierCalendriersObjetDomaine(*panneau);
+        panneau->SurClickBoutonCalendrier2 = nullptr;
+        panneau->SetBoutonCalendrier2Enabled(false);
+    }
     FPanneau = nullptr;
     FCalendriers.reset();
 }

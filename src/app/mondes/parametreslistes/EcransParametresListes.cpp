@@ -1,0 +1,78 @@
+#include "app/mondes/parametreslistes/EcransParametresListes.h"
+
+#include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
+#include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "presentation/ponderations/Ponderations.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
+#include "screens/parametres/ponderations/FicheParametresListePonderations.h"
+#include "screens/parametres/ponderations/FichePonderation.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TEcransParametresListes::TEcransParametresListes(TRegistreClassesCadres& ARegistre)
+    : FRegistre(ARegistre), FDialoguePonderation(std::make_unique<TDialogueSaisiePonderation>())
+{
+    DefinirDialogueSaisiePonderation(FDialoguePonderation.get());
+    TFicheCalendrier::Enregistrer(FRegistre, [this]() -> IMondeCalendriers* { return MondeCalendriers(); });
+    TFicheParametresListePonderations::Enregistrer(
+        FRegistre, [this]() -> IMondeListePonderations* { return MondePonderations(); });
+}
+
+TEcransParametresListes::~TEcransParametresListes()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheCalendrier::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheParametresListePonderations::NomClasse));
+    DefinirDialogueSaisiePonderation(nullptr);
+}
+
+TMondeCalendriersProgramme* TEcransParametresListes::MondeCalendriers()
+{
+    if (!FMondeCalendriers && FBaseOuverte)
+        Creer();
+    return FMondeCalendriers.get();
+}
+
+TMondeListePonderationsProgramme* TEcransParametresListes::MondePonderations()
+{
+    if (!FMondePonderations && FBaseOuverte)
+        Creer();
+    return FMondePonderations.get();
+}
+
+void TEcransParametresListes::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransParametresListes::Fermer()
+{
+    FMondeCalendriers.reset();
+    FMondePonderations.reset();
+    FBaseOuverte = false;
+}
+
+void TEcransParametresListes::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return;
+    if (!FMondePonderations)
+        FMondePonderations = std::make_unique<TMondeListePonderationsProgramme>(*base);
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!parametres || FMondeCalendriers)
+        return;
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    FMondeCalendriers =
+        std::make_unique<TMondeCalendriersProgramme>(*base, *parametres, net ? net->Visibilites() : nullptr);
+}
+
+} // namespace orv

@@ -1,0 +1,192 @@
+#include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/StatutResultat.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/EcranPrincipal.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/ServiceCalendrier.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/application/Dialogues.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+#include <QApplication>
+
+namespace orv {
+
+TMondeCalendriersProgramme::TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       TVisibilites* AVisibilites)
+    : FBase(ABase), FParametres(AParametres), FVisibilites(AVisibilites)
+{
+}
+
+bool TMondeCalendriersProgramme::Consultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
+
+bool TMondeCalendriersProgramme::EditionCalendrierAutorisee()
+{
+    return DroitUtilisateurAutoriserEditionCalendrier();
+}
+
+bool TMondeCalendriersProgramme::AdministrateurProfilServeur()
+{
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+}
+
+bool TMondeCalendriersProgramme::ImpressionAutorisee()
+{
+    return DroitUtilisateurImpressionsOuPDF();
+}
+
+bool TMondeCalendriersProgramme::CalendrierVisible(uint32_t ACalendrier)
+{
+    return !FVisibilites || FVisibilites->EstVisible(TypeArticleVisible::Calendrier, ACalendrier);
+}
+
+bool TMondeCalendriersProgramme::CalendrierVisibleSelonFiltrage(uint32_t ACalendrier)
+{
+    return !FVisibilites || FVisibilites->EstVisibleSelonFiltrage(TypeArticleVisible::Calendrier, ACalendrier);
+}
+
+bool TMondeCalendriersProgramme::FiltrageActif()
+{
+    return FVisibilites && FVisibilites->FiltrageActif();
+}
+
+bool TMondeCalendriersProgramme::ModifierVisibiliteCalendrier(uint32_t ACalendrier, bool AVisible)
+{
+    if (!FVisibilites || !FVisibilites->ModifierVisibilite(TypeArticleVisible::Calendrier, ACalendrier, AVisible))
+        return false;
+    FParametres.SetSontModifies(true);
+    return true;
+}
+
+bool TMondeCalendriersProgramme::ExisteCalendrierMasque()
+{
+    return FVisibilites && FVisibilites->ExisteInvisible(TypeArticleVisible::Calendrier);
+}
+
+void TMondeCalendriersProgramme::RendreTousCalendriersVisibles()
+{
+    if (!FVisibilites)
+        return;
+    FVisibilites->ModifierVisibiliteTous(TypeArticleVisible::Calendrier, true);
+    FParametres.SetSontModifies(true);
+}
+
+uint32_t TMondeCalendriersProgramme::CalendrierCourant()
+{
+    const int32_t n = FParametres.NumeroCalendrierCourant();
+    return n > 0 ? uint32_t(n) : 0;
+}
+
+void TMondeCalendriersProgramme::DefinirCalendrierCourant(uint32_t ACalendrier)
+{
+    FParametres.SetNumeroCalendrierCourant(int32_t(ACalendrier));
+}
+
+bool TMondeCalendriersProgramme::SemainesCalendaires()
+{
+    return FParametres.AfficherSemainesCalendaires();
+}
+
+int32_t TMondeCalendriersProgramme::RangCalendrierFenetrePrincipale()
+{
+    const TEcranPrincipal* ecran = EcranPrincipal();
+    const TSXSkinObjetDomaine* panneau = ecran ? ecran->ObjetDomaine() : nullptr;
+    return panneau ? panneau->ItemIndexCalendriers() : -1;
+}
+
+bool TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree)
+{
+    if (!orv::CreerCalendrier(ALibelle, ANumeroModele, false))
+        return false;
+    // The wrapper leaves the calendar table on the new calendar.
+    ANumeroCree = FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle);
+    return ANumeroCree != 0;
+}
+
+bool TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle)
+{
+    const TStatut statut = StatutDeAppel(QString(), [&] {
+        DonnerServiceCalendrier(FBase.ListeProxies())->ModifierLibelle(ACalendrier, ALibelle);
+        return TStatut::Succes();
+    });
+    return statut.EstSucces();
+}
+
+bool TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison)
+{
+    IPtr<IResultat> resultat;
+    // No reason given: the page tells its own.
+    const TStatut appel = StatutDeAppel(QString(), [&] {
+        resultat = DonnerServiceCalendrier(FBase.ListeProxies())->ModifierParDefaut(ACalendrier);
+        return TStatut::Succes();
+    });
+    if (!appel.EstSucces()) {
+        ARaison = appel.Message();
+        return false;
+    }
+    const TStatut statut = StatutDeResultat(resultat.get(), QString());
+    if (statut.EstSucces())
+        return true;
+    ARaison = statut.Message();
+    return false;
+}
+
+bool TMondeCalendriersProgramme::ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie)
+{
+    return ModifierCalendrierViaService(ACalendrier, ACalendrierModifie);
+}
+
+bool TMondeCalendriersProgramme::SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers)
+{
+    return ConfirmerEtSupprimerCalendriers(ACalendriers);
+}
+
+// The owner dialog of the lists is not built yet: nothing changes.
+bool TMondeCalendriersProgramme::ModifierProprietaires(const std::vector<uint32_t>&)
+{
+    return false;
+}
+
+// The print catalogue describes no entry yet.
+bool TMondeCalendriersProgramme::ImprimerEntree(const QStringList&)
+{
+    return false;
+}
+
+void TMondeCalendriersProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeCalendriersProgramme::Message(const QString& AMessage)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeCalendriersProgramme::RafraichirAffichageCourant()
+{
+    orv::RafraichirAffichageCourant(false, true);
+}
+
+bool TMondeCalendriersProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                             int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
+                                             QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
+}
+
+} // namespace orv

@@ -1,0 +1,57 @@
+#pragma once
+// TMondeCalendriersProgramme: the calendars page's world over the open base: the user's access
+// mode, rights and visibility of calendars (his settings file), his current calendar, the
+// calendar service through the calendar wrappers, the main window's calendar list and the
+// program's boxes and in-place input.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/parametres/calendriers/MondeCalendriers.h"
+
+namespace orv {
+
+class TParametresUtilisateur;
+class TVisibilites;
+
+class TMondeCalendriersProgramme : public IMondeCalendriers
+{
+public:
+    // The base and the settings outlive the world; AVisibilites may be null (every calendar
+    // visible, nothing recorded).
+    TMondeCalendriersProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres, TVisibilites* AVisibilites);
+
+    TBaseXiOV& Base() override { return FBase; }
+    bool Consultation() override;
+    bool EditionCalendrierAutorisee() override;
+    bool AdministrateurProfilServeur() override;
+    bool ImpressionAutorisee() override;
+    bool CalendrierVisible(uint32_t ACalendrier) override;
+    bool CalendrierVisibleSelonFiltrage(uint32_t ACalendrier) override;
+    bool FiltrageActif() override;
+    bool ModifierVisibiliteCalendrier(uint32_t ACalendrier, bool AVisible) override;
+    bool ExisteCalendrierMasque() override;
+    void RendreTousCalendriersVisibles() override;
+    uint32_t CalendrierCourant() override;
+    void DefinirCalendrierCourant(uint32_t ACalendrier) override;
+    bool SemainesCalendaires() override;
+    int32_t RangCalendrierFenetrePrincipale() override;
+    bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
+    bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
+    bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) override;
+    bool ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
+    bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;
+    bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) override;
+    bool ImprimerEntree(const QStringList& AChemin) override;
+    void Bip() override;
+    void Message(const QString& AMessage) override;
+    void RafraichirAffichageCourant() override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TVisibilites* FVisibilites;
+};
+
+} // namespace orv

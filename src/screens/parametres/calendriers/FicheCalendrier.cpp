@@ -1,0 +1,655 @@
+#include "screens/parametres/calendriers/FicheCalendrier.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
+#include "controls/domaine/TypesDomaine.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "controls/socle/CacheImages.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/EcranPrincipal.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/NomCopie.h"
+#include "domain/temps/ParametresTemps.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/calendriers/InfoColonneOVCalendrier.h"
+#include "screens/parametres/calendriers/MondeCalendriers.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QBitmap>
+#include <QGroupBox>
+#include <QIcon>
+#include <QMenu>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneCalendrier;
+
+constexpr int32_t NombrePeriodesCalendrier = 5;
+constexpr int32_t HauteurLigneCalendrier = 18;
+constexpr int32_t HauteurTitrePage = 24;
+constexpr int32_t BordurePanelListe = 10;
+constexpr int32_t HauteurGroupeCalendrier = 200;
+constexpr int32_t EcartBoutons = 20;
+constexpr int32_t LargeurBouton = 180;
+constexpr int32_t HauteurBouton = 25;
+constexpr int32_t LeftDomainesCalendrier = 120;
+constexpr int32_t CouleurFondMoisCalendrier = 8454143;
+constexpr int32_t TaillePoliceMoisCalendrier = 12;
+constexpr uint32_t LongueurLibellePeriode = 12;
+constexpr int32_t NombreMaxEssaisCopie = 100;
+constexpr int HauteurTraitPeriodes = 1;
+
+TFicheCalendrier*& PageVivante()
+{
+    static TFicheCalendrier* page = nullptr;
+    return page;
+}
+
+// Period of editor e (1 to 5): the panel's rows count from the bottom, editor 1 shows period 5.
+size_t IndexPeriodeDeLEditeur(int32_t AEditeur)
+{
+    return size_t(NombrePeriodesCalendrier - AEditeur);
+}
+
+QString LibellePeriodeParDefaut(int32_t APeriode)
+{
+    return Txt_(u"SupConstPériode2") + QLatin1Char(' ') + QString::number(APeriode);
+}
+
+// Weeks 1-52, then the four quarters.
+TypeDomaine DomaineRepartitionFixe(size_t APeriode)
+{
+    static constexpr uint32_t bornes[NombrePeriodesCalendrier][2] = {{1, 52}, {1, 13}, {14, 26}, {27, 39}, {40, 52}};
+    TypeDomaine d;
+    d.AjouterIntervalle(bornes[APeriode][0], bornes[APeriode][1]);
+    return d;
+}
+
+bool Contient(const std::vector<uint32_t>& AListe, uint32_t AValeur)
+{
+    return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
+}
+
+} // namespace
+
+struct TFicheCalendrier::TImagesCommandes
+{
+    std::vector<QIcon> Images;
+    const QIcon& Image(size_t AIndex) const
+    {
+        static const QIcon aucune;
+        return AIndex < Images.size() ? Images[AIndex] : aucune;
+    }
+};
+
+TFicheCalendrier::TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde)
+    : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
+      FContexteTable(std::make_unique<TContexteListeCalendrier>(TContexteListeCalendrier{
+          AMonde.Base(), [&AMonde](uint32_t C) { return AMonde.CalendrierVisible(C); },
+          [&AMonde](uint32_t C) { return AMonde.CalendrierVisibleSelonFiltrage(C); }}))
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FTableAffichage = std::make_unique<TAffichageListeCalendrier>(*FContexteTable);
+    FTableAffichage->Initialiser(false);
+    PageVivante() = this;
+    const bool consultation = FMonde.Consultation();
+    const bool edition = FMonde.EditionCalendrierAutorisee();
+
+    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+    FPanelTitre->SetCaption(Txt_(u"EcrCalenEditeurDesCalendriers"));
+    FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheCalendriers"));
+
+    FPanelListe = std::make_unique<QWidget>(this).release(); // owned by the page
+    FPanelListe->setObjectName(QStringLiteral("PanelListe"));
+    FListeCalendrier = std::make_unique<TSXSkinListe>(FPanelListe).release(); // owned by its panel
+    FListeCalendrier->setObjectName(QStringLiteral("ListeCalendrier"));
+    TOzMStringList* liste = FListeCalendrier->Liste();
+    liste->SetFixedCols(0);
+    liste->ShowOzMHint = true;
+    liste->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
+    liste->LibelleCreationLong = Txt_(u"EcrCalenCliquezPourCreer");
+    FListeCalendrier->SetDefaultRowHeight(HauteurLigneCalendrier);
+    if (!consultation && edition) {
+        liste->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+        FListeCalendrier->SetFixedRows(2);
+        FListeCalendrier->SurSuppression = [this](TSXSkinListe*) { ListeCalendrierSurSuppression(); };
+        FListeCalendrier->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+            TypeAffichageListeCalendrier L;
+            const int32_t rang = ARow - FListeCalendrier->FixedRows() + 1;
+            return rang > 0 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L) ? L.Nom : QString();
+        };
+    } else {
+        liste->SetOzMOptions(AvecMultiSelec | AvecModification);
+        FListeCalendrier->SetFixedRows(1);
+    }
+    FListeCalendrier->SurSelection = [this](TSXSkinListe*) { ListeCalendrierSurSelection(); };
+    FListeCalendrier->SurTerminerCreation = [this](TOzMStringList*) { return ListeCalendrierSurTerminerCreation(); };
+    FListeCalendrier->SurTerminerEdition = [this](TOzMStringList*) { ListeCalendrierSurTerminerEdition(); };
+    FListeCalendrier->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
+        const int32_t rang = ALigne - FListeCalendrier->FixedRows() + 1;
+        return rang > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
+    };
+    CreerColonnes();
+
+    FGroupNomCalendrier = std::make_unique<QGroupBox>(this).release(); // owned by the page
+    FGroupNomCalendrier->setObjectName(QStringLiteral("GroupNomCalendrier"));
+    FPanelCalendrier = std::make_unique<QWidget>(FGroupNomCalendrier).release(); // owned by its group
+    FPanelCalendrier->setObjectName(QStringLiteral("PanelCalendrier"));
+    FDomainesCalendrier = std::make_unique<TSXSkinObjetDomaine>(FPanelCalendrier).release(); // owned by its panel
+    FDomainesCalendrier->setObjectName(QStringLiteral("DomainesCalendrier"));
+    // The program's week colours and edit picture first: they set the panel's fonts, which the
+    // page then makes its own.
+    AppliquerCouleursObjetDomaine(NombrePeriodesCalendrier, *FDomainesCalendrier, HauteurTraitPeriodes,
+                                  CouleurDomaineRessource, false, ImageDomaineRessource);
+    FDomainesCalendrier->SetNombreDomaines(NombrePeriodesCalendrier);
+    FDomainesCalendrier->SetOptionDomaine(TypeOptionDomaine::OdDefinition);
+    FDomainesCalendrier->SetAfficherTotal(true);
+    FDomainesCalendrier->SetCellHint(true);
+    FDomainesCalendrier->SetLeftDomaines(LeftDomainesCalendrier);
+    FDomainesCalendrier->SetCouleurFondMois(CouleurFondMoisCalendrier);
+    QFont mois(QStringLiteral("Arial"));
+    mois.setPixelSize(TaillePoliceMoisCalendrier);
+    mois.setBold(true);
+    FDomainesCalendrier->SetFontInfosMois(mois);
+    for (int32_t e = NombrePeriodesCalendrier; e >= 1; --e) {
+        TSXSkinCustomDomaine& editeur = FDomainesCalendrier->DonnerDomaine(e);
+        editeur.SetMaskDomaine(consultation ? TypeDomaine() : DomainePlein);
+        editeur.SetOptions(editeur.Options() | Ocd_Nombres);
+        editeur.SetLongueurLibelle(LongueurLibellePeriode);
+    }
+    if (!edition)
+        FDomainesCalendrier->setEnabled(false);
+    if (TParametresTemps* temps = FMonde.Base().ParametresTemps())
+        FDomainesCalendrier->SetPremierJourTexte(DateToStr(temps->PremiereDate(), FormatSettingsFrancais()));
+    FDomainesCalendrier->SetSemainesCalendaires(FMonde.SemainesCalendaires());
+    FDomainesCalendrier->SurPostModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t AEditeur) {
+        DomainesCalendrierSurPostModification(AEditeur);
+    };
+    FDomainesCalendrier->SurModificationLibelle = [this](TSXSkinObjetDomaine&) {
+        DomainesCalendrierSurModificationLibelle();
+    };
+    FDomainesCalendrier->SurAccederInfoFantome = [](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return ASemaine > 0 ? TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();
+    };
+
+    FBtnDupliquer = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the page
+    FBtnDupliquer->setObjectName(QStringLiteral("BtnDupliquer"));
+    FBtnDupliquer->SetCaption(Txt_(u"EcrCalenDupliquer"));
+    FBtnDupliquer->OnClick = [this] { BtnDupliquerClick(); };
+    FBtnDupliquer->setVisible(edition);
+    FButtonImprimerDetaille = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the page
+    FButtonImprimerDetaille->setObjectName(QStringLiteral("ButtonImprimerDetaille"));
+    FButtonImprimerDetaille->SetCaption(Txt_(u"EcrImpCalendrierImprimerCalendrierDetaille"));
+    FButtonImprimerDetaille->OnClick = [this] { ButtonImprimerDetailleClick(); };
+    FButtonImprimerDetaille->setVisible(FMonde.ImpressionAutorisee());
+
+    FListeCalendrier->DeselectionnerLignes();
+    ViderDetailCalendrier();
+    ActualiserListeCalendrier();
+    if (const int32_t rang = FMonde.RangCalendrierFenetrePrincipale(); rang >= 0) {
+        FListeCalendrier->DeselectionnerLignes();
+        FListeCalendrier->AjouterSelection(uint32_t(rang) + 1);
+    }
+    ListeCalendrierSurSelection();
+    CreerImagesCommandes();
+    CreerMenu();
+    Disposer();
+}
+
+TFicheCalendrier::~TFicheCalendrier()
+{
+    if (PageVivante() == this)
+        PageVivante() = nullptr;
+    // The columns reach the table: they go with the list first.
+    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeCalendrier, nullptr));
+    liste.reset();
+}
+
+void TFicheCalendrier::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheCalendrier>(ARegistre, NomClasse, AMonde);
+}
+
+TAffichageListeCalendrier& TFicheCalendrier::TableAffichage() const
+{
+    return *FTableAffichage;
+}
+
+TFicheCalendrier* TFicheCalendrier::PageCourante()
+{
+    return PageVivante();
+}
+
+void TFicheCalendrier::CreerColonnes()
+{
+    struct TDefinition
+    {
+        Col Genre;
+        int32_t Largeur;
+        QString Hint;
+        bool Editable;
+    };
+    const bool modifiable = !FMonde.Consultation();
+    const TDefinition colonnes[] = {
+        {Col::ColCalNom, 150, QString(), modifiable},
+        {Col::ColCalDefaut, 50, Txt_(u"EcrCalenHintColDefaut"), modifiable},
+        {Col::ColCalOeil, 30, Txt_(u"EcrCalenHintColMatVisible"), true},
+        {Col::ColCalProprio, 120, Txt_(u"EcrCalenHintProprietaire"), modifiable},
+        {Col::ColCalProfil, 120, Txt_(u"EcrCalenHintProfilUtilisation"), false},
+    };
+    for (const TDefinition& d : colonnes) {
+        const uint32_t numero = FListeCalendrier->AjouterColonne(std::make_unique<TInfoColonneOVCalendrier>(
+            TParametresColonneCalendrier{*FTableAffichage, *FListeCalendrier, FMonde, d.Genre, d.Largeur, d.Hint,
+                                         d.Editable,
+                                         [this](const std::vector<uint32_t>& C) { MettreAJourEtSelectionner(C); },
+                                         [this] { ViderSelection(); }}));
+        // A new calendar is made by typing its name.
+        if (d.Genre == Col::ColCalNom)
+            FListeCalendrier->Liste()->DefinirOrdreCreation(int32_t(numero), 1);
+    }
+}
+
+// ---- rows and selection
+
+std::vector<uint32_t> TFicheCalendrier::CalendriersSelectionnes() const
+{
+    return FTableAffichage->GetCalendriersSelectionnes();
+}
+
+void TFicheCalendrier::SelectionnerDansListe()
+{
+    FListeCalendrier->DeselectionnerLignes();
+    FListeCalendrier->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListeCalendrier->AjouterSelection(rang);
+    FListeCalendrier->Liste()->viewport()->update();
+}
+
+void TFicheCalendrier::MettreAJourEtSelectionner(const std::vector<uint32_t>& ACalendriers)
+{
+    FSurRafraichissement = true;
+    FTableAffichage->MettreAJourLignes(ACalendriers);
+    FTableAffichage->SetSelectionSelonCalendriers(ACalendriers);
+    SelectionnerDansListe();
+    FSurRafraichissement = false;
+}
+
+void TFicheCalendrier::ActualiserListeCalendrier()
+{
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    FSurRafraichissement = true;
+    FTableAffichage->Initialiser(false);
+    FSurRafraichissement = false;
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheCalendrier::Actualiser()
+{
+    ActualiserListeCalendrier();
+}
+
+void TFicheCalendrier::ViderSelection()
+{
+    FTableAffichage->SetSelection({});
+    FListeCalendrier->DeselectionnerLignes();
+    FListeCalendrier->Liste()->viewport()->update();
+}
+
+void TFicheCalendrier::ViderDetailCalendrier()
+{
+    for (int32_t e = 1; e <= NombrePeriodesCalendrier; ++e)
+        FDomainesCalendrier->DonnerDomaine(e).SetDomaine(TypeDomaine());
+    FPanelCalendrier->setEnabled(false);
+    FGroupNomCalendrier->setTitle(QString());
+    FBtnDupliquer->setEnabled(false);
+}
+
+void TFicheCalendrier::ListeCalendrierSurSelection()
+{
+    if (FSurRafraichissement)
+        return;
+    std::vector<uint32_t> rangs;
+    for (int32_t i = 1; i <= FListeCalendrier->NombreLignesSelectionnees(); ++i)
+        rangs.push_back(FListeCalendrier->LigneSelectionnee(i));
+    FTableAffichage->SetSelection(rangs);
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    TypeCalendrier calendrier;
+    if (selection.size() != 1 || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier)) {
+        ViderDetailCalendrier();
+        return;
+    }
+    for (int32_t e = 1; e <= NombrePeriodesCalendrier; ++e)
+        FDomainesCalendrier->DonnerDomaine(e).SetDomaine(calendrier.Calendrier[IndexPeriodeDeLEditeur(e)]);
+    QStringList libelles;
+    for (int32_t j = 0; j < NombrePeriodesCalendrier; ++j) {
+        const QString& libelle = calendrier.LibPeriodes[size_t(NombrePeriodesCalendrier - 1 - j)];
+        libelles << (libelle.isEmpty() ? LibellePeriodeParDefaut(NombrePeriodesCalendrier - j) : libelle);
+    }
+    FDomainesCalendrier->SetLibelleDomaines(libelles);
+    FGroupNomCalendrier->setTitle(calendrier.Libelle + QLatin1Char(' ') + Txt_(u"EcrCalenPeriodes"));
+    const bool consultation = FMonde.Consultation();
+    FPanelCalendrier->setEnabled(!consultation);
+    FBtnDupliquer->setEnabled(!consultation);
+}
+
+bool TFicheCalendrier::ListeCalendrierSurTerminerCreation()
+{
+    if (CalendriersSelectionnes().size() == 1) {
+        ListeCalendrierSurSelection();
+        return false;
+    }
+    return true;
+}
+
+void TFicheCalendrier::ListeCalendrierSurTerminerEdition()
+{
+    if (CalendriersSelectionnes().size() == 1)
+        ListeCalendrierSurSelection();
+    else
+        ViderDetailCalendrier();
+}
+
+TypeDomaine TFicheCalendrier::DomaineEditeur(int32_t AEditeur) const
+{
+    return FDomainesCalendrier->DonnerDomaine(AEditeur).Domaine();
+}
+
+void TFicheCalendrier::DefinirDomaineEditeur(int32_t AEditeur, const TypeDomaine& ADomaine)
+{
+    FDomainesCalendrier->DonnerDomaine(AEditeur).SetDomaine(ADomaine);
+}
+
+// ---- the periods
+
+void TFicheCalendrier::DomainesCalendrierSurPostModification(int32_t AEditeur)
+{
+    (void)TerminerSaisieDynamique(true);
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    TypeCalendrier calendrier;
+    if (AEditeur < 1 || AEditeur > NombrePeriodesCalendrier || selection.size() != 1 || selection.front() == 0
+        || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier))
+        return;
+    bool tousVides = true;
+    for (int32_t e = 1; e <= NombrePeriodesCalendrier; ++e)
+        tousVides = tousVides && DomaineEditeur(e).EstVide();
+    const size_t periode = IndexPeriodeDeLEditeur(AEditeur);
+    if (tousVides) {
+        // A calendar keeps at least one week: the editor gets its stored weeks back.
+        DefinirDomaineEditeur(AEditeur, calendrier.Calendrier[periode]);
+        FMonde.Message(Txt_(u"EcrCalenCalendrierVideInterdit"));
+    } else {
+        calendrier.Calendrier[periode] = DomaineEditeur(AEditeur);
+        (void)FMonde.ModifierCalendrier(selection.front(), calendrier);
+    }
+    ActualiserListeCalendrier();
+}
+
+void TFicheCalendrier::DomainesCalendrierSurModificationLibelle()
+{
+    (void)TerminerSaisieDynamique(true);
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    TypeCalendrier calendrier;
+    if (selection.empty() || selection.front() == 0
+        || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), calendrier))
+        return;
+    const QStringList libelles = FDomainesCalendrier->LibelleDomaines();
+    for (int32_t j = 0; j < NombrePeriodesCalendrier && j < libelles.size(); ++j) {
+        QString libelle = libelles[j];
+        while (!libelle.isEmpty() && libelle.back().unicode() <= 32)
+            libelle.chop(1);
+        calendrier.LibPeriodes[size_t(NombrePeriodesCalendrier - 1 - j)] = libelle;
+    }
+    (void)FMonde.ModifierCalendrier(selection.front(), calendrier);
+    ListeCalendrierSurSelection();
+}
+
+void TFicheCalendrier::AfficherPeriodesParDefaut(const QString& ANomCalendrier)
+{
+    for (int32_t e = 1; e <= NombrePeriodesCalendrier; ++e)
+        DefinirDomaineEditeur(e, DomaineRepartitionFixe(IndexPeriodeDeLEditeur(e)));
+    FGroupNomCalendrier->setTitle(ANomCalendrier);
+}
+
+// ---- buttons
+
+void TFicheCalendrier::BtnDupliquerClick()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    TypeCalendrier source;
+    if (selection.empty() || !FMonde.Base().XiCalendrier()->TryGet(selection.front(), source))
+        return;
+    // The first free name among "name - Copie de", "name - Copie de (2)"...
+    TNomCopie copie;
+    copie.InitialiserNomCopie(source.Libelle, QString(), QString(), LongueurMaxNomCalendrier, NombreMaxEssaisCopie,
+                              false);
+    QString candidat;
+    uint32_t cree = 0;
+    do {
+        copie.NomCopieSuivant(candidat);
+        if (!candidat.isEmpty() && FMonde.CreerCalendrier(candidat, selection.front(), cree))
+            break;
+    } while (!copie.NomCopieEssaisEpuises());
+    AfficherPeriodesParDefaut(source.Libelle);
+    ActualiserListeCalendrier();
+}
+
+void TFicheCalendrier::ButtonImprimerDetailleClick()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    if (!FMonde.ImprimerEntree(CheminImpressionCalendrierDetaille()))
+        FMonde.Message(Txt_(u"EcrCalenImpressionNonDisponible"));
+}
+
+// ---- deletion
+
+void TFicheCalendrier::ListeCalendrierSurSuppression()
+{
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    if (selection.empty())
+        return;
+    const uint32_t courant = FMonde.CalendrierCourant();
+    (void)FMonde.SupprimerCalendriers(selection);
+    // The user's current calendar is forgotten only once it is really gone.
+    if (courant != 0 && Contient(selection, courant) && !FMonde.Base().XiCalendrier()->Existe(courant))
+        FMonde.DefinirCalendrierCourant(0);
+    ViderSelection();
+    std::vector<uint32_t> restants;
+    for (uint32_t c : selection)
+        if (FMonde.Base().XiCalendrier()->Existe(c))
+            restants.push_back(c);
+    FSurRafraichissement = true;
+    FTableAffichage->MettreAJourLignes(selection);
+    FSurRafraichissement = false;
+    MettreAJourEtSelectionner(restants);
+    ListeCalendrierSurSelection();
+}
+
+// ---- the menu
+
+void TFicheCalendrier::CreerImagesCommandes()
+{
+    // At the size of the eye, fuchsia as the transparent colour; a picture the resources lack
+    // keeps its place.
+    FImagesCommandes = std::make_unique<TImagesCommandes>();
+    const QImage& reference = DonnerImageDepuisCache(QStringLiteral("Oeil"));
+    const QSize taille = reference.isNull() ? QSize(16, 16) : reference.size();
+    for (const char* nom : {"Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif"}) {
+        const QImage& image = DonnerImageDepuisCache(QString::fromLatin1(nom));
+        if (image.isNull()) {
+            FImagesCommandes->Images.emplace_back();
+            continue;
+        }
+        QPixmap pixmap = QPixmap::fromImage(image.scaled(taille));
+        pixmap.setMask(pixmap.createMaskFromColor(QColor(255, 0, 255)));
+        FImagesCommandes->Images.emplace_back(pixmap);
+    }
+}
+
+void TFicheCalendrier::CreerMenu()
+{
+    TMenuContextuel* menu = FListeCalendrier->MenuContextuel();
+    FActionToutSelectionner = menu->AjouterMenuItem(1, 1);
+    FActionToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
+    QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
+
+    FActionModifier = menu->AjouterMenuItem(1, 2);
+    FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
+    FMenuModifier = std::make_unique<QMenu>();
+    FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
+    QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
+    FActionModifier->setMenu(FMenuModifier.get());
+
+    FActionReduction = menu->AjouterMenuItem(1, 3);
+    FActionReduction->setText(Txt_(u"SupConstReductionListe"));
+    FMenuReduction = std::make_unique<QMenu>();
+    FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
+    QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
+    FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));
+    QObject::connect(FActionTousVisibles, &QAction::triggered, this, [this] { RendreToutVisible(); });
+    FActionNePasAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusNePasAfficherSelection"));
+    QObject::connect(FActionNePasAfficherSelection, &QAction::triggered, this, [this] { RendreNonVisibleSelection(); });
+    FActionReduction->setMenu(FMenuReduction.get());
+
+    FActionSupprimer = menu->AjouterMenuItem(1, 4);
+    FActionSupprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
+    QObject::connect(FActionSupprimer, &QAction::triggered, this, [this] { ListeCalendrierSurSuppression(); });
+    menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenuCalendriers(); };
+}
+
+void TFicheCalendrier::PreparerMenuCalendriers()
+{
+    // A right click that only ended an input in progress opens an empty menu.
+    const bool vide = TerminerSaisieDynamique(false);
+    const bool consultation = FMonde.Consultation();
+    bool selectionMasquee = false, selectionVisibleHorsDefaut = false;
+    for (uint32_t c : CalendriersSelectionnes()) {
+        TypeCalendrier calendrier;
+        if (!FMonde.Base().XiCalendrier()->TryGet(c, calendrier))
+            continue;
+        if (!FMonde.CalendrierVisible(c))
+            selectionMasquee = true;
+        else if (!calendrier.EstParDefaut)
+            selectionVisibleHorsDefaut = true;
+    }
+    const bool existeMasque = FMonde.ExisteCalendrierMasque();
+    for (QAction* a : {FActionToutSelectionner, FActionModifier, FActionReduction, FActionSupprimer})
+        a->setVisible(!vide);
+    FActionModifier->setEnabled(!consultation);
+    FActionModifierProprio->setEnabled(!consultation);
+    const bool reduction = selectionMasquee || existeMasque || selectionVisibleHorsDefaut;
+    FActionReduction->setEnabled(reduction);
+    FActionAfficherSelection->setEnabled(selectionMasquee);
+    FActionTousVisibles->setEnabled(existeMasque);
+    FActionNePasAfficherSelection->setEnabled(selectionVisibleHorsDefaut);
+    // The open eye, or its inactive form; the barred eye, or its inactive form.
+    FActionReduction->setIcon(FImagesCommandes->Image(reduction ? 0 : 3));
+    FActionAfficherSelection->setIcon(FImagesCommandes->Image(selectionMasquee ? 0 : 3));
+    FActionTousVisibles->setIcon(FImagesCommandes->Image(existeMasque ? 0 : 3));
+    FActionNePasAfficherSelection->setIcon(FImagesCommandes->Image(selectionVisibleHorsDefaut ? 1 : 2));
+    FActionSupprimer->setEnabled(!consultation);
+}
+
+void TFicheCalendrier::ToutSelectionner()
+{
+    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
+        FListeCalendrier->AjouterSelection(r);
+    FListeCalendrier->Liste()->viewport()->update();
+    ListeCalendrierSurSelection();
+}
+
+void TFicheCalendrier::ModifierProprietaireSelection()
+{
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    if (selection.empty() || FMonde.Consultation() || !FMonde.ModifierProprietaires(selection))
+        return;
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheCalendrier::RendreVisibleSelection()
+{
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    for (uint32_t c : selection)
+        (void)FMonde.ModifierVisibiliteCalendrier(c, true);
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheCalendrier::RendreNonVisibleSelection()
+{
+    const std::vector<uint32_t> selection = CalendriersSelectionnes();
+    const uint32_t defaut = FMonde.Base().XiCalendrier()->NumeroDuCalendrierParDefaut();
+    for (uint32_t c : selection)
+        // The default calendar stays visible.
+        if (c != defaut)
+            (void)FMonde.ModifierVisibiliteCalendrier(c, false);
+    MettreAJourEtSelectionner(selection);
+    ListeCalendrierSurSelection();
+}
+
+void TFicheCalendrier::RendreToutVisible()
+{
+    FMonde.RendreTousCalendriersVisibles();
+    ActualiserListeCalendrier();
+}
+
+// ---- layout
+
+void TFicheCalendrier::Disposer()
+{
+    const int32_t largeurListe = FListeCalendrier->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure
+                                 + BordurePanelListe;
+    const int32_t hauteurListe = std::max(0, height() - HauteurTitrePage - HauteurGroupeCalendrier - 2 * BordurePanelListe);
+    FPanelTitre->setGeometry(0, 0, width(), HauteurTitrePage);
+    FPanelListe->setGeometry(0, HauteurTitrePage, largeurListe + BordurePanelListe, hauteurListe);
+    FListeCalendrier->setGeometry(BordurePanelListe, BordurePanelListe, largeurListe - BordurePanelListe,
+                                  std::max(0, hauteurListe - 2 * BordurePanelListe));
+    const int32_t gaucheBoutons = FPanelListe->geometry().right() + 1 + EcartBoutons;
+    FBtnDupliquer->setGeometry(gaucheBoutons, HauteurTitrePage + BordurePanelListe, LargeurBouton, HauteurBouton);
+    FButtonImprimerDetaille->setGeometry(gaucheBoutons, FBtnDupliquer->geometry().bottom() + 1 + BordurePanelListe,
+                                         LargeurBouton, HauteurBouton);
+    FGroupNomCalendrier->setGeometry(BordurePanelListe, height() - HauteurGroupeCalendrier - BordurePanelListe,
+                                     std::max(0, width() - 2 * BordurePanelListe), HauteurGroupeCalendrier);
+    const QRect interieur = FGroupNomCalendrier->contentsRect().adjusted(4, 16, -4, -4);
+    FPanelCalendrier->setGeometry(interieur);
+    FDomainesCalendrier->setGeometry(0, 0, interieur.width(), interieur.height());
+}
+
+void TFicheCalendrier::resizeEvent(QResizeEvent* AEvenement)
+{
+    TImplFrameAffichageParametre::resizeEvent(AEvenement);
+    Disposer();
+}
+
+QStringList CheminImpressionCalendrierDetaille()
+{
+    return {QStringLiteral("SPECIAL"), QStringLiteral("CALENDRIER")};
+}
+
+void AfficherParametresCalendrier()
+{
+    OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("CALENDRIER"));
+    if (TEcranPrincipal* ecran = EcranPrincipal())
+        ecran->ActualiserListeCalendriers();
+}
+
+} // namespace orv

@@ -1,0 +1,145 @@
+#pragma once
+// TFicheCalendrier: the settings page on which the user keeps the calendars of the base. The
+// calendar list (name, default mark, the user's eye, owner, owner's profile) with its creation
+// row; under it the five period editors of the one selected calendar, a duplicate button and the
+// detailed calendar's print. Each change goes to the base through the calendar service at once.
+//
+//   TFicheCalendrier::Enregistrer(registre, [&]() -> IMondeCalendriers* { return monde; });
+//
+// Editor e of the panel shows period 6 - e (the panel's rows count from the bottom). With two
+// rows or none selected the editors are empty and disabled. Without the right to edit calendars
+// the list keeps one fixed row, has no creation row nor deletion key, and the panel is disabled;
+// in consultation nothing but the user's own visibility changes.
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageParametre.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+
+namespace orv {
+
+class TAffichageListeCalendrier;
+class TRegistreClassesCadres;
+class TSXSkinListe;
+class TSXSkinObjetDomaine;
+class TSXSkinPanelTitre;
+class TSXbsSkinButton;
+struct IMondeCalendriers;
+struct TContexteListeCalendrier;
+struct TypeDomaine;
+
+class TFicheCalendrier : public TImplFrameAffichageParametre
+{
+public:
+    static constexpr const char* NomClasse = "TFicheCalendrier";
+    using TFournisseurMonde = std::function<IMondeCalendriers*()>;
+
+    TFicheCalendrier(QWidget* AProprietaire, IMondeCalendriers& AMonde);
+    ~TFicheCalendrier() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+    // The live page, from its creation to its destruction (the detailed print reads its
+    // selection); null when none.
+    static TFicheCalendrier* PageCourante();
+
+    // The rows filled again, the selected calendars kept.
+    void Actualiser() override;
+    void ActualiserListeCalendrier();
+    // These rows made again and selected, in the table and in the list.
+    void MettreAJourEtSelectionner(const std::vector<uint32_t>& ACalendriers);
+
+    // ---- what the list, the panel, the buttons and the menu run (public so that tests reach them)
+    void ListeCalendrierSurSelection();
+    void ListeCalendrierSurSuppression();
+    bool ListeCalendrierSurTerminerCreation();
+    void ListeCalendrierSurTerminerEdition();
+    void DomainesCalendrierSurPostModification(int32_t AEditeur);
+    void DomainesCalendrierSurModificationLibelle();
+    void BtnDupliquerClick();
+    void ButtonImprimerDetailleClick();
+    void ToutSelectionner();
+    void ModifierProprietaireSelection();
+    void RendreVisibleSelection();
+    void RendreNonVisibleSelection();
+    void RendreToutVisible();
+    // Enables the menu's commands as they stand (run before the menu pops up).
+    void PreparerMenuCalendriers();
+
+    std::vector<uint32_t> CalendriersSelectionnes() const;
+    TAffichageListeCalendrier& TableAffichage() const;
+    TSXSkinListe* ListeCalendrier() const { return FListeCalendrier; }
+    TSXSkinObjetDomaine* DomainesCalendrier() const { return FDomainesCalendrier; }
+    QWidget* PanelCalendrier() const { return FPanelCalendrier; }
+    QGroupBox* GroupNomCalendrier() const { return FGroupNomCalendrier; }
+    TSXbsSkinButton* BtnDupliquer() const { return FBtnDupliquer; }
+    TSXbsSkinButton* ButtonImprimerDetaille() const { return FButtonImprimerDetaille; }
+    // The week set editor e (1 to 5) shows.
+    TypeDomaine DomaineEditeur(int32_t AEditeur) const;
+    void DefinirDomaineEditeur(int32_t AEditeur, const TypeDomaine& ADomaine);
+
+    QAction* ActionToutSelectionner() const { return FActionToutSelectionner; }
+    QAction* ActionModifier() const { return FActionModifier; }
+    QAction* ActionModifierProprio() const { return FActionModifierProprio; }
+    QAction* ActionReduction() const { return FActionReduction; }
+    QAction* ActionAfficherSelection() const { return FActionAfficherSelection; }
+    QAction* ActionTousVisibles() const { return FActionTousVisibles; }
+    QAction* ActionNePasAfficherSelection() const { return FActionNePasAfficherSelection; }
+    QAction* ActionSupprimer() const { return FActionSupprimer; }
+
+protected:
+    void resizeEvent(QResizeEvent* AEvenement) override;
+
+private:
+    void CreerColonnes();
+    void CreerMenu();
+    void CreerImagesCommandes();
+    void Disposer();
+    void ViderDetailCalendrier();
+    void AfficherPeriodesParDefaut(const QString& ANomCalendrier);
+    void ViderSelection();
+    void SelectionnerDansListe();
+
+    IMondeCalendriers& FMonde;
+    std::unique_ptr<TContexteListeCalendrier> FContexteTable;
+    std::unique_ptr<TAffichageListeCalendrier> FTableAffichage;
+    TSXSkinPanelTitre* FPanelTitre = nullptr;
+    QWidget* FPanelListe = nullptr;
+    TSXSkinListe* FListeCalendrier = nullptr;
+    QGroupBox* FGroupNomCalendrier = nullptr;
+    QWidget* FPanelCalendrier = nullptr;
+    TSXSkinObjetDomaine* FDomainesCalendrier = nullptr;
+    TSXbsSkinButton* FBtnDupliquer = nullptr;
+    TSXbsSkinButton* FButtonImprimerDetaille = nullptr;
+    // The menu's eye pictures: "Oeil", "OeilBarre", "OeilBarrePourMenuInactif", "OeilPourMenuInactif".
+    struct TImagesCommandes;
+    std::unique_ptr<TImagesCommandes> FImagesCommandes;
+    std::unique_ptr<QMenu> FMenuModifier;
+    std::unique_ptr<QMenu> FMenuReduction;
+    QAction* FActionToutSelectionner = nullptr;
+    QAction* FActionModifier = nullptr;
+    QAction* FActionModifierProprio = nullptr;
+    QAction* FActionReduction = nullptr;
+    QAction* FActionAfficherSelection = nullptr;
+    QAction* FActionTousVisibles = nullptr;
+    QAction* FActionNePasAfficherSelection = nullptr;
+    QAction* FActionSupprimer = nullptr;
+    bool FSurRafraichissement = false;
+};
+
+// The print catalogue's entry of the detailed calendar, which reads the live page's selection.
+QStringList CheminImpressionCalendrierDetaille();
+
+// Opens the settings window on the calendars page, then refreshes the main window's calendar
+// list; the main window's calendar button and the week-set panels' edit command run it.
+void AfficherParametresCalendrier();
+
+} // namespace orv

@@ -1,0 +1,81 @@
+#pragma once
+// IMondeCalendriers: what the calendars page asks outside itself, handed to its constructor: the
+// open base, the connected user's access and rights, his visibility of calendars and his current
+// calendar, the calendar service's operations, the owner dialog, the detailed print, the boxes
+// and the in-place input. The program answers it over the open base (app/mondes/parametreslistes);
+// tests over a small base with recording fakes.
+//
+// Threads: the user-interface thread only.
+
+#include "controls/listes/TypesListe.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TBaseXiOV;
+class TOzMCustomAbstractList;
+struct TypeCalendrier;
+
+struct IMondeCalendriers
+{
+    virtual ~IMondeCalendriers() = default;
+
+    virtual TBaseXiOV& Base() = 0;
+
+    // ---- access and rights, read when the page is made and at each action
+    // The user only consults the base (his own visibility of calendars stays his to change).
+    virtual bool Consultation() = 0;
+    // The functional right to edit calendars.
+    virtual bool EditionCalendrierAutorisee() = 0;
+    // The user administers the server profile in use (he may change the default calendar).
+    virtual bool AdministrateurProfilServeur() = 0;
+    // The user may print or make PDF files.
+    virtual bool ImpressionAutorisee() = 0;
+
+    // ---- the user's settings
+    virtual bool CalendrierVisible(uint32_t ACalendrier) = 0;
+    // Data filtering off, or the calendar visible for the user.
+    virtual bool CalendrierVisibleSelonFiltrage(uint32_t ACalendrier) = 0;
+    virtual bool FiltrageActif() = 0;
+    // Changes the user's visibility of the calendar (hiding the default one is ignored); false
+    // when the calendar has no visibility entry.
+    virtual bool ModifierVisibiliteCalendrier(uint32_t ACalendrier, bool AVisible) = 0;
+    virtual bool ExisteCalendrierMasque() = 0;
+    virtual void RendreTousCalendriersVisibles() = 0;
+    virtual uint32_t CalendrierCourant() = 0;
+    virtual void DefinirCalendrierCourant(uint32_t ACalendrier) = 0;
+    // Weeks shown with their calendar numbers.
+    virtual bool SemainesCalendaires() = 0;
+    // The rank of the main window's current calendar in its list (from 0); negative for none.
+    virtual int32_t RangCalendrierFenetrePrincipale() = 0;
+
+    // ---- the calendar service (false, or a reason, on failure; nothing is raised)
+    virtual bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) = 0;
+    virtual bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
+    // False on failure, ARaison then holding the service's message (empty when it gave none).
+    virtual bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) = 0;
+    virtual bool ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) = 0;
+    // Sets aside the calendars in use and the default one, asks, deletes the others; whether
+    // the user confirmed.
+    virtual bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) = 0;
+    // The owner dialog for these calendars; whether it was validated.
+    virtual bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) = 0;
+    // Asks the print catalogue to print its entry of that path; false when printing is not
+    // available or the catalogue has no such entry.
+    virtual bool ImprimerEntree(const QStringList& AChemin) = 0;
+
+    // ---- boxes and input
+    virtual void Bip() = 0;
+    virtual void Message(const QString& AMessage) = 0;
+    virtual void RafraichirAffichageCourant() = 0;
+    // The in-place text input over a cell (scripted by tests); true when validated.
+    virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                             TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
+};
+
+} // namespace orv

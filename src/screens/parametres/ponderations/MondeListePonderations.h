@@ -1,0 +1,29 @@
+#pragma once
+// IMondeListePonderations: what the weightings page asks outside itself, handed to its
+// constructor: the weighting table of the open base (rows in value order), whether the connected
+// user only consults the base, and the confirmed deletion. The edits, the drawing of a row and
+// the texts are the open base's weighting routines. The program answers it over the open base
+// (app/mondes/parametreslistes); tests over a small base.
+//
+// Threads: the user-interface thread only.
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TXiPonderation;
+
+struct IMondeListePonderations
+{
+    virtual ~IMondeListePonderations() = default;
+
+    // The open base's weightings; never null while the page lives.
+    virtual TXiPonderation& TablePonderations() = 0;
+    // Read when the page is made and at each edit and context menu.
+    virtual bool Consultation() = 0;
+    // Sets aside the weightings in use, asks, deletes the others; whether the user confirmed.
+    virtual bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) = 0;
+};
+
+} // namespace orv
