@@ -32,6 +32,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
+#include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -359,6 +360,13 @@ void TApplicationRiredivod::Initialize()
                                   if (FGestionMenus)
                                       FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
                               }});
+    FEcransPlannings = std::make_unique<TEcransPlannings>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
+                          [this](IEnsembleGrilleMenus* AEnsemble) {
+                              if (FGestionMenus)
+                                  FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+                          }});
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -595,6 +603,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Ouvrir();
         if (FEcransPlanningHebdo)
             FEcransPlanningHebdo->Ouvrir();
+        if (FEcransPlannings)
+            FEcransPlannings->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
@@ -620,6 +630,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransSallesLibres->Fermer();
         if (FEcransPlanningHebdo)
             FEcransPlanningHebdo->Fermer();
+        if (FEcransPlannings)
+            FEcransPlannings->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -745,6 +757,7 @@ void TApplicationRiredivod::Finalize()
         // Each family withdraws its screens' classes, then its worlds go.
         FEcransSallesLibres.reset();
         FEcransPlanningHebdo.reset();
+        FEcransPlannings.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();

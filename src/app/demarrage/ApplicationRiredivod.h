@@ -65,6 +65,7 @@ class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
+class TEcransPlannings;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
@@ -135,6 +136,7 @@ private:
     // pages' for the program's life.
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
+    std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The timetable displays beside the lists and the booking requests, over the open base.

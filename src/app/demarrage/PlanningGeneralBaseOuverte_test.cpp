@@ -1,0 +1,170 @@
+// The general planning on a base the program opened: the program started on a copy of the
+// reference base with the guest connected, the display form the program registered for the
+// courses' general planning made and refreshed, two teachers with courses ticked in the selection
+// box its "Enseignants" button opens (driven here), then both shown with their courses; made
+// again, the display shows them again, from the user's settings.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/grillemodele/InfoBloc.h"
+#include "controls/grillemodele/InfoGrille.h"
+#include "controls/selection/SXSelec.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/ressources/Ressource.h"
+#include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+#include "screens/planning/plannings/ContenuSelecPlanningGeneral.h"
+#include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
+#include "screens/planning/plannings/FrameGrillePlanningGeneral.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/testing/DomaineEssai.h"
+
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// Two teachers of the base with placed courses.
+std::vector<uint32_t> DeuxProfesseursAvecCours(TBaseXiOV& ABase)
+{
+    std::vector<uint32_t> r;
+    for (uint32_t prof : ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false)) {
+        bool place = false;
+        for (uint32_t c : ABase.XiRelationCours()->ListeCoursDeRessource(prof)) {
+            TypeCours cours;
+            place = place || (ABase.XiCours()->TryGet(c, cours) && cours.Etat == TypeEtatCours::Pose);
+        }
+        if (place)
+            r.push_back(prof);
+        if (r.size() == 2)
+            break;
+    }
+    return r;
+}
+
+// Once the teachers' box shows, ticks the two teachers and validates.
+struct TChoixProfesseursEssai
+{
+    std::vector<uint32_t> Profs;
+    bool Vu = false;
+    int Coches = 0;
+    QObject Garde;
+
+    void Programmer(int32_t AEssais = 400)
+    {
+        QTimer::singleShot(5, &Garde, [this, AEssais] {
+            TSXSelec* boite = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = dynamic_cast<TSXSelec*>(w); s && s->isVisible())
+                    boite = s;
+            if (boite == nullptr) {
+                if (AEssais > 0)
+                    Programmer(AEssais - 1);
+                return;
+            }
+            Vu = true;
+            if (auto* contenu = dynamic_cast<TContenuSelecPlanningGeneral*>(boite->Contenu())) {
+                const std::vector<uint32_t>& offertes = contenu->NumerosRessources();
+                for (uint32_t prof : Profs) {
+                    const auto it = std::find(offertes.begin(), offertes.end(), prof);
+                    if (it != offertes.end()) {
+                        boite->BasculerItem(int32_t(it - offertes.begin()));
+                        ++Coches;
+                    }
+                }
+            }
+            boite->Valider();
+        });
+    }
+};
+
+int BlocsDeLaRessource(const TSXGrilleCours& AVue, uint32_t ARessource)
+{
+    const int32_t tranche = TInfoCommuneGrilleCoursPlanning::CleTranche(CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, ARessource));
+    int n = 0;
+    for (const TInfoBloc* b : AVue.InfoGrille().Blocs())
+        n += b->Tranche == tranche;
+    return n;
+}
+
+} // namespace
+
+TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    TChoixProfesseursEssai choix;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        choix.Profs = DeuxProfesseursAvecCours(ABase);
+        ASSERT_EQ(choix.Profs.size(), 2u);
+        const std::vector<TypeRessourceEx> attendues{ABase.XiRessource()->GetRessourceEx(choix.Profs[0]),
+                                                     ABase.XiRessource()->GetRessourceEx(choix.Profs[1])};
+        // The whole week, every week of the year.
+        parametres->SetAfficherPlanningEnJourEnSemaine(-1);
+        parametres->SetDomaineAffichage(test::Intervalle(1, 52));
+        DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
+
+        QWidget ecran;
+        ecran.resize(1000, 700);
+        const auto afficher = [&] {
+            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+                QString::fromLatin1(TFicheAffichageGrillePlanningGeneral::NomClasse), &ecran));
+            if (auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get())) {
+                fiche->setGeometry(ecran.rect());
+                fiche->ActualiserCadre(false);
+            }
+            return cadre;
+        };
+        {
+            std::unique_ptr<QWidget> cadre = afficher();
+            auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get());
+            ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
+            TFrameGrillePlanningGeneral& frame = *fiche->Frame();
+            frame.SetTableauRelations({});
+            choix.Programmer();
+            frame.BtnProfs->ButtonClick();
+            EXPECT_TRUE(choix.Vu);
+            EXPECT_EQ(choix.Coches, 2);
+            std::vector<TypeRessourceEx> montrees = frame.GetRessources();
+            for (const TypeRessourceEx& r : attendues)
+                EXPECT_NE(std::find(montrees.begin(), montrees.end(), r), montrees.end()) << r.Numero;
+            ASSERT_NE(frame.Grille(), nullptr);
+            for (uint32_t prof : choix.Profs)
+                EXPECT_GT(BlocsDeLaRessource(*frame.Grille(), prof), 0) << prof;
+        }
+        // Made again, the display shows the same teachers, per week.
+        {
+            std::unique_ptr<QWidget> cadre = afficher();
+            auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningGeneral*>(cadre.get());
+            ASSERT_NE(fiche, nullptr);
+            EXPECT_EQ(fiche->GetBoutonCheck(), TypeFrameRadioBouton::frb_ParSemaine);
+            const std::vector<TypeRessourceEx> montrees = fiche->Frame()->GetRessources();
+            EXPECT_EQ(montrees.size(), 2u);
+            for (const TypeRessourceEx& r : attendues)
+                EXPECT_NE(std::find(montrees.begin(), montrees.end(), r), montrees.end()) << r.Numero;
+        }
+        ReinitialiserInfosListes();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
