@@ -1,8 +1,8 @@
 // The general planning on a base the program opened: the program started on a copy of the
-// reference base with the guest connected, the display form the program registered for the
-// courses' general planning made and refreshed, two teachers with courses ticked in the selection
-// box its "Enseignants" button opens (driven here), then both shown with their courses; made
-// again, the display shows them again, from the user's settings.
+// reference base with the guest connected, two teachers of the test's own with a course each, the
+// display form the program registered for the courses' general planning made and refreshed, both
+// teachers ticked in the selection box its "Enseignants" button opens (driven here), then both
+// shown with their courses; made again, the display shows them again, from the user's settings.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -15,6 +15,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "timetable/tables/RelationRessources.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/plannings/ContenuSelecPlanningGeneral.h"
@@ -40,21 +42,45 @@ using namespace orv;
 
 namespace {
 
-// Two teachers of the base with placed courses.
-std::vector<uint32_t> DeuxProfesseursAvecCours(TBaseXiOV& ABase)
+// Two teachers of the test's own, each with one course placed on Tuesday's second row in weeks
+// 10 to 12, made in a committed transaction; the teachers' relations that name them too.
+std::vector<uint32_t> DeuxProfesseursAvecCours(TNetBaseTrans& ANet, TBaseXiOV& ABase)
 {
     std::vector<uint32_t> r;
-    for (uint32_t prof : ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false)) {
-        bool place = false;
-        for (uint32_t c : ABase.XiRelationCours()->ListeCoursDeRessource(prof)) {
-            TypeCours cours;
-            place = place || (ABase.XiCours()->TryGet(c, cours) && cours.Etat == TypeEtatCours::Pose);
-        }
-        if (place)
-            r.push_back(prof);
-        if (r.size() == 2)
-            break;
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    for (const char* nom : {"Zénon Planning", "Adèle Planning"}) {
+        TypeRessource prof;
+        ABase.XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
+        prof.Nom = QString::fromUtf8(nom);
+        const uint32_t p = ABase.XiRessource()->CreerCS(prof);
+        TypeRelationRessources lien;
+        ABase.XiRelationRessources()->InitialiserArticle(lien);
+        lien.GenreRessource1 = lien.GenreRessource2 = TypeGenreRessource::Professeur;
+        lien.NumeroRessource1 = lien.NumeroRessource2 = p;
+        lien.NomRessource1 = lien.NomRessource2 = prof.Nom;
+        (void)ABase.XiRelationRessources()->CreerCS(lien);
+        TypeCours c;
+        ABase.XiCours()->InitialiserArticle(c);
+        c.ParenteCours = TypeParenteCours::CoursSimple;
+        c.Etat = TypeEtatCours::Pose;
+        c.Place = ABase.ParametresTemps()->PlacesParJour() + 1;
+        c.Duree = 1;
+        c.DomaineCours = test::Intervalle(10, 12);
+        c.DomainePotentiel = test::Intervalle(10, 12);
+        c.NombreSemaines = 3;
+        c.EstVisualisable = true;
+        c.DansDomaine = true;
+        const uint32_t cours = ABase.XiCours()->CreerCS(c);
+        TypeRelationCours rel;
+        ABase.XiRelationCours()->InitialiserArticle(rel);
+        rel.NumeroCours = cours;
+        rel.NumeroRessource = p;
+        rel.Genre = TypeGenreRessource::Professeur;
+        rel.DomaineRelation = test::Intervalle(10, 12);
+        (void)ABase.XiRelationCours()->CreerCS(rel);
+        r.push_back(p);
     }
+    t->Commit();
     return r;
 }
 
@@ -111,10 +137,10 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     TChoixProfesseursEssai choix;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
-        choix.Profs = DeuxProfesseursAvecCours(ABase);
+        choix.Profs = DeuxProfesseursAvecCours(ANet, ABase);
         ASSERT_EQ(choix.Profs.size(), 2u);
         const std::vector<TypeRessourceEx> attendues{ABase.XiRessource()->GetRessourceEx(choix.Profs[0]),
                                                      ABase.XiRessource()->GetRessourceEx(choix.Profs[1])};
