@@ -6,6 +6,9 @@
 // group opened and the visible rows read in display order. The growth per x4 is the ratio of each figure to the one
 // of four times fewer resources.
 
+// The base first: the grid view's header names it without declaring it.
+#include "timetable/base/BaseXiOV.h"
+
 #include "screens/planning/grille/OptionsGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/plannings/AffichageSelecPlanningGeneral.h"
@@ -18,7 +21,6 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "grid/planning/InfoGrilleCoursPlanning.h"
-#include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 #include "ExecutionBancs.h"
@@ -42,9 +44,10 @@ constexpr int32_t NbProfsBase = 80;
 constexpr int32_t NbCoursBase = 3000;
 constexpr int32_t NbSousFamilles = 8;
 constexpr int32_t TailleGroupeSalles = 10;
+constexpr int32_t NbSallesBase = 3200;
 
-// The base of the planning benches, made once: 80 teachers, 3,000 courses of one teacher each on
-// weeks 1 to 10, at the places of a Monday-to-Friday week of 20 rows.
+// The base of the benches, made once: 80 teachers, 3,000 courses of one teacher each on weeks 1
+// to 10, at the places of a Monday-to-Friday week of 20 rows; 3,200 rooms in a family.
 struct BasePlannings
 {
     BasePlannings()
@@ -60,9 +63,46 @@ struct BasePlannings
             const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, uint32_t(i * 7 % 99), 1, semaines);
             F.RelationCours(c, Profs[size_t(i % NbProfsBase)], semaines);
         }
+        CreerSalles();
     }
+    // Rooms in groups of 10 (the first of each group its group), each room in one of 8 wings.
+    void CreerSalles()
+    {
+        TypeFamille fam;
+        F.Base->XiFamille()->InitialiserArticle(fam);
+        fam.Nom = QStringLiteral("Bâtiment");
+        fam.Genres.Inclure(TypeGenreFamilles::GF_Salles);
+        Famille = F.Base->XiFamille()->CreerCS(fam);
+        std::vector<uint32_t> ailes;
+        for (int32_t a = 0; a < NbSousFamilles; ++a) {
+            TypeSousFamille s;
+            s.NumeroFamille = Famille;
+            s.Nom = QStringLiteral("Aile %1").arg(a);
+            ailes.push_back(F.Base->XiSousFamille()->CreerCS(s));
+        }
+        uint32_t groupe = 0;
+        for (int32_t i = 0; i < NbSallesBase; ++i) {
+            const bool estGroupe = i % TailleGroupeSalles == 0;
+            const uint32_t salle = F.Salle(QStringLiteral("Salle %1").arg(i, 5, 10, QLatin1Char('0')), estGroupe ? 9 : 1);
+            F.Relier(salle, salle);
+            if (estGroupe)
+                groupe = salle;
+            else
+                F.Relier(groupe, salle);
+            TypeRelationFamille r;
+            r.NumeroElement = salle;
+            r.GenreFamille = TypeGenreFamilles::GF_Salles;
+            r.NumeroFamille = Famille;
+            r.NumeroSousFamille = ailes[size_t(i % NbSousFamilles)];
+            F.Base->XiRelationFamille()->CreerCS(r);
+            Salles.push_back(salle);
+        }
+    }
+    // One base for the whole run: the test base is the process's base of rank 0.
     BP F;
     std::vector<uint32_t> Profs;
+    uint32_t Famille = 0;
+    std::vector<uint32_t> Salles;
 };
 
 BasePlannings& Base()
@@ -137,53 +177,13 @@ BENCHMARK(BM_PeinturePlanningRessources)
     ->ArgNames({"ressources", "semaine"})
     ->Unit(benchmark::kMillisecond);
 
-// Rooms in groups of 10 (the first of each group its group), each room in one of 8 wings.
-struct SallesBench
-{
-    explicit SallesBench(int32_t ANbSalles)
-    {
-        TypeFamille fam;
-        F.Base->XiFamille()->InitialiserArticle(fam);
-        fam.Nom = QStringLiteral("Bâtiment");
-        fam.Genres.Inclure(TypeGenreFamilles::GF_Salles);
-        Famille = F.Base->XiFamille()->CreerCS(fam);
-        std::vector<uint32_t> ailes;
-        for (int32_t a = 0; a < NbSousFamilles; ++a) {
-            TypeSousFamille s;
-            s.NumeroFamille = Famille;
-            s.Nom = QStringLiteral("Aile %1").arg(a);
-            ailes.push_back(F.Base->XiSousFamille()->CreerCS(s));
-        }
-        uint32_t groupe = 0;
-        for (int32_t i = 0; i < ANbSalles; ++i) {
-            const bool estGroupe = i % TailleGroupeSalles == 0;
-            const uint32_t salle = F.Salle(QStringLiteral("Salle %1").arg(i, 5, 10, QLatin1Char('0')), estGroupe ? 9 : 1);
-            F.Relier(salle, salle);
-            if (estGroupe)
-                groupe = salle;
-            else
-                F.Relier(groupe, salle);
-            TypeRelationFamille r;
-            r.NumeroElement = salle;
-            r.GenreFamille = TypeGenreFamilles::GF_Salles;
-            r.NumeroFamille = Famille;
-            r.NumeroSousFamille = ailes[size_t(i % NbSousFamilles)];
-            F.Base->XiRelationFamille()->CreerCS(r);
-            Salles.push_back(salle);
-        }
-    }
-    BP F;
-    uint32_t Famille = 0;
-    std::vector<uint32_t> Salles;
-};
-
 void BM_LignesSelecSallesEnArbre(benchmark::State& state)
 {
-    SallesBench e(int32_t(state.range(0)));
-    TAffichageSelecPlanningGeneral table(*e.F.Base);
-    int64_t lignes = 0;
+    BasePlannings& b = Base();
+    const std::vector<uint32_t> salles(b.Salles.begin(), b.Salles.begin() + state.range(0));
+    TAffichageSelecPlanningGeneral table(*b.F.Base);
     for (auto _ : state) {
-        table.Initialiser(e.Salles, TypeGenreFamilles::GF_Salles, cTriSelecPremiereFamille, e.Famille);
+        table.Initialiser(salles, TypeGenreFamilles::GF_Salles, cTriSelecPremiereFamille, b.Famille);
         // Every heading unfolded.
         for (uint32_t rang = 1; rang <= table.NombreArticlesVisibles(); ++rang) {
             const TypeAffichageSelecPlanningGeneral l = table.GetElementDeRang(rang);
@@ -198,10 +198,8 @@ void BM_LignesSelecSallesEnArbre(benchmark::State& state)
             }
         for (uint32_t rang = 1; rang <= table.NombreArticlesVisibles(); ++rang)
             benchmark::DoNotOptimize(table.GetElementDeRang(rang).NumeroRessource);
-        lignes = int64_t(table.NombreArticlesVisibles());
-        benchmark::DoNotOptimize(lignes);
     }
-    state.counters["lignes"] = double(lignes);
+    state.counters["lignes"] = double(table.NombreArticlesVisibles());
 }
 BENCHMARK(BM_LignesSelecSallesEnArbre)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
