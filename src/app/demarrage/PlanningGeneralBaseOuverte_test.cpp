@@ -3,6 +3,7 @@
 // display form the program registered for the courses' general planning made and refreshed, both
 // teachers ticked in the selection box its "Enseignants" button opens (driven here), then both
 // shown with their courses; made again, the display shows them again, from the user's settings.
+// The resource planning of the teachers' tab shows the list's current teacher with his course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -21,6 +22,8 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/plannings/ContenuSelecPlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
+#include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
+#include "screens/planning/plannings/FrameGrillePlanningRessource.h"
 #include "screens/planning/plannings/FrameGrillePlanningGeneral.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -188,6 +191,41 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             for (const TypeRessourceEx& r : attendues)
                 EXPECT_NE(std::find(montrees.begin(), montrees.end(), r), montrees.end()) << r.Numero;
         }
+        ReinitialiserInfosListes();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(PlanningGeneralBaseOuverte, LePlanningDesRessourcesMontreLEnseignantCourantDeLaListe)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        const std::vector<uint32_t> profs = DeuxProfesseursAvecCours(ANet, ABase);
+        parametres->SetAfficherPlanningEnJourEnSemaine(-1);
+        parametres->SetDomaineAffichage(test::Intervalle(1, 52));
+        // The teacher is the current element of the teachers' list, the current list.
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = profs[0];
+
+        QWidget ecran;
+        ecran.resize(1000, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageGrillePlanningRessource::NomClasse), &ecran));
+        auto* fiche = dynamic_cast<TFicheAffichageGrillePlanningRessource*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
+        fiche->setGeometry(ecran.rect());
+        fiche->ActualiserCadre(false);
+        EXPECT_EQ(fiche->Frame()->GetRessources(),
+                  (std::vector<TypeRessourceEx>{ABase.XiRessource()->GetRessourceEx(profs[0])}));
+        ASSERT_NE(fiche->Frame()->Grille(), nullptr);
+        EXPECT_GT(BlocsDeLaRessource(*fiche->Frame()->Grille(), profs[0]), 0);
+        cadre.reset();
         ReinitialiserInfosListes();
         verifie = true;
     });

@@ -99,6 +99,10 @@ std::vector<TypeRessourceEx> TMondePlanningsProgramme::RessourcesSelectionnees()
             && FBase.XiRessource()->TryGet(relation.NumeroRessource2, ressource))
             r.push_back(FBase.XiRessource()->GetRessourceEx(relation.NumeroRessource2));
     }
+    // No row selected: the list's current element, a resource, as the other plannings read it.
+    TypeRessource courante;
+    if (r.empty() && infos.NoElementSelectionne != 0 && FBase.XiRessource()->TryGet(infos.NoElementSelectionne, courante))
+        r.push_back(FBase.XiRessource()->GetRessourceEx(infos.NoElementSelectionne));
     return r;
 }
 

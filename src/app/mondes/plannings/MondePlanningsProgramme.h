@@ -43,7 +43,8 @@ public:
     IMondeCadresGrille& Cadres() override;
     TypeAbonnes AbonnesMarqueurs() override;
     TypeGenreElementGrille GenreElementGrille() override;
-    // The rows selected in the current list, in the list's order, as the resources they name.
+    // The rows selected in the current list, in the list's order, as the resources they name;
+    // without any, the list's current element.
     std::vector<TypeRessourceEx> RessourcesSelectionnees() override;
     std::vector<uint32_t> CoursFiche() override;
     std::vector<uint32_t> RessourcesFiche() override;
