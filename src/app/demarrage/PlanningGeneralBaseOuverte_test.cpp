@@ -2,7 +2,8 @@
 // reference base with the guest connected, two teachers of the test's own with a course each, the
 // display form the program registered for the courses' general planning made and refreshed, both
 // teachers ticked in the selection box its "Enseignants" button opens (driven here), then both
-// shown with their courses; made again, the display shows them again, from the user's settings.
+// shown with their courses (compared with a reference picture); made again, the display shows
+// them again, from the user's settings.
 // The resource planning of the teachers' tab shows the list's current teacher with his course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -10,6 +11,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/selection/SXSelec.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -32,6 +34,7 @@
 #include "values/testing/DomaineEssai.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -179,6 +182,11 @@ TEST(PlanningGeneralBaseOuverte, DeuxEnseignantsChoisisDansLaBoiteEtRetrouves)
             ASSERT_NE(frame.Grille(), nullptr);
             for (uint32_t prof : choix.Profs)
                 EXPECT_GT(BlocsDeLaRessource(*frame.Grille(), prof), 0) << prof;
+            QImage image(fiche->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            fiche->render(&image);
+            EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(),
+                                                    QStringLiteral("planning_general_deux_enseignants")));
         }
         // Made again, the display shows the same teachers, per week.
         {
