@@ -16,6 +16,7 @@
 #include "screens/planning/grille/SXGrilleCours.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/grillemodele/ActionneurGrilleSelec.h"
 #include "controls/formes/SXSkinPanelTitre.h"
@@ -435,6 +436,38 @@ TEST(PlanningGeneral, LaCollectionEtLaVueReviennentALaReouverture)
     avecDisparue.AffecterValeurs(std::vector<uint32_t>{*e.Relations({e.Zola}).begin(), 999999});
     fiche->Frame()->SetTableauRelations(avecDisparue);
     EXPECT_EQ(fiche->Frame()->GetRessources(), (std::vector<TypeRessourceEx>{R(G::ProfesseurEx, e.Zola)}));
+}
+
+TEST(PlanningGeneral, LePiedDeBoutonsSousLesGrillesDepuisLeBordDroit)
+{
+    TPlanningsEssai e;
+    e.Parametres->SetAfficherPlanningEnJourEnSemaine(-1);
+    auto fiche = e.AfficherGeneral();
+    TFrameGrillePlanningGeneral& frame = *fiche->Frame();
+    e.Monde->Choix = {e.Abel};
+    frame.BtnProfs->ButtonClick();
+    ASSERT_EQ(frame.GetRessources().size(), 1u);
+    const QWidget& pied = *frame.PanelBouton();
+    EXPECT_EQ(pied.geometry().bottom(), frame.height() - 1);
+    ASSERT_NE(frame.Grille(), nullptr);
+    EXPECT_LE(frame.Grille()->geometry().bottom(), pied.geometry().top());
+    // The sheet's button 12 pixels from the right edge, the three kinds side by side 12 pixels
+    // to its left, "empty" 12 pixels further left.
+    EXPECT_EQ(frame.BtnCours->geometry().right() + 1, pied.width() - 12);
+    EXPECT_EQ(frame.BtnSalles->geometry().right() + 1, frame.BtnCours->geometry().left() - 12);
+    EXPECT_EQ(frame.BtnClasses->geometry().right() + 1, frame.BtnSalles->geometry().left());
+    EXPECT_EQ(frame.BtnProfs->geometry().right() + 1, frame.BtnClasses->geometry().left());
+    EXPECT_EQ(frame.BtnVider->geometry().right() + 1, frame.BtnProfs->geometry().left() - 12);
+    // Each kind's button opens the box of its kind; "empty" empties.
+    e.Monde->Appels.clear();
+    e.Monde->Choix.clear();
+    frame.BtnClasses->ButtonClick();
+    frame.BtnSalles->ButtonClick();
+    EXPECT_EQ(e.Monde->Appels, (QStringList{QStringLiteral("choisir 2 parmi 1 affichées"),
+                                             QStringLiteral("choisir 5 parmi 1 affichées")}));
+    frame.BtnVider->ButtonClick();
+    EXPECT_TRUE(frame.Relations().empty());
+    EXPECT_TRUE(frame.GetMessage().startsWith(QStringLiteral("Ajoutez des ressources au planning.")));
 }
 
 TEST(PlanningGeneral, ReferenceDeuxEnseignantsEtUneSalleParSemaine)
