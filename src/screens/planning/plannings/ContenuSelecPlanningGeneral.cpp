@@ -2,6 +2,8 @@
 
 #include "screens/planning/plannings/RelationsPlanningGeneral.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/Canevas.h"
@@ -16,6 +18,9 @@
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QFont>
 #include <QImage>
 
@@ -51,7 +56,35 @@ bool RelationExtraiteEtVisualisable(TBaseXiOV& ABase, uint32_t AR1, uint32_t AR2
     return n != 0 && ABase.XiRelationRessources()->TryGet(n, rel) && rel.EstExtrait && rel.EstVisualisable;
 }
 
+// The width, from the cell's left edge, of a class's or room group's fold picture that a click
+// folds or unfolds.
+constexpr int LargeurZoneDeploiement = 15;
+
 } // namespace
+
+// Notes where the last press on the box's list happened, so that a click can be told on the fold
+// picture of its cell or elsewhere.
+class TGuetteurClicSelec : public QObject
+{
+public:
+    explicit TGuetteurClicSelec(QWidget* AVue) : FVue(AVue) { AVue->installEventFilter(this); }
+    ~TGuetteurClicSelec() override
+    {
+        if (FVue)
+            FVue->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* AObjet, QEvent* AEvent) override
+    {
+        if (AObjet == FVue && (AEvent->type() == QEvent::MouseButtonPress || AEvent->type() == QEvent::MouseButtonDblClick))
+            DernierClic = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+        return false;
+    }
+    QWidget* Vue() const { return FVue; }
+    QPoint DernierClic{-1, -1};
+
+private:
+    QPointer<QWidget> FVue;
+};
 
 QStringList LibellesTrisPlanningGeneral(TBaseXiOV& ABase, TypeGenreRessource AGenre)
 {
@@ -114,6 +147,28 @@ TContenuSelecPlanningGeneral::TContenuSelecPlanningGeneral(TContexteSelecPlannin
 
 TContenuSelecPlanningGeneral::~TContenuSelecPlanningGeneral() = default;
 
+void TContenuSelecPlanningGeneral::GuetterClics(TSXSelec* ABoite)
+{
+    QWidget* vue = ABoite != nullptr && ABoite->ListeChoix() != nullptr && ABoite->ListeChoix()->Liste() != nullptr
+                       ? ABoite->ListeChoix()->Liste()->viewport()
+                       : nullptr;
+    if (vue != nullptr && (!FGuetteur || FGuetteur->Vue() != vue))
+        FGuetteur = std::make_unique<TGuetteurClicSelec>(vue);
+}
+
+bool TContenuSelecPlanningGeneral::ClicSurDeploiement(TSXSelec* ABoite) const
+{
+    if (ABoite == nullptr || !FGuetteur || ABoite->ListeChoix() == nullptr || ABoite->ListeChoix()->Liste() == nullptr)
+        return false;
+    TOzMStringList& liste = *ABoite->ListeChoix()->Liste();
+    const QPoint p = FGuetteur->DernierClic;
+    const TListCoord cellule = liste.MouseCoord(p.x(), p.y());
+    if (cellule.X < 0 || cellule.Y < 0)
+        return false;
+    const QRect r = liste.CellRect(cellule.X, cellule.Y);
+    return p.x() >= r.left() && p.x() < r.left() + LargeurZoneDeploiement;
+}
+
 bool TContenuSelecPlanningGeneral::EstModeArbre() const
 {
     return FNoTri >= cTriSelecPremiereFamille || FGenre == TypeGenreRessource::Classe || FGenre == TypeGenreRessource::Salle;
@@ -173,10 +228,11 @@ void TContenuSelecPlanningGeneral::CalculerCandidats()
         FNumerosRessources.push_back(c.Numero);
 }
 
-bool TContenuSelecPlanningGeneral::RecalculerChoix(TSXSelec*, TTableauEntiers& ASelectionPlus,
+bool TContenuSelecPlanningGeneral::RecalculerChoix(TSXSelec* ASender, TTableauEntiers& ASelectionPlus,
                                                    TTableauEntiers& ASelectionMoins, int32_t& ANbChoix,
                                                    bool AConserverSelection)
 {
+    GuetterClics(ASender);
     if (!AConserverSelection) {
         ASelectionPlus.clear();
         ASelectionMoins.clear();
@@ -230,8 +286,7 @@ bool TContenuSelecPlanningGeneral::OnRequeteClic(TSXSelec* ASender, int32_t ARow
     const TypeAffichageSelecPlanningGeneral ligne = FTableAff->GetElementDeRang(rang);
     if (ligne.FNiveauCumul == 1)
         FTableAff->PloyerOuDeployerLaRubriqueDeRang(rang);
-    else if (ligne.NombreFils > 0 && ACol == 0)
-        // The name of a class or a room group folds it; its check mark ticks it.
+    else if (ligne.NombreFils > 0 && ACol == 0 && ClicSurDeploiement(ASender))
         FTableAff->PloyerOuDeployerLaRessourceDeRang(rang);
     else
         FTableAff->CocherOuDecocherElementDuRang(rang);

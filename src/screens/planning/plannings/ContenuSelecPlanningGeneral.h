@@ -28,6 +28,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TGuetteurClicSelec;
 
 // What the content reads besides the base: the data filter (every resource visible when none).
 struct TContexteSelecPlanningGeneral
@@ -89,6 +90,9 @@ public:
 private:
     // The candidates of the kind, filtered and in the flat order.
     void CalculerCandidats();
+    // Notes the presses on the box's list; the last one fell on a fold picture.
+    void GuetterClics(TSXSelec* ABoite);
+    bool ClicSurDeploiement(TSXSelec* ABoite) const;
 
     TContexteSelecPlanningGeneral FContexte;
     std::unique_ptr<TAffichageSelecPlanningGeneral> FTableAff;
@@ -101,6 +105,7 @@ private:
     std::set<uint32_t> FSelection;
     std::set<uint32_t> FRessourcesAffichees;
     std::vector<uint32_t> FNumerosRessources;
+    std::unique_ptr<TGuetteurClicSelec> FGuetteur;
 };
 
 } // namespace orv

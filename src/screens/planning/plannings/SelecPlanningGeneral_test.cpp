@@ -10,6 +10,8 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSelec.h"
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -332,6 +335,41 @@ TEST_F(SelecPlanningGeneral, LaBoiteRendSonTriEtSonFiltreMemeAnnulee)
                                                  {RelationDeRessource(*f.Base, f.Durand)}, memoire, choisies));
     // Durand is shown already: Martin, Petit are offered.
     EXPECT_EQ(choisies, (std::vector<uint32_t>{f.Petit}));
+}
+
+// A press at a point of an item's data cell (the list's first column is the check marks'):
+// AGauche pixels from its left edge, or its centre.
+void CliquerCellule(TSXSelec& ABoite, int32_t AItem, int AGauche = -1)
+{
+    TOzMStringList* liste = ABoite.ListeChoix()->Liste();
+    const QRect r = liste->CellRect(1, AItem + liste->FixedRows());
+    const QPoint p = AGauche < 0 ? r.center() : QPoint(r.left() + AGauche, r.center().y());
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+TEST_F(SelecPlanningGeneral, LeClicSurLePictoDUneClasseLaDeploieAilleursLaCoche)
+{
+    QObject garde;
+    TMemoireSelecPlanningGeneral memoire{QStringLiteral("Nom"), 0, false};
+    std::vector<uint32_t> choisies;
+    int32_t avant = 0, apres = 0, ouverte = 0;
+    QuandLaBoiteSAffiche(garde, [&](TSXSelec& ABoite) {
+        avant = ABoite.NbChoix();
+        // 6A's fold picture: its parts show under it.
+        CliquerCellule(ABoite, 0, 5);
+        apres = ABoite.NbChoix();
+        // Its first TD's name, then 6A's name: ticked, nothing folds.
+        CliquerCellule(ABoite, 1);
+        CliquerCellule(ABoite, 0);
+        ouverte = ABoite.NbChoix();
+        ABoite.Valider();
+    });
+    EXPECT_TRUE(ChoisirRessourcesPlanningGeneral(TContexteSelecPlanningGeneral{*f.Base, {}}, TypeGenreRessource::Classe,
+                                                 {}, memoire, choisies));
+    EXPECT_EQ(avant, 2);
+    EXPECT_EQ(apres, 5);
+    EXPECT_EQ(ouverte, 5);
+    EXPECT_EQ(choisies, (std::vector<uint32_t>{f.Classe6A, f.TD6AG1}));
 }
 
 TEST(SelecPlanningGeneralTris, NumeroDeTriSelonLeRangDuLibelle)
