@@ -35,6 +35,7 @@
 #include "app/mondes/salleslibres/EcransSallesLibres.h"
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
 #include "app/mondes/indispo/EcransGrilleIndispo.h"
+#include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
@@ -367,6 +368,13 @@ void TApplicationRiredivod::Initialize()
     FEcransGrilleIndispo = std::make_unique<TEcransGrilleIndispo>(
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         [this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; });
+    FEcransPlannings = std::make_unique<TEcransPlannings>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        TSourcesPlannings{[this] { return FOperationsCours ? FOperationsCours->AbonnesGrilles() : TypeAbonnes{}; },
+                          [this](IEnsembleGrilleMenus* AEnsemble) {
+                              if (FGestionMenus)
+                                  FGestionMenus->Gestion().Grille().SetEnsembleFrame(AEnsemble);
+                          }});
     FEcransParametres = std::make_unique<TEcransParametresEtablissement>(TRegistreClassesCadres::Programme());
     FEcransPreferences = std::make_unique<TEcransPreferences>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
@@ -610,6 +618,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlanningHebdo->Ouvrir();
         if (FEcransGrilleIndispo)
             FEcransGrilleIndispo->Ouvrir();
+        if (FEcransPlannings)
+            FEcransPlannings->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
@@ -639,6 +649,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlanningHebdo->Fermer();
         if (FEcransGrilleIndispo)
             FEcransGrilleIndispo->Fermer();
+        if (FEcransPlannings)
+            FEcransPlannings->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -767,6 +779,7 @@ void TApplicationRiredivod::Finalize()
         FEcransSallesLibres.reset();
         FEcransPlanningHebdo.reset();
         FEcransGrilleIndispo.reset();
+        FEcransPlannings.reset();
         FEcransDisponibilites.reset();
         FEcransParametres.reset();
         FEcransPreferences.reset();

@@ -68,6 +68,7 @@ class TEcransParametresTemps;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
 class TEcransGrilleIndispo;
+class TEcransPlannings;
 class TCalendriersFenetrePrincipale;
 struct TContexteMondeDisponibilites;
 struct IGestionSkin;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<TEcransSallesLibres> FEcransSallesLibres;
     std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
     std::unique_ptr<TEcransGrilleIndispo> FEcransGrilleIndispo;
+    std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The calendars and weightings pages of the settings window, and the weighting entry.

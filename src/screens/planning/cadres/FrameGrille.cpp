@@ -195,6 +195,7 @@ TSXGrilleCours* TFrameGrille::ConstruireGrille(int32_t ATag)
     TSXGrilleCours* vue = CreerVueGrille(std::move(modele), FEnsemble->MultiGrille(), verticales, std::move(options));
     CreerActionneur(m);
     FEnsemble->Contexte().PreparerVue(*vue);
+    ApresPreparationVue(*vue);
     vue->setAttribute(Qt::WA_AlwaysShowToolTips, hint);
     vue->setGeometry(ZoneGrilles());
     return vue;
@@ -365,7 +366,7 @@ void TFrameGrille::ActualiserVisibilite(bool AAvecTitre)
 QRect TFrameGrille::ZoneGrilles() const
 {
     const int haut = FTitrePlanning->isVisibleTo(this) ? FTitrePlanning->height() + 6 : 0;
-    return QRect(0, haut, width(), std::max(0, height() - haut));
+    return QRect(0, haut, width(), std::max(0, height() - haut - HauteurPied()));
 }
 
 void TFrameGrille::Disposer()

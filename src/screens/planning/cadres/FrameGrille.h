@@ -154,6 +154,8 @@ public:
     virtual TSXGrilleCours* CreerVueGrille(std::unique_ptr<TInfoGrille> AModele, TSXMultiGrille* AMultiGrille,
                                            bool ATranchesVerticales, std::unique_ptr<TOptionsGrille> AOptions);
     virtual void CreerActionneur(TInfoGrille& AModele);
+    // After the world prepared a new view (its pop-up menus among others): a frame's own menus.
+    virtual void ApresPreparationVue(TSXGrilleCours& AVue) { (void)AVue; }
     virtual QString GetTitre() const;
     virtual bool AucuneSelection() const;
     virtual QString GetMessageAucuneSemaine() const;
@@ -182,8 +184,10 @@ protected:
     void resizeEvent(QResizeEvent* AEvent) override;
     // Places the title, the message and the grid area; derived frames lay out their own parts.
     virtual void Disposer();
-    // The rectangle below the title where grids go.
+    // The rectangle below the title where grids go, above the frame's foot.
     QRect ZoneGrilles() const;
+    // The height a derived frame keeps at its bottom for its own controls; none here.
+    virtual int HauteurPied() const { return 0; }
     void AppliquerModeleRessources(TSXGrilleCours& AVue, const std::vector<TypeRessourceEx>& ARessources,
                                    const TypeDomaine& ADomaine) const;
 

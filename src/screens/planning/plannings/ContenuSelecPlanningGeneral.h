@@ -1,0 +1,111 @@
+#pragma once
+// TContenuSelecPlanningGeneral: what the general planning's selection box offers for one kind of
+// resource (teachers, classes with their parts, rooms): every resource of the kind visible under
+// the data filter that the planning does not show yet, and, when the box asks for the extracted
+// ones only, those extracted (a part whose class is, a room whose group is). Teachers sorted by
+// name, capacity, occupation or site are a flat list with type-ahead; classes, rooms and every
+// family sort are a tree of rows (TAffichageSelecPlanningGeneral) whose resource rows are ticked.
+//
+//   TContenuSelecPlanningGeneral contenu(contexte, TypeGenreRessource::Salle, relationsMontrees, memoire);
+//   boite.SetLibellesTris(LibellesTrisPlanningGeneral(base, TypeGenreRessource::Salle), memoire.NoTri);
+//   ... the box runs ...
+//   contenu.Selection();   // the resources chosen once validated
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/plannings/AffichageSelecPlanningGeneral.h"
+#include "screens/planning/plannings/MondePlannings.h"
+
+#include "controls/selection/ContenuSelec.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+class TBaseXiOV;
+class TGuetteurClicSelec;
+
+// What the content reads besides the base: the data filter (every resource visible when none).
+struct TContexteSelecPlanningGeneral
+{
+    TBaseXiOV& Base;
+    std::function<bool(uint32_t)> RessourceVisible;
+};
+
+// The sort labels of the box for a kind: the name; for rooms the capacity, the occupation rate
+// and, when sites are active, the site; then the families of the kind's family genre.
+QStringList LibellesTrisPlanningGeneral(TBaseXiOV& ABase, TypeGenreRessource AGenre);
+// The sort number of a label's rank (from 0) for that kind.
+int32_t NoTriSauvEnNoTri(TBaseXiOV& ABase, TypeGenreRessource AGenre, int32_t ARang);
+TypeGenreFamilles GenreFamilleDeGenre(TypeGenreRessource AGenre);
+// The resource is extracted: its own relation (a part: its class's relation to it) is extracted
+// and visualisable.
+bool RessourceExtraitePlanningGeneral(TBaseXiOV& ABase, uint32_t ARessource);
+
+class TContenuSelecPlanningGeneral : public TContenuSelec
+{
+public:
+    // ARelationsAffichees: the relations the planning shows; AMemoire: the last sort and filter.
+    TContenuSelecPlanningGeneral(TContexteSelecPlanningGeneral AContexte, TypeGenreRessource AGenre,
+                                 std::set<uint32_t> ARelationsAffichees, const TMemoireSelecPlanningGeneral& AMemoire);
+    ~TContenuSelecPlanningGeneral() override;
+
+    bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
+                          const TTableauEntiers& ASelectionMoins) override;
+    bool RecalculerChoix(TSXSelec* ASender, TTableauEntiers& ASelectionPlus, TTableauEntiers& ASelectionMoins,
+                         int32_t& ANbChoix, bool AConserverSelection) override;
+    TypeEtatCoche GetCheckInitiale(TSXSelec* ASender, int32_t ARow) override;
+    bool OnRequeteClic(TSXSelec* ASender, int32_t ARow, int32_t ACol) override;
+    int32_t OnChangeTri(TSXSelec* ASender, int32_t ANoOptionTri) override;
+    int32_t OnParseur(TSXSelec* ASender, const QString& AChaine) override;
+    QString GetTexte(TSXSelec* ASender, int32_t ACol, int32_t ARow, bool ASelectionne, QFont& AFont, int32_t& ABrush,
+                     QRect& ARect, uint32_t& AFormat, int32_t ANoGroupeColonnes) override;
+    // In a tree: a heading's check cell in the heading colour; a part's name in italics after the
+    // swatch of its partition's colour; a class's or room group's name after its fold picture.
+    bool DessinerCellule(TSXSelec* ASender, int32_t ACol, int32_t ARow, bool ASelectionne, TCanevas& ACanevas,
+                         const QRect& ARect) override;
+
+    // Only the extracted resources, or all; the rows are rebuilt at the next computation.
+    void SetAvecNonExtraits(bool AQueLesExtraits);
+    // The sort of a label's rank; the rows are rebuilt when the box is a tree.
+    void ChoisirTri(int32_t ARang, const QString& ACaption);
+    // A tree of rows rather than a flat list.
+    bool EstModeArbre() const;
+    // Offered: visible, not shown yet, and extracted when only those are asked for.
+    bool Filtrer(uint32_t ARessource) const;
+
+    // The resources offered in the flat order (the flat list's items).
+    const std::vector<uint32_t>& NumerosRessources() const { return FNumerosRessources; }
+    TAffichageSelecPlanningGeneral& TableAff() { return *FTableAff; }
+    const std::set<uint32_t>& Selection() const { return FSelection; }
+    // The sort and filter to remember, even after a cancel.
+    TMemoireSelecPlanningGeneral Memoire() const;
+    int32_t NoTri() const { return FNoTri; }
+
+private:
+    // The candidates of the kind, filtered and in the flat order.
+    void CalculerCandidats();
+    // Notes the presses on the box's list; the last one fell on a fold picture.
+    void GuetterClics(TSXSelec* ABoite);
+    bool ClicSurDeploiement(TSXSelec* ABoite) const;
+
+    TContexteSelecPlanningGeneral FContexte;
+    std::unique_ptr<TAffichageSelecPlanningGeneral> FTableAff;
+    TypeGenreRessource FGenre;
+    bool FQueLesExtraits = false;
+    int32_t FNoTriSauv = 0;
+    int32_t FNoTri = cTriSelecNom;
+    QString FCaptionTri;
+    bool FAvecInit = true;
+    std::set<uint32_t> FSelection;
+    std::set<uint32_t> FRessourcesAffichees;
+    std::vector<uint32_t> FNumerosRessources;
+    std::unique_ptr<TGuetteurClicSelec> FGuetteur;
+};
+
+} // namespace orv

@@ -1,0 +1,55 @@
+#pragma once
+// TFicheAffichageGrillePlanningGeneral: the display form of the general planning of the courses'
+// tab ("PLANNINGGENERALNG"): a panel filling the display with one general planning frame. The
+// collection of resources and the per-day or per-week view are read from the user's settings
+// when the form is made and written back when it goes; each refresh shows the collection again
+// over the user's display weeks with the course sheet's own courses selected.
+//
+//   TFicheAffichageGrillePlanningGeneral::Enregistrer(registre, [] { return monde; });
+//
+// Threads: the user-interface thread only.
+
+#include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
+
+#include "values/conteneurs/Ensemble.h"
+
+namespace orv {
+
+class TFrameGrillePlanningGeneral;
+
+class TFicheAffichageGrillePlanningGeneral : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffichageGrillePlanningGeneral";
+    using TFournisseurMonde = std::function<IMondePlannings*()>;
+
+    // AMonde outlives the form.
+    TFicheAffichageGrillePlanningGeneral(QWidget* AProprietaire, IMondePlannings& AMonde);
+    ~TFicheAffichageGrillePlanningGeneral() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    QWidget* PanelGrille() const { return FPanelGrille; }
+    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
+    TFrameGrillePlanningGeneral* Frame() const { return FFrameGrille; }
+    TypeFrameRadioBouton GetBoutonCheck() const;
+    int32_t GetTagGrille() const;
+    TEMPLATE_ENSEMBLE<uint32_t> GetTableauRelation() const;
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+
+protected:
+    // A display of fixed size.
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void resizeEvent(QResizeEvent* AEvenement) override;
+
+private:
+    IMondePlannings& FMonde;
+    QWidget* FPanelGrille = nullptr;
+    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
+    TFrameGrillePlanningGeneral* FFrameGrille = nullptr;
+};
+
+} // namespace orv
