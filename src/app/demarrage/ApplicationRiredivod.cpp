@@ -27,6 +27,7 @@
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/services/EcransServices.h"
+#include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
@@ -366,6 +367,7 @@ void TApplicationRiredivod::Initialize()
     FEcransEtablissement = std::make_unique<TEcransEtablissement>(TRegistreClassesCadres::Programme(), [this]() -> QWidget* {
         return FOperationsCours ? FOperationsCours->FenetreFicheCours().Fenetre() : nullptr;
     });
+    FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
@@ -551,6 +553,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     CreerFicheSelection();
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
+    if (FEcransTypologies)
+        FEcransTypologies->InstallerEditeurs(*FicheSelection());
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -749,6 +753,7 @@ void TApplicationRiredivod::Finalize()
         FEcransParametres.reset();
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
+        FEcransTypologies.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();

@@ -63,6 +63,7 @@ class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
 class TEcransEtablissement;
+class TEcransTypologies;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
 class TCalendriersFenetrePrincipale;
@@ -145,6 +146,8 @@ private:
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
+    // The course types page of the settings window.
+    std::unique_ptr<TEcransTypologies> FEcransTypologies;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The main window's week panel bound to the user's calendars while a base is shown.

@@ -1,0 +1,87 @@
+#include "screens/parametres/typologies/EditeursSelectionTypologies.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/Site.h"
+#include "domain/referentiel/StatutProfesseur.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "screens/parametres/typologies/FicheEdition.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
+{
+    using E = TypeGenreEdition;
+    TypeListeEdition liste = TypeListeEdition::Typologies;
+    switch (AEdition) {
+    case E::EditionTypologie:
+        break;
+    case E::EditionPonderation:
+        liste = TypeListeEdition::Ponderations;
+        break;
+    case E::EditionCivilite:
+        liste = TypeListeEdition::Civilites;
+        break;
+    case E::EditionGenreEtablissement:
+        liste = TypeListeEdition::GenresEtablissement;
+        break;
+    case E::EditionCalendrier:
+        OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("CALENDRIER"));
+        return true;
+    case E::EditionStatut:
+        OuvrirFenetreParametres(QStringLiteral("OPT"), QStringLiteral("STATUT"));
+        return true;
+    case E::EditionSite:
+        OuvrirFenetreParametres(QStringLiteral("GEN"), QStringLiteral("SITE"));
+        return true;
+    case E::SansEdition:
+    case E::EditionRegroupement:
+        return false;
+    }
+    // At the top-left corner of the selection dialog it is opened from.
+    QPoint coin;
+    if (TFicheSelection* selection = FicheSelection(); selection && selection->Fenetre())
+        coin = selection->Fenetre()->frameGeometry().topLeft();
+    auto fiche = std::make_unique<TFicheEdition>(liste, FMonde);
+    fiche->Ouvrir(coin);
+    return true;
+}
+
+int32_t TEditeursSelectionTypologies::NombreElements(TypeGenreEdition AEdition)
+{
+    using E = TypeGenreEdition;
+    TBaseXiOV& base = BaseOVCourante();
+    switch (AEdition) {
+    case E::EditionTypologie:
+        return int32_t(base.XiTypologieCours()->NombreArticles());
+    case E::EditionPonderation:
+        return int32_t(base.XiPonderation()->NombreArticles());
+    case E::EditionCivilite:
+        return std::max(int32_t(base.XiCivilite()->NombreArticles()) - 1, 0);
+    case E::EditionGenreEtablissement:
+        return std::max(int32_t(base.XiGenreEtablissement()->NombreArticles()) - 1, 0);
+    case E::EditionCalendrier:
+        return int32_t(base.XiCalendrier()->NombreArticles());
+    case E::EditionStatut:
+        return int32_t(base.XiStatutProfesseur()->NombreArticles());
+    case E::EditionSite:
+        return int32_t(base.XiSite()->NombreArticles());
+    case E::SansEdition:
+    case E::EditionRegroupement:
+        break;
+    }
+    return 0;
+}
+
+} // namespace orv
