@@ -1,12 +1,13 @@
 // The course types page in the program, on a copy of the reference base with the guest
-// connected: the settings window opens on it (AUT, TYPE); on the page the program registered, two
-// types are created from the creation row, one is coloured through the program's colour window
+// connected: the settings window opens on it (AUT, TYPE), and the page the program registered lets
+// the guest change the base; on the page over the program's world, two types are created from the creation row, one is coloured through the program's colour window
 // and given the duration of row 3 through the shared selection dialog (6 places), the other is
 // deleted after the question; the base opened again reads the coloured type back, without the
 // deleted one.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/mondes/typologies/MondeTypologiesProgramme.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/composants/FenetreCouleur.h"
@@ -67,13 +68,27 @@ void TaperLesNoms(QStringList ANoms, QTimer& ASonde)
     ASonde.start();
 }
 
+// The program's world, the connection allowed to change the base.
+class TMondeTypologiesModifiable final : public IMondeTypologies
+{
+public:
+    TMondeTypologiesModifiable() : F(CreerMondeTypologiesProgramme()) {}
+    bool EnConsultation() override { return false; }
+    bool ChoisirCouleur(TColor& ACouleur) override { return F->ChoisirCouleur(ACouleur); }
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override { return F->ChoisirDuree(AControle, ADuree); }
+    void ReafficherAffichageDesTypes() override { F->ReafficherAffichageDesTypes(); }
+
+private:
+    std::unique_ptr<IMondeTypologies> F;
+};
+
 } // namespace
 
 TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
-    bool pageDansLaFenetre = false, fenetreCouleurVue = false;
+    bool pageDansLaFenetre = false, fenetreCouleurVue = false, pageEnConsultation = false;
     uint32_t garde = 0, supprime = 0;
     TypeTypologieCours lu;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
@@ -95,14 +110,23 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         minuterie.start();
         OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("TYPE"));
 
-        // The page the program registered, over its world.
+        // The page the program registered, over its world: the guest only consults.
         QWidget ecran;
         ecran.resize(850, 560);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
-            QString::fromLatin1(TFicheParametresListeTypes::NomClasse), &ecran));
-        auto* page = dynamic_cast<TFicheParametresListeTypes*>(cadre.get());
-        ASSERT_NE(page, nullptr) << "the registry gave the placeholder";
+        {
+            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+                QString::fromLatin1(TFicheParametresListeTypes::NomClasse), &ecran));
+            auto* enregistree = dynamic_cast<TFicheParametresListeTypes*>(cadre.get());
+            ASSERT_NE(enregistree, nullptr) << "the registry gave the placeholder";
+            pageEnConsultation = enregistree->EnConsultation();
+        }
+        // The same page over the program's world with the right to change the base.
+        TMondeTypologiesModifiable monde;
+        std::unique_ptr<TFicheParametresListeTypes> cadre(
+            TImplFrameAffichage::Construire<TFicheParametresListeTypes>(&ecran, monde));
+        TFicheParametresListeTypes* page = cadre.get();
         page->resize(823, 537);
+        page->show();
         ecran.show();
         TOzMStringList* liste = page->ListeTypes()->Liste();
         {
@@ -164,6 +188,7 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(pageDansLaFenetre);
+    EXPECT_FALSE(pageEnConsultation) << "the guest's connection may change the base";
     EXPECT_TRUE(fenetreCouleurVue);
 
     // The base opened again.
