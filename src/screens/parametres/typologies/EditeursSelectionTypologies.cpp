@@ -11,14 +11,56 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "screens/parametres/typologies/FicheEdition.h"
+#include "domain/temps/ParametresTemps.h"
+#include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <QWidget>
 
 #include <algorithm>
 #include <memory>
 
 namespace orv {
+
+namespace {
+
+// The editor's world when it is opened over the shared selection dialog: that dialog is already
+// on screen under the editor and cannot serve as the duration chooser too, so the same durations
+// are offered in a drop-down menu next to the control.
+class TMondeEditionSurSelection final : public IMondeTypologies
+{
+public:
+    explicit TMondeEditionSurSelection(IMondeTypologies& AMonde) : F(AMonde) {}
+    bool EnConsultation() override { return F.EnConsultation(); }
+    bool ChoisirCouleur(TColor& ACouleur) override { return F.ChoisirCouleur(ACouleur); }
+    void ReafficherAffichageDesTypes() override { F.ReafficherAffichageDesTypes(); }
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
+    {
+        TBaseXiOV& base = BaseOVCourante();
+        QMenu menu(AControle);
+        const uint32_t lignes = base.ParametresTemps()->PlacesParJour();
+        for (uint32_t i = 1; i <= lignes; ++i) {
+            QString texte;
+            base.RequetesVisuParametresTemps()->DureeEnChaine(2 * i, texte, QString());
+            menu.addAction(texte.trimmed())->setData(i);
+        }
+        const QPoint position = AControle ? AControle->mapToGlobal(QPoint(0, AControle->height())) : QCursor::pos();
+        QAction* choix = menu.exec(position);
+        if (!choix)
+            return false;
+        ADuree = choix->data().toUInt();
+        return true;
+    }
+
+private:
+    IMondeTypologies& F;
+};
+
+} // namespace
 
 bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
 {
@@ -53,7 +95,8 @@ bool TEditeursSelectionTypologies::Editer(TypeGenreEdition AEdition)
     QPoint coin;
     if (TFicheSelection* selection = FicheSelection(); selection && selection->Fenetre())
         coin = selection->Fenetre()->frameGeometry().topLeft();
-    auto fiche = std::make_unique<TFicheEdition>(liste, FMonde);
+    TMondeEditionSurSelection monde(FMonde);
+    auto fiche = std::make_unique<TFicheEdition>(liste, monde);
     fiche->Ouvrir(coin);
     return true;
 }

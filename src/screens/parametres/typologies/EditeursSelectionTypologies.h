@@ -1,7 +1,9 @@
 #pragma once
 // What the selection dialog's "Nouveau" opens in the program: the small list editor for course
 // types, weightings, civilities and establishment kinds, shown at the dialog's top-left corner,
-// and the settings window on its calendars, teacher statuses or sites page.
+// and the settings window on its calendars, teacher statuses or sites page. The shared selection
+// dialog stays as it was under the editor: the editor chooses its durations from a drop-down
+// menu of the same durations rather than from that dialog.
 //
 //   TEditeursSelectionTypologies editeurs(monde);
 //   FicheSelection()->DefinirEditeurs(&editeurs);

@@ -5,6 +5,11 @@
 
 #include "screens/parametres/typologies/FicheEdition.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "screens/parametres/typologies/EditeursSelectionTypologies.h"
+
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
 #include "controls/listes/InfoColonne.h"
@@ -15,6 +20,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
+#include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
@@ -23,7 +29,10 @@
 #include "services/referentiel/ServicesListesSimples.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -197,6 +206,50 @@ TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
         }
     }
     EXPECT_EQ(fiche.Entrees(), Numeros{college});
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Opened from the selection dialog's "Nouveau": the editor's durations come from a drop-down
+// menu, so that the selection dialog under it keeps what it shows.
+TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
+{
+    uint32_t tp = 0;
+    DonnerServiceTypologieCours(&Liste)->Creer(QStringLiteral("TP"), tp);
+    CreerFicheSelection();
+    FicheSelection()->SetCaption(QStringLiteral("Types de cours"));
+    TEditeursSelectionTypologies editeurs(Monde);
+    bool editeurVu = false, menuVu = false;
+    QTimer::singleShot(0, [&] {
+        TFicheEdition* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheEdition*>(w); f && f->isVisible())
+                fiche = f;
+        if (!fiche)
+            return;
+        editeurVu = true;
+        const std::vector<uint32_t>& e = fiche->Entrees();
+        fiche->ListeParametresDonnees()->AjouterSelection(uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuVu = true;
+                menu->setActiveAction(menu->actions().at(2));
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        fiche->BtnCrayonDuree()->OnClick();
+        fiche->BoutonValider()->ButtonClick();
+    });
+    EXPECT_TRUE(editeurs.Editer(TypeGenreEdition::EditionTypologie));
+    EXPECT_TRUE(editeurVu);
+    EXPECT_TRUE(menuVu);
+    EXPECT_EQ(F.Base->XiTypologieCours()->Get(tp).Duree, 3) << "the third line: 6 places";
+    EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Types de cours"));
+    LibererFicheSelection();
 }
 
 } // namespace
