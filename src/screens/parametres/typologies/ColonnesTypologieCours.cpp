@@ -78,32 +78,29 @@ void TColonneTypologieCours::DessinerCelluleTitre(int32_t, int32_t ARow, QRect& 
     TCanevas* c = OzmStringList ? OzmStringList->Canevas() : nullptr;
     if (!c || ARow >= LignesTitre)
         return;
-    // The title is laid over both title rows; each row draws its part of it.
-    const int haut0 = OzmStringList->RowHeights(0), haut1 = OzmStringList->RowHeights(1);
-    const QRect titre(ARect.left(), ARow == 0 ? ARect.top() : ARect.top() - haut0, ARect.width(), haut0 + haut1);
     c->RemplirRectangle(ARect);
+    // The titles stand in the first title row; the second holds the duration pencil.
+    if (ARow != 0)
+        return;
     switch (FGenre) {
     case TypeColonneTypologie::Couleur: {
         const QImage& palette = DonnerImageDepuisCache(QStringLiteral("PaletteDesCouleurs"));
         if (!palette.isNull())
-            c->DessinerImage(titre.left() + (titre.width() - palette.width()) / 2,
-                             titre.top() + (titre.height() - palette.height()) / 2, palette);
+            c->DessinerImage(ARect.left() + (ARect.width() - palette.width()) / 2,
+                             ARect.top() + (ARect.height() - palette.height()) / 2, palette);
         return;
     }
     case TypeColonneTypologie::Nom:
         c->Police.setBold(true);
-        AfficherTitre(*c, titre, Txt_(u"SupConstNom"));
+        AfficherTitre(*c, ARect, Txt_(u"SupConstNom"));
         return;
     case TypeColonneTypologie::Duree:
-        // The pencil sits on the second title row: the title takes the first.
-        if (ARow == 0) {
-            c->Police.setBold(true);
-            AfficherTitre(*c, ARect, Txt_(u"SupConstDurée"));
-        }
+        c->Police.setBold(true);
+        AfficherTitre(*c, ARect, Txt_(u"SupConstDurée"));
         return;
     case TypeColonneTypologie::Presence:
         c->Police.setBold(true);
-        AfficherTitre(*c, titre, LoadResString(EcransTypologies_RS_TitrePresence));
+        AfficherTitre(*c, ARect, LoadResString(EcransTypologies_RS_TitrePresence));
         return;
     }
 }

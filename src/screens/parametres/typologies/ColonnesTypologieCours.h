@@ -1,8 +1,9 @@
 #pragma once
 // The four columns in which course types are listed and edited, on the course types page and in
 // the small types editor: colour ("1"), name ("2"), duration ("3") and compulsory presence
-// ("ColAppelOblig"). Their titles span the list's two title rows; the name and presence cells of
-// the default type take the list's read-only grey unless selected.
+// ("ColAppelOblig"). Their titles stand in the first of the list's two title rows (the second
+// holds the duration pencil); the name and presence cells of the default type take the list's
+// read-only grey unless selected.
 //
 //   AjouterColonnesTypologieCours(*liste, contexte, hintCouleur);
 //

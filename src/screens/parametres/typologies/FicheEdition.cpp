@@ -249,7 +249,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
     FPanelCrayonDuree = new QWidget(FListe);
     FBtnCrayonDuree = std::make_unique<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
     FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
+    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
     FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
     FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
     FBtnCrayonDuree->setEnabled(false);
@@ -430,6 +430,12 @@ void TFicheEdition::EditerGenreEtablissement(int32_t ACol, int32_t ARow, TypeTou
         if (!creation)
             return;
     }
+}
+
+void TFicheEdition::showEvent(QShowEvent* AEvent)
+{
+    TSXSkinFormArrondie::showEvent(AEvent);
+    Disposer();
 }
 
 void TFicheEdition::Disposer()

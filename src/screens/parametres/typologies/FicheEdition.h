@@ -61,6 +61,10 @@ public:
     TSXbsSkinButton* BoutonValider() const { return FBoutonValider; }
     TSXFlatBoutonImage* BtnCrayonDuree() const { return FBtnCrayonDuree; }
 
+protected:
+    // The list lays itself out once shown: the pencil follows its duration title then.
+    void showEvent(QShowEvent* AEvent) override;
+
 private:
     class TColonneEdition;
 

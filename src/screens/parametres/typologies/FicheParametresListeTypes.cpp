@@ -96,7 +96,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
     FPanelCrayonDuree->setObjectName(QStringLiteral("PanelCrayonDuree"));
     FBtnCrayonDuree = std::make_unique<TSXFlatBoutonImage>(FPanelCrayonDuree).release();
     FBtnCrayonDuree->setObjectName(QStringLiteral("BtnCrayonDuree"));
-    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
+    FBtnCrayonDuree->AffecterGlyphDepuisRessourcePng(QStringLiteral("CrayonPourListe"));
     FBtnCrayonDuree->setToolTip(Txt_(u"EcrAffModuleBtnCrayonDureeHint"));
     FBtnCrayonDuree->OnClick = [this] { BtnCrayonDureeClick(); };
     FBtnCrayonDuree->setEnabled(false);
@@ -250,6 +250,12 @@ void TFicheParametresListeTypes::PreparerMenuContextuel()
 void TFicheParametresListeTypes::resizeEvent(QResizeEvent* AEvent)
 {
     TImplFrameAffichageParametre::resizeEvent(AEvent);
+    Disposer();
+}
+
+void TFicheParametresListeTypes::showEvent(QShowEvent* AEvent)
+{
+    TImplFrameAffichageParametre::showEvent(AEvent);
     Disposer();
 }
 

@@ -68,6 +68,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
+    // The list lays itself out once shown: the pencil follows its duration title then.
+    void showEvent(QShowEvent* AEvent) override;
 
 private:
     int32_t LignesFixes() const;
