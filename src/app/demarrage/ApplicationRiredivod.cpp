@@ -28,6 +28,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/services/EcransServices.h"
+#include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
 #include "app/mondes/temps/EcransParametresTemps.h"
@@ -386,6 +387,7 @@ void TApplicationRiredivod::Initialize()
         if (FEtatMenus)
             FEtatMenus->ObjetDomaine().DomaineAChanger = true;
     });
+    FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
@@ -572,6 +574,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     CreerFicheSelection();
     if (FChoixRubriques)
         FChoixRubriques->InstallerReglages(*FicheSelection());
+    if (FEcransTypologies)
+        FEcransTypologies->InstallerEditeurs(*FicheSelection());
 }
 
 void TApplicationRiredivod::SurBaseChargee()
@@ -785,6 +789,7 @@ void TApplicationRiredivod::Finalize()
         FEcransPreferences.reset();
         FEcransEtablissement.reset();
         FEcransParametresTemps.reset();
+        FEcransTypologies.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();

@@ -65,6 +65,7 @@ class TEcransServices;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
+class TEcransTypologies;
 class TEcransSallesLibres;
 class TEcransPlanningHebdo;
 class TEcransGrilleIndispo;
@@ -155,6 +156,8 @@ private:
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
     // The pages of the school year, the day and the base's keeping.
     std::unique_ptr<TEcransParametresTemps> FEcransParametresTemps;
+    // The course types page of the settings window.
+    std::unique_ptr<TEcransTypologies> FEcransTypologies;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
     // The main window's week panel bound to the user's calendars while a base is shown.

@@ -1,0 +1,207 @@
+// The course types page in the program, on a copy of the reference base with the guest
+// connected: the settings window opens on it (AUT, TYPE), and the page the program registered lets
+// the guest change the base; on the page over the program's world, two types are created from the creation row, one is coloured through the program's colour window
+// and given the duration of row 3 through the shared selection dialog (6 places), the other is
+// deleted after the question; the base opened again reads the coloured type back, without the
+// deleted one.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/typologies/MondeTypologiesProgramme.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/composants/FenetreCouleur.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinSpinEdit.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "domain/matieres/TypologieCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "data/selection/ListeSelection.h"
+#include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
+#include "screens/parametres/typologies/FicheParametresListeTypes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+TFicheParametresPrincipaleNouvelle* FenetreParametresOuverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// Types the names, one an in-place editor, each validated with Enter; the editor after the last
+// is cancelled.
+void TaperLesNoms(QStringList ANoms, QTimer& ASonde)
+{
+    ASonde.setInterval(5);
+    QObject::connect(&ASonde, &QTimer::timeout, [ANoms]() mutable {
+        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
+        // A new input starts with no end-of-input flag; the key sent below sets one at once.
+        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0)
+            return;
+        if (ANoms.isEmpty()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            return;
+        }
+        e->selectAll();
+        QTest::keyClicks(e, ANoms.takeFirst());
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    ASonde.start();
+}
+
+// The program's world, the connection allowed to change the base.
+class TMondeTypologiesModifiable final : public IMondeTypologies
+{
+public:
+    TMondeTypologiesModifiable() : F(CreerMondeTypologiesProgramme()) {}
+    bool EnConsultation() override { return false; }
+    bool ChoisirCouleur(TColor& ACouleur) override { return F->ChoisirCouleur(ACouleur); }
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override { return F->ChoisirDuree(AControle, ADuree); }
+    void ReafficherAffichageDesTypes() override { F->ReafficherAffichageDesTypes(); }
+
+private:
+    std::unique_ptr<IMondeTypologies> F;
+};
+
+} // namespace
+
+TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool pageDansLaFenetre = false, fenetreCouleurVue = false, pageEnConsultation = false;
+    uint32_t garde = 0, supprime = 0;
+    TypeTypologieCours lu;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // The settings window on its course types page.
+        QTimer minuterie;
+        minuterie.setInterval(20);
+        QObject::connect(&minuterie, &QTimer::timeout, [&] {
+            TFicheParametresPrincipaleNouvelle* f = FenetreParametresOuverte();
+            if (!f)
+                return;
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (auto* page = dynamic_cast<TFicheParametresListeTypes*>(w))
+                    pageDansLaFenetre = pageDansLaFenetre || page->isVisible();
+            minuterie.stop();
+            f->BtnFermer1()->ButtonClick();
+        });
+        minuterie.start();
+        OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("TYPE"));
+
+        // The page the program registered, over its world: the guest only consults.
+        QWidget ecran;
+        ecran.resize(850, 560);
+        {
+            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+                QString::fromLatin1(TFicheParametresListeTypes::NomClasse), &ecran));
+            auto* enregistree = dynamic_cast<TFicheParametresListeTypes*>(cadre.get());
+            ASSERT_NE(enregistree, nullptr) << "the registry gave the placeholder";
+            pageEnConsultation = enregistree->EnConsultation();
+        }
+        // The same page over the program's world with the right to change the base.
+        TMondeTypologiesModifiable monde;
+        std::unique_ptr<TFicheParametresListeTypes> cadre(
+            TImplFrameAffichage::Construire<TFicheParametresListeTypes>(&ecran, monde));
+        TFicheParametresListeTypes* page = cadre.get();
+        page->resize(823, 537);
+        page->show();
+        ecran.show();
+        TOzMStringList* liste = page->ListeTypes()->Liste();
+        {
+            QTimer sonde;
+            TaperLesNoms({QStringLiteral("Essai TP"), QStringLiteral("Essai DS")}, sonde);
+            const QRect creation = liste->CellRect(1, page->ListeTypes()->FixedRows() - 1);
+            QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, creation.center());
+            QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, creation.center());
+        }
+        TXiTypologieCours* table = ABase.XiTypologieCours();
+        garde = table->NumeroArticleDeNom(QStringLiteral("Essai TP"));
+        supprime = table->NumeroArticleDeNom(QStringLiteral("Essai DS"));
+        ASSERT_NE(garde, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_NE(supprime, 0u);
+        const auto ligne = [&](uint32_t AType) {
+            for (uint32_t l = 1; page->TypologieDeLigneDonnees(l) != 0; ++l)
+                if (page->TypologieDeLigneDonnees(l) == AType)
+                    return l;
+            return 0u;
+        };
+
+        // Its colour, through the program's colour window.
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            auto* fenetre = dynamic_cast<TFenetreCouleur*>(&ABoite);
+            if (!fenetre)
+                return;
+            fenetreCouleurVue = true;
+            fenetre->ChampR()->SetValue(0);
+            fenetre->ChampG()->SetValue(128);
+            fenetre->ChampB()->SetValue(255);
+            fenetre->BoutonValider()->ButtonClick();
+        });
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("1")))
+            ->AppliquerProcedureEdition(0, int32_t(ligne(garde)) + page->ListeTypes()->FixedRows() - 1, touche, continuer);
+
+        // The duration of row 3 for the selection, through the shared selection dialog.
+        page->ListeTypes()->DeselectionnerLignes();
+        page->ListeTypes()->AjouterSelection(ligne(garde));
+        page->GererSelectionTypes();
+        QTimer::singleShot(0, [] {
+            TFicheSelection* f = FicheSelection();
+            if (!f)
+                return;
+            f->ListeSelection()->SelectionnerLigne(2);
+            f->BoutonValider()->click();
+        });
+        page->BtnCrayonDuree()->OnClick();
+
+        // The other deleted, the question answered Yes.
+        page->ListeTypes()->DeselectionnerLignes();
+        page->ListeTypes()->AjouterSelection(ligne(supprime));
+        page->GererSelectionTypes();
+        page->ListeTypesSurSuppression();
+        cadre.reset();
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(pageDansLaFenetre);
+    EXPECT_FALSE(pageEnConsultation) << "the guest's connection may change the base";
+    EXPECT_TRUE(fenetreCouleurVue);
+
+    // The base opened again.
+    bool supprimeAbsent = false;
+    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const uint32_t n = ABase.XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Essai TP"));
+        if (n != 0)
+            lu = ABase.XiTypologieCours()->Get(n);
+        supprimeAbsent = ABase.XiTypologieCours()->NumeroArticleDeNom(QStringLiteral("Essai DS")) == 0;
+    });
+    EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lu.Nom, QStringLiteral("Essai TP"));
+    EXPECT_EQ(lu.Couleur, TColor(0x00FF8000)) << "blue 255, green 128";
+    EXPECT_EQ(lu.Duree, 3) << "row 3: 6 places";
+    EXPECT_TRUE(supprimeAbsent);
+}

@@ -1,0 +1,62 @@
+#include "app/mondes/typologies/MondeTypologiesProgramme.h"
+
+#include "controls/composants/SXbsSkinColorDialog.h"
+#include "controls/skin/IGestionSkin.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/principal/FicheGlobales.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "users/parametres/EtatSession.h"
+
+#include <QStringList>
+
+namespace orv {
+
+namespace {
+
+class TMondeTypologiesProgramme : public IMondeTypologies
+{
+public:
+    bool EnConsultation() override { return ModeAcces() == ModeAccesConsultation; }
+
+    bool ChoisirCouleur(TColor& ACouleur) override
+    {
+        // The program's shared colour dialog keeps its custom colours from one screen to the
+        // next; without the main window's global module this world uses its own.
+        TFicheGlobales* globales = FicheGlobales();
+        TSXbsSkinColorDialog& choix = globales ? globales->ColorDialog() : FChoixCouleur;
+        choix.SetColor(ColorToRGB(ACouleur));
+        const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
+        if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
+            return false;
+        ACouleur = TColor(choix.Color());
+        return true;
+    }
+
+    bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
+    {
+        return ChoisirDureeDansFicheSelection(AControle, ADuree);
+    }
+
+    void ReafficherAffichageDesTypes() override
+    {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        if (!moteur)
+            return;
+        static const QStringList affichagesDesTypes{QStringLiteral("APPMATIERE"), QStringLiteral("MODULES"),
+                                                    QStringLiteral("CURSUS")};
+        if (moteur->IDAffichageCourantParmi(2, affichagesDesTypes))
+            (void)moteur->PermuterSurAdresse(moteur->DonnerAdresseAffichageCourant(), true);
+    }
+
+private:
+    TSXbsSkinColorDialog FChoixCouleur;
+};
+
+} // namespace
+
+std::unique_ptr<IMondeTypologies> CreerMondeTypologiesProgramme()
+{
+    return std::make_unique<TMondeTypologiesProgramme>();
+}
+
+} // namespace orv

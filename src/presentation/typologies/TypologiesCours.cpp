@@ -1,0 +1,371 @@
+#include "presentation/typologies/TypologiesCours.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/services/EnveloppesCours.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesOV.h"
+#include "domain/cours/Cours.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/Format.h"
+#include "presentation/typologies/Messages.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesTypologieCours.h"
+#include "timetable/visu/RequetesVisuTypologieCours.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+using A = TypeAppelObligTypologieCours;
+
+TXiTypologieCours* TableTypologies()
+{
+    return BaseOVCourante().XiTypologieCours();
+}
+
+uint32_t TypologieCourante()
+{
+    return TableTypologies()->_Courant()->Numero();
+}
+
+bool Contient(const TNumerosTypologie& ANumeros, uint32_t ANumero)
+{
+    return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
+}
+
+void Informer(const QString& ATexte, const QString& ATitre = QString())
+{
+    (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+bool Confirmer(const QString& ATexte)
+{
+    return DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
+           == mrYes;
+}
+
+bool EstSupprimable(uint32_t ATypologie)
+{
+    try {
+        return BaseOVCourante().RequetesTypologieCours()->EstSupprimable(ATypologie);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- service wrappers
+
+bool CreerTypologieCours(const QString& ANom)
+{
+    uint32_t numero = 0;
+    return enveloppes::Creer<IServiceTypologieCours>(
+        QStringLiteral("TXiTypologieCours"), numero,
+        [&](IServiceTypologieCours& s, uint32_t& n) { s.Creer(ANom, n); });
+}
+
+bool ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom)
+{
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
+}
+
+bool ModifierNomTypologieCoursCourante(const QString& ANom)
+{
+    try {
+        return ModifierNomTypologieCours(TypologieCourante(), ANom);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
+{
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
+}
+
+bool ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
+{
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
+}
+
+bool ModifierCouleurTypologieCoursCourante(TColor ACouleur)
+{
+    try {
+        return ModifierCouleurTypologieCours(TypologieCourante(), ACouleur);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
+{
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
+}
+
+bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+                                             TNumerosTypologie& AModifies)
+{
+    AModifies.clear();
+    if (ATypologies.empty())
+        return true;
+    try {
+        const IPtr<IServiceTypologieCours> service = enveloppes::ServiceOuvert<IServiceTypologieCours>();
+        const IPtr<IResultat> r = service->ModifierAppelObligatoireTableau(ATypologies, AValeur, enveloppes::KOptionTableau);
+        IPtr<IResultatOperationTableau> tableau;
+        if (r)
+            tableau = Supports<IResultatOperationTableau>(r.get());
+        if (!tableau) {
+            // Without the detail of the articles, an error leaves nothing known to be done.
+            if (r && r->GetEstUneErreur())
+                return false;
+            AModifies = ATypologies;
+            return true;
+        }
+        const std::vector<uint32_t> echecs = tableau->Echecs();
+        const std::vector<uint32_t> annulations = tableau->Annulations();
+        for (uint32_t t : ATypologies)
+            if (!Contient(echecs, t) && !Contient(annulations, t))
+                AModifies.push_back(t);
+        return AModifies.size() == ATypologies.size();
+    } catch (...) {
+        AModifies.clear();
+        return false;
+    }
+}
+
+bool SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
+{
+    return enveloppes::Tableau<IServiceTypologieCours>(
+        ATypologies, [&](IServiceTypologieCours& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ATypologies, o); });
+}
+
+// ---- the table
+
+bool EstTypologieCoursParDefaut(uint32_t ATypologie)
+{
+    TXiTypologieCours* table = TableTypologies();
+    return ATypologie != 0 && (ATypologie == table->FNumeroTypologieAucun || table->EstTypologieAucun(ATypologie));
+}
+
+bool TypologieCoursModifiable(uint32_t ATypologie)
+{
+    TXiTypologieCours* table = TableTypologies();
+    if (ATypologie == 0 || !table->GetArticle(ATypologie) || EstTypologieCoursParDefaut(ATypologie))
+        return false;
+    try {
+        return table->EstModifiable(ATypologie);
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+TNumerosTypologie TypologiesCoursTriees()
+{
+    TXiTypologieCours* table = TableTypologies();
+    TNumerosTypologie r;
+    const uint32_t nombre = uint32_t(table->NombreArticles());
+    r.reserve(nombre);
+    for (uint32_t rang = 1; rang <= nombre; ++rang)
+        if (const uint32_t n = table->FIndexParNom->NumeroDuRang(rang); n != 0)
+            r.push_back(n);
+    return r;
+}
+
+std::vector<uint32_t> CoursDesTypologies(const TNumerosTypologie& ATypologies)
+{
+    TXiCours* cours = BaseOVCourante().XiCours();
+    std::vector<uint32_t> r;
+    for (uint32_t t : ATypologies) {
+        TypeCours masque;
+        masque.NumeroTypologie = t;
+        const std::vector<uint32_t> c = cours->FIndexParTypologie->TrouverNumeros(masque);
+        r.insert(r.end(), c.begin(), c.end());
+    }
+    return r;
+}
+
+// ---- texts
+
+QString NomTypologieCours(uint32_t ATypologie, bool AVideSiAucun)
+{
+    return BaseOVCourante().RequetesVisuTypologieCours()->StrTypologieNumero(ATypologie, AVideSiAucun);
+}
+
+TColor CouleurTypologieCours(uint32_t ATypologie)
+{
+    return BaseOVCourante().RequetesVisuTypologieCours()->CouleurTypologieNumero(ATypologie);
+}
+
+void DonnerTexteTypologieCoursCourant(QString& ATexte)
+{
+    ATexte = NomTypologieCours(BaseOVCourante().XiCours()->_Courant()->Contenu.NumeroTypologie, true);
+}
+
+void TexteTypologieCoursDuCours(uint32_t ACours, QString& ATexte)
+{
+    ATexte.clear();
+    TXiCours* cours = BaseOVCourante().XiCours();
+    TGardeCurseur garde(cours->_Courant());
+    if (ACours == 0 || !cours->_Courant()->Acceder(ACours))
+        return;
+    DonnerTexteTypologieCoursCourant(ATexte);
+}
+
+void DureeTypologieCoursEnChaine(uint32_t ATypologie, QString& ATexte)
+{
+    ATexte.clear();
+    TypeTypologieCours t;
+    if (ATypologie == 0 || !TableTypologies()->TryGet(ATypologie, t))
+        return;
+    BaseOVCourante().RequetesVisuParametresTemps()->DureeEnChaine(uint32_t(std::max(t.Duree, 0)) * 2, ATexte, QString());
+}
+
+void DureeTypologieCoursCouranteEnChaine(QString& ATexte)
+{
+    DureeTypologieCoursEnChaine(TypologieCourante(), ATexte);
+}
+
+QString StrOuiNon(bool AValeur)
+{
+    return LoadResString(AValeur ? TypologiesCours_RS_Oui : TypologiesCours_RS_Non);
+}
+
+QString TexteAppelObligatoire(TypeAppelObligTypologieCours AValeur)
+{
+    switch (AValeur) {
+    case A::aotcOui:
+        return StrOuiNon(true);
+    case A::aotcNon:
+        return StrOuiNon(false);
+    case A::aotcNonRenseignee:
+        break;
+    }
+    return LoadResString(TypologiesCours_RS_NonRenseigne);
+}
+
+// ---- confirmed deletion
+
+TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TNumerosTypologie& ATypologies)
+{
+    TypeMessageSuppressionTypologiesCours m;
+    for (uint32_t t : ATypologies)
+        if (EstSupprimable(t))
+            m.ASupprimer.push_back(t);
+    const size_t n = ATypologies.size(), d = m.ASupprimer.size();
+    const QChar blanc = QLatin1Char(' ');
+    if (n == 0)
+        return m;
+    if (d == n) {
+        m.Texte = Txt_(u"SupConstVoulez-vous_supprimer3") + blanc
+                  + Txt_(d == 1 ? u"SupAffTypologieCoursSelectionnee" : u"SupAffTypologieCoursSelectionnees");
+        m.Question = true;
+    } else if (d == 0) {
+        m.Titre = Txt_(u"SupEditeSuppressionImpossible");
+        if (EstTypologieCoursParDefaut(ATypologies.front()))
+            m.Texte = Txt_(u"SupAffTypologieCoursSuppressionImpossibleDefaut");
+        else
+            m.Texte = Txt_(n == 1 ? u"SupAffTypologieCoursTypoUtilisee" : u"SupAffTypologieCoursTyposUtilisees");
+    } else {
+        const size_t k = n - d;
+        m.Texte = (k == 1 ? Txt_(u"SupAffTypologieCoursUnTypoSur")
+                          : QString::number(k) + blanc + Txt_(u"SupAffTypologieCoursTyposSur"))
+                  + blanc + QString::number(n) + blanc
+                  + Txt_(k == 1 ? u"SupConstEst_utilisée_!4" : u"SupConstSont_utilisées_!4") + QStringLiteral("\r\n")
+                  + Txt_(u"SupConstVoulez-vous_supprimer_les_autres_?7");
+        m.Question = true;
+    }
+    return m;
+}
+
+bool SupprimerTypologiesCoursAvecConfirmation(const TNumerosTypologie& ATypologies)
+{
+    if (ATypologies.empty())
+        return false;
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ATypologies);
+    if (!m.Question) {
+        Informer(m.Texte, m.Titre);
+        return false;
+    }
+    if (!Confirmer(m.Texte))
+        return false;
+    // The deletion tells nothing more: what the service refused is still in the list.
+    (void)SupprimerTypologiesCours(m.ASupprimer);
+    return true;
+}
+
+// ---- compulsory presence
+
+QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, bool APlusieursTypes)
+{
+    const QString statut = LoadResString(AValeur == A::aotcOui ? TypologiesCours_RS_PresenceObligatoire
+                                                               : TypologiesCours_RS_PresenceNonObligatoire);
+    return Format(LoadResString(APlusieursTypes ? TypologiesCours_RS_ReporterSurCoursDesTypes
+                                                : TypologiesCours_RS_ReporterSurCoursDuType),
+                  {statut});
+}
+
+bool ReporterAppelObligatoireSurCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+                                      bool APlusieursTypes)
+{
+    if (AValeur != A::aotcOui && AValeur != A::aotcNon)
+        return false;
+    std::vector<uint32_t> cours;
+    try {
+        cours = CoursDesTypologies(ATypologies);
+    } catch (const Exception&) {
+        return false;
+    }
+    if (cours.empty() || !Confirmer(QuestionReportAppelObligatoire(AValeur, APlusieursTypes)))
+        return false;
+    return ModifierAppelObligTableauViaService(cours, AppelObligEnBooleen(AValeur)) > 0;
+}
+
+bool EditerAppelObligatoireTypologieCours(uint32_t ATypologie, const TSaisieAppelObligatoire& ASaisir)
+{
+    TypeTypologieCours t;
+    if (!TypologieCoursModifiable(ATypologie) || !TableTypologies()->TryGet(ATypologie, t)) {
+        Informer(Txt_(u"EcrEtatModifImpossibleDefaut"));
+        return false;
+    }
+    TypeAppelObligTypologieCours valeur = t.AppelObligatoire;
+    if (!ASaisir || !ASaisir(valeur))
+        return false;
+    if (!ModifierAppelObligatoireTypologieCours(ATypologie, valeur))
+        return false;
+    (void)ReporterAppelObligatoireSurCours({ATypologie}, valeur, false);
+    return true;
+}
+
+bool ChoisirAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, const TSaisieAppelObligatoire& ASaisir)
+{
+    if (ATypologies.empty() || !ASaisir)
+        return false;
+    TypeTypologieCours premier;
+    TypeAppelObligTypologieCours valeur =
+        TableTypologies()->TryGet(ATypologies.front(), premier) ? premier.AppelObligatoire : A::aotcNonRenseignee;
+    if (!ASaisir(valeur))
+        return false;
+    TNumerosTypologie modifies;
+    (void)ModifierAppelObligatoireTypologiesCours(ATypologies, valeur, modifies);
+    if (modifies.size() < ATypologies.size())
+        Informer(Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
+                        {int32_t(ATypologies.size() - modifies.size()), int32_t(ATypologies.size())}));
+    if (!modifies.empty())
+        (void)ReporterAppelObligatoireSurCours(modifies, valeur, true);
+    return true;
+}
+
+} // namespace orv

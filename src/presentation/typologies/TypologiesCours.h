@@ -1,0 +1,116 @@
+#pragma once
+// Course types over the open base: the client wrappers of the course-type service, their texts
+// and durations, the confirmed deletion and the compulsory presence carried over to the
+// courses' mandatory-call flag.
+//
+// A course type's Duree counts two-place steps of the time grid: 3 is shown as 6 places. The
+// no-type article ("Aucun") is the default type: it cannot be renamed, given a presence or
+// deleted. The wrappers never raise: a refusal of the service gives false, and the screen that
+// called tells it.
+//
+//   if (!ModifierNomTypologieCoursCourante(nom))
+//       Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+//
+// Threads: the user-interface thread only.
+
+#include "data/sql/Couleur.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+enum class TypeAppelObligTypologieCours : uint8_t;
+
+using TNumerosTypologie = std::vector<uint32_t>;
+
+// A course type's name holds at most this many characters.
+inline constexpr int LongueurMaxNomTypologieCours = 13;
+
+// ---- service wrappers
+
+// Creates the type; the course-type table is positioned on it.
+bool CreerTypologieCours(const QString& ANom);
+bool ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom);
+bool ModifierNomTypologieCoursCourante(const QString& ANom);
+// ADuree: two-place steps.
+bool ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
+bool ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur);
+bool ModifierCouleurTypologieCoursCourante(TColor ACouleur);
+bool ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
+// AModifies: every type when the service reports no failure, those that neither failed nor were
+// cancelled otherwise, none when the call raised. True when all were modified.
+bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+                                             TNumerosTypologie& AModifies);
+// True for nothing to delete, otherwise when the service's answer holds no error.
+bool SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
+
+// ---- the table
+
+// The no-type article, which the table does not let change.
+bool EstTypologieCoursParDefaut(uint32_t ATypologie);
+// The type may be renamed and given a presence (false for the default type and unknown ones).
+bool TypologieCoursModifiable(uint32_t ATypologie);
+// Every type in name order, the default one among them.
+TNumerosTypologie TypologiesCoursTriees();
+// Whether a course of one of the types exists, and those courses.
+std::vector<uint32_t> CoursDesTypologies(const TNumerosTypologie& ATypologies);
+
+// ---- texts
+
+// The display name: empty for an unknown type, and for the default type with AVideSiAucun.
+QString NomTypologieCours(uint32_t ATypologie, bool AVideSiAucun);
+// The colour; the table's default colour for an unknown type.
+TColor CouleurTypologieCours(uint32_t ATypologie);
+// The display name (empty for the default type) of the type of the course table's current course.
+void DonnerTexteTypologieCoursCourant(QString& ATexte);
+// The same for a course; the course table's current course is kept. Empty for no such course.
+void TexteTypologieCoursDuCours(uint32_t ACours, QString& ATexte);
+// Duree × 2 places as the time grid shows a duration; empty for an unknown type.
+void DureeTypologieCoursEnChaine(uint32_t ATypologie, QString& ATexte);
+void DureeTypologieCoursCouranteEnChaine(QString& ATexte);
+// "Oui" or "Non".
+QString StrOuiNon(bool AValeur);
+// "Non renseigné", "Oui" or "Non".
+QString TexteAppelObligatoire(TypeAppelObligTypologieCours AValeur);
+
+// ---- confirmed deletion
+
+// What SupprimerTypologiesCoursAvecConfirmation shows: the text, whether it asks (else an
+// information titled Titre) and the types it would delete.
+struct TypeMessageSuppressionTypologiesCours
+{
+    QString Texte;
+    QString Titre;
+    bool Question = false;
+    TNumerosTypologie ASupprimer;
+};
+TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TNumerosTypologie& ATypologies);
+// Sets aside the types that cannot be deleted, asks, deletes the others; true when the user
+// confirmed (false for nothing given and after the information that nothing can be deleted).
+bool SupprimerTypologiesCoursAvecConfirmation(const TNumerosTypologie& ATypologies);
+
+// ---- compulsory presence
+
+// The presence dialog: opens on the value, true when validated with the new value in it.
+using TSaisieAppelObligatoire = std::function<bool(TypeAppelObligTypologieCours& AValeur)>;
+
+// The question that carries the value over to the courses (one type or several).
+QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, bool APlusieursTypes);
+// For aotcOui and aotcNon, when courses of the types exist: asks, and on Yes sets their
+// mandatory-call flag through the course service (false only for aotcNon). True when set.
+bool ReporterAppelObligatoireSurCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+                                      bool APlusieursTypes);
+// The presence of one type: the default type is refused with "EcrEtatModifImpossibleDefaut";
+// otherwise the dialog opens on its value and, on OK, the value is stored and carried over to
+// its courses when the user agrees. True when the value was stored.
+bool EditerAppelObligatoireTypologieCours(uint32_t ATypologie, const TSaisieAppelObligatoire& ASaisir);
+// The presence of several types: the dialog opens on the first type's value; the types that
+// could not be changed are counted in an information, and the value is carried over to the
+// courses of the others when the user agrees. True when the dialog was validated.
+bool ChoisirAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, const TSaisieAppelObligatoire& ASaisir);
+
+} // namespace orv

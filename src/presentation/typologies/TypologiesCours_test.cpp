@@ -1,0 +1,316 @@
+// Course types over a small base with the real course-type service: the wrappers and what they
+// store, the default type's refusals, the deletion message in each case and the deletion it
+// leads to, the compulsory presence carried over to the courses, and the texts of a type.
+
+#include "presentation/typologies/TypologiesCours.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "business/testing/ServicesEssai.h"
+#include "data/basexi/BaseXi.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/matieres/TypologieCours.h"
+#include "presentation/typologies/Module.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "services/modeles/ImplServiceTypologieCours.h"
+#include "services/modeles/Module.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace orv {
+namespace {
+
+using A = TypeAppelObligTypologieCours;
+using Numeros = std::vector<uint32_t>;
+
+QHash<QString, QString> TraductionsTypologies()
+{
+    return {{QStringLiteral("SupConstVoulez-vous_supprimer3"), QStringLiteral("Supprimer")},
+            {QStringLiteral("SupAffTypologieCoursSelectionnee"), QStringLiteral("le type ?")},
+            {QStringLiteral("SupAffTypologieCoursSelectionnees"), QStringLiteral("les types ?")},
+            {QStringLiteral("SupEditeSuppressionImpossible"), QStringLiteral("Impossible")},
+            {QStringLiteral("SupAffTypologieCoursSuppressionImpossibleDefaut"), QStringLiteral("Type par défaut.")},
+            {QStringLiteral("SupAffTypologieCoursTypoUtilisee"), QStringLiteral("Type utilisé.")},
+            {QStringLiteral("SupAffTypologieCoursTyposUtilisees"), QStringLiteral("Types utilisés.")},
+            {QStringLiteral("SupAffTypologieCoursUnTypoSur"), QStringLiteral("Un type sur")},
+            {QStringLiteral("SupAffTypologieCoursTyposSur"), QStringLiteral("types sur")},
+            {QStringLiteral("SupConstEst_utilisée_!4"), QStringLiteral("est utilisé !")},
+            {QStringLiteral("SupConstSont_utilisées_!4"), QStringLiteral("sont utilisés !")},
+            {QStringLiteral("SupConstVoulez-vous_supprimer_les_autres_?7"), QStringLiteral("Les autres ?")},
+            {QStringLiteral("EcrEtatModifImpossibleDefaut"), QStringLiteral("Type par défaut non modifiable.")},
+            {QStringLiteral("SupConstAucun1"), QStringLiteral("Aucun")}};
+}
+
+class TypologiesCoursEssai : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        InitialiserModule_services_modeles();
+        InitialiserModule_presentation_typologies();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger(TraductionsTypologies()));
+        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        Services.Enregistrer<IServiceCours>(Services.Cours.get());
+        (void)CreerPartage<TServiceTypologieCours>(&Services.Liste, nullptr, F.Base);
+        Services.Attacher(F.Base);
+        Defaut = Table()->FNumeroTypologieAucun;
+        ASSERT_NE(Defaut, 0u);
+    }
+    void TearDown() override { TSetupBaseXi::SetBaseTrans(F.Base, nullptr); }
+
+    TXiTypologieCours* Table() { return F.Base->XiTypologieCours(); }
+    TypeTypologieCours Type(uint32_t ANumero) { return Table()->Get(ANumero); }
+    uint32_t Creer(const QString& ANom)
+    {
+        EXPECT_TRUE(CreerTypologieCours(ANom)) << ANom.toStdString();
+        return Table()->_Courant()->Numero();
+    }
+    // A course of the type.
+    uint32_t CoursDuType(uint32_t ATypologie)
+    {
+        const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+        TypeCours cours = F.Base->XiCours()->Get(c);
+        cours.NumeroTypologie = ATypologie;
+        F.Base->XiCours()->ModifierCS(c, cours);
+        return c;
+    }
+    // A presence dialog answering AReponse (nothing: cancelled) and noting what it opened on.
+    TSaisieAppelObligatoire Saisie(std::optional<A> AReponse)
+    {
+        return [this, AReponse](A& AValeur) {
+            Ouvertures.push_back(AValeur);
+            if (!AReponse)
+                return false;
+            AValeur = *AReponse;
+            return true;
+        };
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiVide F;
+    IPtr<test::TBaseTransEssai> Transactions;
+    test::TServicesEssai Services;
+    test::TDialoguesEssai Dialogues;
+    uint32_t Defaut = 0;
+    std::vector<A> Ouvertures;
+};
+
+TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
+{
+    const uint32_t tp = Creer(QStringLiteral("TP"));
+    EXPECT_EQ(Table()->_Courant()->Numero(), tp) << "the table is positioned on the new type";
+    EXPECT_TRUE(ModifierNomTypologieCoursCourante(QStringLiteral("TD")));
+    EXPECT_TRUE(ModifierDureeTypologieCours(tp, 3));
+    EXPECT_TRUE(ModifierCouleurTypologieCoursCourante(0x00336699));
+    EXPECT_TRUE(ModifierAppelObligatoireTypologieCours(tp, A::aotcOui));
+    const TypeTypologieCours t = Type(tp);
+    EXPECT_EQ(t.Nom, QStringLiteral("TD"));
+    EXPECT_EQ(t.Duree, 3);
+    EXPECT_EQ(t.Couleur, 0x00336699);
+    EXPECT_EQ(t.AppelObligatoire, A::aotcOui);
+
+    struct Refus
+    {
+        const char* Cas;
+        std::function<bool()> Appel;
+    };
+    const Refus refus[] = {
+        {"a name already in the list", [&] { return CreerTypologieCours(QStringLiteral("td")); }},
+        {"an empty name", [&] { return CreerTypologieCours(QString()); }},
+        {"the default type renamed", [&] { return ModifierNomTypologieCours(Defaut, QStringLiteral("Autre")); }},
+        {"the default type's presence", [&] { return ModifierAppelObligatoireTypologieCours(Defaut, A::aotcOui); }},
+        {"an unknown type", [&] { return ModifierNomTypologieCours(999999, QStringLiteral("X")); }},
+    };
+    for (const Refus& r : refus)
+        EXPECT_FALSE(r.Appel()) << r.Cas;
+    EXPECT_EQ(Type(Defaut).Nom, QStringLiteral("Aucun"));
+    EXPECT_FALSE(TypologieCoursModifiable(Defaut));
+    EXPECT_TRUE(TypologieCoursModifiable(tp));
+    EXPECT_TRUE(SupprimerTypologiesCours({}));
+
+    // Without a service, every wrapper answers false.
+    TSetupBaseXi::SetListeProxies(F.Base, nullptr);
+    EXPECT_FALSE(ModifierDureeTypologieCours(tp, 4));
+    EXPECT_FALSE(CreerTypologieCours(QStringLiteral("CM")));
+    Numeros modifies{tp};
+    EXPECT_FALSE(ModifierAppelObligatoireTypologiesCours({tp}, A::aotcNon, modifies));
+    EXPECT_TRUE(modifies.empty()) << "none when the call raises";
+    Services.Attacher(F.Base);
+}
+
+TEST_F(TypologiesCoursEssai, LeMessageDeSuppressionSelonCeQuiPeutPartir)
+{
+    const uint32_t libre1 = Creer(QStringLiteral("TP")), libre2 = Creer(QStringLiteral("CM")),
+                   utilise = Creer(QStringLiteral("TD")), utilise2 = Creer(QStringLiteral("DS"));
+    CoursDuType(utilise);
+    CoursDuType(utilise2);
+    struct Cas
+    {
+        Numeros Types;
+        QString Texte;
+        bool Question;
+        Numeros ASupprimer;
+    };
+    const Cas cas[] = {
+        {{libre1}, QStringLiteral("Supprimer le type ?"), true, {libre1}},
+        {{libre1, libre2}, QStringLiteral("Supprimer les types ?"), true, {libre1, libre2}},
+        {{Defaut}, QStringLiteral("Type par défaut."), false, {}},
+        {{Defaut, utilise}, QStringLiteral("Type par défaut."), false, {}},
+        {{utilise}, QStringLiteral("Type utilisé."), false, {}},
+        {{utilise, Defaut}, QStringLiteral("Types utilisés."), false, {}},
+        {{libre1, utilise, libre2}, QStringLiteral("Un type sur 3 est utilisé !\r\nLes autres ?"), true, {libre1, libre2}},
+        {{utilise, libre1, utilise2}, QStringLiteral("2 types sur 3 sont utilisés !\r\nLes autres ?"), true, {libre1}},
+    };
+    for (const Cas& c : cas) {
+        const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(c.Types);
+        EXPECT_EQ(m.Texte, c.Texte);
+        EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
+        EXPECT_EQ(m.ASupprimer, c.ASupprimer) << c.Texte.toStdString();
+        EXPECT_EQ(m.Titre, c.Question ? QString() : QStringLiteral("Impossible")) << c.Texte.toStdString();
+    }
+}
+
+TEST_F(TypologiesCoursEssai, LaSuppressionConfirmeeNeSupprimeQueCeQuiPeutPartir)
+{
+    const uint32_t libre1 = Creer(QStringLiteral("TP")), libre2 = Creer(QStringLiteral("CM")),
+                   utilise = Creer(QStringLiteral("TD"));
+    CoursDuType(utilise);
+
+    Dialogues.Reponse = mrNo;
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({libre1, utilise, libre2}));
+    EXPECT_TRUE(Table()->GetArticle(libre1) && Table()->GetArticle(libre2)) << "No deletes nothing";
+
+    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(SupprimerTypologiesCoursAvecConfirmation({libre1, utilise, libre2}));
+    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTConfirmation);
+    EXPECT_FALSE(Table()->GetArticle(libre1));
+    EXPECT_FALSE(Table()->GetArticle(libre2));
+    EXPECT_TRUE(Table()->GetArticle(utilise));
+
+    const int avant = int(Dialogues.Textes.size());
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({Defaut}));
+    ASSERT_EQ(int(Dialogues.Textes.size()), avant + 1);
+    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("Type par défaut."));
+    EXPECT_EQ(Dialogues.Titres.back(), QStringLiteral("Impossible"));
+    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTInformation);
+    EXPECT_TRUE(Table()->GetArticle(Defaut));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({}));
+}
+
+TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstReporteeSurSesCoursSiLOnAccepte)
+{
+    const uint32_t tp = Creer(QStringLiteral("TP")), vide = Creer(QStringLiteral("CM"));
+    const uint32_t c1 = CoursDuType(tp), c2 = CoursDuType(tp);
+    struct Cas
+    {
+        const char* Nom;
+        uint32_t Type;
+        std::optional<A> Reponse;
+        int32_t ReponseQuestion;
+        bool Stocke;
+        A Attendu;
+        QString Question;  // empty: none asked
+        QString AppelCours; // empty: the courses untouched
+    };
+    const QString surCours = QStringLiteral("ModifierAppelObligTableau([%1,%2],%3,o2)").arg(c1).arg(c2);
+    const Cas cas[] = {
+        {"non obligatoire, Yes", tp, A::aotcNon, mrYes, true, A::aotcNon,
+         QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur tous les cours de ce type ?"),
+         surCours.arg(QStringLiteral("faux"))},
+        {"obligatoire, Yes", tp, A::aotcOui, mrYes, true, A::aotcOui,
+         QStringLiteral("Voulez-vous reporter le statut \"présence obligatoire\" sur tous les cours de ce type ?"),
+         surCours.arg(QStringLiteral("vrai"))},
+        {"obligatoire, No", tp, A::aotcOui, mrNo, true, A::aotcOui,
+         QStringLiteral("Voulez-vous reporter le statut \"présence obligatoire\" sur tous les cours de ce type ?"), {}},
+        {"not filled in asks nothing", tp, A::aotcNonRenseignee, mrYes, true, A::aotcNonRenseignee, {}, {}},
+        {"a type without course asks nothing", vide, A::aotcNon, mrYes, true, A::aotcNon, {}, {}},
+        {"cancelled", tp, std::nullopt, mrYes, false, A::aotcNonRenseignee, {}, {}},
+    };
+    for (const Cas& c : cas) {
+        Services.Cours->Journal.clear();
+        Dialogues.Textes.clear();
+        Dialogues.Reponse = c.ReponseQuestion;
+        ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
+        EXPECT_EQ(EditerAppelObligatoireTypologieCours(c.Type, Saisie(c.Reponse)), c.Stocke) << c.Nom;
+        EXPECT_EQ(Type(c.Type).AppelObligatoire, c.Attendu) << c.Nom;
+        EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Question) << c.Nom;
+        EXPECT_EQ(Services.Cours->Journal.isEmpty() ? QString() : Services.Cours->Journal.back(), c.AppelCours) << c.Nom;
+    }
+
+    Ouvertures.clear();
+    Dialogues.Textes.clear();
+    EXPECT_FALSE(EditerAppelObligatoireTypologieCours(Defaut, Saisie(A::aotcOui)));
+    EXPECT_TRUE(Ouvertures.empty()) << "the dialog does not open on the default type";
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut non modifiable.")});
+}
+
+TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuChanger)
+{
+    const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));
+    ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(cm, A::aotcOui));
+    const uint32_t c = CoursDuType(tp);
+    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours({cm, Defaut, tp}, Saisie(A::aotcNon)));
+    EXPECT_EQ(Ouvertures, std::vector<A>{A::aotcOui}) << "the dialog opens on the first type's value";
+    EXPECT_EQ(Type(cm).AppelObligatoire, A::aotcNon);
+    EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcNon);
+    ASSERT_EQ(Dialogues.Textes.size(), 2);
+    EXPECT_EQ(Dialogues.Textes[0], QStringLiteral("1/3 types n'ont pas pu être modifiés."));
+    EXPECT_EQ(Dialogues.Textes[1], QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur "
+                                                  "tous les cours des types modifiés ?"));
+    EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
+
+    Numeros modifies;
+    EXPECT_TRUE(ModifierAppelObligatoireTypologiesCours({tp, cm}, A::aotcOui, modifies));
+    EXPECT_EQ(modifies, (Numeros{tp, cm}));
+    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours({tp}, Saisie(std::nullopt)));
+    EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcOui) << "cancelled: unchanged";
+}
+
+TEST_F(TypologiesCoursEssai, LesTextesDUnType)
+{
+    const uint32_t tp = Creer(QStringLiteral("TP"));
+    ASSERT_TRUE(ModifierDureeTypologieCours(tp, 3));
+    QString six, texte;
+    F.Base->RequetesVisuParametresTemps()->DureeEnChaine(6, six, QString());
+    DureeTypologieCoursEnChaine(tp, texte);
+    EXPECT_EQ(texte, six) << "3 steps are 6 places";
+    EXPECT_FALSE(texte.trimmed().isEmpty());
+    DureeTypologieCoursEnChaine(999999, texte);
+    EXPECT_TRUE(texte.isEmpty());
+
+    EXPECT_EQ(NomTypologieCours(Defaut, true), QString());
+    EXPECT_EQ(NomTypologieCours(Defaut, false), QStringLiteral("Aucun"));
+    EXPECT_EQ(NomTypologieCours(999999, false), QString());
+
+    const uint32_t autre = CoursDuType(Defaut), avecType = CoursDuType(tp);
+    ASSERT_TRUE(F.Base->XiCours()->_Courant()->Acceder(autre));
+    TexteTypologieCoursDuCours(avecType, texte);
+    EXPECT_EQ(texte, QStringLiteral("TP"));
+    EXPECT_EQ(F.Base->XiCours()->_Courant()->Numero(), autre) << "the current course is kept";
+    DonnerTexteTypologieCoursCourant(texte);
+    EXPECT_EQ(texte, QString()) << "the default type shows nothing";
+    TexteTypologieCoursDuCours(999999, texte);
+    EXPECT_EQ(texte, QString());
+
+    struct Cas
+    {
+        A Valeur;
+        const char* Texte;
+    };
+    for (const Cas& c : {Cas{A::aotcNonRenseignee, "Non renseigné"}, Cas{A::aotcOui, "Oui"}, Cas{A::aotcNon, "Non"}})
+        EXPECT_EQ(TexteAppelObligatoire(c.Valeur), QString::fromUtf8(c.Texte));
+}
+
+} // namespace
+} // namespace orv

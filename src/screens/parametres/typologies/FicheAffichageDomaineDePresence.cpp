@@ -1,0 +1,92 @@
+#include "screens/parametres/typologies/FicheAffichageDomaineDePresence.h"
+
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "presentation/presence/DomaineDePresence.h"
+
+#include <QFrame>
+#include <QPalette>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(QWidget* AProprietaire)
+    : TImplFrameAffichageClientGraphique(AProprietaire)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    FPanel = std::make_unique<QFrame>(this).release();
+    FPanel->setObjectName(QStringLiteral("PanelAffichageDomaineDePresence"));
+    FPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FPanel->hide();
+}
+
+TFicheAffichageDomaineDePresence::~TFicheAffichageDomaineDePresence()
+{
+    // A frame freed while its display is shown still gives the editors back.
+    if (FEntre)
+        Sortir();
+}
+
+void TFicheAffichageDomaineDePresence::Enregistrer(TRegistreClassesCadres& ARegistre)
+{
+    ARegistre.Enregistrer(QString::fromLatin1(NomClasse), [](QWidget* AProprietaire) -> QWidget* {
+        return TImplFrameAffichage::Construire<TFicheAffichageDomaineDePresence>(AProprietaire);
+    });
+}
+
+void TFicheAffichageDomaineDePresence::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                           bool& AAffichageFixe)
+{
+    const size_t i = size_t(std::clamp(int(AInfo.IndiceLargeur), 1, int(Largeurs.Largeurs.size())) - 1);
+    ATaille.setX(Largeurs.Largeurs[i]);
+    AAffichageFixe = true;
+}
+
+void TFicheAffichageDomaineDePresence::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+}
+
+void TFicheAffichageDomaineDePresence::Entrer()
+{
+    if (FEntre)
+        return;
+    FEntre = true;
+    CreerObjetsDomaineDePresence();
+    ReconstruireDomainesDePresence();
+}
+
+void TFicheAffichageDomaineDePresence::Sortir()
+{
+    if (!FEntre)
+        return;
+    FEntre = false;
+    (void)DernierObjetDomaineDePresence();
+    LibererDomainesDePresence();
+    DetruireObjetsDomaineDePresence();
+}
+
+void TFicheAffichageDomaineDePresence::ActualiserCadre(bool)
+{
+    if (IdentifiantAffichageCourant(2) == QLatin1String("PRESENCE"))
+        (void)DernierObjetDomaineDePresence();
+}
+
+QString TFicheAffichageDomaineDePresence::IdentifiantAffichageCourant(int ANiveau) const
+{
+    const IPtr<IMoteurAffichage> moteur = Moteur();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+void RafraichirDomainesDePresence()
+{
+    (void)DernierObjetDomaineDePresence();
+}
+
+} // namespace orv

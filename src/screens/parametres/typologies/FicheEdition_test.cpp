@@ -1,0 +1,256 @@
+// The small list editor over a small base with the real course-type and establishment-kind
+// services, headless: which entries each kind lists, the consultation mode, an establishment
+// kind renamed in place that moves in the order and stays selected, and the deletion of a kind
+// still used by an establishment refused with its message.
+
+#include "screens/parametres/typologies/FicheEdition.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "screens/parametres/typologies/EditeursSelectionTypologies.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/basexi/BaseXi.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/Civilite.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/parametres/typologies/MondeTypologies.h"
+#include "services/modeles/ImplServiceTypologieCours.h"
+#include "services/modeles/Module.h"
+#include "services/referentiel/ServicesListesSimples.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace orv {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+class TMondeEditionEssai : public IMondeTypologies
+{
+public:
+    bool EnConsultation() override { return Consultation; }
+    bool ChoisirCouleur(TColor&) override { return false; }
+    bool ChoisirDuree(QWidget*, uint32_t&) override { return false; }
+    void ReafficherAffichageDesTypes() override {}
+    bool Consultation = false;
+};
+
+class FicheEditionEssai : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_services_modeles(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAucun1"), QStringLiteral("Aucun")},
+                                         {QStringLiteral("SupEditeSuppressionImpossible"), QStringLiteral("Impossible")}}));
+        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        (void)CreerPartage<TServiceTypologieCours>(&Liste, nullptr, F.Base);
+        (void)CreerPartage<TServiceGenreEtablissementOV>(&Liste, nullptr, F.Base);
+        TSetupBaseXi::SetListeProxies(F.Base, &Liste);
+        Vide = Genre(QString());
+        Genres()->FNumeroArticleVide = Vide;
+    }
+    void TearDown() override
+    {
+        TSetupBaseXi::SetListeProxies(F.Base, nullptr);
+        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
+    }
+
+    TXiGenreEtablissement* Genres() { return F.Base->XiGenreEtablissement(); }
+    uint32_t Genre(const QString& ALibelle)
+    {
+        TypeGenreEtablissement g;
+        Genres()->InitialiserArticle(g);
+        g.Libelle = TypeChaineCourte<25>(ALibelle);
+        return Genres()->CreerCS(g);
+    }
+    uint32_t Civilite(const QString& ANom)
+    {
+        TypeCivilite c;
+        F.Base->XiCivilite()->InitialiserArticle(c);
+        c.Nom = TypeChaineCourte<5>(ANom);
+        return F.Base->XiCivilite()->CreerCS(c);
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiVide F;
+    IPtr<test::TBaseTransEssai> Transactions;
+    TListeProxiesServicesInvocables Liste;
+    test::TDialoguesEssai Dialogues;
+    TMondeEditionEssai Monde;
+    uint32_t Vide = 0;
+};
+
+TEST_F(FicheEditionEssai, LesEntreesDeChaqueListeEtLeModeConsultation)
+{
+    const uint32_t lycee = Genre(QStringLiteral("Lycée")), college = Genre(QStringLiteral("Collège"));
+    if (F.Base->XiCivilite()->NombreArticles() == 0)
+        (void)Civilite(QString());
+    const uint32_t m = Civilite(QStringLiteral("M.")), mme = Civilite(QStringLiteral("Mme"));
+    EXPECT_EQ(EntreesListeEdition(TypeListeEdition::GenresEtablissement), (Numeros{college, lycee}))
+        << "the blank kind is never listed";
+    const Numeros civilites = EntreesListeEdition(TypeListeEdition::Civilites);
+    const uint32_t premiere = F.Base->XiCivilite()->FIndexParNom->NumeroDuRang(1);
+    EXPECT_EQ(std::count(civilites.begin(), civilites.end(), premiere), 0) << "nor the first civility";
+    EXPECT_EQ(int32_t(civilites.size()), int32_t(F.Base->XiCivilite()->NombreArticles()) - 1);
+    EXPECT_EQ(std::count(civilites.begin(), civilites.end(), m), 1);
+    EXPECT_EQ(std::count(civilites.begin(), civilites.end(), mme), 1);
+
+    struct Cas
+    {
+        TypeListeEdition Genre;
+        bool Consultation;
+        int32_t LignesFixes;
+        bool Creation;
+    };
+    const Cas cas[] = {
+        {TypeListeEdition::Typologies, false, 3, true},
+        {TypeListeEdition::Typologies, true, 2, false},
+        {TypeListeEdition::GenresEtablissement, false, 1, true},
+        {TypeListeEdition::GenresEtablissement, true, 0, false},
+        {TypeListeEdition::Civilites, false, 1, true},
+    };
+    for (const Cas& c : cas) {
+        Monde.Consultation = c.Consultation;
+        TFicheEdition fiche(c.Genre, Monde);
+        TSXSkinListe* liste = fiche.ListeParametresDonnees();
+        EXPECT_EQ(liste->FixedRows(), c.LignesFixes) << int(c.Genre) << c.Consultation;
+        EXPECT_EQ((liste->Liste()->OzMOptions() & AvecCreation) != 0, c.Creation) << int(c.Genre) << c.Consultation;
+        EXPECT_EQ(fiche.Entrees(), EntreesListeEdition(c.Genre));
+        EXPECT_EQ(liste->RowCount(), c.LignesFixes + int32_t(fiche.Entrees().size()));
+    }
+}
+
+TEST_F(FicheEditionEssai, UnGenreRenommeResteSelectionne)
+{
+    const uint32_t college = Genre(QStringLiteral("Collège"));
+    Genre(QStringLiteral("Lycée"));
+    Genre(QStringLiteral("École"));
+    TFicheEdition fiche(TypeListeEdition::GenresEtablissement, Monde);
+    fiche.show();
+    TSXSkinListe* liste = fiche.ListeParametresDonnees();
+    const auto ligne = [&](uint32_t AGenre) {
+        const Numeros& e = fiche.Entrees();
+        return uint32_t(std::find(e.begin(), e.end(), AGenre) - e.begin()) + 1;
+    };
+    ASSERT_EQ(ligne(college), 1u);
+    liste->AjouterSelection(ligne(college));
+    QTimer::singleShot(0, &fiche, [&] {
+        QLineEdit* editeur = liste->Liste()->findChild<QLineEdit*>();
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        QTest::keyClicks(editeur, QStringLiteral("Universite"));
+        QTest::keyClick(editeur, Qt::Key_Return);
+    });
+    TInfoColonne* colonne = liste->Liste()->Colonne(1);
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    colonne->AppliquerProcedureEdition(0, int32_t(ligne(college)), touche, continuer);
+    EXPECT_EQ(Genres()->Get(college).Libelle.EnChaine(), QStringLiteral("Universite"));
+    EXPECT_EQ(ligne(college), 3u) << "now last in the order";
+    EXPECT_EQ(fiche.EntreesSelectionnees(), Numeros{college}) << "and still selected";
+}
+
+TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)
+{
+    const uint32_t college = Genre(QStringLiteral("Collège")), lycee = Genre(QStringLiteral("Lycée"));
+    TypeEtablissement e;
+    F.Base->XiEtablissement()->InitialiserArticle(e);
+    e.Nom = QStringLiteral("Jean Moulin");
+    e.NumeroGenreEtablissement = college;
+    F.Base->XiEtablissement()->CreerCS(e);
+
+    TFicheEdition fiche(TypeListeEdition::GenresEtablissement, Monde);
+    TSXSkinListe* liste = fiche.ListeParametresDonnees();
+    struct Cas
+    {
+        uint32_t Genre;
+        bool Reste;
+        QString Message;
+    };
+    const Cas cas[] = {
+        {college, true, QStringLiteral("C'est un genre par défaut ou un genre encore référencé")},
+        {lycee, false, {}},
+    };
+    for (const Cas& c : cas) {
+        Dialogues.Textes.clear();
+        liste->DeselectionnerLignes();
+        const Numeros& entrees = fiche.Entrees();
+        liste->AjouterSelection(uint32_t(std::find(entrees.begin(), entrees.end(), c.Genre) - entrees.begin()) + 1);
+        fiche.ListeParametresDonneesSurSuppression();
+        EXPECT_EQ(Genres()->GetArticle(c.Genre) != nullptr, c.Reste);
+        EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Message);
+        if (!c.Message.isEmpty()) {
+            EXPECT_EQ(Dialogues.Titres.back(), QStringLiteral("Impossible"));
+        }
+    }
+    EXPECT_EQ(fiche.Entrees(), Numeros{college});
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// Opened from the selection dialog's "Nouveau": the editor's durations come from a drop-down
+// menu, so that the selection dialog under it keeps what it shows.
+TEST_F(FicheEditionEssai, UneDureeChoisieDepuisLaSelectionLaLaisseIntacte)
+{
+    uint32_t tp = 0;
+    DonnerServiceTypologieCours(&Liste)->Creer(QStringLiteral("TP"), tp);
+    CreerFicheSelection();
+    FicheSelection()->SetCaption(QStringLiteral("Types de cours"));
+    TEditeursSelectionTypologies editeurs(Monde);
+    bool editeurVu = false, menuVu = false;
+    QTimer::singleShot(0, [&] {
+        TFicheEdition* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheEdition*>(w); f && f->isVisible())
+                fiche = f;
+        if (!fiche)
+            return;
+        editeurVu = true;
+        const std::vector<uint32_t>& e = fiche->Entrees();
+        fiche->ListeParametresDonnees()->AjouterSelection(uint32_t(std::find(e.begin(), e.end(), tp) - e.begin()) + 1);
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = dynamic_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuVu = true;
+                menu->setActiveAction(menu->actions().at(2));
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        fiche->BtnCrayonDuree()->OnClick();
+        fiche->BoutonValider()->ButtonClick();
+    });
+    EXPECT_TRUE(editeurs.Editer(TypeGenreEdition::EditionTypologie));
+    EXPECT_TRUE(editeurVu);
+    EXPECT_TRUE(menuVu);
+    EXPECT_EQ(F.Base->XiTypologieCours()->Get(tp).Duree, 3) << "the third line: 6 places";
+    EXPECT_EQ(FicheSelection()->Caption(), QStringLiteral("Types de cours"));
+    LibererFicheSelection();
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,408 @@
+// The course types page over a small base with the real course-type service and a fake world,
+// headless: its rows and the consultation mode, the pencil and the context menu, the duration
+// given to the selection (and the display shown again), the deletion that keeps the used type
+// selected, the name typed in place (13 characters at most, the default type refused), and the
+// compulsory-presence dialog.
+
+#include "screens/parametres/typologies/FicheParametresListeTypes.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
+#include "business/testing/ServicesEssai.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "data/basexi/BaseXi.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/cours/Cours.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/TypologieCours.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
+#include "screens/parametres/typologies/MondeTypologies.h"
+#include "services/modeles/ImplServiceTypologieCours.h"
+#include "services/modeles/Module.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+namespace {
+
+using A = TypeAppelObligTypologieCours;
+using Numeros = std::vector<uint32_t>;
+
+class TMondeTypologiesEssai : public IMondeTypologies
+{
+public:
+    bool EnConsultation() override { return Consultation; }
+    bool ChoisirCouleur(TColor& ACouleur) override
+    {
+        ACouleur = Couleur;
+        return true;
+    }
+    bool ChoisirDuree(QWidget*, uint32_t& ADuree) override
+    {
+        ++DureesDemandees;
+        ADuree = Duree;
+        return Duree != 0;
+    }
+    void ReafficherAffichageDesTypes() override { ++Reaffichages; }
+
+    bool Consultation = false;
+    TColor Couleur = 0x00112233;
+    uint32_t Duree = 3;
+    int DureesDemandees = 0;
+    int Reaffichages = 0;
+};
+
+// Runs AAction once the next modal loop has started.
+void EnsuiteDansLaBoucle(std::function<void()> AAction)
+{
+    QTimer::singleShot(0, qApp, std::move(AAction));
+}
+
+class FicheParametresListeTypesEssai : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { InitialiserModule_services_modeles(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAucun1"), QStringLiteral("Aucun")},
+                                         {QStringLiteral("EcrEtatModifImpossibleDefaut"), QStringLiteral("Par défaut.")},
+                                         {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"),
+                                          QStringLiteral("Déjà dans la liste.")},
+                                         {QStringLiteral("EcrEditionTypes"), QStringLiteral("Types de cours")},
+                                         {QStringLiteral("SupConstNom"), QStringLiteral("Nom")},
+                                         {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
+                                         {QStringLiteral("EcrParametresListeTypesCreationType"),
+                                          QStringLiteral("Créer un type")}}));
+        Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
+        TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
+        Services.Enregistrer<IServiceCours>(Services.Cours.get());
+        (void)CreerPartage<TServiceTypologieCours>(&Services.Liste, nullptr, F.Base);
+        Services.Attacher(F.Base);
+        Defaut = Table()->FNumeroTypologieAucun;
+    }
+    void TearDown() override
+    {
+        Page.reset();
+        TSetupBaseXi::SetBaseTrans(F.Base, nullptr);
+    }
+
+    TXiTypologieCours* Table() { return F.Base->XiTypologieCours(); }
+    uint32_t Type(const QString& ANom)
+    {
+        uint32_t n = 0;
+        DonnerServiceTypologieCours(&Services.Liste)->Creer(ANom, n);
+        return n;
+    }
+    void UtiliserParUnCours(uint32_t ATypologie)
+    {
+        const uint32_t c = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 0, 2, DomainePlein);
+        TypeCours cours = F.Base->XiCours()->Get(c);
+        cours.NumeroTypologie = ATypologie;
+        F.Base->XiCours()->ModifierCS(c, cours);
+    }
+    TFicheParametresListeTypes& Ouvrir()
+    {
+        Page = std::make_unique<TFicheParametresListeTypes>(nullptr, Monde);
+        Page->resize(823, 537);
+        Page->show();
+        return *Page;
+    }
+    // The data row (from 1) of the type.
+    uint32_t Ligne(uint32_t ATypologie)
+    {
+        for (uint32_t l = 1; Page->TypologieDeLigneDonnees(l) != 0; ++l)
+            if (Page->TypologieDeLigneDonnees(l) == ATypologie)
+                return l;
+        return 0;
+    }
+    void Selectionner(std::initializer_list<uint32_t> ATypes)
+    {
+        Page->ListeTypes()->DeselectionnerLignes();
+        for (uint32_t t : ATypes)
+            Page->ListeTypes()->AjouterSelection(Ligne(t));
+        Page->GererSelectionTypes();
+    }
+    TInfoColonne* Colonne(const char* ANom)
+    {
+        TOzMStringList* l = Page->ListeTypes()->Liste();
+        return l->Colonne(l->NumeroColonneParNom(QString::fromLatin1(ANom)));
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiVide F;
+    IPtr<test::TBaseTransEssai> Transactions;
+    test::TServicesEssai Services;
+    test::TDialoguesEssai Dialogues;
+    TMondeTypologiesEssai Monde;
+    uint32_t Defaut = 0;
+    std::unique_ptr<TFicheParametresListeTypes> Page;
+};
+
+TEST_F(FicheParametresListeTypesEssai, LesLignesEtLeModeConsultation)
+{
+    const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM"));
+    struct Cas
+    {
+        bool Consultation;
+        int32_t LignesFixes;
+        bool Creation;
+        bool ActionsActives;
+    };
+    for (const Cas& c : {Cas{false, 3, true, true}, Cas{true, 2, false, false}}) {
+        Monde.Consultation = c.Consultation;
+        TFicheParametresListeTypes& page = Ouvrir();
+        TSXSkinListe* liste = page.ListeTypes();
+        EXPECT_EQ(liste->FixedRows(), c.LignesFixes) << c.Consultation;
+        EXPECT_EQ(liste->RowCount(), c.LignesFixes + 3) << "the default type and two others";
+        EXPECT_EQ((liste->Liste()->OzMOptions() & AvecCreation) != 0, c.Creation);
+        // Name order: Aucun, CM, TP.
+        EXPECT_EQ((Numeros{page.TypologieDeLigneDonnees(1), page.TypologieDeLigneDonnees(2), page.TypologieDeLigneDonnees(3)}),
+                  (Numeros{Defaut, cm, tp}));
+        EXPECT_FALSE(page.BtnCrayonDuree()->isEnabled()) << "no row selected";
+        Selectionner({tp});
+        EXPECT_EQ(page.BtnCrayonDuree()->isEnabled(), !c.Consultation);
+        EXPECT_EQ(Table()->_Courant()->Numero(), tp) << "the table follows the selection";
+        page.PreparerMenuContextuel();
+        for (QAction* a : {page.ActionToutSelectionner(), page.ActionModifier(), page.ActionDuree(), page.ActionPresence(),
+                           page.ActionSupprimer()}) {
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->isEnabled(), c.ActionsActives) << a->text().toStdString();
+        }
+        Selectionner({});
+        EXPECT_FALSE(page.BtnCrayonDuree()->isEnabled());
+    }
+}
+
+TEST_F(FicheParametresListeTypesEssai, LaDureeDeLaSelectionEtLAffichageMontreDeNouveau)
+{
+    const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM")), td = Type(QStringLiteral("TD"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    Selectionner({tp, td});
+    const int avant = Monde.Reaffichages;
+    page.BtnCrayonDuree()->OnClick();
+    EXPECT_EQ(Monde.DureesDemandees, 1);
+    EXPECT_EQ(Table()->Get(tp).Duree, 3);
+    EXPECT_EQ(Table()->Get(td).Duree, 3);
+    EXPECT_NE(Table()->Get(cm).Duree, 3) << "not selected";
+    EXPECT_EQ(Monde.Reaffichages, avant + 1) << "the modules screen shows the new duration";
+
+    Monde.Duree = 0;
+    page.ActionDuree()->trigger();
+    EXPECT_EQ(Monde.DureesDemandees, 2);
+    EXPECT_EQ(Monde.Reaffichages, avant + 1) << "no duration chosen: nothing to show again";
+}
+
+TEST_F(FicheParametresListeTypesEssai, LaSuppressionGardeLeTypeUtiliseSelectionne)
+{
+    const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM")), td = Type(QStringLiteral("TD"));
+    UtiliserParUnCours(cm);
+    TFicheParametresListeTypes& page = Ouvrir();
+    Selectionner({tp, cm, td});
+    Dialogues.Reponse = mrYes;
+    page.ListeTypesSurSuppression();
+    EXPECT_FALSE(Table()->GetArticle(tp));
+    EXPECT_FALSE(Table()->GetArticle(td));
+    ASSERT_TRUE(Table()->GetArticle(cm));
+    EXPECT_EQ(page.ListeTypes()->RowCount(), 3 + 2);
+    EXPECT_EQ(page.TypologiesSelectionnees(), Numeros{cm});
+    EXPECT_EQ(Monde.Reaffichages, 1);
+}
+
+TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
+{
+    const uint32_t tp = Type(QStringLiteral("TP"));
+    Type(QStringLiteral("CM"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    TOzMStringList* liste = page.ListeTypes()->Liste();
+    TInfoColonne* nom = Colonne("2");
+    ASSERT_NE(nom, nullptr);
+    const int32_t colonne = liste->NumeroColonneParNom(QStringLiteral("2")) - 1;
+    const auto rangee = [&](uint32_t ATypologie) { return int32_t(Ligne(ATypologie)) + 2; };
+
+    struct Cas
+    {
+        const char* Nom;
+        QString Frappe;
+        QString Attendu;
+        QString Message; // empty: none
+    };
+    const Cas cas[] = {
+        {"a 14th character is refused", QStringLiteral("Travaux pratiq"), QStringLiteral("Travaux prati"), {}},
+        {"a name already used", QStringLiteral("CM"), QStringLiteral("Travaux prati"), QStringLiteral("Déjà dans la liste.")},
+        {"blanks change nothing", QStringLiteral("   "), QStringLiteral("Travaux prati"), {}},
+    };
+    for (const Cas& c : cas) {
+        Dialogues.Textes.clear();
+        EnsuiteDansLaBoucle([&] {
+            QLineEdit* editeur = liste->findChild<QLineEdit*>();
+            ASSERT_NE(editeur, nullptr);
+            editeur->selectAll();
+            QTest::keyClicks(editeur, c.Frappe);
+            QTest::keyClick(editeur, Qt::Key_Return);
+        });
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        nom->AppliquerProcedureEdition(colonne, rangee(tp), touche, continuer);
+        EXPECT_EQ(Table()->Get(tp).Nom, c.Attendu) << c.Nom;
+        EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Message) << c.Nom;
+        EXPECT_FALSE(continuer) << c.Nom;
+    }
+
+    // The default type opens no input.
+    Dialogues.Textes.clear();
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    nom->AppliquerProcedureEdition(colonne, rangee(Defaut), touche, continuer);
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Par défaut.")});
+    EXPECT_EQ(Table()->Get(Defaut).Nom, QStringLiteral("Aucun"));
+}
+
+TEST_F(FicheParametresListeTypesEssai, LaPageCommeLaVoitLUtilisateur)
+{
+    const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM"));
+    auto service = DonnerServiceTypologieCours(&Services.Liste);
+    service->ModifierCouleur(tp, 0x0000C000);
+    service->ModifierCouleur(cm, 0x00C06000);
+    service->ModifierAppelObligatoire(cm, A::aotcOui);
+    service->ModifierDuree(tp, 3);
+    TFicheParametresListeTypes& page = Ouvrir();
+    Selectionner({cm});
+    EXPECT_TRUE(test::ComparerAvecReference(page.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("page_types_cours")));
+}
+
+TEST_F(FicheParametresListeTypesEssai, LaLigneDeCreationCreeJusquAuNomAbandonne)
+{
+    Type(QStringLiteral("CM"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    TOzMStringList* liste = page.ListeTypes()->Liste();
+    // Each editor that opens: a name, a name already used (refused, the input opens again), a new
+    // name, then Escape.
+    QStringList frappes{QStringLiteral("TP"), QStringLiteral("CM"), QStringLiteral("DS")};
+    int editeurs = 0;
+    QTimer sonde;
+    sonde.setInterval(5);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
+        // A new input starts with no end-of-input flag; the key sent below sets one at once.
+        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0)
+            return;
+        ++editeurs;
+        if (frappes.isEmpty()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            return;
+        }
+        e->selectAll();
+        QTest::keyClicks(e, frappes.takeFirst());
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    sonde.start();
+    const QRect creation = liste->CellRect(1, 2);
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, creation.center());
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, creation.center());
+    sonde.stop();
+    EXPECT_EQ(editeurs, 4);
+    EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("TP")), 0u);
+    EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("DS")), 0u);
+    EXPECT_EQ(Table()->NombreArticles(), 4u) << "Aucun, CM, DS, TP";
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Déjà dans la liste.")});
+    EXPECT_EQ(page.ListeTypes()->RowCount(), 3 + 4);
+    EXPECT_GE(Monde.Reaffichages, 2);
+}
+
+// The compulsory-presence dialog, driven while it is shown.
+class SaisirAppelObligatoireEssai : public ::testing::Test
+{
+protected:
+    static TFicheSelecAppelObligTypeCours* Fiche()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == QLatin1String(TFicheSelecAppelObligTypeCours::NomObjet))
+                return static_cast<TFicheSelecAppelObligTypeCours*>(w);
+        return nullptr;
+    }
+};
+
+TEST_F(SaisirAppelObligatoireEssai, ValiderAnnulerEtAucuneLigne)
+{
+    struct Cas
+    {
+        const char* Nom;
+        A Depart;
+        uint32_t LigneVue; // the row selected when it opens
+        std::function<void(TFicheSelecAppelObligTypeCours&)> Action;
+        bool Resultat;
+        A Attendu;
+    };
+    const auto choisir = [](uint32_t ALigne) {
+        return [ALigne](TFicheSelecAppelObligTypeCours& AFiche) {
+            AFiche.ListeSelection->DeselectionnerLignes();
+            AFiche.ListeSelection->AjouterSelection(ALigne);
+            AFiche.ListeSelectionSurSelection();
+            AFiche.BoutonValider->ButtonClick();
+        };
+    };
+    const Cas cas[] = {
+        {"\"Non\" validated", A::aotcNonRenseignee, 1, choisir(3), true, A::aotcNon},
+        {"\"Oui\" by a double click", A::aotcNon, 3,
+         [](TFicheSelecAppelObligTypeCours& AFiche) {
+             AFiche.ListeSelection->DeselectionnerLignes();
+             AFiche.ListeSelection->AjouterSelection(2);
+             AFiche.ListeSelectionDblClick();
+         },
+         true, A::aotcOui},
+        {"cancelled", A::aotcOui, 2,
+         [](TFicheSelecAppelObligTypeCours& AFiche) {
+             AFiche.ListeSelection->DeselectionnerLignes();
+             AFiche.ListeSelection->AjouterSelection(3);
+             AFiche.BoutonAnnuler->ButtonClick();
+         },
+         false, A::aotcOui},
+    };
+    for (const Cas& c : cas) {
+        uint32_t vue = 0;
+        EnsuiteDansLaBoucle([&] {
+            TFicheSelecAppelObligTypeCours* f = Fiche();
+            ASSERT_NE(f, nullptr) << c.Nom;
+            vue = f->ListeSelection->NombreLignesSelectionnees() == 1 ? f->ListeSelection->LigneSelectionnee(1) : 0;
+            c.Action(*f);
+        });
+        A valeur = c.Depart;
+        EXPECT_EQ(SaisirAppelObligatoire(valeur), c.Resultat) << c.Nom;
+        EXPECT_EQ(valeur, c.Attendu) << c.Nom;
+        EXPECT_EQ(vue, c.LigneVue) << c.Nom;
+        EXPECT_EQ(Fiche(), nullptr) << c.Nom << ": the dialog is gone";
+    }
+
+    // No row: "Valider" is disabled and a double click elsewhere leaves the dialog open.
+    TFicheSelecAppelObligTypeCours fiche;
+    fiche.show();
+    fiche.SelectionnerValeur(A::aotcOui);
+    EXPECT_TRUE(fiche.BoutonValider->isEnabled());
+    fiche.ListeSelection->DeselectionnerLignes();
+    fiche.ListeSelectionSurSelection();
+    EXPECT_FALSE(fiche.BoutonValider->isEnabled());
+    fiche.ListeSelectionDblClick();
+    EXPECT_TRUE(fiche.isVisible());
+    EXPECT_FALSE(fiche.Valide());
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,55 @@
+#include "screens/parametres/typologies/GenresEtablissement.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "data/acces/Enveloppes.h"
+#include "domain/etablissements/Etablissement.h"
+#include "domain/etablissements/GenreEtablissement.h"
+#include "platform/rtl/Exception.h"
+#include "storage/referentiel/ServicesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+
+namespace orv {
+
+bool CreerGenreEtablissement(const QString& ALibelle)
+{
+    uint32_t numero = 0;
+    return enveloppes::Creer<IServiceGenreEtablissement>(
+        QStringLiteral("TXiGenreEtablissement"), numero,
+        [&](IServiceGenreEtablissement& s, uint32_t& n) { s.Creer(ALibelle, n); });
+}
+
+bool ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle)
+{
+    return enveloppes::Modifier<IServiceGenreEtablissement>(
+        [&](IServiceGenreEtablissement& s) { s.ModifierLibelle(AGenre, ALibelle); });
+}
+
+bool SupprimerGenreEtablissement(uint32_t AGenre)
+{
+    return enveloppes::Modifier<IServiceGenreEtablissement>([&](IServiceGenreEtablissement& s) { s.Supprimer(AGenre); });
+}
+
+bool SupprimerGenreEtablissementCourant()
+{
+    try {
+        return SupprimerGenreEtablissement(BaseOVCourante().XiGenreEtablissement()->_Courant()->Numero());
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+bool GenreEtablissementNonSupprimable()
+{
+    try {
+        TBaseXiOV& base = BaseOVCourante();
+        const uint32_t genre = base.XiGenreEtablissement()->_Courant()->Numero();
+        if (genre == 0)
+            return true;
+        return !base.XiEtablissement()->NumerosArticlesDeGenreEtablissementNumero(genre).empty()
+               || !base.XiGenreEtablissement()->EstSupprimable(genre);
+    } catch (const Exception&) {
+        return true;
+    }
+}
+
+} // namespace orv

@@ -1,0 +1,33 @@
+#pragma once
+// What the course-type screens need outside themselves: whether the connected user only
+// consults, the program's colour dialog, the duration chooser over the shared selection dialog,
+// and the main window's display to show again when the types changed. The program answers it
+// over the open base (app/mondes/typologies); the tests with a fake.
+//
+// Threads: the user-interface thread only.
+
+#include "data/sql/Couleur.h"
+
+#include <cstdint>
+
+class QWidget;
+
+namespace orv {
+
+class IMondeTypologies
+{
+public:
+    virtual ~IMondeTypologies() = default;
+
+    // The connected user works on a read-only connection: nothing may be changed.
+    virtual bool EnConsultation() = 0;
+    // The colour dialog on ACouleur; true when validated, ACouleur then holding the choice.
+    virtual bool ChoisirCouleur(TColor& ACouleur) = 0;
+    // A duration in two-place steps chosen next to the control; false when none was chosen.
+    virtual bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) = 0;
+    // The main window's current display shown again when it shows course types (the subjects'
+    // contributions, the modules, the cursus), so that it shows the changed types.
+    virtual void ReafficherAffichageDesTypes() = 0;
+};
+
+} // namespace orv
