@@ -28,6 +28,13 @@ TRequetesSalles& RequetesSalles()
     return *BaseOVCourante().RequetesSalles();
 }
 
+// The key of a row by level, sub-family and room (sub-families and rooms are numbers of at
+// most 30 bits in a base).
+uint64_t CleNiveau(uint8_t ANiveau, uint32_t ARubrique, uint32_t ASalle)
+{
+    return (uint64_t(ANiveau) << 62) ^ (uint64_t(ARubrique) << 31) ^ uint64_t(ASalle);
+}
+
 } // namespace
 
 TAffichageListeSalle::TAffichageListeSalle(TypeColonneSalle AColTri, const TEnsembleColonnesLignes& AColSallesVisibles,
@@ -111,9 +118,12 @@ bool TAffichageListeSalle::ArticleExiste(uint32_t ANumero)
 
 void TAffichageListeSalle::RemplirLignes()
 {
-    // The order indexes sort once, at the end of the build.
+    // The order indexes sort once, at the end of the build, and the display filter is written
+    // once every row is there.
     IndexTri->SetEnabled(false);
     IndexTriSansDeploiement->SetEnabled(false);
+    FArticlesParNiveau.clear();
+    FEnConstruction = true;
     if (FSallesDonnees) {
         DefinirNombreExtraitEtNonExtrait(uint32_t(FSallesDonnees->size()));
         AjouterSalles(*FSallesDonnees);
@@ -128,6 +138,9 @@ void TAffichageListeSalle::RemplirLignes()
         if (AvecNonExtrait())
             AjouterSalles(autres);
     }
+    FEnConstruction = false;
+    for (uint32_t n : NumerosArticles())
+        ActualiserVisibilite(GetArticle(n));
     IndexTriSansDeploiement->SetEnabled(true);
     IndexTri->SetEnabled(true);
 }
@@ -323,11 +336,15 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubriqu
 TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::TrouverArticleNiveau(uint8_t ANiveau, uint32_t ARubrique,
                                                                              uint32_t ASalle)
 {
-    T masque;
-    masque.FNiveauCumul = ANiveau;
-    masque.FNumeroRubrique = ARubrique;
-    masque.Numero = ASalle;
-    return IndexNiveauRubriqueEtSalle->TrouverArticle(masque);
+    const auto it = FArticlesParNiveau.find(CleNiveau(ANiveau, ARubrique, ASalle));
+    if (it == FArticlesParNiveau.end())
+        return nullptr;
+    TArticle<T>* a = GetArticle(it->second);
+    if (a && a->Contenu.FNiveauCumul == ANiveau && a->Contenu.FNumeroRubrique == ARubrique && a->Contenu.Numero == ASalle)
+        return a;
+    // The row went (or the table was emptied) since.
+    FArticlesParNiveau.erase(it);
+    return nullptr;
 }
 
 std::vector<TArticle<TypeAffichageListeSalle>*> TAffichageListeSalle::ArticlesDeLaRelation(uint32_t ARelation)
@@ -403,7 +420,7 @@ bool TAffichageListeSalle::EstAffichable(const T& ALigne)
 
 TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::Ecrire(TArticle<T>* AArticle, T ALigne)
 {
-    ALigne.FVisible = EstAffichable(ALigne);
+    ALigne.FVisible = FEnConstruction || EstAffichable(ALigne);
     const bool nouvelle = AArticle == nullptr;
     const bool ancienDeploiementRubrique = AArticle && AArticle->Contenu.FRubriqueDeployee;
     const bool ancienDeploiementGroupe = AArticle && AArticle->Contenu.FGroupeDeploye;
@@ -414,6 +431,10 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::Ecrire(TArticle<T>* AAr
         return AArticle;
     if (!a)
         return nullptr;
+    if (nouvelle)
+        FArticlesParNiveau[CleNiveau(ALigne.FNiveauCumul, ALigne.FNumeroRubrique, ALigne.Numero)] = a->FNumero;
+    if (FEnConstruction)
+        return a;
     // The rows whose display filter this row decides follow it.
     if (ALigne.FNiveauCumul == NiveauEnteteRubrique && (nouvelle || ancienDeploiementRubrique != ALigne.FRubriqueDeployee))
         ActualiserVisibiliteRubrique(ALigne.FNumeroRubrique);
@@ -427,6 +448,7 @@ void TAffichageListeSalle::Detruire(TArticle<T>* AArticle)
     if (!AArticle)
         return;
     const T ligne = AArticle->Contenu;
+    FArticlesParNiveau.erase(CleNiveau(ligne.FNiveauCumul, ligne.FNumeroRubrique, ligne.Numero));
     DetruireArticle(AArticle);
     if (ligne.FEstUnGroupeDeSalles && ligne.Numero != 0)
         ActualiserVisibiliteMembres(ligne.Numero, ligne.FNiveauCumul, ligne.FNumeroRubrique);

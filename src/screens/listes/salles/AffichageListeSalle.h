@@ -37,6 +37,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -259,6 +260,12 @@ private:
     TypeRessource FSalleSaisieCourante;
     // The rooms given to the second form of Initialiser while it builds.
     std::optional<std::vector<uint32_t>> FSallesDonnees;
+    // The rows by (level, sub-family, room), kept as rows are made and destroyed (a stale entry
+    // is checked against the row it names): a lookup while rows are being made must not sort
+    // an index each time.
+    std::unordered_map<uint64_t, uint32_t> FArticlesParNiveau;
+    // While a build makes its rows, the display filter waits for the end of the build.
+    bool FEnConstruction = false;
     // One line update: the relations already handled, the rooms to select again.
     std::set<uint32_t> FRelationsTraitees;
     std::set<uint32_t> FSallesAReselectionner;
