@@ -322,6 +322,51 @@ TEST_F(TListeSallesEssai, LaRechercheAuClavierResteDansLeContexte)
     }
 }
 
+TEST_F(TListeSallesEssai, LaRechercheSousUneRubriqueResteSousElle)
+{
+    auto liste = Liste(true);
+    // [Etage 1] A101 B202 Labo [Etage 2] B202 Labo Labo 1 [Sans rubrique] ...: from B202 under
+    // "Etage 2", a text past its rows stops at the last room of that sub-family outside groups.
+    liste->SetSelection({6});
+    EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("c")), 7);
+    EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("b")), 6);
+    // Without selection the context is the rooms without sub-family.
+    liste->SetSelection({});
+    EXPECT_EQ(liste->GetRangPourParseur(QStringLiteral("c")), 13);
+}
+
+TEST_F(TListeSallesEssai, UnNouveauNomDeSousFamilleReclasseSesLignes)
+{
+    auto liste = Liste(true);
+    TypeSousFamille s = B.Base->XiSousFamille()->Get(Etage1);
+    s.Nom = QStringLiteral("Rez");
+    B.Base->XiSousFamille()->ModifierCS(Etage1, s);
+    liste->MettreAJourLignes({Relation(A101)});
+    EXPECT_EQ(Lignes(*liste), QStringList({"[Etage 2]", "B202", "Labo", "Labo 1", "[Rez]", "A101", "B202", "Labo",
+                                           "[Sans rubrique]", "Amphis", "Amphi Nord", "Amphi Sud", "C303", "Labo",
+                                           "Labo 2"}));
+}
+
+TEST_F(TListeSallesEssai, ToutDeployerEtLesSallesDonneesParLAppelant)
+{
+    Deployees.DefinirDeployee(Etage1, false);
+    Deployees.DefinirDeployee(Etage2, false);
+    auto liste = Liste(true);
+    EXPECT_EQ(Lignes(*liste).mid(0, 3), QStringList({"[Etage 1]", "[Etage 2]", "[Sans rubrique]"}));
+    // For a printout: every header open, the user's settings untouched.
+    liste->DeployerToutesLesRubriques(false);
+    EXPECT_EQ(Lignes(*liste), ListeParRubriques);
+    EXPECT_FALSE(Deployees.EstDeployee(Etage1));
+    liste->Initialiser(IdentBatiment(), 1, true, false);
+    liste->DeployerToutesLesRubriques(true);
+    EXPECT_TRUE(Deployees.EstDeployee(Etage1));
+    EXPECT_TRUE(Deployees.EstDeployee(Etage2));
+    // The rooms a caller gives, and those only.
+    liste->Initialiser({C303, A101, Labo, Labo1}, 0, 1, false);
+    EXPECT_EQ(Lignes(*liste), QStringList({"A101", "C303", "Labo", "Labo 1"}));
+    EXPECT_EQ(liste->NombreExtraitEtNonExtrait(), 4u);
+}
+
 TEST_F(TListeSallesEssai, LeModeEditionGardeLesRangs)
 {
     auto liste = Liste(false);
