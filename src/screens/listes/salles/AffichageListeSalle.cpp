@@ -651,7 +651,8 @@ void TAffichageListeSalle::DefinirSalleSaisie()
     if (Selection().Count() != 1)
         return;
     const TArticle<T>* a = Selection().Get(0);
-    if (!a)
+    // A header row stands for no room: the empty room record stays.
+    if (!a || a->Contenu.FNiveauCumul == NiveauEnteteRubrique)
         return;
     // A room gone meanwhile keeps the record its row copied.
     if (!R::LireRessource(a->Contenu.Numero, FSalleSaisieCourante))

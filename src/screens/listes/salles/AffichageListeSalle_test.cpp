@@ -525,6 +525,10 @@ TEST_F(TListeSallesEssai, LaSelectionParSallesNePrendNiEnTeteNiLigneCachee)
     EXPECT_EQ(liste->GetSelection(), std::vector<uint32_t>({1, 2}));
     EXPECT_TRUE(liste->FSalleSaisie().Nom.isEmpty());
     EXPECT_EQ(liste->FSalleSaisie().Genre, TypeGenreRessource::Salle);
+    // A header alone is no room: the creation row keeps an empty room.
+    liste->SetSelection({1});
+    EXPECT_TRUE(liste->FSalleSaisie().Nom.isEmpty());
+    EXPECT_EQ(liste->FSalleSaisie().Genre, TypeGenreRessource::Salle);
 }
 
 TEST_F(TListeSallesEssai, UneLigneCacheeSelectionneeParRelationCompteSansEtreAffichee)
