@@ -128,11 +128,15 @@ void TAffichageListeSalle::RemplirLignes()
         DefinirNombreExtraitEtNonExtrait(uint32_t(FSallesDonnees->size()));
         AjouterSalles(*FSallesDonnees);
     } else {
-        const std::vector<uint32_t> extraits = NumerosArticlesMetier(true);
-        std::vector<uint32_t> autres = NumerosArticlesMetier(false);
-        // A room extracted through one relation is not listed again through another.
-        const std::set<uint32_t> dejaVues(extraits.begin(), extraits.end());
-        std::erase_if(autres, [&](uint32_t s) { return dejaVues.count(s) != 0; });
+        // A room is extracted when its own relation is (as the line updates read it), whatever
+        // the relation of its group says; each room is listed once.
+        std::vector<uint32_t> extraits;
+        std::vector<uint32_t> autres;
+        std::set<uint32_t> vues;
+        for (const bool extrait : {true, false})
+            for (uint32_t s : NumerosArticlesMetier(extrait))
+                if (vues.insert(s).second)
+                    (R::RessourceEtMereCompatibles(s, true) ? extraits : autres).push_back(s);
         DefinirNombreExtraitEtNonExtrait(uint32_t(extraits.size() + autres.size()));
         AjouterSalles(extraits);
         if (AvecNonExtrait())
@@ -321,9 +325,10 @@ TArticle<TypeAffichageListeSalle>* TAffichageListeSalle::AjouterSalleDansRubriqu
     ligne.CleRubrique = AEntete->Contenu.CleRubrique;
     ligne.Numero = ASalle;
     RemplirGroupe(ligne, NiveauLigneDeRubrique, ARubrique);
-    // The group's row comes first, so that the member row finds it (a group inside a group
-    // is not followed further).
-    if (ligne.EstMembreDeGroupe() && AProfondeur == 0) {
+    // The group's row comes first, so that the member row finds it, when the group is listed
+    // itself (a group inside a group is not followed further).
+    if (ligne.EstMembreDeGroupe() && AProfondeur == 0
+        && (AvecNonExtrait() || R::RessourceEtMereCompatibles(ligne.FNumeroGroupeDeSalle, true))) {
         AjouterSalleDansRubrique(ligne.FNumeroGroupeDeSalle, AEntete, ARubrique, AProfondeur + 1);
         RemplirGroupe(ligne, NiveauLigneDeRubrique, ARubrique);
     }

@@ -69,13 +69,23 @@ void TAffichageListeSalle::MettreAJourRelations(const std::vector<uint32_t>& ARe
         uint32_t salle = 0;
         const bool existe = R::LireRelation(n, r1, salle);
         if (lignes.empty()) {
-            if (existe)
+            if (existe && !EstTraitee(n)) {
+                FRelationsTraitees.insert(n);
                 aAjouter.insert(salle);
+                // The rooms of a group without a row of its own sort at its place: they follow it.
+                if (const std::set<uint32_t> membres = RelationsAfficheesDuGroupe(salle); !membres.empty())
+                    MettreAJourRelations({membres.begin(), membres.end()});
+            }
         } else if (existe && R::RessourceEtMereCompatibles(salle, true)) {
             MettreAJourRelation(lignes, n);
         } else {
             EnleverArticles(lignes);
         }
+        // A room of a group changed: the group's rows follow (it is listed under the
+        // sub-families of its rooms), whether the room has rows or not.
+        if (existe && r1 != salle && GroupesDeSalles().EstUnGroupeDeSalles(r1))
+            if (const uint32_t propre = R::NumeroRelation(r1, r1); propre != 0 && !EstTraitee(propre))
+                MettreAJourRelations({propre});
     }
     if (aAjouter.empty())
         return;

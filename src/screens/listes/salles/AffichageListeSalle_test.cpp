@@ -459,6 +459,67 @@ TEST(MiseAJourListeSallesCas, SeulesLesLignesDesRelationsToucheesChangent)
     }
 }
 
+// Sequences of changes, each followed by the update of the relations that list the room it
+// touched: after every step the rows equal those of a rebuild, flat and by families.
+TEST(MiseAJourListeSallesCas, UneSuiteDeChangementsDonneCeQueDonneUneReconstruction)
+{
+    for (const uint32_t graineDepart : {12345u, 777u, 4242u, 99u}) {
+        SCOPED_TRACE(graineDepart);
+        TSallesEssai f;
+        auto plate = f.Liste(false);
+        auto rubriques = f.Liste(true);
+        std::vector<uint32_t> salles = {f.A101, f.B202, f.C303, f.Labo1, f.Labo2, f.AmphiNord, f.AmphiSud, f.Labo, f.Amphis};
+        const QStringList noms = {"Alpha", "Zeta", "Mu", "Beta", "Omega", "Delta"};
+        uint32_t graine = graineDepart;
+        auto hasard = [&graine](uint32_t ABorne) {
+            graine = graine * 1103515245u + 12345u;
+            return (graine >> 16) % ABorne;
+        };
+        auto texte = [](const QStringList& ALignes) { return ALignes.join(QLatin1Char('|')).toStdString(); };
+        for (int etape = 0; etape < 150; ++etape) {
+            const uint32_t salle = salles[hasard(uint32_t(salles.size()))];
+            const uint32_t changement = hasard(4);
+            SCOPED_TRACE(QStringLiteral("étape %1, changement %2, salle %3").arg(etape).arg(changement).arg(salle).toStdString());
+            switch (changement) {
+            case 0: {
+                // A new name.
+                const QString nom = noms[int(hasard(uint32_t(noms.size())))] + QString::number(etape);
+                f.ModifierSalle(salle, [&](TypeRessource& r) { r.Nom = nom; });
+                break;
+            }
+            case 1:
+                // Another sub-family, or none.
+                f.Declasser(salle, f.Etage1);
+                f.Declasser(salle, f.Etage2);
+                if (const uint32_t choix = hasard(3); choix != 0)
+                    f.Classer(salle, choix == 1 ? f.Etage1 : f.Etage2);
+                break;
+            case 2:
+                // Extracted, or no longer.
+                f.Extraire(f.Relation(salle), !f.B.Base->XiRelationRessources()->Get(f.Relation(salle)).EstExtrait);
+                break;
+            case 3: {
+                const uint32_t nouvelle = f.Salle(QStringLiteral("Nouvelle %1").arg(etape));
+                if (hasard(2) == 1)
+                    f.Classer(nouvelle, f.Etage2);
+                salles.push_back(nouvelle);
+                break;
+            }
+            }
+            std::vector<uint32_t> relations;
+            TXiRelationRessources* table = f.B.Base->XiRelationRessources();
+            const uint32_t touchee = changement == 3 ? salles.back() : salle;
+            for (uint32_t r : table->NumerosArticles())
+                if (table->Get(r).NumeroRessource2 == touchee)
+                    relations.push_back(r);
+            plate->MettreAJourLignes(relations);
+            rubriques->MettreAJourLignes(relations);
+            ASSERT_EQ(texte(TSallesEssai::Lignes(*plate)), texte(TSallesEssai::Lignes(*f.Liste(false))));
+            ASSERT_EQ(texte(TSallesEssai::Lignes(*rubriques)), texte(TSallesEssai::Lignes(*f.Liste(true))));
+        }
+    }
+}
+
 class MiseAJourListeSalles : public TListeSallesEssai
 {
 };
