@@ -335,7 +335,13 @@ uint32_t TAffichageListeSalle::NombreArticlesDeRubrique(uint32_t ARubrique)
 
 uint32_t TAffichageListeSalle::NombreSallesDuGroupeDansRubrique(uint32_t AGroupe, uint32_t ARubrique)
 {
-    return uint32_t(MembresDuGroupe(AGroupe, NiveauLigneDeRubrique, ARubrique).size());
+    // A row whose room left the group meanwhile (its own update may come later in the same
+    // call) no longer holds the group there.
+    uint32_t n = 0;
+    for (const TArticle<T>* a : MembresDuGroupe(AGroupe, NiveauLigneDeRubrique, ARubrique))
+        if (GroupesDeSalles().NumeroGroupeDeSalles(a->Contenu.Numero) == AGroupe)
+            ++n;
+    return n;
 }
 
 void TAffichageListeSalle::InvaliderArticlesDeRubrique(uint32_t ARubrique, const QByteArray& ACleRubrique)

@@ -5,6 +5,7 @@
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/SousFamille.h"
@@ -478,7 +479,16 @@ TEST(MiseAJourListeSallesCas, UneSuiteDeChangementsDonneCeQueDonneUneReconstruct
         auto texte = [](const QStringList& ALignes) { return ALignes.join(QLatin1Char('|')).toStdString(); };
         for (int etape = 0; etape < 150; ++etape) {
             const uint32_t salle = salles[hasard(uint32_t(salles.size()))];
-            const uint32_t changement = hasard(4);
+            const uint32_t changement = hasard(5);
+            // The relations that list the room before the change (one may go) and after it.
+            TXiRelationRessources* table = f.B.Base->XiRelationRessources();
+            std::vector<uint32_t> relations;
+            auto relationsDe = [&](uint32_t ASalle) {
+                for (uint32_t r : table->NumerosArticles())
+                    if (table->Get(r).NumeroRessource2 == ASalle)
+                        relations.push_back(r);
+            };
+            relationsDe(salle);
             SCOPED_TRACE(QStringLiteral("étape %1, changement %2, salle %3").arg(etape).arg(changement).arg(salle).toStdString());
             switch (changement) {
             case 0: {
@@ -503,15 +513,24 @@ TEST(MiseAJourListeSallesCas, UneSuiteDeChangementsDonneCeQueDonneUneReconstruct
                 if (hasard(2) == 1)
                     f.Classer(nouvelle, f.Etage2);
                 salles.push_back(nouvelle);
+                relationsDe(nouvelle);
                 break;
             }
+            case 4:
+                // Into the group Labo, or out of it (a group stays a group): the change touches
+                // the group's relation too.
+                if (salle == f.Labo || salle == f.Amphis)
+                    break;
+                relations.push_back(f.Relation(f.Labo));
+                if (const uint32_t dansLabo = f.Relation(f.Labo, salle); dansLabo != 0)
+                    table->DetruireCS(dansLabo);
+                else if (f.B.Base->RequetesSalles()->NumeroGroupeDeSalles(salle) == 0)
+                    f.B.Relier(f.Labo, salle);
+                break;
             }
-            std::vector<uint32_t> relations;
-            TXiRelationRessources* table = f.B.Base->XiRelationRessources();
-            const uint32_t touchee = changement == 3 ? salles.back() : salle;
-            for (uint32_t r : table->NumerosArticles())
-                if (table->Get(r).NumeroRessource2 == touchee)
-                    relations.push_back(r);
+            relationsDe(salle);
+            std::sort(relations.begin(), relations.end());
+            relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
             plate->MettreAJourLignes(relations);
             rubriques->MettreAJourLignes(relations);
             ASSERT_EQ(texte(TSallesEssai::Lignes(*plate)), texte(TSallesEssai::Lignes(*f.Liste(false))));
