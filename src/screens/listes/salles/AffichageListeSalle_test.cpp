@@ -467,6 +467,11 @@ TEST(MiseAJourListeSallesCas, UneSuiteDeChangementsDonneCeQueDonneUneReconstruct
     for (const uint32_t graineDepart : {12345u, 777u, 4242u, 99u}) {
         SCOPED_TRACE(graineDepart);
         TSallesEssai f;
+        // Some headers folded: a header made by an update reads the user's set as a build does.
+        if (graineDepart % 2 == 1) {
+            f.Deployees.DefinirDeployee(f.Etage2, false);
+            f.Deployees.DefinirDeployee(0, false);
+        }
         auto plate = f.Liste(false);
         auto rubriques = f.Liste(true);
         std::vector<uint32_t> salles = {f.A101, f.B202, f.C303, f.Labo1, f.Labo2, f.AmphiNord, f.AmphiSud, f.Labo, f.Amphis};
