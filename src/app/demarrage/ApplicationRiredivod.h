@@ -59,6 +59,7 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
+class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
@@ -137,6 +138,8 @@ private:
     std::unique_ptr<TEcransPlanningHebdo> FEcransPlanningHebdo;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    // The families page over the open base.
+    std::unique_ptr<TEcransFamilles> FEcransFamilles;
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;
