@@ -157,48 +157,19 @@ void TMondeChoixFamilleProgramme::Informer(const QString& ATitre, const QString&
 
 TDemandeChoixFamille DemandeChoixFamilleListeCourante()
 {
-    TDemandeChoixFamille d;
-    const TypeGenreListe liste = GenreListeCourant();
-    d.Genre = GenreFamillesDeListe(liste);
     TBaseXiOV* base = DonnerBaseXiOVCourante();
-    if (!base)
+    const TypeGenreListe liste = GenreListeCourant();
+    if (!base) {
+        TDemandeChoixFamille d;
+        d.Genre = GenreFamillesDeListe(liste);
         return d;
-    const std::vector<uint32_t> selection = SelectionDuGenre(liste);
-    d.NombreSelectionnes = uint32_t(selection.size());
-    switch (d.Genre) {
-    case TypeGenreFamilles::GF_Matieres:
-    case TypeGenreFamilles::GF_Eleves:
-    case TypeGenreFamilles::GF_Cursus:
-    case TypeGenreFamilles::GF_Modules:
-        d.Elements = selection;
-        break;
-    case TypeGenreFamilles::GF_Cours:
-        for (const uint32_t c : selection)
-            if (!base->XiCours()->EstPere(c))
-                d.Elements.push_back(c);
-        break;
-    default:
-        // The resource lists select relations: their resource, once each, unless protected.
-        for (const uint32_t relation : selection) {
-            const uint32_t r = TRelationRessources::NumeroRessourceDeRelation(relation);
-            if (r == 0 || std::find(d.Elements.begin(), d.Elements.end(), r) != d.Elements.end())
-                continue;
-            if (RessourceProtegeePourUtilisateurConnecte(r))
-                ++d.NombreProteges;
-            else
-                d.Elements.push_back(r);
-        }
-        break;
     }
-    if (!selection.empty()) {
-        const uint32_t premier = d.Genre == TypeGenreFamilles::GF_Professeurs ||
-                                         d.Genre == TypeGenreFamilles::GF_Classes ||
-                                         d.Genre == TypeGenreFamilles::GF_Salles
-                                     ? TRelationRessources::NumeroRessourceDeRelation(selection.front())
-                                     : selection.front();
-        d.NomElementCourant = NomElement(*base, d.Genre, premier);
-    }
-    return d;
+    TSourcesDemandeChoixFamille sources;
+    sources.RessourceDeRelation = [](uint32_t ARelation) { return TRelationRessources::NumeroRessourceDeRelation(ARelation); };
+    sources.RessourceProtegee = [](uint32_t ARessource) { return RessourceProtegeePourUtilisateurConnecte(ARessource); };
+    sources.CoursPere = [base](uint32_t ACours) { return base->XiCours()->EstPere(ACours); };
+    sources.NomElement = [base](TypeGenreFamilles AGenre, uint32_t AElement) { return NomElement(*base, AGenre, AElement); };
+    return DemandeChoixFamille(liste, SelectionDuGenre(liste), sources);
 }
 
 bool ChoisirFamillesListeCourante()

@@ -116,6 +116,47 @@ TypeGenreFamilles GenreFamillesDeListe(TypeGenreListe AGenre)
     }
 }
 
+TDemandeChoixFamille DemandeChoixFamille(TypeGenreListe AGenre, const std::vector<uint32_t>& ASelection,
+                                         const TSourcesDemandeChoixFamille& ASources)
+{
+    TDemandeChoixFamille d;
+    d.Genre = GenreFamillesDeListe(AGenre);
+    d.NombreSelectionnes = uint32_t(ASelection.size());
+    const auto ressource = [&](uint32_t ARelation) {
+        return ASources.RessourceDeRelation ? ASources.RessourceDeRelation(ARelation) : 0u;
+    };
+    uint32_t premier = ASelection.empty() ? 0 : ASelection.front();
+    switch (d.Genre) {
+    case TypeGenreFamilles::GF_Matieres:
+    case TypeGenreFamilles::GF_Eleves:
+    case TypeGenreFamilles::GF_Cursus:
+    case TypeGenreFamilles::GF_Modules:
+        d.Elements = ASelection;
+        break;
+    case TypeGenreFamilles::GF_Cours:
+        for (const uint32_t c : ASelection)
+            if (!ASources.CoursPere || !ASources.CoursPere(c))
+                d.Elements.push_back(c);
+        break;
+    default:
+        // The resource lists select rows: their resource, once each, unless protected.
+        for (const uint32_t relation : ASelection) {
+            const uint32_t r = ressource(relation);
+            if (r == 0 || std::find(d.Elements.begin(), d.Elements.end(), r) != d.Elements.end())
+                continue;
+            if (ASources.RessourceProtegee && ASources.RessourceProtegee(r))
+                ++d.NombreProteges;
+            else
+                d.Elements.push_back(r);
+        }
+        premier = premier != 0 ? ressource(premier) : 0;
+        break;
+    }
+    if (premier != 0 && ASources.NomElement)
+        d.NomElementCourant = ASources.NomElement(d.Genre, premier);
+    return d;
+}
+
 QString TitreChoixFamille(const TDemandeChoixFamille& ADemande)
 {
     const TypeClesChoixFamille cles = ClesChoixFamille(ADemande.Genre);

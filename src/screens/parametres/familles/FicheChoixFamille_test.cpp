@@ -278,6 +278,45 @@ TEST_F(FicheChoixFamilleTest, Titres)
         EXPECT_EQ(GenreFamillesDeListe(liste), famille) << int(liste);
 }
 
+// The request over a list's selection: rows 1xx stand for resources xx (row 199 for none), room
+// 7 protected, course 50 a parent course.
+TEST(DemandeChoixFamille, ElementsSelonLaListe)
+{
+    TSourcesDemandeChoixFamille sources;
+    sources.RessourceDeRelation = [](uint32_t ARelation) { return ARelation == 199 ? 0u : ARelation - 100; };
+    sources.RessourceProtegee = [](uint32_t ARessource) { return ARessource == 7; };
+    sources.CoursPere = [](uint32_t ACours) { return ACours == 50; };
+    sources.NomElement = [](TypeGenreFamilles AGenre, uint32_t AElement) {
+        return QStringLiteral("%1-%2").arg(int(AGenre)).arg(AElement);
+    };
+    struct Cas
+    {
+        TypeGenreListe Liste;
+        std::vector<uint32_t> Selection;
+        std::vector<uint32_t> Elements;
+        uint32_t Proteges;
+        QString Nom;
+    };
+    const Cas cas[] = {
+        {TypeGenreListe::GL_Matiere, {3, 4}, {3, 4}, 0, QStringLiteral("0-3")},
+        {TypeGenreListe::GL_Eleve, {9}, {9}, 0, QStringLiteral("3-9")},
+        {TypeGenreListe::GL_Cours, {50, 51, 52}, {51, 52}, 0, QStringLiteral("7-50")},
+        {TypeGenreListe::GL_Salle, {106, 107, 108, 106, 199}, {6, 8}, 1, QStringLiteral("4-6")},
+        {TypeGenreListe::GL_Salle, {107}, {}, 1, QStringLiteral("4-7")},
+        {TypeGenreListe::GL_Professeur, {112, 113}, {12, 13}, 0, QStringLiteral("1-12")},
+        {TypeGenreListe::GL_Groupe, {114}, {14}, 0, QStringLiteral("1-14")},
+        {TypeGenreListe::GL_Professeur, {}, {}, 0, QString()},
+    };
+    for (const Cas& c : cas) {
+        const TDemandeChoixFamille d = DemandeChoixFamille(c.Liste, c.Selection, sources);
+        EXPECT_EQ(d.Genre, GenreFamillesDeListe(c.Liste));
+        EXPECT_EQ(d.Elements, c.Elements) << int(c.Liste);
+        EXPECT_EQ(d.NombreProteges, c.Proteges) << int(c.Liste);
+        EXPECT_EQ(d.NombreSelectionnes, c.Selection.size());
+        EXPECT_EQ(d.NomElementCourant, c.Nom) << int(c.Liste);
+    }
+}
+
 } // namespace
 
 } // namespace orv

@@ -56,6 +56,23 @@ struct TDemandeChoixFamille
     QString NomElementCourant;
 };
 
+// What the request of a list is made from: the resource a selected row of a resource list stands
+// for (0: none), whether a resource is protected against the connected user, whether a course
+// is a parent course, the name of an element of the kind.
+struct TSourcesDemandeChoixFamille
+{
+    std::function<uint32_t(uint32_t ARelation)> RessourceDeRelation;
+    std::function<bool(uint32_t ARessource)> RessourceProtegee;
+    std::function<bool(uint32_t ACours)> CoursPere;
+    std::function<QString(TypeGenreFamilles AGenre, uint32_t AElement)> NomElement;
+};
+
+// The request over a list's selection: the subjects, students, cursus and modules selected; the
+// selected courses less the parent courses; for the other lists the resources of the selected
+// rows, each once, less those protected (counted). The caption names the first element.
+TDemandeChoixFamille DemandeChoixFamille(TypeGenreListe AGenre, const std::vector<uint32_t>& ASelection,
+                                         const TSourcesDemandeChoixFamille& ASources);
+
 // The kind of families of a list: subjects, modules, promotions, students, rooms, courses,
 // cursus; teachers for every other list.
 TypeGenreFamilles GenreFamillesDeListe(TypeGenreListe AGenre);
