@@ -99,7 +99,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     uint32_t famille = 0, rubrique = 0, prof1 = 0, prof2 = 0;
-    bool page = false, choix = false, proprio = false;
+    bool page = false, oeil = false, choix = false, proprio = false;
     uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0;
     QString rubriqueLue;
     TypeGenresFamilles genres;
@@ -126,6 +126,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             auto* fiche = dynamic_cast<TFicheFamille*>(cadre.get());
             page = fiche != nullptr;
             ASSERT_NE(fiche, nullptr) << "the placeholder shows";
+            oeil = fiche->BoutonOeil() != nullptr;
             fiche->AfficherDansParent(&fenetre);
             fiche->setGeometry(fenetre.rect());
             fenetre.show();
@@ -202,6 +203,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(page);
+    EXPECT_TRUE(oeil) << "the eye of the user's data filter";
     EXPECT_EQ(genres, TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs}));
     EXPECT_TRUE(choix);
     EXPECT_TRUE(proprio);

@@ -1,12 +1,15 @@
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 
 #include "business/familles/Familles.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/BoutonOeil.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/matieres/Famille.h"
@@ -55,6 +58,16 @@ TVisibilites* TMondeFamillesProgramme::Visibilites()
 {
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
     return net != nullptr && DonnerBaseXiOVCourante() ? net->Visibilites() : nullptr;
+}
+
+std::unique_ptr<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!parametres)
+        return nullptr;
+    return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
+        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+    });
 }
 
 bool TMondeFamillesProgramme::ModeConsultation()

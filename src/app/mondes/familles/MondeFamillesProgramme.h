@@ -19,6 +19,7 @@ class TMondeFamillesProgramme : public IMondeFamilles
 {
 public:
     TVisibilites* Visibilites() override;
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
     bool ModeConsultation() override;
     TypeGenreFamilles GenreNouvellesFamilles() override;
     bool ModulesEtCursusActifs() override;

@@ -1,5 +1,6 @@
 #include "screens/parametres/familles/FicheFamille.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listes/OzMStringList.h"
@@ -8,6 +9,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/principal/BoutonOeil.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/familles/InfoColonneOVFamille.h"
 #include "screens/parametres/familles/MondeFamilles.h"
@@ -109,6 +111,7 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
                                         : (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification));
     FListeFamilles->SetDefaultRowHeight(d.HauteurLigne);
     FListeFamilles->SetFixedRows(FConsultation ? 1 : 2);
+    FBoutonOeil = FMonde.CreerBoutonOeil(*FListeFamilles);
 
     FLabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrFamilAucuneSelection"), this).release();
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
@@ -172,6 +175,7 @@ TFicheFamille::~TFicheFamille()
 {
     MettreAJourRangsFamillesCourantes();
     FMonde.MettreAJourAffichageApresFamilles();
+    FBoutonOeil.reset();
     // The columns reach the table: they go with the lists first.
     std::unique_ptr<TSXSkinListe> familles(std::exchange(FListeFamilles, nullptr));
     std::unique_ptr<TSXSkinListe> rubriques(std::exchange(FListeRubriques, nullptr));

@@ -31,6 +31,7 @@ class QLabel;
 namespace orv {
 
 class IMondeFamilles;
+class TBoutonOeil;
 class TAffichageListeFamille;
 class TRegistreClassesCadres;
 class TSXSkinListe;
@@ -98,6 +99,7 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     QLabel* PanelTitre() const { return FPanelTitre; }
     TAffichageListeFamille* TableAffichage() const { return FTableAffichage.get(); }
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* AEvent) override;
@@ -121,6 +123,7 @@ private:
 
     IMondeFamilles& FMonde;
     std::unique_ptr<TAffichageListeFamille> FTableAffichage;
+    std::unique_ptr<TBoutonOeil> FBoutonOeil;
     std::array<uint32_t, 8> FTabFamillesCourantesParGenre{};
     TypeGenreFamilles FGenreNouvelles = TypeGenreFamilles::GF_Matieres;
     bool FConsultation = false;

@@ -9,11 +9,13 @@
 #include "screens/parametres/familles/FicheFamille.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSelec.h"
+#include "display/principal/BoutonOeil.h"
 #include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/familles/FrameDecoSelecGenreFamille.h"
@@ -75,6 +77,7 @@ public:
     }
 
     TVisibilites* Visibilites() override { return &V; }
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override { return nullptr; }
     bool ModeConsultation() override { return Consultation; }
     TypeGenreFamilles GenreNouvellesFamilles() override { return GenreNouvelles; }
     bool ModulesEtCursusActifs() override { return Modules; }

@@ -18,13 +18,16 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QWidget;
 
 namespace orv {
 
+class TBoutonOeil;
 class TOzMCustomAbstractList;
+class TSXSkinListe;
 class TVisibilites;
 
 class IMondeFamilles
@@ -37,6 +40,9 @@ public:
 
     // The user's visibility tables over the open base (null: no base).
     virtual TVisibilites* Visibilites() = 0;
+    // The eye of the family list, which shows the user's data filter and opens the display
+    // preferences (none: no eye).
+    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) = 0;
     // Read-only connection: only the user's own visibility of families changes.
     virtual bool ModeConsultation() = 0;
     // The kind of the families created in the list: that of the teaching-services display when
