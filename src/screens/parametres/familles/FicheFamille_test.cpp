@@ -2,7 +2,8 @@
 // shows its sub-families, several the message; a family created in the list has the list's kind and opens the creation of its first
 // sub-family at once; a sibling's name is refused and the old name stays; consultation leaves
 // the eye column alone and disables the modifying menu entries; the user's current family of a
-// kind is kept valid when the page goes; an edit on a vanished family is told and stops. The
+// kind is kept valid when the page goes; an edit on a vanished family is told and stops; the
+// sub-families the base kept after a deletion stay selected. The
 // genre box offers its rows by the base's switches, keeps validation disabled while every kind is
 // unticked, locks the default family's first row and tells a refusal once it has closed.
 
@@ -213,9 +214,13 @@ public:
     bool SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles) override
     {
         Journal << QStringLiteral("SupprimerSousFamilles %1").arg(ASousFamilles.size());
+        bool supprime = false;
         for (const uint32_t s : ASousFamilles)
-            (void)B().XiSousFamille()->DetruireArticle(s);
-        return !ASousFamilles.empty();
+            if (s != SousFamilleProtegee) {
+                (void)B().XiSousFamille()->DetruireArticle(s);
+                supprime = true;
+            }
+        return supprime;
     }
 
     uint32_t RangFamilleCourante(TypeGenreFamilles AGenre) override { return Rangs[size_t(AGenre)]; }
@@ -556,6 +561,33 @@ TEST_F(FicheFamilleTest, UneFamilleDisparueEstSignaleeEtLEditionSArrete)
     EXPECT_TRUE(M.Saisies.empty());
     EXPECT_TRUE(M.Journal.isEmpty()) << "nothing was tried on the vanished family";
     EXPECT_EQ(M.Rafraichissements, 4);
+}
+
+TEST_F(FicheFamilleTest, SuppressionsDesFamillesEtDesRubriques)
+{
+    const uint32_t confirme = M.SousFamille(Niveau, QStringLiteral("Confirmé"));
+    auto page = Creer();
+    Selectionner(*page, {Niveau});
+    // Confirmé, Débutant, Expert in name order: the last two asked, the last kept by the base.
+    TSXSkinListe* rubriques = page->ListeRubriques();
+    (void)rubriques->AjouterSelection(2);
+    (void)rubriques->AjouterSelection(3);
+    M.SousFamilleProtegee = Expert;
+    page->ListeRubriquesSurSuppression();
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("SupprimerSousFamilles 2")));
+    ASSERT_EQ(page->Rubriques().size(), 2u);
+    EXPECT_EQ(page->Rubriques()[0].Numero, confirme);
+    EXPECT_EQ(page->Rubriques()[1].Numero, Expert);
+    // The sub-family still there stays selected, at its new row.
+    ASSERT_EQ(rubriques->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(rubriques->LigneSelectionnee(1), 2u);
+
+    Selectionner(*page, {Niveau, Pole});
+    page->ListeFamillesSurSuppression();
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("SupprimerFamilles 2")));
+    EXPECT_EQ(page->TableAffichage()->NombreArticlesVisibles(), 0u);
+    EXPECT_EQ(page->ListeFamilles()->NombreLignesSelectionnees(), 0);
+    EXPECT_EQ(page->FamilleSelectionnee(), 0u);
 }
 
 TEST_F(FicheFamilleTest, GenresDesOnglets)
