@@ -1,11 +1,12 @@
 // The families page, its family column and its genre box over a small base: a single family
-// shows its sub-families, several the message; a family created in the list has the list's kind and opens the creation of its first
-// sub-family at once; a sibling's name is refused and the old name stays; consultation leaves
-// the eye column alone and disables the modifying menu entries; the user's current family of a
-// kind is kept valid when the page goes; an edit on a vanished family is told and stops; the
-// sub-families the base kept after a deletion stay selected. The
-// genre box offers its rows by the base's switches, keeps validation disabled while every kind is
-// unticked, locks the default family's first row and tells a refusal once it has closed.
+// shows its sub-families, several the message; a family created in the list has the list's kind
+// and opens the creation of its first sub-family at once; a sibling's name is refused and the
+// old name stays; consultation leaves the eye column alone and disables the modifying menu
+// entries; the user's current family of a kind is kept valid when the page goes; an edit on a
+// vanished family is told and stops; the sub-families the base kept after a deletion stay
+// selected. The genre box offers its rows by the base's switches, keeps validation disabled
+// while every kind is unticked, locks the default family's first row and tells a refusal once it
+// has closed.
 
 #include "screens/parametres/familles/FicheFamille.h"
 
