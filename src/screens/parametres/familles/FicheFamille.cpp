@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
@@ -17,9 +18,11 @@
 #include "users/visibilite/Visibilites.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 
 #include <algorithm>
@@ -53,6 +56,17 @@ constexpr TypeGenreFamilles KGenresFamilles[] = {
     TypeGenreFamilles::GF_Eleves,   TypeGenreFamilles::GF_Salles,      TypeGenreFamilles::GF_Cursus,
     TypeGenreFamilles::GF_Modules,  TypeGenreFamilles::GF_Cours,
 };
+
+// The entries of the context menus: a command, a sub-menu.
+TEntreeMenuFamille Commande(const char* ACle, bool AActif, std::function<void()> AAction, QString AImage = {})
+{
+    return {QString::fromUtf8(ACle), AActif, {}, std::move(AAction), std::move(AImage)};
+}
+
+TEntreeMenuFamille SousMenu(const char* ACle, bool AActif, std::vector<TEntreeMenuFamille> AEntrees, QString AImage = {})
+{
+    return {QString::fromUtf8(ACle), AActif, std::move(AEntrees), {}, std::move(AImage)};
+}
 
 } // namespace
 
@@ -532,24 +546,29 @@ std::vector<TEntreeMenuFamille> TFicheFamille::PreparerMenuFamilles()
         for (const uint32_t f : ToutesLesFamilles())
             uneCachee = uneCachee || !v->EstVisible(TypeArticleVisible::Famille, f);
     const bool modification = !FConsultation;
+    // The visibility entries show the eye (the hide entry the barred eye), greyed when disabled.
+    const auto oeil = [](bool AActif, bool ABarre) {
+        if (AActif)
+            return ABarre ? QStringLiteral("OeilBarre") : QStringLiteral("Oeil");
+        return ABarre ? QStringLiteral("OeilBarrePourMenuInactif") : QStringLiteral("OeilPourMenuInactif");
+    };
     return {
-        {QStringLiteral("SupConstToutSelectionner"), true, {}, [this] { SelectionnerTout(); }},
-        {QStringLiteral("EcrMenusModifierLaSelection"),
-         modification,
-         {{QStringLiteral("EcrMenusModifierPublication"),
-           modification,
-           {{QStringLiteral("EcrMenusModifierPublicationOui"), modification, {}, [this] { ModifierPublicationSelection(true); }},
-            {QStringLiteral("EcrMenusModifierPublicationNon"), modification, {}, [this] { ModifierPublicationSelection(false); }}},
-           {}},
-          {QStringLiteral("EcrMenusModifierProprio"), modification, {}, [this] { ModifierProprietaireSelection(); }}},
-         {}},
-        {QStringLiteral("SupConstReductionListe"),
-         true,
-         {{QStringLiteral("EcrMenusAfficherSelection"), selectionCachee, {}, [this] { DefinirVisibiliteSelection(true); }},
-          {QStringLiteral("EcrMenusTousVisible"), uneCachee, {}, [this] { RendreToutesVisibles(); }},
-          {QStringLiteral("EcrMenusNePasAfficherSelection"), selectionVisible, {}, [this] { DefinirVisibiliteSelection(false); }}},
-         {}},
-        {QStringLiteral("SupConstSupprimer_la_sélection4"), modification, {}, [this] { ListeFamillesSurSuppression(); }},
+        Commande("SupConstToutSelectionner", true, [this] { SelectionnerTout(); }),
+        SousMenu("EcrMenusModifierLaSelection", modification,
+                 {SousMenu("EcrMenusModifierPublication", modification,
+                           {Commande("EcrMenusModifierPublicationOui", modification,
+                                     [this] { ModifierPublicationSelection(true); }, QStringLiteral("Publiable")),
+                            Commande("EcrMenusModifierPublicationNon", modification,
+                                     [this] { ModifierPublicationSelection(false); })}),
+                  Commande("EcrMenusModifierProprio", modification, [this] { ModifierProprietaireSelection(); })}),
+        SousMenu("SupConstReductionListe", true,
+                 {Commande("EcrMenusAfficherSelection", selectionCachee, [this] { DefinirVisibiliteSelection(true); },
+                           oeil(selectionCachee, false)),
+                  Commande("EcrMenusTousVisible", uneCachee, [this] { RendreToutesVisibles(); }, oeil(uneCachee, false)),
+                  Commande("EcrMenusNePasAfficherSelection", selectionVisible,
+                           [this] { DefinirVisibiliteSelection(false); }, oeil(selectionVisible, true))},
+                 QStringLiteral("Oeil")),
+        Commande("SupConstSupprimer_la_sélection4", modification, [this] { ListeFamillesSurSuppression(); }),
     };
 }
 
@@ -557,15 +576,13 @@ std::vector<TEntreeMenuFamille> TFicheFamille::PreparerMenuRubriques()
 {
     const bool modification = !FConsultation;
     return {
-        {QStringLiteral("SupConstToutSelectionner"),
-         modification,
-         {},
-         [this] {
-             FListeRubriques->DeselectionnerLignes();
-             for (size_t i = 0; i < FRubriques.size(); ++i)
-                 (void)FListeRubriques->AjouterSelection(uint32_t(i + 1));
-         }},
-        {QStringLiteral("SupConstSupprimer_la_sélection4"), modification, {}, [this] { ListeRubriquesSurSuppression(); }},
+        Commande("SupConstToutSelectionner", modification,
+                 [this] {
+                     FListeRubriques->DeselectionnerLignes();
+                     for (size_t i = 0; i < FRubriques.size(); ++i)
+                         (void)FListeRubriques->AjouterSelection(uint32_t(i + 1));
+                 }),
+        Commande("SupConstSupprimer_la_sélection4", modification, [this] { ListeRubriquesSurSuppression(); }),
     };
 }
 
@@ -580,13 +597,15 @@ void TFicheFamille::OuvrirMenu(TSXSkinListe* AListe, const std::vector<TEntreeMe
         [&remplir](QMenu* AMenu, const std::vector<TEntreeMenuFamille>& AListeEntrees) {
             for (const TEntreeMenuFamille& e : AListeEntrees) {
                 const QString texte = Txt_(e.Cle);
+                const QIcon image =
+                    e.Image.isEmpty() ? QIcon() : QIcon(QPixmap::fromImage(DonnerImageDepuisCache(e.Image)));
                 if (!e.SousEntrees.empty()) {
-                    QMenu* sous = AMenu->addMenu(texte);
+                    QMenu* sous = AMenu->addMenu(image, texte);
                     sous->setEnabled(e.Actif);
                     remplir(sous, e.SousEntrees);
                     continue;
                 }
-                QAction* a = AMenu->addAction(texte);
+                QAction* a = AMenu->addAction(image, texte);
                 a->setEnabled(e.Actif);
                 QObject::connect(a, &QAction::triggered, AMenu, e.Action);
             }

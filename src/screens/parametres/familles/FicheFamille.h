@@ -49,13 +49,15 @@ struct TDispositionFicheFamille
     int32_t RetraitColonnes = 266;
 };
 
-// An entry of a context menu: its caption key, whether it may be chosen, its sub-entries.
+// An entry of a context menu: its caption key, whether it may be chosen, its sub-entries, what it
+// does, and its picture (a name of the picture cache; none when empty).
 struct TEntreeMenuFamille
 {
     QString Cle;
     bool Actif = true;
     std::vector<TEntreeMenuFamille> SousEntrees;
     std::function<void()> Action;
+    QString Image;
 };
 
 class TFicheFamille : public TImplFrameAffichageParametre

@@ -475,6 +475,8 @@ TEST_F(FicheFamilleTest, ConsultationNeLaisseQueLOeil)
     EXPECT_TRUE(menu[2].Actif) << "the user's visibility";
     EXPECT_TRUE(menu[2].SousEntrees[0].Actif) << "show the hidden selection";
     EXPECT_FALSE(menu[2].SousEntrees[2].Actif) << "nothing visible to hide";
+    EXPECT_EQ(menu[2].SousEntrees[0].Image, QStringLiteral("Oeil"));
+    EXPECT_EQ(menu[2].SousEntrees[2].Image, QStringLiteral("OeilBarrePourMenuInactif"));
     EXPECT_FALSE(menu[3].Actif) << "delete";
     for (const TEntreeMenuFamille& e : page->PreparerMenuRubriques())
         EXPECT_FALSE(e.Actif);
