@@ -151,7 +151,8 @@ public:
 // The rooms' accessibility goes to the rooms service of the open base, the resources' maximum
 // hours to the resources service after the choice in the shared selection dialog, the
 // visibility under data filtering to the user's visibility tables (then the courses' flags are
-// recomputed and the display redrawn); the other resource-list operations are not in this
+// recomputed and the display redrawn), the family chooser and the owner change run over the
+// current list's selection; the other resource-list operations are not in this
 // version yet.
 class TOperationsListesMenusProgramme : public IOperationsListesMenus
 {

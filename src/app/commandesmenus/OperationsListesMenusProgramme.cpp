@@ -3,6 +3,7 @@
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
 #include "app/commandesmenus/VisibiliteProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/ServicesRessources.h"
@@ -80,6 +81,16 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     case TypeOperationListe::DiplomePreferentiel:
         AffecterDiplomePreferentiel();
         return;
+    case TypeOperationListe::Famille:
+        if (ChoisirFamillesListeCourante() && FContexte.AffichageAvecListe())
+            FContexte.MettreAJourLignes(FContexte.GenreListeCourante());
+        return;
+    case TypeOperationListe::Proprietaire: {
+        // The menu command updates the rows once this returns.
+        TMondeProprietairesListeProgramme monde;
+        ModifierProprietairesListeCourante(monde);
+        return;
+    }
     default:
         SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
         return;

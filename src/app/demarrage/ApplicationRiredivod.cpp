@@ -27,6 +27,7 @@
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
+#include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
@@ -392,6 +393,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
+    FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -794,6 +796,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
         FEcransParametresListes.reset();
+        FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
         RetirerFabriqueMoteursAffichage();

@@ -60,6 +60,7 @@ class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
 class TEcransParametresListes;
+class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransPreferences;
@@ -146,6 +147,8 @@ private:
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
+    // The families page over the open base.
+    std::unique_ptr<TEcransFamilles> FEcransFamilles;
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;

@@ -1,0 +1,230 @@
+// The families on a base the program opened: a family and its first sub-family typed on the
+// families page (the family of the teachers' tab's kind), two teachers ticked under the
+// sub-family from "Affecter une famille...", all of it read back once the base is saved and
+// opened again; "Modifier le proprio" over the selected teachers gives them the chosen owner.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "business/services/EnveloppesRessources.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/TableItemsMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/matieres/Famille.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/listes/dialogues/FicheProprio.h"
+#include "screens/parametres/familles/FicheChoixFamille.h"
+#include "screens/parametres/familles/FicheFamille.h"
+#include "screens/parametres/familles/InfoColonneOVFamille.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/tables/SousFamille.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+uint32_t RelationDe(TBaseXiOV& ABase, uint32_t ARessource)
+{
+    TypeRelationRessources r;
+    for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticles())
+        if (ABase.XiRelationRessources()->TryGet(n, r) && r.NumeroRessource2 == ARessource)
+            return n;
+    return 0;
+}
+
+bool EstClasse(TBaseXiOV& ABase, uint32_t AElement, uint32_t ASousFamille)
+{
+    TypeRelationFamille r;
+    for (const uint32_t n : ABase.XiRelationFamille()->NumerosArticles())
+        if (ABase.XiRelationFamille()->TryGet(n, r) && r.NumeroElement == AElement && r.NumeroSousFamille == ASousFamille &&
+            r.GenreFamille == TypeGenreFamilles::GF_Professeurs)
+            return true;
+    return false;
+}
+
+template <class T>
+T* FicheOuverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<T*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// Types the texts into the in-place editors as they open, each validated with Enter; the
+// following ones are cancelled.
+void TaperDansLesEditeurs(std::deque<QString>& ATextes, QTimer& ASonde)
+{
+    ASonde.setInterval(5);
+    QObject::connect(&ASonde, &QTimer::timeout, [&ATextes] {
+        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
+        if (!e || !e->isVisible() || e->property("essaiTraite").toBool())
+            return;
+        e->setProperty("essaiTraite", true);
+        if (ATextes.empty()) {
+            QTest::keyClick(e, Qt::Key_Escape);
+            return;
+        }
+        e->selectAll();
+        QTest::keyClicks(e, ATextes.front());
+        ATextes.pop_front();
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    ASonde.start();
+}
+
+} // namespace
+
+TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    uint32_t famille = 0, rubrique = 0, prof1 = 0, prof2 = 0;
+    bool page = false, oeil = false, choix = false, proprio = false;
+    uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0;
+    QString rubriqueLue;
+    TypeGenresFamilles genres;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        QObject garde;
+        prof1 = CreerProfesseurViaService(QStringLiteral("FAM1"), QStringLiteral("Famille Alpha"), QString(), 0);
+        prof2 = CreerProfesseurViaService(QStringLiteral("FAM2"), QStringLiteral("Famille Zulu"), QString(), 0);
+        ASSERT_NE(prof1, 0u);
+        ASSERT_NE(prof2, 0u);
+        // The teachers' tab: new families are teachers' families.
+        if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+
+        // The families page as the settings window makes it: a family typed in the creation
+        // row, then its first sub-family at once.
+        {
+            QWidget fenetre;
+            fenetre.resize(1000, 800);
+            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+                QString::fromLatin1(TFicheFamille::NomClasse), &fenetre));
+            auto* fiche = dynamic_cast<TFicheFamille*>(cadre.get());
+            page = fiche != nullptr;
+            ASSERT_NE(fiche, nullptr) << "the placeholder shows";
+            oeil = fiche->BoutonOeil() != nullptr;
+            fiche->AfficherDansParent(&fenetre);
+            fiche->setGeometry(fenetre.rect());
+            fenetre.show();
+            fiche->show();
+            QCoreApplication::processEvents();
+            std::deque<QString> textes{QStringLiteral("Famille essai"), QStringLiteral("Rubrique essai")};
+            QTimer sonde;
+            TaperDansLesEditeurs(textes, sonde);
+            TOzMStringList* grille = fiche->ListeFamilles()->Liste();
+            auto* nom = dynamic_cast<TInfoColonneOVFamille*>(grille->Colonne(grille->NumeroColonneParNom(QStringLiteral("Nom"))));
+            ASSERT_NE(nom, nullptr);
+            TypeToucheDeValidation touche{};
+            bool continuer = false;
+            nom->AppliquerProcedureEdition(0, grille->FixedRows() - 1, touche, continuer);
+            if (continuer && !fiche->ListeFamillesSurTerminerCreation()) {
+                QElapsedTimer attente;
+                attente.start();
+                while (fiche->Rubriques().empty() && attente.elapsed() < 3000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            famille = ABase.XiFamille()->NumeroArticleDeNom(QStringLiteral("Famille essai"));
+            rubrique = famille ? ABase.XiSousFamille()->NumeroArticleDeFamilleEtNom(famille, QStringLiteral("Rubrique essai")) : 0;
+            TypeFamille f;
+            if (ABase.XiFamille()->TryGet(famille, f))
+                genres = f.Genres;
+            fiche->Retirer();
+        }
+        ASSERT_NE(rubrique, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+
+        // "Affecter une famille..." over the two teachers selected: the sub-family ticked.
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        selection.Ajouter(RelationDe(ABase, prof1));
+        selection.Ajouter(RelationDe(ABase, prof2));
+        QTimer::singleShot(20, &garde, [&] {
+            TFicheChoixFamille* f = FicheOuverte<TFicheChoixFamille>();
+            choix = f != nullptr;
+            if (!f)
+                return;
+            const std::vector<TypeFamilleChoix>& familles = f->Matrice().Familles();
+            for (size_t i = 0; i < familles.size(); ++i)
+                if (familles[i].Numero == famille)
+                    f->Cliquer(int32_t(2 * i), 1);
+            f->BtnValider()->ButtonClick();
+        });
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdAffecterFamilleClick, &item);
+
+        // "Modifier le proprio" over the same teachers: the first user offered other than theirs.
+        TypeRessource r;
+        if (ABase.XiRessource()->TryGet(prof1, r))
+            proprietaireAvant = r.Proprietaire;
+        QTimer::singleShot(20, &garde, [&] {
+            TFicheProprio* f = FicheOuverte<TFicheProprio>();
+            proprio = f != nullptr;
+            if (!f)
+                return;
+            TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
+            for (int i = 0; i < combo->count(); ++i)
+                if (i != combo->currentIndex()) {
+                    combo->setCurrentIndex(i);
+                    break;
+                }
+            proprietaireAttendu = combo->currentIndex() >= 0 ? 1 : 0;
+            f->BtnValiderClick();
+        });
+        menus->Executer(TypeCommandeMenu::CmdModifierProprioClick, &item);
+        if (ABase.XiRessource()->TryGet(prof2, r))
+            proprietaireApres = r.Proprietaire;
+        selection.Vider();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(oeil) << "the eye of the user's data filter";
+    EXPECT_EQ(genres, TypeGenresFamilles({TypeGenreFamilles::GF_Professeurs}));
+    EXPECT_TRUE(choix);
+    EXPECT_TRUE(proprio);
+    ASSERT_EQ(proprietaireAttendu, 1u) << "a user to give the teachers to";
+    EXPECT_NE(proprietaireApres, proprietaireAvant);
+    EXPECT_NE(proprietaireApres, 0u);
+
+    // The base opened again reads it all back.
+    bool relus = false, classes = false;
+    uint32_t proprietaireRelu = 0;
+    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const uint32_t f = ABase.XiFamille()->NumeroArticleDeNom(QStringLiteral("Famille essai"));
+        const uint32_t s = f ? ABase.XiSousFamille()->NumeroArticleDeFamilleEtNom(f, QStringLiteral("Rubrique essai")) : 0;
+        relus = s != 0;
+        classes = s != 0 && EstClasse(ABase, prof1, s) && EstClasse(ABase, prof2, s);
+        TypeRessource r;
+        if (ABase.XiRessource()->TryGet(prof1, r))
+            proprietaireRelu = r.Proprietaire;
+    });
+    EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(relus);
+    EXPECT_TRUE(classes);
+    EXPECT_EQ(proprietaireRelu, proprietaireApres);
+}

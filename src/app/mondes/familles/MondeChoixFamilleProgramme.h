@@ -1,0 +1,52 @@
+#pragma once
+// The family chooser and the owner change in the program: the chooser's world over the open base
+// (its families and sub-families, the classifications, the user's current family of a kind, the
+// family service, the families page of the settings window, the waiting box and the message
+// box), the request made from the current list's selection, and the owner change's world over
+// the current list.
+//
+//   TMondeChoixFamilleProgramme monde;
+//   if (OuvrirChoixFamille(nullptr, 0, 0, DemandeChoixFamilleListeCourante(), monde)) ...
+//
+// Threads: the user-interface thread only.
+
+#include "screens/parametres/familles/MondeChoixFamille.h"
+#include "screens/parametres/familles/ProprietairesListeCourante.h"
+
+namespace orv {
+
+class TMondeChoixFamilleProgramme : public IMondeChoixFamille
+{
+public:
+    std::vector<TypeFamilleChoix> Familles(TypeGenreFamilles AGenre) override;
+    bool EstClasse(TypeGenreFamilles AGenre, uint32_t AElement, uint32_t ASousFamille) override;
+    uint32_t RangFamilleCourante(TypeGenreFamilles AGenre) override;
+    TStatut Affecter(TypeGenreFamilles AGenre, const std::vector<uint32_t>& AElements,
+                     const std::vector<uint32_t>& AVertes, const std::vector<uint32_t>& AGrises) override;
+    void EditerFamilles() override;
+    void AvecPatience(const QString& ATexte, const std::function<void()>& ATravail) override;
+    void Informer(const QString& ATitre, const QString& ATexte) override;
+};
+
+// The chooser's request over the current list of the open base: its kind, its selected elements
+// (the resources of the selected rows less those protected against the connected user, the
+// courses that are not parent courses) and the name of its current element.
+TDemandeChoixFamille DemandeChoixFamilleListeCourante();
+
+// The chooser over the current list's selection; nothing without a selection, without an open
+// base or in consultation mode. True when it was validated.
+bool ChoisirFamillesListeCourante();
+
+// The owner change over the current list of the program: the owner dialog over the base's users,
+// and the list sorted again by rebuilding its rows behind the waiting box.
+class TMondeProprietairesListeProgramme : public IMondeProprietairesListe
+{
+public:
+    TypeGenreListe GenreListeCourante() override;
+    int32_t NombreSelectionnes(TypeGenreListe AGenre) override;
+    bool ModeConsultation() override;
+    void OuvrirProprietaire(TypeRessourceProprio AGenre) override;
+    void Trier(TypeGenreListe AGenre) override;
+};
+
+} // namespace orv

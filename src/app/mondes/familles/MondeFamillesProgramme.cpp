@@ -1,0 +1,335 @@
+#include "app/mondes/familles/MondeFamillesProgramme.h"
+
+#include "business/familles/Familles.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/BoutonOeil.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/ServiceFamille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "platform/rtl/StatutException.h"
+#include "rules/ressources/SousFamilles.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
+#include "screens/parametres/familles/FicheFamille.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/tables/SousFamille.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+
+#include <QApplication>
+
+namespace orv {
+
+namespace {
+
+IPtr<IServiceFamille> ServiceFamille(TBaseXiOV& ABase)
+{
+    return DonnerServiceFamille(ABase.ListeProxies());
+}
+
+// Runs a family service call over the open base; its reason when refused.
+template <class F>
+TStatut AppelerFamille(F&& AAppel)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return TStatut::Echec(MsgEchecSansRaison());
+    return StatutDeAppel(MsgEchecSansRaison(), [&] { return AAppel(*base); });
+}
+
+} // namespace
+
+TVisibilites* TMondeFamillesProgramme::Visibilites()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net != nullptr && DonnerBaseXiOVCourante() ? net->Visibilites() : nullptr;
+}
+
+std::unique_ptr<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!parametres)
+        return nullptr;
+    return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
+        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+    });
+}
+
+bool TMondeFamillesProgramme::ModeConsultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
+
+TypeGenreFamilles TMondeFamillesProgramme::GenreNouvellesFamilles()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!moteur)
+        return TypeGenreFamilles::GF_Matieres;
+    return GenreFamillesDeOnglet(moteur->DonnerIDAffichageCourant(1),
+                                 moteur->DonnerIDAffichageCourant(2) == u"MODULES");
+}
+
+bool TMondeFamillesProgramme::ModulesEtCursusActifs()
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FModulesEtCursusActives;
+}
+
+bool TMondeFamillesProgramme::GestionEleves()
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && base->ParametresConfiguration() && base->ParametresConfiguration()->FGestionParEleves;
+}
+
+bool TMondeFamillesProgramme::FamilleExiste(uint32_t AFamille)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeFamille f;
+    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f);
+}
+
+TypeGenresFamilles TMondeFamillesProgramme::GenresFamille(uint32_t AFamille)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeFamille f;
+    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f) ? f.Genres : TypeGenresFamilles();
+}
+
+bool TMondeFamillesProgramme::EstFamilleParDefaut(uint32_t AFamille)
+{
+    return FamilleExiste(AFamille) && !DonnerBaseXiOVCourante()->XiFamille()->EstModifiable(AFamille);
+}
+
+bool TMondeFamillesProgramme::FamilleModifiable(uint32_t AFamille)
+{
+    return FamilleExiste(AFamille) && DonnerBaseXiOVCourante()->XiFamille()->EstModifiable(AFamille);
+}
+
+std::vector<uint32_t> TMondeFamillesProgramme::FamillesDuGenre(TypeGenreFamilles AGenre)
+{
+    std::vector<uint32_t> familles;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base)
+        return familles;
+    TXiFamille* t = base->XiFamille();
+    for (const uint32_t n : t->FIndexParNom->NumerosArticles())
+        if (t->EstUneFamilleDuGenre(n, AGenre))
+            familles.push_back(n);
+    return familles;
+}
+
+uint32_t TMondeFamillesProgramme::IdentFamille(uint32_t AFamille)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeFamille f;
+    return base && AFamille != 0 && base->XiFamille()->TryGet(AFamille, f) ? f.Ident : 0;
+}
+
+uint32_t TMondeFamillesProgramme::FamilleDIdent(uint32_t AIdent)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || AIdent == 0)
+        return 0;
+    for (const uint32_t n : base->XiFamille()->FIndexParNom->NumerosArticles())
+        if (IdentFamille(n) == AIdent)
+            return n;
+    return 0;
+}
+
+TStatut TMondeFamillesProgramme::CreerFamille(TypeGenreFamilles AGenre, const QString& ANom, uint32_t& ANumero)
+{
+    return AppelerFamille([&](TBaseXiOV& B) {
+        TypeGenresFamilles genres;
+        genres.Inclure(AGenre);
+        ServiceFamille(B)->Creer(genres, ANom, ANumero);
+        return TStatut::Succes();
+    });
+}
+
+TStatut TMondeFamillesProgramme::RenommerFamille(uint32_t AFamille, const QString& ANom)
+{
+    return AppelerFamille([&](TBaseXiOV& B) {
+        ServiceFamille(B)->ModifierNom(AFamille, ANom);
+        return TStatut::Succes();
+    });
+}
+
+TStatut TMondeFamillesProgramme::ModifierPublication(uint32_t AFamille, bool APubliee)
+{
+    return AppelerFamille([&](TBaseXiOV& B) {
+        ServiceFamille(B)->ModifierPublication(AFamille, APubliee);
+        return TStatut::Succes();
+    });
+}
+
+TStatut TMondeFamillesProgramme::ModifierGenres(uint32_t AFamille, const TypeGenresFamilles& AAjoutes,
+                                                const TypeGenresFamilles& ARetires)
+{
+    return AppelerFamille([&](TBaseXiOV& B) {
+        IPtr<IResultat> r = ServiceFamille(B)->ModifierGenres(AFamille, AAjoutes, ARetires,
+                                                              TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        if (r && r->GetEstUneErreur())
+            return StatutDeResultat(r.get(), MsgEchecSansRaison());
+        return TStatut::Succes();
+    });
+}
+
+bool TMondeFamillesProgramme::ModifierProprietaires(QWidget* AListe, const std::vector<uint32_t>& AFamilles)
+{
+    if (AFamilles.empty() || !DonnerBaseXiOVCourante())
+        return false;
+    TMondeFicheProprioBase monde({});
+    return ChoisirProprietaireDesElements(AListe, AFamilles, TypeRessourceProprio::Famille, monde);
+}
+
+void TMondeFamillesProgramme::DefinirVisibilite(const std::vector<uint32_t>& AFamilles, bool AVisible)
+{
+    TVisibilites* v = Visibilites();
+    if (!v)
+        return;
+    for (const uint32_t f : AFamilles)
+        if (!v->ModifierVisibilite(TypeArticleVisible::Famille, f, AVisible))
+            (void)v->CreerVisibilite(TypeArticleVisible::Famille, f, AVisible);
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->SetSontModifies(true);
+}
+
+bool TMondeFamillesProgramme::SupprimerFamilles(const std::vector<uint32_t>& AFamilles)
+{
+    return DonnerBaseXiOVCourante() && SupprimerFamillesAvecConfirmation(AFamilles);
+}
+
+std::vector<TypeSousFamilleChoix> TMondeFamillesProgramme::SousFamilles(uint32_t AFamille)
+{
+    std::vector<TypeSousFamilleChoix> r;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!base || AFamille == 0)
+        return r;
+    for (const uint32_t s : base->XiSousFamille()->NumerosArticlesDeFamilleNumero(AFamille)) {
+        TypeSousFamille sf;
+        if (base->XiSousFamille()->TryGet(s, sf))
+            r.push_back({s, sf.Nom});
+    }
+    return r;
+}
+
+bool TMondeFamillesProgramme::SousFamilleExiste(uint32_t ASousFamille)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeSousFamille sf;
+    return base && ASousFamille != 0 && base->XiSousFamille()->TryGet(ASousFamille, sf);
+}
+
+bool TMondeFamillesProgramme::SousFamilleModifiable(uint32_t ASousFamille)
+{
+    return SousFamilleExiste(ASousFamille) && DonnerBaseXiOVCourante()->XiSousFamille()->EstModifiable(ASousFamille);
+}
+
+TStatut TMondeFamillesProgramme::CreerSousFamille(uint32_t AFamille, const QString& ANom)
+{
+    if (!DonnerBaseXiOVCourante())
+        return TStatut::Echec(MsgEchecSansRaison());
+    return orv::CreerSousFamille(ANom, AFamille);
+}
+
+TStatut TMondeFamillesProgramme::RenommerSousFamille(uint32_t ASousFamille, const QString& ANom)
+{
+    if (!DonnerBaseXiOVCourante())
+        return TStatut::Echec(MsgEchecSansRaison());
+    return orv::RenommerSousFamille(ASousFamille, ANom);
+}
+
+bool TMondeFamillesProgramme::SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles)
+{
+    return DonnerBaseXiOVCourante() && SupprimerSousFamillesAvecConfirmation(ASousFamilles);
+}
+
+uint32_t TMondeFamillesProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->GetRangFamilleCourante(AGenre) : 0;
+}
+
+void TMondeFamillesProgramme::DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang)
+{
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->SetRangFamilleCourante(AGenre, ARang);
+}
+
+uint32_t TMondeFamillesProgramme::IdentFamillePourCumul(TypeGenreFamilles AGenre)
+{
+    const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+    return p ? p->GetIdentFamillePourCumul(AGenre) : 0;
+}
+
+void TMondeFamillesProgramme::DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent)
+{
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        p->SetIdentFamillePourCumul(AGenre, AIdent);
+}
+
+bool TMondeFamillesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                          int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
+}
+
+void TMondeFamillesProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeFamillesProgramme::Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+void TMondeFamillesProgramme::RafraichirAffichageCourant(bool APrimaireSeule)
+{
+    orv::RafraichirAffichageCourant(APrimaireSeule, true);
+}
+
+void TMondeFamillesProgramme::MettreAJourAffichageApresFamilles()
+{
+    const TypeGenreListe genre = GenreListeCourant();
+    IAffichageListeOV* liste = InfosListes()[size_t(genre)].FInfosListe.get();
+    if (!liste)
+        return;
+    // The teacher and course lists show family columns: they are built again.
+    if (genre == TypeGenreListe::GL_Professeur || genre == TypeGenreListe::GL_Cours)
+        liste->MettreAJourColonnes();
+    if (!liste->Liste())
+        orv::RafraichirAffichageCourant(false, true);
+    else
+        orv::RafraichirAffichageCourant(true, false);
+}
+
+TEcransFamilles::TEcransFamilles(TRegistreClassesCadres& ARegistre)
+    : FRegistre(ARegistre), FMonde(std::make_unique<TMondeFamillesProgramme>())
+{
+    TFicheFamille::Enregistrer(FRegistre, [this]() -> IMondeFamilles* {
+        return DonnerBaseXiOVCourante() ? FMonde.get() : nullptr;
+    });
+}
+
+TEcransFamilles::~TEcransFamilles()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheFamille::NomClasse));
+}
+
+} // namespace orv

@@ -1,0 +1,76 @@
+#pragma once
+// TMondeFamillesProgramme: the families page's world over the open base (read at each call): the
+// user's visibility tables, the access mode, the main window's current tab, the base's switches,
+// the family and sub-family tables and services with their reasons, the confirmed deletions of
+// the business layer, the owner dialog, the user's settings, the in-place input, the boxes and
+// the main window's refreshes. TEcransFamilles registers the page over it.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/parametres/familles/MondeFamilles.h"
+
+#include <memory>
+
+namespace orv {
+
+class TRegistreClassesCadres;
+
+class TMondeFamillesProgramme : public IMondeFamilles
+{
+public:
+    TVisibilites* Visibilites() override;
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
+    bool ModeConsultation() override;
+    TypeGenreFamilles GenreNouvellesFamilles() override;
+    bool ModulesEtCursusActifs() override;
+    bool GestionEleves() override;
+    bool FamilleExiste(uint32_t AFamille) override;
+    TypeGenresFamilles GenresFamille(uint32_t AFamille) override;
+    bool EstFamilleParDefaut(uint32_t AFamille) override;
+    bool FamilleModifiable(uint32_t AFamille) override;
+    std::vector<uint32_t> FamillesDuGenre(TypeGenreFamilles AGenre) override;
+    uint32_t IdentFamille(uint32_t AFamille) override;
+    uint32_t FamilleDIdent(uint32_t AIdent) override;
+    TStatut CreerFamille(TypeGenreFamilles AGenre, const QString& ANom, uint32_t& ANumero) override;
+    TStatut RenommerFamille(uint32_t AFamille, const QString& ANom) override;
+    TStatut ModifierPublication(uint32_t AFamille, bool APubliee) override;
+    TStatut ModifierGenres(uint32_t AFamille, const TypeGenresFamilles& AAjoutes,
+                           const TypeGenresFamilles& ARetires) override;
+    bool ModifierProprietaires(QWidget* AListe, const std::vector<uint32_t>& AFamilles) override;
+    void DefinirVisibilite(const std::vector<uint32_t>& AFamilles, bool AVisible) override;
+    bool SupprimerFamilles(const std::vector<uint32_t>& AFamilles) override;
+    std::vector<TypeSousFamilleChoix> SousFamilles(uint32_t AFamille) override;
+    bool SousFamilleExiste(uint32_t ASousFamille) override;
+    bool SousFamilleModifiable(uint32_t ASousFamille) override;
+    TStatut CreerSousFamille(uint32_t AFamille, const QString& ANom) override;
+    TStatut RenommerSousFamille(uint32_t ASousFamille, const QString& ANom) override;
+    bool SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles) override;
+    uint32_t RangFamilleCourante(TypeGenreFamilles AGenre) override;
+    void DefinirRangFamilleCourante(TypeGenreFamilles AGenre, uint32_t ARang) override;
+    uint32_t IdentFamillePourCumul(TypeGenreFamilles AGenre) override;
+    void DefinirIdentFamillePourCumul(TypeGenreFamilles AGenre, uint32_t AIdent) override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+    void Bip() override;
+    void Message(const QString& AMessage, const QString& ATitre) override;
+    void RafraichirAffichageCourant(bool APrimaireSeule) override;
+    void MettreAJourAffichageApresFamilles() override;
+};
+
+// The families page in the program: registered under its class name over the world of the open
+// base (the registry's placeholder between bases), withdrawn when this object goes.
+class TEcransFamilles
+{
+public:
+    // ARegistre outlives this object.
+    explicit TEcransFamilles(TRegistreClassesCadres& ARegistre);
+    ~TEcransFamilles();
+    TEcransFamilles(const TEcransFamilles&) = delete;
+    TEcransFamilles& operator=(const TEcransFamilles&) = delete;
+
+private:
+    TRegistreClassesCadres& FRegistre;
+    std::unique_ptr<TMondeFamillesProgramme> FMonde;
+};
+
+} // namespace orv
