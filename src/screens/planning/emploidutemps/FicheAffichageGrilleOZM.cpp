@@ -3,7 +3,7 @@
 #include "screens/planning/emploidutemps/FrameEnsembleGrilleSelecteur.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/planning/emploidutemps/FrameGrilleOZM.h"
-#include "screens/planning/emploidutemps/MenusEnsembleGrille.h"
+#include "screens/planning/cadres/MenusEnsembleGrille.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
 
 #include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"

@@ -1,4 +1,4 @@
-#include "screens/planning/emploidutemps/MenusEnsembleGrille.h"
+#include "screens/planning/cadres/MenusEnsembleGrille.h"
 
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
