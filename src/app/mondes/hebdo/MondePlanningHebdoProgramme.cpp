@@ -2,13 +2,9 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
-#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/menus/gestion/LiaisonGrilleMenus.h"
-#include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
-#include "runtime/application/Dialogues.h"
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -18,71 +14,14 @@
 
 namespace orv {
 
-namespace {
-
-// The menus' grid commands on a weekly planning's set of grids.
-class TEnsembleGrilleMenusHebdo final : public IEnsembleGrilleMenus
-{
-public:
-    explicit TEnsembleGrilleMenusHebdo(TFrameEnsembleGrille& AEnsemble) : FEnsemble(AEnsemble) {}
-    void CoursPermutableClick() override { FEnsemble.CoursPermutableClick(); }
-    void PlacerAmenageClick() override { FEnsemble.PlacerAmenageClick(); }
-    void ImprimerFeuillePresenceClick() override { FEnsemble.ImprimerFeuillePresenceClick(); }
-    void SelectionnerLesCoursDeLaPremiereGrilleClick() override { FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleClick(); }
-    void PermuterDeuxCoursClick() override { FEnsemble.PermuterDeuxCoursClick(); }
-    void PermuterDeuxSeancesClick() override { FEnsemble.PermuterDeuxSeancesClick(); }
-    bool PlacerAmenageEnabled() override { return FEnsemble.PlacerAmenageEnabled(); }
-    bool CoursEnSelectionPartiel() override { return FEnsemble.CoursEnSelectionPartiel(); }
-    bool PermuterDeuxSeancesEnabled() override { return FEnsemble.PermuterDeuxSeancesEnabled(); }
-    bool SelectionnerLesCoursDeLaPremiereGrilleEnabled() override
-    {
-        return FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleEnabled();
-    }
-
-private:
-    TFrameEnsembleGrille& FEnsemble;
-};
-
-} // namespace
-
 TMondePlanningHebdoProgramme::TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            TSourcesPlanningHebdo ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FSources(std::move(ASources)),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources))
 {
 }
 
-TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme()
-{
-    // A binding left behind would point at a set that went.
-    if (FMenus && FSources.LierMenus)
-        FSources.LierMenus(nullptr);
-}
-
-TypeAbonnes TMondePlanningHebdoProgramme::AbonnesMarqueurs()
-{
-    return FSources.Abonnes ? FSources.Abonnes() : TypeAbonnes{};
-}
-
-void TMondePlanningHebdoProgramme::LierMenus(TFrameEnsembleGrille* AEnsemble)
-{
-    std::unique_ptr<IEnsembleGrilleMenus> ancien = std::move(FMenus);
-    if (AEnsemble != nullptr)
-        FMenus = std::make_unique<TEnsembleGrilleMenusHebdo>(*AEnsemble);
-    if (FSources.LierMenus)
-        FSources.LierMenus(FMenus.get());
-}
-
-IMondeCadresGrille& TMondePlanningHebdoProgramme::Cadres()
-{
-    return *FCadres;
-}
-
-TypeGenreElementGrille TMondePlanningHebdoProgramme::GenreElementGrille()
-{
-    return GenreElementGrilleDuGenreListe(GenreListeCourante());
-}
+TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme() = default;
 
 TypeRessourceEx TMondePlanningHebdoProgramme::RessourceSelectionnee()
 {
@@ -97,46 +36,11 @@ TypeRessourceEx TMondePlanningHebdoProgramme::RessourceSelectionnee()
     return FBase.XiRessource()->GetRessourceEx(numero);
 }
 
-std::vector<uint32_t> TMondePlanningHebdoProgramme::CoursFiche()
-{
-    const TypeFicheCours* fiche = FOperations.FicheCours();
-    return fiche != nullptr ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
-}
-
-std::vector<uint32_t> TMondePlanningHebdoProgramme::GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                                                        const TypeDomaine& ADomaine)
-{
-    TypeFicheCours* fiche = FOperations.FicheCours();
-    if (fiche == nullptr)
-        return {};
-    fiche->BasculeListeCoursPresentDesRessourcesSurLaPeriode(-1, ARessources, ADomaine);
-    return {fiche->Cours.begin(), fiche->Cours.end()};
-}
-
-void TMondePlanningHebdoProgramme::AfficherFicheCours()
-{
-    FOperations.Ecrans().AfficherFicheCours(false);
-}
-
 void TMondePlanningHebdoProgramme::RestaurerFicheCours()
 {
     if (TypeFicheCours* fiche = FOperations.FicheCours())
         fiche->BasculeListeCoursContenuCours();
     FOperations.Ecrans().MasquerFicheCours();
-}
-
-void TMondePlanningHebdoProgramme::CommencerAttente(const QString& ATexte)
-{
-    FPatience = DonnerDialoguesApplication().CreerFichePatience(ATexte, QString(), false, false, false);
-    if (FPatience)
-        FPatience->Afficher();
-}
-
-void TMondePlanningHebdoProgramme::FinirAttente()
-{
-    if (FPatience)
-        FPatience->Masquer();
-    FPatience.reset();
 }
 
 TEcransPlanningHebdo::TEcransPlanningHebdo(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,

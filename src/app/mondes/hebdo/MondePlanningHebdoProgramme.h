@@ -6,26 +6,18 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/grille/ServicesGrillesProgramme.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
-#include <functional>
 #include <memory>
 
 namespace orv {
 
-class IEnsembleGrilleMenus;
-class IFichePatience;
 class TContexteOperationsCoursProgramme;
-class TMondeCadresGrilleProgramme;
 class TRegistreClassesCadres;
 
-// What start-up hands the weekly planning's world: the grids' marker subscribers (the course sheet
-// window, the week panel) and the main menu's binding of its grid commands (none: unbound).
-struct TSourcesPlanningHebdo
-{
-    std::function<TypeAbonnes()> Abonnes;
-    std::function<void(IEnsembleGrilleMenus*)> LierMenus;
-};
+// What start-up hands the weekly planning's world.
+using TSourcesPlanningHebdo = TSourcesGrillesProgramme;
 
 class TMondePlanningHebdoProgramme final : public IMondePlanningHebdo
 {
@@ -39,29 +31,28 @@ public:
 
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
-    IMondeCadresGrille& Cadres() override;
-    TypeAbonnes AbonnesMarqueurs() override;
-    // The menus' grid commands act on the set through a binding that lives while it is bound.
-    void LierMenus(TFrameEnsembleGrille* AEnsemble) override;
-    TypeGenreElementGrille GenreElementGrille() override;
+    IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
+    TypeAbonnes AbonnesMarqueurs() override { return FGrilles.AbonnesMarqueurs(); }
+    void LierMenus(TFrameEnsembleGrille* AEnsemble) override { FGrilles.LierMenus(AEnsemble); }
+    TypeGenreElementGrille GenreElementGrille() override { return FGrilles.GenreElementGrille(); }
     // The element selected in the current list's entry of the lists' state.
     TypeRessourceEx RessourceSelectionnee() override;
-    std::vector<uint32_t> CoursFiche() override;
+    std::vector<uint32_t> CoursFiche() override { return FGrilles.CoursFiche(); }
     std::vector<uint32_t> GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                              const TypeDomaine& ADomaine) override;
-    void AfficherFicheCours() override;
+                                              const TypeDomaine& ADomaine) override
+    {
+        return FGrilles.GarderCoursPresents(ARessources, ADomaine);
+    }
+    void AfficherFicheCours() override { FGrilles.AfficherFicheCours(); }
     void RestaurerFicheCours() override;
-    void CommencerAttente(const QString& ATexte) override;
-    void FinirAttente() override;
+    void CommencerAttente(const QString& ATexte) override { FGrilles.CommencerAttente(ATexte); }
+    void FinirAttente() override { FGrilles.FinirAttente(); }
 
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
-    TSourcesPlanningHebdo FSources;
-    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
-    std::unique_ptr<IFichePatience> FPatience;
-    std::unique_ptr<IEnsembleGrilleMenus> FMenus;
+    TServicesGrillesProgramme FGrilles;
 };
 
 // The weekly planning screens of the program: the display form registered under its class name,

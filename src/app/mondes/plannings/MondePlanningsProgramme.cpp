@@ -2,14 +2,10 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
-#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
-#include "runtime/application/Dialogues.h"
-#include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/plannings/ChoixRessourcesPlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningGeneral.h"
 #include "screens/planning/plannings/FicheAffichageGrillePlanningRessource.h"
@@ -24,61 +20,13 @@
 
 namespace orv {
 
-namespace {
-
-// The menus' grid commands on a planning's set of grids.
-class TEnsembleGrilleMenusPlannings final : public IEnsembleGrilleMenus
-{
-public:
-    explicit TEnsembleGrilleMenusPlannings(TFrameEnsembleGrille& AEnsemble) : FEnsemble(AEnsemble) {}
-    void CoursPermutableClick() override { FEnsemble.CoursPermutableClick(); }
-    void PlacerAmenageClick() override { FEnsemble.PlacerAmenageClick(); }
-    void ImprimerFeuillePresenceClick() override { FEnsemble.ImprimerFeuillePresenceClick(); }
-    void SelectionnerLesCoursDeLaPremiereGrilleClick() override { FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleClick(); }
-    void PermuterDeuxCoursClick() override { FEnsemble.PermuterDeuxCoursClick(); }
-    void PermuterDeuxSeancesClick() override { FEnsemble.PermuterDeuxSeancesClick(); }
-    bool PlacerAmenageEnabled() override { return FEnsemble.PlacerAmenageEnabled(); }
-    bool CoursEnSelectionPartiel() override { return FEnsemble.CoursEnSelectionPartiel(); }
-    bool PermuterDeuxSeancesEnabled() override { return FEnsemble.PermuterDeuxSeancesEnabled(); }
-    bool SelectionnerLesCoursDeLaPremiereGrilleEnabled() override
-    {
-        return FEnsemble.SelectionnerLesCoursDeLaPremiereGrilleEnabled();
-    }
-
-private:
-    TFrameEnsembleGrille& FEnsemble;
-};
-
-} // namespace
-
 TMondePlanningsProgramme::TMondePlanningsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                    TContexteOperationsCoursProgramme& AOperations, TSourcesPlannings ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FSources(std::move(ASources)),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources))
 {
 }
 
-TMondePlanningsProgramme::~TMondePlanningsProgramme()
-{
-    // A binding left behind would point at a set that went.
-    if (FMenus && FSources.LierMenus)
-        FSources.LierMenus(nullptr);
-}
-
-IMondeCadresGrille& TMondePlanningsProgramme::Cadres()
-{
-    return *FCadres;
-}
-
-TypeAbonnes TMondePlanningsProgramme::AbonnesMarqueurs()
-{
-    return FSources.Abonnes ? FSources.Abonnes() : TypeAbonnes{};
-}
-
-TypeGenreElementGrille TMondePlanningsProgramme::GenreElementGrille()
-{
-    return GenreElementGrilleDuGenreListe(GenreListeCourante());
-}
+TMondePlanningsProgramme::~TMondePlanningsProgramme() = default;
 
 std::vector<TypeRessourceEx> TMondePlanningsProgramme::RessourcesSelectionnees()
 {
@@ -106,12 +54,6 @@ std::vector<TypeRessourceEx> TMondePlanningsProgramme::RessourcesSelectionnees()
     return r;
 }
 
-std::vector<uint32_t> TMondePlanningsProgramme::CoursFiche()
-{
-    const TypeFicheCours* fiche = FOperations.FicheCours();
-    return fiche != nullptr ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
-}
-
 std::vector<uint32_t> TMondePlanningsProgramme::RessourcesFiche()
 {
     const TypeFicheCours* fiche = FOperations.FicheCours();
@@ -121,16 +63,6 @@ std::vector<uint32_t> TMondePlanningsProgramme::RessourcesFiche()
     return {ressources.begin(), ressources.end()};
 }
 
-std::vector<uint32_t> TMondePlanningsProgramme::GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                                                    const TypeDomaine& ADomaine)
-{
-    TypeFicheCours* fiche = FOperations.FicheCours();
-    if (fiche == nullptr)
-        return {};
-    fiche->BasculeListeCoursPresentDesRessourcesSurLaPeriode(-1, ARessources, ADomaine);
-    return {fiche->Cours.begin(), fiche->Cours.end()};
-}
-
 std::vector<uint32_t> TMondePlanningsProgramme::RetablirCoursFiche()
 {
     TypeFicheCours* fiche = FOperations.FicheCours();
@@ -138,11 +70,6 @@ std::vector<uint32_t> TMondePlanningsProgramme::RetablirCoursFiche()
         return {};
     fiche->BasculeListeCoursContenuCours();
     return {fiche->Cours.begin(), fiche->Cours.end()};
-}
-
-void TMondePlanningsProgramme::AfficherFicheCours()
-{
-    FOperations.Ecrans().AfficherFicheCours(false);
 }
 
 void TMondePlanningsProgramme::MasquerFicheCours()
@@ -162,29 +89,6 @@ bool TMondePlanningsProgramme::ChoisirRessources(TypeGenreRessource AGenre, cons
                                                       || visibilites->RessourceEstVisibleSelonFiltrageAvecClasse(ARessource);
                                            }};
     return ChoisirRessourcesPlanningGeneral(contexte, AGenre, ARelationsAffichees, AMemoire, AChoisies);
-}
-
-void TMondePlanningsProgramme::LierMenus(TFrameEnsembleGrille* AEnsemble)
-{
-    std::unique_ptr<IEnsembleGrilleMenus> ancien = std::move(FMenus);
-    if (AEnsemble != nullptr)
-        FMenus = std::make_unique<TEnsembleGrilleMenusPlannings>(*AEnsemble);
-    if (FSources.LierMenus)
-        FSources.LierMenus(FMenus.get());
-}
-
-void TMondePlanningsProgramme::CommencerAttente(const QString& ATexte)
-{
-    FPatience = DonnerDialoguesApplication().CreerFichePatience(ATexte, QString(), false, false, false);
-    if (FPatience)
-        FPatience->Afficher();
-}
-
-void TMondePlanningsProgramme::FinirAttente()
-{
-    if (FPatience)
-        FPatience->Masquer();
-    FPatience.reset();
 }
 
 TEcransPlannings::TEcransPlannings(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,

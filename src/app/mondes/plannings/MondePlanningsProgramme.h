@@ -7,26 +7,18 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/grille/ServicesGrillesProgramme.h"
 #include "screens/planning/plannings/MondePlannings.h"
 
-#include <functional>
 #include <memory>
 
 namespace orv {
 
-class IEnsembleGrilleMenus;
-class IFichePatience;
 class TContexteOperationsCoursProgramme;
-class TMondeCadresGrilleProgramme;
 class TRegistreClassesCadres;
 
-// What start-up hands the plannings' world: the grids' marker subscribers (the course sheet
-// window, the week panel) and the main menu's binding of its grid commands (none: unbound).
-struct TSourcesPlannings
-{
-    std::function<TypeAbonnes()> Abonnes;
-    std::function<void(IEnsembleGrilleMenus*)> LierMenus;
-};
+// What start-up hands the plannings' world.
+using TSourcesPlannings = TSourcesGrillesProgramme;
 
 class TMondePlanningsProgramme final : public IMondePlannings
 {
@@ -40,34 +32,33 @@ public:
 
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
-    IMondeCadresGrille& Cadres() override;
-    TypeAbonnes AbonnesMarqueurs() override;
-    TypeGenreElementGrille GenreElementGrille() override;
+    IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
+    TypeAbonnes AbonnesMarqueurs() override { return FGrilles.AbonnesMarqueurs(); }
+    TypeGenreElementGrille GenreElementGrille() override { return FGrilles.GenreElementGrille(); }
     // The rows selected in the current list, in the list's order, as the resources they name;
     // without any, the list's current element.
     std::vector<TypeRessourceEx> RessourcesSelectionnees() override;
-    std::vector<uint32_t> CoursFiche() override;
+    std::vector<uint32_t> CoursFiche() override { return FGrilles.CoursFiche(); }
     std::vector<uint32_t> RessourcesFiche() override;
     std::vector<uint32_t> GarderCoursPresents(const std::vector<TypeRessourceEx>& ARessources,
-                                              const TypeDomaine& ADomaine) override;
+                                              const TypeDomaine& ADomaine) override
+    {
+        return FGrilles.GarderCoursPresents(ARessources, ADomaine);
+    }
     std::vector<uint32_t> RetablirCoursFiche() override;
-    void AfficherFicheCours() override;
+    void AfficherFicheCours() override { FGrilles.AfficherFicheCours(); }
     void MasquerFicheCours() override;
     bool ChoisirRessources(TypeGenreRessource AGenre, const std::set<uint32_t>& ARelationsAffichees,
                            TMemoireSelecPlanningGeneral& AMemoire, std::vector<uint32_t>& AChoisies) override;
-    // The menus' grid commands act on the set through a binding that lives while it is bound.
-    void LierMenus(TFrameEnsembleGrille* AEnsemble) override;
-    void CommencerAttente(const QString& ATexte) override;
-    void FinirAttente() override;
+    void LierMenus(TFrameEnsembleGrille* AEnsemble) override { FGrilles.LierMenus(AEnsemble); }
+    void CommencerAttente(const QString& ATexte) override { FGrilles.CommencerAttente(ATexte); }
+    void FinirAttente() override { FGrilles.FinirAttente(); }
 
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
-    TSourcesPlannings FSources;
-    std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
-    std::unique_ptr<IFichePatience> FPatience;
-    std::unique_ptr<IEnsembleGrilleMenus> FMenus;
+    TServicesGrillesProgramme FGrilles;
 };
 
 // The planning screens of the program: both display forms registered under their class names,
