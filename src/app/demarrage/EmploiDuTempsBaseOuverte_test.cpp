@@ -5,6 +5,7 @@
 // resource with the course's block, and choosing two grids shows two.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/CoursProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "controls/grillemodele/InfoBloc.h"
@@ -46,30 +47,8 @@ TEST(EmploiDuTempsBaseOuverte, LaGrilleDuCoursDeLaListeEtDeuxGrilles)
     int32_t grilles = 0;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-        TypeRessource prof;
-        ABase.XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
-        prof.Nom = QStringLiteral("Emploi Essai");
-        const uint32_t p = ABase.XiRessource()->CreerCS(prof);
-        TypeCours c;
-        ABase.XiCours()->InitialiserArticle(c);
-        c.ParenteCours = TypeParenteCours::CoursSimple;
-        c.Etat = TypeEtatCours::Pose;
-        c.Place = ABase.ParametresTemps()->PlacesParJour() + 1;
-        c.Duree = 1;
-        c.DomaineCours = test::Intervalle(10, 12);
-        c.DomainePotentiel = test::Intervalle(10, 12);
-        c.NombreSemaines = 3;
-        c.EstVisualisable = true;
-        c.EstExtrait = true;
-        c.DansDomaine = true;
-        cours = ABase.XiCours()->CreerCS(c);
-        TypeRelationCours rel;
-        ABase.XiRelationCours()->InitialiserArticle(rel);
-        rel.NumeroCours = cours;
-        rel.NumeroRessource = p;
-        rel.Genre = TypeGenreRessource::Professeur;
-        rel.DomaineRelation = test::Intervalle(10, 12);
-        (void)ABase.XiRelationCours()->CreerCS(rel);
+        const uint32_t p = test::CreerProfesseurEssai(ABase, QStringLiteral("Emploi Essai"));
+        cours = test::CreerCoursPoseEssai(ABase, p, test::Intervalle(10, 12), std::nullopt, true);
         t->Commit();
         attendue = CreerRessourceEx(TypeGenreRessourceEx::ProfesseurEx, p);
 

@@ -7,6 +7,7 @@
 // The resource planning of the teachers' tab shows the list's current teacher with his course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/CoursProgrammeEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/grillemodele/InfoBloc.h"
@@ -55,35 +56,8 @@ std::vector<uint32_t> DeuxProfesseursAvecCours(TNetBaseTrans& ANet, TBaseXiOV& A
     std::vector<uint32_t> r;
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
     for (const char* nom : {"Zénon Planning", "Adèle Planning"}) {
-        TypeRessource prof;
-        ABase.XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
-        prof.Nom = QString::fromUtf8(nom);
-        const uint32_t p = ABase.XiRessource()->CreerCS(prof);
-        TypeRelationRessources lien;
-        ABase.XiRelationRessources()->InitialiserArticle(lien);
-        lien.GenreRessource1 = lien.GenreRessource2 = TypeGenreRessource::Professeur;
-        lien.NumeroRessource1 = lien.NumeroRessource2 = p;
-        lien.NomRessource1 = lien.NomRessource2 = prof.Nom;
-        (void)ABase.XiRelationRessources()->CreerCS(lien);
-        TypeCours c;
-        ABase.XiCours()->InitialiserArticle(c);
-        c.ParenteCours = TypeParenteCours::CoursSimple;
-        c.Etat = TypeEtatCours::Pose;
-        c.Place = ABase.ParametresTemps()->PlacesParJour() + 1;
-        c.Duree = 1;
-        c.DomaineCours = test::Intervalle(10, 12);
-        c.DomainePotentiel = test::Intervalle(10, 12);
-        c.NombreSemaines = 3;
-        c.EstVisualisable = true;
-        c.DansDomaine = true;
-        const uint32_t cours = ABase.XiCours()->CreerCS(c);
-        TypeRelationCours rel;
-        ABase.XiRelationCours()->InitialiserArticle(rel);
-        rel.NumeroCours = cours;
-        rel.NumeroRessource = p;
-        rel.Genre = TypeGenreRessource::Professeur;
-        rel.DomaineRelation = test::Intervalle(10, 12);
-        (void)ABase.XiRelationCours()->CreerCS(rel);
+        const uint32_t p = test::CreerProfesseurEssai(ABase, QString::fromUtf8(nom));
+        (void)test::CreerCoursPoseEssai(ABase, p, test::Intervalle(10, 12));
         r.push_back(p);
     }
     t->Commit();

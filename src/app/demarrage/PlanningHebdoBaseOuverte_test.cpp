@@ -6,6 +6,7 @@
 // course's week in the base when every question is answered Yes.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/CoursProgrammeEssai.h"
 
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoCours.h"
@@ -49,29 +50,8 @@ TCoursPlanningHebdo CreerCoursPlanningHebdo(TNetBaseTrans& ANet, TBaseXiOV& ABas
 {
     TCoursPlanningHebdo r;
     IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-    TypeRessource prof;
-    ABase.XiRessource()->InitialiserRessource(prof, TypeGenreRessource::Professeur);
-    prof.Nom = QStringLiteral("Hebdo Essai");
-    r.Prof = ABase.XiRessource()->CreerCS(prof);
-    TypeCours c;
-    ABase.XiCours()->InitialiserArticle(c);
-    c.ParenteCours = TypeParenteCours::CoursSimple;
-    c.Etat = TypeEtatCours::Pose;
-    c.Place = ABase.ParametresTemps()->PlacesParJour() + 1;
-    c.Duree = 1;
-    c.DomaineCours = test::Intervalle(10, 12);
-    c.DomainePotentiel = test::Intervalle(10, 13);
-    c.NombreSemaines = 3;
-    c.EstVisualisable = true;
-    c.DansDomaine = true;
-    r.Cours = ABase.XiCours()->CreerCS(c);
-    TypeRelationCours rel;
-    ABase.XiRelationCours()->InitialiserArticle(rel);
-    rel.NumeroCours = r.Cours;
-    rel.NumeroRessource = r.Prof;
-    rel.Genre = TypeGenreRessource::Professeur;
-    rel.DomaineRelation = test::Intervalle(10, 12);
-    (void)ABase.XiRelationCours()->CreerCS(rel);
+    r.Prof = test::CreerProfesseurEssai(ABase, QStringLiteral("Hebdo Essai"));
+    r.Cours = test::CreerCoursPoseEssai(ABase, r.Prof, test::Intervalle(10, 12), test::Intervalle(10, 13));
     t->Commit();
     return r;
 }

@@ -7,6 +7,7 @@
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/testing/CoursProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "timetable/tables/RelationRessources.h"
@@ -62,18 +63,17 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         // A teacher's course and a course without teacher of a new class, counted unplaced as they are made.
         ASSERT_NE(programme.Operations(), nullptr);
-        uint32_t matiere = 0, classe = 0;
+        uint32_t matiere = 0, classe = 0, durand = 0;
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
             matiere = test::CreerMatiereEssai(ABase, QStringLiteral("Matière des services"));
             classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe des services"));
+            // A teacher with its line in the resource relations the extraction marks.
+            durand = test::CreerProfesseurEssai(ABase, QStringLiteral("Durand des services"));
             t->Commit();
         }
-        // A teacher of the base, with its line in the resource relations the extraction marks.
-        const std::vector<uint32_t> enseignants =
-            ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Professeur, false, false);
-        ASSERT_FALSE(enseignants.empty());
-        const uint32_t durand = enseignants[0];
+        const uint32_t relationDurand = test::RelationProfesseurEssai(ABase, durand);
+        ASSERT_NE(relationDurand, 0u);
         const TypeDomaine semaines = programme.Operations()->Contexte().Parametres.DomaineTraitement();
         ASSERT_NE(CreerCoursExtrait(matiere, 2, {durand, classe}, semaines), 0u);
         ASSERT_NE(CreerCoursExtrait(matiere, 1, {classe}, semaines), 0u);
@@ -138,9 +138,20 @@ TEST(ServicesBaseOuverte, LesServicesChargentLaFicheEtExtraientLesRessources)
         // What the Extract menu reads of the services display.
         ASSERT_TRUE(AffichageServicesMontre());
         ASSERT_EQ(CoursDesLignesServicesSelectionnees(), selection);
+        {
+            // Made extracted with its course: taken out first, so that only the command puts it back.
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRelationRessources ligne = ABase.XiRelationRessources()->Get(relationDurand);
+            ligne.EstExtrait = false;
+            ABase.XiRelationRessources()->ModifierCS(relationDurand, ligne);
+            t->Commit();
+        }
+        ASSERT_FALSE(ABase.XiRelationRessources()->Get(relationDurand).EstExtrait);
         menus->Executer(TypeCommandeMenu::CmdExtraireRessourcesDeSelectionClick);
         for (const QString& m : programme.Messages)
             EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+        EXPECT_TRUE(ABase.XiRelationRessources()->Get(relationDurand).EstExtrait)
+            << "the teacher of the selected row is extracted in the base";
 
         static_cast<TImplFrameAffichage*>(fiche)->Retirer();
         fiche->Monde().OngletCourant = nullptr;
