@@ -179,10 +179,16 @@ private:
         R Genre = R::Professeur;
         TypeDomaine Semaines;
     };
-    // The resources of the course, each once with the union of its relations' weeks.
-    std::vector<TRelation> RelationsDuCours(uint32_t ACours) const
+    // The resources of the course, each once with the union of its relations' weeks. A course's
+    // rows ask for them several times in a row: the last course's are kept, so the relations index
+    // is searched once a course (the base does not change while the computation runs).
+    const std::vector<TRelation>& RelationsDuCours(uint32_t ACours) const
     {
-        std::vector<TRelation> relations;
+        if (ACours == FCoursDesRelations && ACours != 0)
+            return FRelationsDuCours;
+        std::vector<TRelation>& relations = FRelationsDuCours;
+        relations.clear();
+        FCoursDesRelations = ACours;
         for (uint32_t n : B.XiRelationCours()->NumerosArticlesDeCoursNumero(ACours)) {
             const TypeRelationCours& r = Lire(B.XiRelationCours(), n);
             if (!RessourceExiste(r.NumeroRessource))
@@ -420,7 +426,7 @@ private:
         if (secondaires.empty()) {
             periodes[{}] = AW;
         } else {
-            const std::vector<TRelation> relations = RelationsDuCours(AModele.NoCours);
+            const std::vector<TRelation>& relations = RelationsDuCours(AModele.NoCours);
             const TypeDomaine periode = DomaineDeLaPeriodeDuService(ACours) & DomaineAffichage;
             for (uint32_t w = 1; w <= 52; ++w) {
                 if (!SemaineDansDomaine(AW, w))
@@ -975,6 +981,9 @@ private:
     TBaseXiOV& B;
     TParametresUtilisateur& P;
     IProgression* FProgression;
+    // RelationsDuCours' last course and its resources.
+    mutable uint32_t FCoursDesRelations = 0;
+    mutable std::vector<TRelation> FRelationsDuCours;
 
     G Genre = G::ServiceProf;
     uint32_t PlacesParHeure = 0;
