@@ -34,6 +34,14 @@ public:
     virtual QString HintCelluleTitre() const { return DefaultHint; }
     virtual void DessinerCellule(int32_t, int32_t, QRect&, TListOzMDrawState) {}
     virtual void DessinerCelluleTitre(int32_t, int32_t, QRect&, TListOzMDrawState) {}
+    // The borders the list leaves out of the title cell at (ACol, ARow): BordTitreHaut,
+    // BordTitreGauche. A title drawn over two cells asks to lose the border between them.
+    virtual uint32_t BordsTitreOmis(int32_t ACol, int32_t ARow) const
+    {
+        (void)ACol;
+        (void)ARow;
+        return 0;
+    }
     virtual void DessinerCelluleCreation(int32_t, int32_t, QRect&, TListOzMDrawState) {}
     virtual void AppliquerProcedureEdition(int32_t, int32_t, TypeToucheDeValidation&, bool&) {}
     virtual bool EditableAvecProcedureEdition() const { return Editable; }

@@ -232,6 +232,13 @@ protected:
     virtual void ColumnMoved(int32_t AFromIndex, int32_t AToIndex) = 0;
     virtual void RowMoved(int32_t AFromIndex, int32_t AToIndex);
     virtual void DrawCell(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) = 0;
+    // The light borders left out of the fixed cell (BordTitreHaut, BordTitreGauche): none.
+    virtual uint32_t BordsTitreOmis(int32_t ACol, int32_t ARow) const
+    {
+        (void)ACol;
+        (void)ARow;
+        return 0;
+    }
     virtual bool SelectCell(int32_t ACol, int32_t ARow);
     virtual void TailleChangee(int32_t AAncienNbColonnes, int32_t AAncienNbLignes);
     virtual void TopLeftChanged();

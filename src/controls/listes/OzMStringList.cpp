@@ -524,6 +524,12 @@ void TOzMStringList::DrawCell(int32_t ACol, int32_t ARow, QRect& ARect, TListOzM
     }
 }
 
+uint32_t TOzMStringList::BordsTitreOmis(int32_t ACol, int32_t ARow) const
+{
+    const TInfoColonne* def = Colonne(NumeroColonneAffichee(ACol + 1));
+    return def != nullptr && ARow < FixedRows() ? def->BordsTitreOmis(ACol, ARow) : 0;
+}
+
 void TOzMStringList::AppliquerProcedureEdition(int32_t AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                                bool& AContinuerEdition)
 {

@@ -88,6 +88,8 @@ protected:
     void ColumnMoved(int32_t AFromIndex, int32_t AToIndex) override;
     void RowMoved(int32_t AFromIndex, int32_t AToIndex) override;
     void DrawCell(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    // The column's answer for its title cells.
+    uint32_t BordsTitreOmis(int32_t ACol, int32_t ARow) const override;
     void ColWidthsChanged() override;
     void AppliquerProcedureEdition(int32_t AColonne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;

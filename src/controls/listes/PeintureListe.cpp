@@ -177,10 +177,12 @@ void TOzMCustomAbstractList::Peindre(QPainter& APeintre, const QRect& AClip)
                         DrawCell(col, row, rc, etat);
                     }
                     if (DefaulTOzMDrawing && r.Fixe && !ligneCreation) {
+                        const uint32_t omis = BordsTitreOmis(col, row);
                         APeintre.setPen(QColorDeCouleur(KBordClair));
-                        if (fv || col == r.PremiereColonne)
+                        if ((fv || col == r.PremiereColonne) && !(omis & BordTitreGauche))
                             APeintre.drawLine(cellRect.left(), cellRect.top(), cellRect.left(), cellRect.bottom());
-                        APeintre.drawLine(cellRect.left() - 1, cellRect.top(), cellRect.right(), cellRect.top());
+                        if (!(omis & BordTitreHaut))
+                            APeintre.drawLine(cellRect.left() - 1, cellRect.top(), cellRect.right(), cellRect.top());
                     }
                     canevas.CouleurPinceau = fond;
                     canevas.CouleurPolice = texte;

@@ -88,6 +88,11 @@ using TListOzMDrawState = uint8_t;
 inline constexpr TListOzMDrawState EtatCelluleSelectionnee = 0x1;
 inline constexpr TListOzMDrawState EtatCelluleFixe = 0x2;
 
+// The light borders of a title cell its column leaves out, for a title that spans the cell above
+// (no top border) or the cell to its left (no left border).
+inline constexpr uint32_t BordTitreHaut = 0x1;
+inline constexpr uint32_t BordTitreGauche = 0x2;
+
 enum class TBorderStyle : uint8_t { bsNone, bsSingle };
 
 // The key that ended an in-place input.

@@ -34,7 +34,9 @@
 
 #include <QLabel>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QTimer>
@@ -68,6 +70,17 @@ constexpr int KCurseurMatierePerso = 24;
 constexpr int KDelaiBoiteMatierePerso = 10;
 constexpr int32_t KRougePolice = 0x000000FF;
 
+// A title wider than its room split at its first blank into two lines.
+QString TitreSurDeuxLignes(const QString& ATitre, const QFontMetrics& AMetriques, int32_t ALargeur)
+{
+    const qsizetype blanc = ATitre.indexOf(QLatin1Char(' '));
+    if (blanc < 0 || AMetriques.horizontalAdvance(ATitre) <= ALargeur)
+        return ATitre;
+    QString r = ATitre;
+    r[blanc] = QLatin1Char('\n');
+    return r;
+}
+
 class TInfoColonneServices : public TInfoColonneOVClientGraphique
 {
 public:
@@ -80,10 +93,65 @@ public:
         Editable = !ATotaux;
     }
 
-    void DessinerCelluleTitre(int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) override
+    // Two columns of one group share the group's title in the first title row and keep their own
+    // in the second; ATitreSeul is the title shown when the other column of the group is not next
+    // to this one.
+    void DefinirGroupe(const QString& AGroupe, const QString& ATitreSeul)
     {
-        if (TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr; canevas && ARow == 0)
-            AfficherTitre(*canevas, ARect, FTitre);
+        FGroupe = AGroupe;
+        FTitreSeul = ATitreSeul;
+    }
+
+    // The two title rows: a grouped column's group title spans both columns in the first row and
+    // its own title stands in the second; any other title spans both rows, split at its first
+    // blank when wider than the column. The list leaves out the borders such a title crosses.
+    uint32_t BordsTitreOmis(int32_t ACol, int32_t ARow) const override
+    {
+        if (FTotaux)
+            return 0;
+        const int32_t cote = CoteDuGroupe(ACol);
+        if (cote == 0)
+            return ARow == 1 ? BordTitreHaut : 0;
+        return ARow == 0 && cote < 0 ? BordTitreGauche : 0;
+    }
+
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) override
+    {
+        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+        if (canevas == nullptr)
+            return;
+        const int32_t cote = CoteDuGroupe(ACol);
+        if (cote != 0) {
+            if (ARow != 0) {
+                AfficherTitre(*canevas, ARect, FTitre);
+                return;
+            }
+            // Each cell paints its part of the group title centred over both; the right one
+            // covers the line between them.
+            const QRect autre = OzmStringList->CellRect(ACol + cote, 0);
+            QRect partie = ARect;
+            QRect ensemble = ARect;
+            if (!autre.isEmpty()) {
+                if (cote < 0)
+                    partie.setLeft(autre.right() + 1);
+                ensemble = ARect.united(autre);
+            }
+            QPainter& peintre = canevas->Peintre();
+            peintre.save();
+            peintre.setClipRect(partie, Qt::IntersectClip);
+            AfficherTitre(*canevas, ensemble, FGroupe);
+            peintre.restore();
+            return;
+        }
+        if (ARow == 0)
+            return;
+        // Over both rows, below the first row's top border and right of its left border.
+        const QRect haut = OzmStringList->CellRect(ACol, 0);
+        const QRect rect = haut.isEmpty() ? ARect : QRect(QPoint(ARect.left() + 1, haut.top() + 1), ARect.bottomRight());
+        const QString titre = FGroupe.isEmpty() ? FTitre : FTitreSeul;
+        QFont gras = canevas->Police;
+        gras.setBold(true);
+        AfficherTitre(*canevas, rect, TitreSurDeuxLignes(titre, QFontMetrics(gras), rect.width() - 4));
     }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override
@@ -192,8 +260,30 @@ public:
     }
 
 private:
+    // The services column at that grid column, none outside the list.
+    const TInfoColonneServices* ColonneDeGrille(int32_t ACol) const
+    {
+        if (!OzmStringList || ACol < 0 || ACol >= OzmStringList->ColCount())
+            return nullptr;
+        return dynamic_cast<const TInfoColonneServices*>(OzmStringList->Colonne(OzmStringList->NumeroColonneAffichee(ACol + 1)));
+    }
+
+    // Where the other column of the group stands: -1 just left, 1 just right, 0 not next to it.
+    int32_t CoteDuGroupe(int32_t ACol) const
+    {
+        if (FGroupe.isEmpty() || FTotaux)
+            return 0;
+        if (const TInfoColonneServices* g = ColonneDeGrille(ACol - 1); g && g->FGroupe == FGroupe)
+            return -1;
+        if (const TInfoColonneServices* d = ColonneDeGrille(ACol + 1); d && d->FGroupe == FGroupe)
+            return 1;
+        return 0;
+    }
+
     TFicheAffichageServices& FFiche;
     QString FTitre;
+    QString FGroupe;
+    QString FTitreSeul;
     QString FRubrique;
     TypeColonneServices FGenre;
     uint32_t FRang;
@@ -463,7 +553,8 @@ void TFicheAffichageServices::Disposer()
                                                            FLargeursBase[size_t(premieres[0] - 1)] + reste / cles);
     }
     FListeServices->setGeometry(0, KHauteurTitre, std::min(largeur, std::max(0, FListeServices->LargeurTotale())), hauteurListe);
-    const int basTitre = std::max(0, FListeServices->HauteurTotaleTheorique(0) - 2);
+    // At the bottom left of the first column's title rows.
+    const int basTitre = std::max(0, FListeServices->HauteurTotaleTheorique(FListeServices->FixedRows()) - 2);
     FBtnFamille->setGeometry(2, KHauteurTitre + std::max(0, basTitre - KTailleBoutonPopup), KTailleBoutonPopup,
                              KTailleBoutonPopup);
     FBtnFamille->setVisible(FColonnesFaites && !FamillesDuMenu().empty());
@@ -524,7 +615,7 @@ void TFicheAffichageServices::ConstruireColonnes()
     const TParametresUtilisateur& p = FMonde.Parametres;
     FListeServices->SupprimerColonnes(false);
     FListeTotaux->SupprimerColonnes(false);
-    FListeServices->SetFixedRows(1);
+    FListeServices->SetFixedRows(2);
     FListeServices->SetFixedCols(0);
     FListeTotaux->SetFixedRows(0);
     auto ajouter = [&](const QString& ANom, const QString& ATitre, int32_t ALargeur, TypeColonneServices AGenre, uint32_t ARang) {
@@ -548,17 +639,23 @@ void TFicheAffichageServices::ConstruireColonnes()
                                   : TitreCatalogue(NomCle(cle, genre));
         ajouter(NomCle(cle, genre), titre, KLargeurColonne, TypeColonneServices::Cle, rang);
     }
-    auto colonne = [&](TypeColonneServices AColonne, int32_t ALargeur, const QString& ATitre = QString()) {
+    auto colonne = [&](TypeColonneServices AColonne, int32_t ALargeur, const QString& ATitre = QString(),
+                       const QString& AGroupe = QString(), const QString& ATitreSeul = QString()) {
         const QString nom = NomColonne(AColonne, genre);
-        ajouter(nom, ATitre.isEmpty() ? TitreCatalogue(nom) : ATitre, ALargeur, AColonne, 0);
+        const QString titre = ATitre.isEmpty() ? TitreCatalogue(nom) : ATitre;
+        auto c = std::make_unique<TInfoColonneServices>(*this, nom, titre, ALargeur, AColonne, 0, false);
+        if (!AGroupe.isEmpty())
+            c->DefinirGroupe(AGroupe, ATitreSeul.isEmpty() ? titre : ATitreSeul);
+        FListeServices->AjouterColonne(std::move(c));
         totaux(nom, ALargeur, AColonne);
     };
     colonne(TypeColonneServices::Type, KLargeurType);
     // Rooms never count holidays apart: their taught column shows the placed hours.
     const bool feries = p.ComptabiliserJoursFeries() && genre != G::ServiceSalle;
     if (feries) {
-        colonne(TypeColonneServices::Enseignee, KLargeurColonne, Txt_(u"SupColonSurOuvresL"));
-        colonne(TypeColonneServices::SurFerie, KLargeurColonne);
+        // "Placed" spans the taught and holidays columns in the first title row.
+        colonne(TypeColonneServices::Enseignee, KLargeurColonne, Txt_(u"SupColonSurOuvresL"), Txt_(u"SupConstPlacés2"));
+        colonne(TypeColonneServices::SurFerie, KLargeurColonne, QString(), Txt_(u"SupConstPlacés2"));
     } else {
         colonne(TypeColonneServices::Placee, 2 * KLargeurColonne, Txt_(u"SupConstPlacés2"));
     }
@@ -572,8 +669,10 @@ void TFicheAffichageServices::ConstruireColonnes()
     }
     colonne(TypeColonneServices::Totale, KLargeurColonne);
     if (genre == G::ServiceProf) {
-        colonne(TypeColonneServices::Apport, KLargeurColonne, Txt_(u"SupConstApport1"));
-        colonne(TypeColonneServices::Ecart, KLargeurColonne, Txt_(u"SupConstEcart1"));
+        // "Quota" spans the quota and gap columns, then titled "Duration" and "Gap", when they stand side by side.
+        colonne(TypeColonneServices::Apport, KLargeurColonne, Txt_(u"SupConstDurée"), Txt_(u"SupConstApport1"),
+                Txt_(u"SupConstApport1"));
+        colonne(TypeColonneServices::Ecart, KLargeurColonne, Txt_(u"SupConstEcart1"), Txt_(u"SupConstApport1"));
     }
     // The rubric results: teacher services under the user's family choice, class services under
     // the subject families; the key columns then stay fixed while the results scroll.

@@ -1,10 +1,12 @@
 #include "screens/services/ecran/FicheAffichageServices.h"
 
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/testing/BaseServicesEssai.h"
 #include "domain/cours/RelationCours.h"
@@ -426,9 +428,64 @@ TEST_F(FicheAffichageServicesEssai, LaMatierePersonnaliseeSAfficheTantQueLeBouto
     EXPECT_EQ(Fiche->BoiteInfosMatierePerso(), nullptr);
 }
 
-// The list as a user sees it: every level unfolded, the totals line under it.
+// The title words the two title rows show.
+QHash<QString, QString> TitresServices()
+{
+    return {{QStringLiteral("SupConstPlacés2"), QStringLiteral("Placés")},
+            {QStringLiteral("SupColonSurOuvresL"), QStringLiteral("Sur jours ouvrés")},
+            {QStringLiteral("SupConstApport1"), QStringLiteral("Apport")},
+            {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
+            {QStringLiteral("SupConstEcart1"), QStringLiteral("Écart")},
+            {QStringLiteral("EcrAffServicesEcartP"), QStringLiteral("Écart pondéré")}};
+}
+
+// Two title rows: "Placés" over the taught and holidays columns and "Apport" over the quota and
+// gap columns in the first row, their own titles in the second; every other title over both
+// rows. The list leaves out the borders a title crosses; apart, the quota column stands alone.
+TEST_F(FicheAffichageServicesEssai, LesTitresSurDeuxLignesEtLesTitresDeGroupe)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(TitresServices()));
+    Entrer();
+    TOzMStringList* liste = Fiche->ListeServices()->Liste();
+    ASSERT_EQ(liste->FixedRows(), 2);
+    const auto bords = [&](const QString& ANom, int32_t ARow) -> int32_t {
+        for (int32_t c = 0; c < liste->ColCount(); ++c)
+            if (const TInfoColonne* def = liste->Colonne(liste->NumeroColonneAffichee(c + 1)); def && def->Nom == ANom)
+                return int32_t(def->BordsTitreOmis(c, ARow));
+        return -1;
+    };
+    struct Cas
+    {
+        const char* Colonne;
+        int32_t Ligne;
+        int32_t Omis;
+    };
+    const Cas cas[] = {{"ColTypeSP", 0, 0},
+                       {"ColTypeSP", 1, int32_t(BordTitreHaut)},
+                       {"ColDureeEnseigneeSP", 0, 0},
+                       {"ColDureeEnseigneeSP", 1, 0},
+                       {"ColDureeSurFeriesSP", 0, int32_t(BordTitreGauche)},
+                       {"ColDureeSurFeriesSP", 1, 0},
+                       {"ColApportSP", 0, 0},
+                       {"ColEcartApportSP", 0, int32_t(BordTitreGauche)},
+                       {"ColEcartApportSP", 1, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.Colonne) + " row " + std::to_string(c.Ligne));
+        EXPECT_EQ(bords(QString::fromLatin1(c.Colonne), c.Ligne), c.Omis);
+    }
+    // The gap column moved before the quota column's neighbour: both titles over both rows.
+    liste->DeplacerColonneParNom(QStringLiteral("ColEcartApportSP"), liste->PositionOrdreColonneParNom(QStringLiteral("ColTypeSP")));
+    EXPECT_EQ(bords(QStringLiteral("ColApportSP"), 1), int32_t(BordTitreHaut));
+    EXPECT_EQ(bords(QStringLiteral("ColEcartApportSP"), 1), int32_t(BordTitreHaut));
+    EXPECT_EQ(bords(QStringLiteral("ColEcartApportSP"), 0), 0);
+}
+
+// The list as a user sees it: every level unfolded, the totals line under it, the titles in two rows.
 TEST_F(FicheAffichageServicesEssai, LaListeDesServicesDesEnseignants)
 {
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger(TitresServices()));
     Quotite(Durand, 600);
     Entrer();
     Fiche->ClicNiveau(4);
