@@ -1,9 +1,11 @@
 #include "app/demarrage/ContexteFicheDemarrage.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "operations/dialogues/CreationCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 
 namespace orv {
 
@@ -22,6 +24,9 @@ void TContexteFicheDemarrage::Ouvrir()
 {
     if (FContexte)
         return;
+    // The base's user settings are loaded: the course sheet exists from now on, hidden.
+    if (TGestionFicheCours* fiche = FOperations.Ecrans().FicheCours())
+        fiche->PreparerFenetre();
     OublierSiteCreationCours();
     FContexte = std::make_unique<TContexteFicheProgramme>(FOperations, [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
         auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;

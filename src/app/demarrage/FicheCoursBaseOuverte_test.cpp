@@ -62,6 +62,9 @@ TEST(FicheCoursBaseOuverte, ReactiverLaFicheMontreLaFenetre)
         ASSERT_NE(operations, nullptr);
         TGestionFicheCours* gestion = operations->Ecrans().FicheCours();
         ASSERT_NE(gestion, nullptr);
+        // Made, hidden, once the base's user settings were loaded.
+        ASSERT_NE(gestion->Fenetre(), nullptr);
+        EXPECT_FALSE(gestion->Fenetre()->isVisible());
         uint32_t a = 0, b = 0;
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);

@@ -1,6 +1,7 @@
 #include "app/demarrage/FichesCoursDemarrage.h"
 
 #include "app/base/EnvironnementBaseClient.h"
+#include "business/effectifs/CoursSemaines.h"
 #include "business/relations/Protections.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
@@ -81,6 +82,13 @@ public:
             trier(ARubrique.NumeroRessource());
             break;
         }
+    }
+    TypeDomaine SemainesCapaciteInsuffisante(uint32_t ANumeroCours) const override
+    {
+        TypeDomaine semaines;
+        TypeIntegerParSemaine places{};
+        (void)TCours::DepassementCapaciteCours(ANumeroCours, DomainePlein, 0, semaines, places);
+        return semaines;
     }
     bool RessourceVisible(uint32_t ANumeroRessource) const override
     {

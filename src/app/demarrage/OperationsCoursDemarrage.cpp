@@ -76,6 +76,8 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     };
     commandes.DroitModificationCours = [] { return DroitUtilisateurModificationDeCours(); };
     commandes.AccesSallesCoursProteges = [] { return DroitUtilisateurAccesSallesDesCoursProteges(); };
+    commandes.DroitEnvoiMails = [] { return DroitUtilisateurActivationEnvoiMails(); };
+    commandes.DroitEnvoiSMS = [] { return DroitUtilisateurActivationEmissionSMS(); };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
         return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());

@@ -30,6 +30,9 @@ struct IContexteFicheCours
     virtual void RenseignerLibelles(TRubrique& ARubrique) const = 0;
     // Whether the user sees the resource under data filtering.
     virtual bool RessourceVisible(uint32_t /*ANumeroRessource*/) const { return true; }
+    // The weeks in which the course's head-count exceeds the capacity of its rooms; none when a
+    // room has no capacity.
+    virtual TypeDomaine SemainesCapaciteInsuffisante(uint32_t /*ANumeroCours*/) const { return {}; }
     // The connected user's copy, on whose behalf a created course is protected.
     virtual uint32_t NumeroCopieUtilisateurConnecte() const { return 0; }
 };

@@ -7,6 +7,7 @@
 #include "rules/traitement/ParametresTraitement.h"
 #include "operations/fiche/ContexteFicheCours.h"
 
+#include <map>
 #include <set>
 
 namespace orv::test {
@@ -27,9 +28,16 @@ struct TContexteFicheCoursEssai : IContexteFicheCours
     TypeDomaine DomaineAffichage() const override { return Sources.Affichees; }
     TParametresTraitement* Traitement() const override { return &ParametresTraitement; }
     void RenseignerLibelles(TRubrique&) const override {}
+    bool RessourceVisible(uint32_t ARessource) const override { return !RessourcesMasquees.contains(ARessource); }
+    TypeDomaine SemainesCapaciteInsuffisante(uint32_t ACours) const override
+    {
+        const auto it = CapacitesInsuffisantes.find(ACours);
+        return it != CapacitesInsuffisantes.end() ? it->second : TypeDomaine{};
+    }
 
     bool Enseignants = true;
-    std::set<uint32_t> CoursProteges, RessourcesProtegees;
+    std::set<uint32_t> CoursProteges, RessourcesProtegees, RessourcesMasquees;
+    std::map<uint32_t, TypeDomaine> CapacitesInsuffisantes;
     TSourcesTraitementEssai Sources;
     mutable TParametresTraitement ParametresTraitement{Sources};
 };

@@ -42,6 +42,13 @@ TCommandesFicheCours::TCommandesFicheCours(TFicheCours& AFiche, TContexteCommand
         Supprimer(n, liste && liste->Liste() && liste->Liste()->SuppressionClavier, QCursor::pos());
     };
     listes->SurTopLeftChange = [this, listes](TSXSkinListe* AListe, int32_t) { SurDefilement(listes->IndexOf(AListe)); };
+    // The title buttons: shown by the rights, the e-mail one enabled when someone can receive it.
+    FFiche.DroitEnvoiMails = [this] { return FContexte.DroitEnvoiMails && FContexte.DroitEnvoiMails(); };
+    FFiche.DroitEnvoiSMS = [this] { return SMSDisponible() && FContexte.DroitEnvoiSMS && FContexte.DroitEnvoiSMS(); };
+    FFiche.DestinatairesMail = [this] { return FContexte.Mail && FContexte.Mail->DestinataireValideDisponible(CoursDeLaFiche()); };
+    FFiche.SurEnvoyerMail = [this] { EnvoyerMail(); };
+    FFiche.SurEnvoyerSMS = [this] { EnvoyerSMS(); };
+    FFiche.SurMemo = [this] { ModifierMemo(); };
 }
 
 TCommandesFicheCours::~TCommandesFicheCours()
@@ -53,6 +60,8 @@ TCommandesFicheCours::~TCommandesFicheCours()
     listes->SurRequeteSuppression = {};
     listes->SurSuppression = {};
     listes->SurTopLeftChange = {};
+    FFiche.DroitEnvoiMails = FFiche.DroitEnvoiSMS = FFiche.DestinatairesMail = {};
+    FFiche.SurEnvoyerMail = FFiche.SurEnvoyerSMS = FFiche.SurMemo = {};
 }
 
 std::vector<uint32_t> TCommandesFicheCours::RubriquesChoisies(int32_t ANoListe) const

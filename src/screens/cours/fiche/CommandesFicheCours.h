@@ -76,6 +76,8 @@ struct TContexteCommandesFicheCours
     std::function<void(uint32_t ARubrique)> VoirCriteres;
     // The memo of the sheet's courses.
     std::function<void()> ModifierMemo;
+    // The connected user's rights to send e-mails and SMS: the title buttons show by them.
+    std::function<bool()> DroitEnvoiMails, DroitEnvoiSMS;
     // The mailing layers; none: no e-mail can be sent, no SMS offered.
     IEnvoiMailFicheCours* Mail = nullptr;
     IPublipostageSMSFicheCours* SMS = nullptr;

@@ -4,24 +4,33 @@
 #include "business/rubriques/Rubrique.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/MenuContextuelGeneral.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/Couleurs.h"
 #include "domain/cours/Cours.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "editing/etatscours/PresentationEtatsCours.h"
 #include "grid/legende/LegendeDiagnostic.h"
 #include "operations/fiche/ContexteFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/options/OptionsWrapperDebug.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "presentation/affichage/AffichageSites.h"
 #include "screens/cours/fiche/DispositionFicheCours.h"
+#include "screens/cours/fiche/LibelleLigneFicheCours.h"
 #include "screens/cours/fiche/Messages.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QFontMetrics>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -166,6 +175,11 @@ TFicheCours::TFicheCours(QWidget* AParent, const TParametresFicheCours& AParamet
         l->setFont(policeInfos);
         l->setPalette(palette);
     }
+    for (QLabel** icone : {&FIconeStatut, &FIconeMobilite, &FIconeSite}) {
+        *icone = new QLabel(FPanelInformations);
+        (*icone)->setFixedSize(16, 16);
+        (*icone)->hide();
+    }
 
     const auto bouton = [this](const QString& ATexte, const QString& AHint) {
         auto* b = new QToolButton(this);
@@ -181,14 +195,39 @@ TFicheCours::TFicheCours(QWidget* AParent, const TParametresFicheCours& AParamet
     FBoutonLegende = bouton(QStringLiteral("?"), Txt_(u"EcrFicheCoursHintMontrerLegende"));
     FBoutonLegende->setCheckable(true);
     FBoutonEtendre = bouton(QStringLiteral("\u00bb"), Txt_(u"SupConstEtendre_la_fiche3"));
+    // The e-mail, SMS and memo buttons: their pictures when the program has them, a sign otherwise.
+    const auto imagee = [&bouton](const QString& ASigne, const QString& AHint, const QString& AImage) {
+        QToolButton* b = bouton(ASigne, AHint);
+        if (const QImage& image = DonnerImageDepuisCache(AImage); !image.isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(image)));
+        return b;
+    };
+    FBoutonMail = imagee(QStringLiteral("@"), Txt_(u"EcrFicheCoursEnvoyerMessageAlerte"), QStringLiteral("BtnEnvoiEmail"));
+    FBoutonSMS = imagee(QStringLiteral("\u2709"), Txt_(u"SupConstEnvoyerUnSMS"), QStringLiteral("BtnEnvoiSMS"));
+    FBoutonMemo = imagee(QStringLiteral("\u270e"), Txt_(u"EcrFicheCoursMemoPostit"), QStringLiteral("PostItVide"));
+    FBoutonMail->hide();
+    FBoutonSMS->hide();
+    connect(FBoutonMail, &QToolButton::clicked, this, [this] {
+        if (SurEnvoyerMail)
+            SurEnvoyerMail();
+    });
+    connect(FBoutonSMS, &QToolButton::clicked, this, [this] {
+        if (SurEnvoyerSMS)
+            SurEnvoyerSMS();
+    });
+    connect(FBoutonMemo, &QToolButton::clicked, this, [this] {
+        if (SurMemo)
+            SurMemo();
+    });
     connect(FBoutonFermer, &QToolButton::clicked, this, [this] { Masquer(); });
     connect(FBoutonLegende, &QToolButton::clicked, this, [this] { BasculerLegende(); });
     connect(FBoutonEtendre, &QToolButton::clicked, this, [this] { SetEtendue(!FEtendue); });
 
     CreerListes();
+    CreerDefautPopupFicheCours();
     // Every label, panel and picture drags the window; the buttons keep their clicks.
     for (QWidget* w : std::initializer_list<QWidget*>{FTitre, FImageEtat, FImageProtection, FPanelInformations, FPeriode,
-                                                      FProprietes})
+                                                      FProprietes, FIconeStatut, FIconeMobilite, FIconeSite})
         w->installEventFilter(this);
     FTitre->setText(Txt_(u"EcrFicheCours"));
     FTitre->adjustSize();
@@ -275,24 +314,65 @@ void TFicheCours::DessinerLibelle(TypeGenreRubrique AGenre, int32_t ALigne, QWid
     const TRubrique* r = RubriqueDeLigne(int32_t(AGenre) + 1, ALigne);
     if (!c || !r)
         return;
+    QPainter& peintre = c->Peintre();
+    const TLibelleLigneFiche l = DecrireLibelleLigne(*FFiche, *r);
+    QRect zone = ARect.adjusted(2, 0, 0, 0);
+    // The booking state of a room or requested room at the cell's left.
+    if (const QString nom = ImageAffectationSalle(l.Affectation); !nom.isEmpty()) {
+        const QImage& image = DonnerImageDepuisCache(nom);
+        if (!image.isNull()) {
+            peintre.drawImage(zone.left(), zone.top() + (zone.height() - image.height()) / 2, image);
+            zone.setLeft(zone.left() + image.width() + 1);
+        }
+    }
     QFont police = PoliceLignes(true);
+    police.setItalic(l.MasqueeParFiltrage);
+    peintre.setFont(police);
     const bool horsAffichage = AGenre != TypeGenreRubrique::RubMatiere && r->RubriqueHorsAffichage;
-    const bool invisible = FFiche && !FFiche->Contexte().RessourceVisible(r->NumeroRessource());
-    police.setItalic(invisible);
-    c->Peintre().setFont(police);
     if (horsAffichage)
-        c->Peintre().setPen(KCouleurHorsAffichage);
+        peintre.setPen(KCouleurHorsAffichage);
     // During a drag: red when the resource is taken on the drop weeks, silver when the line has
     // no week to drop on.
     switch (CouleurLigne ? CouleurLigne(*FFiche, *r) : TypeCouleurLigneDrag::Normale) {
-    case TypeCouleurLigneDrag::Rouge: c->Peintre().setPen(QColor(Qt::red)); break;
-    case TypeCouleurLigneDrag::Argent: c->Peintre().setPen(QColor(0xC0, 0xC0, 0xC0)); break;
+    case TypeCouleurLigneDrag::Rouge: peintre.setPen(QColor(Qt::red)); break;
+    case TypeCouleurLigneDrag::Argent: peintre.setPen(QColor(0xC0, 0xC0, 0xC0)); break;
     case TypeCouleurLigneDrag::Normale: break;
     }
-    c->DessinerTexte(ARect.adjusted(2, 0, 0, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleDeRubrique(*r));
-    if (r->RubriqueProtegee) {
+    const QString texte = LibelleDeRubrique(*r);
+    // A room's site colour: a triangle before the label, which moves 5 pixels further right.
+    if (l.Site.Numero != 0) {
+        const TypeDispositionTriangle d =
+            DispositionSiteAvecTriangle(peintre.fontMetrics(), zone.adjusted(5, 0, 0, 0), true, true, texte);
+        if (d.AvecTriangle) {
+            peintre.save();
+            peintre.setPen(QColorDeCouleur(l.Site.Couleur));
+            peintre.setBrush(QColorDeCouleur(l.Site.Couleur));
+            peintre.drawPolygon(d.Triangle);
+            peintre.restore();
+        }
+        zone.setLeft(d.RectTexte.left());
+    }
+    c->DessinerTexte(zone, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte);
+    int32_t apres = zone.left() + QFontMetrics(police).horizontalAdvance(texte) + 2;
+    // A room too small for the course's head-count in the line's weeks.
+    if (l.CapaciteInsuffisante) {
+        const QString moins = QStringLiteral("<");
+        peintre.save();
+        peintre.setPen(QColor(Qt::red));
+        c->DessinerTexte(QRect(apres, zone.top(), zone.right() - apres + 1, zone.height()), DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                         moins);
+        peintre.restore();
+        apres += QFontMetrics(police).horizontalAdvance(moins) + 2;
+    }
+    // Hidden by the user's data filtering: the barred eye after the label.
+    if (l.MasqueeParFiltrage) {
+        const QImage& oeil = DonnerImageDepuisCache(QStringLiteral("OeilBarre"));
+        if (!oeil.isNull())
+            peintre.drawImage(apres, zone.top() + (zone.height() - oeil.height()) / 2, oeil);
+    }
+    if (l.Protegee) {
         const QPixmap point = ImagePointRouge();
-        c->Peintre().drawPixmap(ARect.right() - point.width(), ARect.top() + (ARect.height() - point.height()) / 2, point);
+        peintre.drawPixmap(ARect.right() - point.width(), ARect.top() + (ARect.height() - point.height()) / 2, point);
     }
 }
 
@@ -434,6 +514,47 @@ void TFicheCours::RemplirEntete()
     if (FEntete.Etat)
         FImageEtat->setPixmap(ImageEtatFiche(*FEntete.Etat));
     FImageProtection->setVisible(FEntete.Protection);
+    const auto icone = [](QLabel* ALabel, const QString& AImage, const QString& AHint) {
+        const QImage& image = AImage.isEmpty() ? QImage() : DonnerImageDepuisCache(AImage);
+        ALabel->setPixmap(QPixmap::fromImage(image));
+        ALabel->setToolTip(AHint);
+        ALabel->setVisible(!AImage.isEmpty());
+    };
+    switch (FEntete.Statut) {
+    case TypeIconeStatutFiche::Aucune: icone(FIconeStatut, {}, {}); break;
+    case TypeIconeStatutFiche::Fixe: icone(FIconeStatut, QStringLiteral("CoursFixe12Encadrer"), Txt_(u"SupConstFixe")); break;
+    case TypeIconeStatutFiche::Variable:
+        icone(FIconeStatut, QStringLiteral("CoursVariable12Encadrer"), Txt_(u"SupConstVariable"));
+        break;
+    }
+    switch (FEntete.Mobilite) {
+    case TypeIconeMobiliteFiche::Aucune: icone(FIconeMobilite, {}, {}); break;
+    case TypeIconeMobiliteFiche::Mobile:
+        icone(FIconeMobilite, QStringLiteral("CoursMobile12Encadrer"), Txt_(u"EcrFicheCoursSeancesMobiles"));
+        break;
+    case TypeIconeMobiliteFiche::Cumulable:
+        icone(FIconeMobilite, QStringLiteral("CoursCumulable12Encadrer"), Txt_(u"EcrFicheCoursSeancesCumulables"));
+        break;
+    }
+    // The site's colour triangle on the panel's colour, after the properties line.
+    FIconeSite->setVisible(FEntete.Site.Numero != 0);
+    if (FEntete.Site.Numero != 0) {
+        QPixmap triangle(FIconeSite->size());
+        triangle.fill(KCouleurPanneau);
+        QPainter peintre(&triangle);
+        const TypeDispositionTriangle d = DispositionSiteAvecTriangle(peintre.fontMetrics(), QRect(0, 1, triangle.width(), 11),
+                                                                      true, true, QString());
+        peintre.setPen(QColorDeCouleur(FEntete.Site.Couleur));
+        peintre.setBrush(QColorDeCouleur(FEntete.Site.Couleur));
+        peintre.drawPolygon(d.Triangle);
+        peintre.setPen(Qt::white);
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawPolygon(d.Contour);
+        peintre.end();
+        FIconeSite->setPixmap(triangle);
+        FIconeSite->setToolTip(Txt_(u"EcrCreatSite") + QLatin1Char(' ') + FEntete.Site.Nom);
+    }
+    PlacerIconesProprietes();
     if (!FFiche->Cours.empty()) {
         // The state picture stands at the left of the title, the protection right after it.
         FImageEtat->move(1, FTitre->y() + (FTitre->height() - FImageEtat->height()) / 2);
@@ -443,6 +564,7 @@ void TFicheCours::RemplirEntete()
         FHauteurTitre = FParametres.HauteurTitre;
     }
     FHauteurTitre = std::max(FHauteurTitre, FParametres.RayonCourbure + FBoutonFermer->height() + 4);
+    ActualiserBoutonsTitre();
 }
 
 void TFicheCours::DisposerBoutonsTitre()
@@ -451,8 +573,56 @@ void TFicheCours::DisposerBoutonsTitre()
     FBoutonFermer->move(width() - semaines - FBoutonFermer->width() - 2, 1);
     FBoutonLegende->move(FBoutonFermer->x() - FBoutonFermer->width() - 3, 1);
     FBoutonEtendre->move(FBoutonFermer->x(), FBoutonFermer->y() + FBoutonFermer->height() + 3);
+    // Leftwards from the legend: the SMS and e-mail buttons when shown, then the memo.
+    int32_t x = FBoutonLegende->x();
+    int32_t envois = 0;
+    for (QToolButton* b : {FBoutonSMS, FBoutonMail}) {
+        if (b->isHidden())
+            continue;
+        x -= b->width() + 3;
+        b->move(x, 1);
+        envois += b->width() + 3;
+    }
+    FBoutonMemo->move(x - FBoutonMemo->width() - 3, 1);
     FLargeurMinBoutons = QFontMetrics(FTitre->font()).horizontalAdvance(FTitre->text()) + FTitre->x() +
-                         FBoutonLegende->width() + FBoutonFermer->width() + 3 * 3 + 16;
+                         FBoutonMemo->width() + envois + FBoutonLegende->width() + FBoutonFermer->width() + 3 * 4 + 16;
+}
+
+bool TFicheCours::FicheAvecDestinatairesSMS() const
+{
+    TypeFicheCours* fiche = Modele();
+    if (!fiche)
+        return false;
+    const TParametresConfiguration* configuration = fiche->Base().ParametresConfiguration();
+    const bool parEleves = configuration != nullptr && configuration->FGestionParEleves;
+    // The walk answers false once a call answered true.
+    return !fiche->ParcoursTRubriques([parEleves](TRubrique& R) {
+        if (R.NumeroRessource() == 0 || R.RubriqueHorsAffichage)
+            return false;
+        switch (R.GenreRubrique()) {
+        case TypeGenreRubrique::RubProfesseur: return true;
+        case TypeGenreRubrique::RubGroupe:
+        case TypeGenreRubrique::RubClasse:
+        case TypeGenreRubrique::RubTD:
+        case TypeGenreRubrique::RubOption: return parEleves;
+        default: return false;
+        }
+    });
+}
+
+void TFicheCours::ActualiserBoutonsTitre()
+{
+    FBoutonMail->setVisible(DroitEnvoiMails && DroitEnvoiMails());
+    FBoutonSMS->setVisible(DroitEnvoiSMS && DroitEnvoiSMS());
+    const bool libre = !(RemplacementEnCours && RemplacementEnCours());
+    FBoutonMail->setEnabled(libre && DestinatairesMail && DestinatairesMail());
+    FBoutonSMS->setEnabled(libre && FicheAvecDestinatairesSMS());
+    FBoutonMemo->setEnabled(libre);
+    const QImage& memo = DonnerImageDepuisCache(FEntete.AvecMemo ? QStringLiteral("PostIt") : QStringLiteral("PostItVide"));
+    if (!memo.isNull())
+        FBoutonMemo->setIcon(QIcon(QPixmap::fromImage(memo)));
+    FBoutonMemo->setText(FEntete.AvecMemo ? QStringLiteral("\u270e") : QStringLiteral("\u2710"));
+    DisposerBoutonsTitre();
 }
 
 void TFicheCours::InitialiserLargeurFiche()
@@ -465,6 +635,8 @@ void TFicheCours::InitialiserLargeurFiche()
             int32_t w = mesure.horizontalAdvance(LibelleDeRubrique(R)) + 8;
             if (R.GenreRubrique() == TypeGenreRubrique::RubSalle && R.NumeroRessource() != 0)
                 w += 15;
+            if (R.GenreRubrique() == TypeGenreRubrique::RubSalleDemande)
+                w += DonnerImageDepuisCache(QStringLiteral("ReservationSalle")).width();
             m.LargeurLibelleMax = std::max(m.LargeurLibelleMax, w);
             return true;
         });
@@ -520,8 +692,57 @@ void TFicheCours::Disposer()
                                     std::max(0, FHauteurTitre - 2 - hautPanneau));
     FPeriode->move(10, 0);
     FProprietes->move(10, FPeriode->height());
+    PlacerIconesProprietes();
     AppliquerRegionFenetre();
     DisposerBoutonsTitre();
+}
+
+TSXSkinPopupMenu* TFicheCours::PopupContextuel()
+{
+    if (!FPopupContextuel)
+        FPopupContextuel = std::make_unique<TSXSkinPopupMenu>(this).release();
+    return FPopupContextuel;
+}
+
+TMenuContextuel* TFicheCours::MenuContextuel()
+{
+    if (!FMenuContextuel)
+        FMenuContextuel = std::make_unique<TMenuContextuel>(PopupContextuel());
+    return FMenuContextuel.get();
+}
+
+void TFicheCours::CreerDefautPopupFicheCours()
+{
+    TSingletonMenuContextuelOV* general = MenuContextuelGeneral();
+    FItemsGeneraux = general ? general->GetListeItemsMenuGeneral() : nullptr;
+    if (FItemsGeneraux)
+        MenuContextuel()->AjouterMenuGeneral(FParametres.GroupesMenuGeneral, *FItemsGeneraux);
+}
+
+void TFicheCours::ReinitialiserMenuContextuel()
+{
+    FMenuContextuel.reset();
+    CreerDefautPopupFicheCours();
+}
+
+void TFicheCours::contextMenuEvent(QContextMenuEvent* AEvent)
+{
+    TSingletonMenuContextuelOV* general = MenuContextuelGeneral();
+    if ((general ? general->GetListeItemsMenuGeneral() : nullptr) != FItemsGeneraux)
+        ReinitialiserMenuContextuel();
+    AEvent->accept();
+    PopupContextuel()->SetControle(this);
+    PopupContextuel()->Popup(AEvent->globalPos());
+}
+
+void TFicheCours::PlacerIconesProprietes()
+{
+    // The status icon over the properties line's leading blanks, the mobility right of it, the
+    // site right after the line's text.
+    const int32_t hautIcones = FProprietes->y() + (FProprietes->height() - FIconeStatut->height()) / 2;
+    FIconeStatut->move(FProprietes->x(), hautIcones);
+    FIconeMobilite->move(FIconeStatut->x() + FIconeStatut->width() + 1, hautIcones);
+    FIconeSite->move(FProprietes->x() + FProprietes->fontMetrics().horizontalAdvance(FProprietes->text()) + 2, hautIcones);
 }
 
 void TFicheCours::AppliquerRegionFenetre()

@@ -40,6 +40,9 @@ class QToolButton;
 namespace orv {
 
 class TLegendeDiagnostic;
+class TListeMenuContextuelItem;
+class TMenuContextuel;
+class TSXSkinPopupMenu;
 class TRubrique;
 class TSXMultiListes;
 class TSXSkinCustomDomaine;
@@ -88,6 +91,7 @@ public:
     QString Titre() const;
     QLabel* LabelPeriode() const { return FPeriode; }
     QLabel* LabelProprietes() const { return FProprietes; }
+    QLabel* IconeSite() const { return FIconeSite; }
     TSXMultiListes* MultiListes() const { return FListes; }
     // The model shown, null once its source answers another one (a base was closed).
     TypeFicheCours* Modele() const;
@@ -101,6 +105,25 @@ public:
     std::function<std::vector<TMarqueurLigneFiche>(TypeFicheCours&, const TRubrique&)> MarqueursLigne;
     // The colour of a resource line's label during a drag; none: always normal.
     std::function<TypeCouleurLigneDrag(TypeFicheCours&, const TRubrique&)> CouleurLigne;
+    // The connected user's rights to send e-mails and SMS (none: the button stays hidden), and
+    // whether a grid drag proposes a replacement resource (the title buttons then wait).
+    std::function<bool()> DroitEnvoiMails, DroitEnvoiSMS, RemplacementEnCours;
+    // Whether someone of the sheet's courses may receive the e-mail; none: nobody.
+    std::function<bool()> DestinatairesMail;
+    // The title buttons' commands (none: the button does nothing).
+    std::function<void()> SurEnvoyerMail, SurEnvoyerSMS, SurMemo;
+    QToolButton* BoutonMail() const { return FBoutonMail; }
+    QToolButton* BoutonSMS() const { return FBoutonSMS; }
+    QToolButton* BoutonMemo() const { return FBoutonMemo; }
+    // Some line may receive an SMS: a teacher, or (the base managing its students one by one) a
+    // group, class, part or option within the displayed weeks.
+    bool FicheAvecDestinatairesSMS() const;
+    // The sheet's context menu (made at the first request): the program's general items of the
+    // groups that concern courses, made again when the interface language rebuilt them.
+    TSXSkinPopupMenu* PopupContextuel();
+    TMenuContextuel* MenuContextuel();
+    void CreerDefautPopupFicheCours();
+    void ReinitialiserMenuContextuel();
     // The most markers of a line at the last width computation.
     int32_t NombreMaxMarqueurs() const { return FNombreMaxMarqueurs; }
 
@@ -115,6 +138,7 @@ protected:
     bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
+    void contextMenuEvent(QContextMenuEvent* AEvent) override;
     void mousePressEvent(QMouseEvent* AEvent) override;
     void mouseMoveEvent(QMouseEvent* AEvent) override;
     void mouseReleaseEvent(QMouseEvent* AEvent) override;
@@ -128,6 +152,9 @@ private:
     void DefinirNombresLignes();
     void RemplirEntete();
     void DisposerBoutonsTitre();
+    void PlacerIconesProprietes();
+    // The e-mail, SMS and memo buttons shown by the rights and enabled outside a replacement.
+    void ActualiserBoutonsTitre();
     void AppliquerRegionFenetre();
     void Disposer();
     QRect EcranDisponible() const;
@@ -145,12 +172,23 @@ private:
     QLabel* FTitre = nullptr;
     QLabel* FImageEtat = nullptr;
     QLabel* FImageProtection = nullptr;
+    // In the information panel: fixed or variable, mobility, the site's colour triangle.
+    QLabel* FIconeStatut = nullptr;
+    QLabel* FIconeMobilite = nullptr;
+    QLabel* FIconeSite = nullptr;
     QWidget* FPanelInformations = nullptr;
     QLabel* FPeriode = nullptr;
     QLabel* FProprietes = nullptr;
     QToolButton* FBoutonFermer = nullptr;
     QToolButton* FBoutonLegende = nullptr;
     QToolButton* FBoutonEtendre = nullptr;
+    TSXSkinPopupMenu* FPopupContextuel = nullptr;
+    std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    // The general items the menu was made from: the language change replaces them.
+    const TListeMenuContextuelItem* FItemsGeneraux = nullptr;
+    QToolButton* FBoutonMail = nullptr;
+    QToolButton* FBoutonSMS = nullptr;
+    QToolButton* FBoutonMemo = nullptr;
     TSXMultiListes* FListes = nullptr;
     std::unique_ptr<TLegendeDiagnostic> FLegende;
     QRect FGrip;

@@ -8,8 +8,13 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/listeskinnee/MenuContextuelGeneral.h"
+#include "controls/menus/ListeMenuContextuelItem.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/selection/SXMultiListes.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/MemoCours.h"
 #include "domain/temps/JourOV.h"
 #include "grid/legende/FicheLegende.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
@@ -20,11 +25,15 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QRegion>
 
 #include <gtest/gtest.h>
@@ -293,6 +302,101 @@ TEST_F(EcrFicheCours, GestionAvantEtApresLaFenetre)
     gestion.RedessinerFicheCours();
     gestion.MasquerFicheCours();
     EXPECT_FALSE(gestion.FenetreVisible());
+
+    // Prepared when a base's user settings load: made, hidden, then refreshed quietly.
+    TGestionFicheCours preparee([this] { return &Principale; }, [this] { return &Modele; });
+    preparee.PreparerFenetre();
+    ASSERT_NE(preparee.Fenetre(), nullptr);
+    EXPECT_FALSE(preparee.FenetreVisible());
+    preparee.ActualiserFicheCours();
+    EXPECT_FALSE(preparee.FenetreVisible());
+}
+
+// The e-mail and SMS buttons show by the user's rights; the e-mail one is enabled when someone
+// can receive it, the SMS one when a line may (a teacher here); a replacement under way holds
+// all three. Leftwards from the legend: SMS, e-mail, memo.
+TEST_F(EcrFicheCours, BoutonsMailSMSEtMemo)
+{
+    bool mails = false, sms = false, destinataires = false, remplacement = false;
+    Fiche->DroitEnvoiMails = [&] { return mails; };
+    Fiche->DroitEnvoiSMS = [&] { return sms; };
+    Fiche->DestinatairesMail = [&] { return destinataires; };
+    Fiche->RemplacementEnCours = [&] { return remplacement; };
+    Montrer({F.MathsA});
+    EXPECT_TRUE(Fiche->BoutonMail()->isHidden());
+    EXPECT_TRUE(Fiche->BoutonSMS()->isHidden());
+    EXPECT_FALSE(Fiche->BoutonMemo()->isHidden());
+    EXPECT_TRUE(Fiche->BoutonMemo()->isEnabled());
+
+    mails = sms = true;
+    Montrer({F.MathsA});
+    EXPECT_FALSE(Fiche->BoutonMail()->isHidden());
+    EXPECT_FALSE(Fiche->BoutonMail()->isEnabled()) << "nobody to write to";
+    EXPECT_FALSE(Fiche->BoutonSMS()->isHidden());
+    EXPECT_TRUE(Fiche->BoutonSMS()->isEnabled()) << "the course's teacher may receive it";
+    EXPECT_LT(Fiche->BoutonMemo()->x(), Fiche->BoutonMail()->x());
+    EXPECT_LT(Fiche->BoutonMail()->x(), Fiche->BoutonSMS()->x());
+
+    destinataires = true;
+    Fiche->InvalidateListes();
+    EXPECT_TRUE(Fiche->BoutonMail()->isEnabled());
+
+    remplacement = true;
+    Fiche->InvalidateListes();
+    EXPECT_FALSE(Fiche->BoutonMail()->isEnabled());
+    EXPECT_FALSE(Fiche->BoutonSMS()->isEnabled());
+    EXPECT_FALSE(Fiche->BoutonMemo()->isEnabled());
+
+    // Clicks reach the commands.
+    remplacement = false;
+    Fiche->InvalidateListes();
+    int memo = 0;
+    Fiche->SurMemo = [&memo] { ++memo; };
+    Fiche->BoutonMemo()->click();
+    EXPECT_EQ(memo, 1);
+}
+
+// The sheet's context menu takes the program's general items of the course groups only, and
+// takes them again once a language change rebuilt them.
+TEST_F(EcrFicheCours, MenuContextuelDesGroupesDeCours)
+{
+    TSingletonMenuContextuelOV general;
+    QAction placer, aide, imprimer;
+    int constructions = 0;
+    general.SetOnRemplirListeItemsMenuGeneral([&](std::unique_ptr<TListeMenuContextuelItem>& AListe) {
+        ++constructions;
+        AListe = std::make_unique<TListeMenuContextuelItem>();
+        AListe->Ajouter(&placer, 11, 1, QStringLiteral("Placer"));
+        AListe->Ajouter(&aide, 9, 1, QStringLiteral("Aide"));
+        AListe->Ajouter(&imprimer, 30, 1, QStringLiteral("Imprimer"));
+    });
+    DefinirMenuContextuelGeneral(&general);
+    Fiche->ReinitialiserMenuContextuel();
+    EXPECT_EQ(Fiche->MenuContextuel()->ItemListe().Count(), 2) << "groups 11 and 30, not 9";
+    general.LibererListeItemsMenuGeneral();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), Fiche->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Fiche.get(), &e);
+    EXPECT_EQ(constructions, 2) << "the menu asked for the rebuilt items";
+    EXPECT_EQ(Fiche->MenuContextuel()->ItemListe().Count(), 2);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<QMenu*>(w); m && m->isVisible())
+            m->close();
+    DefinirMenuContextuelGeneral(nullptr);
+}
+
+// The memo button tells whether a course of the sheet (a parent through its children) has a memo.
+TEST_F(EcrFicheCours, LeMemoDesCoursDeLaFiche)
+{
+    Montrer({F.MathsA, F.EPSPere});
+    EXPECT_FALSE(Fiche->Entete().AvecMemo);
+    TypeMemoCours memo;
+    memo.Texte = QStringLiteral("Salle informatique");
+    const uint32_t numero = F.Base->XiMemoCOurs()->CreerCS(memo);
+    TypeCours fils = F.Base->XiCours()->Get(F.EPSFils2);
+    fils.NumeroMemo = numero;
+    F.Base->XiCours()->ModifierCS(F.EPSFils2, fils);
+    Montrer({F.MathsA, F.EPSPere});
+    EXPECT_TRUE(Fiche->Entete().AvecMemo) << "the parent's child has a memo";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "business/services/MobiliteCours.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/MemoCours.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/ContexteFicheCours.h"
@@ -13,6 +14,8 @@
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/visu/RequetesVisuCours.h"
 #include "values/temps/MethodesDomaine.h"
+
+#include <algorithm>
 
 namespace orv {
 
@@ -120,6 +123,9 @@ void RemplirEnteteUnCours(TypeFicheCours& AFiche, uint32_t ANumero, const TypeCo
     const QString effectif = base.RequetesVisuCours()->StrEffectifSaisiDuCours(ANumero);
     if (!effectif.isEmpty() && effectif != QStringLiteral("-"))
         proprietes += QStringLiteral(" - ") + effectif + KBlanc + Txt_(u"EcrFicheCoursEffectifEgal");
+    AEntete.Site = SiteFixeDuCours(AFiche, ANumero);
+    if (AEntete.Site.Numero != 0)
+        proprietes += QStringLiteral(" -");
     AEntete.Proprietes = proprietes;
     RemplirPeriodeFiche(AFiche, ANumero, ACours, AContexte, AEntete);
 }
@@ -161,13 +167,34 @@ TEnteteFicheCours RemplirEnteteFicheCours(TypeFicheCours& AFiche, const TContext
             return e;
         }
         RemplirEnteteUnCours(AFiche, numero, cours, AContexte, e);
+        e.AvecMemo = CoursAvecMemo(AFiche);
         return e;
     }
     e.Titre = TexteNombreCours(NombreCoursCompteEnFils(AFiche));
     if (AFiche.NbCoursProteges > 0 && size_t(AFiche.NbCoursProteges) < AFiche.Cours.size())
         e.Titre += QStringLiteral(" - ") + Txt_(u"EcrFicheCoursDont") + KBlanc + QString::number(AFiche.NbCoursProteges);
     e.Protection = AFiche.NbCoursProteges > 0;
+    e.AvecMemo = CoursAvecMemo(AFiche);
     return e;
+}
+
+bool CoursAvecMemo(const TypeFicheCours& AFiche)
+{
+    TBaseXiOV& base = AFiche.Base();
+    const auto avecMemo = [&base](uint32_t ACours) {
+        TypeCours c;
+        TypeMemoCours m;
+        return base.XiCours()->TryGet(ACours, c) && c.NumeroMemo != 0 && base.XiMemoCOurs() != nullptr
+            && base.XiMemoCOurs()->TryGet(c.NumeroMemo, m) && !m.Texte.isEmpty();
+    };
+    // A parent stands for its children.
+    for (uint32_t numero : AFiche.Cours) {
+        TypeCours c;
+        const bool pere = base.XiCours()->TryGet(numero, c) && c.ParenteCours == TypeParenteCours::CoursPere;
+        if (!pere ? avecMemo(numero) : std::ranges::any_of(base.RequetesCours()->ListeFils(numero), avecMemo))
+            return true;
+    }
+    return false;
 }
 
 } // namespace orv

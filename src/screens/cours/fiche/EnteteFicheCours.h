@@ -1,7 +1,7 @@
 #pragma once
 // The header of the course sheet read from its model: the title (how many courses, or how many
 // sessions of the single course), the period line and its hint of dates, the placement
-// properties line, and which pictures show (state, protection, fixed or variable, mobility).
+// properties line, and which pictures show (state, protection, fixed or variable, mobility, site).
 // It is computed apart from the window so that a test reads it without looking at labels.
 //
 // A single course that no longer exists re-initialises the model on its processing weeks: the
@@ -13,6 +13,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "screens/cours/fiche/LibelleLigneFicheCours.h"
 
 #include <QString>
 
@@ -46,11 +47,19 @@ struct TEnteteFicheCours
     bool Protection = false;
     TypeIconeStatutFiche Statut = TypeIconeStatutFiche::Aucune;
     TypeIconeMobiliteFiche Mobilite = TypeIconeMobiliteFiche::Aucune;
+    // The single course's fixed site while the sites are active: its colour triangle follows the
+    // properties line.
+    TSiteFicheCours Site;
+    // A course of the sheet (a parent through its children) has a memo: the memo button says so.
+    bool AvecMemo = false;
     // The model was re-initialised: the single course had gone.
     bool ModeleReinitialise = false;
 };
 
 TEnteteFicheCours RemplirEnteteFicheCours(TypeFicheCours& AFiche, const TContexteEnteteFicheCours& AContexte);
+
+// Whether a course of the sheet, a parent through its children, has a memo text.
+bool CoursAvecMemo(const TypeFicheCours& AFiche);
 
 // A parent counts as its number of children, a parent that is not evaluable as none, any other
 // course as one.

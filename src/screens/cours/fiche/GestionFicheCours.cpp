@@ -48,6 +48,11 @@ TGestionFicheCours::~TGestionFicheCours()
     std::unique_ptr<TFicheCours> fin(FEtat->Fenetre.data());
 }
 
+void TGestionFicheCours::PreparerFenetre()
+{
+    (void)Creer();
+}
+
 TFicheCours* TGestionFicheCours::Creer()
 {
     if (!FEtat->Fenetre) {
@@ -64,6 +69,9 @@ TFicheCours* TGestionFicheCours::Creer()
             return CouleurLigneDrag(AFiche, *diagnostics, abonne->EtatDrag(), ARubrique,
                                     c.DomaineAffichage ? c.DomaineAffichage() : DomainePlein,
                                     c.DomaineSeance ? c.DomaineSeance() : DomainePlein);
+        };
+        FEtat->Fenetre->RemplacementEnCours = [abonne = FEtat->Abonne.get()] {
+            return abonne->EtatDrag().RemplacementRessource.Genre != TypeGenreRessourceEx::InvalideEx;
         };
         FEtat->Fenetre->MarqueursLigne = [abonne = FEtat->Abonne.get()](TypeFicheCours& AFiche, const TRubrique& ARubrique) {
             TDiagnostics* diagnostics =

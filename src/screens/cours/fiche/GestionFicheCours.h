@@ -1,8 +1,9 @@
 #pragma once
 // The program's one course sheet window and its four operations: show (optionally keeping a
 // screen zone clear), refresh, hide, and the redraw of its lists. The window is made at the
-// first show, as a tool window of the main window, and lives until this object or the main
-// window goes. Refreshing or hiding before the first show does nothing.
+// first show or when a base's user settings are loaded (PreparerFenetre), hidden, as a tool
+// window of the main window, and lives until this object or the main window goes. Refreshing or
+// hiding before it is made does nothing.
 //
 // The sheet's model is the open base's, which a new base replaces: the object reads it from its
 // source each time and the window forgets a model that is no longer the source's.
@@ -44,6 +45,9 @@ public:
     TGestionFicheCours(const TGestionFicheCours&) = delete;
     TGestionFicheCours& operator=(const TGestionFicheCours&) = delete;
 
+    // Makes the window, hidden, when it does not exist yet: a base's user settings were loaded,
+    // so that the refreshes that follow find it.
+    void PreparerFenetre();
     // Nothing happens without a model (no base open).
     void AfficherFicheCours(bool AMasquerSiVide);
     void AfficherFicheCoursEnEvitantZone(bool AMasquerSiVide, const QRect& AZone);

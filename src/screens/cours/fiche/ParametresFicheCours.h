@@ -3,6 +3,8 @@
 // columns, the off-screen margin and the hit zone of its bottom edge. The window and its plain
 // layout functions read them from here, so a test or a bench can change one and see the effect.
 
+#include <QList>
+
 #include <cstdint>
 
 namespace orv {
@@ -35,6 +37,8 @@ struct TParametresFicheCours
     // The resize grip under the lists.
     int32_t LargeurPoignee = 21;
     int32_t HauteurPoignee = 9;
+    // The groups of the program's general context-menu items the sheet's menu offers.
+    QList<uint32_t> GroupesMenuGeneral{11, 15, 30, 32, 36, 38, 48, 50};
 };
 
 } // namespace orv
