@@ -2,15 +2,27 @@
 // each course, lines that create nothing, refused copies and incomplete courses.
 
 #include "screens/cursus/creation/CreationCoursDuCursus.h"
-#include "screens/cursus/creation/CreationCoursDuCursusEssai.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 
 #include "business/testing/ServicesEssai.h"
+
+#include "business/testing/BaseEssaiCursus.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/cursus/SupAffCursus.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
+
+// The base with the user's labels the lines read.
+struct TBaseRunCreationEssai : test::TBaseEssaiCursus
+{
+    TContexteCreationCoursDuCursus Contexte(uint32_t AIdentModele = 0) { return {C, Promo, AIdentModele}; }
+
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*Base, P, {}};
+};
 
 class CreationCoursDuCursusRun : public ::testing::Test
 {
@@ -34,7 +46,7 @@ protected:
         ASSERT_TRUE(Ligne->EstLigneDeCours());
     }
 
-    test::TBaseCreationCoursEssai F;
+    TBaseRunCreationEssai F;
     test::TServicesEssai Services;
     uint32_t CM = 0, Cursus = 0;
     int Appels = 0, Refuse = -1;

@@ -1,15 +1,27 @@
 // The lines of the course creation from a cursus over a small built base: the proposals, the
 // gap, the checks, the order, adding and removing lines, the period text and the week edits.
 
-#include "screens/cursus/creation/CreationCoursDuCursusEssai.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 
 #include "runtime/testing/TraductionsEssai.h"
+
+#include "business/testing/BaseEssaiCursus.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/cursus/SupAffCursus.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
+
+// The base with the user's labels the lines read.
+struct TBaseLignesCreationEssai : test::TBaseEssaiCursus
+{
+    TContexteCreationCoursDuCursus Contexte(uint32_t AIdentModele = 0) { return {C, Promo, AIdentModele}; }
+
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*Base, P, {}};
+};
 
 using test::TBaseEssaiVide;
 
@@ -38,7 +50,7 @@ protected:
     }
 
     test::TTraductionsEssai Traductions;
-    test::TBaseCreationCoursEssai F;
+    TBaseLignesCreationEssai F;
     uint32_t CM = 0;
 };
 
@@ -87,7 +99,7 @@ TEST_F(LignesCreationCours, PropositionSelonLesCoursExistants)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        test::TBaseCreationCoursEssai f;
+        TBaseLignesCreationEssai f;
         const uint32_t type = f.Type(QStringLiteral("CM"), c.DureeType);
         f.Suivre(f.Promo, f.Cursus(QStringLiteral("L1")), 0, {{f.Maths, type, c.Quotite}});
         if (c.DureeExistant != 0)

@@ -1,12 +1,11 @@
 #pragma once
-// A small base for the course creation from a cursus: a promotion, subjects, course types,
-// cursus with their subjects and contributions, the promotion's cursus with their
-// personalisations, existing courses of the promotion. Grid of 2 places an hour, 52 weeks.
+// A small base of promotions following cursus: a promotion, subjects, course types, cursus
+// with their subjects and contributions, the promotion's cursus with their personalisations,
+// existing courses of the promotion, course templates. Grid of 2 places an hour, 52 weeks.
 //
-//   test::TBaseCreationCoursEssai f;
+//   test::TBaseEssaiCursus f;
 //   const uint32_t cm = f.Type("CM", 3);                       // 1 h 30
 //   f.Suivre(f.Promo, f.Cursus("L1"), 0, {{f.Maths, cm, 3000}});
-//   TLignesCreationCoursDuCursus l(f.Contexte());
 //
 // Threads: one thread, the test's.
 
@@ -22,9 +21,6 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
-#include "screens/cursus/SupAffCursus.h"
-#include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <vector>
@@ -38,10 +34,10 @@ struct TApportEssai
     int32_t Quotite = 0; // centi-hours
 };
 
-class TBaseCreationCoursEssai : public TBaseEssaiVide
+class TBaseEssaiCursus : public TBaseEssaiVide
 {
 public:
-    TBaseCreationCoursEssai()
+    TBaseEssaiCursus()
     {
         Promo = Ressource(TypeGenreRessource::Classe, QStringLiteral("L1 Info"));
         Maths = Matiere(QStringLiteral("Maths"));
@@ -142,11 +138,7 @@ public:
         return Base->XiModeleCours()->CreerCS(m);
     }
 
-    TContexteCreationCoursDuCursus Contexte(uint32_t AIdentModele = 0) { return {C, Promo, AIdentModele}; }
-
     uint32_t Promo = 0, Maths = 0, Physique = 0;
-    TParametresUtilisateurEssai P;
-    TContexteCursus C{*Base, P, {}};
 };
 
 } // namespace orv::test
