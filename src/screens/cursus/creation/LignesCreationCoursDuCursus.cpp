@@ -180,18 +180,21 @@ int32_t TLignesCreationCoursDuCursus::DureeCoursExistants(uint32_t ANumeroMatier
     return int32_t(it->second * 100 / int64_t(t->PlacesParHeure()));
 }
 
-int32_t TLignesCreationCoursDuCursus::DureeDuCursus(uint32_t ANumeroMatiere, uint32_t ANumeroType) const
+int32_t TLignesCreationCoursDuCursus::DureeDuCursus(uint32_t ANumeroMatiere, uint32_t ANumeroType)
 {
-    TBaseXiOV& base = FContexte.Cursus.Base;
-    int32_t total = 0;
-    for (const uint32_t a : base.RequetesCursus()->NumerosApportsCursusDeRessource(FContexte.Ressource)) {
-        TypeApportCursus apport;
-        TypeMatiereCursus mc;
-        if (base.XiApportCursus()->TryGet(a, apport) && apport.NumeroType == ANumeroType
-            && base.XiMatiereCursus()->TryGet(apport.NumeroMatiereCursus, mc) && mc.NumeroMatiere == ANumeroMatiere)
-            total += apport.QuotiteMatiere;
+    // The resource's contributions are read once per build, summed by subject and type.
+    if (!FDureesCursus) {
+        FDureesCursus.emplace();
+        TBaseXiOV& base = FContexte.Cursus.Base;
+        for (const uint32_t a : base.RequetesCursus()->NumerosApportsCursusDeRessource(FContexte.Ressource)) {
+            TypeApportCursus apport;
+            TypeMatiereCursus mc;
+            if (base.XiApportCursus()->TryGet(a, apport) && base.XiMatiereCursus()->TryGet(apport.NumeroMatiereCursus, mc))
+                (*FDureesCursus)[{mc.NumeroMatiere, apport.NumeroType}] += apport.QuotiteMatiere;
+        }
     }
-    return total;
+    const auto it = FDureesCursus->find({ANumeroMatiere, ANumeroType});
+    return it == FDureesCursus->end() ? 0 : int32_t(it->second);
 }
 
 uint32_t TLignesCreationCoursDuCursus::NumeroModeleCoursCourant() const
@@ -240,6 +243,7 @@ void TLignesCreationCoursDuCursus::ConstruireLignes()
 {
     FListe.Vider();
     FExistants.reset();
+    FDureesCursus.reset();
     TBaseXiOV& base = FContexte.Cursus.Base;
     for (const uint32_t rc : base.XiRessourceCursus()->NumerosArticlesDeRessourceNumero(FContexte.Ressource)) {
         const std::vector<uint32_t> perso = base.XiPersonnalisationCursus()->NumerosArticlesDeRessourceCursusNumero(rc);

@@ -199,7 +199,7 @@ public:
 private:
     int32_t DureeTypologieEnCentiemes(uint32_t ANumeroType) const;
     int32_t DureeCoursExistants(uint32_t ANumeroMatiere, uint32_t ANumeroType);
-    int32_t DureeDuCursus(uint32_t ANumeroMatiere, uint32_t ANumeroType) const;
+    int32_t DureeDuCursus(uint32_t ANumeroMatiere, uint32_t ANumeroType);
     uint32_t NumeroModeleCoursCourant() const;
     QString Tri1De(uint32_t ANumeroMatiere, uint32_t ANumeroType) const;
     std::unique_ptr<TAffichageCreationCoursDuCursus> DupliquerLigneDeCours(const TAffichageCreationCoursDuCursus& A);
@@ -211,6 +211,8 @@ private:
     TListeAffichage FListe;
     // Existing hours in places per (subject, type), read once per build of the lines.
     std::optional<std::map<std::pair<uint32_t, uint32_t>, int64_t>> FExistants;
+    // Hours the cursus require per (subject, type), read once per build.
+    std::optional<std::map<std::pair<uint32_t, uint32_t>, int64_t>> FDureesCursus;
 };
 
 } // namespace orv
