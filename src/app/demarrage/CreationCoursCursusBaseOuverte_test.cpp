@@ -15,6 +15,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Exception.h"
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -116,6 +117,8 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
             t->Commit();
         }
         ASSERT_TRUE(matiere && type && promo);
+        // The link names the promotion's own calendar; period 0 is the whole year.
+        const uint32_t calendrier = ABase.XiRessource()->Get(promo).NumeroCalendrier;
         ASSERT_TRUE(ABase.ParametresTemps()->PlacesParHeureValides());
 
         // The cursus, its subject of 20 hours and the promotion following it, through the services.
@@ -124,13 +127,22 @@ TEST(CreationCoursCursusBaseOuverte, CreerFaitLesCoursDuCursusRelusApresLaSauveg
         const IPtr<IServiceMatiereCursus> sMatieres = DonnerServiceMatiereCursus(proxies);
         const IPtr<IServiceRessourceCursus> sSuivis = DonnerServiceRessourceCursus(proxies);
         ASSERT_TRUE(sCursus && sMatieres && sSuivis);
-        sCursus->Creer(QStringLiteral("Cursus des cours créés"), QStringLiteral("CCC"), cursus);
+        const auto appel = [](const char* ANom, const std::function<void()>& AAppel) {
+            try {
+                AAppel();
+            } catch (const Exception& e) {
+                ADD_FAILURE() << ANom << " : " << e.Message().toStdString();
+            }
+        };
+        appel("Creer", [&] { sCursus->Creer(QStringLiteral("Cursus des cours créés"), QStringLiteral("CCC"), cursus); });
         uint32_t matiereCursus = 0, apport = 0, lien = 0;
-        sMatieres->CreerPourLElementDuGenre(matiere, TypeGenreApport::ApportCursus, cursus,
-                                           TypeNatureApport::NA_Obligatoire, 0, 0, matiereCursus);
-        sMatieres->ModifierQuotite(matiereCursus, type, 2000, apport);
-        sSuivis->AffecterUnCursusALaRessource(promo, cursus, 0, 0, lien);
-        sSuivis->PersonnaliserLeCursus(lien, matiereCursus, type, true);
+        appel("CreerPourLElementDuGenre", [&] {
+            sMatieres->CreerPourLElementDuGenre(matiere, TypeGenreApport::ApportCursus, cursus,
+                                               TypeNatureApport::NA_Obligatoire, 0, 0, matiereCursus);
+        });
+        appel("ModifierQuotite", [&] { sMatieres->ModifierQuotite(matiereCursus, type, 2000, apport); });
+        appel("AffecterUnCursusALaRessource", [&] { sSuivis->AffecterUnCursusALaRessource(promo, cursus, calendrier, 0, lien); });
+        appel("PersonnaliserLeCursus", [&] { sSuivis->PersonnaliserLeCursus(lien, matiereCursus, type, true); });
         ASSERT_TRUE(cursus && matiereCursus && lien);
 
         creation.Programmer();
