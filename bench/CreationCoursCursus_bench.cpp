@@ -42,8 +42,9 @@ struct TBaseCreationBench
             F.Suivre(F.Promo, F.Cursus(QStringLiteral("C%1").arg(c)), 0, apports);
         }
         for (uint32_t i = 0; i < ACoursExistants; ++i)
+            // One hour in one week: even 600 courses leave hours to create for every line.
             F.CoursExistant(matieres[i % KMatieres], types[i % KTypes], 2,
-                            test::TBaseEssaiVide::Semaines(1 + i % 10, 20 + i % 30));
+                            test::TBaseEssaiVide::Semaines(1 + i % 50, 1 + i % 50));
     }
 
     test::TBaseEssaiCursus F;

@@ -23,6 +23,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <map>
 #include <vector>
 
 namespace orv::test {
@@ -88,13 +89,18 @@ public:
         rc.NumeroCalendrier = ACalendrier;
         rc.PeriodeCalendrier = APeriode;
         const uint32_t lien = Base->XiRessourceCursus()->CreerCS(rc);
+        // One subject-in-cursus per subject, whatever its course types.
+        std::map<uint32_t, uint32_t> matieresCursus;
         for (const TApportEssai& a : AApports) {
-            TypeMatiereCursus mc;
-            Base->XiMatiereCursus()->InitialiserArticle(mc);
-            mc.NumeroMatiere = a.Matiere;
-            mc.GenreApport = TypeGenreApport::ApportCursus;
-            mc.NumeroElement = ACursus;
-            const uint32_t nmc = Base->XiMatiereCursus()->CreerCS(mc);
+            uint32_t& nmc = matieresCursus[a.Matiere];
+            if (nmc == 0) {
+                TypeMatiereCursus mc;
+                Base->XiMatiereCursus()->InitialiserArticle(mc);
+                mc.NumeroMatiere = a.Matiere;
+                mc.GenreApport = TypeGenreApport::ApportCursus;
+                mc.NumeroElement = ACursus;
+                nmc = Base->XiMatiereCursus()->CreerCS(mc);
+            }
             TypeApportCursus ap;
             Base->XiApportCursus()->InitialiserArticle(ap);
             ap.NumeroMatiereCursus = nmc;

@@ -6,6 +6,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
@@ -134,8 +135,13 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     police.setPixelSize(13);
     setFont(police);
     Client()->setFixedSize(LargeurFiche, HauteurFiche);
-    FCocheVerte = QImage(QStringLiteral(":/COCHEVERTE.png"));
-    FCocheGrise = QImage(QStringLiteral(":/COCHEGRISE.png"));
+    FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
+    FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEGRISE"));
+    // The skin's pencil, the program's picture of that name when the skin has none.
+    QImage crayon;
+    if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        if (const QImage* image = skin->GetImageSkinnee(QStringLiteral("crayon"), 0))
+            crayon = *image;
 
     FListe = std::make_unique<TSXSkinListe>(Client()).release();
     FListe->setObjectName(QStringLiteral("ListeCreationCoursDuCursus"));
@@ -192,7 +198,10 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
             if (QLatin1String(nom) == QLatin1String(c.Nom)) {
                 auto* b = std::make_unique<TSXFlatBoutonImage>(FListe).release();
                 b->setObjectName(QStringLiteral("BtnCrayon") + QLatin1String(nom));
-                b->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
+                if (crayon.isNull())
+                    b->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
+                else
+                    b->SetGraphic(crayon);
                 b->SetGroupIndex(6);
                 b->SetAllowAllUp(true);
                 b->setGeometry(gauche + (c.Largeur - TailleCrayon) / 2 + 2, 2 * HauteurLigne - 1, TailleCrayon,
