@@ -6,6 +6,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/formes/SXPanelTitre.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -134,7 +135,8 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     QFont police(QStringLiteral("Arial"));
     police.setPixelSize(13);
     setFont(police);
-    Client()->setFixedSize(LargeurFiche, HauteurFiche);
+    // The client area of 849 x 548 pixels inside the border and the title band.
+    resize(LargeurFiche + 2 * BorderWidth(), HauteurFiche + 2 * BorderWidth() + (Titre() ? Titre()->height() + 4 : 0));
     FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
     FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEGRISE"));
     // The skin's pencil, the program's picture of that name when the skin has none.
@@ -310,8 +312,8 @@ void TFicheListeCreationCoursDuCursus::DefinirColonnesCreationCours()
                                                  TListOzMDrawState AEtat) {
             DessinerCellule(nom, ARow, ARect, AEtat & EtatCelluleSelectionnee);
         };
-        colonne->ProcedureDrawCellTitre = [this, nom](TOzMStringList*, int32_t, int32_t, QRect& ARect,
-                                                      TListOzMDrawState) { DessinerTitre(nom, ARect); };
+        colonne->ProcedureDrawCellTitre = [this, nom](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect,
+                                                      TListOzMDrawState) { DessinerTitre(nom, ARow, ARect); };
         FListe->AjouterColonne(std::move(colonne));
     }
     FLignes->ConstruireLignes();
@@ -466,20 +468,28 @@ QString TFicheListeCreationCoursDuCursus::TexteCellule(int32_t AIndice, const QS
     }
 }
 
-void TFicheListeCreationCoursDuCursus::DessinerTitre(const QString& AColonne, QRect& ARect)
+void TFicheListeCreationCoursDuCursus::DessinerTitre(const QString& AColonne, int32_t ARow, QRect& ARect)
 {
+    // Three header rows: the check in the middle one; the sessions' group title above the
+    // sessions and duration titles; the pencils stand in the third row of their columns.
     TCanevas& c = *FListe->Liste()->Canevas();
     c.CouleurPolice = KNoir;
-    if (AColonne == QLatin1String("1")) {
-        if (!FCocheVerte.isNull())
+    const int n = AColonne.toInt();
+    if (n == 1) {
+        if (ARow == 1 && !FCocheVerte.isNull())
             c.DessinerImage(ARect.center().x() - FCocheVerte.width() / 2, ARect.center().y() - FCocheVerte.height() / 2,
                             FCocheVerte);
         return;
     }
-    QString titre = TitreColonne(AColonne);
-    if (AColonne == QLatin1String("5") || AColonne == QLatin1String("6"))
-        titre = Txt_(u"SupConstDetailSeances") + QLatin1Char('\n') + titre;
-    c.DessinerTexte(ARect.adjusted(2, 0, -2, 0), DT_CENTER | DT_WORDBREAK, titre);
+    QString texte;
+    if (n == 5 || n == 6)
+        texte = ARow == 0 ? (n == 5 ? Txt_(u"SupConstDetailSeances") : QString()) : ARow == 1 ? TitreColonne(AColonne) : QString();
+    else if (n >= 7 && n <= 10)
+        texte = ARow == 0 ? TitreColonne(AColonne) : QString();
+    else
+        texte = ARow == 1 ? TitreColonne(AColonne) : QString();
+    if (!texte.isEmpty())
+        c.DessinerTexte(ARect.adjusted(2, 0, -2, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte);
 }
 
 void TFicheListeCreationCoursDuCursus::DessinerCellule(const QString& AColonne, int32_t ARow, QRect& ARect,

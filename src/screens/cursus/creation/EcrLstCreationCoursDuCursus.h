@@ -95,7 +95,7 @@ protected:
 private:
     void DefinirColonnesCreationCours();
     void DessinerCellule(const QString& AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
-    void DessinerTitre(const QString& AColonne, QRect& ARect);
+    void DessinerTitre(const QString& AColonne, int32_t ARow, QRect& ARect);
     void InformationSelonReglage(const QString& AMessage, const QString& ATitre);
     void AffecterNbSeance();
     void AffecterDureeSeance();
