@@ -18,6 +18,8 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/protection/TextesModelesCours.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/creation/CreationCoursDuCursus.h"
@@ -227,6 +229,9 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     FDomainePotentiel->SetCellHint(true);
     FDomainePotentiel->SetCouleurFondMois(CouleurFondMois);
     FDomainePotentiel->SetSur1Chiffre(true);
+    // The weeks count from the time grid's first date.
+    if (const TParametresTemps* temps = FMonde.Base().ParametresTemps())
+        FDomainePotentiel->SetPremierJourTexte(DateToStr(temps->PremiereDate(), FormatSettingsFrancais()));
     EditeurSemaines().SetLibelle(Txt_(u"SupConstPotentiel1"));
     EditeurSemaines().SetDomaine(DomaineVide);
     EditeurSemaines().SetMaskDomaine(DomaineVide);

@@ -35,9 +35,15 @@ public:
         return Oui;
     }
     std::optional<int32_t> SaisirNombre(const QString&, const QString&, int32_t, int32_t) override { return Nombre; }
-    std::optional<int32_t> ChoisirDuree(QWidget*) override { return std::nullopt; }
+    std::optional<int32_t> ChoisirDuree(QWidget*) override { return Duree; }
     bool ChoisirProprietesPlacement(bool&, int32_t&) override { return false; }
-    bool ChoisirModeleCours(uint32_t&) override { return false; }
+    bool ChoisirModeleCours(uint32_t& ANumero) override
+    {
+        if (!Modele)
+            return false;
+        ANumero = *Modele;
+        return true;
+    }
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override
     {
         ++Attentes;
@@ -50,7 +56,8 @@ public:
     TContexteCursus C{*F.Base, P, {}};
     bool EnConsultation = false;
     bool Oui = true;
-    std::optional<int32_t> Nombre;
+    std::optional<int32_t> Nombre, Duree;
+    std::optional<uint32_t> Modele;
     QStringList Messages, Questions;
     int Attentes = 0;
     std::vector<uint32_t> Selectionnes;
@@ -255,6 +262,26 @@ TEST_F(FicheCreationCoursDuCursus, PinceauDesExemplairesSurLesLignesCochees)
     EXPECT_EQ(Ligne(0).ExCours, 3);
     EXPECT_EQ(Ligne(1).ExCours, 1) << "an unchecked line keeps its copies";
     EXPECT_EQ(Ligne(0).Total, 3 * 20 * 150);
+}
+
+TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNonCochees)
+{
+    DeuxMatieres();
+    Fiche.Lignes().BasculerCoche(Cours[1]);
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    Monde.Duree = 4; // two hours at 2 places an hour
+    Fiche.BtnCrayonDureeClick();
+    EXPECT_EQ(Ligne(0).DureeSeance, 200);
+    EXPECT_EQ(Ligne(1).DureeSeance, 200);
+    EXPECT_EQ(Ligne(0).Total, 20 * 200);
+    Monde.Modele = 7;
+    Fiche.BtnCrayonModeleCoursClick();
+    EXPECT_EQ(Ligne(0).NumeroModeleCours, 7u);
+    EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
+    // Cancelled: the lines keep their template.
+    Monde.Modele.reset();
+    Fiche.BtnCrayonModeleCoursClick();
+    EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
 }
 
 TEST(OuvertureCreationCoursDuCursus, RefusSansLigneDeMatiere)
