@@ -486,9 +486,17 @@ void TFicheListeCreationCoursDuCursus::DessinerTitre(const QString& AColonne, in
                             FCocheVerte);
         return;
     }
+    if ((n == 5 || n == 6) && ARow == 0) {
+        // The group title spans both columns: each cell draws its part of the common rectangle.
+        const int largeur5 = KColonnes[4].Largeur + 1, largeur6 = KColonnes[5].Largeur;
+        const QRect groupe = n == 5 ? QRect(ARect.left(), ARect.top(), largeur5 + largeur6, ARect.height())
+                                    : QRect(ARect.left() - largeur5, ARect.top(), largeur5 + largeur6, ARect.height());
+        c.DessinerTexte(groupe, DT_CENTER | DT_VCENTER | DT_SINGLELINE, Txt_(u"SupConstDetailSeances"));
+        return;
+    }
     QString texte;
     if (n == 5 || n == 6)
-        texte = ARow == 0 ? (n == 5 ? Txt_(u"SupConstDetailSeances") : QString()) : ARow == 1 ? TitreColonne(AColonne) : QString();
+        texte = ARow == 1 ? TitreColonne(AColonne) : QString();
     else if (n >= 7 && n <= 10)
         texte = ARow == 0 ? TitreColonne(AColonne) : QString();
     else

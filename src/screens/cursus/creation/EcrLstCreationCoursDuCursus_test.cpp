@@ -9,6 +9,9 @@
 #include "business/testing/BaseEssaiCursus.h"
 #include "business/testing/ServicesEssai.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -282,6 +285,48 @@ TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNon
     Monde.Modele.reset();
     Fiche.BtnCrayonModeleCoursClick();
     EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
+}
+
+// How the lines look: the heading across the row, the subject lines in bold with their total,
+// existing hours, cursus hours and gap (red total when the gap is not 0), a grey subject line
+// over a checked and an unchecked course line, a course line without weeks (red period) and
+// the selected line.
+TEST_F(FicheCreationCoursDuCursus, ImageDesLignes)
+{
+    ASSERT_TRUE(Traductions.Charger({{"SupConstTouteLAnnee", "Toute l'année"},
+                                     {"EcrLstCreationCoursDuCursusPerso", "Perso"},
+                                     {"SupConstSemaine(s)", "semaine(s)"},
+                                     {"SupConstAucun1", "Aucun"},
+                                     {"SupConstMatière2", "Matière"},
+                                     {"SupConstType1", "Type"},
+                                     {"EcrLstCreationCoursDuCursusPeriodeDuCours", "Période"},
+                                     {"SupConstDetailSeances", "Séances"},
+                                     {"SupConstNb1", "Nb"},
+                                     {"SupConstDurée", "Durée"},
+                                     {"SupConstSp.3", "Sp."},
+                                     {"SupConstMb.2", "Mb."},
+                                     {"EcrLstCreationCoursDuCursusExCours", "Ex."},
+                                     {"SupConstModeleCours", "Modèle"},
+                                     {"SupConstTotal1", "Total"},
+                                     {"EcrLstCreationCoursDuCursusCoursExistants", "Existants"},
+                                     {"EcrLstCreationCoursDuCursusDureeCursus", "Cursus"},
+                                     {"SupConstEcart1", "Ecart"}}));
+    F.CoursExistant(F.Physique, CM, 3, test::TBaseEssaiVide::Semaines(1, 4));
+    DeuxMatieres();
+    ASSERT_GE(Fiche.Lignes().AjouterCours(Cours[0]), 0);
+    Cours.clear();
+    for (int32_t i = 0; i < Fiche.Lignes().Liste().NbElement(); ++i)
+        if (Fiche.Lignes().Liste().AccederAuIemeElement(i)->EstLigneDeCours())
+            Cours.push_back(i);
+    ASSERT_EQ(Cours.size(), 3u);
+    Fiche.Lignes().BasculerCoche(Cours[1]);
+    Ligne(2).NbSemaine = 0;
+    Ligne(2).ExCours = 0;
+    Fiche.ActualiserFicheSelection();
+    Fiche.SelectionnerLignes({Cours[0]});
+    Fiche.show();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche.ListeCreationCoursDuCursus()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("lignes_creation_cours")));
 }
 
 TEST(OuvertureCreationCoursDuCursus, RefusSansLigneDeMatiere)
