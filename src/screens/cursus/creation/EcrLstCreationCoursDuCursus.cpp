@@ -309,10 +309,13 @@ void TFicheListeCreationCoursDuCursus::DefinirColonnesCreationCours()
     // The session access is read here: in consultation the sessions, duration, place, mobility
     // and copies columns lose their edit.
     const bool consultation = FMonde.Consultation();
+    FColonnesSansEdition.clear();
     for (const TypeColonneCreation& c : KColonnes) {
         const QString nom = QString::fromLatin1(c.Nom);
         auto colonne = std::make_unique<TInfoColonneCallbacks>(nom, c.Largeur, HintColonne(nom));
         colonne->Editable = !(consultation && ColonneModifiable(nom));
+        if (!colonne->Editable)
+            FColonnesSansEdition.insert(nom);
         colonne->ProcedureDrawCell = [this, nom](TOzMStringList*, int32_t, int32_t ARow, QRect& ARect,
                                                  TListOzMDrawState AEtat) {
             DessinerCellule(nom, ARow, ARect, AEtat & EtatCelluleSelectionnee);
@@ -584,7 +587,8 @@ bool TFicheListeCreationCoursDuCursus::CliquerCellule(const QString& AColonne)
     }
     if (!l.EstLigneDeCours())
         return false;
-    if (FMonde.Consultation() && ColonneModifiable(AColonne))
+    // The columns defined without their edit (consultation when the list was set up).
+    if (FColonnesSansEdition.count(AColonne) != 0)
         return false;
     const int n = AColonne.toInt();
     switch (n) {

@@ -12,9 +12,11 @@
 #include "controls/formes/SXSkinFormArrondie.h"
 
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace orv {
@@ -117,6 +119,7 @@ private:
     TSXbsSkinButton* FBtnValider = nullptr;
     TSXbsSkinButton* FBtnAnnuler = nullptr;
     std::vector<TSXFlatBoutonImage*> FCrayons;
+    std::set<QString> FColonnesSansEdition;
     QImage FCocheVerte, FCocheGrise;
     int32_t FValeurEnEdition = 0;
     int32_t FResultatModal = 0;
