@@ -4,6 +4,9 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "business/services/MobiliteCours.h"
 #include "controls/socle/MessageOzm.h"
+#include "data/basexi/ListeNetBases.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
@@ -17,6 +20,8 @@
 #include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
 #include "screens/cursus/creation/SupSelectionModeleCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -32,7 +37,13 @@ TMondeCreationCoursDuCursusProgramme::TMondeCreationCoursDuCursusProgramme(TBase
                                                                            TSelectionCoursCrees ASelection)
     : FBase(ABase), FCursus(ACursus), FSelection(std::move(ASelection))
 {
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    if (TParametresUtilisateur* utilisateur = DonnerParametresUtilisateur(); visibilites && utilisateur)
+        FCalendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *utilisateur);
 }
+
+TMondeCreationCoursDuCursusProgramme::~TMondeCreationCoursDuCursusProgramme() = default;
 
 uint32_t TMondeCreationCoursDuCursusProgramme::IdentModeleCoursCourant()
 {
@@ -108,6 +119,16 @@ void TMondeCreationCoursDuCursusProgramme::SelectionnerCours(const std::vector<u
 {
     if (FSelection)
         FSelection(ACours);
+}
+
+void TMondeCreationCoursDuCursusProgramme::LierCalendriers(TSXSkinObjetDomaine& AEditeur, bool ALier)
+{
+    if (!FCalendriers)
+        return;
+    if (ALier)
+        LierCalendriersObjetDomaine(AEditeur, FBase, *FCalendriers);
+    else
+        DelierCalendriersObjetDomaine(AEditeur);
 }
 
 int32_t OuvrirCreationCoursDuCursus(uint32_t ARessource, const TSelectionCoursCrees& ASelection)

@@ -10,9 +10,12 @@
 #include "screens/cursus/creation/MondeCreationCoursDuCursus.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace orv {
+
+struct ICalendriersUtilisateur;
 
 // Loads the created courses into the course sheet and selects them; empty: nothing.
 using TSelectionCoursCrees = std::function<void(const std::vector<uint32_t>& ACours)>;
@@ -23,6 +26,7 @@ public:
     // ABase and ACursus outlive the world.
     TMondeCreationCoursDuCursusProgramme(TBaseXiOV& ABase, const TContexteCursus& ACursus,
                                          TSelectionCoursCrees ASelection);
+    ~TMondeCreationCoursDuCursusProgramme() override;
 
     TBaseXiOV& Base() override { return FBase; }
     const TContexteCursus& Cursus() override { return FCursus; }
@@ -38,11 +42,14 @@ public:
     bool ChoisirModeleCours(uint32_t& ANumeroModele) override;
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override;
     void SelectionnerCours(const std::vector<uint32_t>& ACours) override;
+    void LierCalendriers(TSXSkinObjetDomaine& AEditeur, bool ALier) override;
 
 private:
     TBaseXiOV& FBase;
     const TContexteCursus& FCursus;
     TSelectionCoursCrees FSelection;
+    // The connected user's calendars, when his visibilities and settings are loaded.
+    std::unique_ptr<ICalendriersUtilisateur> FCalendriers;
 };
 
 // Opens the course creation dialog for the promotion, TD or option over the open base, with the

@@ -235,6 +235,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     EditeurSemaines().SetLibelle(Txt_(u"SupConstPotentiel1"));
     EditeurSemaines().SetDomaine(DomaineVide);
     EditeurSemaines().SetMaskDomaine(DomaineVide);
+    FMonde.LierCalendriers(*FDomainePotentiel, true);
     FDomainePotentiel->SurPreModificationDomaine = [this](TSXSkinObjetDomaine&, int32_t) {
         DomainePotentielSurPreModificationDomaine();
     };
@@ -264,7 +265,10 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(QWidget* APar
     MettreAJourEditionValeur(false, 0);
 }
 
-TFicheListeCreationCoursDuCursus::~TFicheListeCreationCoursDuCursus() = default;
+TFicheListeCreationCoursDuCursus::~TFicheListeCreationCoursDuCursus()
+{
+    FMonde.LierCalendriers(*FDomainePotentiel, false);
+}
 
 TSXSkinCustomDomaine& TFicheListeCreationCoursDuCursus::EditeurSemaines() const
 {

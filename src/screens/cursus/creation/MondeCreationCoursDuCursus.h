@@ -18,6 +18,7 @@ class QWidget;
 namespace orv {
 
 class TBaseXiOV;
+class TSXSkinObjetDomaine;
 struct TContexteCursus;
 
 struct IMondeCreationCoursDuCursus
@@ -52,6 +53,9 @@ struct IMondeCreationCoursDuCursus
     virtual void ExecuterAvecAttente(const std::function<void()>& ATravail) = 0;
     // The created courses loaded into the course sheet and selected.
     virtual void SelectionnerCours(const std::vector<uint32_t>& ACours) = 0;
+    // Binds the week editor to the user's calendars (its list, the periods of the current one,
+    // the dates of a hovered week), or unbinds it; nothing by default.
+    virtual void LierCalendriers(TSXSkinObjetDomaine& /*AEditeur*/, bool /*ALier*/) {}
 };
 
 } // namespace orv
