@@ -459,12 +459,8 @@ QString TFicheListeCreationCoursDuCursus::TexteCellule(int32_t AIndice, const QS
     TBaseXiOV& base = FMonde.Base();
     const int n = AColonne.toInt();
     switch (n) {
-    case 2:
-    case 3: {
-        // Tri1 holds the subject's display name, a blank and the type's text.
-        const QString type = l->Tri1.section(QLatin1Char(' '), -1);
-        return n == 2 ? l->Tri1.left(std::max<qsizetype>(0, l->Tri1.size() - type.size() - 1)) : type;
-    }
+    case 2: return l->Niveau == NiveauCursus ? QString() : FLignes->NomMatiere(l->NumeroMatiere);
+    case 3: return l->Niveau == NiveauCursus ? QString() : FLignes->TexteType(l->NumeroType);
     case 4: return FLignes->StrPeriodeIemeElement(AIndice);
     case 5: return QString::number(l->NbSeance);
     case 6: return HeuresMinutes(l->DureeSeance);

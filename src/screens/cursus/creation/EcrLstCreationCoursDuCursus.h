@@ -5,7 +5,7 @@
 // the weeks (week editor below the list), the placement properties, the copies and the course
 // template, and creates the courses on validation.
 //
-//   OuvrirCreationCoursDuCursus(monde, promotion, caption);   // true when courses were created
+//   AfficherCreationCoursDuCursus(monde, promotion, caption);   // ResultatCreationCoursOk when created
 //
 // Threads: the user-interface thread only.
 

@@ -204,20 +204,28 @@ uint32_t TLignesCreationCoursDuCursus::NumeroModeleCoursCourant() const
     return FContexte.Cursus.Base.XiModeleCours()->IdentEnNumero(FContexte.IdentModeleCoursCourant);
 }
 
-QString TLignesCreationCoursDuCursus::Tri1De(uint32_t ANumeroMatiere, uint32_t ANumeroType) const
+QString TLignesCreationCoursDuCursus::NomMatiere(uint32_t ANumeroMatiere) const
 {
     TBaseXiOV& base = FContexte.Cursus.Base;
-    QString matiere;
-    if (base.RequetesVisuMatiere())
-        matiere = base.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
-            ANumeroMatiere,
-            LireChampsLibelleAffichage(FContexte.Cursus.Parametres.LibellesAffichage(),
-                                       TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste),
-            QStringLiteral(" - "));
-    QString type;
-    if (base.RequetesVisuTypologieCours())
-        type = base.RequetesVisuTypologieCours()->StrTypologieNumero(ANumeroType, false);
-    return CleTri(matiere + QLatin1Char(' ') + type);
+    if (!base.RequetesVisuMatiere())
+        return {};
+    return base.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
+        ANumeroMatiere,
+        LireChampsLibelleAffichage(FContexte.Cursus.Parametres.LibellesAffichage(), TypeCategorieRessource::CR_Matieres,
+                                   TypeGenreAffichage::GA_Liste),
+        QStringLiteral(" - "));
+}
+
+QString TLignesCreationCoursDuCursus::TexteType(uint32_t ANumeroType) const
+{
+    TBaseXiOV& base = FContexte.Cursus.Base;
+    return base.RequetesVisuTypologieCours() ? base.RequetesVisuTypologieCours()->StrTypologieNumero(ANumeroType, false)
+                                             : QString();
+}
+
+QString TLignesCreationCoursDuCursus::Tri1De(uint32_t ANumeroMatiere, uint32_t ANumeroType) const
+{
+    return CleTri(NomMatiere(ANumeroMatiere) + QLatin1Char(' ') + TexteType(ANumeroType));
 }
 
 TypeDomaine TLignesCreationCoursDuCursus::DomaineDePeriode(uint32_t APeriode) const

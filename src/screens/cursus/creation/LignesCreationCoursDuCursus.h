@@ -192,6 +192,10 @@ public:
     TypeBilanSemaines ModifierSemaines(const std::vector<TAffichageCreationCoursDuCursus*>& ALignes,
                                        const TypeDomaine& ASaisies, const TypeDomaine& AGrisees);
 
+    // The subject's name under the user's labels; the course type's text.
+    QString NomMatiere(uint32_t ANumeroMatiere) const;
+    QString TexteType(uint32_t ANumeroType) const;
+
     // Conversions with the grid's places per hour (0 when the grid has no valid one).
     int32_t PlacesEnCentiemes(int32_t APlaces) const;
     int32_t CentiemesEnPlaces(int32_t ACentiemes) const;
