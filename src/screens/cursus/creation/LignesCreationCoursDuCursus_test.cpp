@@ -32,7 +32,8 @@ protected:
     {
         ASSERT_TRUE(Traductions.Charger({{"SupConstTouteLAnnee", "Toute l'année"},
                                          {"EcrLstCreationCoursDuCursusPerso", "Perso"},
-                                         {"SupConstSemaine(s)", "semaine(s)"}}));
+                                         {"SupConstSemaine(s)", "semaine(s)"},
+                                         {"SupConstPériode_14", "Période 1"}}));
         CM = F.Type(QStringLiteral("CM"), 3); // 1 h 30 at 2 places an hour
     }
     std::vector<const TAffichageCreationCoursDuCursus*> DuNiveau(const TLignesCreationCoursDuCursus& ALignes,
@@ -175,6 +176,13 @@ TEST_F(LignesCreationCours, DeuxPeriodesPartagentExistantDureeEtEcart)
     EXPECT_EQ(cours[0]->NumeroPeriode, 1u);
     EXPECT_EQ(cours[0]->NbSemaine, 26);
     EXPECT_EQ(cours[0]->NbSeance, 10);
+    // A period without label of its own takes the default one; changed weeks give the personal form.
+    EXPECT_EQ(l.StrPeriodeIemeElement(Indice(l, cours[0])), QStringLiteral("Période 1 (26 semaine(s))"));
+    auto* p1 = const_cast<TAffichageCreationCoursDuCursus*>(cours[0]);
+    (void)l.ModifierSemaines({p1}, TBaseEssaiVide::Semaines(1, 20), DomaineVide);
+    EXPECT_EQ(l.StrPeriodeIemeElement(Indice(l, cours[0])), QStringLiteral("Perso (20 semaine(s))"));
+    p1->DomainePot = TBaseEssaiVide::Semaines(1, 26);
+    p1->NbSemaine = 26;
 
     // Unchecking the first period's course changes the gap of both subject lines.
     l.BasculerCoche(Indice(l, cours[0]));
