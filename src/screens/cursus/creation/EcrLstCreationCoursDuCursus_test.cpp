@@ -1,0 +1,344 @@
+// The course creation dialog offscreen over a fake world: the week editor's value box over
+// several lines, the week edits, the validation's refusals and question, consultation mode and
+// the refusal of a resource without subject lines.
+
+#include "screens/cursus/creation/EcrLstCreationCoursDuCursus.h"
+#include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
+#include "screens/cursus/creation/MondeCreationCoursDuCursus.h"
+
+#include "business/testing/BaseEssaiCursus.h"
+#include "business/testing/ServicesEssai.h"
+#include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/SupAffCursus.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class TMondeCreationEssai : public IMondeCreationCoursDuCursus
+{
+public:
+    explicit TMondeCreationEssai(test::TBaseEssaiCursus& ABase) : F(ABase) {}
+
+    TBaseXiOV& Base() override { return *F.Base; }
+    const TContexteCursus& Cursus() override { return C; }
+    uint32_t IdentModeleCoursCourant() override { return 0; }
+    bool Consultation() override { return EnConsultation; }
+    bool ConfirmerMessages() override { return true; }
+    void Information(const QString& AMessage, const QString&) override { Messages << AMessage; }
+    bool QuestionOuiNonAnnuler(const QString& AMessage) override
+    {
+        Questions << AMessage;
+        return Oui;
+    }
+    std::optional<int32_t> SaisirNombre(const QString&, const QString&, int32_t, int32_t) override { return Nombre; }
+    std::optional<int32_t> ChoisirDuree(QWidget*) override { return Duree; }
+    bool ChoisirProprietesPlacement(bool&, int32_t&) override { return false; }
+    bool ChoisirModeleCours(uint32_t& ANumero) override
+    {
+        if (!Modele)
+            return false;
+        ANumero = *Modele;
+        return true;
+    }
+    void ExecuterAvecAttente(const std::function<void()>& ATravail) override
+    {
+        ++Attentes;
+        ATravail();
+    }
+    void SelectionnerCours(const std::vector<uint32_t>& ACours) override { Selectionnes = ACours; }
+
+    test::TBaseEssaiCursus& F;
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*F.Base, P, {}};
+    bool EnConsultation = false;
+    bool Oui = true;
+    std::optional<int32_t> Nombre, Duree;
+    std::optional<uint32_t> Modele;
+    QStringList Messages, Questions;
+    int Attentes = 0;
+    std::vector<uint32_t> Selectionnes;
+};
+
+class FicheCreationCoursDuCursus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({
+            {"EcrLstCreationCoursDuCursusDomaineEgalNbSeance", "Determine"},
+            {"EcrLibreDomaineDoitPasEtreVide", "EcrLibreDomaineDoitPasEtreVide"},
+            {"EcrLstCreationCoursDuCursusAlerte1", "Alerte1"},
+            {"EcrLstCreationCoursDuCursusAucuneLigneCochee", "EcrLstCreationCoursDuCursusAucuneLigneCochee"},
+            {"EcrLstCreationCoursDuCursusLigneSansDomaine", "LigneSansDomaine"},
+            {"EcrLstCreationCoursDuCursusAucuneMatiereAffectee", "Aucune matière"},
+            {"EcrLstCreationCoursDuCursusAuDiplomeSelectionne", "au diplôme"},
+        }));
+        CM = F.Type(QStringLiteral("CM"), 3);
+    }
+    // Maths 30 h (20 sessions) and Physique 18 h (12 sessions), both whole-year Mobile lines.
+    void DeuxMatieres()
+    {
+        F.Suivre(F.Promo, F.Cursus(QStringLiteral("L1")), 0, {{F.Maths, CM, 3000}, {F.Physique, CM, 1800}});
+        ASSERT_TRUE(Fiche.Preparer());
+        for (int32_t i = 0; i < Fiche.Lignes().Liste().NbElement(); ++i)
+            if (Fiche.Lignes().Liste().AccederAuIemeElement(i)->EstLigneDeCours())
+                Cours.push_back(i);
+        ASSERT_EQ(Cours.size(), 2u);
+    }
+    TAffichageCreationCoursDuCursus& Ligne(size_t ACours)
+    {
+        return *Fiche.Lignes().Liste().AccederAuIemeElement(Cours[ACours]);
+    }
+    // A number typed in the week editor's value box.
+    void TaperNombre(int32_t AValeur)
+    {
+        Fiche.DomainePotentielSurPreModificationDomaine();
+        Fiche.EditeurSemaines().SetValeur(AValeur);
+        Fiche.DomainePotentielSurPostModificationDomaine();
+    }
+    // Weeks entered in the week editor.
+    void SaisirSemaines(const TypeDomaine& ASemaines)
+    {
+        Fiche.DomainePotentielSurPreModificationDomaine();
+        Fiche.EditeurSemaines().SetDomaine(ASemaines);
+        Fiche.DomainePotentielSurPostModificationDomaine();
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBaseEssaiCursus F;
+    TMondeCreationEssai Monde{F};
+    TFicheListeCreationCoursDuCursus Fiche{nullptr, Monde, F.Promo};
+    uint32_t CM = 0;
+    std::vector<int32_t> Cours;
+};
+
+TEST_F(FicheCreationCoursDuCursus, ValeurMultipleEtNombreTapeSelonLaMobilite)
+{
+    DeuxMatieres();
+    Ligne(0).MB = MobiliteCumulable;
+    ASSERT_EQ(Ligne(0).NbSeance, 20);
+    ASSERT_EQ(Ligne(1).NbSeance, 12);
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    EXPECT_EQ(Fiche.EditeurSemaines().Valeur(), -1);
+    EXPECT_TRUE(Fiche.EditeurSemaines().ValeurEditable());
+
+    TaperNombre(15);
+    EXPECT_EQ(Ligne(0).NbSeance, 15);
+    EXPECT_EQ(Ligne(1).NbSeance, 15) << "Mobile on 52 weeks";
+    EXPECT_EQ(Ligne(0).Total, 15 * 150);
+    EXPECT_TRUE(Monde.Messages.isEmpty());
+
+    // A Determine line keeps its sessions and the planner is told.
+    Ligne(1).MB = MobiliteDetermine;
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    EXPECT_EQ(Fiche.EditeurSemaines().Valeur(), 15);
+    TaperNombre(18);
+    EXPECT_EQ(Ligne(0).NbSeance, 18);
+    EXPECT_EQ(Ligne(1).NbSeance, 15);
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Determine")});
+}
+
+TEST_F(FicheCreationCoursDuCursus, SemainesDeDeuxLignes)
+{
+    DeuxMatieres();
+    Ligne(0).DomainePot = test::TBaseEssaiVide::Semaines(1, 30);
+    Ligne(0).NbSemaine = 30;
+    Ligne(1).DomainePot = test::TBaseEssaiVide::Semaines(1, 31);
+    Ligne(1).NbSemaine = 31;
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    EXPECT_EQ(Fiche.EditeurSemaines().Domaine(), test::TBaseEssaiVide::Semaines(1, 31));
+    EXPECT_EQ(Fiche.EditeurSemaines().DomaineGrise(), test::TBaseEssaiVide::SemainesDe({31}));
+
+    // Week 31, only on the second line, is cleared: it goes from that line; the others stay.
+    SaisirSemaines(test::TBaseEssaiVide::Semaines(1, 30));
+    EXPECT_EQ(Ligne(0).DomainePot, test::TBaseEssaiVide::Semaines(1, 30));
+    EXPECT_EQ(Ligne(1).DomainePot, test::TBaseEssaiVide::Semaines(1, 30));
+    EXPECT_EQ(Ligne(1).NbSemaine, 30);
+
+    // Emptying the weeks is refused and the lines keep theirs.
+    Ligne(0).MB = Ligne(1).MB = MobiliteCumulable;
+    SaisirSemaines(DomaineVide);
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("EcrLibreDomaineDoitPasEtreVide")});
+    EXPECT_EQ(Ligne(0).DomainePot, test::TBaseEssaiVide::Semaines(1, 30));
+}
+
+TEST_F(FicheCreationCoursDuCursus, LigneDetermineSuitSesSemaines)
+{
+    DeuxMatieres();
+    TAffichageCreationCoursDuCursus& l = Ligne(0);
+    l.MB = MobiliteDetermine;
+    l.DomainePot = test::TBaseEssaiVide::Semaines(1, 30);
+    l.NbSemaine = l.NbSeance = 30;
+    Fiche.SelectionnerLignes({Cours[0]});
+    EXPECT_FALSE(Fiche.EditeurSemaines().ValeurEditable()) << "a Determine line takes its sessions from its weeks";
+    SaisirSemaines(test::TBaseEssaiVide::Semaines(1, 25));
+    EXPECT_EQ(l.NbSeance, 25);
+    EXPECT_EQ(l.Total, 25 * 150);
+}
+
+TEST_F(FicheCreationCoursDuCursus, ValidationSansLigneCochee)
+{
+    DeuxMatieres();
+    for (const int32_t i : Cours)
+        Fiche.Lignes().BasculerCoche(i);
+    Fiche.BtnValiderClick();
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("EcrLstCreationCoursDuCursusAucuneLigneCochee")});
+    EXPECT_EQ(Monde.Attentes, 0);
+    EXPECT_EQ(Fiche.ResultatModal(), 0) << "the dialog stays open";
+}
+
+TEST_F(FicheCreationCoursDuCursus, LigneSansSemaineDemandeEtCreeLesAutres)
+{
+    DeuxMatieres();
+    test::TServicesEssai services;
+    services.EnregistrerTout();
+    services.Attacher(F.Base);
+    services.Cours->Creation = [this] {
+        return F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 3, DomainePlein);
+    };
+    Ligne(1).NbSemaine = 0;
+
+    // No: nothing is created.
+    Monde.Oui = false;
+    Fiche.BtnValiderClick();
+    EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("LigneSansDomaine")});
+    EXPECT_TRUE(services.Cours->Journal.isEmpty());
+
+    Monde.Oui = true;
+    Fiche.BtnValiderClick();
+    EXPECT_EQ(Monde.Attentes, 1);
+    EXPECT_EQ(services.Cours->Operations().count(QStringLiteral("Creer")), 1);
+    EXPECT_EQ(Monde.Selectionnes.size(), 1u) << "the created course is selected";
+    EXPECT_EQ(Fiche.ResultatModal(), ResultatCreationCoursOk);
+}
+
+TEST_F(FicheCreationCoursDuCursus, ConsultationNOuvreAucunEditeur)
+{
+    Monde.EnConsultation = true;
+    DeuxMatieres();
+    Monde.Nombre = 5;
+    Fiche.SelectionnerLignes({Cours[0]});
+    for (const char* colonne : {"5", "6", "7", "8", "9"}) {
+        SCOPED_TRACE(colonne);
+        EXPECT_FALSE(Fiche.CliquerCellule(QString::fromLatin1(colonne)));
+    }
+    const TFicheListeCreationCoursDuCursus::TypeEtatMenu menu = Fiche.EtatMenu();
+    EXPECT_TRUE(menu.AjouterVisible);
+    EXPECT_TRUE(menu.SupprimerVisible);
+    EXPECT_FALSE(menu.Actifs);
+    const int32_t avant = Fiche.Lignes().Liste().NbElement();
+    Fiche.AjouterCours();
+    EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant);
+    // The check column still toggles.
+    EXPECT_TRUE(Fiche.CliquerCellule(QStringLiteral("1")));
+    EXPECT_FALSE(Ligne(0).EstCoche);
+}
+
+TEST_F(FicheCreationCoursDuCursus, MenuAjouteEtSupprimeUneLigne)
+{
+    DeuxMatieres();
+    Fiche.SelectionnerLignes({Cours[0]});
+    const int32_t avant = Fiche.Lignes().Liste().NbElement();
+    Fiche.AjouterCours();
+    EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant + 1);
+    ASSERT_EQ(Fiche.LignesSelectionnees().size(), 1u);
+    EXPECT_EQ(Fiche.LignesSelectionnees().front()->Tri2, QStringLiteral("2"));
+    Fiche.SupprimerLigneDeCours();
+    EXPECT_EQ(Fiche.Lignes().Liste().NbElement(), avant);
+    EXPECT_TRUE(Fiche.LignesSelectionnees().empty());
+}
+
+TEST_F(FicheCreationCoursDuCursus, PinceauDesExemplairesSurLesLignesCochees)
+{
+    DeuxMatieres();
+    Fiche.Lignes().BasculerCoche(Cours[1]);
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    Monde.Nombre = 3;
+    Fiche.BtnCrayonExemplaireClick();
+    EXPECT_EQ(Ligne(0).ExCours, 3);
+    EXPECT_EQ(Ligne(1).ExCours, 1) << "an unchecked line keeps its copies";
+    EXPECT_EQ(Ligne(0).Total, 3 * 20 * 150);
+}
+
+TEST_F(FicheCreationCoursDuCursus, PinceauxDeDureeEtDeModeleAussiSurLesLignesNonCochees)
+{
+    DeuxMatieres();
+    Fiche.Lignes().BasculerCoche(Cours[1]);
+    Fiche.SelectionnerLignes({Cours[0], Cours[1]});
+    Monde.Duree = 4; // two hours at 2 places an hour
+    Fiche.BtnCrayonDureeClick();
+    EXPECT_EQ(Ligne(0).DureeSeance, 200);
+    EXPECT_EQ(Ligne(1).DureeSeance, 200);
+    EXPECT_EQ(Ligne(0).Total, 20 * 200);
+    Monde.Modele = 7;
+    Fiche.BtnCrayonModeleCoursClick();
+    EXPECT_EQ(Ligne(0).NumeroModeleCours, 7u);
+    EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
+    // Cancelled: the lines keep their template.
+    Monde.Modele.reset();
+    Fiche.BtnCrayonModeleCoursClick();
+    EXPECT_EQ(Ligne(1).NumeroModeleCours, 7u);
+}
+
+// How the lines look: the heading across the row, the subject lines in bold with their total,
+// existing hours, cursus hours and gap (red total when the gap is not 0), a grey subject line
+// over a checked and an unchecked course line, a course line without weeks (red period) and
+// the selected line.
+TEST_F(FicheCreationCoursDuCursus, ImageDesLignes)
+{
+    ASSERT_TRUE(Traductions.Charger({{"SupConstTouteLAnnee", "Toute l'année"},
+                                     {"EcrLstCreationCoursDuCursusPerso", "Perso"},
+                                     {"SupConstSemaine(s)", "semaine(s)"},
+                                     {"SupConstAucun1", "Aucun"},
+                                     {"SupConstMatière2", "Matière"},
+                                     {"SupConstType1", "Type"},
+                                     {"EcrLstCreationCoursDuCursusPeriodeDuCours", "Période"},
+                                     {"SupConstDetailSeances", "Séances"},
+                                     {"SupConstNb1", "Nb"},
+                                     {"SupConstDurée", "Durée"},
+                                     {"SupConstSp.3", "Sp."},
+                                     {"SupConstMb.2", "Mb."},
+                                     {"EcrLstCreationCoursDuCursusExCours", "Ex."},
+                                     {"SupConstModeleCours", "Modèle"},
+                                     {"SupConstTotal1", "Total"},
+                                     {"EcrLstCreationCoursDuCursusCoursExistants", "Existants"},
+                                     {"EcrLstCreationCoursDuCursusDureeCursus", "Cursus"},
+                                     {"SupConstEcart1", "Ecart"}}));
+    F.CoursExistant(F.Physique, CM, 3, test::TBaseEssaiVide::Semaines(1, 4));
+    DeuxMatieres();
+    ASSERT_GE(Fiche.Lignes().AjouterCours(Cours[0]), 0);
+    Cours.clear();
+    for (int32_t i = 0; i < Fiche.Lignes().Liste().NbElement(); ++i)
+        if (Fiche.Lignes().Liste().AccederAuIemeElement(i)->EstLigneDeCours())
+            Cours.push_back(i);
+    ASSERT_EQ(Cours.size(), 3u);
+    Fiche.Lignes().BasculerCoche(Cours[1]);
+    Ligne(2).NbSemaine = 0;
+    Ligne(2).ExCours = 0;
+    Fiche.ActualiserFicheSelection();
+    Fiche.SelectionnerLignes({Cours[0]});
+    Fiche.show();
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche.ListeCreationCoursDuCursus()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("lignes_creation_cours")));
+}
+
+TEST(OuvertureCreationCoursDuCursus, RefusSansLigneDeMatiere)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{"EcrLstCreationCoursDuCursusAucuneMatiereAffectee", "Aucune matière"},
+                                     {"EcrLstCreationCoursDuCursusAuDiplomeSelectionne", "au diplôme"}}));
+    test::TBaseEssaiCursus f;
+    TMondeCreationEssai monde(f);
+    EXPECT_EQ(AfficherCreationCoursDuCursus(monde, f.Promo, QStringLiteral("Créer")), ResultatCreationCoursAnnule);
+    EXPECT_EQ(monde.Messages, QStringList{QStringLiteral("Aucune matière au diplôme")});
+}
+
+} // namespace
+} // namespace orv
