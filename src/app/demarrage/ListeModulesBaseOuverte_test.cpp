@@ -66,8 +66,12 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
         ABase.ParametresConfiguration()->FModulesEtCursusActives = true;
         IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         ASSERT_TRUE(moteur);
-        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.MODULESCURSUS.MODULES"), false);
-        QCoreApplication::processEvents();
+        // The tabs again, now that the modules and cursus are on.
+        (void)moteur->MettreAJour(true, true);
+        const bool permute = moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("MODULESCURSUS"),
+                                                 QStringLiteral("MODULES"), true);
+        (void)QTest::qWaitFor([] { return GenreListeCourante() == TypeGenreListe::GL_Module; }, 5000);
+        EXPECT_TRUE(permute);
         auto* liste =
             dynamic_cast<TFicheListeModules*>(InfosListes()[size_t(TypeGenreListe::GL_Module)].FInfosListe.get());
         affiche = liste != nullptr;

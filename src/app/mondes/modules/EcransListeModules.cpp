@@ -1,6 +1,8 @@
 #include "app/mondes/modules/EcransListeModules.h"
 
 #include "app/mondes/modules/MondeListeModulesProgramme.h"
+#include "app/mondes/modules/RequetesModulesClientProgramme.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/cursus/modules/EcrListeModule.h"
 #include "timetable/base/BaseXiOV.h"
@@ -16,6 +18,7 @@ TEcransListeModules::TEcransListeModules(TRegistreClassesCadres& ARegistre) : FR
 
 TEcransListeModules::~TEcransListeModules()
 {
+    Fermer();
     FRegistre.Retirer(QString::fromLatin1(TFicheListeModules::NomClasse));
 }
 
@@ -32,12 +35,25 @@ void TEcransListeModules::Ouvrir()
         return;
     FBaseOuverte = true;
     Creer();
+    // The client-side functions of the modules ask the open base through it (unless something
+    // else answers them already).
+    if (!DonnerRequetesModulesClient() && !DonnerVisibiliteUtilisateurClient()) {
+        const IPtr<TRequetesModulesClientProgramme> requetes = CreerPartage<TRequetesModulesClientProgramme>();
+        TSingletonDictionnaireExtensions::AjouterExtension({IRequetesModulesClient::IID, IVisibiliteUtilisateurClient::IID},
+                                                           IPtr<IInterface>(static_cast<IRequetesModulesClient*>(requetes.get())));
+        FRequetesEnregistrees = true;
+    }
 }
 
 void TEcransListeModules::Fermer()
 {
     FMonde.reset();
     FBaseOuverte = false;
+    if (FRequetesEnregistrees) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IRequetesModulesClient::IID);
+        TSingletonDictionnaireExtensions::SupprimerExtension(IVisibiliteUtilisateurClient::IID);
+        FRequetesEnregistrees = false;
+    }
 }
 
 void TEcransListeModules::Creer()

@@ -3,7 +3,8 @@
 // module list's frame class ("TFicheListeModules") with a factory that hands the screen the world
 // of the open base (TMondeListeModulesProgramme), makes that world when a base has opened and
 // frees it before the base closes; between bases the tab shows the registry's labelled
-// placeholder. The class is withdrawn when this object goes.
+// placeholder. While a base is open it also registers the modules' client queries
+// (TRequetesModulesClientProgramme). The class is withdrawn when this object goes.
 //
 //   FEcransListeModules = std::make_unique<TEcransListeModules>(registre);
 //   FEcransListeModules->Ouvrir();    // a base has opened
@@ -40,6 +41,8 @@ private:
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<TMondeListeModulesProgramme> FMonde;
     bool FBaseOuverte = false;
+    // The modules' client queries are registered (while a base is open).
+    bool FRequetesEnregistrees = false;
 };
 
 } // namespace orv

@@ -158,7 +158,7 @@ void TInfoColonneOVListeModule::DessinerCelluleSur(TCanevas& ACanevas, TypeInfos
                             && !base.RequetesAdministreUtilisateur()->CopieUtilisateurExisteDansTableUtilisateur(
                                 L.Module.Proprietaire);
         DessinerTexteCelluleEnCouleur(ACanevas, ACellule, false, DT_LEFT, L.NomProprietaire, absent,
-                                      CouleurProprietaireAbsent);
+                                      CouleurProprietaireModuleAbsent);
         break;
     }
     case Col::ColModuleProfil: {
@@ -169,7 +169,7 @@ void TInfoColonneOVListeModule::DessinerCelluleSur(TCanevas& ACanevas, TypeInfos
                             && !base.RequetesAdministreUtilisateur()->CopieGroupeUtilisateurExisteDansTableUtilisateur(
                                 copie.NoCopieGroupe);
         DessinerTexteCelluleEnCouleur(ACanevas, ACellule, !consultation, DT_LEFT, L.ProfilUtilisateur, absent,
-                                      CouleurProprietaireAbsent);
+                                      CouleurProprietaireModuleAbsent);
         break;
     }
     case Col::ColModuleVisible:

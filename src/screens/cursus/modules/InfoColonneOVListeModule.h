@@ -38,7 +38,7 @@ inline constexpr int32_t LongueurMaxLibelleModule = 50;
 // The red of the name of a module without subject, the grey of an owner or profile
 // that left the users base (0x00BBGGRR).
 inline constexpr int32_t CouleurModuleVide = 0x000000FF;
-inline constexpr int32_t CouleurProprietaireAbsent = 0x00808080;
+inline constexpr int32_t CouleurProprietaireModuleAbsent = 0x00808080;
 
 struct TParametresColonneListeModule
 {
