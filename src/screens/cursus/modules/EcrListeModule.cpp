@@ -145,10 +145,13 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
         }
     };
     FListeModules->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        bool toujours = false;
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), toujours)
-                               : QString();
+        FHintToujours = false;
+        return FTableAffichage
+                   ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), FHintToujours)
+                   : QString();
     };
+    // The hint of an owner who left the users base shows even when the name fits.
+    FListeModules->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
     FListeModules->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };

@@ -115,6 +115,8 @@ private:
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageCumulRubriques = false;
     bool FSurRafraichissement = false;
+    // The table asked that the last hint show even when its text fits.
+    bool FHintToujours = false;
     std::unique_ptr<TContexteAffichageListeModule> FContexteTable;
     std::unique_ptr<TAffichageListeModule> FTableAffichage;
 };
