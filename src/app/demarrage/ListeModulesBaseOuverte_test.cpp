@@ -1,7 +1,7 @@
 // The module list on a base the program opened: the program started on a copy of the reference
 // base with a guest connected and the modules and cursus turned on. The display "MODULES" of the
 // modules and cursus tab shows the module list; a name typed in its creation row makes a module
-// in the base, shown and selected; its eye switched and the base saved, the flag is read back
+// in the base, shown and selected, and the same name again is refused; its eye switched and the base saved, the flag is read back
 // from the user's settings file at the next opening.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -59,7 +59,8 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     const QString nom = QStringLiteral("Module d'essai");
-    bool affiche = false, listeCourante = false, cree = false, montre = false, enregistree = false;
+    bool affiche = false, listeCourante = false, cree = false, doublonRefuse = false, montre = false,
+         enregistree = false;
     std::optional<bool> visibleApres;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         ASSERT_NE(ABase.ParametresConfiguration(), nullptr);
@@ -97,6 +98,23 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
         cree = module != 0;
         if (!cree)
             return;
+        // The same name again: the base holds one module of a name and a code, the second is
+        // refused with a message and nothing is made.
+        const size_t avantDoublon = ABase.XiModule()->NumerosArticles().size();
+        const qsizetype messagesAvant = programme.Messages.size();
+        QTimer::singleShot(0, [nom] {
+            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
+                QTest::keyClicks(editeur, nom);
+                QTest::keyClick(editeur, Qt::Key_Return);
+            }
+        });
+        touche = {};
+        continuer = false;
+        libelle->AppliquerProcedureEdition(ColonneAffichee(grille, TypeColonneModule::ColModuleLibelle),
+                                           grille.FixedRows() - 1, touche, continuer);
+        doublonRefuse = ABase.XiModule()->NumerosArticles().size() == avantDoublon
+                        && programme.Messages.size() == messagesAvant + 1;
+
         const uint32_t rang = liste->TableAffichage()->RangDuNumero(module);
         montre = rang != 0
                  && InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau()
@@ -122,6 +140,7 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
     EXPECT_TRUE(affiche) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(listeCourante);
     EXPECT_TRUE(cree) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(doublonRefuse) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(montre);
     EXPECT_TRUE(enregistree);
     ASSERT_TRUE(visibleApres.has_value());
