@@ -1,8 +1,8 @@
 // The module list on a base the program opened: the program started on a copy of the reference
 // base with a guest connected and the modules and cursus turned on. The display "MODULES" of the
 // modules and cursus tab shows the module list; a name typed in its creation row makes a module
-// in the base, shown and selected, and the same name again is refused; its eye switched and the base saved, the flag is read back
-// from the user's settings file at the next opening.
+// in the base, shown and selected, and the same name again is refused; its eye switched and the
+// base saved, the flag is read back from the user's settings file at the next opening.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
