@@ -2,12 +2,14 @@
 
 #include "business/relations/RelationParenteCoursRegles.h"
 #include "domain/cours/Cours.h"
+#include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "screens/listes/visibilite/ContexteVisibilite.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/SupVisibiliteModule.h"
 #include "users/visibilite/Visibilites.h"
 
 #include <optional>
@@ -42,7 +44,7 @@ std::optional<TypeElementVisible> ElementVisible(TypeElementVisibilite AGenre)
     case TypeElementVisibilite::Cursus:
         return TypeElementVisible::Cursus;
     default:
-        // The modules keep no visibility table yet.
+        // The modules keep their own table (TVisibiliteModules).
         return std::nullopt;
     }
 }
@@ -60,6 +62,9 @@ void TActionsClientsVisibilite::AjouterVisibilite(TypeElementVisibilite AGenre, 
     } else if (const auto element = ElementVisible(AGenre)) {
         if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element))
             (void)t->InitialiserVisibilite(ANumero);
+    } else if (AGenre == TypeElementVisibilite::Module) {
+        if (TVisibiliteModules* t = TableVisibiliteModules(*net))
+            (void)t->CalculerVisibiliteModule(ANumero);
     }
 }
 
@@ -74,6 +79,9 @@ void TActionsClientsVisibilite::SupprimerVisibilite(TypeElementVisibilite AGenre
     } else if (const auto element = ElementVisible(AGenre)) {
         if (TVisibiliteElements* t = TableVisibiliteElements(*net, *element))
             (void)t->SupprimerVisibilite(ANumero);
+    } else if (AGenre == TypeElementVisibilite::Module) {
+        if (TVisibiliteModules* t = TableVisibiliteModules(*net))
+            (void)t->SupprimerVisibiliteModule(ANumero);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/commandesmenus/VisibiliteProgramme.h"
 
 #include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -21,6 +22,7 @@ TContexteVisibilite ContexteVisibiliteProgramme(std::function<void()> ARedessine
     c.Eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
     c.Matieres = TableVisibiliteElements(*net, TypeElementVisible::Matiere);
     c.Cursus = TableVisibiliteElements(*net, TypeElementVisible::Cursus);
+    c.Modules = TableVisibiliteModules(*net);
     c.FiltrageActif = [] {
         const TParametresUtilisateur* p = DonnerParametresUtilisateur();
         return p != nullptr && p->FiltrageDonneesActif();

@@ -26,6 +26,7 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
+#include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/services/EcransServices.h"
@@ -392,6 +393,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
@@ -632,6 +634,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
+        if (FEcransListeModules)
+            FEcransListeModules->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
         if (FEcransEmploiDuTemps)
@@ -663,6 +667,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
+        if (FEcransListeModules)
+            FEcransListeModules->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
         if (FEcransEmploiDuTemps)
@@ -795,6 +801,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
+        FEcransListeModules.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();

@@ -15,6 +15,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
 #include "services/liaisons/LiaisonsServices.h"
@@ -65,8 +66,9 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     };
     net->SectionsParametres().Enregistrer(TypeSectionExterne::ColonnesListes,
                                           std::make_shared<TSectionColonnesListes>(std::move(colonnes)));
-    // The user's visibility of students, subjects and cursus lives in the same file.
+    // The user's visibility of students, subjects, modules and cursus lives in the same file.
     EnregistrerSectionsVisibiliteElements(*net);
+    EnregistrerSectionVisibiliteModules(*net);
     // The article flags of the user's settings file go on through the extraction rules.
     net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);

@@ -5,6 +5,7 @@
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
+#include "screens/cursus/modules/EcrListeModule.h"
 
 namespace orv {
 
@@ -59,7 +60,8 @@ void TEcransSuppressionSelectionProgramme::SupprimerEleves()
 
 void TEcransSuppressionSelectionProgramme::SupprimerModules()
 {
-    Indisponible(QStringLiteral("Supprimer les modules sélectionnés"));
+    // The caller refreshes the current display afterwards.
+    (void)SupprimerModulesSelectionnes({});
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerCursus()

@@ -1,7 +1,8 @@
 #pragma once
 // What the visibility routines of the lists read and write, handed in by the caller rather than
 // taken from process-wide state: the open base, the user's visibility tables (resources through
-// TVisibilites, students, subjects and cursus through TVisibiliteElements; a table left null is
+// TVisibilites, students, subjects and cursus through TVisibiliteElements, modules through
+// TVisibiliteModules; a table left null is
 // treated as "everything visible"), whether data filtering is on, the user's week set and the
 // redraw of the current display with its primary list.
 //
@@ -20,6 +21,7 @@ namespace orv {
 class TBaseXiOV;
 class TVisibilites;
 class TVisibiliteElements;
+class TVisibiliteModules;
 
 struct TContexteVisibilite
 {
@@ -28,6 +30,7 @@ struct TContexteVisibilite
     TVisibiliteElements* Eleves = nullptr;
     TVisibiliteElements* Matieres = nullptr;
     TVisibiliteElements* Cursus = nullptr;
+    TVisibiliteModules* Modules = nullptr;
     // Off when not given: every element is then visible.
     std::function<bool()> FiltrageActif;
     // The weeks the user works on; a course's resource counts only when its weeks meet them.

@@ -2,7 +2,10 @@
 
 #include "rules/ressources/VisibiliteElements.h"
 #include "screens/listes/visibilite/ContexteVisibilite.h"
+#include "users/visibilite/SupVisibiliteModule.h"
 #include "users/visibilite/Visibilites.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -49,8 +52,17 @@ std::vector<G> GenresDeLaListe(L AListe)
     }
 }
 
+// The module table when the list is the modules'.
+TVisibiliteModules* TableModules(const TContexteVisibilite& C, L AListe)
+{
+    return AListe == L::GL_Module ? C.Modules : nullptr;
+}
+
 bool SelectionContient(const TContexteVisibilite& C, L AListe, const std::vector<uint32_t>& ASelection, bool AVisible)
 {
+    if (const TVisibiliteModules* m = TableModules(C, AListe))
+        return std::any_of(ASelection.begin(), ASelection.end(),
+                           [&](uint32_t n) { return m->ModuleEstVisible(n) == AVisible; });
     if (TVisibiliteElements* t = TableElements(C, AListe))
         return t->SelectionContient(ASelection, AVisible);
     return ListeDeRessources(AListe) && C.Ressources != nullptr &&
@@ -73,6 +85,8 @@ bool SelectionContientElementNonVisible(const TContexteVisibilite& AContexte, Ty
 
 bool BaseContientElementNonVisible(const TContexteVisibilite& AContexte, TypeGenreListe AListe)
 {
+    if (const TVisibiliteModules* m = TableModules(AContexte, AListe))
+        return m->UnModuleEstCache();
     if (TVisibiliteElements* t = TableElements(AContexte, AListe))
         return t->ExisteInvisible();
     return ListeDeRessources(AListe) && AContexte.Ressources != nullptr &&
@@ -81,6 +95,10 @@ bool BaseContientElementNonVisible(const TContexteVisibilite& AContexte, TypeGen
 
 void DefinirVisibiliteListeCourante(const TContexteVisibilite& AContexte, TypeGenreListe AListe, bool AVisible)
 {
+    if (TVisibiliteModules* m = TableModules(AContexte, AListe)) {
+        m->RendreTousModulesVisibles(AVisible);
+        return;
+    }
     if (TVisibiliteElements* t = TableElements(AContexte, AListe)) {
         t->ModifierVisibiliteTous(AVisible);
         return;
@@ -94,7 +112,9 @@ void DefinirVisibiliteListeCourante(const TContexteVisibilite& AContexte, TypeGe
 void DefinirVisibiliteSelection(const TContexteVisibilite& AContexte, TypeGenreListe AListe,
                                 const std::vector<uint32_t>& ASelection, bool AVisible)
 {
-    if (TVisibiliteElements* t = TableElements(AContexte, AListe))
+    if (TVisibiliteModules* m = TableModules(AContexte, AListe))
+        m->RendreModulesVisibles(ASelection, AVisible);
+    else if (TVisibiliteElements* t = TableElements(AContexte, AListe))
         t->ModifierVisibiliteSelection(ASelection, AVisible);
     else if (ListeDeRessources(AListe) && AContexte.Ressources != nullptr)
         AContexte.Ressources->ModifierVisibiliteSelectionRessources(ASelection, AVisible);

@@ -1,10 +1,10 @@
 #pragma once
 // The main menu's data-filtering commands on the current list: the three tests that enable
 // them and the changes they make. Each list kind asks the visibility table of its elements:
-// subjects, students and cursus their own table (items by number), the lists of teachers,
-// promotions, groups and rooms the resources' (the selection holds relation numbers). Modules
-// keep no visibility yet: their tests answer false and their changes do nothing; other kinds
-// (courses, parents, absences…) likewise.
+// subjects, students, modules and cursus their own table (items by number), the lists of
+// teachers, promotions, groups and rooms the resources' (the selection holds relation numbers).
+// Other kinds (courses, parents, absences…) keep no visibility: their tests answer false and
+// their changes do nothing.
 //
 //   if (SelectionContientElementNonVisible(contexte, GL_Professeur, selection)) ...
 //   DefinirVisibiliteSelection(contexte, GL_Professeur, selection, false);

@@ -6,12 +6,15 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Administre.h"
 #include "domain/cours/Cours.h"
+#include "domain/cursus/Cursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
 #include "users/testing/UtilisateursEssai.h"
+#include "users/visibilite/SupVisibiliteModule.h"
 #include "users/visibilite/Visibilites.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +161,38 @@ TEST_F(VisibiliteListesTest, CommandesDeLaListeCourante)
     EXPECT_TRUE(V.EstVisible(AV::Ressource, Cache));
     EXPECT_FALSE(V.EstVisible(AV::Ressource, salle));
     EXPECT_FALSE(BaseContientElementNonVisible(Contexte, L::GL_Professeur));
+}
+
+// The module list: the selection's tests, show or hide the selection, show everything, "a module
+// is hidden" only while the module list is the current list.
+TEST_F(VisibiliteListesTest, CommandesDeLaListeDesModules)
+{
+    auto module = [this](const QString& ANom) {
+        TypeModule m;
+        b().XiModule()->InitialiserArticle(m);
+        m.Libelle = ANom;
+        return b().XiModule()->CreerCS(m);
+    };
+    const uint32_t algebre = module(QStringLiteral("Algèbre"));
+    const uint32_t optique = module(QStringLiteral("Optique"));
+    TVisibiliteModules modules{b(), V.Preferences, [this] { return Filtrage; }};
+    modules.CalculerVisibilitesModules();
+    Contexte.Modules = &modules;
+    ReinitialiserInfosListes();
+    DefinirGenreListeCourant(L::GL_Module);
+
+    DefinirVisibiliteSelection(Contexte, L::GL_Module, {optique}, false);
+    EXPECT_TRUE(modules.ModuleEstVisible(algebre));
+    EXPECT_FALSE(modules.ModuleEstVisible(optique));
+    EXPECT_TRUE(SelectionContientElementNonVisible(Contexte, L::GL_Module, {algebre, optique}));
+    EXPECT_FALSE(SelectionContientElementNonVisible(Contexte, L::GL_Module, {algebre}));
+    EXPECT_TRUE(SelectionContientElementVisible(Contexte, L::GL_Module, {algebre}));
+    EXPECT_TRUE(BaseContientElementNonVisible(Contexte, L::GL_Module));
+    DefinirVisibiliteListeCourante(Contexte, L::GL_Module, true);
+    EXPECT_TRUE(modules.ModuleEstVisible(optique));
+    EXPECT_FALSE(BaseContientElementNonVisible(Contexte, L::GL_Module));
+    EXPECT_TRUE(V.EstVisible(AV::Ressource, Visible)) << "the resources are left alone";
+    ReinitialiserInfosListes();
 }
 
 // Owners: "Profs" (Dupont), whose preference is "interesting", and a subject without owner.

@@ -1,0 +1,65 @@
+#pragma once
+// TMondeListeModulesProgramme: the module list's world over the open base: the connected user's
+// settings, rights and session access, the module visibility of his settings file, the column
+// catalogue, the skinned boxes and in-place input, the family chooser, the owner dialog, the
+// family pop-up of the global data module, the confirmed deletion of modules and the display
+// engine. TEcransListeModules makes it when a base has opened and frees it before the base
+// closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/modules/MondeListeModules.h"
+
+#include <memory>
+
+namespace orv {
+
+class TParametresUtilisateur;
+class TRubriquesDeployeesParametres;
+
+class TMondeListeModulesProgramme : public IMondeListeModules
+{
+public:
+    // Both arguments outlive this object.
+    TMondeListeModulesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListeModulesProgramme() override;
+
+    const TContexteCursus& Cursus() override { return *FContexte; }
+    void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override;
+    TypeAcces Acces() override;
+    bool DroitCreationCursus() override;
+    bool DroitModificationCursus() override;
+    bool DroitSuppressionCursus() override;
+    TypeColonneModule ColonneTri() override;
+    void DefinirColonneTri(TypeColonneModule AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    std::vector<TFamilleModuleListe> FamillesModules() override;
+    TEnsembleColonnesLignes ColonnesVisibles() override;
+    void AppliquerColonnes(TSXSkinListe& AListe) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+    void Bip() override;
+    void Message(const QString& AMessage, const QString& ATitre) override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
+    bool ChoisirProprietaire(TSXSkinListe& AListe) override;
+    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
+    void BasculerVisibilite(uint32_t AModule) override;
+    bool DetailModuleExiste() override;
+    bool SupprimerModules(const std::vector<uint32_t>& AModules) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TContexteCursus> FContexte;
+    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
+};
+
+} // namespace orv

@@ -1,0 +1,438 @@
+// The module list screen and its columns, offscreen on the real list control, over a small base
+// with a recording world and a module service of the test: rights and consultation, a refused
+// creation and rename, headings folded by a click, a module under two headings published once,
+// grouping without family, deletion only beside the detail frame, the look of a grouped list.
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "platform/rtl/Exception.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/testing/ServicesReglesEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/modules/AffichageListeModule.h"
+#include "screens/cursus/modules/EcrListeModule.h"
+#include "screens/cursus/modules/InfoColonneOVListeModule.h"
+#include "screens/cursus/modules/MondeListeModules.h"
+#include "screens/cursus/textes/RecherchesCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace orv {
+namespace {
+
+using Col = TypeColonneModule;
+
+// The module service of the test: a module is one name and one code (a second one is refused, as
+// the base's unique index would); "Pris" cannot be a name.
+class TServiceModuleEcranEssai : public TObjetInterfacable, public virtual IServiceModule
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceModule)
+    explicit TServiceModuleEcranEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    void Creer(const QString& ALibelle, uint32_t& ANumero) override
+    {
+        if (TrouverModuleParLibelleEtCode(FBase, ALibelle, QString()) != 0)
+            throw Exception(QStringLiteral("Ce module existe déjà"));
+        TypeModule m;
+        FBase.XiModule()->InitialiserArticle(m);
+        m.Libelle = ALibelle;
+        ANumero = FBase.XiModule()->CreerCS(m);
+    }
+    void ModifierLibelle(uint32_t ANumero, const QString& ALibelle) override
+    {
+        if (ALibelle == QStringLiteral("Pris"))
+            throw Exception(QStringLiteral("Ce nom est déjà pris"));
+        TypeModule m = FBase.XiModule()->Get(ANumero);
+        m.Libelle = ALibelle;
+        FBase.XiModule()->ModifierCS(ANumero, m);
+    }
+    void ModifierCode(uint32_t ANumero, const QString& ACode) override
+    {
+        TypeModule m = FBase.XiModule()->Get(ANumero);
+        m.Code = ACode;
+        FBase.XiModule()->ModifierCS(ANumero, m);
+    }
+    IPtr<IResultat> DupliquerTableau(const TTableauNumeros&, TTableauNumeros&, TypeOptionOperationTableau) override
+    {
+        return {};
+    }
+    IPtr<IResultat> SupprimerTableau(const TTableauNumeros&, TypeOptionOperationTableau) override { return {}; }
+
+private:
+    TBaseXiOV& FBase;
+};
+
+class TMondeListeModulesEssai : public IMondeListeModules
+{
+public:
+    const TContexteCursus& Cursus() override { return C; }
+    void RenseignerContexteTable(TContexteAffichageListeModule& AContexte) override
+    {
+        AContexte.ModuleVisibleSelonFiltrage = [](uint32_t) { return true; };
+        AContexte.ModuleVisible = [this](uint32_t N) { return Visibles.count(N) != 0; };
+        AContexte.NumeroFamilleDIdent = [](uint32_t AIdent) { return AIdent; };
+        AContexte.SousFamillesDuModule = [this](uint32_t AFamille, uint32_t AModule) {
+            return AFamille == 0 ? std::vector<uint32_t>{} : SousFamilles[AModule];
+        };
+        AContexte.NomSousFamille = [](uint32_t S) { return QStringLiteral("Rubrique %1").arg(S); };
+        AContexte.TexteSousFamilles = [](uint32_t, uint32_t) { return QString(); };
+        AContexte.CopieUtilisateurExiste = [](uint32_t) { return true; };
+        AContexte.CopieGroupeExiste = [](uint32_t) { return true; };
+        AContexte.RubriqueDeployee = [this](uint32_t R) { return Ployees.count(R) == 0; };
+    }
+    TypeAcces Acces() override { return AccesSession; }
+    bool DroitCreationCursus() override { return Creation; }
+    bool DroitModificationCursus() override { return Modification; }
+    bool DroitSuppressionCursus() override { return Suppression; }
+    TypeColonneModule ColonneTri() override { return Tri; }
+    void DefinirColonneTri(TypeColonneModule AColonne) override { Tri = AColonne; }
+    bool AffichageParCumul() override { return Cumul; }
+    void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
+    uint32_t IdentFamillePourCumul() override { return IdentFamille; }
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override { IdentFamille = AIdent; }
+    uint32_t RangFamilleCourante() override { return 1; }
+    std::vector<TFamilleModuleListe> FamillesModules() override { return Familles; }
+    TEnsembleColonnesLignes ColonnesVisibles() override
+    {
+        return {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille, Col::ColModuleDuree,
+                Col::ColModuleVisible};
+    }
+    void AppliquerColonnes(TSXSkinListe&) override {}
+    void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void Bip() override { Journal << QStringLiteral("Bip"); }
+    void Message(const QString& AMessage, const QString& ATitre) override
+    {
+        Journal << QStringLiteral("Message:") + AMessage + QStringLiteral("|") + ATitre;
+    }
+    void RafraichirAffichageCourant(bool) override {}
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+                     QString& ATexte) override
+    {
+        Journal << QStringLiteral("Saisie");
+        ATouche = TypeToucheDeValidation::tvRetour;
+        ATexte = TexteSaisi;
+        return true;
+    }
+    bool ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t) override
+    {
+        Journal << QStringLiteral("Familles");
+        return false;
+    }
+    bool ChoisirProprietaire(TSXSkinListe&) override
+    {
+        Journal << QStringLiteral("Proprietaire");
+        return false;
+    }
+    void ChoisirFamilleDansPopUp(const QPoint&, bool AAvecNouveau) override
+    {
+        Journal << (AAvecNouveau ? QStringLiteral("PopUp:Nouveau") : QStringLiteral("PopUp"));
+    }
+    void BasculerVisibilite(uint32_t AModule) override
+    {
+        if (!Visibles.erase(AModule))
+            Visibles.insert(AModule);
+    }
+    bool DetailModuleExiste() override { return Detail; }
+    bool SupprimerModules(const std::vector<uint32_t>& AModules) override
+    {
+        Journal << QStringLiteral("Supprimer:%1").arg(AModules.size());
+        return true;
+    }
+
+    test::TBaseEssaiVide F;
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*F.Base, P, {}};
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Creation = true, Modification = true, Suppression = true, Cumul = false, Detail = true;
+    TypeColonneModule Tri = Col::ColModuleLibelle;
+    uint32_t IdentFamille = 0;
+    std::vector<TFamilleModuleListe> Familles;
+    std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
+    std::set<uint32_t> Visibles, Ployees;
+    QString TexteSaisi;
+    QStringList Journal;
+};
+
+TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> e;
+    e.AffecterValeurs(ANumeros);
+    return e;
+}
+
+void LibererEcranModules(QWidget* ACadre)
+{
+    std::unique_ptr<QWidget> fin(ACadre);
+}
+
+class ListeModulesEcran : public ::testing::Test
+{
+protected:
+    ListeModulesEcran() { ReinitialiserInfosListes(); }
+    ~ListeModulesEcran() override
+    {
+        LibererEcranModules(Ecran.data());
+        ReinitialiserInfosListes();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{"SupConstCe_nom_est_déjà_dans_la_liste.10", "Ce nom est déjà dans la liste"},
+                                         {"SupConstCreationModificationImpossible", "Modification impossible"},
+                                         {"SupConstSans_rubrique2", "Sans rubrique"}}));
+        Services.Enregistrer<IServiceModule>(Service.get());
+        Algebre = Module(QStringLiteral("Algèbre"));
+        Optique = Module(QStringLiteral("Optique"));
+    }
+    uint32_t Module(const QString& ALibelle)
+    {
+        TypeModule m;
+        M.F.Base->XiModule()->InitialiserArticle(m);
+        m.Libelle = ALibelle;
+        const uint32_t n = M.F.Base->XiModule()->CreerCS(m);
+        M.P.MarquerExtrait(TypeEnsembleExtraits::Modules, n, true);
+        return n;
+    }
+    TFicheListeModules* Creer()
+    {
+        TFicheListeModules* e = TImplFrameAffichage::Construire<TFicheListeModules>(nullptr, M);
+        Ecran = e;
+        e->resize(700, 400);
+        QRect r(0, 0, 700, 400);
+        e->RetaillerAffichage(nullptr, r);
+        e->InitialiserListe();
+        e->ActualiserListeModules(false);
+        return e;
+    }
+    TAffichageListeModule& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    int32_t Ligne(uint32_t AModule) { return int32_t(Table().RangDuNumero(AModule)) + Grille().FixedRows() - 1; }
+    int32_t Colonne(Col AGenre)
+    {
+        const QString nom = QString::fromLatin1(NomColonneModule(AGenre));
+        for (int32_t p = 1; p <= Grille().ColCount(); ++p)
+            if (Grille().NomColonneAffichee(p) == nom)
+                return p - 1;
+        return -1;
+    }
+    TInfoColonneOVListeModule* InfoColonne(Col AGenre)
+    {
+        return dynamic_cast<TInfoColonneOVListeModule*>(
+            Grille().Colonne(Grille().NumeroColonneParNom(QString::fromLatin1(NomColonneModule(AGenre)))));
+    }
+    // Whether the input goes on to the next line.
+    bool Editer(Col AGenre, int32_t ALigne)
+    {
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        InfoColonne(AGenre)->AppliquerProcedureEdition(Colonne(AGenre), ALigne, touche, continuer);
+        return continuer;
+    }
+    std::vector<uint32_t> SelectionPartagee()
+    {
+        return InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau();
+    }
+    void Grouper()
+    {
+        M.Familles = {{7, 7, QStringLiteral("Domaines")}};
+        M.IdentFamille = 7;
+        M.Cumul = true;
+    }
+
+    test::TTraductionsEssai Traductions;
+    TMondeListeModulesEssai M;
+    test::TServicesReglesEssai Services{*M.F.Base};
+    IPtr<TServiceModuleEcranEssai> Service = CreerPartage<TServiceModuleEcranEssai>(*M.F.Base);
+    QPointer<TFicheListeModules> Ecran;
+    uint32_t Algebre = 0, Optique = 0;
+};
+
+// Rights and session access as a table: the eye cells always switch, the other cells open no
+// editor in consultation, where there is no creation row either.
+TEST_F(ListeModulesEcran, DroitsEtConsultation)
+{
+    const struct
+    {
+        const char* nom;
+        TypeAcces acces;
+        bool creation, modification, suppression;
+        int32_t lignesFixes;
+        bool cree, modifieLeNom, supprime;
+    } cas[] = {
+        {"all rights", TypeAcces::Modification, true, true, true, 2, true, true, true},
+        {"no creation", TypeAcces::Modification, false, true, true, 2, false, true, true},
+        {"no modification", TypeAcces::Modification, true, false, true, 2, true, false, true},
+        {"no deletion", TypeAcces::Modification, true, true, false, 2, true, true, false},
+        {"consultation", TypeAcces::Consultation, true, true, true, 1, false, false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        M.AccesSession = c.acces;
+        M.Creation = c.creation;
+        M.Modification = c.modification;
+        M.Suppression = c.suppression;
+        M.Journal.clear();
+        M.Visibles.clear();
+        Creer();
+        EXPECT_EQ(Grille().FixedRows(), c.lignesFixes);
+        EXPECT_EQ(Ecran->ListeModulesSurRequeteCreation(), c.cree);
+        for (Col col : {Col::ColModuleCode, Col::ColModuleLibelle, Col::ColModuleFamille})
+            EXPECT_EQ(Ecran->ListeModulesSurRequeteModification(Colonne(col), Ligne(Algebre)), c.modifieLeNom)
+                << NomColonneModule(col);
+        EXPECT_TRUE(Ecran->ListeModulesSurRequeteModification(Colonne(Col::ColModuleVisible), Ligne(Algebre)));
+        Editer(Col::ColModuleVisible, Ligne(Algebre));
+        EXPECT_EQ(M.Visibles, std::set<uint32_t>{Algebre});
+        TypeAffichageListeModule ligne;
+        ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(Algebre), true, ligne));
+        EXPECT_TRUE(ligne.Visible);
+        // In consultation the code, name and family cells open nothing.
+        M.Journal.clear();
+        M.TexteSaisi = QStringLiteral("Autre");
+        Editer(Col::ColModuleCode, Ligne(Algebre));
+        Editer(Col::ColModuleLibelle, Ligne(Algebre));
+        Editer(Col::ColModuleFamille, Ligne(Algebre));
+        if (c.acces == TypeAcces::Consultation)
+            EXPECT_TRUE(M.Journal.isEmpty()) << M.Journal.join(QLatin1Char(',')).toStdString();
+        else
+            EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("Saisie"), QStringLiteral("Saisie"), QStringLiteral("Familles")}));
+        EXPECT_EQ(M.F.Base->XiModule()->Get(Algebre).Libelle,
+                  c.acces == TypeAcces::Consultation ? QStringLiteral("Algèbre") : QStringLiteral("Autre"));
+        TypeModule remis = M.F.Base->XiModule()->Get(Algebre);
+        remis.Libelle = QStringLiteral("Algèbre");
+        M.F.Base->XiModule()->ModifierCS(Algebre, remis);
+        // The delete key.
+        Ecran->Liste()->DeselectionnerLignes();
+        Ecran->Liste()->AjouterSelection(Table().RangDuNumero(Optique));
+        Ecran->ListeModulesSurSelection();
+        EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Optique});
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.supprime);
+        M.Journal.clear();
+        Ecran->SupprimerSelection();
+        EXPECT_EQ(M.Journal.contains(QStringLiteral("Supprimer:1")), c.supprime);
+        LibererEcranModules(Ecran.data());
+    }
+}
+
+// A module is one name and one code: typing the name of a module without code creates nothing.
+TEST_F(ListeModulesEcran, UnNomExistantSansCodeBipe)
+{
+    Creer();
+    M.TexteSaisi = QStringLiteral("Optique");
+    EXPECT_TRUE(Editer(Col::ColModuleLibelle, Grille().FixedRows() - 1));
+    EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("Saisie"), QStringLiteral("Bip"),
+                                      QStringLiteral("Message:Ce nom est déjà dans la liste|Modification impossible")}));
+    EXPECT_EQ(M.F.Base->XiModule()->NumerosArticles().size(), 2u);
+
+    // A new name creates the module, extracted and selected.
+    M.Journal.clear();
+    M.TexteSaisi = QStringLiteral(" Statique ");
+    Editer(Col::ColModuleLibelle, Grille().FixedRows() - 1);
+    const uint32_t cree = TrouverModuleParLibelleEtCode(*M.F.Base, QStringLiteral("Statique"), QString());
+    ASSERT_NE(cree, 0u);
+    EXPECT_TRUE(M.P.EstExtrait(TypeEnsembleExtraits::Modules, cree));
+    EXPECT_NE(Table().RangDuNumero(cree), 0u);
+    EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{cree});
+
+    // A refused rename beeps, keeps the name and still goes on to the next line.
+    M.Journal.clear();
+    M.TexteSaisi = QStringLiteral("Pris");
+    EXPECT_TRUE(Editer(Col::ColModuleLibelle, Ligne(Algebre)));
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Bip")));
+    EXPECT_EQ(M.F.Base->XiModule()->Get(Algebre).Libelle, QStringLiteral("Algèbre"));
+    Ecran->Liste()->SurTerminerEdition(&Grille());
+    EXPECT_FALSE(Table().EnEdition());
+}
+
+// A single click on a heading folds it, a double click does not; a module under two headings
+// is published once; headings are never selected.
+TEST_F(ListeModulesEcran, RubriquesPlieesEtSelectionPublieeUneFois)
+{
+    Grouper();
+    M.SousFamilles[Algebre] = {1, 2};
+    Creer();
+    ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
+    // Rubrique 1: Algèbre; Rubrique 2: Algèbre; Sans rubrique: Optique.
+    ASSERT_EQ(Table().NombreArticlesVisibles(), 6u);
+    TypeAffichageListeModule entete;
+    ASSERT_TRUE(Table().GetElementDeRang(1, false, entete));
+    ASSERT_EQ(entete.FNiveauCumul, NiveauEnteteRubrique);
+    EXPECT_FALSE(Ecran->ListeModulesSurRequeteSelection(Grille().FixedRows()));
+
+    Ecran->Liste()->DeselectionnerLignes();
+    for (uint32_t rang : {1u, 2u, 4u})
+        Ecran->Liste()->AjouterSelection(rang);
+    Ecran->ListeModulesSurSelection();
+    EXPECT_FALSE(Grille().LaLigneEstSelectionnee(1));
+    EXPECT_EQ(SelectionPartagee(), std::vector<uint32_t>{Algebre});
+    EXPECT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Module)].NoElementSelectionne, Algebre);
+
+    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), true);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 6u) << "a double click does not fold";
+    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 5u) << "a click folds";
+    Ecran->ListeModulesMouseUp(Colonne(Col::ColModuleLibelle), Grille().FixedRows(), false);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 6u) << "a second click unfolds";
+}
+
+// Without any module family the grouping button is disabled and a saved grouping is turned off.
+TEST_F(ListeModulesEcran, SansFamilleDeModulesLeGroupementEstDesactive)
+{
+    M.Cumul = true;
+    Creer();
+    EXPECT_FALSE(Ecran->BoutonCumul()->isEnabled());
+    EXPECT_FALSE(Ecran->SurAffichageCumulRubriques());
+    EXPECT_FALSE(M.Cumul);
+    EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Module);
+    // The counters: the extracted visible modules over the visible ones.
+    M.P.MarquerExtrait(TypeEnsembleExtraits::Modules, Optique, false);
+    Ecran->ActualiserListeModules(true);
+    EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
+    EXPECT_EQ(Ecran->NombreModulesSelonExtraction(0), 2u);
+    LibererEcranModules(Ecran.data());
+    EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
+}
+
+// The delete key does nothing while the module detail frame is not on show.
+TEST_F(ListeModulesEcran, SansLeDetailLaSuppressionNeFaitRien)
+{
+    M.Detail = false;
+    Creer();
+    Ecran->SetSelection(EnsembleDe({Algebre}));
+    Ecran->SupprimerSelection();
+    EXPECT_FALSE(M.Journal.contains(QStringLiteral("Supprimer:1")));
+}
+
+// How a grouped list looks: the headings in bold across the line, the modules of no sub-family
+// last, the names of modules without subject in red, a hidden module's crossed eye, the
+// selected line.
+TEST_F(ListeModulesEcran, ImageDUneListeGroupee)
+{
+    Grouper();
+    const uint32_t statique = Module(QStringLiteral("Statique"));
+    M.SousFamilles[Algebre] = {1};
+    M.SousFamilles[Optique] = {1, 2};
+    M.Visibles = {Algebre, statique};
+    Creer();
+    Ecran->show();
+    Ecran->SetSelection(EnsembleDe({Optique}));
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("liste_modules_groupee")));
+}
+
+} // namespace
+} // namespace orv
