@@ -8,7 +8,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/parties/PartiesEssai.h"
+#include "screens/parties/testing/PartiesEssai.h"
 
 #include <gtest/gtest.h>
 
