@@ -135,7 +135,13 @@ void TypeContexteParties::ViderTablesParties()
 
 std::vector<uint32_t> TypeContexteParties::PromotionsSelectionnees() const
 {
-    return FMonde.PromotionsSelectionnees();
+    return FPromotionsFixees ? FPromotions : FMonde.PromotionsSelectionnees();
+}
+
+void TypeContexteParties::FixerPromotions(std::vector<uint32_t> APromotions)
+{
+    FPromotions = std::move(APromotions);
+    FPromotionsFixees = true;
 }
 
 // ---- filling

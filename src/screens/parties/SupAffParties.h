@@ -78,8 +78,10 @@ public:
     const std::vector<TypeAffichageOption>& TableOptions() const { return FOptions; }
     void ViderTablesParties();
 
-    // The promotions selected now (asked of the world at each call).
+    // The promotions selected now (asked of the world at each call), or those fixed for the
+    // context's life (the automatic creation dialog works on the promotions it was given).
     std::vector<uint32_t> PromotionsSelectionnees() const;
+    void FixerPromotions(std::vector<uint32_t> APromotions);
 
     // ---- filling
     void RemplirTablePartitions();
@@ -126,6 +128,8 @@ private:
                           bool ATDs, std::vector<uint32_t>& ARestantes) const;
 
     IMondeParties& FMonde;
+    bool FPromotionsFixees = false;
+    std::vector<uint32_t> FPromotions;
     std::vector<TypeAffichagePartition> FPartitions;
     std::vector<TypeAffichageTD> FTDs;
     std::vector<TypeAffichageOption> FOptions;
