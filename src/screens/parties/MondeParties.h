@@ -20,6 +20,7 @@
 
 namespace orv {
 
+class TFicheCreationComposant;
 class TOzMCustomAbstractList;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -52,8 +53,10 @@ struct IMondeParties
     virtual TypeParametresCreationAutoTDOpt ParametresCreationAuto(bool ACreationTD) = 0;
     virtual void DefinirParametresCreationAuto(bool ACreationTD, const TypeParametresCreationAutoTDOpt& AValeur) = 0;
 
-    // A new part of an expanded promotion is shown under it in the lists.
+    // A new part is shown under its promotion in the lists (MarquerRessourceExtraite); the parts
+    // screen marks only the parts of a promotion unfolded there.
     virtual void MarquerRessourceExtraite(uint32_t ARessource) = 0;
+    virtual bool PromotionDeployee(uint32_t APartie) = 0;
     virtual void AppliquerTriClasses() = 0;
     // The current display's lists refreshed (with its primary list), the current display
     // refreshed, the promotions list's rows of the selected promotions updated.
@@ -61,7 +64,11 @@ struct IMondeParties
     virtual void ActualiserAffichageCourant() = 0;
     virtual void MettreAJourLignesPromotions() = 0;
 
+    // Shows the automatic creation dialog modally (scripted by tests); true when validated.
+    virtual bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) = 0;
+
     // The in-place text and number inputs over a cell (scripted by tests); true when validated.
+    // A number input given AValeur -1 starts empty.
     virtual bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
                              TypeToucheDeValidation& AToucheFinale, QString& ATexte) = 0;
     virtual bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,

@@ -48,6 +48,10 @@ public:
     QStringList Questions, Alertes;
     int32_t Bips = 0, Attentes = 0, Rafraichissements = 0, Actualisations = 0, MisesAJourPromotions = 0, Tris = 0;
     std::vector<uint32_t> Extraites;
+    bool Deployee = true;
+    // What the automatic creation dialog does when the screen opens it (nothing: cancelled).
+    std::function<bool(TFicheCreationComposant&)> Dialogue;
+    int32_t Dialogues = 0;
     TypeDomaine Semaines;
     TypeParametresCreationAutoTDOpt ParametresTD, ParametresOptions;
     // The in-place inputs, in order: the text (or number) typed and whether it is validated.
@@ -91,6 +95,12 @@ public:
         (ACreationTD ? ParametresTD : ParametresOptions) = AValeur;
     }
     void MarquerRessourceExtraite(uint32_t ARessource) override { Extraites.push_back(ARessource); }
+    bool PromotionDeployee(uint32_t) override { return Deployee; }
+    bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) override
+    {
+        ++Dialogues;
+        return Dialogue ? Dialogue(AFiche) : false;
+    }
     void AppliquerTriClasses() override { ++Tris; }
     void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void ActualiserAffichageCourant() override { ++Actualisations; }
@@ -111,8 +121,7 @@ public:
     bool SaisirEntier(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, int32_t,
                       TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) override
     {
-        QString initial = QString::number(AValeur);
-        TextesInitiaux << initial;
+        TextesInitiaux << (AValeur < 0 ? QString() : QString::number(AValeur));
         AToucheFinale = TypeToucheDeValidation::tvRetour;
         if (Saisies.empty())
             return false;
