@@ -37,7 +37,8 @@ protected:
         Groupes6A = B.Partition(P6A, QStringLiteral("Groupes"));
         Groupes6B = B.Partition(P6B, QStringLiteral("Groupes"));
     }
-    void TearDown() override { delete Fiche.data(); }
+    void TearDown() override { Liberer(); }
+    void Liberer() { std::unique_ptr<QWidget> fin(Fiche.data()); }
 
     TFicheAffichageParties& Ecran()
     {
@@ -196,7 +197,7 @@ TEST_F(EcranParties, ColonnesSelonLaGestionParEleves)
     EXPECT_EQ(Ecran().ListeTD->Liste()->TotalColCount(), 4);
     EXPECT_EQ(Ecran().ColonneHorsEnseignement(), QStringLiteral("4"));
     EXPECT_EQ(Ecran().ListeOption->Liste()->TotalColCount(), 3);
-    delete Fiche.data();
+    Liberer();
     B.Base->ParametresConfiguration()->FGestionParEleves = true;
     EXPECT_EQ(Ecran().ListeTD->Liste()->TotalColCount(), 5);
     EXPECT_EQ(Ecran().ListeOption->Liste()->TotalColCount(), 4);
