@@ -20,12 +20,14 @@
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "editing/commandes/RegroupementFiche.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
+#include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/services/EcransServices.h"
@@ -392,6 +394,10 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
+        if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
+            fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
+    });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
@@ -632,6 +638,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
+        if (FEcransParties)
+            FEcransParties->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
         if (FEcransEmploiDuTemps)
@@ -663,6 +671,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
+        if (FEcransParties)
+            FEcransParties->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
         if (FEcransEmploiDuTemps)
@@ -795,6 +805,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
+        FEcransParties.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();

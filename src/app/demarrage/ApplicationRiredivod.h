@@ -59,6 +59,7 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
+class TEcransParties;
 class TEcransParametresListes;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    std::unique_ptr<TEcransParties> FEcransParties;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
     // The families page over the open base.
