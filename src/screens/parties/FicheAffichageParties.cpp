@@ -9,6 +9,9 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
@@ -23,7 +26,9 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -157,6 +162,7 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
     ListeOption->SurTerminerEdition = [this](TOzMStringList*) { FMonde.ActualiserAffichageCourant(); };
 
     DefinirColonnes();
+    CreerMenus();
     ActualiserCadre(false);
 }
 
@@ -905,6 +911,97 @@ void TFicheAffichageParties::BtnCreerTDClick(bool ATD)
     if (!fiche.FNumerosPartitionsSelectionnees.empty())
         FPartitionsSelectionnees = fiche.FNumerosPartitionsSelectionnees;
     ActualiserPartitions();
+}
+
+// ---- context menus
+
+void TFicheAffichageParties::CreerMenus()
+{
+    const auto creer = [this](TSXSkinListe& AListe, TypeMenuListeParties& AMenu, bool ATDs) {
+        TMenuContextuel* menu = AListe.MenuContextuel();
+        uint32_t rang = 0;
+        AMenu.ToutSelectionner = menu->AjouterMenuItem(1, ++rang);
+        AMenu.ToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
+        QObject::connect(AMenu.ToutSelectionner, &QAction::triggered, this, [this, &AListe] { ToutSelectionner(AListe); });
+        if (ATDs) {
+            AMenu.Modifier = menu->AjouterMenuItem(1, ++rang);
+            AMenu.Modifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
+            FSousMenuModifierTD = std::make_unique<QMenu>();
+            QAction* hs = FSousMenuModifierTD->addAction(Txt_(u"SupColonHSLong"));
+            FSousMenuHorsEnseignement = std::make_unique<QMenu>();
+            AMenu.Compter = FSousMenuHorsEnseignement->addAction(Txt_(u"EcrMenusHDComptabiliser"));
+            QObject::connect(AMenu.Compter, &QAction::triggered, this, [this] { ModifierHorsEnseignementSelection(false); });
+            AMenu.NePasCompter = FSousMenuHorsEnseignement->addAction(Txt_(u"EcrCrComMessage3"));
+            QObject::connect(AMenu.NePasCompter, &QAction::triggered, this,
+                             [this] { ModifierHorsEnseignementSelection(true); });
+            hs->setMenu(FSousMenuHorsEnseignement.get());
+            AMenu.Modifier->setMenu(FSousMenuModifierTD.get());
+        }
+        AMenu.Supprimer = menu->AjouterMenuItem(1, ++rang);
+        AMenu.Supprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
+        QObject::connect(AMenu.Supprimer, &QAction::triggered, this, [this, &AListe] {
+            if (&AListe == ListePartition)
+                ListePartitionSurSuppression();
+            else if (&AListe == ListeTD)
+                ListeTDSurSuppression();
+            else
+                ListeOptionSurSuppression();
+        });
+        menu->OnBeforePopup = [this, &AListe](TMenuContextuel*) { PreparerMenu(AListe); };
+    };
+    creer(*ListePartition, MenuPartitions, false);
+    creer(*ListeTD, MenuTD, true);
+    creer(*ListeOption, MenuOptions, false);
+}
+
+void TFicheAffichageParties::PreparerMenu(TSXSkinListe& AListe)
+{
+    TypeMenuListeParties& menu = &AListe == ListePartition ? MenuPartitions : &AListe == ListeTD ? MenuTD : MenuOptions;
+    // A right click that only ended an input in progress opens no menu.
+    const bool vide = TerminerSaisieDynamique(false);
+    for (QAction* a : {menu.ToutSelectionner, menu.Modifier, menu.Supprimer})
+        if (a)
+            a->setVisible(!vide);
+    const bool modification = !Consultation() && FMonde.DroitModificationTD();
+    menu.Supprimer->setEnabled(!Consultation() && FMonde.DroitSuppressionTD());
+    if (menu.Modifier) {
+        bool horsEnseignement = false, compte = false;
+        for (const uint32_t n : RessourcesDesLignes(AListe, true))
+            (RessourcePartie(n).HorsEnseignement ? horsEnseignement : compte) = true;
+        menu.Modifier->setEnabled(modification);
+        menu.Compter->setEnabled(modification && horsEnseignement);
+        menu.NePasCompter->setEnabled(modification && compte);
+    }
+}
+
+void TFicheAffichageParties::ToutSelectionner(TSXSkinListe& AListe)
+{
+    const size_t lignes = &AListe == ListePartition ? FContexte.TablePartitions().size()
+                          : &AListe == ListeTD      ? FContexte.TableTD().size()
+                                                    : FContexte.TableOptions().size();
+    for (size_t l = 1; l <= lignes; ++l)
+        AListe.AjouterSelection(uint32_t(l));
+    AListe.Liste()->update();
+    if (&AListe == ListePartition)
+        ListePartitionSurSelection();
+}
+
+void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseignement)
+{
+    if (Consultation() || !FMonde.DroitModificationTD())
+        return;
+    const std::vector<uint32_t> ressources = RessourcesDesLignes(*ListeTD, true);
+    if (ressources.empty())
+        return;
+    bool reussi = false;
+    FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
+        reussi = ModifierHorsEnseignementTableauViaService(ressources, AHorsEnseignement);
+    });
+    if (!reussi)
+        FMonde.Bip();
+    FMonde.MettreAJourLignesPromotions();
+    ActualiserTDs();
+    ReselectionnerRessources(*ListeTD, true, ressources);
 }
 
 // ---- layout

@@ -18,9 +18,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace orv {
@@ -65,6 +68,20 @@ public:
     void ListeOptionSurSuppression();
     // Both creation buttons (ATD: the TD one).
     void BtnCreerTDClick(bool ATD);
+    // The selected TDs counted in the services again (false) or set outside them (true).
+    void ModifierHorsEnseignementSelection(bool AHorsEnseignement);
+
+    // The commands of a list's context menu, set up again before each opening.
+    struct TypeMenuListeParties
+    {
+        QAction* ToutSelectionner = nullptr;
+        QAction* Modifier = nullptr;
+        QAction* Compter = nullptr;
+        QAction* NePasCompter = nullptr;
+        QAction* Supprimer = nullptr;
+    };
+    TypeMenuListeParties MenuPartitions, MenuTD, MenuOptions;
+    void PreparerMenu(TSXSkinListe& AListe);
 
     // The partitions the chosen partition lines stand for in every selected promotion.
     const std::vector<uint32_t>& PartitionsSelectionnees() const { return FPartitionsSelectionnees; }
@@ -121,12 +138,15 @@ private:
     void EditerPartie(bool ATDs, const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                       bool& AContinuer);
     void Refus();
+    void CreerMenus();
+    void ToutSelectionner(TSXSkinListe& AListe);
 
     IMondeParties& FMonde;
     TypeContexteParties FContexte;
     std::vector<uint32_t> FPartitionsSelectionnees;
     // The code and name typed on a creation line until the creation ends.
     QString FCodeCreationTD, FNomCreationTD, FCodeCreationOption, FNomCreationOption;
+    std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuHorsEnseignement;
     bool FSurRafraichissement = false;
     bool FGestionParEleves = false;
 };

@@ -8,6 +8,7 @@
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/InfoColonne.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinEdit.h"
@@ -17,6 +18,7 @@
 #include "screens/parties/testing/PartiesEssai.h"
 #include "timetable/tables/RelationRessourcePartition.h"
 
+#include <QAction>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,14 @@ protected:
     {
         QHash<QString, QString> t;
         t.insert(QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        // The headers and the creation line, for the picture.
+        t.insert(QStringLiteral("SupConstCode"), QStringLiteral("Code"));
+        t.insert(QStringLiteral("SupConstNom"), QStringLiteral("Nom"));
+        t.insert(QStringLiteral("SupConstEff.2"), QStringLiteral("Eff."));
+        t.insert(QStringLiteral("SupConstEffCal"), QStringLiteral("Eff. cal."));
+        t.insert(QStringLiteral("SupColonHSCourt"), QStringLiteral("H. él."));
+        t.insert(QStringLiteral("SupConstNouveau1"), QStringLiteral("Nouveau"));
+        t.insert(QStringLiteral("EcrAffPartiesCliquezTD"), QStringLiteral("Cliquez ici pour créer un TD"));
         ASSERT_TRUE(Traductions.Charger(t));
         P6A = B.Promotion(QStringLiteral("6A"));
         P6B = B.Promotion(QStringLiteral("6B"));
@@ -217,6 +227,51 @@ TEST_F(EcranParties, CreationAutomatiqueDepuisLeBouton)
     EXPECT_EQ(B.Monde.Dialogues, 1);
     ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u); // TD01 and TD02, each in both partitions
     EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
+}
+
+TEST_F(EcranParties, MenuDesTD)
+{
+    const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"), 0, true);
+    B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("G2"));
+    B.Monde.Promotions = {P6A};
+    ChoisirPartition(1);
+    Ecran().ListeTD->AjouterSelection(1);
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    EXPECT_TRUE(Ecran().MenuTD.Compter->isEnabled());
+    EXPECT_FALSE(Ecran().MenuTD.NePasCompter->isEnabled());
+    EXPECT_TRUE(Ecran().MenuTD.Supprimer->isEnabled());
+    Ecran().MenuTD.Compter->trigger();
+    EXPECT_FALSE(B.Ressource_(a).HorsEnseignement);
+    // Every line selected, both set outside the counts.
+    Ecran().MenuTD.ToutSelectionner->trigger();
+    EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 2);
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    Ecran().MenuTD.NePasCompter->trigger();
+    EXPECT_EQ(Ecran().Contexte().TableTD()[0].HorsEnseignement, TypeEtatCocheParties::Coche);
+    EXPECT_EQ(Ecran().Contexte().TableTD()[1].HorsEnseignement, TypeEtatCocheParties::Coche);
+
+    // Consultation: the changes and the deletion are greyed.
+    B.Monde.AccesSession = TypeAcces::Consultation;
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    EXPECT_FALSE(Ecran().MenuTD.Supprimer->isEnabled());
+    EXPECT_FALSE(Ecran().MenuTD.Modifier->isEnabled());
+    EXPECT_TRUE(Ecran().MenuTD.ToutSelectionner->isEnabled());
+}
+
+// How merged TDs look: the line every chosen partition holds in bold, the merged head-counts
+// that differ as "*", the mixed check grey.
+TEST_F(EcranParties, ImageDesTDFusionnes)
+{
+    B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("Groupe 1"), 10);
+    B.TD(Groupes6B, QStringLiteral("G1"), QStringLiteral("Groupe 1"), 12, true);
+    B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("Groupe 2"), 8);
+    B.Monde.Promotions = {P6A, P6B};
+    Ecran().resize(800, 500);
+    Ecran().show();
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u);
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran().ListeTD->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("parties_td_fusionnes")));
 }
 
 } // namespace
