@@ -799,10 +799,7 @@ void TFicheAffichageParties::TerminerCreationOption()
     const QString code = std::exchange(FCodeCreationOption, QString());
     if (nom.isEmpty())
         return;
-    std::vector<uint32_t> partitions;
-    for (const uint32_t p : FContexte.PromotionsSelectionnees())
-        if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(p))
-            partitions.push_back(partition);
+    const std::vector<uint32_t> partitions = FContexte.PartitionsOptionsDesPromotions();
     std::vector<uint32_t> restantes;
     if (!FContexte.PartitionsSansOption(nom, code, partitions, restantes)) {
         Refus();

@@ -448,9 +448,7 @@ bool TFicheCreationComposant::BtnValiderClick()
     if (FCreationTD) {
         cibles = FNumerosPartitionsSelectionnees;
     } else {
-        for (const uint32_t p : FDiplomesSelectionnes)
-            if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(p))
-                cibles.push_back(partition);
+        cibles = FContexte.PartitionsOptionsDesPromotions();
     }
 
     TTableauNumeros crees;

@@ -349,6 +349,22 @@ bool TypeContexteParties::PartitionsSansOption(const QString& ANom, const QStrin
     return CiblesSansPartie(ANom, ACode, APartitions, false, ARestantes);
 }
 
+std::vector<uint32_t> TypeContexteParties::PartitionsOptionsDesPromotions() const
+{
+    const std::vector<uint32_t> promotions = PromotionsSelectionnees();
+    std::vector<uint32_t> sans;
+    for (const uint32_t p : promotions)
+        if (TPartition::NumeroPartitionOptionsDeClasse(p) == 0)
+            sans.push_back(p);
+    if (!sans.empty())
+        (void)CreerPartitionPourClasses(QString(), sans); // a refusal leaves those promotions out below
+    std::vector<uint32_t> partitions;
+    for (const uint32_t p : promotions)
+        if (const uint32_t partition = TPartition::NumeroPartitionOptionsDeClasse(p))
+            partitions.push_back(partition);
+    return partitions;
+}
+
 // ---- texts
 
 QString TypeContexteParties::CodeLigne(uint32_t ARessource)

@@ -108,6 +108,11 @@ public:
     bool PartitionsSansOption(const QString& ANom, const QString& ACode, const std::vector<uint32_t>& APartitions,
                               std::vector<uint32_t>& ARestantes) const;
 
+    // The options partitions of the selected promotions, one per promotion. A promotion that has
+    // none yet (bases made before every promotion got one) gets it first, so that its options can
+    // be created.
+    std::vector<uint32_t> PartitionsOptionsDesPromotions() const;
+
     // ---- texts of a TD or option line (its first resource)
     static QString CodeLigne(uint32_t ARessource);
     static QString NomLigne(uint32_t ARessource);

@@ -177,6 +177,20 @@ TEST_F(PartiesPromotions, CreationTDSurLesPartitionsQuiNeLOntPas)
     EXPECT_EQ(B.Monde.Questions.size(), 1);
 }
 
+// A promotion of an older base has no options partition: it gets one before its options are
+// made, instead of a creation that makes nothing.
+TEST_F(PartiesPromotions, PartitionOptionsCreeeAuBesoin)
+{
+    const uint32_t a = B.Promotion(QStringLiteral("6A"));
+    const uint32_t ancienne = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("5A"));
+    ASSERT_EQ(B.PartitionOptions(ancienne), 0u);
+    B.Monde.Promotions = {a, ancienne};
+    const std::vector<uint32_t> partitions = Contexte.PartitionsOptionsDesPromotions();
+    ASSERT_NE(B.PartitionOptions(ancienne), 0u);
+    EXPECT_EQ(partitions, (std::vector<uint32_t>{B.PartitionOptions(a), B.PartitionOptions(ancienne)}));
+    EXPECT_EQ(Contexte.PartitionsOptionsDesPromotions(), partitions); // made once
+}
+
 // ---- deletions
 
 TEST_F(PartiesPromotions, SuppressionPartitionsDontUneOccupee)
