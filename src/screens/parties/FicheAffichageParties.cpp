@@ -86,6 +86,20 @@ void DessinerTexteParties(TOzMStringList* L, const QRect& ARect, const QString& 
     canevas->Police.setBold(false);
 }
 
+// Typing in a list goes to the last line, in display order, whose name is not greater than the
+// typed text; to none for an empty text. ANoms: the lines' names. The answer is 1-based, -1 for
+// none.
+int32_t LignePourParseurParties(const std::vector<QString>& ANoms, const QString& ATexte)
+{
+    if (ATexte.isEmpty())
+        return -1;
+    int32_t trouve = -1;
+    for (size_t i = 0; i < ANoms.size(); ++i)
+        if (CompareTextFr(ANoms[i], ATexte) <= 0)
+            trouve = int32_t(i + 1);
+    return trouve;
+}
+
 void DessinerTitreParties(TOzMStringList* L, const QRect& ARect, const QString& ATexte)
 {
     TCanevas* canevas = L->Canevas();
@@ -160,6 +174,25 @@ TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondePar
     };
     ListeTD->SurTerminerEdition = [this](TOzMStringList*) { FMonde.ActualiserAffichageCourant(); };
     ListeOption->SurTerminerEdition = [this](TOzMStringList*) { FMonde.ActualiserAffichageCourant(); };
+
+    ListePartition->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
+        std::vector<QString> noms;
+        for (const TypeAffichagePartition& l : FContexte.TablePartitions())
+            noms.push_back(l.ValeurTri);
+        return LignePourParseurParties(noms, ATexte);
+    };
+    ListeTD->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
+        std::vector<QString> noms;
+        for (const TypeAffichageTD& l : FContexte.TableTD())
+            noms.push_back(RessourcePartie(l.PremiereRessource).Nom);
+        return LignePourParseurParties(noms, ATexte);
+    };
+    ListeOption->SurParseur = [this](TSXSkinListe*, const QString& ATexte) {
+        std::vector<QString> noms;
+        for (const TypeAffichageOption& l : FContexte.TableOptions())
+            noms.push_back(RessourcePartie(l.PremiereRessource).Nom);
+        return LignePourParseurParties(noms, ATexte);
+    };
 
     DefinirColonnes();
     CreerMenus();

@@ -258,6 +258,22 @@ TEST_F(EcranParties, MenuDesTD)
     EXPECT_TRUE(Ecran().MenuTD.ToutSelectionner->isEnabled());
 }
 
+TEST_F(EcranParties, FrappeDansLaListeDesPartitions)
+{
+    B.Partition(P6A, QStringLiteral("Langues"));
+    B.Partition(P6A, QStringLiteral("Ateliers"));
+    B.Monde.Promotions = {P6A};
+    Ecran();
+    struct TCas
+    {
+        const char* Texte;
+        int32_t Ligne;
+    };
+    for (const TCas& c : {TCas{"", -1}, TCas{"a", -1}, TCas{"at", -1}, TCas{"b", 1}, TCas{"GROUPES", 2}, TCas{"h", 2}, TCas{"z", 3}})
+        EXPECT_EQ(Ecran().ListePartition->SurParseur(Ecran().ListePartition, QString::fromLatin1(c.Texte)), c.Ligne)
+            << c.Texte;
+}
+
 // How merged TDs look: the line every chosen partition holds in bold, the merged head-counts
 // that differ as "*", the mixed check grey.
 TEST_F(EcranParties, ImageDesTDFusionnes)
