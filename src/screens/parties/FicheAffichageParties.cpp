@@ -805,7 +805,8 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
 void TFicheAffichageParties::TerminerCreationTD()
 {
     const QString nom = std::exchange(FNomCreationTD, QString());
-    const QString code = std::exchange(FCodeCreationTD, QString());
+    // The creation line asks the name only: a new TD has no code until the user gives one.
+    const QString code;
     if (nom.isEmpty())
         return;
     std::vector<uint32_t> restantes;
@@ -829,7 +830,7 @@ void TFicheAffichageParties::TerminerCreationTD()
 void TFicheAffichageParties::TerminerCreationOption()
 {
     const QString nom = std::exchange(FNomCreationOption, QString());
-    const QString code = std::exchange(FCodeCreationOption, QString());
+    const QString code;
     if (nom.isEmpty())
         return;
     const std::vector<uint32_t> partitions = FContexte.PartitionsOptionsDesPromotions();

@@ -144,8 +144,8 @@ private:
     IMondeParties& FMonde;
     TypeContexteParties FContexte;
     std::vector<uint32_t> FPartitionsSelectionnees;
-    // The code and name typed on a creation line until the creation ends.
-    QString FCodeCreationTD, FNomCreationTD, FCodeCreationOption, FNomCreationOption;
+    // The name typed on a creation line until the creation ends.
+    QString FNomCreationTD, FNomCreationOption;
     std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuHorsEnseignement;
     bool FSurRafraichissement = false;
     bool FGestionParEleves = false;
