@@ -727,13 +727,16 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     TSXSkinListe& liste = ATDs ? *ListeTD : *ListeOption;
     TOzMStringList* grille = liste.Liste();
     const bool creation = grille->FixedRows() == 2 && ARow == grille->FixedRows() - 1;
-    const auto actualiser = [&] {
+    // An option's new name may move its promotion's rows in the promotions list: they are sorted
+    // again.
+    const auto actualiser = [&](bool ANom) {
         if (ATDs) {
             ActualiserTDs();
-        } else {
-            FMonde.AppliquerTriClasses();
-            ActualiserOptions();
+            return;
         }
+        if (ANom)
+            FMonde.AppliquerTriClasses();
+        ActualiserOptions();
     };
     if (creation) {
         // The creation line asks the name only, then the creation ends.
@@ -778,7 +781,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         if (!FMonde.SaisirEntier(grille, 2, ARow, 0, KEffectifMaxPartie, AToucheFinale, effectif) || effectif < 0)
             return;
         if (ModifierEffectifDuTableauViaService(ressources, uint32_t(effectif)))
-            actualiser();
+            actualiser(false);
         return;
     }
     const bool code = AColonne == QLatin1String("1");
@@ -799,7 +802,7 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         Refus();
         return;
     }
-    actualiser();
+    actualiser(!code);
 }
 
 void TFicheAffichageParties::TerminerCreationTD()

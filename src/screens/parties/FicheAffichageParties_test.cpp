@@ -181,6 +181,28 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
     EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
 }
 
+TEST_F(EcranParties, OptionsFusionneesEditeesEnsemble)
+{
+    const uint32_t a = B.Option(P6A, QStringLiteral("LAT"), QStringLiteral("Latin"));
+    const uint32_t b = B.Option(P6B, QStringLiteral("lat"), QStringLiteral("latin"));
+    B.Monde.Promotions = {P6A, P6B};
+    ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 1u);
+    B.Monde.Saisies = {{QStringLiteral("LA"), true}, {QStringLiteral("Latin ancien"), true}};
+    Editer(*Ecran().ListeOption, QStringLiteral("1"), Rang(*Ecran().ListeOption, 1));
+    EXPECT_EQ(B.Monde.Tris, 0); // a code leaves the promotions' order alone
+    Editer(*Ecran().ListeOption, QStringLiteral("2"), Rang(*Ecran().ListeOption, 1));
+    EXPECT_EQ(B.Monde.Tris, 1);
+    for (const uint32_t n : {a, b}) {
+        EXPECT_EQ(B.Ressource_(n).Code, QStringLiteral("LA"));
+        EXPECT_EQ(B.Ressource_(n).Nom, QStringLiteral("Latin ancien"));
+    }
+    // A new option on the creation line goes to both promotions.
+    B.Monde.Saisies = {{QStringLiteral("Grec"), true}};
+    Editer(*Ecran().ListeOption, QStringLiteral("2"), 1);
+    ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 2u);
+    EXPECT_EQ(Ecran().Contexte().OptionsDeNomEtCode(QStringLiteral("Grec"), QString()).size(), 2u);
+}
+
 TEST_F(EcranParties, ConsultationRienNEstModifiable)
 {
     B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
