@@ -20,6 +20,7 @@
 #include "app/mondes/disponibilites/EcransDisponibilites.h"
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
+#include "editing/commandes/RegroupementFiche.h"
 #include "app/mondes/parametres/EcransParametresEtablissement.h"
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
 #include "display/menus/gestion/GestionMenus.h"
@@ -27,6 +28,7 @@
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
+#include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/services/EcransServices.h"
@@ -394,6 +396,10 @@ void TApplicationRiredivod::Initialize()
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
+    FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
+        if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
+            fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
+    });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
@@ -636,6 +642,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
             FEcransListeModules->Ouvrir();
+        if (FEcransParties)
+            FEcransParties->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
         if (FEcransEmploiDuTemps)
@@ -669,6 +677,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Fermer();
         if (FEcransListeModules)
             FEcransListeModules->Fermer();
+        if (FEcransParties)
+            FEcransParties->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
         if (FEcransEmploiDuTemps)
@@ -802,6 +812,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeCours.reset();
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
+        FEcransParties.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();

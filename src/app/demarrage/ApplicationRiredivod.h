@@ -60,6 +60,7 @@ class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeCursus;
 class TEcransListeModules;
+class TEcransParties;
 class TEcransParametresListes;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
@@ -147,6 +148,7 @@ private:
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
+    std::unique_ptr<TEcransParties> FEcransParties;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
     // The families page over the open base.

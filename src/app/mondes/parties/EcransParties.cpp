@@ -1,0 +1,53 @@
+#include "app/mondes/parties/EcransParties.h"
+
+#include "app/mondes/parties/MondePartiesProgramme.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "screens/parties/FicheAffichageParties.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite)
+    : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite))
+{
+    TFicheAffichageParties::Enregistrer(FRegistre, [this]() -> IMondeParties* { return Monde(); });
+}
+
+TEcransParties::~TEcransParties()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageParties::NomClasse));
+}
+
+TMondePartiesProgramme* TEcransParties::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+void TEcransParties::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransParties::Fermer()
+{
+    FMonde.reset();
+    FBaseOuverte = false;
+}
+
+void TEcransParties::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return;
+    FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite);
+}
+
+} // namespace orv

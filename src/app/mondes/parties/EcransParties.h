@@ -1,0 +1,48 @@
+#pragma once
+// TEcransParties: the parts of promotions in the program. Made once by start-up, it registers the
+// parts screen's frame class ("TFicheAffichageParties", display COMPOSANTE of the promotions tab)
+// with a factory that hands the screen the world of the open base (TMondePartiesProgramme), makes
+// that world when a base has opened and frees it before the base closes; between bases the tab
+// shows the registry's labelled placeholder. The class is withdrawn when this object goes.
+//
+//   FEcransParties = std::make_unique<TEcransParties>(registre, marquer);
+//   FEcransParties->Ouvrir();    // a base has opened
+//   FEcransParties->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TMondePartiesProgramme;
+class TRegistreClassesCadres;
+
+class TEcransParties
+{
+public:
+    // ARegistre outlives this object; AMarquerExtraite marks a new part extracted in the lists.
+    TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite);
+    ~TEcransParties();
+    TEcransParties(const TEcransParties&) = delete;
+    TEcransParties& operator=(const TEcransParties&) = delete;
+
+    // The world of the open base (made at the first request when the user's settings were not
+    // loaded yet at the opening); null while no base is open.
+    TMondePartiesProgramme* Monde();
+
+    void Ouvrir();
+    void Fermer();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    std::function<void(uint32_t)> FMarquerExtraite;
+    std::unique_ptr<TMondePartiesProgramme> FMonde;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv

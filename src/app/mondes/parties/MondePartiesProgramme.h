@@ -1,0 +1,57 @@
+#pragma once
+// TMondePartiesProgramme: the parts screen's world over the open base: the promotions among the
+// promotions list's selection (GL_Classe of InfosListes), the session access and the rights over
+// TDs, the program's boxes and waiting box, the connected user's displayed weeks, confirmation
+// setting and automatic-creation choices, the extraction mark of new parts, the refresh of the
+// current display and the in-place inputs over the lists' cells.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/parties/MondeParties.h"
+
+#include <functional>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+
+class TMondePartiesProgramme : public IMondeParties
+{
+public:
+    // AMarquerExtraite marks a resource extracted in the lists (nothing when empty). The base
+    // and the settings outlive this object.
+    TMondePartiesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                           std::function<void(uint32_t)> AMarquerExtraite);
+
+    std::vector<uint32_t> PromotionsSelectionnees() override;
+    TypeAcces Acces() override;
+    bool DroitCreationTD() override;
+    bool DroitModificationTD() override;
+    bool DroitSuppressionTD() override;
+    void Bip() override;
+    void Alerte(const QString& AMessage) override;
+    bool Confirmer(const QString& AMessage, bool AAvecAnnuler) override;
+    void ExecuterSousAttente(const QString& ACaption, const std::function<void()>& ATravail) override;
+    TypeDomaine SemainesAffichees() override;
+    TypeParametresCreationAutoTDOpt ParametresCreationAuto(bool ACreationTD) override;
+    void DefinirParametresCreationAuto(bool ACreationTD, const TypeParametresCreationAutoTDOpt& AValeur) override;
+    void MarquerRessourceExtraite(uint32_t ARessource) override;
+    bool PromotionDeployee(uint32_t APartie) override;
+    void AppliquerTriClasses() override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    void ActualiserAffichageCourant() override;
+    void MettreAJourLignesPromotions() override;
+    bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+    bool SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin, int32_t AMax,
+                      TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::function<void(uint32_t)> FMarquerExtraite;
+};
+
+} // namespace orv

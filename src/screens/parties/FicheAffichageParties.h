@@ -1,0 +1,154 @@
+#pragma once
+// TFicheAffichageParties: the parts of the promotions selected in the promotions list (display
+// "COMPOSANTE" of the promotions tab). Three lists: the TD partitions, the TDs of the partitions
+// chosen there and the options. Like items of several promotions form one line (bold when every
+// promotion, or every chosen partition, has it; "*" where their values differ) and act together.
+// The user creates partitions, TDs and options on the creation lines, renames and re-codes them
+// in place, enters head-counts, says whether TDs count in the services, deletes the selected
+// lines, and opens the automatic creation of TDs or options (TFicheCreationComposant).
+//
+//   TFicheAffichageParties::Enregistrer(registre, [&]() -> IMondeParties* { return monde.get(); });
+//
+// In consultation (session access Consultation) nothing is editable, the lists have no creation
+// line and no deletion, and the creation buttons are disabled.
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/parties/SupAffParties.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace orv {
+
+class TRegistreClassesCadres;
+class TSXbsSkinButton;
+class TSXSkinListe;
+class TSXSkinPanelTitre;
+struct IMondeParties;
+struct TypeRessource;
+enum class TypeToucheDeValidation : uint8_t;
+
+class TFicheAffichageParties : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffichageParties";
+    using TFournisseurMonde = std::function<IMondeParties*()>;
+
+    // AMonde outlives the frame.
+    TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde);
+    ~TFicheAffichageParties() override;
+
+    // The factory under the class name: the world of the open base, the registry's placeholder
+    // without one.
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- refreshing
+    void ActualiserPartitions();
+    void ActualiserTDs();
+    void ActualiserOptions();
+
+    // ---- what the lists' events run (public so that tests reach them)
+    void ListePartitionSurSelection();
+    void ListeTDSurSelection();
+    void ListeOptionSurSelection();
+    void EditerPartition(int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer);
+    // AColonne: the list's column name ("1" code, "2" name, "3" head-count, the check column).
+    void EditerTD(const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer);
+    void EditerOption(const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer);
+    void ListePartitionSurSuppression();
+    void ListeTDSurSuppression();
+    void ListeOptionSurSuppression();
+    // Both creation buttons (ATD: the TD one).
+    void BtnCreerTDClick(bool ATD);
+    // The selected TDs counted in the services again (false) or set outside them (true).
+    void ModifierHorsEnseignementSelection(bool AHorsEnseignement);
+
+    // The commands of a list's context menu, set up again before each opening.
+    struct TypeMenuListeParties
+    {
+        QAction* ToutSelectionner = nullptr;
+        QAction* Modifier = nullptr;
+        QAction* Compter = nullptr;
+        QAction* NePasCompter = nullptr;
+        QAction* Supprimer = nullptr;
+    };
+    TypeMenuListeParties MenuPartitions, MenuTD, MenuOptions;
+    void PreparerMenu(TSXSkinListe& AListe);
+
+    // The partitions the chosen partition lines stand for in every selected promotion.
+    const std::vector<uint32_t>& PartitionsSelectionnees() const { return FPartitionsSelectionnees; }
+    const TypeContexteParties& Contexte() const { return FContexte; }
+    // The name of the check column of the TD list ("5" with student management, else "4").
+    QString ColonneHorsEnseignement() const;
+    // The text a cell shows (tests and hints): "*" when the merged values differ.
+    QString TexteCelluleTD(const QString& AColonne, uint32_t ALigne) const;
+    QString TexteCelluleOption(const QString& AColonne, uint32_t ALigne) const;
+    bool LigneTDEnGras(uint32_t ALigne) const;
+
+    TSXSkinPanelTitre* TitreGeneralPartitions = nullptr;
+    QWidget* PanelParties = nullptr;
+    QLabel* LabelMessageAucuneSelection = nullptr;
+    QWidget* PanelFondSuperieur = nullptr;
+    QWidget* PanelFenetrePartition = nullptr;
+    QLabel* TitreListePartition = nullptr;
+    TSXSkinListe* ListePartition = nullptr;
+    QWidget* PanelFenetreTD = nullptr;
+    QLabel* TitreListeTD = nullptr;
+    TSXSkinListe* ListeTD = nullptr;
+    TSXbsSkinButton* BtnCreerTD = nullptr;
+    QWidget* PanelFondInferieur = nullptr;
+    QLabel* TitreListeOptions = nullptr;
+    TSXSkinListe* ListeOption = nullptr;
+    TSXbsSkinButton* BtnCreerOption = nullptr;
+
+protected:
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    bool Consultation() const;
+    void DefinirColonnes();
+    void DefinirColonnesPartitions(bool AEditable);
+    void DefinirColonnesTD(bool AEditable);
+    void DefinirColonnesOptions(bool AEditable);
+    void AutoriserCreation(TSXSkinListe& AListe, bool AAutoriser);
+    void Reselectionner();
+    void CalculerPartitionsSelectionnees();
+    void MettreAJourTitreTD();
+    void DefinirLargeurs();
+    void Disposer();
+    std::vector<uint32_t> RessourcesDesLignes(TSXSkinListe& AListe, bool ATDs) const;
+    void ReselectionnerRessources(TSXSkinListe& AListe, bool ATDs, const std::vector<uint32_t>& ARessources);
+    void TerminerCreationTD();
+    void TerminerCreationOption();
+    // The part of a TD or option line (0-based), or nullptr.
+    const TEMPLATE_ENSEMBLE<uint32_t>* RessourcesLigne(bool ATDs, uint32_t ALigne) const;
+    void EditerPartie(bool ATDs, const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                      bool& AContinuer);
+    void Refus();
+    void CreerMenus();
+    void ToutSelectionner(TSXSkinListe& AListe);
+
+    IMondeParties& FMonde;
+    TypeContexteParties FContexte;
+    std::vector<uint32_t> FPartitionsSelectionnees;
+    // The name typed on a creation line until the creation ends.
+    QString FNomCreationTD, FNomCreationOption;
+    std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuHorsEnseignement;
+    bool FSurRafraichissement = false;
+    bool FGestionParEleves = false;
+};
+
+} // namespace orv

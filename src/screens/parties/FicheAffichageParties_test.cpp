@@ -1,0 +1,316 @@
+// The parts screen offscreen over a small base with the real services, driven through its lists'
+// columns: the panel without a selection, a merged partition renamed in every promotion, a name
+// every promotion has refused, a merged head-count entered for all, the check column of a mixed
+// line, TDs created on the creation line, consultation, the columns without student management
+// and the automatic creation opened from its button.
+
+#include "screens/parties/FicheAffichageParties.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/parties/FicheCreationComposant.h"
+#include "screens/parties/testing/PartiesEssai.h"
+#include "timetable/tables/RelationRessourcePartition.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class EcranParties : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QHash<QString, QString> t;
+        t.insert(QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        // The headers and the creation line, for the picture.
+        t.insert(QStringLiteral("SupConstCode"), QStringLiteral("Code"));
+        t.insert(QStringLiteral("SupConstNom"), QStringLiteral("Nom"));
+        t.insert(QStringLiteral("SupConstEff.2"), QStringLiteral("Eff."));
+        t.insert(QStringLiteral("SupConstEffCal"), QStringLiteral("Eff. cal."));
+        t.insert(QStringLiteral("SupColonHSCourt"), QStringLiteral("H. él."));
+        t.insert(QStringLiteral("SupConstNouveau1"), QStringLiteral("Nouveau"));
+        t.insert(QStringLiteral("EcrAffPartiesCliquezTD"), QStringLiteral("Cliquez ici pour créer un TD"));
+        ASSERT_TRUE(Traductions.Charger(t));
+        P6A = B.Promotion(QStringLiteral("6A"));
+        P6B = B.Promotion(QStringLiteral("6B"));
+        Groupes6A = B.Partition(P6A, QStringLiteral("Groupes"));
+        Groupes6B = B.Partition(P6B, QStringLiteral("Groupes"));
+    }
+    void TearDown() override { Liberer(); }
+    void Liberer() { std::unique_ptr<QWidget> fin(Fiche.data()); }
+
+    TFicheAffichageParties& Ecran()
+    {
+        if (!Fiche) {
+            Fiche = TImplFrameAffichage::Construire<TFicheAffichageParties>(nullptr, B.Monde);
+            Fiche->resize(900, 600);
+        }
+        return *Fiche;
+    }
+    // Runs the edit procedure of the named column of a list on a row.
+    static void Editer(TSXSkinListe& AListe, const QString& AColonne, int32_t ARow)
+    {
+        TOzMStringList* grille = AListe.Liste();
+        const int32_t n = grille->NumeroColonneParNom(AColonne);
+        ASSERT_GT(n, 0);
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        grille->Colonne(n)->AppliquerProcedureEdition(n - 1, ARow, touche, continuer);
+    }
+    // The row of a data line (1-based).
+    static int32_t Rang(TSXSkinListe& AListe, int32_t ALigne) { return AListe.Liste()->FixedRows() + ALigne - 1; }
+    void ChoisirPartition(uint32_t ALigne)
+    {
+        Ecran().ListePartition->DeselectionnerLignes();
+        Ecran().ListePartition->AjouterSelection(ALigne);
+        Ecran().ListePartitionSurSelection();
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TBasePartiesEssai B;
+    QPointer<TFicheAffichageParties> Fiche;
+    uint32_t P6A = 0, P6B = 0, Groupes6A = 0, Groupes6B = 0;
+};
+
+TEST_F(EcranParties, SansSelectionLePanneauEstCache)
+{
+    EXPECT_TRUE(Ecran().PanelParties->isHidden());
+    EXPECT_FALSE(Ecran().LabelMessageAucuneSelection->isHidden());
+    EXPECT_FALSE(Ecran().BtnCreerTD->isEnabled());
+    EXPECT_FALSE(Ecran().BtnCreerOption->isEnabled());
+
+    B.Monde.Promotions = {P6A};
+    Ecran().ActualiserPartitions();
+    EXPECT_FALSE(Ecran().PanelParties->isHidden());
+    EXPECT_TRUE(Ecran().LabelMessageAucuneSelection->isHidden());
+    EXPECT_TRUE(Ecran().BtnCreerTD->isEnabled());
+}
+
+TEST_F(EcranParties, PartitionFusionneeRenommeeDansChaquePromotion)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    ASSERT_EQ(Ecran().Contexte().TablePartitions().size(), 1u);
+    EXPECT_TRUE(Ecran().Contexte().PartitionDansToutesLesPromotions(QStringLiteral("Groupes")));
+    B.Monde.Saisies = {{QStringLiteral("Demi-groupes"), true}};
+    Editer(*Ecran().ListePartition, QStringLiteral("1"), Rang(*Ecran().ListePartition, 1));
+    EXPECT_EQ(B.NomPartition(Groupes6A), QStringLiteral("Demi-groupes"));
+    EXPECT_EQ(B.NomPartition(Groupes6B), QStringLiteral("Demi-groupes"));
+    EXPECT_EQ(B.Monde.TextesInitiaux, QStringList{QStringLiteral("Groupes")});
+}
+
+TEST_F(EcranParties, NomQueToutesLesPromotionsOntRefuse)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    Ecran();
+    B.Monde.Saisies = {{QStringLiteral("GROUPES"), true}};
+    Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
+    EXPECT_EQ(B.Monde.Bips, 1);
+    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_EQ(Ecran().Contexte().TablePartitions().size(), 1u);
+
+    // A new name is created in both and chosen: its TDs can be typed at once.
+    B.Monde.Saisies = {{QStringLiteral("Langues"), true}};
+    Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
+    EXPECT_EQ(Ecran().Contexte().PartitionsDeNom(QStringLiteral("Langues")).size(), 2u);
+    EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
+    EXPECT_EQ(Ecran().ListeTD->Liste()->FixedRows(), 2);
+}
+
+TEST_F(EcranParties, EffectifFusionneSaisiPourTous)
+{
+    const uint32_t p6C = B.Promotion(QStringLiteral("6C"));
+    const uint32_t groupes6C = B.Partition(p6C, QStringLiteral("Groupes"));
+    const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"), 10);
+    const uint32_t b = B.TD(Groupes6B, QStringLiteral("G1"), QStringLiteral("G1"), 10);
+    const uint32_t c = B.TD(groupes6C, QStringLiteral("G1"), QStringLiteral("G1"), 12);
+    B.Monde.Promotions = {P6A, P6B, p6C};
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
+    EXPECT_TRUE(Ecran().LigneTDEnGras(0));
+    EXPECT_EQ(Ecran().TexteCelluleTD(QStringLiteral("3"), 0), QStringLiteral("*"));
+    B.Monde.Saisies = {{QStringLiteral("15"), true}};
+    Editer(*Ecran().ListeTD, QStringLiteral("3"), Rang(*Ecran().ListeTD, 1));
+    EXPECT_EQ(B.Monde.TextesInitiaux, QStringList{QString()}); // the editor starts empty
+    for (const uint32_t n : {a, b, c})
+        EXPECT_EQ(B.Ressource_(n).EffectifSaisi, 15u);
+    EXPECT_EQ(Ecran().TexteCelluleTD(QStringLiteral("3"), 0), QStringLiteral("15"));
+}
+
+TEST_F(EcranParties, CocheMixteMetToutHorsDecompte)
+{
+    const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
+    const uint32_t b = B.TD(Groupes6B, QStringLiteral("G1"), QStringLiteral("G1"), 0, true);
+    B.Monde.Promotions = {P6A, P6B};
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
+    ASSERT_EQ(Ecran().Contexte().TableTD()[0].HorsEnseignement, TypeEtatCocheParties::Mixte);
+    Editer(*Ecran().ListeTD, Ecran().ColonneHorsEnseignement(), Rang(*Ecran().ListeTD, 1));
+    EXPECT_TRUE(B.Ressource_(a).HorsEnseignement);
+    EXPECT_TRUE(B.Ressource_(b).HorsEnseignement);
+    EXPECT_EQ(Ecran().Contexte().TableTD()[0].HorsEnseignement, TypeEtatCocheParties::Coche);
+    // Checked: a click counts them again.
+    Editer(*Ecran().ListeTD, Ecran().ColonneHorsEnseignement(), Rang(*Ecran().ListeTD, 1));
+    EXPECT_FALSE(B.Ressource_(a).HorsEnseignement);
+    EXPECT_FALSE(B.Ressource_(b).HorsEnseignement);
+}
+
+TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().ListeTD->Liste()->FixedRows(), 2);
+    B.Monde.Saisies = {{QStringLiteral("Gr 1"), true}};
+    Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
+    EXPECT_EQ(Ecran().Contexte().TableTD()[0].NumerosRessources.Count(), 2);
+    EXPECT_EQ(B.Monde.Extraites.size(), 2u);
+    // The same name again: every partition has it.
+    B.Monde.Saisies = {{QStringLiteral("gr 1"), true}};
+    Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
+    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+}
+
+TEST_F(EcranParties, OptionsFusionneesEditeesEnsemble)
+{
+    const uint32_t a = B.Option(P6A, QStringLiteral("LAT"), QStringLiteral("Latin"));
+    const uint32_t b = B.Option(P6B, QStringLiteral("lat"), QStringLiteral("latin"));
+    B.Monde.Promotions = {P6A, P6B};
+    ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 1u);
+    B.Monde.Saisies = {{QStringLiteral("LA"), true}, {QStringLiteral("Latin ancien"), true}};
+    Editer(*Ecran().ListeOption, QStringLiteral("1"), Rang(*Ecran().ListeOption, 1));
+    EXPECT_EQ(B.Monde.Tris, 0); // a code leaves the promotions' order alone
+    Editer(*Ecran().ListeOption, QStringLiteral("2"), Rang(*Ecran().ListeOption, 1));
+    EXPECT_EQ(B.Monde.Tris, 1);
+    for (const uint32_t n : {a, b}) {
+        EXPECT_EQ(B.Ressource_(n).Code, QStringLiteral("LA"));
+        EXPECT_EQ(B.Ressource_(n).Nom, QStringLiteral("Latin ancien"));
+    }
+    // A new option on the creation line goes to both promotions.
+    B.Monde.Saisies = {{QStringLiteral("Grec"), true}};
+    Editer(*Ecran().ListeOption, QStringLiteral("2"), 1);
+    ASSERT_EQ(Ecran().Contexte().TableOptions().size(), 2u);
+    EXPECT_EQ(Ecran().Contexte().OptionsDeNomEtCode(QStringLiteral("Grec"), QString()).size(), 2u);
+}
+
+TEST_F(EcranParties, ConsultationRienNEstModifiable)
+{
+    B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
+    B.Monde.Promotions = {P6A};
+    B.Monde.AccesSession = TypeAcces::Consultation;
+    ChoisirPartition(1);
+    for (TSXSkinListe* liste : {Ecran().ListePartition, Ecran().ListeTD, Ecran().ListeOption}) {
+        EXPECT_EQ(liste->Liste()->FixedRows(), 1);
+        EXPECT_FALSE(liste->Liste()->OzMOptions() & AvecCreation);
+        EXPECT_FALSE(liste->Liste()->OzMOptions() & AvecSuppression);
+        for (int32_t n = 1; n <= liste->Liste()->TotalColCount(); ++n)
+            EXPECT_FALSE(liste->Liste()->Colonne(n)->Editable) << liste->objectName().toStdString() << n;
+    }
+    EXPECT_FALSE(Ecran().BtnCreerTD->isEnabled());
+    B.Monde.Saisies = {{QStringLiteral("X"), true}};
+    Ecran().EditerTD(QStringLiteral("2"), Rang(*Ecran().ListeTD, 1), *std::make_unique<TypeToucheDeValidation>(),
+                     *std::make_unique<bool>());
+    EXPECT_TRUE(B.Monde.TextesInitiaux.isEmpty());
+}
+
+TEST_F(EcranParties, ColonnesSelonLaGestionParEleves)
+{
+    B.Base->ParametresConfiguration()->FGestionParEleves = false;
+    EXPECT_EQ(Ecran().ListeTD->Liste()->TotalColCount(), 4);
+    EXPECT_EQ(Ecran().ColonneHorsEnseignement(), QStringLiteral("4"));
+    EXPECT_EQ(Ecran().ListeOption->Liste()->TotalColCount(), 3);
+    Liberer();
+    B.Base->ParametresConfiguration()->FGestionParEleves = true;
+    EXPECT_EQ(Ecran().ListeTD->Liste()->TotalColCount(), 5);
+    EXPECT_EQ(Ecran().ListeOption->Liste()->TotalColCount(), 4);
+}
+
+TEST_F(EcranParties, CreationAutomatiqueDepuisLeBouton)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    ChoisirPartition(1);
+    B.Monde.Dialogue = [](TFicheCreationComposant& AFiche) {
+        AFiche.Preparer();
+        EXPECT_TRUE(AFiche.FCreationTD);
+        AFiche.EditNombre->setText(QStringLiteral("2"));
+        return AFiche.BtnValiderClick();
+    };
+    Ecran().BtnCreerTDClick(true);
+    EXPECT_EQ(B.Monde.Dialogues, 1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u); // TD01 and TD02, each in both partitions
+    EXPECT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
+}
+
+TEST_F(EcranParties, MenuDesTD)
+{
+    const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"), 0, true);
+    B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("G2"));
+    B.Monde.Promotions = {P6A};
+    ChoisirPartition(1);
+    Ecran().ListeTD->AjouterSelection(1);
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    EXPECT_TRUE(Ecran().MenuTD.Compter->isEnabled());
+    EXPECT_FALSE(Ecran().MenuTD.NePasCompter->isEnabled());
+    EXPECT_TRUE(Ecran().MenuTD.Supprimer->isEnabled());
+    Ecran().MenuTD.Compter->trigger();
+    EXPECT_FALSE(B.Ressource_(a).HorsEnseignement);
+    // Every line selected, both set outside the counts.
+    Ecran().MenuTD.ToutSelectionner->trigger();
+    EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 2);
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    Ecran().MenuTD.NePasCompter->trigger();
+    EXPECT_EQ(Ecran().Contexte().TableTD()[0].HorsEnseignement, TypeEtatCocheParties::Coche);
+    EXPECT_EQ(Ecran().Contexte().TableTD()[1].HorsEnseignement, TypeEtatCocheParties::Coche);
+
+    // Consultation: the changes and the deletion are greyed.
+    B.Monde.AccesSession = TypeAcces::Consultation;
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    EXPECT_FALSE(Ecran().MenuTD.Supprimer->isEnabled());
+    EXPECT_FALSE(Ecran().MenuTD.Modifier->isEnabled());
+    EXPECT_TRUE(Ecran().MenuTD.ToutSelectionner->isEnabled());
+}
+
+TEST_F(EcranParties, FrappeDansLaListeDesPartitions)
+{
+    B.Partition(P6A, QStringLiteral("Langues"));
+    B.Partition(P6A, QStringLiteral("Ateliers"));
+    B.Monde.Promotions = {P6A};
+    Ecran();
+    struct TCas
+    {
+        const char* Texte;
+        int32_t Ligne;
+    };
+    for (const TCas& c : {TCas{"", -1}, TCas{"a", -1}, TCas{"at", -1}, TCas{"b", 1}, TCas{"GROUPES", 2}, TCas{"h", 2}, TCas{"z", 3}})
+        EXPECT_EQ(Ecran().ListePartition->SurParseur(Ecran().ListePartition, QString::fromLatin1(c.Texte)), c.Ligne)
+            << c.Texte;
+}
+
+// How merged TDs look: the line every chosen partition holds in bold, the merged head-counts
+// that differ as "*", the mixed check grey.
+TEST_F(EcranParties, ImageDesTDFusionnes)
+{
+    B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("Groupe 1"), 10);
+    B.TD(Groupes6B, QStringLiteral("G1"), QStringLiteral("Groupe 1"), 12, true);
+    B.TD(Groupes6A, QStringLiteral("G2"), QStringLiteral("Groupe 2"), 8);
+    B.Monde.Promotions = {P6A, P6B};
+    Ecran().resize(800, 500);
+    Ecran().show();
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u);
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran().ListeTD->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("parties_td_fusionnes")));
+}
+
+} // namespace
+} // namespace orv

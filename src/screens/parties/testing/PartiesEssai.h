@@ -1,0 +1,231 @@
+#pragma once
+// Test support of the parts of promotions: a recording world (TMondePartiesEssai: the selected
+// promotions, the answers to the questions, every box and refresh asked, the scripted in-place
+// inputs) and an open test base with the real resource, TD, option and partition services on
+// its service list (TBasePartiesEssai), with helpers that make promotions, partitions, TDs and
+// options and put a course on a resource (which makes it in use).
+//
+//   test::TBasePartiesEssai b;
+//   const uint32_t p6A = b.Promotion("6A");
+//   const uint32_t groupes = b.Partition(p6A, "Groupes");
+//   b.TD(groupes, "G1", "G1");
+//   b.Monde.Promotions = {p6A};
+//
+// Threads: one thread, the test's.
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "core/objet/MetaInfo.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
+#include "data/testing/BaseXiEssai.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/parties/MondeParties.h"
+#include "services/base/ServiceOV.h"
+#include "services/ressources/ServicesPartitions.h"
+#include "services/ressources/ServicesRessourcesOV.h"
+#include "services/testing/ServicesVoisinsEssai.h"
+#include "business/services/ServicesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsFonctionnels.h"
+
+#include <QStringList>
+
+#include <deque>
+
+namespace orv::test {
+
+class TMondePartiesEssai : public IMondeParties
+{
+public:
+    std::vector<uint32_t> Promotions;
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Droits = true;
+    // The answers to the questions, in order; Yes once they run out.
+    std::deque<bool> Reponses;
+    QStringList Questions, Alertes;
+    int32_t Bips = 0, Attentes = 0, Rafraichissements = 0, Actualisations = 0, MisesAJourPromotions = 0, Tris = 0;
+    std::vector<uint32_t> Extraites;
+    bool Deployee = true;
+    // What the automatic creation dialog does when the screen opens it (nothing: cancelled).
+    std::function<bool(TFicheCreationComposant&)> Dialogue;
+    int32_t Dialogues = 0;
+    TypeDomaine Semaines;
+    TypeParametresCreationAutoTDOpt ParametresTD, ParametresOptions;
+    // The in-place inputs, in order: the text (or number) typed and whether it is validated.
+    struct TypeSaisie
+    {
+        QString Texte;
+        bool Valide = true;
+    };
+    std::deque<TypeSaisie> Saisies;
+    // What each input started from.
+    QStringList TextesInitiaux;
+
+    std::vector<uint32_t> PromotionsSelectionnees() override { return Promotions; }
+    TypeAcces Acces() override { return AccesSession; }
+    bool DroitCreationTD() override { return Droits; }
+    bool DroitModificationTD() override { return Droits; }
+    bool DroitSuppressionTD() override { return Droits; }
+    void Bip() override { ++Bips; }
+    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
+    bool Confirmer(const QString& AMessage, bool) override
+    {
+        Questions << AMessage;
+        if (Reponses.empty())
+            return true;
+        const bool r = Reponses.front();
+        Reponses.pop_front();
+        return r;
+    }
+    void ExecuterSousAttente(const QString&, const std::function<void()>& ATravail) override
+    {
+        ++Attentes;
+        ATravail();
+    }
+    TypeDomaine SemainesAffichees() override { return Semaines; }
+    TypeParametresCreationAutoTDOpt ParametresCreationAuto(bool ACreationTD) override
+    {
+        return ACreationTD ? ParametresTD : ParametresOptions;
+    }
+    void DefinirParametresCreationAuto(bool ACreationTD, const TypeParametresCreationAutoTDOpt& AValeur) override
+    {
+        (ACreationTD ? ParametresTD : ParametresOptions) = AValeur;
+    }
+    void MarquerRessourceExtraite(uint32_t ARessource) override { Extraites.push_back(ARessource); }
+    bool PromotionDeployee(uint32_t) override { return Deployee; }
+    bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) override
+    {
+        ++Dialogues;
+        return Dialogue ? Dialogue(AFiche) : false;
+    }
+    void AppliquerTriClasses() override { ++Tris; }
+    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
+    void ActualiserAffichageCourant() override { ++Actualisations; }
+    void MettreAJourLignesPromotions() override { ++MisesAJourPromotions; }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
+    {
+        TextesInitiaux << ATexte;
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+        if (Saisies.empty())
+            return false;
+        const TypeSaisie s = Saisies.front();
+        Saisies.pop_front();
+        if (s.Valide)
+            ATexte = s.Texte.left(ALongueurMax);
+        return s.Valide;
+    }
+    bool SaisirEntier(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, int32_t,
+                      TypeToucheDeValidation& AToucheFinale, int32_t& AValeur) override
+    {
+        TextesInitiaux << (AValeur < 0 ? QString() : QString::number(AValeur));
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+        if (Saisies.empty())
+            return false;
+        const TypeSaisie s = Saisies.front();
+        Saisies.pop_front();
+        if (s.Valide)
+            AValeur = s.Texte.toInt();
+        return s.Valide;
+    }
+};
+
+class TDroitsPartiesPromotionsEssai : public TObjetInterfacable, public virtual ISourceDroitsUtilisateur
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur)
+    TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
+    {
+        return ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
+    }
+};
+
+class TBasePartiesEssai : public TBaseEssaiVide
+{
+public:
+    TBasePartiesEssai()
+    {
+        Transactions = CreerPartage<TBaseTransEssai>(Base);
+        TSetupBaseXi::SetBaseTrans(Base, IPtr<IBaseTrans>(Transactions.get()));
+        TypeCalendrier c;
+        c.Libelle = QStringLiteral("Annuel");
+        c.EstParDefaut = true;
+        Base->XiCalendrier()->CreerCS(c);
+        Base->ParametresConfiguration()->FLienSelonAutresClasses = false;
+        CreerServicesRessources(&Liste, nullptr, Base,
+                                IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsPartiesPromotionsEssai>()));
+        EnregistrerService<IServiceEleve>(Liste, CreerPartage<TServiceElevesRetraitEssai>(Base));
+        EnregistrerService<IServiceRessourceCursus>(Liste, CreerPartage<TServiceRessourceCursusEssai>());
+        TSetupBaseXi::SetListeProxies(Base, &Liste);
+    }
+    ~TBasePartiesEssai()
+    {
+        TSetupBaseXi::SetListeProxies(Base, nullptr);
+        Liste.Vider();
+        TSetupBaseXi::SetBaseTrans(Base, nullptr);
+    }
+
+    uint32_t Promotion(const QString& ANom)
+    {
+        uint32_t n = 0;
+        DonnerServiceClasse(&Liste)->Creer(ANom, ANom, 0, n);
+        return n;
+    }
+    uint32_t Partition(uint32_t APromotion, const QString& ANom)
+    {
+        uint32_t n = 0;
+        DonnerServicePartition(&Liste)->Creer(ANom, APromotion, n);
+        return n;
+    }
+    uint32_t TD(uint32_t APartition, const QString& ACode, const QString& ANom, uint32_t AEffectif = 0,
+                bool AHorsEnseignement = false)
+    {
+        uint32_t n = 0;
+        DonnerServiceTD(&Liste)->Creer(ACode, ANom, APartition, true, AEffectif, n);
+        if (AEffectif != 0)
+            DonnerServiceTD(&Liste)->ModifierEffectifSaisi(n, AEffectif);
+        if (AHorsEnseignement)
+            DonnerServiceTD(&Liste)->ModifierHorsEnseignement(n, true);
+        return n;
+    }
+    uint32_t Option(uint32_t APromotion, const QString& ACode, const QString& ANom, uint32_t AEffectif = 0)
+    {
+        uint32_t n = 0;
+        DonnerServiceOption(&Liste)->Creer(ACode, ANom, PartitionOptions(APromotion), AEffectif, n);
+        if (AEffectif != 0)
+            DonnerServiceOption(&Liste)->ModifierEffectifSaisi(n, AEffectif);
+        return n;
+    }
+    uint32_t PartitionOptions(uint32_t APromotion)
+    {
+        return Base->XiPartition()->NumeroArticleDeClasseEtNom(APromotion, QString());
+    }
+    // A course of the whole year on the resource: the resource is in use.
+    void Occuper(uint32_t ARessource)
+    {
+        const TypeDomaine annee = Semaines(1, 52);
+        const uint32_t cours = Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, annee);
+        RelationCours(cours, ARessource, annee);
+    }
+    bool Existe(uint32_t ARessource) const
+    {
+        TypeRessource r;
+        return Base->XiRessource()->TryGet(ARessource, r);
+    }
+    bool PartitionExiste(uint32_t APartition) const
+    {
+        TypePartition p;
+        return Base->XiPartition()->TryGet(APartition, p);
+    }
+    QString NomPartition(uint32_t APartition) const { return Base->XiPartition()->Get(APartition).Nom; }
+    const TypeRessource Ressource_(uint32_t ARessource) const { return Base->XiRessource()->Get(ARessource); }
+
+    IPtr<TBaseTransEssai> Transactions;
+    TListeProxiesServicesInvocables Liste;
+    TMondePartiesEssai Monde;
+};
+
+} // namespace orv::test
