@@ -1,0 +1,98 @@
+#include "app/gestionmenus/PersonnalisationListesProgramme.h"
+
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ColonneHelper.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "screens/parametres/colonnes/ContexteEditionDesListes.h"
+#include "screens/services/ecran/FicheAffichageServices.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+namespace {
+
+TypeGenreService GenreServiceDeListe(TypeEnumereListe AGenre)
+{
+    switch (AGenre) {
+    case TypeEnumereListe::ListeAffichageServiceProf: return TypeGenreService::ServiceProf;
+    case TypeEnumereListe::ListeAffichageServiceClasse: return TypeGenreService::ServiceClasse;
+    case TypeEnumereListe::ListeAffichageServiceSalle: return TypeGenreService::ServiceSalle;
+    default: return TypeGenreService::ServiceMatiere;
+    }
+}
+
+void RafraichirAffichageCourant()
+{
+    if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+        moteur->Rafraichir();
+}
+
+} // namespace
+
+void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices)
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!catalogue || !parametres)
+        return;
+    TContexteEditionDesListes c;
+    c.Catalogue = catalogue;
+    c.Genre = AGenre;
+    c.Tri = &parametres->TriAffichage;
+    c.FamilleServiceProf = [parametres] { return parametres->FamilleServiceProf(); };
+    c.DefinirFamilleServiceProf = [parametres](TypeFamilleServiceProf AFamille) { parametres->SetFamilleServiceProf(AFamille); };
+    c.PartitionDansListe = [parametres] { return parametres->AfficherPartitionDansListe(); };
+    c.DefinirPartitionDansListe = [parametres](bool AValeur) { parametres->SetAfficherPartitionDansListe(AValeur); };
+    c.RetirerColonnesNonProposees = [catalogue] {
+        catalogue->InitialiserAutorisationsCatalogue(AccesUtilisateurCourant(), BaseEstCfa());
+    };
+    c.Retailler = [] {
+        if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            if (TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
+                composition->Retailler();
+    };
+    c.RafraichirServices = &RafraichirAffichageCourant;
+
+    std::unique_ptr<TListeSkinneeCatalogue> liste;
+    std::unique_ptr<TListeSkinneeCatalogue> totaux;
+    TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;
+    if (services && services->AffichageMontre()) {
+        c.AffichageServicesActif = true;
+        c.GenreService = GenreServiceDeListe(AGenre);
+        if (services->ListeServices())
+            liste = std::make_unique<TListeSkinneeCatalogue>(*services->ListeServices());
+        if (services->ListeTotaux())
+            totaux = std::make_unique<TListeSkinneeCatalogue>(*services->ListeTotaux());
+    } else {
+        const TypeGenreListe genre = GenreListeCourant();
+        c.ListeClassesCourante = genre == TypeGenreListe::GL_Classe;
+        IAffichageListeOV* primaire = InfosListes()[size_t(genre)].FInfosListe.get();
+        if (TSXSkinListe* controle = primaire ? primaire->Liste() : nullptr) {
+            liste = std::make_unique<TListeSkinneeCatalogue>(*controle);
+            c.MettreAJourColonnes = [primaire] { primaire->MettreAJourColonnes(); };
+            c.RafraichirListeClasses = [primaire] { primaire->ActualiserListe(); };
+        }
+    }
+    c.Liste = liste.get();
+    c.ListeTotaux = totaux.get();
+    OuvrirPersonnalisationDesListes(c);
+    // The list applies its columns again from the catalogue as it now stands.
+    if (c.MettreAJourColonnes)
+        c.MettreAJourColonnes();
+}
+
+} // namespace orv
