@@ -93,16 +93,29 @@ void TColonnesFamillesServices::AfficherColonnesFamille(const TypeInfosColonne& 
     }
 }
 
+int32_t TColonnesFamillesServices::DecalageTotaux(const QString& ANomColonne) const
+{
+    if (!ListeServices || !ListeTotaux)
+        return 0;
+    const int32_t services = ListeServices->PositionOrdreColonneParNom(ANomColonne);
+    const int32_t totaux = ListeTotaux->PositionOrdreColonneParNom(ANomColonne);
+    return services >= 0 && totaux >= 0 ? services - totaux : 0;
+}
+
 void TColonnesFamillesServices::DeplacerColonnesFamille(const TypeInfosColonne& AInfos, int32_t& APosition)
 {
     const std::optional<TFamilleColonnesServices> f = FamilleDeColonne(AInfos);
     if (!f)
         return;
+    // The totals list lacks the key columns: its columns keep the services list's order, shifted
+    // by the columns it lacks before them.
+    const int32_t decalage = DecalageTotaux(NomColonne(f->Nom, f->SousFamilles.front()));
     for (const QString& sf : f->SousFamilles) {
         const QString nom = NomColonne(f->Nom, sf);
-        for (IListeColonnesCatalogue* liste : {ListeServices, ListeTotaux})
-            if (liste && liste->AColonne(nom))
-                liste->DeplacerColonneParNom(nom, APosition);
+        if (ListeServices && ListeServices->AColonne(nom))
+            ListeServices->DeplacerColonneParNom(nom, APosition);
+        if (ListeTotaux && ListeTotaux->AColonne(nom))
+            ListeTotaux->DeplacerColonneParNom(nom, APosition - decalage);
         ++APosition;
     }
 }

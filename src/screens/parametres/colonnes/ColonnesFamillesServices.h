@@ -66,10 +66,14 @@ public:
     // Shows or hides the entry's sub-family columns in the services list and the totals list.
     void AfficherColonnesFamille(const TypeInfosColonne& AInfos, bool AAfficher);
     // Moves the entry's sub-family columns, in order, to APosition and the next ones in both
-    // lists; APosition is advanced past them. Nothing for an ordinary column.
+    // lists (the totals list at the matching place); APosition is advanced past them.
+    // Nothing for an ordinary column.
     void DeplacerColonnesFamille(const TypeInfosColonne& AInfos, int32_t& APosition);
 
     TypeEnumereListe Liste() const { return FListe; }
+    // How many places a column of the services list stands further right than in the totals
+    // list (which has no key columns); 0 without both lists or the column.
+    int32_t DecalageTotaux(const QString& ANomColonne) const;
 
     // The services list (null: no list to change) and, for the teachers' services, the totals
     // list.

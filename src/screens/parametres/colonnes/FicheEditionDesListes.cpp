@@ -361,10 +361,17 @@ void TFicheEditionDesListes::DeplacerColonne(const TypeInfosColonne& AInfos, int
         FContexte.Familles->DeplacerColonnesFamille(AInfos, APosition);
         return;
     }
+    // The totals list has no key columns: its column goes to the matching place.
+    int32_t decalage = 0;
+    if (FContexte.Liste && FContexte.ListeTotaux) {
+        const int32_t services = FContexte.Liste->PositionOrdreColonneParNom(AInfos.NomColonne);
+        const int32_t totaux = FContexte.ListeTotaux->PositionOrdreColonneParNom(AInfos.NomColonne);
+        decalage = services >= 0 && totaux >= 0 ? services - totaux : 0;
+    }
     if (FContexte.Liste && FContexte.Liste->AColonne(AInfos.NomColonne))
         FContexte.Liste->DeplacerColonneParNom(AInfos.NomColonne, APosition);
     if (ServicesProf() && FContexte.ListeTotaux && FContexte.ListeTotaux->AColonne(AInfos.NomColonne))
-        FContexte.ListeTotaux->DeplacerColonneParNom(AInfos.NomColonne, APosition);
+        FContexte.ListeTotaux->DeplacerColonneParNom(AInfos.NomColonne, APosition - decalage);
     ++APosition;
 }
 

@@ -1,4 +1,4 @@
-#include "app/gestionmenus/PersonnalisationListesProgramme.h"
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
