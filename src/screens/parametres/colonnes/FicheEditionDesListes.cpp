@@ -17,6 +17,7 @@
 #include "screens/parametres/colonnes/TriEditionDesListes.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,6 +37,10 @@ struct TDimensionsEditionDesListes
     int LargeurClient = 467;
     int HauteurClient = 453;
     int LargeurTransfert = 448;
+    int HauteurTransfert = 328;
+    int LargeurBouton = 90;
+    int LargeurBoutonLargeurs = 250;
+    int HauteurBouton = 25;
     int LargeurLibelleCourt = 45;
     int LargeurLibelleLong = 137;
 };
@@ -73,9 +78,9 @@ TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& AL
 TInfoColonneEditionDesListes::TInfoColonneEditionDesListes(const QString& ANom, int32_t ALargeur,
                                                            TFicheEditionDesListes& AFiche, bool AOrigine,
                                                            bool ALibelleCourt, const QString& ATitre,
-                                                           int32_t ALargeurTitre)
+                                                           const QString& ANomPartenaire)
     : TInfoColonneOVClientGraphique(ANom, ALargeur), FFiche(AFiche), FOrigine(AOrigine), FLibelleCourt(ALibelleCourt),
-      FTitre(ATitre), FLargeurTitre(ALargeurTitre)
+      FTitre(ATitre), FNomPartenaire(ANomPartenaire)
 {
     Editable = false;
 }
@@ -103,11 +108,21 @@ void TInfoColonneEditionDesListes::DessinerCellule(int32_t ACol, int32_t ARow, Q
 void TInfoColonneEditionDesListes::DessinerCelluleTitre(int32_t, int32_t, QRect& ARect, TListOzMDrawState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-    if (!canevas || FLargeurTitre <= 0)
+    if (!canevas)
         return;
+    // One title over both columns: each cell draws its part of it, clipped to itself.
+    const int32_t autre = OzmStringList->LargeurColonneParNom(FNomPartenaire);
     QRect zone = ARect;
-    zone.setWidth(FLargeurTitre);
+    if (FLibelleCourt) {
+        zone.setWidth(ARect.width() + autre);
+    } else {
+        zone.moveLeft(ARect.left() - autre);
+        zone.setWidth(ARect.width() + autre);
+    }
+    canevas->Peintre().save();
+    canevas->Peintre().setClipRect(ARect);
     AfficherTitre(*canevas, zone, FTitre);
+    canevas->Peintre().restore();
 }
 
 // ---- TFicheEditionDesListes ----
@@ -128,7 +143,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
     OzMSelectionColonnes = std::make_unique<TSXSkinTransfert>(Client()).release();
     OzMSelectionColonnes->setObjectName(QStringLiteral("OzMSelectionColonnes"));
-    OzMSelectionColonnes->setMinimumWidth(d.LargeurTransfert);
+    OzMSelectionColonnes->setMinimumSize(d.LargeurTransfert, d.HauteurTransfert);
     OzMSelectionColonnes->SetPanelUpDownVisible(true);
     OzMSelectionColonnes->BtnAjouter()->SetCaption(QStringLiteral(">>"));
     OzMSelectionColonnes->BtnEnlever()->SetCaption(QStringLiteral("<<"));
@@ -182,6 +197,9 @@ TFicheEditionDesListes::TFicheEditionDesListes(const TContexteEditionDesListes& 
     BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
     BtnFermer->SetCaption(Txt_(u"SupConstValider"));
     BtnFermer->OnClick = [this] { BtnFermerClick(); };
+    LargeursParDefaut->setFixedSize(d.LargeurBoutonLargeurs, d.HauteurBouton);
+    BtnAnnuler->setFixedSize(d.LargeurBouton, d.HauteurBouton);
+    BtnFermer->setFixedSize(d.LargeurBouton, d.HauteurBouton);
     boutons->addWidget(LargeursParDefaut);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
@@ -225,7 +243,6 @@ void TFicheEditionDesListes::LireCasesFamilles()
 void TFicheEditionDesListes::InitialiserColonnesFenetres()
 {
     const TDimensionsEditionDesListes& d = Dimensions();
-    const int32_t largeurTitre = d.LargeurLibelleCourt + d.LargeurLibelleLong;
     const struct
     {
         TSXSkinListe* Liste;
@@ -238,9 +255,9 @@ void TFicheEditionDesListes::InitialiserColonnesFenetres()
     for (const auto& f : fenetres) {
         f.Liste->SupprimerColonnes(false);
         f.Liste->AjouterColonne(std::make_unique<TInfoColonneEditionDesListes>(
-            QString::fromLatin1(f.Court), d.LargeurLibelleCourt, *this, f.Origine, true, f.Titre, largeurTitre));
+            QString::fromLatin1(f.Court), d.LargeurLibelleCourt, *this, f.Origine, true, f.Titre, QString::fromLatin1(f.Long)));
         f.Liste->AjouterColonne(std::make_unique<TInfoColonneEditionDesListes>(
-            QString::fromLatin1(f.Long), d.LargeurLibelleLong, *this, f.Origine, false, f.Titre, 0));
+            QString::fromLatin1(f.Long), d.LargeurLibelleLong, *this, f.Origine, false, f.Titre, QString::fromLatin1(f.Court)));
     }
 }
 
@@ -297,7 +314,8 @@ void TFicheEditionDesListes::Remplir()
     OzMSelectionColonnes->ListeDeDestination.Vider();
     for (uint32_t n : FContexte.Catalogue->NumerosParRang(FContexte.Genre)) {
         const TypeInfosColonne e = Entree(n);
-        if (!e.Attributs.Contient(A::ColAutorise))
+        // The dummy first column of a list is never offered, whatever the base says of it.
+        if (!e.Attributs.Contient(A::ColAutorise) || FContexte.Catalogue->EstColonneBidon(e))
             continue;
         OzMSelectionColonnes->AjouterElement(
             n, e.Attributs.Contient(A::ColVisible) ? TypeListeSelection::Destination : TypeListeSelection::Origine, false);

@@ -28,13 +28,13 @@ class TSXSkinTransfert;
 class TFicheEditionDesListes;
 
 // A drawn column of one of the dialog's two windows: "1"/"3" the short title, "2"/"4" the long
-// one; the visibility columns show the eye; in the shown window a fixed column is red. The first
-// column draws the window's title across both.
+// one; the visibility columns show the eye; in the shown window a fixed column is red. The
+// window's title spans both columns.
 class TInfoColonneEditionDesListes : public TInfoColonneOVClientGraphique
 {
 public:
     TInfoColonneEditionDesListes(const QString& ANom, int32_t ALargeur, TFicheEditionDesListes& AFiche, bool AOrigine,
-                                 bool ALibelleCourt, const QString& ATitre, int32_t ALargeurTitre);
+                                 bool ALibelleCourt, const QString& ATitre, const QString& ANomPartenaire);
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -44,7 +44,8 @@ private:
     bool FOrigine;
     bool FLibelleCourt;
     QString FTitre;
-    int32_t FLargeurTitre;
+    // The other column of the window, which the title spans too.
+    QString FNomPartenaire;
 };
 
 class TFicheEditionDesListes : public TSXSkinFormArrondie

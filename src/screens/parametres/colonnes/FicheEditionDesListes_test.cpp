@@ -143,6 +143,7 @@ TEST_F(FicheEditionDesListesEssai, ServicesLargeursEtMonteeSousLesFixesDesactive
     EXPECT_FALSE(fiche.LargeursParDefaut->isEnabled());
     EXPECT_TRUE(fiche.PanelBouton->isVisibleTo(&fiche));
     const Noms affichees = fiche.NomsDestination();
+    EXPECT_EQ(std::count(affichees.begin(), affichees.end(), QStringLiteral("ColBidonSP")), 0) << "la colonne factice n'est pas offerte";
     // The first movable column under the fixed ones.
     auto mobile = [&](int32_t ALigne) { return fiche.PassageAutorise(fiche.ElementDeLigne(false, ALigne)); };
     int32_t premiere = 0;
