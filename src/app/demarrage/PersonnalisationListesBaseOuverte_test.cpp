@@ -1,20 +1,25 @@
 // "Personnaliser la liste" on a base the program opened, through the menu form's handler on the
 // teachers' tab: a column hidden and the last shown one moved up, then "Fermer": once the base
 // is saved and opened again, the user's column settings keep both; with "Annuler" nothing
-// changes.
+// changes. The cursus list's key button opens the same dialog on its own list, which then hides
+// the column the user took away.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/selection/SXSkinTransfert.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
+#include "display/arbre/RegistreClassesCadres.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/parametres/colonnes/FicheEditionDesListes.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -26,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace orv;
@@ -124,4 +130,48 @@ TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
         ASSERT_TRUE(programme.BaseOuverte);
         EXPECT_EQ(relues, annuler ? avant : attendu);
     }
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDialogue)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    QString masquee;
+    bool dialogue = false, colonneMasquee = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(1000, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheListeCursus::NomClasse), parent.get()));
+        auto* liste = dynamic_cast<TFicheListeCursus*>(cadre.get());
+        ASSERT_NE(liste, nullptr);
+        liste->AfficherDansParent(parent.get());
+        QRect r(0, 0, 1000, 700);
+        liste->RetaillerAffichage(nullptr, r);
+        liste->ActualiserListe();
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w);
+                if (!fiche || !fiche->isVisible())
+                    continue;
+                dialogue = true;
+                const Noms affichees = fiche->NomsDestination();
+                for (int32_t l = 1; l <= int32_t(affichees.size()) && masquee.isEmpty(); ++l)
+                    if (fiche->PassageAutorise(fiche->ElementDeLigne(false, l))) {
+                        masquee = affichees[size_t(l - 1)];
+                        Selectionner(fiche->OzMSelectionColonnes->FenetreDestination(), l);
+                        fiche->OzMSelectionColonnes->PasserSelectionVersOrigine();
+                    }
+                fiche->BtnFermer->ButtonClick();
+                return;
+            }
+        });
+        ASSERT_TRUE(liste->Liste()->OnBoutonCleClick);
+        liste->Liste()->OnBoutonCleClick(liste->Liste());
+        colonneMasquee = !masquee.isEmpty() && !liste->Liste()->Liste()->ColonneAfficheeParNom(masquee);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(dialogue) << "le bouton clé n'a pas ouvert le dialogue";
+    ASSERT_FALSE(masquee.isEmpty());
+    EXPECT_TRUE(colonneMasquee) << qPrintable(masquee);
 }

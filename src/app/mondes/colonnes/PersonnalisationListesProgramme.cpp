@@ -40,16 +40,16 @@ void RafraichirAffichageCourant()
         moteur->Rafraichir();
 }
 
-} // namespace
-
-void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices)
+// The context over the open base's catalogue and the connected user's settings; no catalogue
+// between bases.
+TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
 {
+    TContexteEditionDesListes c;
     auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
     TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!catalogue || !parametres)
-        return;
-    TContexteEditionDesListes c;
+        return c;
     c.Catalogue = catalogue;
     c.Genre = AGenre;
     c.Tri = &parametres->TriAffichage;
@@ -66,7 +66,24 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
                 composition->Retailler();
     };
     c.RafraichirServices = &RafraichirAffichageCourant;
+    return c;
+}
 
+} // namespace
+
+void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereListe AGenre)
+{
+    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    TListeSkinneeCatalogue liste(AListe);
+    c.Liste = &liste;
+    OuvrirPersonnalisationDesListes(c);
+}
+
+void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices)
+{
+    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    if (!c.Catalogue)
+        return;
     std::unique_ptr<TListeSkinneeCatalogue> liste;
     std::unique_ptr<TListeSkinneeCatalogue> totaux;
     TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;

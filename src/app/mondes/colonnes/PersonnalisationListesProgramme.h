@@ -13,7 +13,12 @@ namespace orv {
 
 enum class TypeEnumereListe : uint8_t;
 
+class TSXSkinListe;
+
 // AListeServices: the kind is a services list and the services display is the current display.
 void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices);
+// The dialog on a list screen's own control, from its key button: the screen applies its
+// columns again once the dialog is closed.
+void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereListe AGenre);
 
 } // namespace orv
