@@ -244,6 +244,26 @@ TEST_F(FicheEditionDesListesEssai, FermerGardeAnnulerRemetTout)
     }
 }
 
+TEST_F(FicheEditionDesListesEssai, CasePartitionsSurLaListeDesPromotionsSeulement)
+{
+    bool partitions = false;
+    int rafraichissements = 0;
+    Contexte.Genre = L::ListeAffichageClasse;
+    Contexte.PartitionDansListe = [&] { return partitions; };
+    Contexte.DefinirPartitionDansListe = [&](bool A) { partitions = A; };
+    Contexte.RafraichirListeClasses = [&] { ++rafraichissements; };
+    EXPECT_FALSE(Ouvrir().PanelListePromotions->isVisibleTo(Fiche.get())) << "pas sur une autre liste";
+    Contexte.ListeClassesCourante = true;
+    TFicheEditionDesListes& fiche = Ouvrir();
+    EXPECT_TRUE(fiche.PanelListePromotions->isVisibleTo(&fiche));
+    EXPECT_FALSE(fiche.CBAfficherPartitionDsListePromo->Checked());
+    fiche.CBAfficherPartitionDsListePromo->SetChecked(true);
+    EXPECT_TRUE(partitions);
+    EXPECT_EQ(rafraichissements, 1);
+    fiche.BtnAnnulerClick();
+    EXPECT_TRUE(partitions) << "Annuler ne remet pas ce choix";
+}
+
 TEST_F(FicheEditionDesListesEssai, OuvertureModaleFermeeParLaCroixAnnule)
 {
     QTimer::singleShot(0, [this] {
