@@ -1,5 +1,8 @@
 #include "app/mondes/colonnes/ColonnesFamillesProgramme.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "data/basexi/ListeNetBases.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -7,9 +10,40 @@
 #include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace orv {
+
+std::vector<TFamilleColonnesServices> FamillesDeLaListe(const TSXSkinListe& AListe, TCatalogueColonnes& ACatalogue,
+                                                       TypeEnumereListe AGenre)
+{
+    std::map<QString, uint32_t> numeros;
+    for (uint32_t n : ACatalogue.NumerosParRang(AGenre)) {
+        const TypeInfosColonne e = ACatalogue.Table().Get(n);
+        if (e.NumeroFamille != 0)
+            numeros[TCatalogueColonnes::PartieAvantBarre(e.NomColonne)] = e.NumeroFamille;
+    }
+    std::vector<TFamilleColonnesServices> familles;
+    const TOzMStringList* liste = AListe.Liste();
+    for (int32_t p = 1; liste && p <= liste->TotalColCount(); ++p) {
+        const QString nom = liste->NomColonne(liste->NumeroColonneOrdre(p));
+        const int32_t barre = nom.indexOf(QLatin1Char('/'));
+        if (barre <= 0)
+            continue;
+        const QString famille = nom.left(barre);
+        auto it = std::find_if(familles.begin(), familles.end(),
+                               [&](const TFamilleColonnesServices& f) { return f.Nom == famille; });
+        if (it == familles.end()) {
+            const auto numero = numeros.find(famille);
+            familles.push_back({numero == numeros.end() ? 0u : numero->second, famille, {}});
+            it = familles.end() - 1;
+        }
+        it->SousFamilles.push_back(nom.mid(barre + 1));
+    }
+    return familles;
+}
 
 void AppliquerColonnesFamilles(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TSXSkinListe* ATotaux,
                                TypeEnumereListe AGenre, uint32_t APremierRang,

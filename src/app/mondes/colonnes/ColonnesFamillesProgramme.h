@@ -18,6 +18,11 @@ class TSXSkinListe;
 struct TFamilleColonnesServices;
 enum class TypeEnumereListe : uint8_t;
 
+// The families of a services list as its columns show them: each "family/sub-family" column
+// joins its family, in the list's order; a family keeps the number its catalogue entry has.
+std::vector<TFamilleColonnesServices> FamillesDeLaListe(const TSXSkinListe& AListe, TCatalogueColonnes& ACatalogue,
+                                                       TypeEnumereListe AGenre);
+
 void AppliquerColonnesFamillesProgramme(TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
                                         uint32_t APremierRang, const std::vector<TFamilleColonnesServices>& AFamilles);
 // The same over a given catalogue (the program's answers with the open base's).

@@ -81,6 +81,13 @@ TEST_F(ColonnesFamillesProgrammeEssai, FamilleCacheePuisMontreeEnBloc)
     EXPECT_TRUE(Services.Liste()->ColonneAfficheeParNom(QStringLiteral("Sciences/TD")));
     EXPECT_TRUE(Totaux.Liste()->ColonneAfficheeParNom(QStringLiteral("Sciences/TD")));
     EXPECT_FALSE(Services.Liste()->ColonneAfficheeParNom(QStringLiteral("Langues/Oral")));
+    // The families read back from the list: in its order, with their entries' numbers.
+    const std::vector<TFamilleColonnesServices> lues = FamillesDeLaListe(Services, Catalogue, L::ListeAffichageServiceProf);
+    ASSERT_EQ(lues.size(), 2u);
+    EXPECT_EQ(lues[0].Nom, QStringLiteral("Sciences"));
+    EXPECT_EQ(lues[0].Numero, 7u);
+    EXPECT_EQ(lues[0].SousFamilles, (std::vector<QString>{QStringLiteral("Cours"), QStringLiteral("TD")}));
+    EXPECT_EQ(lues[1].SousFamilles, (std::vector<QString>{QStringLiteral("Oral")}));
     // The family's columns stand together, in both lists.
     for (TSXSkinListe* liste : {&Services, &Totaux}) {
         const int32_t cours = liste->Liste()->PositionOrdreColonneParNom(QStringLiteral("Sciences/Cours"));

@@ -1,5 +1,6 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 
+#include "app/mondes/colonnes/ColonnesFamillesProgramme.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/basexi/ListeNetBases.h"
@@ -9,6 +10,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ColonneHelper.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "screens/parametres/colonnes/ContexteEditionDesListes.h"
 #include "screens/services/ecran/FicheAffichageServices.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -86,6 +88,7 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
         return;
     std::unique_ptr<TListeSkinneeCatalogue> liste;
     std::unique_ptr<TListeSkinneeCatalogue> totaux;
+    std::unique_ptr<TColonnesFamillesServices> familles;
     TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;
     if (services && services->AffichageMontre()) {
         c.AffichageServicesActif = true;
@@ -94,6 +97,16 @@ void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool ALis
             liste = std::make_unique<TListeSkinneeCatalogue>(*services->ListeServices());
         if (services->ListeTotaux())
             totaux = std::make_unique<TListeSkinneeCatalogue>(*services->ListeTotaux());
+        // The families as the services list shows them now (the family boxes rebuild it).
+        if (TSXSkinListe* controle = services->ListeServices()) {
+            TCatalogueColonnes* catalogue = c.Catalogue;
+            familles = std::make_unique<TColonnesFamillesServices>(*catalogue, AGenre, [controle, catalogue, AGenre] {
+                return FamillesDeLaListe(*controle, *catalogue, AGenre);
+            });
+            familles->ListeServices = liste.get();
+            familles->ListeTotaux = totaux.get();
+            c.Familles = familles.get();
+        }
     } else {
         const TypeGenreListe genre = GenreListeCourant();
         c.ListeClassesCourante = genre == TypeGenreListe::GL_Classe;
