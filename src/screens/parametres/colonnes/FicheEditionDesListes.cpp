@@ -555,6 +555,9 @@ void OuvrirPersonnalisationDesListes(const TContexteEditionDesListes& AContexte)
     if (!AContexte.Catalogue)
         return;
     TFicheEditionDesListes fiche(AContexte);
+    // The dialog takes the application's skin, as the forms the skin manager makes.
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        gestion->AppliquerSkinData(&fiche, 1);
     fiche.Remplir();
     fiche.Executer();
 }
