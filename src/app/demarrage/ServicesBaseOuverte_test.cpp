@@ -17,6 +17,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "display/menus/EcrMenus.h"
+#include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"

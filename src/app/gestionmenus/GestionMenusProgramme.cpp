@@ -6,6 +6,7 @@
 #include "app/gestionmenus/EnvironnementVerificationProgramme.h"
 #include "app/infosdyn/GestionInfosDynamiques.h"
 #include "app/miseajour/MajAutomatique.h"
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/relations/Compactage.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -41,7 +42,9 @@
 #include "data/base/NetBase.h"
 #include "editing/dialogues/FichePlacerEtAmenager.h"
 #include "presentation/colonnes/ColonnesCours.h"
+#include "presentation/colonnes/EnumereListe.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/FicheSolutioneur.h"
 #include "screens/planning/preferences/FichePreferencePlacement.h"
@@ -305,6 +308,10 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
         OuvrirFenetrePreferences(AArbre, APage);
         if (TEcranPrincipal* ecran = ARafraichirCouleurs ? EcranPrincipal() : nullptr)
             ecran->RafraichirCouleurs();
+    };
+    p.AffichageServicesCourant = [] { return AffichageServicesMontre(); };
+    p.PersonnaliserListe = [](int32_t AGenre, bool AListeServices) {
+        OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe(uint8_t(AGenre)), AListeServices);
     };
     p.FocusSurListeCourante = [] {
         IAffichageListeOV* liste = ListeDuGenre(GenreListeCourante());

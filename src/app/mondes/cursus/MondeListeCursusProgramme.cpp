@@ -1,5 +1,6 @@
 #include "app/mondes/cursus/MondeListeCursusProgramme.h"
 
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -177,8 +178,10 @@ void TMondeListeCursusProgramme::AppliquerColonnes(TSXSkinListe& AListe)
             DefinirColonneTri(Col(c));
 }
 
-// The list customisation dialog is not built yet: the list keeps its columns.
-void TMondeListeCursusProgramme::PersonnaliserColonnes(TSXSkinListe&) {}
+void TMondeListeCursusProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageCursus);
+}
 
 void TMondeListeCursusProgramme::Bip()
 {

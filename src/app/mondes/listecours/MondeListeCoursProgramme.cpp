@@ -1,5 +1,6 @@
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
 
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ColonnesListeCoursProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -182,8 +183,10 @@ TypeEnsembleColonnesCours TMondeListeCoursProgramme::ColonnesVisibles(TypeEnumer
     return ColonnesCoursVisiblesProgramme(AGenre);
 }
 
-// The list customisation dialog is not built yet: the list keeps its columns.
-void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe&, TypeEnumereListe) {}
+void TMondeListeCoursProgramme::PersonnaliserColonnes(TSXSkinListe& AListe, TypeEnumereListe AGenre)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, AGenre);
+}
 
 bool TMondeListeCoursProgramme::SaisirNomGroupement(const std::vector<uint32_t>& ASelection, QString& ANom)
 {

@@ -1,6 +1,7 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
+#include "business/cumuls/MiseAJourOccupation.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
@@ -8,13 +9,20 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "display/principal/EcranPrincipal.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/planning/config/ParametresAffichagePlanning.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/preferences/FichePreference.h"
 #include "screens/planning/preferences/FichesPreferences.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
+#include "screens/preferences/ContextePreferencesListes.h"
+#include "screens/preferences/FichesPreferencesListes.h"
+#include "screens/preferences/ParametresPreferencesListes.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
@@ -42,6 +50,48 @@ TContexteFichePreference ContexteFichePreferenceProgramme(const std::function<QW
     c.Alerter = [](const QString& AMessage) {
         (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     };
+    return c;
+}
+
+// The primary list of the current display, or null.
+IAffichageListeOV* ListePrimaireCourante()
+{
+    IAffichageListeOV* liste = InfosListes()[size_t(GenreListeCourant())].FInfosListe.get();
+    return liste && liste->Liste() ? liste : nullptr;
+}
+
+QString IdentifiantAffichage(int ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+void RafraichirAffichageCourant()
+{
+    if (const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+        moteur->Rafraichir();
+}
+
+// The list preference pages' context over the open base's user settings; none between bases.
+std::unique_ptr<TContextePreferencesListes> ContextePreferencesListesProgramme()
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (!parametres || !base)
+        return nullptr;
+    auto c = std::make_unique<TContextePreferencesListes>();
+    c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
+    c->Parametres = std::make_shared<TParametresPreferencesListesUtilisateur>(*parametres);
+    c->ActivationCFA = base->ParametresConfiguration() && base->ParametresConfiguration()->FActivationCFA;
+    c->RecalculerTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
+    c->OngletListePrimaire = [] { return ListePrimaireCourante() ? IdentifiantAffichage(1) : QString(); };
+    c->ReinitialiserListePrimaire = [] {
+        if (IAffichageListeOV* liste = ListePrimaireCourante())
+            liste->InitialiserListe();
+    };
+    c->IdentifiantAffichage = [] { return IdentifiantAffichage(2); };
+    c->RafraichirAffichageCourant = &RafraichirAffichageCourant;
+    c->RecalculerExtractionCours = &RafraichirAffichageCourant;
     return c;
 }
 
@@ -78,6 +128,11 @@ TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::f
     };
     c.Intercours = {FMonde.get(), &AfficherColonneRespecterPauseProgramme};
     EnregistrerFichesPreferences(FRegistre, c);
+    // The list pages: a context made afresh for each page, over the settings of the open base.
+    EnregistrerFichesPreferencesListes(FRegistre, [this]() -> TContextePreferencesListes* {
+        FContexteListes = ContextePreferencesListesProgramme();
+        return FContexteListes.get();
+    });
 
     TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
     fenetre.Classe = [AFicheCours](QWidget* AProprietaire) -> QWidget* {
@@ -94,6 +149,7 @@ TEcransPreferences::~TEcransPreferences()
 {
     FenetrePreferencesProgramme() = {};
     RetirerFichesPreferences(FRegistre);
+    RetirerFichesPreferencesListes(FRegistre);
 }
 
 } // namespace orv

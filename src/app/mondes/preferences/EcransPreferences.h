@@ -20,6 +20,7 @@ namespace orv {
 
 class IMondeParametresEtablissement;
 class TRegistreClassesCadres;
+struct TContextePreferencesListes;
 
 class TEcransPreferences
 {
@@ -34,6 +35,8 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<IMondeParametresEtablissement> FMonde;
+    // The list pages' last context (each page keeps a copy of it).
+    std::unique_ptr<TContextePreferencesListes> FContexteListes;
 };
 
 // The course lists' "ColCoursRespecterPause" column shown or hidden in the open base's column

@@ -1,5 +1,7 @@
 #include "app/mondes/services/EcransServices.h"
 
+#include "app/mondes/colonnes/ColonnesFamillesProgramme.h"
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -67,7 +69,7 @@ void TEcransServices::Creer()
     FBase = base;
     FOrdre = std::make_unique<TOrdreColonnesServices>();
     FMonde = std::make_unique<TMondeServices>(
-        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeServices{*base, *parametres, *ModeleServicesDeLaBase(base), *FOrdre, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     // The course sheet of the course operations: the services' course rows load it.
     FMonde->CoursFiche = [this] {
         const TypeFicheCours* fiche = FOperations.FicheCours();
@@ -99,6 +101,8 @@ void TEcransServices::Creer()
         TListeSkinneeCatalogue liste(AListe);
         (void)AppliquerCatalogueColonnes(*catalogue, liste, AGenre, TypeGenreResolution::Taille1024X768, QString(), QString());
     };
+    FMonde->AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
+    FMonde->PersonnaliserListe = [](TypeEnumereListe AGenre) { OuvrirPersonnalisationDesListesProgramme(AGenre, true); };
 }
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -24,12 +25,14 @@
 #include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
+#include "screens/parametres/colonnes/ColonnesFamillesServices.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "screens/services/calcul/ActionsService.h"
 #include "screens/services/calcul/ColonnesRubriquesServices.h"
 #include "screens/services/calcul/OrdreColonnesServices.h"
 #include "screens/services/ecran/FicheParamServices.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/SousFamille.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
@@ -47,6 +50,30 @@
 namespace orv {
 
 namespace {
+
+// The families of the rubric columns, in column order: each family once, with its sub-families
+// in the order of their columns.
+std::vector<TFamilleColonnesServices> FamillesDesRubriques(const TBaseXiOV& ABase, const TColonnesRubriquesServices& ARubriques)
+{
+    std::vector<TFamilleColonnesServices> familles;
+    for (const TColonneRubriqueService& r : ARubriques.Colonnes) {
+        const int32_t barre = r.Nom.indexOf(QLatin1Char('/'));
+        if (barre < 0)
+            continue;
+        const QString famille = r.Nom.left(barre);
+        if (familles.empty() || familles.back().Nom != famille) {
+            uint32_t ident = 0;
+            TypeSousFamille sf;
+            TypeFamille f;
+            if (ABase.XiSousFamille() && ABase.XiSousFamille()->TryGet(r.SousFamille, sf) && ABase.XiFamille()
+                && ABase.XiFamille()->TryGet(sf.NumeroFamille, f))
+                ident = f.Ident;
+            familles.push_back({ident != 0 ? ident : sf.NumeroFamille, famille, {}});
+        }
+        familles.back().SousFamilles.push_back(r.Nom.mid(barre + 1));
+    }
+    return familles;
+}
 
 QPointer<TFicheAffichageServices>& InstanceServices()
 {
@@ -422,6 +449,11 @@ TFicheAffichageServices::TFicheAffichageServices(QWidget* AProprietaire, TMondeS
         FBtnFamille->hide();
     };
     FListeServices->OnBoutonNiveauClick = [this](TSXSkinListe* AListe) { ClicNiveau(AListe->NiveauCourant()); };
+    if (FMonde.PersonnaliserListe) {
+        FListeServices->SetAvecBouton(TBoutonListe::Cle, true);
+        FListeServices->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+        FListeServices->OnBoutonCleClick = [this](TSXSkinListe*) { FMonde.PersonnaliserListe(ListeEnCoursDeService(Genre())); };
+    }
     FListeServices->SurSelection = [this](TSXSkinListe*) { ChargerFicheDeLaSelection(); };
     FBtnFamille->OnClick = [this] { OuvrirMenuFamille(true); };
     // A press on the first column's title opens the family menu.
@@ -677,6 +709,7 @@ void TFicheAffichageServices::ConstruireColonnes()
     // The rubric results: teacher services under the user's family choice, class services under
     // the subject families; the key columns then stay fixed while the results scroll.
     const TColonnesRubriquesServices rubriques = ColonnesRubriquesServices(FMonde.Base, p, genre);
+    const uint32_t premierRangFamilles = uint32_t(FListeServices->Liste()->TotalColCount()) + 1;
     for (const TColonneRubriqueService& r : rubriques.Colonnes) {
         FListeServices->AjouterColonne(std::make_unique<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne,
                                                                               TypeColonneServices::Rubrique, 0, false, r.Nom));
@@ -700,6 +733,11 @@ void TFicheAffichageServices::ConstruireColonnes()
             placerApres(QStringLiteral("ColMatiereSM"), QStringLiteral("ColFamilleSM"));
         placerApres(NomColonne(TypeColonneServices::SurFerie, genre), NomColonne(TypeColonneServices::Enseignee, genre));
     }
+    // The families of the rubric columns: one catalogue entry each, shown and placed as a whole.
+    if (FMonde.AppliquerColonnesFamilles && !rubriques.Colonnes.empty())
+        FMonde.AppliquerColonnesFamilles(*FListeServices, genre == G::ServiceProf ? FListeTotaux : nullptr,
+                                         ListeEnCoursDeService(genre), premierRangFamilles,
+                                         FamillesDesRubriques(FMonde.Base, rubriques));
     FLargeursBase.clear();
     for (int32_t n = 1; n <= FListeServices->Liste()->TotalColCount(); ++n)
         FLargeursBase.push_back(FListeServices->LargeurColonne(n));

@@ -38,6 +38,7 @@ class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
+struct TFamilleColonnesServices;
 enum class TypeEnumereListe : uint8_t;
 
 // What the services screen is handed.
@@ -68,6 +69,16 @@ struct TMondeServices
     // and shown columns) to a list whose columns bear the catalogue's names; empty: the columns
     // keep their own.
     std::function<void(TSXSkinListe& AListe, TypeEnumereListe AGenre)> AppliquerColonnes;
+    // After AppliquerColonnes: the families of the rubric columns stand in the catalogue as one
+    // entry each (from APremierRang), and their sub-family columns follow the entry's place and
+    // visibility in the list and, for teachers, the totals list (null otherwise). Empty: the
+    // rubric columns stay as built.
+    std::function<void(TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre, uint32_t APremierRang,
+                       const std::vector<TFamilleColonnesServices>& AFamilles)>
+        AppliquerColonnesFamilles;
+    // The list's key button: the list-column dialog on the services list of that kind. Empty: no
+    // button.
+    std::function<void(TypeEnumereListe AGenre)> PersonnaliserListe;
 
     TContexteServices ContexteCalcul();
     TContexteTextesServices ContexteTextes();

@@ -140,7 +140,9 @@ protected:
                              Catalogues.push_back(AGenre);
                              if (Catalogue)
                                  Catalogue(AListe);
-                         }};
+                         },
+                         {},
+                         {}};
     QWidget Parent;
     std::unique_ptr<TFicheAffichageServices> FicheDetenue;
     TFicheAffichageServices* Fiche = nullptr;

@@ -1,0 +1,177 @@
+// "Personnaliser la liste" on a base the program opened, through the menu form's handler on the
+// teachers' tab: a column hidden and the last shown one moved up, then "Fermer": once the base
+// is saved and opened again, the user's column settings keep both; with "Annuler" nothing
+// changes. The cursus list's key button opens the same dialog on its own list, which then hides
+// the column the user took away.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/fichiers/FabriqueGestionnaireFichier.h"
+#include "app/fichiers/GestionnaireFichier.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSkinTransfert.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/TableItemsMenus.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
+#include "screens/parametres/colonnes/FicheEditionDesListes.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace orv;
+
+namespace {
+
+using Noms = std::vector<QString>;
+
+// The shown columns of the teacher list in rank order, as the catalogue of the open base has them.
+Noms ColonnesAfficheesProfesseurs(TNetBaseTrans& ANet)
+{
+    Noms r;
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(&ANet);
+    TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+    if (!catalogue)
+        return r;
+    for (uint32_t n : catalogue->NumerosParRang(TypeEnumereListe::ListeAffichageProf)) {
+        const TypeInfosColonne e = catalogue->Table().Get(n);
+        if (e.Attributs.Contient(TypeAttributColonne::ColAutorise) && e.Attributs.Contient(TypeAttributColonne::ColVisible))
+            r.push_back(e.NomColonne);
+    }
+    return r;
+}
+
+void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
+{
+    AListe->DeselectionnerLignes();
+    AListe->AjouterSelection(uint32_t(ALigne));
+    if (AListe->SurSelection)
+        AListe->SurSelection(AListe);
+}
+
+} // namespace
+
+TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
+{
+    for (const bool annuler : {false, true}) {
+        SCOPED_TRACE(annuler ? "Annuler" : "Fermer");
+        test::TProgrammeSurBaseEssai programme(mrYes);
+        ASSERT_TRUE(programme.Preparer());
+        Noms avant, attendu;
+        QString masquee;
+        bool dialogue = false, enregistree = false;
+        const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV&) {
+            auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+            TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+            ASSERT_NE(menus, nullptr);
+            if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+                (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+            // The teacher list shows the registry's placeholder until its screen is built, which
+            // names no current list: the tab's list kind is named as the list would.
+            if (GenreListeCourant() == TypeGenreListe::GL_Aucune)
+                DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+            avant = ColonnesAfficheesProfesseurs(ANet);
+            QTimer::singleShot(0, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w);
+                    if (!fiche || !fiche->isVisible())
+                        continue;
+                    dialogue = true;
+                    TSXSkinTransfert& transfert = *fiche->OzMSelectionColonnes;
+                    // The first column the user may hide goes to the available ones.
+                    const Noms affichees = fiche->NomsDestination();
+                    for (int32_t l = 1; l <= int32_t(affichees.size()) && masquee.isEmpty(); ++l)
+                        if (fiche->PassageAutorise(fiche->ElementDeLigne(false, l))) {
+                            masquee = affichees[size_t(l - 1)];
+                            Selectionner(transfert.FenetreDestination(), l);
+                            transfert.PasserSelectionVersOrigine();
+                        }
+                    // The last shown column goes up one place.
+                    Selectionner(transfert.FenetreDestination(), transfert.ListeDeDestination.Count());
+                    transfert.MonterElement();
+                    attendu = fiche->NomsDestination();
+                    (annuler ? fiche->BtnAnnuler : fiche->BtnFermer)->ButtonClick();
+                    return;
+                }
+            });
+            QAction item;
+            menus->Executer(TypeCommandeMenu::CmdPersonnalisationDesListesClick, &item);
+            enregistree = CreerGestionnaireFichier(QString(), NetBaseCourante())->EnregistrerLaBaseCourante();
+        });
+        EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(programme.BaseOuverte);
+        ASSERT_TRUE(dialogue) << "le dialogue ne s'est pas ouvert";
+        EXPECT_TRUE(enregistree);
+        ASSERT_FALSE(masquee.isEmpty());
+        ASSERT_GE(attendu.size(), 2u);
+        EXPECT_EQ(std::count(attendu.begin(), attendu.end(), masquee), 0);
+        for (const QString& m : programme.Messages)
+            EXPECT_FALSE(m.contains(QStringLiteral("pas encore disponible"))) << m.toStdString();
+
+        Noms relues;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV&) {
+            relues = ColonnesAfficheesProfesseurs(ANet);
+        });
+        ASSERT_TRUE(programme.BaseOuverte);
+        EXPECT_EQ(relues, annuler ? avant : attendu);
+    }
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDialogue)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    QString masquee;
+    bool dialogue = false, colonneMasquee = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(1000, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheListeCursus::NomClasse), parent.get()));
+        auto* liste = dynamic_cast<TFicheListeCursus*>(cadre.get());
+        ASSERT_NE(liste, nullptr);
+        liste->AfficherDansParent(parent.get());
+        QRect r(0, 0, 1000, 700);
+        liste->RetaillerAffichage(nullptr, r);
+        liste->ActualiserListe();
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* fiche = dynamic_cast<TFicheEditionDesListes*>(w);
+                if (!fiche || !fiche->isVisible())
+                    continue;
+                dialogue = true;
+                const Noms affichees = fiche->NomsDestination();
+                for (int32_t l = 1; l <= int32_t(affichees.size()) && masquee.isEmpty(); ++l)
+                    if (fiche->PassageAutorise(fiche->ElementDeLigne(false, l))) {
+                        masquee = affichees[size_t(l - 1)];
+                        Selectionner(fiche->OzMSelectionColonnes->FenetreDestination(), l);
+                        fiche->OzMSelectionColonnes->PasserSelectionVersOrigine();
+                    }
+                fiche->BtnFermer->ButtonClick();
+                return;
+            }
+        });
+        ASSERT_TRUE(liste->Liste()->OnBoutonCleClick);
+        liste->Liste()->OnBoutonCleClick(liste->Liste());
+        colonneMasquee = !masquee.isEmpty() && !liste->Liste()->Liste()->ColonneAfficheeParNom(masquee);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(dialogue) << "le bouton clé n'a pas ouvert le dialogue";
+    ASSERT_FALSE(masquee.isEmpty());
+    EXPECT_TRUE(colonneMasquee) << qPrintable(masquee);
+}

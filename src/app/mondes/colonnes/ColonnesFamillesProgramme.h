@@ -1,0 +1,33 @@
+#pragma once
+// The family columns of the services display over the open base's column catalogue: one entry
+// per family (made hidden the first time), the sub-family columns of each family placed together
+// at the entry's place and shown or hidden as the entry says, in the services list and the
+// teachers' totals list; then the catalogue takes the list's order.
+//
+//   monde.AppliquerColonnesFamilles = &AppliquerColonnesFamillesProgramme;
+//
+// Threads: the user-interface thread only.
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class TCatalogueColonnes;
+class TSXSkinListe;
+struct TFamilleColonnesServices;
+enum class TypeEnumereListe : uint8_t;
+
+// The families of a services list as its columns show them: each "family/sub-family" column
+// joins its family, in the list's order; a family keeps the number its catalogue entry has.
+std::vector<TFamilleColonnesServices> FamillesDeLaListe(const TSXSkinListe& AListe, TCatalogueColonnes& ACatalogue,
+                                                       TypeEnumereListe AGenre);
+
+void AppliquerColonnesFamillesProgramme(TSXSkinListe& AListe, TSXSkinListe* ATotaux, TypeEnumereListe AGenre,
+                                        uint32_t APremierRang, const std::vector<TFamilleColonnesServices>& AFamilles);
+// The same over a given catalogue (the program's answers with the open base's).
+void AppliquerColonnesFamilles(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TSXSkinListe* ATotaux,
+                               TypeEnumereListe AGenre, uint32_t APremierRang,
+                               const std::vector<TFamilleColonnesServices>& AFamilles);
+
+} // namespace orv

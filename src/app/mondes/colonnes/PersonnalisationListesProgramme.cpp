@@ -1,0 +1,128 @@
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+
+#include "app/mondes/colonnes/ColonnesFamillesProgramme.h"
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ColonneHelper.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "screens/parametres/colonnes/ColonnesFamillesServices.h"
+#include "screens/parametres/colonnes/ContexteEditionDesListes.h"
+#include "screens/services/ecran/FicheAffichageServices.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+#include <optional>
+
+namespace orv {
+
+namespace {
+
+TypeGenreService GenreServiceDeListe(TypeEnumereListe AGenre)
+{
+    switch (AGenre) {
+    case TypeEnumereListe::ListeAffichageServiceProf: return TypeGenreService::ServiceProf;
+    case TypeEnumereListe::ListeAffichageServiceClasse: return TypeGenreService::ServiceClasse;
+    case TypeEnumereListe::ListeAffichageServiceSalle: return TypeGenreService::ServiceSalle;
+    default: return TypeGenreService::ServiceMatiere;
+    }
+}
+
+void RafraichirAffichageCourant()
+{
+    if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+        moteur->Rafraichir();
+}
+
+// The context over the open base's catalogue and the connected user's settings; no catalogue
+// between bases.
+TContexteEditionDesListes ContexteProgramme(TypeEnumereListe AGenre)
+{
+    TContexteEditionDesListes c;
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    TCatalogueColonnes* catalogue = net ? CatalogueColonnes(*net) : nullptr;
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!catalogue || !parametres)
+        return c;
+    c.Catalogue = catalogue;
+    c.Genre = AGenre;
+    c.Tri = &parametres->TriAffichage;
+    c.FamilleServiceProf = [parametres] { return parametres->FamilleServiceProf(); };
+    c.DefinirFamilleServiceProf = [parametres](TypeFamilleServiceProf AFamille) { parametres->SetFamilleServiceProf(AFamille); };
+    c.PartitionDansListe = [parametres] { return parametres->AfficherPartitionDansListe(); };
+    c.DefinirPartitionDansListe = [parametres](bool AValeur) { parametres->SetAfficherPartitionDansListe(AValeur); };
+    c.RetirerColonnesNonProposees = [catalogue] {
+        catalogue->InitialiserAutorisationsCatalogue(AccesUtilisateurCourant(), BaseEstCfa());
+    };
+    c.Retailler = [] {
+        if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
+            if (TSXCompositionAffichage* composition = moteur->GetCompositionAffichage())
+                composition->Retailler();
+    };
+    c.RafraichirServices = &RafraichirAffichageCourant;
+    return c;
+}
+
+} // namespace
+
+void OuvrirPersonnalisationDesListesSurListe(TSXSkinListe& AListe, TypeEnumereListe AGenre)
+{
+    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    TListeSkinneeCatalogue liste(AListe);
+    c.Liste = &liste;
+    OuvrirPersonnalisationDesListes(c);
+}
+
+void OuvrirPersonnalisationDesListesProgramme(TypeEnumereListe AGenre, bool AListeServices)
+{
+    TContexteEditionDesListes c = ContexteProgramme(AGenre);
+    if (!c.Catalogue)
+        return;
+    std::unique_ptr<TListeSkinneeCatalogue> liste;
+    std::unique_ptr<TListeSkinneeCatalogue> totaux;
+    std::unique_ptr<TColonnesFamillesServices> familles;
+    TFicheAffichageServices* services = AListeServices ? TFicheAffichageServices::Instance() : nullptr;
+    if (services && services->AffichageMontre()) {
+        c.AffichageServicesActif = true;
+        c.GenreService = GenreServiceDeListe(AGenre);
+        if (services->ListeServices())
+            liste = std::make_unique<TListeSkinneeCatalogue>(*services->ListeServices());
+        if (services->ListeTotaux())
+            totaux = std::make_unique<TListeSkinneeCatalogue>(*services->ListeTotaux());
+        // The families as the services list shows them now (the family boxes rebuild it).
+        if (TSXSkinListe* controle = services->ListeServices()) {
+            TCatalogueColonnes* catalogue = c.Catalogue;
+            familles = std::make_unique<TColonnesFamillesServices>(*catalogue, AGenre, [controle, catalogue, AGenre] {
+                return FamillesDeLaListe(*controle, *catalogue, AGenre);
+            });
+            familles->ListeServices = liste.get();
+            familles->ListeTotaux = totaux.get();
+            c.Familles = familles.get();
+        }
+    } else {
+        const TypeGenreListe genre = GenreListeCourant();
+        c.ListeClassesCourante = genre == TypeGenreListe::GL_Classe;
+        IAffichageListeOV* primaire = InfosListes()[size_t(genre)].FInfosListe.get();
+        if (TSXSkinListe* controle = primaire ? primaire->Liste() : nullptr) {
+            liste = std::make_unique<TListeSkinneeCatalogue>(*controle);
+            c.MettreAJourColonnes = [primaire] { primaire->MettreAJourColonnes(); };
+            c.RafraichirListeClasses = [primaire] { primaire->ActualiserListe(); };
+        }
+    }
+    c.Liste = liste.get();
+    c.ListeTotaux = totaux.get();
+    OuvrirPersonnalisationDesListes(c);
+    // The list applies its columns again from the catalogue as it now stands.
+    if (c.MettreAJourColonnes)
+        c.MettreAJourColonnes();
+}
+
+} // namespace orv

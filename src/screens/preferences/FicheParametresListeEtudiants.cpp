@@ -1,0 +1,24 @@
+#include "screens/preferences/FicheParametresListeEtudiants.h"
+
+#include "screens/preferences/FrameChoixChampsAffichageEtudiants.h"
+
+#include <memory>
+
+namespace orv {
+
+TFicheParametresListeEtudiants::TFicheParametresListeEtudiants(QWidget* AProprietaire,
+                                                               const TContextePreferencesListes& AContexte)
+    : TPageParametresListe(AProprietaire, AContexte, QString())
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    AjouterTitre("PanelTitre", u"EcrParametresListeEtudiantsTitrePrefAffichage",
+                 QStringLiteral("Préférences d'affichage des étudiants"));
+    QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeEtudiantsCommentAfficherEtudiants",
+                                        QStringLiteral("Comment afficher les étudiants"));
+    AjouterChoix(groupe, false, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
+        return std::make_unique<TFrameChoixChampsAffichageEtudiants>(this, *F.Affichage, AGenre).release();
+    });
+    Terminer();
+}
+
+} // namespace orv

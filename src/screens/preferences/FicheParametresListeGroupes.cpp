@@ -1,0 +1,24 @@
+#include "screens/preferences/FicheParametresListeGroupes.h"
+
+#include "screens/preferences/FrameChoixChampsAffichageGroupes.h"
+
+#include <memory>
+
+namespace orv {
+
+TFicheParametresListeGroupes::TFicheParametresListeGroupes(QWidget* AProprietaire, const TContextePreferencesListes& AContexte)
+    : TPageParametresListe(AProprietaire, AContexte, QStringLiteral("GROUPES"))
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    AjouterOccupation(u"EcrParametresListesPreferencesGroupes", QStringLiteral("Taux d'occupation des regroupements"), false);
+    AjouterTitre("panelTitrePreferencesSpecifiques", u"EcrParametresListeGroupesTitreAff",
+                 QStringLiteral("Affichage des regroupements"));
+    QVBoxLayout* groupe = AjouterGroupe("grpChoixAffichage", u"EcrParametresListeGroupesCommentAfficherGroupes",
+                                        QStringLiteral("Comment afficher les regroupements"));
+    AjouterChoix(groupe, true, [this](TypeGenreAffichage AGenre) -> TSXSkinFrame* {
+        return std::make_unique<TFrameChoixChampsAffichageGroupes>(this, *F.Affichage, AGenre).release();
+    });
+    Terminer();
+}
+
+} // namespace orv
