@@ -12,6 +12,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
@@ -21,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesDemandeReservation.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -74,6 +77,21 @@ void RemplirBase(TContexteEtatMenus& C)
                 break;
             }
         }
+    }
+    // The request commands: processing needs a selected request the user may process as a
+    // recipient, cancelling one he may cancel as its requester.
+    if (C.Genre == TypeGenreListe::GL_DemandeReservation || C.Genre == TypeGenreListe::GL_SuiviDeDemandes) {
+        std::vector<uint32_t> demandes;
+        for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
+            if (base->XiDemandeReservation()->Existe(n))
+                demandes.push_back(n);
+        TRequetesDemandeReservation* requetes = base->RequetesDemandeReservation();
+        const uint32_t copie = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+        C.UneDemandeSelectionnee = demandes.size() == 1;
+        C.DemandesModifiables = requetes && !requetes->FiltreEstModifiablePar(demandes, copie).empty();
+        C.SalleAffectable = C.DemandesModifiables && requetes->IlExisteAuMoinsSalleAffectable(demandes);
+        C.DemandesAnnulables = requetes && !demandes.empty()
+                               && requetes->EstModifiablePar(TypeModeModificationDemande::mmd_Demandeur, demandes, copie, 0);
     }
     // The data-filtering commands: making visible needs a hidden element in the selection,
     // hiding a visible one, showing everything a hidden element of the list's kind.
