@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -67,7 +68,13 @@ public:
     Col ColonneTriImpression() override { return TriImpression; }
     void DefinirColonneTriImpression(Col AColonne) override { TriImpression = AColonne; }
     TEnsembleColonnesLignes ColonnesVisibles() override { return Visibles; }
-    void AppliquerColonnes(TSXSkinListe&) override {}
+    // Every column a readable width, as a catalogue gives it.
+    void AppliquerColonnes(TSXSkinListe& AListe) override
+    {
+        for (int32_t c = 1; c < NombreColonnesDemandeReservation; ++c)
+            if (const int32_t n = AListe.NumeroColonneParNom(NomColonneDemande(Col(c))); n >= 0)
+                AListe.ModifierLargeurColonne(n, 80);
+    }
     void EnregistrerColonnes(TSXSkinListe&) override {}
     void PersonnaliserColonnes(TSXSkinListe&) override {}
     void ChargerFicheCours(const std::vector<uint32_t>& ACours) override { Fiche = ACours; }
@@ -418,6 +425,31 @@ TEST_F(ListeDemandesEcran, TheFilterDialogKeepsWhatItsBoxesSay)
     Ecran->BoutonConfigurationClick();
     EXPECT_EQ(M.Etats, attendu);
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{validee});
+}
+
+// How the list looks: the group headings over the titles, a pending request without course with
+// its state in red, a comment's first line underlined, a processed request, the selected line.
+TEST_F(ListeDemandesEcran, ImageDeLaListe)
+{
+    ASSERT_TRUE(Traductions.Charger({{"EcrListeDemandeReservation_RS_CaracteristiquesDemande", "Caractéristiques de la demande"},
+                                     {"EcrListeDemandeReservation_RS_TraitementDemande", "Traitement de la demande"},
+                                     {"EcrListeDemandeReservation_RS_CoursAssocie", "Cours associé"},
+                                     {"SupConstDemandeReservation", "Demandes de réservation"}}));
+    const uint32_t sansCours = Demande(E::tdrDemandeAttente, false);
+    const uint32_t commentee = Demande();
+    const uint32_t validee = Demande(E::tdrDemandeValidee);
+    TypeDemandeReservation d = T.Demandes.Get(commentee);
+    d.CommentaireDemandeur = QStringLiteral("Vidéoprojecteur\r\nau rez-de-chaussée");
+    d.Effectif = 24;
+    T.Demandes.ModifierCS(commentee, d);
+    M.TextesEssai.Noms = {{sansCours, QStringLiteral("Curie")}, {commentee, QStringLiteral("Pasteur")},
+                          {validee, QStringLiteral("Lavoisier")}};
+    M.TextesEssai.Modifiables = {sansCours, commentee};
+    Creer(1200);
+    Ecran->show();
+    Selectionner({commentee});
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("liste_demandes_reservation")));
 }
 
 } // namespace
