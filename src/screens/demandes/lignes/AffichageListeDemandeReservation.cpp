@@ -176,8 +176,8 @@ void TAffichageListeDemandeReservation::MettreAJourLignes(const std::vector<uint
         const std::vector<uint32_t> r = ListeFiltree(true);
         adressees.insert(r.begin(), r.end());
     }
-    const bool actif = IndexTri->Enabled();
-    IndexTri->SetEnabled(false);
+    // The sort index stays on: it places the rows changed here at its next read, so an update of a
+    // few rows costs the same in a table of any size (switched off, it would offer every row again).
     FAdresseesAMoi = &adressees;
     TMere::MettreAJourLignes(ANumeros);
     FAdresseesAMoi = nullptr;
@@ -196,8 +196,6 @@ void TAffichageListeDemandeReservation::MettreAJourLignes(const std::vector<uint
             FComptees.insert(n);
     }
     DefinirNombreExtraitEtNonExtrait(uint32_t(FComptees.size()));
-    if (actif)
-        IndexTri->SetEnabled(true);
 }
 
 void TAffichageListeDemandeReservation::MettreAJourLignesNumero(uint32_t ANumero)

@@ -114,7 +114,8 @@ public:
     // One row for each of these requests, whatever the filter (the printout of a selection).
     void InitialiserSelection(const std::vector<uint32_t>& ANumeros);
     // The rows of these requests are brought up to date: rebuilt, made, or removed (with their
-    // selection) when the request is gone or no longer passes the filter; the index sorts once.
+    // selection) when the request is gone or no longer passes the filter; the sort index places
+    // them at its next read.
     void MettreAJourLignes(const std::vector<uint32_t>& ANumeros);
 
     C ColTri() const { return ColTri1(); }
