@@ -2,6 +2,7 @@
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/demandes/TextesListeDemandesProgramme.h"
+#include "business/sites/Sites.h"
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
@@ -137,6 +138,13 @@ void TMondeListeDemandesProgramme::DefinirColonneTri(Col AColonne)
 {
     FParametres.TriAffichage.ChampsListeDemandeReservation = uint8_t(AColonne);
     FParametres.SetSontModifies(true);
+}
+
+bool TMondeListeDemandesProgramme::AvecColonneSite()
+{
+    // The site a request names is its rooms' site.
+    const TSites* sites = DonnerTSites();
+    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
 }
 
 TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()

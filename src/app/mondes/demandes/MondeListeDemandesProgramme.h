@@ -45,6 +45,7 @@ public:
     void DefinirColonneTri(TypeColonneDemandeReservation AColonne) override;
     TypeColonneDemandeReservation ColonneTriImpression() override { return FColonneTriImpression; }
     void DefinirColonneTriImpression(TypeColonneDemandeReservation AColonne) override { FColonneTriImpression = AColonne; }
+    bool AvecColonneSite() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void EnregistrerColonnes(TSXSkinListe& AListe) override;

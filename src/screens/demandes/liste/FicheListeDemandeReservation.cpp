@@ -264,8 +264,10 @@ void TFicheListeDemandeReservation::InitialiserColonnes()
     PlacerCases();
 
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
+    const bool avecSite = FMonde.AvecColonneSite();
     for (const TypeColonneAjoutee& c : ColonnesAjoutees)
-        AjouterColonne(c.Genre, c.Editable && !consultation, c.Groupe, c.Hint ? Txt_(c.Hint) : QString());
+        if (c.Genre != Col::ColSiteDR || avecSite)
+            AjouterColonne(c.Genre, c.Editable && !consultation, c.Groupe, c.Hint ? Txt_(c.Hint) : QString());
     MettreAJourColonnesListe(false);
     FListe->SetNombreTris(0);
     FListe->DefinirColonneTri(1, NomColonneDemande(FMonde.ColonneTri()));

@@ -67,12 +67,13 @@ public:
     void DefinirColonneTri(Col AColonne) override { Tri = AColonne; }
     Col ColonneTriImpression() override { return TriImpression; }
     void DefinirColonneTriImpression(Col AColonne) override { TriImpression = AColonne; }
+    bool AvecColonneSite() override { return Sites; }
     TEnsembleColonnesLignes ColonnesVisibles() override { return Visibles; }
     // Every column a readable width, as a catalogue gives it.
     void AppliquerColonnes(TSXSkinListe& AListe) override
     {
         for (int32_t c = 1; c < NombreColonnesDemandeReservation; ++c)
-            if (const int32_t n = AListe.NumeroColonneParNom(NomColonneDemande(Col(c))); n >= 0)
+            if (const int32_t n = AListe.NumeroColonneParNom(NomColonneDemande(Col(c))); n > 0)
                 AListe.ModifierLargeurColonne(n, 80);
     }
     void EnregistrerColonnes(TSXSkinListe&) override {}
@@ -121,7 +122,7 @@ public:
     test::TDemandesEssai& T;
     test::TTextesListeDemandesEssai TextesEssai;
     TypeAcces AccesSession = TypeAcces::Modification;
-    bool Administrateur = true, Valider = true, Oui = true;
+    bool Administrateur = true, Valider = true, Oui = true, Sites = true;
     TypeEnsembleEtatDemandeReservation Etats = EtatsTous(), FiltreEtats = EtatsTous();
     TypeAffichageDestinataireDemandeReservation AffDest = TypeAffichageDestinataireDemandeReservation::add_Toutes,
                                                 FiltreAffDest = TypeAffichageDestinataireDemandeReservation::add_Toutes;
@@ -260,6 +261,16 @@ TEST_F(ListeDemandesEcran, StateBoxesFilterAndTheCounterCountsTheFilteredRequest
 
     Ecran->CaseEtat(E::tdrDemandeValidee)->SetChecked(true);
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{b});
+}
+
+TEST_F(ListeDemandesEcran, TheSiteColumnOnlyWhenSitesAreShown)
+{
+    for (bool sites : {true, false}) {
+        M.Sites = sites;
+        Creer();
+        EXPECT_EQ(Ecran->Colonne(Col::ColSiteDR) != nullptr, sites);
+        EXPECT_NE(Ecran->Colonne(Col::ColSalleDR), nullptr);
+    }
 }
 
 TEST_F(ListeDemandesEcran, AHiddenSortColumnFallsBackToTheRequester)

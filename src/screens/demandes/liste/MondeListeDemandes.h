@@ -50,6 +50,8 @@ struct IMondeListeDemandes
     virtual TypeColonneDemandeReservation ColonneTriImpression() = 0;
     virtual void DefinirColonneTriImpression(TypeColonneDemandeReservation AColonne) = 0;
 
+    // Whether the sites are shown in lists (the site column is added only then).
+    virtual bool AvecColonneSite() = 0;
     // The catalogue's shown columns of the list, its widths, ranks and editability applied to
     // the list, a moved or resized column stored, and the customisation dialog.
     virtual TEnsembleColonnesLignes ColonnesVisibles() = 0;
