@@ -2,9 +2,11 @@
 // the reference base with the guest connected, the request display's primary list made through
 // the class the program registered: it lists the base's request; the connected user made one of
 // its recipients, validating it from its state cell (every question answered Yes) changes its
-// state in the base; the recipient chooser, its first unticked row ticked, adds that recipient.
+// state in the base; the recipient chooser, its first unticked row ticked, adds that recipient;
+// the menus may process the request until it is validated.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/demandes/EtatMenusDemandes.h"
 
 #include "controls/selection/SXSelec.h"
 #include "data/base/NetBaseTrans.h"
@@ -94,6 +96,10 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         TypeAffichageListeDemandeReservation ligne;
         ASSERT_TRUE(table->GetIndexTri(table->RangDuNumero(demande), ligne));
         ASSERT_TRUE(ligne.EstModifiable) << "the guest is one of its recipients";
+        // The menus may process it, not cancel it (the guest did not make it).
+        TEtatMenusDemandes menus = EtatMenusDemandes(ABase, {demande});
+        EXPECT_TRUE(menus.DemandesModifiables);
+        EXPECT_TRUE(menus.UneDemandeSelectionnee);
         const int32_t rangee = int32_t(table->RangDuNumero(demande)) + liste->Liste()->Liste()->FixedRows() - 1;
 
         // The recipient chooser: its first row ticked, then validated.
@@ -132,6 +138,9 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         const TypeDemandeReservation apres = ABase.XiDemandeReservation()->Get(demande);
         EXPECT_EQ(int(apres.EtatDemande), int(E::tdrDemandeValidee))
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        menus = EtatMenusDemandes(ABase, {demande});
+        EXPECT_FALSE(menus.DemandesModifiables) << "processed";
+        EXPECT_FALSE(menus.DemandesAnnulables);
 
         cadre.reset();
         ReinitialiserInfosListes();

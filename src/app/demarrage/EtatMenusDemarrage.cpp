@@ -1,6 +1,7 @@
 #include "app/demarrage/EtatMenusDemarrage.h"
 
 #include "app/commandesmenus/VisibiliteProgramme.h"
+#include "app/mondes/demandes/EtatMenusDemandes.h"
 
 #include "business/feries/JoursFeries.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -12,8 +13,6 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "domain/referentiel/CopieUtilisateur.h"
-#include "domain/reservations/DemandeReservation.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
@@ -23,7 +22,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
-#include "timetable/requetes/RequetesDemandeReservation.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -81,17 +79,14 @@ void RemplirBase(TContexteEtatMenus& C)
     // The request commands: processing needs a selected request the user may process as a
     // recipient, cancelling one he may cancel as its requester.
     if (C.Genre == TypeGenreListe::GL_DemandeReservation || C.Genre == TypeGenreListe::GL_SuiviDeDemandes) {
-        std::vector<uint32_t> demandes;
+        std::vector<uint32_t> selection;
         for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
-            if (base->XiDemandeReservation()->Existe(n))
-                demandes.push_back(n);
-        TRequetesDemandeReservation* requetes = base->RequetesDemandeReservation();
-        const uint32_t copie = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
-        C.UneDemandeSelectionnee = demandes.size() == 1;
-        C.DemandesModifiables = requetes && !requetes->FiltreEstModifiablePar(demandes, copie).empty();
-        C.SalleAffectable = C.DemandesModifiables && requetes->IlExisteAuMoinsSalleAffectable(demandes);
-        C.DemandesAnnulables = requetes && !demandes.empty()
-                               && requetes->EstModifiablePar(TypeModeModificationDemande::mmd_Demandeur, demandes, copie, 0);
+            selection.push_back(n);
+        const TEtatMenusDemandes demandes = EtatMenusDemandes(*base, selection);
+        C.DemandesModifiables = demandes.DemandesModifiables;
+        C.SalleAffectable = demandes.SalleAffectable;
+        C.DemandesAnnulables = demandes.DemandesAnnulables;
+        C.UneDemandeSelectionnee = demandes.UneDemandeSelectionnee;
     }
     // The data-filtering commands: making visible needs a hidden element in the selection,
     // hiding a visible one, showing everything a hidden element of the list's kind.
