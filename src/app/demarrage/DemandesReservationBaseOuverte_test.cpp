@@ -3,7 +3,8 @@
 // the class the program registered: it lists the base's request; the connected user made one of
 // its recipients, validating it from its state cell (every question answered Yes) changes its
 // state in the base; the recipient chooser, its first unticked row ticked, adds that recipient;
-// the menus may process the request until it is validated.
+// the menus may process the request until it is validated; made pending without course, its
+// row reads no course.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
@@ -141,6 +142,24 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         menus = EtatMenusDemandes(ABase, {demande});
         EXPECT_FALSE(menus.DemandesModifiables) << "processed";
         EXPECT_FALSE(menus.DemandesAnnulables);
+
+        // A pending request without course: its row reads no course, its course texts are empty.
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeDemandeReservation d = ABase.XiDemandeReservation()->Get(demande);
+            d.EtatDemande = E::tdrDemandeAttente;
+            d.NumeroCours = 0;
+            d.HistoriqueCours = 0;
+            ABase.XiDemandeReservation()->ModifierCS(demande, d);
+            t->Commit();
+        }
+        liste->MettreAJourLignesDe({demande}, false);
+        ASSERT_TRUE(table->GetIndexTri(table->RangDuNumero(demande), ligne));
+        EXPECT_TRUE(ligne.StrDuree.isEmpty());
+        EXPECT_TRUE(ligne.StrCreneau.isEmpty());
+        EXPECT_TRUE(ligne.DureeEtPlace.empty());
+        EXPECT_TRUE(ligne.SallesAffectees.isEmpty());
+        EXPECT_EQ(ligne.CompareDemandeCoursSalle, 0);
 
         cadre.reset();
         ReinitialiserInfosListes();
