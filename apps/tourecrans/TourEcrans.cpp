@@ -9,12 +9,13 @@
 // settings or preferences window instead, the window shown over its engine as its menu shows it.
 //
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
-//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus]
+//                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
 //                   [--saisie-indispo grille|planning]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
-// tab is visited on a base that has them off.
+// tab is visited on a base that has them off; --demandes shows the booking-request tab, which
+// only the network editions show otherwise.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -35,6 +36,7 @@
 #include "runtime/application/ApplicationSarvex.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/InstanceUnique.h"
+#include "runtime/options/OptionsWrapperDebug.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/ecrans/Login.h"
@@ -71,6 +73,8 @@ struct TOptionsTour
     bool Photos = false;
     QStringList Ecrans;
     bool ModulesCursus = false;
+    // The booking-request tab shown, as a single-user edition shows it with the debug option.
+    bool Demandes = false;
     QSize Taille{1280, 1024};
     // "principal" (the main window's engine), "parametres" or "preferences".
     QString Moteur;
@@ -186,7 +190,10 @@ int main(int argc, char** argv)
     const QCommandLineOption saisieIndispo(QStringLiteral("saisie-indispo"),
                                            QStringLiteral("Les affichages d'indisponibilités sur la grille ou sur le planning."),
                                            QStringLiteral("grille|planning"));
-    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, taille, moteur, saisieIndispo});
+    const QCommandLineOption demandes(QStringLiteral("demandes"),
+                                      QStringLiteral("Afficher l'onglet des demandes de réservation."));
+    ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
+                      saisieIndispo});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -201,7 +208,7 @@ int main(int argc, char** argv)
     }
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
-                               ligne.values(ecran), ligne.isSet(modulesCursus), tailleEcran,
+                               ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
                                ligne.value(moteur), ligne.value(saisieIndispo)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
@@ -227,6 +234,8 @@ int main(int argc, char** argv)
     QDir().mkpath(travail.filePath(QStringLiteral("instances")));
 
     InitialiserModule_app_demarrage();
+    if (options.Demandes)
+        OptionsDebug().AvecDemandeReservation = true;
     // Nobody is there to answer: every message box takes its default answer, and is told.
     HookOzmMessage() = [](bool, const QString& AMessage, const QString&, TOzMMsgDlgType AType,
                           TOzMMsgDlgButtons ABoutons, QWidget*, const TOzmFinMessage&, int32_t, bool, bool) {
@@ -257,6 +266,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &garde, [&] {
         const INetBase* net = DonnerListeNetBases().GetNetBase(0);
         TEcranPrincipalRiredivod* principal = application->EcranPrincipal();
+        if (options.Demandes)
+            OptionsDebug().AvecDemandeReservation = true;
         if (options.ModulesCursus)
             if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
                 ouverte->ParametresConfiguration()->FModulesEtCursusActives = true;

@@ -173,6 +173,9 @@ public:
     void MemoriserCourants() override {}
     void RestaurerCourants() override {}
 
+    // The recipient chooser over the selected booking requests; empty: not available.
+    std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
+
 private:
     // The selected resources of the current list get the daily (else weekly) maximum chosen.
     void AffecterMaxHeuresRessources(bool AJournalier);

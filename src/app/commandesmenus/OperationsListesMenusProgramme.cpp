@@ -13,6 +13,7 @@
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/InfosListes.h"
 
 #include <QRect>
 
@@ -80,6 +81,12 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         return;
     case TypeOperationListe::DiplomePreferentiel:
         AffecterDiplomePreferentiel();
+        return;
+    case TypeOperationListe::DestinatairesDemandes:
+        if (!TransfererDemandes)
+            SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+        else if (!FContexte.ModeConsultation())
+            TransfererDemandes(InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau());
         return;
     case TypeOperationListe::Famille:
         if (ChoisirFamillesListeCourante() && FContexte.AffichageAvecListe())

@@ -15,6 +15,7 @@ struct TProgrammeCommandesMenus::TDonnees
           Extraction(ContexteCommandes, Contexte.OuvrirExtractionCours, Contexte.OperationsCours),
           Listes(ContexteCommandes)
     {
+        Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -36,6 +37,9 @@ struct TContexteProgrammeCommandesMenus
     // nothing) and the course sheet's collaborators of the open base (null between bases).
     std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
     std::function<TContexteFicheProgramme*()> ContexteFiche;
+    // The recipient chooser over these booking requests (empty: the command says it is not
+    // available).
+    std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
 };
 
 class TProgrammeCommandesMenus

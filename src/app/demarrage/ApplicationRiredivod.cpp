@@ -8,6 +8,7 @@
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
+#include "display/menus/gestion/ContexteGestionMenus.h"
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/demarrage/ExtractionCoursDemarrage.h"
@@ -32,6 +33,7 @@
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/services/EcransServices.h"
+#include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -425,6 +427,7 @@ void TApplicationRiredivod::Initialize()
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,6 +531,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     commandes.OperationsCours = operations;
     commandes.ContexteFiche = [this] { return FContexteFiche ? FContexteFiche->Contexte() : nullptr; };
+    commandes.TransfererDemandes = [this](const std::vector<uint32_t>& ADemandes) {
+        if (FEcransDemandes)
+            FEcransDemandes->TransfererDemandes(ADemandes);
+    };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
@@ -568,6 +575,20 @@ void TApplicationRiredivod::CreerFichesPrincipales()
                 FCommandesMenusProgramme->SurExtraction(ATravail);
         },
         operations);
+    // The mailing-and-booking commands of the requests go to the request list's operations.
+    TPublipostageMenus& publipostage = FGestionMenus->Gestion().Contexte().Publipostage;
+    publipostage.ValiderDemandes = [this](const std::vector<uint32_t>& ADemandes) {
+        if (FEcransDemandes)
+            FEcransDemandes->ValiderDemandes(ADemandes);
+    };
+    publipostage.RefuserDemandes = [this](const std::vector<uint32_t>& ADemandes) {
+        if (FEcransDemandes)
+            FEcransDemandes->RefuserDemandes(ADemandes);
+    };
+    publipostage.AnnulerDemandes = [this](const std::vector<uint32_t>& ADemandes) {
+        if (FEcransDemandes)
+            FEcransDemandes->AnnulerDemandes(ADemandes);
+    };
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
         *FFicheMenus,
         TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations});
@@ -650,6 +671,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
             FEcransServices->Ouvrir();
+        if (FEcransDemandes)
+            FEcransDemandes->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -685,6 +708,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
             FEcransServices->Fermer();
+        if (FEcransDemandes)
+            FEcransDemandes->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -817,6 +842,7 @@ void TApplicationRiredivod::Finalize()
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
+        FEcransDemandes.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -65,6 +65,7 @@ class TEcransParametresListes;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
+class TEcransDemandes;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -156,6 +157,8 @@ private:
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;
+    // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
+    std::unique_ptr<TEcransDemandes> FEcransDemandes;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

@@ -1,6 +1,7 @@
 #include "app/demarrage/EtatMenusDemarrage.h"
 
 #include "app/commandesmenus/VisibiliteProgramme.h"
+#include "app/mondes/demandes/EtatMenusDemandes.h"
 
 #include "business/feries/JoursFeries.h"
 #include "business/relations/RelationRessourcesRegles.h"
@@ -74,6 +75,18 @@ void RemplirBase(TContexteEtatMenus& C)
                 break;
             }
         }
+    }
+    // The request commands: processing needs a selected request the user may process as a
+    // recipient, cancelling one he may cancel as its requester.
+    if (C.Genre == TypeGenreListe::GL_DemandeReservation || C.Genre == TypeGenreListe::GL_SuiviDeDemandes) {
+        std::vector<uint32_t> selection;
+        for (const uint32_t n : InfosListes()[size_t(C.Genre)].Selection)
+            selection.push_back(n);
+        const TEtatMenusDemandes demandes = EtatMenusDemandes(*base, selection);
+        C.DemandesModifiables = demandes.DemandesModifiables;
+        C.SalleAffectable = demandes.SalleAffectable;
+        C.DemandesAnnulables = demandes.DemandesAnnulables;
+        C.UneDemandeSelectionnee = demandes.UneDemandeSelectionnee;
     }
     // The data-filtering commands: making visible needs a hidden element in the selection,
     // hiding a visible one, showing everything a hidden element of the list's kind.

@@ -6,6 +6,8 @@
 #include "operations/cours/TravailleursCours.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
 
 namespace orv {
 
@@ -72,7 +74,12 @@ void TEcransSuppressionSelectionProgramme::SupprimerCursus()
 
 void TEcransSuppressionSelectionProgramme::SupprimerDemandes()
 {
-    Indisponible(QStringLiteral("Supprimer les demandes sélectionnées"));
+    // The request list deletes the shared selection of requests itself: it asks, sends and tells.
+    const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].FInfosListe;
+    if (liste && liste->Liste())
+        liste->SupprimerSelection();
+    else
+        Indisponible(QStringLiteral("Supprimer les demandes sélectionnées"));
 }
 
 void TEcransSuppressionSelectionProgramme::SupprimerSelectionListePrimaire()

@@ -1,0 +1,79 @@
+#include "app/mondes/demandes/EcransDemandes.h"
+
+#include "app/mondes/demandes/MondeListeDemandesProgramme.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "operations/demandes/ContexteDemandes.h"
+#include "operations/demandes/OperationsDemandes.h"
+#include "screens/demandes/liste/FicheListeDemandeReservation.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TEcransDemandes::TEcransDemandes(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
+    : FRegistre(ARegistre), FOperations(AOperations)
+{
+    TFicheListeDemandeReservation::Enregistrer(FRegistre, [this]() -> IMondeListeDemandes* { return Monde(); });
+}
+
+TEcransDemandes::~TEcransDemandes()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeDemandeReservation::NomClasse));
+}
+
+TMondeListeDemandesProgramme* TEcransDemandes::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+void TEcransDemandes::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransDemandes::Fermer()
+{
+    FMonde.reset();
+    FBaseOuverte = false;
+}
+
+void TEcransDemandes::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return;
+    FMonde = std::make_unique<TMondeListeDemandesProgramme>(*base, *parametres, FOperations);
+}
+
+void TEcransDemandes::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    if (TMondeListeDemandesProgramme* monde = Monde())
+        orv::ValiderDemandes(monde->ContexteDemandes(true), ADemandes);
+}
+
+void TEcransDemandes::RefuserDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    if (TMondeListeDemandesProgramme* monde = Monde())
+        orv::RefuserDemandes(monde->ContexteDemandes(true), ADemandes);
+}
+
+void TEcransDemandes::AnnulerDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    if (TMondeListeDemandesProgramme* monde = Monde())
+        orv::AnnulerDemandes(monde->ContexteDemandes(true), ADemandes);
+}
+
+void TEcransDemandes::TransfererDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    if (TMondeListeDemandesProgramme* monde = Monde())
+        monde->ChoisirDestinataires(ADemandes);
+}
+
+} // namespace orv

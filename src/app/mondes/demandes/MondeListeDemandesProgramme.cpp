@@ -1,0 +1,325 @@
+#include "app/mondes/demandes/MondeListeDemandesProgramme.h"
+
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/demandes/TextesListeDemandesProgramme.h"
+#include "business/sites/Sites.h"
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/reservations/RelationDemandeReservationDestinataire.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/demandes/OperationsDemandes.h"
+#include "operations/fiche/FicheCours.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "presentation/confirmations/EcrConfi.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/demandes/destinataires/FrameDecoSelecDestinataire.h"
+#include "screens/demandes/liste/FicheListeDemandeReservation.h"
+#include "screens/demandes/liste/FicheParametresListeDemandeReservation.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "users/base/AccesBaseUtilisateurs.h"
+#include "users/base/XiAffectationUtilisateur.h"
+#include "users/base/XiGroupeUtilisateurs.h"
+#include "users/base/XiUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <set>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneDemandeReservation;
+using E = TypeEtatDemandeReservation;
+
+constexpr E EtatsDemandes[] = {E::tdrDemandeAttente, E::tdrDemandeAnnulee, E::tdrDemandeValidee, E::tdrDemandeRefusee};
+
+TCatalogueColonnes* CatalogueDemandes()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+// The current display's primary list, when it is the request list.
+TFicheListeDemandeReservation* ListeDemandesCourante()
+{
+    const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].FInfosListe;
+    return dynamic_cast<TFicheListeDemandeReservation*>(liste.get());
+}
+
+} // namespace
+
+TypeEnsembleEtatDemandeReservation EtatsDemandesDeOctet(uint8_t AOctet)
+{
+    TypeEnsembleEtatDemandeReservation r;
+    for (E etat : EtatsDemandes)
+        if ((AOctet & (1u << uint32_t(etat))) != 0)
+            r.Inclure(etat);
+    return r;
+}
+
+uint8_t OctetDeEtatsDemandes(TypeEnsembleEtatDemandeReservation AEtats)
+{
+    uint8_t r = 0;
+    for (E etat : EtatsDemandes)
+        if (AEtats.Contient(etat))
+            r = uint8_t(r | (1u << uint32_t(etat)));
+    return r;
+}
+
+TMondeListeDemandesProgramme::TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                           TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
+      FTextes(std::make_unique<TTextesListeDemandesProgramme>(ABase, AParametres))
+{
+}
+
+TMondeListeDemandesProgramme::~TMondeListeDemandesProgramme() = default;
+
+TBaseListeDemandes TMondeListeDemandesProgramme::BaseTable()
+{
+    return {FBase.XiDemandeReservation(), FBase.RequetesDemandeReservation(), FBase.XiCopieUtilisateur(),
+            [this] { return EtatsAffiches(); }};
+}
+
+ITextesListeDemandes& TMondeListeDemandesProgramme::Textes() { return *FTextes; }
+
+TypeAcces TMondeListeDemandesProgramme::Acces() { return AccesUtilisateurCourant(); }
+
+bool TMondeListeDemandesProgramme::EstAdministrateurDuProfil()
+{
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+}
+
+uint32_t TMondeListeDemandesProgramme::CopieUtilisateurConnecte()
+{
+    return FBase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+}
+
+TypeEnsembleEtatDemandeReservation TMondeListeDemandesProgramme::EtatsAffiches()
+{
+    return EtatsDemandesDeOctet(FParametres.AffichageEtatListeDemandeReservation());
+}
+
+void TMondeListeDemandesProgramme::DefinirEtatsAffiches(TypeEnsembleEtatDemandeReservation AEtats)
+{
+    FParametres.SetAffichageEtatListeDemandeReservation(OctetDeEtatsDemandes(AEtats));
+}
+
+TypeAffichageDestinataireDemandeReservation TMondeListeDemandesProgramme::AffichageDestinataire()
+{
+    return FParametres.AffichageDestinataireDemandeReservation();
+}
+
+void TMondeListeDemandesProgramme::DefinirAffichageDestinataire(TypeAffichageDestinataireDemandeReservation AValeur)
+{
+    FParametres.SetAffichageDestinataireDemandeReservation(AValeur);
+}
+
+Col TMondeListeDemandesProgramme::ColonneTri()
+{
+    return ColonneDemandeDeValeur(FParametres.TriAffichage.ChampsListeDemandeReservation);
+}
+
+void TMondeListeDemandesProgramme::DefinirColonneTri(Col AColonne)
+{
+    FParametres.TriAffichage.ChampsListeDemandeReservation = uint8_t(AColonne);
+    FParametres.SetSontModifies(true);
+}
+
+bool TMondeListeDemandesProgramme::AvecColonneSite()
+{
+    // The site a request names is its rooms' site.
+    const TSites* sites = DonnerTSites();
+    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+}
+
+TEnsembleColonnesLignes TMondeListeDemandesProgramme::ColonnesVisibles()
+{
+    TEnsembleColonnesLignes visibles;
+    const TCatalogueColonnes* catalogue = CatalogueDemandes();
+    for (int32_t c = 1; c < NombreColonnesDemandeReservation; ++c)
+        if (!catalogue
+            || catalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageDemandeReservation,
+                                                      NomColonneDemande(Col(c))))
+            visibles.Inclure(Col(c));
+    return visibles;
+}
+
+void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
+{
+    TCatalogueColonnes* catalogue = CatalogueDemandes();
+    if (!catalogue)
+        return;
+    TListeSkinneeCatalogue liste(AListe);
+    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageDemandeReservation,
+                                     TypeGenreResolution::Taille1024X768, NomColonneDemande(ColonneTri()),
+                                     NomColonneDemande(Col::ColEnseignantDR));
+}
+
+// Widths and moves are not written back to the catalogue yet: the list keeps them for the
+// display's life.
+void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe&) {}
+
+// The list customisation dialog is not built yet: the list keeps its columns.
+void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe&) {}
+
+void TMondeListeDemandesProgramme::ChargerFicheCours(const std::vector<uint32_t>& ACours)
+{
+    TContexteOperationsCours operations = FOperations.Contexte();
+    SelectionnerEnsembleCoursDansFicheCours(operations, std::set<uint32_t>(ACours.begin(), ACours.end()), true, false);
+}
+
+void TMondeListeDemandesProgramme::MontrerFicheCours()
+{
+    TContexteOperationsCours operations = FOperations.Contexte();
+    if (operations.Fiche && !operations.Fiche->Cours.empty())
+        operations.Ecrans.AfficherFicheCours(false);
+}
+
+void TMondeListeDemandesProgramme::MasquerFicheCours() { FOperations.Contexte().Ecrans.MasquerFicheCours(); }
+
+void TMondeListeDemandesProgramme::Alerte(const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool TMondeListeDemandesProgramme::ConfirmerTraitement(bool& AValider)
+{
+    bool valider = true, refuser = false;
+    const int32_t r = AfficherConfirmationAvecChoix(
+        Txt_(u"InfoColonneOVDemandeReservationMessageConfirmation"),
+        QStringLiteral(" ") + Txt_(u"InfoColonneOVDemandeReservationValiderDemande"),
+        QStringLiteral(" ") + Txt_(u"InfoColonneOVDemandeReservationRefuserDemande"), true, true, true, valider, refuser,
+        QString(), false);
+    AValider = valider || !refuser;
+    return r == mrYes;
+}
+
+void TMondeListeDemandesProgramme::EditerFiltre(TypeEnsembleEtatDemandeReservation& AEtats,
+                                                TypeAffichageDestinataireDemandeReservation& AAffDest)
+{
+    TFicheParametresListeDemandeReservation fiche(AEtats, AAffDest);
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        skin->AppliquerSkinData(&fiche, 1);
+    fiche.Afficher();
+    AEtats = fiche.Etats();
+    AAffDest = fiche.AffichageDestinataire();
+}
+
+void TMondeListeDemandesProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+TContexteDemandes TMondeListeDemandesProgramme::ContexteDemandes(bool AConfirmer) const
+{
+    TContexteDemandes c = FTextes->ContexteTextes();
+    TBaseXiOV* base = &FBase;
+    c.Service = [base] { return DonnerServiceDemandeReservation(base->ListeProxies()); };
+    c.ConfirmerMessages = AConfirmer && FParametres.ConfirmerMessages();
+    c.ModificationsAutorisees = AccesUtilisateurCourant() != TypeAcces::Consultation;
+    c.MettreAJourLignes = [](const std::vector<uint32_t>& ADemandes) {
+        if (TFicheListeDemandeReservation* liste = ListeDemandesCourante())
+            liste->MettreAJourLignesDe(ADemandes, true);
+    };
+    c.ActualiserAffichage = [] { orv::RafraichirAffichageCourant(false, true); };
+    return c;
+}
+
+void TMondeListeDemandesProgramme::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    orv::ValiderDemandes(ContexteDemandes(false), ADemandes);
+}
+
+void TMondeListeDemandesProgramme::RefuserDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    orv::RefuserDemandes(ContexteDemandes(false), ADemandes);
+}
+
+bool TMondeListeDemandesProgramme::SupprimerDemandes(const std::vector<uint32_t>& ADemandes)
+{
+    return orv::SupprimerDemandes(ContexteDemandes(true), ADemandes);
+}
+
+TContexteDestinatairesDemandes TMondeListeDemandesProgramme::ContexteDestinataires() const
+{
+    TContexteDestinatairesDemandes c;
+    TBaseXiOV* base = &FBase;
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    const uint32_t profil = droits ? droits->NumeroProfilServeurCourant() : 0;
+    TXiUtilisateur* utilisateurs = DonnerTableUtilisateurs();
+    TXiGroupeUtilisateurs* groupes = DonnerTableGroupesUtilisateurs();
+    TXiAffectationUtilisateur* affectations = DonnerTableAffectationsUtilisateurs();
+    if (utilisateurs && affectations) {
+        uint32_t rang = 0;
+        for (uint32_t u : utilisateurs->FIndexParNom->NumerosArticles()) {
+            ++rang;
+            TypeUtilisateur utilisateur;
+            if (!utilisateurs->TryGet(u, utilisateur)
+                || !(affectations->LUtilisateurEstAdministrateurDuProfilServeur(u, profil)
+                     || affectations->LUtilisateurEstModifiantDuProfilServeur(u, profil)))
+                continue;
+            const uint32_t copie = base->XiCopieUtilisateur()->GetCopieUtilisateurDeNoOriginal(u);
+            if (copie == 0)
+                continue;
+            const bool superviseur = utilisateur.GenreUtilisateur == TypeGenreUtilisateur::GU_SuperUtilisateur;
+            c.Candidats.push_back({{TypeGenreAdministre::User, copie}, rang,
+                                   superviseur ? 0 : affectations->NumeroGroupeDeLUtilisateurPourLeProfil(u, profil), 0,
+                                   utilisateur.NomUtilisateur});
+        }
+    }
+    if (groupes)
+        for (uint32_t g : groupes->FIndexParNom->NumerosArticles()) {
+            TypeGroupeUtilisateurs groupe;
+            if (!groupes->TryGet(g, groupe)
+                || (groupe.Autorisations != TypeGenreAutorisation::GA_Admin
+                    && groupe.Autorisations != TypeGenreAutorisation::GA_Modif))
+                continue;
+            const uint32_t copie = base->XiCopieGroupeUtilisateur()->GetCopieGroupeUtilisateurDeNoOriginal(g);
+            if (copie != 0)
+                c.Candidats.push_back({{TypeGenreAdministre::Grp, copie}, 0, g, 0, groupe.Nom});
+        }
+    c.Destinataires = [base](uint32_t ADemande) {
+        TypeEnsembleGenreAdministre genres;
+        genres.Inclure(TypeGenreAdministre::Grp);
+        genres.Inclure(TypeGenreAdministre::User);
+        return base->XiRelationDemandeReservationDestinataire()->ListeDestinataire(ADemande, genres);
+    };
+    c.MotifTransfert = [base](uint32_t ADemande) {
+        TypeDemandeReservation d;
+        return base->XiDemandeReservation()->TryGet(ADemande, d) ? d.MotifTransfert : QString();
+    };
+    c.Service = [base] { return DonnerServiceDemandeReservation(base->ListeProxies()); };
+    c.CopieUtilisateurConnecte = base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+    c.Message = [](const QString& AMessage) {
+        (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+    };
+    return c;
+}
+
+void TMondeListeDemandesProgramme::ChoisirDestinataires(const std::vector<uint32_t>& ADemandes)
+{
+    IPtr<IGestionSkin> skin = DonnerGestionSkin();
+    ChoisirDestinatairesDemandes(ContexteDestinataires(), ADemandes, skin ? skin->GetSkinDataParDefaut() : nullptr, [] {
+        if (TFicheListeDemandeReservation* liste = ListeDemandesCourante())
+            liste->MettreAJourLignesDe(
+                InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau(), true);
+        orv::RafraichirAffichageCourant(false, false);
+    });
+}
+
+} // namespace orv

@@ -1,0 +1,118 @@
+#include "screens/demandes/liste/FicheParametresListeDemandeReservation.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+using E = TypeEtatDemandeReservation;
+
+constexpr int KLargeurClient = 320;
+constexpr int KBord = 10;
+constexpr int KHautTitreGroupe = 22;
+constexpr int KHauteurCase = 20;
+constexpr int KPasCase = 24;
+constexpr int KLargeurBouton = 90;
+constexpr int KHauteurBouton = 26;
+
+} // namespace
+
+TFicheParametresListeDemandeReservation::TFicheParametresListeDemandeReservation(
+    TypeEnsembleEtatDemandeReservation AEtats, TypeAffichageDestinataireDemandeReservation AAffDest, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FEnsembleEtatDemandeReservation(AEtats),
+      FAffichageDestinataireDemandeReservation(AAffDest)
+{
+    setObjectName(QStringLiteral("FicheParametresListeDemandeReservation"));
+    SetCaption(Txt_(u"EcrParametresDemandeReservationTitre"));
+    SetAide(false);
+    SetMaximiser(false);
+    QWidget* client = Client();
+    const int largeurGroupe = KLargeurClient - 2 * KBord;
+
+    FGroupBox = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupBox->setObjectName(QStringLiteral("GroupBox"));
+    FGroupBox->SetCaption(Txt_(u"EcrParametresDemandeReservationAffichage"));
+    FLabelFiltrerlaliste = new QLabel(Txt_(u"EcrParametresDemandeReservationFiltrerListe"), FGroupBox);
+    FLabelFiltrerlaliste->setObjectName(QStringLiteral("LabelFiltrerlaliste"));
+    FLabelFiltrerlaliste->setGeometry(KBord, KHautTitreGroupe, largeurGroupe - 2 * KBord, KHauteurCase);
+
+    int rang = 1;
+    const auto creerCase = [&](const char* ANom, const QString& ALibelle) {
+        auto* c = std::make_unique<TSXSkinCheckBox>(FGroupBox).release(); // owned by the group
+        c->setObjectName(QString::fromLatin1(ANom));
+        c->SetCaption(ALibelle);
+        c->setGeometry(2 * KBord, KHautTitreGroupe + rang * KPasCase, largeurGroupe - 3 * KBord, KHauteurCase);
+        ++rang;
+        return c;
+    };
+    FValidees = creerCase("SXSkinCheckBoxValidees", Txt_(u"EcrListeDemandeReservationValidee"));
+    FAnnulees = creerCase("SXSkinCheckBoxAnnulees", Txt_(u"EcrListeDemandeReservationAnnulee"));
+    FEnAttente = creerCase("SXSkinCheckBoxEnAttente", Txt_(u"EcrListeDemandeReservationEnAttente"));
+    FRefusees = creerCase("SXSkinCheckBoxRefusee", Txt_(u"EcrListeDemandeReservationEnAttenteRefusee"));
+    FUniquementLesMiennes = creerCase("SXSkinCheckBoxUniquementLesMiennes",
+                                      Txt_(u"EcrParametresDemandeReservationVoirMesDemandesDestinataire"));
+    FGroupBox->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + rang * KPasCase + KBord / 2);
+
+    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
+        CaseEtat(etat)->OnClick = [this, etat](TSXCustomCBRB& ACase) {
+            if (ACase.Checked())
+                FEnsembleEtatDemandeReservation.Inclure(etat);
+            else
+                FEnsembleEtatDemandeReservation.Exclure(etat);
+        };
+    FUniquementLesMiennes->OnClick = [this](TSXCustomCBRB& ACase) {
+        FAffichageDestinataireDemandeReservation = ACase.Checked()
+                                                       ? TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi
+                                                       : TypeAffichageDestinataireDemandeReservation::add_Toutes;
+    };
+
+    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
+    FBtnFermer->SetModalResult(2);
+    FBtnFermer->OnClick = [this] { hide(); };
+    const int hautBouton = FGroupBox->geometry().bottom() + 1 + KBord;
+    FBtnFermer->setGeometry(KLargeurClient - KBord - KLargeurBouton, hautBouton, KLargeurBouton, KHauteurBouton);
+    resize(KLargeurClient + width() - client->width(),
+           hautBouton + KHauteurBouton + KBord + height() - client->height());
+    Cocher();
+}
+
+TSXSkinCheckBox* TFicheParametresListeDemandeReservation::CaseEtat(TypeEtatDemandeReservation AEtat) const
+{
+    switch (AEtat) {
+    case E::tdrDemandeValidee:
+        return FValidees;
+    case E::tdrDemandeAnnulee:
+        return FAnnulees;
+    case E::tdrDemandeAttente:
+        return FEnAttente;
+    case E::tdrDemandeRefusee:
+        return FRefusees;
+    }
+    return nullptr;
+}
+
+void TFicheParametresListeDemandeReservation::Cocher()
+{
+    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
+        CaseEtat(etat)->InitialiserChecked(FEnsembleEtatDemandeReservation.Contient(etat));
+    FUniquementLesMiennes->InitialiserChecked(FAffichageDestinataireDemandeReservation
+                                              == TypeAffichageDestinataireDemandeReservation::add_MonGroupeEtMoi);
+}
+
+void TFicheParametresListeDemandeReservation::showEvent(QShowEvent* AEvent)
+{
+    Cocher();
+    TSXSkinFormArrondie::showEvent(AEvent);
+}
+
+} // namespace orv

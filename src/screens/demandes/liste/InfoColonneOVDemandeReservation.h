@@ -1,0 +1,93 @@
+#pragma once
+// TInfoColonneOVDemandeReservation: one column of the booking-request list. It draws its
+// heading (the title on the second fixed row, the heading of its group of columns across the
+// first) and its cells from the rows of the request table, and turns a click in the state cell
+// into the validation or refusal of that request after a confirmation, and a click in the
+// recipient cell into the recipient chooser; the other columns end the edit at once.
+//
+//   liste.AjouterColonne(std::make_unique<TInfoColonneOVDemandeReservation>(TParametresColonneDemande{
+//       table, liste, monde, TypeColonneDemandeReservation::ColEtatDR, infos, 10, hint, true, 2, apres}));
+//
+// The state and recipient cells are grey only when the connected user may not process the row's
+// request, so that the two cells he may act on stand out; in consultation no cell is grey and
+// clicks do nothing.
+// Threads: the user-interface thread only.
+
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "screens/demandes/lignes/ColonnesDemandes.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+class TAffichageListeDemandeReservation;
+class TCanevas;
+class TSXSkinListe;
+struct IMondeListeDemandes;
+struct TypeAffichageListeDemandeReservation;
+
+// The red of the state of a pending request without course (0x00BBGGRR), the grey of a user
+// gone from the users base.
+inline constexpr int32_t CouleurEtatSansCours = 0x000000FF;
+inline constexpr int32_t CouleurUtilisateurDisparu = 0x00808080;
+
+// The headings of the groups of columns (0: none).
+QString TitreGroupeColonnesDemande(int32_t AGroupe);
+
+struct TParametresColonneDemande
+{
+    TAffichageListeDemandeReservation& Table;
+    TSXSkinListe& Liste;
+    IMondeListeDemandes& Monde;
+    TypeColonneDemandeReservation Genre = TypeColonneDemandeReservation::ColBidonDR;
+    TypeInfosColonne Infos;
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    bool Editable = false;
+    int32_t Groupe = 0;
+    // After a request was processed from its cell: its row is brought up to date (the screen's
+    // answer).
+    std::function<void(const std::vector<uint32_t>&)> MettreAJourLignes;
+};
+
+class TInfoColonneOVDemandeReservation : public TInfoColonneOVClientGraphique
+{
+public:
+    explicit TInfoColonneOVDemandeReservation(const TParametresColonneDemande& AParametres);
+
+    TypeColonneDemandeReservation Genre() const { return FGenre; }
+    int32_t Groupe() const { return FGroupe; }
+    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
+
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+    // The cell of that list row drawn on a canvas (the tests' recording one).
+    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
+    // The two actions on the row of that list row.
+    void EditerEtatDemandeReservation(int32_t ARow);
+    void EditerDestinataireDemandeReservation(int32_t ARow);
+
+private:
+    bool LigneDuRang(int32_t ARow, TypeAffichageListeDemandeReservation& ALigne);
+    // The rectangle of the adjacent columns of this column's group on the first fixed row.
+    QRect RectangleGroupe(int32_t ACol, const QRect& ARect) const;
+    bool Consultation() const;
+
+    TypeInfosColonne FInfosColonne;
+    TypeColonneDemandeReservation FGenre;
+    int32_t FGroupe;
+    TAffichageListeDemandeReservation& FTableAffichage;
+    TSXSkinListe& FListe;
+    IMondeListeDemandes& FMonde;
+    std::function<void(const std::vector<uint32_t>&)> FMettreAJourLignes;
+};
+
+} // namespace orv
