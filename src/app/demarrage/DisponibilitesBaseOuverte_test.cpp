@@ -24,6 +24,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWidget>

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -120,26 +121,27 @@ public:
         Editable = !ATotaux;
     }
 
-    // Two columns of one group share the group's title in the first title row and keep their own
-    // in the second; ATitreSeul is the title shown when the other column of the group is not next
-    // to this one.
+    // Side-by-side columns of one group share the group's title in the first title row and keep
+    // their own in the second; ATitreSeul is the title shown when no other column of the group
+    // stands next to this one.
+    void DefinirTitre(const QString& ATitre) { FTitre = ATitre; }
     void DefinirGroupe(const QString& AGroupe, const QString& ATitreSeul)
     {
         FGroupe = AGroupe;
         FTitreSeul = ATitreSeul;
     }
 
-    // The two title rows: a grouped column's group title spans both columns in the first row and
-    // its own title stands in the second; any other title spans both rows, split at its first
-    // blank when wider than the column. The list leaves out the borders such a title crosses.
+    // The two title rows: a grouped column's group title spans its run of columns in the first
+    // row and its own title stands in the second; any other title spans both rows, split at its
+    // first blank when wider than the column. The list leaves out the borders such a title crosses.
     uint32_t BordsTitreOmis(int32_t ACol, int32_t ARow) const override
     {
         if (FTotaux)
             return 0;
-        const int32_t cote = CoteDuGroupe(ACol);
-        if (cote == 0)
+        const auto [premiere, derniere] = RangeeDuGroupe(ACol);
+        if (premiere == derniere)
             return ARow == 1 ? BordTitreHaut : 0;
-        return ARow == 0 && cote < 0 ? BordTitreGauche : 0;
+        return ARow == 0 && ACol > premiere ? BordTitreGauche : 0;
     }
 
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState) override
@@ -147,22 +149,21 @@ public:
         TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
         if (canevas == nullptr)
             return;
-        const int32_t cote = CoteDuGroupe(ACol);
-        if (cote != 0) {
+        const auto [premiere, derniere] = RangeeDuGroupe(ACol);
+        if (premiere != derniere) {
             if (ARow != 0) {
                 AfficherTitre(*canevas, ARect, FTitre);
                 return;
             }
-            // Each cell paints its part of the group title centred over both; the right one
-            // covers the line between them.
-            const QRect autre = OzmStringList->CellRect(ACol + cote, 0);
-            QRect partie = ARect;
+            // Each cell paints its part of the group title centred over the run's shown cells;
+            // all but the first cover the line before them.
             QRect ensemble = ARect;
-            if (!autre.isEmpty()) {
-                if (cote < 0)
-                    partie.setLeft(autre.right() + 1);
-                ensemble = ARect.united(autre);
-            }
+            for (int32_t c = premiere; c <= derniere; ++c)
+                if (const QRect r = OzmStringList->CellRect(c, 0); !r.isEmpty())
+                    ensemble = ensemble.united(r);
+            QRect partie = ARect;
+            if (const QRect avant = OzmStringList->CellRect(ACol - 1, 0); ACol > premiere && !avant.isEmpty())
+                partie.setLeft(avant.right() + 1);
             QPainter& peintre = canevas->Peintre();
             peintre.save();
             peintre.setClipRect(partie, Qt::IntersectClip);
@@ -295,16 +296,22 @@ private:
         return dynamic_cast<const TInfoColonneServices*>(OzmStringList->Colonne(OzmStringList->NumeroColonneAffichee(ACol + 1)));
     }
 
-    // Where the other column of the group stands: -1 just left, 1 just right, 0 not next to it.
-    int32_t CoteDuGroupe(int32_t ACol) const
+    // The first and last grid columns of the run of side-by-side columns of this one's group;
+    // the column alone without a group.
+    std::pair<int32_t, int32_t> RangeeDuGroupe(int32_t ACol) const
     {
         if (FGroupe.isEmpty() || FTotaux)
-            return 0;
-        if (const TInfoColonneServices* g = ColonneDeGrille(ACol - 1); g && g->FGroupe == FGroupe)
-            return -1;
-        if (const TInfoColonneServices* d = ColonneDeGrille(ACol + 1); d && d->FGroupe == FGroupe)
-            return 1;
-        return 0;
+            return {ACol, ACol};
+        const auto duGroupe = [this](int32_t AAutre) {
+            const TInfoColonneServices* c = ColonneDeGrille(AAutre);
+            return c != nullptr && c->FGroupe == FGroupe;
+        };
+        int32_t premiere = ACol, derniere = ACol;
+        while (duGroupe(premiere - 1))
+            --premiere;
+        while (duGroupe(derniere + 1))
+            ++derniere;
+        return {premiere, derniere};
     }
 
     TFicheAffichageServices& FFiche;
@@ -711,8 +718,14 @@ void TFicheAffichageServices::ConstruireColonnes()
     const TColonnesRubriquesServices rubriques = ColonnesRubriquesServices(FMonde.Base, p, genre);
     const uint32_t premierRangFamilles = uint32_t(FListeServices->Liste()->TotalColCount()) + 1;
     for (const TColonneRubriqueService& r : rubriques.Colonnes) {
-        FListeServices->AjouterColonne(std::make_unique<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne,
-                                                                              TypeColonneServices::Rubrique, 0, false, r.Nom));
+        // The family over its sub-families' columns; alone, the whole name.
+        auto resultat = std::make_unique<TInfoColonneServices>(*this, r.Nom, r.Nom, KLargeurColonne, TypeColonneServices::Rubrique,
+                                                               0, false, r.Nom);
+        if (const qsizetype barre = r.Nom.indexOf(QLatin1Char('/')); barre > 0) {
+            resultat->DefinirTitre(r.Nom.mid(barre + 1));
+            resultat->DefinirGroupe(r.Nom.left(barre), r.Nom);
+        }
+        FListeServices->AjouterColonne(std::move(resultat));
         if (genre == G::ServiceProf)
             totaux(r.Nom, KLargeurColonne, TypeColonneServices::Rubrique, r.Nom);
     }

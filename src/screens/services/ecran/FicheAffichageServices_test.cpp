@@ -325,6 +325,19 @@ TEST_F(FicheAffichageServicesEssai, ColonnesDesRubriquesEtMenuDesFamilles)
         EXPECT_EQ(liste->NumeroColonneParNom(QStringLiteral("Disciplines/Lettres")) >= 0, c.Colonnes);
         EXPECT_EQ(Fiche->ListeTotaux()->NumeroColonneParNom(QStringLiteral("Disciplines/Sciences")) >= 0, c.Colonnes);
         EXPECT_EQ(liste->FixedCols(), c.Colonnes ? 4 : 0);
+        if (c.Colonnes) {
+            // "Disciplines" spans its two sub-families in the first title row.
+            TOzMStringList* l = liste->Liste();
+            std::vector<int32_t> grille;
+            for (int32_t g = 0; g < l->ColCount(); ++g)
+                if (const TInfoColonne* def = l->Colonne(l->NumeroColonneAffichee(g + 1));
+                    def && def->Nom.startsWith(QStringLiteral("Disciplines/")))
+                    grille.push_back(g);
+            ASSERT_EQ(grille.size(), 2u);
+            const TInfoColonne* seconde = l->Colonne(l->NumeroColonneAffichee(grille[1] + 1));
+            EXPECT_EQ(seconde->BordsTitreOmis(grille[1], 0), BordTitreGauche);
+            EXPECT_EQ(seconde->BordsTitreOmis(grille[1], 1), 0u);
+        }
         static_cast<TImplFrameAffichage*>(Fiche)->Retirer();
     }
     // Durand's Maths hours (2 courses × 2 weeks × 1 h) under Sciences on his row.
