@@ -32,6 +32,14 @@ constexpr TColonneService ColonnesService[] = {{"Professeur", 50}, {"Matiere", 5
                                                {"Salle", 30},      {"CoursEt", 15}, {"CoursPlace", 50},
                                                {"CoursDuree", 25}, {"CoursContenu", 50}};
 
+// The list keeps more rows than fixed ones while the count of fixed rows changes.
+void DefinirLignesFixesService(TSXSkinListe& AListe, int32_t ANombre)
+{
+    if (AListe.RowCount() <= ANombre)
+        AListe.SetRowCount(ANombre + 1);
+    AListe.SetFixedRows(ANombre);
+}
+
 } // namespace
 
 TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* AParent, IMondeProgrammes& AMonde,
@@ -101,7 +109,7 @@ void TFicheAffichageProgrammeService::Actualiser()
     const bool consultation = FMonde.Acces() == TypeAcces::Consultation;
     TOzMStringList* grille = FListeService->Liste();
     grille->SetOzMOptions(consultation ? TOzMOptions(AvecModification) : TOzMOptions(AvecSuppression | AvecModification));
-    FListeService->SetFixedRows(2);
+    DefinirLignesFixesService(*FListeService, 2);
     if (consultation) {
         FListeService->SurSuppression = nullptr;
         FListeService->SurAccederInfoFantome = nullptr;
@@ -257,19 +265,20 @@ void TFicheAffichageProgrammeService::resizeEvent(QResizeEvent* AEvent)
 void TFicheAffichageProgrammeService::DisposerColonnes()
 {
     const int32_t colEt = FListeService->NumeroColonneParNom(QStringLiteral("CoursEt"));
-    const int32_t largeurEt = colEt >= 0 ? FListeService->ColWidths(colEt) : 15;
+    const int32_t largeurEt = colEt >= 1 ? FListeService->LargeurColonne(colEt) : 15;
     const int32_t w = std::max(18, FListeService->width() - LargeurAscenseurService - largeurEt - 1);
     const int32_t u = w / 18;
-    for (int32_t c = 0; c < FListeService->ColCount(); ++c) {
-        const QString nom = QString::fromLatin1(ColonnesService[std::min<size_t>(size_t(c), std::size(ColonnesService) - 1)].Nom);
-        if (nom == QLatin1String("CoursEt"))
+    for (const TColonneService& c : ColonnesService) {
+        const QString nom = QString::fromLatin1(c.Nom);
+        const int32_t numero = FListeService->NumeroColonneParNom(nom);
+        if (numero < 1 || nom == QLatin1String("CoursEt"))
             continue;
         int32_t largeur = 3 * u - 1;
         if (nom == QLatin1String("Salle") || nom == QLatin1String("CoursDuree"))
             largeur = 2 * u - 1;
         else if (nom == QLatin1String("CoursContenu"))
             largeur = 2 * u - 1 + w % 18;
-        FListeService->SetColWidths(c, std::max(1, largeur));
+        FListeService->ModifierLargeurColonne(numero, std::max(1, largeur));
     }
 }
 
