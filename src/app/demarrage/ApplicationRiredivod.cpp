@@ -28,6 +28,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
+#include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
@@ -417,6 +418,7 @@ void TApplicationRiredivod::Initialize()
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -638,6 +640,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
             FEcransServices->Ouvrir();
+        if (FEcransProgrammes)
+            FEcransProgrammes->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -669,6 +673,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
             FEcransServices->Fermer();
+        if (FEcransProgrammes)
+            FEcransProgrammes->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -799,6 +805,7 @@ void TApplicationRiredivod::Finalize()
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
+        FEcransProgrammes.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -63,6 +63,7 @@ class TEcransParametresListes;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
+class TEcransProgrammes;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -152,6 +153,7 @@ private:
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;
+    std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

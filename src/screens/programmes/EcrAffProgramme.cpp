@@ -164,7 +164,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
         AMenu->MenuAdded();
     };
 
-    FServices = new TFicheAffichageProgrammeService(FPanelService, FMonde, *FTable);
+    FServices = std::make_unique<TFicheAffichageProgrammeService>(FPanelService, FMonde, *FTable).release(); // owned by its panel
     FBtnUp = FListeProgramme->AjouterUnBouton(Qt::Vertical, 0);
     FBtnUp->setObjectName(QStringLiteral("BtnUp"));
     FBtnUp->SetGraphic(DonnerImageDepuisCache(QStringLiteral("FlecheVersLeHautPourListe")));
