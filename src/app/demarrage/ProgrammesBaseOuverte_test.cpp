@@ -25,6 +25,7 @@
 #include "users/parametres/InfosListes.h"
 #include "values/testing/DomaineEssai.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <memory>
@@ -114,6 +115,8 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
         fiche->setGeometry(ecran.rect());
         ecran.show();
+        fiche->show();
+        QCoreApplication::processEvents();
         fiche->ActualiserProgrammes();
         TFicheAffichageProgrammeService* services = fiche->Services();
         ASSERT_NE(services, nullptr);
@@ -129,6 +132,8 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         fiche->ListeProgrammeSurSelection();
 
         TSXSkinListe* liste = services->ListeService();
+        ASSERT_GT(liste->width(), 0);
+        ASSERT_TRUE(liste->isVisible());
         const QRect cellule = liste->Liste()->CellRect(1, liste->FixedRows());
         fiche->ListeProgrammeSurSuppression(liste->Liste()->viewport()->mapToGlobal(cellule.center()));
         EXPECT_TRUE(ProgrammeAUnServiceAssocie(p)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
