@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace orv {
@@ -222,57 +223,40 @@ void TXiAffichageProgrammeService::Trier()
 
 void TXiAffichageProgrammeService::NumeroterSeances()
 {
-    // Service by service whatever is shown, so that hidden lessons get their service's numbers.
-    std::vector<TypeAffichageProgrammeService*> ordre;
-    ordre.reserve(FLignes.size());
-    for (TypeAffichageProgrammeService& l : FLignes)
-        ordre.push_back(&l);
-    std::stable_sort(ordre.begin(), ordre.end(),
-                     [](const TypeAffichageProgrammeService* A, const TypeAffichageProgrammeService* B) {
-                         if (!MemeService(*A, *B)) {
-                             if (const int32_t c = ComparerClesTri(A->CleProfesseur, B->CleProfesseur); c != 0)
-                                 return c < 0;
-                             if (A->RangTriMatiere != B->RangTriMatiere)
-                                 return A->RangTriMatiere < B->RangTriMatiere;
-                             return ComparerClesTri(A->ClePublic, B->ClePublic) < 0;
-                         }
-                         if (A->Niveau != B->Niveau)
-                             return A->Niveau < B->Niveau;
-                         if (A->Date != B->Date)
-                             return A->Date < B->Date;
-                         if (A->NumeroCoursPourNonPlace != B->NumeroCoursPourNonPlace)
-                             return A->NumeroCoursPourNonPlace < B->NumeroCoursPourNonPlace;
-                         return A->NbSeancesCrees < B->NbSeancesCrees;
-                     });
-    // The contents of each programme in order, each covering its number of lessons.
-    int32_t compteur = 1;
-    uint32_t programme = 0;
-    std::vector<std::pair<int32_t, QString>> couverture; // last lesson covered, content name
-    for (TypeAffichageProgrammeService* l : ordre) {
-        if (l->EstLigneService()) {
-            compteur = 1;
-            programme = l->NumeroProgramme;
-            l->NomContenu = programme != 0 ? NomProgramme(programme) : QString();
-            couverture.clear();
+    // One pass in display order: a service row (always shown) comes before its lessons, shown
+    // or hidden, and the lessons of one service follow in date order; each service keeps its
+    // own counter, so hidden lessons get their service's numbers.
+    struct TEtatService
+    {
+        int32_t Compteur = 1;
+        // The last lesson each content of the programme covers, and its name, in order.
+        std::vector<std::pair<int32_t, QString>> Couverture;
+    };
+    std::map<std::tuple<QByteArray, int32_t, QByteArray>, TEtatService> services;
+    for (TypeAffichageProgrammeService& l : FLignes) {
+        TEtatService& etat = services[std::make_tuple(l.CleProfesseur, l.RangTriMatiere, l.ClePublic)];
+        if (l.EstLigneService()) {
+            etat = TEtatService{};
+            l.NomContenu = l.NumeroProgramme != 0 ? NomProgramme(l.NumeroProgramme) : QString();
             int32_t fin = 0;
-            if (programme != 0)
-                for (const uint32_t c : FBase.XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(programme)) {
+            if (l.NumeroProgramme != 0)
+                for (const uint32_t c : FBase.XiProgrammeContenu()->NumerosArticlesDeProgrammeNumero(l.NumeroProgramme)) {
                     fin += std::max(0, NbSeanceContenuProgramme(c));
-                    couverture.emplace_back(fin, NomContenuProgramme(c));
+                    etat.Couverture.emplace_back(fin, NomContenuProgramme(c));
                 }
             continue;
         }
-        l->NSeance = 0;
-        l->NomContenu.clear();
-        if (!EstPlace(l->Etat))
+        l.NSeance = 0;
+        l.NomContenu.clear();
+        if (!EstPlace(l.Etat))
             continue;
-        l->NSeance = compteur;
-        for (const auto& [fin, nom] : couverture)
-            if (compteur <= fin) {
-                l->NomContenu = nom;
+        l.NSeance = etat.Compteur;
+        for (const auto& [fin, nom] : etat.Couverture)
+            if (etat.Compteur <= fin) {
+                l.NomContenu = nom;
                 break;
             }
-        ++compteur;
+        ++etat.Compteur;
     }
 }
 
