@@ -582,8 +582,9 @@ void TFicheAffichageProgramme::Supprimer()
             if (FMonde.Base().XiProgramme()->Existe(p))
                 restes << NomProgramme(p);
         restes.removeDuplicates();
-        FMonde.Message(Txt_(u"EcrAffProgrammeSuppressionImpossible") + QLatin1Char('\n') + restes.join(QStringLiteral(", ")),
-                       QString());
+        if (!restes.isEmpty())
+                FMonde.Message(Txt_(u"EcrAffProgrammeSuppressionImpossible") + QLatin1Char('\n') + restes.join(QStringLiteral(", ")),
+                           QString());
     }
 }
 

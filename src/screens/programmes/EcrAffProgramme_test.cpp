@@ -13,6 +13,8 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Erreur.h"
+#include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Cours.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/programmes/EcrAffProgrammeService.h"
@@ -44,7 +46,8 @@ protected:
                                          {QStringLiteral("EcrAffProgrammeCertainsProgrammeOccupee"), QStringLiteral("ASSOCIÉ")},
                                          {QStringLiteral("EcrAffProgrammeVoulezVousSupprimerLeContenuSelec"),
                                           QStringLiteral("Supprimer ?")},
-                                         {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("Nom pris")}}));
+                                         {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("Nom pris")},
+                                         {QStringLiteral("EcrAffProgrammeSuppressionImpossible"), QStringLiteral("Restent :")}}));
         Monde.Professeurs = {F.Durand};
         Monde.Rafraichir = [this] {
             if (Fiche)
@@ -226,6 +229,53 @@ TEST_F(EcranProgrammes, SupprimerUnProgrammeAssocieAvertitDAbord)
     EXPECT_EQ(Monde.Questions.back(), QStringLiteral("ASSOCIÉ\nSupprimer ?"));
     EXPECT_FALSE(F.Base->XiProgramme()->Existe(p));
     EXPECT_TRUE(Monde.Messages.isEmpty());
+}
+
+// The programme service of the base, but for deletions, which it refuses.
+class TServiceProgrammeRefusant : public TObjetInterfacable, public virtual IServiceProgramme
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceProgramme)
+    explicit TServiceProgrammeRefusant(IPtr<IServiceProgramme> AReel) : Reel(std::move(AReel)) {}
+
+    void Creer(uint32_t ARessource, const QString& ANom, uint32_t& ANumero) override { Reel->Creer(ARessource, ANom, ANumero); }
+    void ModifierNom(uint32_t ANumero, const QString& ANom) override { Reel->ModifierNom(ANumero, ANom); }
+    void ModifierDeploiement(uint32_t ANumero, bool ADeploye) override { Reel->ModifierDeploiement(ANumero, ADeploye); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override
+    {
+        return IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("refus")));
+    }
+    void AssocierUnService(uint32_t AProgramme, const std::vector<uint32_t>& ARessources,
+                           const std::vector<uint32_t>& AProfesseurs, uint32_t AMatiere) override
+    {
+        Reel->AssocierUnService(AProgramme, ARessources, AProfesseurs, AMatiere);
+    }
+    void EnleverLeServiceAssocie(uint32_t AProgramme) override { Reel->EnleverLeServiceAssocie(AProgramme); }
+    void EnleverLeServiceAssocieI(uint32_t AIdent) override { Reel->EnleverLeServiceAssocieI(AIdent); }
+
+    IPtr<IServiceProgramme> Reel;
+};
+
+TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
+{
+    const uint32_t p = F.Programme(F.Durand, QStringLiteral("Maths"));
+    const uint32_t q = F.Programme(F.Durand, QStringLiteral("Latin"));
+    const uint32_t c = F.Contenu(q, QStringLiteral("Rome"));
+    auto refusant = CreerPartage<TServiceProgrammeRefusant>(F.Programmes);
+    IPtr<TProxyServiceLocal> proxy = CreerPartage<TProxyServiceLocal>();
+    proxy->SetService(IServiceProgramme::IID);
+    proxy->SetServiceImpl(static_cast<IServiceProgramme*>(refusant.get()));
+    F.Liste.DefinirProxy(IServiceProgramme::IID, proxy.get());
+    Ouvrir();
+    for (const auto& [programme, contenu] : {std::pair{p, 0u}, std::pair{q, 0u}, std::pair{q, c}})
+        Fiche->ListeProgramme()->AjouterSelection(uint32_t(Fiche->Table().RangDe(programme, contenu)));
+    Fiche->ListeProgrammeSurSelection();
+    Fiche->Supprimer();
+    // The content went; both programmes are left and named once, after the refresh.
+    EXPECT_FALSE(F.Base->XiProgrammeContenu()->Existe(c));
+    EXPECT_TRUE(F.Base->XiProgramme()->Existe(p));
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Restent :\nLatin, Maths")});
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
 }
 
 TEST_F(EcranProgrammes, UnClicDeploieAussiEnConsultation)
