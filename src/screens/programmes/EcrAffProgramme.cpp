@@ -107,7 +107,7 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
     };
     FListeProgramme->OnBoutonDeploiementClick = [this](TSXSkinListe* AListe) {
         if (!SaisieDynamiqueEnCours())
-            BoutonDeploiementClick(AListe->BoutonActive(TBoutonListe::Deploiement));
+            BoutonDeploiementClick(AListe->EstDeployee());
     };
     FListeProgramme->SurParseur = [this](TSXSkinListe* AListe, const QString& ATexte) {
         const int32_t rang = FTable->RangDuProgrammeSaisi(FMonde.Base(), ATexte, RangDeRangee(AListe->Liste()->Row()));

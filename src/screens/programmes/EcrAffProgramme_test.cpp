@@ -309,6 +309,22 @@ TEST_F(EcranProgrammes, UnClicDeploieAussiEnConsultation)
     EXPECT_TRUE(Monde.Questions.isEmpty());
 }
 
+TEST_F(EcranProgrammes, LeBoutonDeploieOuReplieTout)
+{
+    const uint32_t p = F.Programme(F.Durand, QStringLiteral("Maths"));
+    const uint32_t q = F.Programme(F.Durand, QStringLiteral("Latin"), false);
+    F.Contenu(p, QStringLiteral("A"));
+    F.Contenu(q, QStringLiteral("B"));
+    Ouvrir();
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 3);
+    Fiche->BoutonDeploiementClick(false);
+    EXPECT_FALSE(ProgrammeEstDeploye(p));
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
+    Fiche->BoutonDeploiementClick(true);
+    EXPECT_TRUE(ProgrammeEstDeploye(q));
+    EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
+}
+
 TEST_F(EcranProgrammes, RenommerRefuseGardeLAncienNom)
 {
     const uint32_t p = F.Programme(F.Durand, QStringLiteral("Maths"));
