@@ -13,6 +13,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Cours.h"
@@ -47,7 +48,13 @@ protected:
                                          {QStringLiteral("EcrAffProgrammeVoulezVousSupprimerLeContenuSelec"),
                                           QStringLiteral("Supprimer ?")},
                                          {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("Nom pris")},
-                                         {QStringLiteral("EcrAffProgrammeSuppressionImpossible"), QStringLiteral("Restent :")}}));
+                                         {QStringLiteral("EcrAffProgrammeSuppressionImpossible"), QStringLiteral("Restent :")},
+                                         {QStringLiteral("SupConstLibelle"), QStringLiteral("Libellé")},
+                                         {QStringLiteral("EcrAffProgrammeDescriptionColonne"), QStringLiteral("Description")},
+                                         {QStringLiteral("EcrAffProgrammeNbSeance"), QStringLiteral("Nb séances")},
+                                         {QStringLiteral("SupConstNumero"), QStringLiteral("Numéro")},
+                                         {QStringLiteral("EcrAffProgrammePJColonne"), QStringLiteral("Pièce jointe")},
+                                         {QStringLiteral("SupProgrammeContenuNumeroSeance"), QStringLiteral("n°")}}));
         Monde.Professeurs = {F.Durand};
         Monde.Rafraichir = [this] {
             if (Fiche)
@@ -356,6 +363,23 @@ TEST_F(EcranProgrammes, CreationDUnProgrammeEtDeSesContenus)
     ASSERT_EQ(programmes.size(), 1u);
     EXPECT_EQ(NombreContenusDuProgramme(programmes.front()), 3u);
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 4);
+}
+
+// How the list looks: the programme rows on the level colour with their services and totals, the
+// contents with their lesson numbers, a description on two rows, the selected content.
+TEST_F(EcranProgrammes, ImageDeLaListe)
+{
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    const uint32_t p = F.Programme(F.Durand, QStringLiteral("Algèbre"));
+    F.Contenu(p, QStringLiteral("Équations"), 3, QStringLiteral("Premier degré, puis systèmes de deux équations à deux inconnues"));
+    const uint32_t b = F.Contenu(p, QStringLiteral("Fonctions"), 1);
+    F.Associer(p, {F.Classe6A}, {F.Durand}, maths);
+    const uint32_t q = F.Programme(F.Durand, QStringLiteral("Géométrie"), false);
+    F.Contenu(q, QStringLiteral("Triangles"), 2);
+    Ouvrir(900, 400);
+    Selectionner(p, b);
+    EXPECT_TRUE(test::ComparerAvecReference(Fiche->ListeProgramme()->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("liste_programmes")));
 }
 
 // ---- the services frame
