@@ -440,6 +440,30 @@ TEST_F(CadreServicesProgramme, ChoixDUnProgrammeLAssocie)
     EXPECT_FALSE(ProgrammeAUnServiceAssocie(p));
 }
 
+TEST_F(CadreServicesProgramme, EnConsultationOnMontreEtChargeSansAssocier)
+{
+    const uint32_t p = F.Programme(Prof, QStringLiteral("Maths 6A"));
+    F.Associer(p, {F.Classe6A}, {Prof}, Maths);
+    Monde.AccesSession = TypeAcces::Consultation;
+    Ouvrir();
+    Monde.ChoixValide = true;
+    S().EditerCellule(QStringLiteral("CoursContenu"), S().ListeService()->FixedRows());
+    EXPECT_EQ(Monde.AppelsChoix, 0);
+    S().ListeService()->AjouterSelection(1);
+    EXPECT_FALSE(S().ListeServiceSurRequeteSuppression());
+    S().ListeServiceSurSuppression();
+    EXPECT_TRUE(ProgrammeAUnServiceAssocie(p));
+    // Hiding and showing the lessons, and the sheet, stay open.
+    S().EditerCellule(QStringLiteral("Matiere"), S().ListeService()->FixedRows());
+    EXPECT_EQ(S().Table().NombreLignesAffichees(), 1);
+    S().EditerCellule(QStringLiteral("Matiere"), S().ListeService()->FixedRows());
+    ASSERT_EQ(S().Table().NombreLignesAffichees(), 3);
+    S().ListeService()->DeselectionnerLignes();
+    S().ListeService()->AjouterSelection(3);
+    S().ListeServiceSurSelection();
+    EXPECT_EQ(Monde.ChargementsFiche, 1);
+}
+
 TEST_F(CadreServicesProgramme, ServiceParmiLesSeancesNeChargeRien)
 {
     Ouvrir();
