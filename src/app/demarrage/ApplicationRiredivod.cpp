@@ -32,6 +32,7 @@
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
+#include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/typologies/EcransTypologies.h"
@@ -428,6 +429,7 @@ void TApplicationRiredivod::Initialize()
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -673,6 +675,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
+        if (FEcransProgrammes)
+            FEcransProgrammes->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -710,6 +714,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
+        if (FEcransProgrammes)
+            FEcransProgrammes->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -843,6 +849,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
         FEcransDemandes.reset();
+        FEcransProgrammes.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

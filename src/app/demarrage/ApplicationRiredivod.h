@@ -66,6 +66,7 @@ class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransDemandes;
+class TEcransProgrammes;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<TEcransServices> FEcransServices;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     std::unique_ptr<TEcransDemandes> FEcransDemandes;
+    std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

@@ -244,6 +244,16 @@ bool ModifierNomProgramme(uint32_t ANumero, const QString& ANom)
     return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierNom(ANumero, ANom); });
 }
 
+bool ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye)
+{
+    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierDeploiement(ANumero, AEstDeploye); });
+}
+
+bool EnleverServicesAssociesProgramme(uint32_t ANumero)
+{
+    return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.EnleverLeServiceAssocie(ANumero); });
+}
+
 bool SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
 {
     return enveloppes::Tableau<IServiceProgramme>(

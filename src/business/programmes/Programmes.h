@@ -44,6 +44,9 @@ namespace orv {
 // Wrappers of the programme service.
 [[nodiscard]] bool CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
 [[nodiscard]] bool ModifierNomProgramme(uint32_t ANumero, const QString& ANom);
+[[nodiscard]] bool ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye);
+// Every service the programme is associated with.
+[[nodiscard]] bool EnleverServicesAssociesProgramme(uint32_t ANumero);
 [[nodiscard]] bool SupprimerProgrammes(const std::vector<uint32_t>& ANumeros);
 
 // Contents.

@@ -1,0 +1,184 @@
+#include "app/mondes/programmes/MondeProgrammesProgramme.h"
+
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/documents/ServicesDocuments.h"
+#include "business/textes/TextesRessource.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "operations/cours/AssociationProgrammeCours.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/documents/FicheSelectionDocumentJoint.h"
+#include "screens/programmes/EcrSelectionProgramme.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+TMondeProgrammesProgramme::TMondeProgrammesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                     TContexteOperationsCoursProgramme& AOperations)
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations)
+{
+}
+
+// The teachers list's published selection, or its list display's own when it shows one.
+std::vector<uint32_t> TMondeProgrammesProgramme::ProfesseursSelectionnes()
+{
+    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Professeur)];
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    if (entree.FInfosListe)
+        selection = entree.FInfosListe->GetSelection();
+    if (selection.Count() == 0)
+        selection = entree.Selection;
+    std::vector<uint32_t> numeros;
+    for (const uint32_t n : selection)
+        numeros.push_back(n);
+    if (numeros.empty() && entree.NoElementSelectionne != 0)
+        numeros.push_back(entree.NoElementSelectionne);
+    return numeros;
+}
+
+TypeAcces TMondeProgrammesProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+QString TMondeProgrammesProgramme::NomProfesseur(uint32_t ARessource)
+{
+    return NomCompletRessource(ARessource, false, true);
+}
+
+void TMondeProgrammesProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeProgrammesProgramme::Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeProgrammesProgramme::Information(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+bool TMondeProgrammesProgramme::Confirmer(const QString& AQuestion)
+{
+    return DemanderConfirmation(AQuestion) == mrYes;
+}
+
+bool TMondeProgrammesProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                            int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
+}
+
+bool TMondeProgrammesProgramme::SaisirTexteMultiligne(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                                      int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
+                                                      QString& ATexte)
+{
+    if (!AListe)
+        return false;
+    return orv::SaisirTexteMultiligne(AListe, AListe->CellRect(ACol, ARow), ACol, ARow, ALongueurMax, false, true, false,
+                                      nullptr, AToucheFinale, ATexte);
+}
+
+bool TMondeProgrammesProgramme::SaisirEntier(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t AMin,
+                                             int32_t AMax, TypeToucheDeValidation& AToucheFinale, int32_t& AValeur)
+{
+    if (!AListe)
+        return false;
+    return orv::SaisirEntier(AListe->viewport(), AListe->CellRect(ACol, ARow), false, AMin, AMax, true, true, nullptr,
+                             AToucheFinale, AValeur, false, QString());
+}
+
+bool TMondeProgrammesProgramme::SaisirNombre(const QString& ATitre, const QString& ALibelle, int32_t& AValeur,
+                                             int32_t AMin, int32_t AMax)
+{
+    return SaisirNombreDansFenetre(ATitre, ALibelle, AValeur, false, false, AMin, AMax) == mrOk;
+}
+
+void TMondeProgrammesProgramme::OuvrirDocumentsJoints(uint32_t ARessource, uint32_t AContenu)
+{
+    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
+    TBaseXiOV* base = &FBase;
+    contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
+    contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
+    TFicheSelectionDocumentJoint fiche(std::move(contexte), QApplication::activeWindow());
+    // Documents are added for the teacher of the programme only when the session may modify.
+    fiche.FNumeroProfesseurPourCreation = Acces() == TypeAcces::Consultation ? 0 : ARessource;
+    fiche.FTabNumeroProgrammeContenu = {AContenu};
+    (void)fiche.ActualiserListeDocumentJoint();
+    (void)fiche.Executer();
+}
+
+bool TMondeProgrammesProgramme::ChoisirProgramme(TXiAffichageProgramme& ATable, uint32_t& AProgramme)
+{
+    TFicheSelectionProgramme fiche(ATable, *this, QApplication::activeWindow());
+    return fiche.AfficherSelectionProgramme(AProgramme) == mrOk;
+}
+
+bool TMondeProgrammesProgramme::AssocierService(uint32_t AProgramme, uint32_t AMatiere, const std::vector<uint32_t>& APublic,
+                                                const std::vector<uint32_t>& AProfesseurs)
+{
+    TContexteOperationsCours contexte = FOperations.Contexte();
+    return orv::AssocierService(contexte, AMatiere, APublic, AProfesseurs, AProgramme);
+}
+
+QString TMondeProgrammesProgramme::DesassocierService(uint32_t AIdentService)
+{
+    const TStatut statut = orv::DesassocierService(AIdentService);
+    return statut ? QString() : statut.Message();
+}
+
+std::vector<uint32_t> TMondeProgrammesProgramme::CoursFiche()
+{
+    const TypeFicheCours* fiche = FOperations.FicheCours();
+    return fiche ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
+}
+
+void TMondeProgrammesProgramme::ChargerFiche(const std::vector<uint32_t>& ACours)
+{
+    TContexteOperationsCours operations = FOperations.Contexte();
+    SelectionnerEnsembleCoursDansFicheCours(operations, std::set<uint32_t>(ACours.begin(), ACours.end()), true, false);
+    if (operations.Fiche && !operations.Fiche->Cours.empty())
+        operations.Ecrans.AfficherFicheCours(false);
+    else
+        operations.Ecrans.MasquerFicheCours();
+}
+
+void TMondeProgrammesProgramme::MasquerFiche()
+{
+    FOperations.Contexte().Ecrans.MasquerFicheCours();
+}
+
+int32_t TMondeProgrammesProgramme::LargeurPanelProgramme()
+{
+    return int32_t(FParametres.SplitterAffichageProgramme());
+}
+
+void TMondeProgrammesProgramme::DefinirLargeurPanelProgramme(int32_t ALargeur)
+{
+    FParametres.SetSplitterAffichageProgramme(uint32_t(std::max(0, ALargeur)));
+}
+
+// The frames of the current display refresh in place.
+void TMondeProgrammesProgramme::RafraichirAffichageCourant()
+{
+    orv::RafraichirAffichageCourant(false, false);
+}
+
+} // namespace orv
