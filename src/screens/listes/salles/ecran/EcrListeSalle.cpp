@@ -273,7 +273,13 @@ void TFicheListeSalle::CreerColonnes()
     if (consultation)
         options &= ~AvecCreation;
     grille->SetOzMOptions(options);
-    FListeSalles->SetFixedRows(consultation ? 1 : 2);
+    // Without the creation row the list has one title row.
+    const int32_t fixes = consultation ? 1 : 2;
+    if (FListeSalles->FixedRows() != fixes) {
+        FListeSalles->SetRowCount(std::max(FListeSalles->RowCount(), fixes + 1));
+        FListeSalles->SetFixedRows(fixes);
+        FListeSalles->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesAffiches()), 2);
+    }
     FListeSalles->SurSuppression = (options & AvecSuppression) != 0
                                        ? TSXSkinListe::TNotification([this](TSXSkinListe*) { ListeSallesSurSuppression(); })
                                        : TSXSkinListe::TNotification();
