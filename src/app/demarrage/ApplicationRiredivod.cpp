@@ -25,6 +25,7 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
@@ -391,6 +392,7 @@ void TApplicationRiredivod::Initialize()
     FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
@@ -630,6 +632,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
+        if (FEcransListeSalles)
+            FEcransListeSalles->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransParametresListes)
@@ -661,6 +665,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
+        if (FEcransListeSalles)
+            FEcransListeSalles->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
         if (FEcransParametresListes)
@@ -794,6 +800,7 @@ void TApplicationRiredivod::Finalize()
         FEcransTypologies.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
+        FEcransListeSalles.reset();
         FEcransListeCursus.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();

@@ -58,6 +58,7 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
+class TEcransListeSalles;
 class TEcransListeCursus;
 class TEcransParametresListes;
 class TEcransFamilles;
@@ -144,6 +145,7 @@ private:
     std::unique_ptr<TEcransGrilleIndispo> FEcransGrilleIndispo;
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
+    std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;

@@ -8,7 +8,7 @@
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
-#include "screens/listes/salles/ecran/MondeListeSalleEssai.h"
+#include "screens/listes/salles/testing/MondeListeSalleEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
