@@ -62,7 +62,7 @@ QWidget* CreerPanelBouton(QWidget* AParent, const QString& ANom, std::function<v
     auto* panel = new QWidget(AParent); // owned by the list
     panel->setObjectName(ANom);
     panel->resize(TaillePanelBouton);
-    auto* bouton = new TSXFlatBoutonImage(panel);
+    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
     bouton->setGeometry(1, 0, 15, 15);
     bouton->OnClick = std::move(AClic);
     panel->hide();
