@@ -41,24 +41,21 @@ namespace orv {
 
 namespace {
 
-TOzMStringList* GrilleSalles()
+QRect RectangleGrille(TOzMStringList* AGrille)
 {
-    const IPtr<IAffichageListeOV>& liste = SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].FInfosListe;
-    TSXSkinListe* skin = liste ? liste->Liste() : nullptr;
-    return skin ? skin->Liste() : nullptr;
-}
-
-QRect RectangleGrilleSalles()
-{
-    TOzMStringList* grille = GrilleSalles();
-    if (!grille || !grille->isVisible())
+    if (!AGrille || !AGrille->isVisible())
         return {};
-    return QRect(grille->mapToGlobal(QPoint(0, 0)), grille->size());
+    return QRect(AGrille->mapToGlobal(QPoint(0, 0)), AGrille->size());
 }
 
 } // namespace
 
 // ---- the common columns' world
+
+TOzMStringList* TMondeColonnesSallesProgramme::Grille() const
+{
+    return FListe ? FListe->Liste() : nullptr;
+}
 
 bool TMondeColonnesSallesProgramme::Consultation()
 {
@@ -67,7 +64,7 @@ bool TMondeColonnesSallesProgramme::Consultation()
 
 bool TMondeColonnesSallesProgramme::AvecCreation()
 {
-    TOzMStringList* grille = GrilleSalles();
+    TOzMStringList* grille = Grille();
     return grille && grille->ModeState == orv::AvecCreation;
 }
 
@@ -178,7 +175,7 @@ void TMondeColonnesSallesProgramme::ActualiserApresVisibilite()
 TSaisieCellule TMondeColonnesSallesProgramme::SaisirTexte(const TypeInfosEdition& AEdition, int32_t ALongueurMax,
                                                           bool AObligatoire, bool AMotDePasse, QString& ATexte)
 {
-    TOzMStringList* grille = GrilleSalles();
+    TOzMStringList* grille = Grille();
     return grille ? SaisirTexteCellule(*grille, AEdition, ALongueurMax, AObligatoire, AMotDePasse, ATexte)
                   : TSaisieCellule{false, true};
 }
@@ -186,21 +183,21 @@ TSaisieCellule TMondeColonnesSallesProgramme::SaisirTexte(const TypeInfosEdition
 TSaisieCellule TMondeColonnesSallesProgramme::SaisirEntier(const TypeInfosEdition& AEdition, int32_t AMin, int32_t AMax,
                                                            const QString& AMessage, int32_t& AValeur)
 {
-    TOzMStringList* grille = GrilleSalles();
+    TOzMStringList* grille = Grille();
     return grille ? SaisirEntierCellule(*grille, AEdition, AMin, AMax, AMessage, AValeur) : TSaisieCellule{false, true};
 }
 
 TSaisieCellule TMondeColonnesSallesProgramme::SaisirDuree(const TypeInfosEdition& AEdition, int32_t AMaxMinutes,
                                                           int32_t& AMinutes)
 {
-    TOzMStringList* grille = GrilleSalles();
+    TOzMStringList* grille = Grille();
     return grille ? SaisirDureeCellule(*grille, AEdition, AMaxMinutes, AMinutes) : TSaisieCellule{false, true};
 }
 
 TChoixSelection TMondeColonnesSallesProgramme::Choisir(const QString& ATitre, const QStringList& ALignes,
                                                        int32_t ALargeurColonne)
 {
-    return ChoisirTexteDansFicheSelection(ATitre, ALignes, ALargeurColonne, RectangleGrilleSalles());
+    return ChoisirTexteDansFicheSelection(ATitre, ALignes, ALargeurColonne, RectangleGrille(Grille()));
 }
 
 void TMondeColonnesSallesProgramme::Alerter(const QString& AMessage, const QString& ATitre)

@@ -15,6 +15,7 @@
 
 namespace orv {
 
+class TOzMStringList;
 class TParametresUtilisateur;
 
 // The common columns' world over the room list shown and the open base.
@@ -22,6 +23,7 @@ class TMondeColonnesSallesProgramme : public IMondeColonnesRessource
 {
 public:
     explicit TMondeColonnesSallesProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+    void DefinirListe(TSXSkinListe* AListe) { FListe = AListe; }
 
     bool Consultation() override;
     TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Salle; }
@@ -63,8 +65,10 @@ public:
 
 private:
     uint32_t GroupeDeSalle(uint32_t ASalle);
+    TOzMStringList* Grille() const;
 
     TBaseXiOV& FBase;
+    TSXSkinListe* FListe = nullptr;
 };
 
 class TMondeListeSalleProgramme : public IMondeListeSalle
@@ -78,6 +82,7 @@ public:
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
     TDialoguesColonnesRessource Dialogues() override { return {}; }
+    void DefinirListe(TSXSkinListe* AListe) override { FColonnes.DefinirListe(AListe); }
     TContexteListesRessources ContexteTable() override;
     TypeColonneSalle ColonneTri() override;
     void DefinirColonneTri(TypeColonneSalle AColonne) override;

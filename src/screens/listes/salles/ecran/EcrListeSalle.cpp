@@ -173,11 +173,13 @@ TFicheListeSalle::TFicheListeSalle(QWidget* AProprietaire, IMondeListeSalle& AMo
     FListeSalles->OnBoutonCleClick = [this](TSXSkinListe*) { SButtonEditerColonnesSallesClick(); };
     FListeSalles->OnBoutonDeploiementClick = [this](TSXSkinListe*) { ListeSallesBoutonDeploiementClick(); };
     FListeSalles->SetAvecBouton(TBoutonListe::Deploiement, true);
+    FMonde.DefinirListe(FListeSalles);
 }
 
 TFicheListeSalle::~TFicheListeSalle()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    FMonde.DefinirListe(nullptr);
     // The columns reach the table: they go with the list first.
     std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeSalles, nullptr));
     liste.reset();

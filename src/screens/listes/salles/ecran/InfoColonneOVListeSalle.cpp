@@ -12,6 +12,7 @@
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/Messages.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
+#include "screens/listes/ressources/RequetesListesRessources.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/MondeListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
@@ -284,11 +285,8 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
             fin();
             return;
         }
-        TBaseXiOV& base = FMondeSalle.Base();
-        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique
-                            || (base.XiRessource()->Existe(L.Numero)
-                                && base.XiRelationRessources()->Existe(L.NumeroRelationRessources)
-                                && base.XiRelationRessources()->Get(L.NumeroRelationRessources).EstExtrait);
+        // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
+        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(L.Numero, true);
         if (!existe) {
             Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
             edition.ContinuerEdition = false;
@@ -325,9 +323,11 @@ void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t A
 
 void TInfoColonneOVListeSalle::EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& E)
 {
-    const uint32_t salle = SurLigneCreation() ? 0 : L.Numero;
-    TypeRessource& saisie = FTableAffichage.SalleSaisie();
+    const bool creation = SurLigneCreation();
+    const uint32_t salle = creation ? 0 : L.Numero;
+    // The common editors read the record typed on the creation row, else a copy of the row's room.
     TypeRessource copie = L.Salle;
+    TypeRessource& saisie = creation ? FTableAffichage.SalleSaisie() : copie;
     switch (FGenre) {
     case CS::ColSalleCode: EditerCodeRessource(salle, E, saisie); break;
     case CS::ColSalleNom:

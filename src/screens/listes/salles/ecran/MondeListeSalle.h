@@ -41,6 +41,8 @@ struct IMondeListeSalle
     virtual IMondeColonnesRessource& Colonnes() = 0;
     virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
     virtual TDialoguesColonnesRessource Dialogues() = 0;
+    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
+    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
     // The row table's context: the user's unfolded room rubrics, filtering, owners, labels.
     virtual TContexteListesRessources ContexteTable() = 0;
 

@@ -110,6 +110,7 @@ public:
     IMondeColonnesRessource& Colonnes() override { return Commun; }
     IEnveloppesColonnesRessource& Enveloppes() override { return Espion; }
     TDialoguesColonnesRessource Dialogues() override { return {}; }
+    void DefinirListe(TSXSkinListe*) override {}
     TContexteListesRessources ContexteTable() override
     {
         TContexteListesRessources c;
