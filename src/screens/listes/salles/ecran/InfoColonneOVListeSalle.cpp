@@ -231,7 +231,7 @@ void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
     case CS::ColSalleFamille: {
         c.RemplirRectangle(ARect);
         if (ARow == 0)
-            PlacerPanel(FPanelBtnFamille, ARect, true);
+            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
         const QString nom = FMondeSalle.NomFamilleCourante();
         const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() : 0;
         c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
@@ -242,8 +242,8 @@ void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
     case CS::ColSalleOccPeriode:
         DessinerTitreColonne(c, ARect, FInfosColonne);
         if (ARow == 0)
-            PlacerPanel(FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode, ARect,
-                        false);
+            PlacerPanel(FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
+                        OzmStringList->CellRect(ACol, ARow), false);
         break;
     case CS::ColSalleVisible: DessinerIconeOeilEntete(c, cellule); break;
     case CS::ColSalleDocumentJoint: DessinerTitreAvecTrombone(c, cellule, Txt_(u"EcrAffProgrammePJColonne")); break;
