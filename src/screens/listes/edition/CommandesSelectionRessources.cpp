@@ -166,6 +166,10 @@ void AffecterSiteSallesSelection(IMondeCommandesSelection& AMonde)
 
 void AffecterMaxHeuresSelection(IMondeCommandesSelection& AMonde, bool AJournalier)
 {
+    // Nothing selected, nothing to ask.
+    const std::vector<uint32_t> ressources = AMonde.RessourcesSelectionnees();
+    if (ressources.empty())
+        return;
     const uint32_t parHeure = std::max<uint32_t>(AMonde.PlacesParHeure(), 1);
     const int32_t lignes = NombreLignesMaxHeures(AJournalier, AMonde.PlacesParJour(), AMonde.PlacesParSemaine(), parHeure);
     QStringList textes;
@@ -176,9 +180,6 @@ void AffecterMaxHeuresSelection(IMondeCommandesSelection& AMonde, bool AJournali
         return;
     AvertirDroits(AMonde);
     if (*choix < 0)
-        return;
-    const std::vector<uint32_t> ressources = AMonde.RessourcesSelectionnees();
-    if (ressources.empty())
         return;
     const C champ = AJournalier ? C::MaxHeuresJour : C::MaxHeuresHebdo;
     const std::vector<uint32_t> refusees =
