@@ -177,8 +177,8 @@ public:
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
 
 private:
-    // The selected resources of the current list get the daily (else weekly) maximum chosen.
-    void AffecterMaxHeuresRessources(bool AJournalier);
+    // A command that changes one field on every selected resource of the current list.
+    void ExecuterCommandeSelection(TypeOperationListe AOperation);
     // The tick-and-expand dialog of the selected teachers' preferred diplomas.
     void AffecterDiplomePreferentiel();
 

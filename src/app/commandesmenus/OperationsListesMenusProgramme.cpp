@@ -2,6 +2,7 @@
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
+#include "app/commandesmenus/MondeCommandesSelectionProgramme.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 
@@ -77,7 +78,15 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     switch (AOperation) {
     case TypeOperationListe::MaxHeuresJourRessources:
     case TypeOperationListe::MaxHeuresHebdoRessources:
-        AffecterMaxHeuresRessources(AOperation == TypeOperationListe::MaxHeuresJourRessources);
+    case TypeOperationListe::JoursParAnMax:
+    case TypeOperationListe::JoursParSemaineMax:
+    case TypeOperationListe::DemiJoursParSemaineMax:
+    case TypeOperationListe::MotDePasse:
+    case TypeOperationListe::GenererMotsDePasse:
+    case TypeOperationListe::NombreSalles:
+    case TypeOperationListe::SiteSalles:
+    case TypeOperationListe::Effectif:
+        ExecuterCommandeSelection(AOperation);
         return;
     case TypeOperationListe::DiplomePreferentiel:
         AffecterDiplomePreferentiel();
@@ -104,23 +113,32 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     }
 }
 
-void TOperationsListesMenusProgramme::AffecterMaxHeuresRessources(bool AJournalier)
+// The commands that change one field on every selected resource, over the open base.
+void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationListe AOperation)
 {
-    if (FContexte.ModeConsultation())
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr)
         return;
-    const TypeGenreListe genre = FContexte.GenreListeCourante();
-    const TListeRessourcesMenus ressources = FContexte.RessourcesSelectionnees(genre);
-    if (ressources.isEmpty())
-        return;
-    const bool choisi = ChoisirMaxHeuresDansFicheSelection(AJournalier, QRect(), [&](int32_t AValeur) {
-        const uint32_t valeur = uint32_t(std::max(AValeur, 0));
-        // Each resource the service refuses keeps its value; the others change.
-        for (const TRessourceMenus& r : ressources)
-            (void)(AJournalier ? ModifierMaxHeuresJourViaService(uint32_t(r.Numero), valeur)
-                               : ModifierMaxHeuresHebdoViaService(uint32_t(r.Numero), valeur));
-    });
-    if (choisi && FContexte.AffichageAvecListe())
-        FContexte.MettreAJourLignes(genre);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base);
+    switch (AOperation) {
+    case TypeOperationListe::MaxHeuresJourRessources: AffecterMaxHeuresSelection(monde, true); break;
+    case TypeOperationListe::MaxHeuresHebdoRessources: AffecterMaxHeuresSelection(monde, false); break;
+    case TypeOperationListe::JoursParAnMax:
+        AffecterPresenceMaximumSelection(monde, TypeChampCommandeSelection::JoursParAnMaximum);
+        break;
+    case TypeOperationListe::JoursParSemaineMax:
+        AffecterPresenceMaximumSelection(monde, TypeChampCommandeSelection::JoursParSemaineMaximum);
+        break;
+    case TypeOperationListe::DemiJoursParSemaineMax:
+        AffecterPresenceMaximumSelection(monde, TypeChampCommandeSelection::DemiJoursParSemaineMaximum);
+        break;
+    case TypeOperationListe::MotDePasse: AffecterMotDePasseSelection(monde); break;
+    case TypeOperationListe::GenererMotsDePasse: GenererMotsDePasseSelection(monde); break;
+    case TypeOperationListe::NombreSalles: AffecterNombreSallesSelection(monde); break;
+    case TypeOperationListe::SiteSalles: AffecterSiteSallesSelection(monde); break;
+    case TypeOperationListe::Effectif: AffecterEffectifSelection(monde, monde.RessourcesSelectionnees()); break;
+    default: break;
+    }
 }
 
 void TOperationsListesMenusProgramme::AffecterCouleurMatieres(const TListeNumeros&, const QColor&)

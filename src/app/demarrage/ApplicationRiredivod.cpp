@@ -27,6 +27,7 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -397,6 +398,7 @@ void TApplicationRiredivod::Initialize()
     FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
@@ -661,6 +663,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
+        if (FEcransListeSalles)
+            FEcransListeSalles->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -700,6 +704,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
+        if (FEcransListeSalles)
+            FEcransListeSalles->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
         if (FEcransListeModules)
@@ -841,6 +847,7 @@ void TApplicationRiredivod::Finalize()
         FEcransTypologies.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
+        FEcransListeSalles.reset();
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();

@@ -58,6 +58,7 @@ class TEcransDisponibilites;
 class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
+class TEcransListeSalles;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
@@ -148,6 +149,7 @@ private:
     std::unique_ptr<TEcransGrilleIndispo> FEcransGrilleIndispo;
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
+    std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
     std::unique_ptr<TEcransParties> FEcransParties;

@@ -76,6 +76,17 @@ int32_t PremiereLigneChoisie(TFicheSelection& AFiche)
 
 } // namespace
 
+std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, const QStringList& ALignes,
+                                                      int32_t ALargeur, const QRect& ARect)
+{
+    TFicheSelection& f = PreparerChoixSimple(ACaption, ALargeur, [ALignes](int32_t i) {
+        return i >= 0 && i < ALignes.size() ? ALignes[i] : QString();
+    });
+    if (f.Afficher(ARect, int32_t(ALignes.size()), false, false, false, {}, {}) != mrOk)
+        return std::nullopt;
+    return PremiereLigneChoisie(f);
+}
+
 bool ChoisirDureeDansFicheSelection(QWidget* AControle, uint32_t& ADuree, TParametresTemps* ATemps)
 {
     TParametresTemps* temps = TempsOuBase(ATemps);

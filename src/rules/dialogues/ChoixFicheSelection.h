@@ -10,8 +10,11 @@
 //
 // The time grid is the open base's unless one is given. Threads: the user-interface thread.
 
+#include <QStringList>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QRect;
@@ -20,6 +23,11 @@ class QWidget;
 namespace orv {
 
 class TParametresTemps;
+
+// One row among the texts (single choice, one column ALargeur wide) over ARect: the row from 0,
+// -1 when closed without a row, none when cancelled.
+std::optional<int32_t> ChoisirTexteDansFicheSelection(const QString& ACaption, const QStringList& ALignes,
+                                                      int32_t ALargeur, const QRect& ARect);
 
 // A duration of 1 to the places of a day, chosen next to the control (none: the main window);
 // false when the dialog was left without a choice.

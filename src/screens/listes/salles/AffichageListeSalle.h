@@ -44,6 +44,10 @@ namespace orv {
 
 struct ISelectionFamille;
 
+// The name of a room column ("ColSalleNom"), and the column of a name (false when none).
+QString NomColonneSalle(TypeColonneSalle AColonne);
+bool ColonneSalleDeNom(const QString& ANom, TypeColonneSalle& AColonne);
+
 // Margins at the left of the hint texts of the room list.
 struct TypeMargesHintsListeSalle
 {

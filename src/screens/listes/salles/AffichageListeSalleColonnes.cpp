@@ -221,7 +221,12 @@ void TAffichageListeSalle::InitialiserValeursNecessairesPourAffichage(T& ALigne,
     }
 }
 
-bool TAffichageListeSalle::ColonneDeNom(const QString& ANom, TypeColonneSalle& AColonne) const
+QString NomColonneSalle(TypeColonneSalle AColonne)
+{
+    return QString::fromLatin1(Description(AColonne).Nom);
+}
+
+bool ColonneSalleDeNom(const QString& ANom, TypeColonneSalle& AColonne)
 {
     for (const TypeDescriptionColonneSalle& d : DescriptionsColonnesSalle)
         if (ANom == QLatin1String(d.Nom)) {
@@ -229,6 +234,11 @@ bool TAffichageListeSalle::ColonneDeNom(const QString& ANom, TypeColonneSalle& A
             return true;
         }
     return false;
+}
+
+bool TAffichageListeSalle::ColonneDeNom(const QString& ANom, TypeColonneSalle& AColonne) const
+{
+    return ColonneSalleDeNom(ANom, AColonne);
 }
 
 QString TAffichageListeSalle::TexteColonne(const T& ALigne, TypeColonneSalle AColonne) const

@@ -1,0 +1,256 @@
+#include "app/commandesmenus/MondeCommandesSelectionProgramme.h"
+
+#include "business/relations/Protections.h"
+#include "business/ressources/Salle.h"
+#include "business/services/EnveloppesRessources.h"
+#include "business/services/ServicesRessources.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/temps/ParametresTemps.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "rules/dialogues/ChoixProprietesCours.h"
+#include "runtime/patience/RoutinesPatience.h"
+#include "screens/cours/dialogues/FenetreSaisie.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/ecrans/FicheChangerMotDePasse.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <QRect>
+
+#include <algorithm>
+
+namespace orv {
+
+using C = TypeChampCommandeSelection;
+
+namespace {
+
+constexpr int32_t LargeurColonneChoixCommande = 140;
+
+} // namespace
+
+TMondeCommandesSelectionProgramme::TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte,
+                                                                     TBaseXiOV& ABase)
+    : FContexte(AContexte), FBase(ABase)
+{
+}
+
+TypeGenreListe TMondeCommandesSelectionProgramme::GenreListe()
+{
+    return FContexte.GenreListeCourante();
+}
+
+std::vector<uint32_t> TMondeCommandesSelectionProgramme::RessourcesSelectionnees()
+{
+    std::vector<uint32_t> r;
+    for (const TRessourceMenus& m : FContexte.RessourcesSelectionnees(GenreListe()))
+        if (m.Numero > 0 && std::find(r.begin(), r.end(), uint32_t(m.Numero)) == r.end())
+            r.push_back(uint32_t(m.Numero));
+    return r;
+}
+
+bool TMondeCommandesSelectionProgramme::LireRessource(uint32_t ARessource, TypeRessource& ALu)
+{
+    if (!FBase.XiRessource()->Existe(ARessource))
+        return false;
+    ALu = FBase.XiRessource()->Get(ARessource);
+    return true;
+}
+
+QString TMondeCommandesSelectionProgramme::NomRessource(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) ? FBase.XiRessource()->Get(ARessource).Nom : QString();
+}
+
+TypeGenreRessource TMondeCommandesSelectionProgramme::GenreRessourceCourante()
+{
+    const std::vector<uint32_t> r = RessourcesSelectionnees();
+    TypeRessource lu;
+    return !r.empty() && LireRessource(r.front(), lu) ? lu.Genre : TypeGenreRessource::Salle;
+}
+
+bool TMondeCommandesSelectionProgramme::Droit(TypeDroitCommandeSelection ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitCommandeSelection::ModificationDeTD: return DroitUtilisateurModificationDeTD();
+    case TypeDroitCommandeSelection::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome();
+    case TypeDroitCommandeSelection::ModificationDeProf: return DroitUtilisateurModificationDeProf();
+    }
+    return false;
+}
+
+bool TMondeCommandesSelectionProgramme::Protegee(uint32_t ARessource)
+{
+    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+}
+
+uint32_t TMondeCommandesSelectionProgramme::GroupeDeSalle(uint32_t ASalle)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    for (uint32_t r : relations->NumerosArticlesDeRessource2Numero(ASalle)) {
+        const uint32_t groupe = relations->Get(r).NumeroRessource1;
+        if (groupe != ASalle && FBase.XiRessource()->Existe(groupe) && FBase.XiRessource()->Get(groupe).NombreSalles > 1)
+            return groupe;
+    }
+    return 0;
+}
+
+int32_t TMondeCommandesSelectionProgramme::VerifierNombreSalles(uint32_t ASalle, uint32_t ANombre)
+{
+    return orv::VerifierNombreSalles(ASalle, ANombre);
+}
+
+uint32_t TMondeCommandesSelectionProgramme::PlacesParJour()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParJour() : 0;
+}
+
+uint32_t TMondeCommandesSelectionProgramme::PlacesParSemaine()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParSemaine() : 0;
+}
+
+uint32_t TMondeCommandesSelectionProgramme::PlacesParHeure()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParHeure() : 0;
+}
+
+uint32_t TMondeCommandesSelectionProgramme::JoursOuvres()
+{
+    const uint32_t parJour = PlacesParJour();
+    return parJour ? PlacesParSemaine() / parJour : 0;
+}
+
+std::optional<int32_t> TMondeCommandesSelectionProgramme::Choisir(const QString& ATitre, const QStringList& ALignes)
+{
+    return ChoisirTexteDansFicheSelection(ATitre, ALignes, LargeurColonneChoixCommande, QRect());
+}
+
+std::optional<int32_t> TMondeCommandesSelectionProgramme::SaisirNombre(const QString& ATitre, const QString& ALibelle,
+                                                                       int32_t AInitiale, int32_t AMin, int32_t AMax)
+{
+    int32_t valeur = AInitiale;
+    if (SaisirNombreDansFenetre(ATitre, ALibelle, valeur, false, false, AMin, AMax) != mrOk)
+        return std::nullopt;
+    return valeur;
+}
+
+std::optional<QString> TMondeCommandesSelectionProgramme::SaisirMotDePasse(const QString& ATitre,
+                                                                           const QString& ALibelle, int32_t ALongueurMax)
+{
+    QString texte;
+    if (!SaisirTexteDansFenetre(ATitre, ALongueurMax, ALibelle, true, texte))
+        return std::nullopt;
+    return texte;
+}
+
+std::optional<int32_t> TMondeCommandesSelectionProgramme::ChoisirLongueurMotDePasse(int32_t AInitiale)
+{
+    TFicheChangerMotDePasse fiche;
+    fiche.SetLongueurMotDePasse(AInitiale);
+    if (fiche.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return fiche.LongueurMotDePasse();
+}
+
+std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
+{
+    uint32_t site = 0;
+    if (!ChoisirSiteDansFicheSelection(false, site))
+        return std::nullopt;
+    return site;
+}
+
+QString TMondeCommandesSelectionProgramme::TexteDuree(uint32_t APlaces)
+{
+    const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
+    const uint32_t minutes = APlaces * 60 / parHeure;
+    return QStringLiteral("%1h%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TMondeCommandesSelectionProgramme::Informer(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+void TMondeCommandesSelectionProgramme::ExecuterAvecAttente(const QString& ATexte, const std::function<void()>& AAction)
+{
+    ExecuterAvecPatience2(ATexte, AAction);
+}
+
+// One wrapper call a resource, so that each refusal is known.
+std::vector<uint32_t> TMondeCommandesSelectionProgramme::Modifier(C AChamp, const std::vector<uint32_t>& ARessources,
+                                                                  uint32_t AValeur)
+{
+    std::vector<uint32_t> refusees;
+    for (uint32_t r : ARessources) {
+        bool fait = false;
+        switch (AChamp) {
+        case C::Effectif: fait = ModifierEffectifSaisiViaService(r, AValeur); break;
+        case C::NombreSalles: fait = ModifierNombreSallesViaService(r, AValeur); break;
+        case C::Site: fait = ModifierSiteViaService(r, AValeur); break;
+        case C::MaxHeuresJour: fait = ModifierMaxHeuresJourViaService(r, AValeur); break;
+        case C::MaxHeuresHebdo: fait = ModifierMaxHeuresHebdoViaService(r, AValeur); break;
+        case C::JoursParAnMaximum:
+        case C::JoursParSemaineMaximum:
+        case C::DemiJoursParSemaineMaximum: {
+            const IPtr<IServiceProfesseur> service = DonnerServiceProfesseur(FBase.ListeProxies());
+            try {
+                if (service) {
+                    if (AChamp == C::JoursParAnMaximum)
+                        service->ModifierJoursParAnMaximum(r, int32_t(AValeur));
+                    else if (AChamp == C::JoursParSemaineMaximum)
+                        service->ModifierJoursParSemaineMaximum(r, int32_t(AValeur));
+                    else
+                        service->ModifierDemiJoursParSemaineMaximum(r, int32_t(AValeur));
+                    fait = true;
+                }
+            } catch (...) {
+                fait = false;
+            }
+            break;
+        }
+        case C::MotDePasse: break;
+        }
+        if (!fait)
+            refusees.push_back(r);
+    }
+    return refusees;
+}
+
+std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierMotDePasse(const std::vector<uint32_t>& ARessources,
+                                                                            const QString& AMotDePasse)
+{
+    std::vector<uint32_t> refusees;
+    for (uint32_t r : ARessources)
+        if (!ModifierMotDePasseViaService(r, AMotDePasse))
+            refusees.push_back(r);
+    return refusees;
+}
+
+uint32_t TMondeCommandesSelectionProgramme::GenererMotsDePasse(const std::vector<uint32_t>& ARessources,
+                                                               int32_t ALongueur)
+{
+    const IPtr<IServiceProfesseur> service = DonnerServiceProfesseur(FBase.ListeProxies());
+    if (!service)
+        return 0;
+    const IPtr<IResultat> resultat = service->GenererAutomatiquementMotDePasseTableau(
+        TTableauNumeros(ARessources.begin(), ARessources.end()), uint32_t(std::max(ALongueur, 0)),
+        TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat.get());
+    return tableau ? uint32_t(std::max(tableau->NombreSucces(), 0)) : uint32_t(ARessources.size());
+}
+
+// The lists bring the changed rows back to their place in their own update.
+void TMondeCommandesSelectionProgramme::Retrier(C) {}
+
+void TMondeCommandesSelectionProgramme::ActualiserLignes()
+{
+    if (FContexte.AffichageAvecListe())
+        FContexte.MettreAJourLignes(GenreListe());
+}
+
+} // namespace orv

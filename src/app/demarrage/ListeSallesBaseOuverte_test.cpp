@@ -1,0 +1,146 @@
+// The room list on a base the program opened: the program started on a copy of the reference
+// base, the frame the program registered as "TFicheListeSalle" is made and filled; a name typed
+// on the creation row makes a room of the base that the list shows, and a capacity typed in its
+// row's cell reaches the base.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+// Answers every in-place input of the list with the next text, then Return.
+void RepondreSaisies(QTimer& ASonde, QStringList ATextes)
+{
+    ASonde.setInterval(5);
+    QObject::connect(&ASonde, &QTimer::timeout, [ATextes]() mutable {
+        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
+        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0 || ATextes.isEmpty())
+            return;
+        e->selectAll();
+        QTest::keyClicks(e, ATextes.takeFirst());
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    ASonde.start();
+}
+
+// The test holds the frame while the program's own displays come and go (a display change
+// releases the lists' entries, which would free a frame nobody else references); at the end
+// the references go first (a deferred deletion the direct one removes), even when an assertion
+// ends the test early.
+struct TFinListeSalles
+{
+    std::unique_ptr<QWidget>& Cadre;
+    IPtr<IAffichageListeOV> Garde;
+    ~TFinListeSalles()
+    {
+        ReinitialiserInfosListes();
+        Garde = nullptr;
+        Cadre.reset();
+    }
+};
+
+int32_t ColonneDe(TFicheListeSalle& AFiche, TypeColonneSalle AGenre)
+{
+    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
+        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        std::unique_ptr<QWidget> cadre(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeSalle::NomClasse), &ecran));
+        // The entry lets the frame go first (a deferred deletion the direct one removes), even when
+        // an assertion ends the test early.
+        TFinListeSalles fin{cadre, {}};
+        auto* fiche = dynamic_cast<TFicheListeSalle*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "l'onglet des salles montre encore le cadre provisoire";
+        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
+        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)], fin.Garde);
+        QRect r(0, 0, 1000, 600);
+        fiche->RetaillerAffichage(nullptr, r);
+        ecran.show();
+        fiche->show();
+        fiche->InitialiserListe();
+        fiche->ActualiserListe();
+        TAffichageListeSalle& table = *fiche->TableAffichage();
+        TOzMStringList& grille = *fiche->Liste()->Liste();
+
+        // A room created on the creation row: in the base, extracted, and listed.
+        const int32_t colNom = ColonneDe(*fiche, TypeColonneSalle::ColSalleNom);
+        ASSERT_GE(colNom, 0);
+        ASSERT_EQ(grille.FixedRows(), 2);
+        {
+            QTimer sonde;
+            RepondreSaisies(sonde, {QStringLiteral("Salle Essai Liste")});
+            grille.ModeState = AvecCreation;
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = true;
+            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, grille.FixedRows() - 1, touche, continuer);
+            grille.ModeState = 0;
+        }
+        uint32_t creee = 0;
+        for (uint32_t s : ABase.XiRessource()->NumerosArticles())
+            if (ABase.XiRessource()->Get(s).Nom == QLatin1String("Salle Essai Liste"))
+                creee = s;
+        ASSERT_NE(creee, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(ABase.XiRessource()->Get(creee).Genre, TypeGenreRessource::Salle);
+        ASSERT_FALSE(table.ArticlesDeLaSalle(creee).empty());
+
+        // Its capacity typed in the list reaches the base.
+        uint32_t rang = 1;
+        TypeAffichageListeSalle ligne;
+        while (rang <= table.NombreArticlesAffiches() && table.GetElementDeRang(rang, false, ligne)
+               && ligne.Numero != creee)
+            ++rang;
+        ASSERT_LE(rang, table.NombreArticlesAffiches());
+        const int32_t colEff = ColonneDe(*fiche, TypeColonneSalle::ColSalleEff);
+        ASSERT_GE(colEff, 0);
+        {
+            QTimer sonde;
+            RepondreSaisies(sonde, {QStringLiteral("321")});
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = false;
+            fiche->ColonneAffichee(colEff)->AppliquerProcedureEdition(colEff, int32_t(rang) + grille.FixedRows() - 1,
+                                                                      touche, continuer);
+        }
+        EXPECT_EQ(ABase.XiRessource()->Get(creee).EffectifSaisi, 321u)
+            << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}

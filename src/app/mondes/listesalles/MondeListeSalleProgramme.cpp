@@ -1,0 +1,408 @@
+#include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+
+#include "business/familles/Familles.h"
+#include "business/relations/Protections.h"
+#include "business/services/EnveloppesRessources.h"
+#include "business/services/ServicesRessources.h"
+#include "business/sites/Sites.h"
+#include "business/textes/TextesRessource.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/Enveloppes.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "domain/referentiel/Site.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/matieres/Famille.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/SaisiesCelluleRessource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+#include <QRect>
+
+#include <stdexcept>
+
+namespace orv {
+
+namespace {
+
+QRect RectangleGrille(TOzMStringList* AGrille)
+{
+    if (!AGrille || !AGrille->isVisible())
+        return {};
+    return QRect(AGrille->mapToGlobal(QPoint(0, 0)), AGrille->size());
+}
+
+} // namespace
+
+// ---- the common columns' world
+
+TOzMStringList* TMondeColonnesSallesProgramme::Grille() const
+{
+    return FListe ? FListe->Liste() : nullptr;
+}
+
+bool TMondeColonnesSallesProgramme::Consultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
+
+bool TMondeColonnesSallesProgramme::AvecCreation()
+{
+    TOzMStringList* grille = Grille();
+    return grille && grille->ModeState == orv::AvecCreation;
+}
+
+bool TMondeColonnesSallesProgramme::Droit(TypeDroitColonne ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitColonne::ModificationDeTD: return DroitUtilisateurModificationDeTD();
+    case TypeDroitColonne::ModificationDeDiplome: return DroitUtilisateurModificationDeDiplome();
+    case TypeDroitColonne::ModificationDeProf: return DroitUtilisateurModificationDeProf();
+    case TypeDroitColonne::ModificationDeSalle: return DroitUtilisateurModificationDeSalle();
+    }
+    return false;
+}
+
+bool TMondeColonnesSallesProgramme::RessourceProtegee(uint32_t ARessource)
+{
+    return RessourceProtegeePourUtilisateurConnecte(ARessource);
+}
+
+QString TMondeColonnesSallesProgramme::NomRessource(uint32_t ARessource)
+{
+    return FBase.XiRessource()->Existe(ARessource) ? FBase.XiRessource()->Get(ARessource).Nom : QString();
+}
+
+QString TMondeColonnesSallesProgramme::NomProprietaire(uint32_t ARessource)
+{
+    return NomProprietaireRessource(ARessource);
+}
+
+bool TMondeColonnesSallesProgramme::LireRessource(uint32_t ARessource, TypeRessource& ALu)
+{
+    if (!FBase.XiRessource()->Existe(ARessource))
+        return false;
+    ALu = FBase.XiRessource()->Get(ARessource);
+    return true;
+}
+
+uint32_t TMondeColonnesSallesProgramme::GroupeDeSalle(uint32_t ASalle)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    for (uint32_t r : relations->NumerosArticlesDeRessource2Numero(ASalle)) {
+        const uint32_t groupe = relations->Get(r).NumeroRessource1;
+        if (groupe != ASalle && FBase.XiRessource()->Existe(groupe) && FBase.XiRessource()->Get(groupe).NombreSalles > 1)
+            return groupe;
+    }
+    return 0;
+}
+
+uint32_t TMondeColonnesSallesProgramme::CapaciteGroupeDeSalle(uint32_t ASalle)
+{
+    const uint32_t groupe = GroupeDeSalle(ASalle);
+    return groupe ? FBase.XiRessource()->Get(groupe).EffectifSaisi : 0;
+}
+
+QString TMondeColonnesSallesProgramme::LibelleLong(uint32_t ARessource)
+{
+    return NomRessource(ARessource);
+}
+
+uint32_t TMondeColonnesSallesProgramme::NombreSelectionnes()
+{
+    return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].Selection.Count());
+}
+
+uint32_t TMondeColonnesSallesProgramme::PlacesParJour()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParJour() : 0;
+}
+
+uint32_t TMondeColonnesSallesProgramme::PlacesParHeure()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParHeure() : 0;
+}
+
+uint32_t TMondeColonnesSallesProgramme::PlacesParSemaine()
+{
+    return FBase.ParametresTemps() ? FBase.ParametresTemps()->PlacesParSemaine() : 0;
+}
+
+uint32_t TMondeColonnesSallesProgramme::JoursOuvres()
+{
+    const uint32_t parJour = PlacesParJour();
+    return parJour ? PlacesParSemaine() / parJour : 0;
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeColonnesSallesProgramme::Sites()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    TXiSite* sites = FBase.XiSite();
+    if (!sites)
+        return r;
+    for (uint32_t s : sites->NumerosArticles())
+        r.emplace_back(s, sites->Get(s).Nom);
+    return r;
+}
+
+// The visibility of data filtering is changed by the main menu's commands.
+bool TMondeColonnesSallesProgramme::BasculerVisibilite(uint32_t)
+{
+    return false;
+}
+
+void TMondeColonnesSallesProgramme::ActualiserApresVisibilite()
+{
+    orv::RafraichirAffichageCourant(false, true);
+}
+
+TSaisieCellule TMondeColonnesSallesProgramme::SaisirTexte(const TypeInfosEdition& AEdition, int32_t ALongueurMax,
+                                                          bool AObligatoire, bool AMotDePasse, QString& ATexte)
+{
+    TOzMStringList* grille = Grille();
+    return grille ? SaisirTexteCellule(*grille, AEdition, ALongueurMax, AObligatoire, AMotDePasse, ATexte)
+                  : TSaisieCellule{false, true};
+}
+
+TSaisieCellule TMondeColonnesSallesProgramme::SaisirEntier(const TypeInfosEdition& AEdition, int32_t AMin, int32_t AMax,
+                                                           const QString& AMessage, int32_t& AValeur)
+{
+    TOzMStringList* grille = Grille();
+    return grille ? SaisirEntierCellule(*grille, AEdition, AMin, AMax, AMessage, AValeur) : TSaisieCellule{false, true};
+}
+
+TSaisieCellule TMondeColonnesSallesProgramme::SaisirDuree(const TypeInfosEdition& AEdition, int32_t AMaxMinutes,
+                                                          int32_t& AMinutes)
+{
+    TOzMStringList* grille = Grille();
+    return grille ? SaisirDureeCellule(*grille, AEdition, AMaxMinutes, AMinutes) : TSaisieCellule{false, true};
+}
+
+TChoixSelection TMondeColonnesSallesProgramme::Choisir(const QString& ATitre, const QStringList& ALignes,
+                                                       int32_t ALargeurColonne)
+{
+    return ChoisirTexteDansFicheSelection(ATitre, ALignes, ALargeurColonne, RectangleGrille(Grille()));
+}
+
+void TMondeColonnesSallesProgramme::Alerter(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool TMondeColonnesSallesProgramme::Confirmer(const QString& AMessage, const QString& ATitre)
+{
+    return OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
+}
+
+void TMondeColonnesSallesProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+// ---- the room list's world
+
+TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Salles), FColonnes(ABase)
+{
+}
+
+TMondeListeSalleProgramme::~TMondeListeSalleProgramme() = default;
+
+TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
+{
+    TContexteListesRessources c;
+    RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Salle);
+    CompleterContexteListesRessources(c);
+    return c;
+}
+
+TypeColonneSalle TMondeListeSalleProgramme::ColonneTri()
+{
+    return FParametres.TriAffichage.ColonneSalle();
+}
+
+void TMondeListeSalleProgramme::DefinirColonneTri(TypeColonneSalle AColonne)
+{
+    FParametres.TriAffichage.ChampsListeSalle = uint8_t(AColonne);
+}
+
+bool TMondeListeSalleProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles);
+}
+
+void TMondeListeSalleProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Salles, AValeur);
+}
+
+uint32_t TMondeListeSalleProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles);
+}
+
+void TMondeListeSalleProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Salles, AIdent);
+}
+
+uint32_t TMondeListeSalleProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Salles);
+}
+
+uint32_t TMondeListeSalleProgramme::EffectifSallesParDefaut()
+{
+    return uint32_t(std::max(FParametres.EffectifSallesParDefaut(), 0));
+}
+
+bool TMondeListeSalleProgramme::AvecComposantes()
+{
+    return FParametres.GetAvecComposantes(TypeGenreRessource::Salle);
+}
+
+void TMondeListeSalleProgramme::BasculerAvecComposantes()
+{
+    FParametres.SetAvecComposantes(TypeGenreRessource::Salle, !AvecComposantes());
+}
+
+bool TMondeListeSalleProgramme::Droit(TypeDroitListeSalle ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitListeSalle::Creation: return DroitUtilisateurCreationDeSalle();
+    case TypeDroitListeSalle::Modification: return DroitUtilisateurModificationDeSalle();
+    case TypeDroitListeSalle::Suppression: return DroitUtilisateurSuppressionDeSalle();
+    }
+    return false;
+}
+
+QString TMondeListeSalleProgramme::IdentifiantAffichage(int32_t ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+// The frames of the current display refresh in place: rebuilding them would free the list
+// the user is clicking in, under its own handler.
+void TMondeListeSalleProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeListeSalleProgramme::FamillesDeSalles()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Salles))
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+    return r;
+}
+
+QString TMondeListeSalleProgramme::NomFamilleCourante()
+{
+    const uint32_t ident = IdentFamillePourCumul();
+    for (const auto& [identFamille, nom] : FamillesDeSalles())
+        if (identFamille == ident)
+            return nom;
+    return {};
+}
+
+bool TMondeListeSalleProgramme::SitesAffiches()
+{
+    const TSites* sites = DonnerTSites();
+    return sites && sites->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeSalle);
+}
+
+QString TMondeListeSalleProgramme::HintOccupation()
+{
+    return Txt_(u"EcrSalleHintOcc1") + QLatin1Char(' ')
+           + Txt_(FParametres.OccupationTotale() ? u"EcrParametrePreferenceDonneesApportOccTotale"
+                                                 : u"EcrParametrePreferenceDonneesApportOccPartielle")
+           + QStringLiteral("\r\n") + Txt_(u"EcrSalleHintOcc2") + QLatin1Char(' ') + Txt_(u"EcrSalleHintOcc3");
+}
+
+QString TMondeListeSalleProgramme::NomSalleSelonLibelles(uint32_t ASalle)
+{
+    return FColonnes.NomRessource(ASalle);
+}
+
+TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+// The new room is listed at once: its own row is marked extracted for this user's list.
+uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif)
+{
+    const uint32_t salle = CreerSalleViaService(ACode, ANom, AEffectif);
+    if (salle == 0)
+        return 0;
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(salle, salle); r != 0) {
+        TypeRelationRessources relation = relations->Get(r);
+        if (!relation.EstExtrait) {
+            relation.EstExtrait = true;
+            relations->ModifierCS(r, relation);
+        }
+    }
+    return salle;
+}
+
+// A refusal or an exception answers false, with the service's message when it gives one.
+bool TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage)
+{
+    return enveloppes::ModifierAvecMessage<IServiceSalle>(AMessage, [&](IServiceSalle& AService) {
+        return AService.ModifierAccessibleALaReservationTableau(TTableauNumeros{ASalle}, AValeur,
+                                                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+}
+
+// The attached-documents dialog is not in this version: the user is told so.
+void TMondeListeSalleProgramme::EditerDocumentsJoints(uint32_t)
+{
+    FColonnes.Alerter(QStringLiteral("Les documents joints ne sont pas disponibles dans cette version."), QString());
+}
+
+bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARelations)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    TTableauNumeros salles;
+    for (uint32_t r : ARelations)
+        if (relations->Existe(r))
+            salles.push_back(relations->Get(r).NumeroRessource2);
+    if (salles.empty())
+        return false;
+    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+        return false;
+    return SupprimerRessources(salles);
+}
+
+void TMondeListeSalleProgramme::ChoisirFamille(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Salles, true, 0, APoint);
+}
+
+void TMondeListeSalleProgramme::ChoisirOccupation(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Salle, APoint);
+}
+
+} // namespace orv

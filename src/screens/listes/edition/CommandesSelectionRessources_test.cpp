@@ -1,0 +1,268 @@
+// The selection commands of the resource lists over a scripted world: what each asks, which
+// resources it sends to the service, and what the user is told.
+
+#include "screens/listes/edition/CommandesSelectionRessources.h"
+
+#include "runtime/testing/TraductionsEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace orv {
+namespace {
+
+using C = TypeChampCommandeSelection;
+
+class TMondeCommandesEssai : public IMondeCommandesSelection
+{
+public:
+    TypeGenreListe Genre = TypeGenreListe::GL_Salle;
+    std::map<uint32_t, TypeRessource> Ressources;
+    std::vector<uint32_t> Selection;
+    std::map<uint32_t, uint32_t> Groupes;
+    std::vector<uint32_t> Protegees;
+    std::vector<uint32_t> RefusService;
+    TypeGenreRessource GenreCourant = TypeGenreRessource::Salle;
+    bool DroitTD = true;
+    bool DroitProf = true;
+    int32_t Verdict = 0;
+    int32_t Longueur = 0;
+    uint32_t Traitees = 0;
+    // Scripted inputs.
+    std::optional<int32_t> Nombre;
+    std::optional<int32_t> Choix;
+    std::optional<QString> MotDePasse;
+    std::optional<int32_t> LongueurChoisie;
+    std::optional<uint32_t> Site;
+    // What happened.
+    QStringList Journal;
+    QStringList Lignes;
+    int32_t Max = -1;
+
+    TypeGenreListe GenreListe() override { return Genre; }
+    std::vector<uint32_t> RessourcesSelectionnees() override { return Selection; }
+    bool LireRessource(uint32_t ARessource, TypeRessource& ALu) override
+    {
+        const auto it = Ressources.find(ARessource);
+        if (it == Ressources.end())
+            return false;
+        ALu = it->second;
+        return true;
+    }
+    QString NomRessource(uint32_t ARessource) override { return Ressources[ARessource].Nom; }
+    TypeGenreRessource GenreRessourceCourante() override { return GenreCourant; }
+    bool Droit(TypeDroitCommandeSelection ADroit) override
+    {
+        return ADroit == TypeDroitCommandeSelection::ModificationDeProf ? DroitProf : DroitTD;
+    }
+    bool Protegee(uint32_t ARessource) override
+    {
+        return std::find(Protegees.begin(), Protegees.end(), ARessource) != Protegees.end();
+    }
+    uint32_t GroupeDeSalle(uint32_t ASalle) override { return Groupes.count(ASalle) ? Groupes[ASalle] : 0; }
+    int32_t VerifierNombreSalles(uint32_t, uint32_t) override { return Verdict; }
+    uint32_t PlacesParJour() override { return 20; }
+    uint32_t PlacesParSemaine() override { return 100; }
+    uint32_t PlacesParHeure() override { return 2; }
+    uint32_t JoursOuvres() override { return 5; }
+    int32_t LongueurMotDePasse() override { return Longueur; }
+    void DefinirLongueurMotDePasse(int32_t ALongueur) override { Journal << QStringLiteral("longueur %1").arg(ALongueur); }
+    std::optional<int32_t> Choisir(const QString&, const QStringList& ALignes) override
+    {
+        Lignes = ALignes;
+        Journal << QStringLiteral("choix");
+        return Choix;
+    }
+    std::optional<int32_t> SaisirNombre(const QString&, const QString&, int32_t, int32_t, int32_t AMax) override
+    {
+        Max = AMax;
+        Journal << QStringLiteral("saisie");
+        return Nombre;
+    }
+    std::optional<QString> SaisirMotDePasse(const QString&, const QString&, int32_t) override { return MotDePasse; }
+    std::optional<int32_t> ChoisirLongueurMotDePasse(int32_t) override { return LongueurChoisie; }
+    std::optional<uint32_t> ChoisirSite() override { return Site; }
+    QString TexteDuree(uint32_t APlaces) override { return QString::number(APlaces); }
+    void Informer(const QString& AMessage, const QString&) override { Journal << QStringLiteral("info ") + AMessage; }
+    void ExecuterAvecAttente(const QString&, const std::function<void()>& AAction) override { AAction(); }
+    std::vector<uint32_t> Modifier(C AChamp, const std::vector<uint32_t>& ARessources, uint32_t AValeur) override
+    {
+        QStringList r;
+        for (uint32_t n : ARessources)
+            r << QString::number(n);
+        Journal << QStringLiteral("service %1 [%2] %3").arg(int(AChamp)).arg(r.join(',')).arg(AValeur);
+        std::vector<uint32_t> refus;
+        for (uint32_t n : ARessources)
+            if (std::find(RefusService.begin(), RefusService.end(), n) != RefusService.end())
+                refus.push_back(n);
+        return refus;
+    }
+    std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override
+    {
+        Journal << QStringLiteral("mot de passe %1 %2").arg(ARessources.size()).arg(AMotDePasse);
+        return {};
+    }
+    uint32_t GenererMotsDePasse(const std::vector<uint32_t>&, int32_t ALongueur) override
+    {
+        Journal << QStringLiteral("generer %1").arg(ALongueur);
+        return Traitees;
+    }
+    void Retrier(C AChamp) override { Journal << QStringLiteral("tri %1").arg(int(AChamp)); }
+    void ActualiserLignes() override { Journal << QStringLiteral("lignes"); }
+
+    void Salle(uint32_t ANumero, const QString& ANom, uint32_t ANombre = 1)
+    {
+        TypeRessource r;
+        r.Genre = TypeGenreRessource::Salle;
+        r.Nom = ANom;
+        r.NombreSalles = ANombre;
+        Ressources[ANumero] = r;
+        Selection.push_back(ANumero);
+    }
+};
+
+class CommandesSelection : public ::testing::Test
+{
+protected:
+    CommandesSelection()
+    {
+        EXPECT_TRUE(Traductions.Charger({{QStringLiteral("EcrProfMotDePasseMini"), QStringLiteral("min %d")},
+                                         {QStringLiteral("EcrRessoEchecGenerationAutoMotDePasse"),
+                                          QStringLiteral("echec %d sur %d")},
+                                         {QStringLiteral("EcrRessoSalleNonModifiable"), QStringLiteral("refus")},
+                                         {QStringLiteral("EcrRessoValeurSaisieSupZero"), QStringLiteral("zero")},
+                                         {QStringLiteral("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                                          QStringLiteral("droits")}}));
+    }
+    test::TTraductionsEssai Traductions;
+    TMondeCommandesEssai M;
+};
+
+TEST_F(CommandesSelection, MaximumHebdomadaireUneLigneParHeureEtLaDerniereEnvoieToutesLesPlaces)
+{
+    EXPECT_EQ(NombreLignesMaxHeures(false, 20, 100, 2), 51);
+    EXPECT_EQ(NombreLignesMaxHeures(true, 20, 100, 2), 21);
+    EXPECT_EQ(PlacesMaxHeuresDeLigne(false, 1, 2), 0u);
+    EXPECT_EQ(PlacesMaxHeuresDeLigne(false, 51, 2), 100u);
+    M.Salle(1, QStringLiteral("A"));
+    M.Choix = 50;
+    AffecterMaxHeuresSelection(M, false);
+    EXPECT_EQ(M.Lignes.size(), 51);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("service %1 [1] 100").arg(int(C::MaxHeuresHebdo))));
+}
+
+TEST_F(CommandesSelection, PresenceMaximumBorneeEtReserveeAuxProfesseurs)
+{
+    TypeRessource prof;
+    prof.Genre = TypeGenreRessource::Professeur;
+    M.Ressources[7] = prof;
+    M.Selection = {7};
+    M.Nombre = 200;
+    const struct
+    {
+        C Champ;
+        int32_t Max;
+    } cas[] = {{C::JoursParAnMaximum, 364}, {C::JoursParSemaineMaximum, 5}, {C::DemiJoursParSemaineMaximum, 10}};
+    for (const auto& c : cas) {
+        AffecterPresenceMaximumSelection(M, c.Champ);
+        EXPECT_EQ(M.Max, c.Max) << int(c.Champ);
+    }
+    // Without the right, nothing is asked.
+    M.DroitProf = false;
+    M.Journal.clear();
+    AffecterPresenceMaximumSelection(M, C::JoursParAnMaximum);
+    EXPECT_FALSE(M.Journal.contains(QStringLiteral("saisie")));
+}
+
+TEST_F(CommandesSelection, MotDePasseTropCourtRefuseAvecLeMinimum)
+{
+    M.Salle(1, QStringLiteral("A"));
+    const struct
+    {
+        int32_t Parametre;
+        const char* Texte;
+        bool Refuse;
+        const char* Message;
+    } cas[] = {{0, "1234567", true, "info min 8"}, {0, "12345678", false, ""}, {10, "123456789", true, "info min 10"}};
+    for (const auto& c : cas) {
+        M.Journal.clear();
+        M.Longueur = c.Parametre;
+        M.MotDePasse = QString::fromLatin1(c.Texte);
+        AffecterMotDePasseSelection(M);
+        if (c.Refuse)
+            EXPECT_EQ(M.Journal, QStringList({QString::fromLatin1(c.Message)})) << c.Texte;
+        else
+            EXPECT_TRUE(M.Journal.contains(QStringLiteral("mot de passe 1 ") + c.Texte));
+    }
+}
+
+TEST_F(CommandesSelection, MotsDePasseGeneresEnPartieSignalesEchouesSurEnvoyes)
+{
+    M.Salle(1, QStringLiteral("A"));
+    M.Salle(2, QStringLiteral("B"));
+    M.Salle(3, QStringLiteral("C"));
+    M.LongueurChoisie = 10;
+    M.Traitees = 1;
+    GenererMotsDePasseSelection(M);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("longueur 10")));
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("info echec 2 sur 3")));
+}
+
+TEST_F(CommandesSelection, NombreDeSallesRefusesEtSelectionVide)
+{
+    // No selected room: no dialog.
+    AffecterNombreSallesSelection(M);
+    EXPECT_TRUE(M.Journal.isEmpty());
+    M.Salle(1, QStringLiteral("A"));
+    M.Salle(2, QStringLiteral("B"));
+    M.Nombre = 0;
+    AffecterNombreSallesSelection(M);
+    EXPECT_EQ(M.Journal, QStringList({"saisie", "info zero", "lignes"}));
+    // A protected room and one the service refuses are named once; the other changes.
+    M.Salle(3, QStringLiteral("C"));
+    M.Journal.clear();
+    M.Nombre = 3;
+    M.Protegees = {2};
+    M.RefusService = {3};
+    AffecterNombreSallesSelection(M);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("service %1 [1,3] 3").arg(int(C::NombreSalles))));
+    EXPECT_EQ(M.Journal.last(), QStringLiteral("info refus\nB, C"));
+}
+
+TEST_F(CommandesSelection, SiteDesSallesMembresSeulesNEnvoieRien)
+{
+    M.Salle(1, QStringLiteral("Labo 1"));
+    M.Salle(2, QStringLiteral("Labo 2"));
+    M.Groupes = {{1, 9}, {2, 9}};
+    M.Site = 4;
+    AffecterSiteSallesSelection(M);
+    EXPECT_TRUE(M.Journal.isEmpty());
+    M.Salle(3, QStringLiteral("Amphi"));
+    AffecterSiteSallesSelection(M);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("service %1 [3] 4").arg(int(C::Site))));
+}
+
+TEST_F(CommandesSelection, EffectifAvertitDesDroitsEtContinue)
+{
+    M.Genre = TypeGenreListe::GL_Classe;
+    TypeRessource td;
+    td.Genre = TypeGenreRessource::TD;
+    td.Nom = QStringLiteral("G1");
+    M.Ressources[5] = td;
+    M.Selection = {5};
+    M.GenreCourant = TypeGenreRessource::TD;
+    M.DroitTD = false;
+    M.Nombre = 24;
+    AffecterEffectifSelection(M, M.Selection);
+    EXPECT_EQ(M.Journal, QStringList({"saisie", "info droits", QStringLiteral("service %1 [5] 24").arg(int(C::Effectif)),
+                                      QStringLiteral("tri %1").arg(int(C::Effectif)), "lignes"}));
+    // In the group list only groups count: none left, no dialog.
+    M.Genre = TypeGenreListe::GL_Groupe;
+    M.Journal.clear();
+    AffecterEffectifSelection(M, M.Selection);
+    EXPECT_TRUE(M.Journal.isEmpty());
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,326 @@
+// The room list screen and its columns, offscreen on the real list control, over a small base
+// built in code, the common columns' scripted world and the service wrappers' spy.
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
+#include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
+#include "screens/listes/salles/testing/MondeListeSalleEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+using CS = TypeColonneSalle;
+
+class ListeSallesEcran : public ::testing::Test
+{
+protected:
+    ListeSallesEcran()
+    {
+        ReinitialiserInfosListes();
+        // Every room column shown.
+        for (size_t c = 1; c < TColonnesListe<CS>::Nombre; ++c)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageSalle, NomColonneSalle(CS(c)),
+                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
+        EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
+                                         {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
+                                         {QStringLiteral("EcrSalleRessourceExistante"), QStringLiteral("Existe déjà")}}));
+    }
+    ~ListeSallesEcran() override
+    {
+        Ecran.reset();
+        ReinitialiserInfosListes();
+    }
+
+    TFicheListeSalle* Creer()
+    {
+        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, M));
+        QRect r(0, 0, 900, 400);
+        Ecran->RetaillerAffichage(nullptr, r);
+        Ecran->show();
+        Ecran->InitialiserListe();
+        Ecran->ActualiserListe();
+        return Ecran.get();
+    }
+    TAffichageListeSalle& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    QStringList Lignes()
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= Table().NombreArticlesAffiches(); ++rang) {
+            TypeAffichageListeSalle l;
+            Table().GetElementDeRang(rang, false, l);
+            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']') : l.Salle.Nom);
+        }
+        return r;
+    }
+    uint32_t RangDe(const QString& ANom)
+    {
+        const QStringList l = Lignes();
+        return uint32_t(l.indexOf(ANom) + 1);
+    }
+    // The list column (position from 0) of a room column, -1 when not shown.
+    int32_t Colonne(CS AGenre)
+    {
+        for (int32_t c = 0; c < Grille().ColCount(); ++c)
+            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
+                return c;
+        return -1;
+    }
+    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
+    std::vector<uint32_t> SelectionPubliee()
+    {
+        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].Selection.CopierVersTableau();
+    }
+    void Selectionner(const std::vector<uint32_t>& ARangs)
+    {
+        Ecran->Liste()->DeselectionnerLignes();
+        for (uint32_t r : ARangs)
+            Ecran->Liste()->AjouterSelection(r);
+        Ecran->ListeSallesSurSelection();
+    }
+    // Edits the cell of that column on the row of that rank through the column's procedure.
+    bool Editer(CS AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
+    {
+        const int32_t col = Colonne(AGenre);
+        auto* colonne = Ecran->ColonneAffichee(col);
+        bool continuer = true;
+        ATouche = TypeToucheDeValidation::tvRetour;
+        colonne->AppliquerProcedureEdition(col, Ligne(ARang), ATouche, continuer);
+        return continuer;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeListeSalleEssai M;
+    std::unique_ptr<TFicheListeSalle> Ecran;
+};
+
+TEST_F(ListeSallesEcran, SansFamilleDeSallesLeCumulEstInactifEtLaListePlate)
+{
+    Ecran.reset();
+    ReinitialiserInfosListes();
+    test::TMondeListeSalleEssai sansFamilles(false);
+    sansFamilles.ParCumul = true;
+    std::unique_ptr<TFicheListeSalle> e(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, sansFamilles));
+    e->InitialiserListe();
+    e->ActualiserListe();
+    EXPECT_FALSE(e->BoutonCumul()->isEnabled());
+    EXPECT_FALSE(e->TableAffichage()->AffichageParCumul());
+    EXPECT_FALSE(sansFamilles.ParCumul);
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Salle);
+    e.reset();
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
+}
+
+TEST_F(ListeSallesEcran, ParFamillesLesEntetesQuittentLaSelectionEtLesSallesSontPubliees)
+{
+    M.ParCumul = true;
+    Creer();
+    ASSERT_TRUE(Ecran->BoutonCumul()->isEnabled());
+    // The group's rooms have no sub-family: they are listed under the last header, after their group.
+    EXPECT_EQ(Lignes(), QStringList({"[Etage 1]", "A101", "Labo", "[Etage 2]", "B202", "[Sans rubrique]", "C303", "Labo",
+                                     "Labo 1", "Labo 2"}));
+    const int avant = M.Rafraichissements;
+    Selectionner({1, 2, RangDe("B202")});
+    EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 2);
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.A101), M.Relation(M.B202)}));
+    EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)].NoElementSelectionne, M.A101);
+    EXPECT_GT(M.Rafraichissements, avant);
+}
+
+TEST_F(ListeSallesEcran, PloyerUneRubriqueEnleveSesSallesDeLaSelectionLaDeployerLesGarde)
+{
+    M.ParCumul = true;
+    Creer();
+    Selectionner({RangDe("A101"), RangDe("B202")});
+    // A click on the header of "Etage 1" folds it: its room leaves the selection.
+    const QRect entete = Grille().CellRect(0, Ligne(1));
+    Ecran->ListeSallesMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
+    EXPECT_EQ(Lignes(), QStringList({"[Etage 1]", "[Etage 2]", "B202", "[Sans rubrique]", "C303", "Labo", "Labo 1",
+                                     "Labo 2"}));
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.B202)}));
+    // Unfolded again with the room selected by the program: it stays selected.
+    Ecran->SetSelection(
+        [&] { TEMPLATE_ENSEMBLE<uint32_t> s; s.AffecterValeurs({M.Relation(M.B202)}); return s; }());
+    Ecran->ListeSallesMouseUp(Qt::LeftButton, entete.center().x(), entete.center().y(), false);
+    EXPECT_EQ(Lignes().size(), 10);
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.B202)}));
+    EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
+}
+
+TEST_F(ListeSallesEcran, UneColonneTrieeMasqueeTrieParLeNom)
+{
+    M.Tri = CS::ColSalleEff;
+    Creer();
+    EXPECT_EQ(M.Tri, CS::ColSalleEff);
+    M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageSalle, QStringLiteral("ColSalleEff"),
+                                          TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
+    Ecran->MettreAJourColonnes();
+    EXPECT_EQ(M.Tri, CS::ColSalleNom);
+    EXPECT_EQ(Table().ColTri(), CS::ColSalleNom);
+    EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColSalleNom"));
+}
+
+TEST_F(ListeSallesEcran, LargeurEtOrdreDesColonnesSontGardesDansLeCatalogue)
+{
+    Creer();
+    TSXSkinListe& liste = *Ecran->Liste();
+    const int32_t numero = liste.NumeroColonneParNom(QStringLiteral("ColSalleEff"));
+    liste.ModifierLargeurColonne(numero, 77);
+    Ecran->ListeSallesSurTailleColonneChangee(numero);
+    Grille().DeplacerColonneParNom(QStringLiteral("ColSalleEff"), 1);
+    Ecran->ListeSallesColumnMoved();
+    // A new screen over the same settings shows them again.
+    Ecran.reset();
+    Creer();
+    TSXSkinListe& nouvelle = *Ecran->Liste();
+    EXPECT_EQ(nouvelle.LargeurColonne(nouvelle.NumeroColonneParNom(QStringLiteral("ColSalleEff"))), 77);
+    EXPECT_EQ(Grille().PositionOrdreColonneParNom(QStringLiteral("ColSalleEff")), 1);
+}
+
+TEST_F(ListeSallesEcran, RequetesSelonLesDroitsLeModeEtLAffichage)
+{
+    struct Cas
+    {
+        const char* Affichage;
+        bool DroitSuppression;
+        bool Consultation;
+        bool Suppression;
+        bool Creation;
+    };
+    const Cas cas[] = {
+        {"LISTE", true, false, true, true},         {"LISTE", false, false, false, true},
+        {"GRILLEOZMNG", false, false, true, true},  {"GRILLEOZMNG", true, true, true, false},
+        {"LISTE", true, true, false, false},
+    };
+    for (const Cas& c : cas) {
+        M.Affichage = QString::fromLatin1(c.Affichage);
+        M.Droits[TypeDroitListeSalle::Suppression] = c.DroitSuppression;
+        M.Commun.ModeConsultation = c.Consultation;
+        Creer();
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << c.Affichage << c.DroitSuppression;
+        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << c.Affichage << c.Consultation;
+        EXPECT_EQ(Grille().FixedRows(), c.Consultation ? 1 : 2);
+    }
+    // Without the right to modify rooms only the visible column accepts an edit.
+    M.Commun.ModeConsultation = false;
+    M.Droits[TypeDroitListeSalle::Modification] = false;
+    Creer();
+    const int32_t ligne = Ligne(RangDe("A101"));
+    EXPECT_TRUE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleVisible), ligne));
+    EXPECT_FALSE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleEff), ligne));
+}
+
+TEST_F(ListeSallesEcran, UneSalleDisparueEstSignaleeUneFoisEtLesLignesRafraichies)
+{
+    Creer();
+    Selectionner({RangDe("C303")});
+    const uint32_t relation = M.Relation(M.C303);
+    M.B.Base->XiRelationRessources()->DetruireCS(relation);
+    M.B.Base->XiRessource()->DetruireCS(M.C303);
+    Ecran->ListeSallesMouseUp(Qt::LeftButton, 5, 5, false);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
+    EXPECT_FALSE(Lignes().contains("C303"));
+    EXPECT_TRUE(SelectionPubliee().empty());
+}
+
+// ---- the columns
+
+TEST_F(ListeSallesEcran, LaCapaciteSaisieVaAuServiceEtLEditionPasseALaLigneSuivante)
+{
+    Creer();
+    M.Commun.Entier = 40;
+    TypeToucheDeValidation touche{};
+    const uint32_t rang = RangDe("A101");
+    EXPECT_TRUE(Editer(CS::ColSalleEff, rang, touche));
+    EXPECT_EQ(M.Espion.Appels, QStringList({QStringLiteral("Effectif %1 40").arg(M.A101)}));
+    EXPECT_EQ(touche, TypeToucheDeValidation::tvRetour);
+    // A room inside a group has no room count of its own.
+    M.Espion.Appels.clear();
+    EXPECT_FALSE(Editer(CS::ColSalleNb, RangDe("Labo 1"), touche));
+    EXPECT_TRUE(M.Espion.Appels.isEmpty());
+}
+
+TEST_F(ListeSallesEcran, UnDrapeauDeReservationRefuseEstReluEtSignale)
+{
+    Creer();
+    struct Cas
+    {
+        bool Refus;
+        bool Exception;
+        bool Stocke;
+    };
+    for (const Cas c : {Cas{false, false, true}, Cas{true, false, false}, Cas{false, true, false}}) {
+        M.RefuserReservation = c.Refus;
+        M.ExceptionReservation = c.Exception;
+        M.Commun.Alertes.clear();
+        M.Commun.Bips = 0;
+        const bool avant = M.Lire(M.B202).AccessibleALAReservation;
+        TypeToucheDeValidation touche{};
+        const uint32_t rang = RangDe("B202");
+        EXPECT_FALSE(Editer(CS::ColSalleAccessibleALaReservation, rang, touche));
+        EXPECT_EQ(M.Lire(M.B202).AccessibleALAReservation, c.Stocke ? !avant : avant);
+        TypeAffichageListeSalle l;
+        ASSERT_TRUE(Table().GetElementDeRang(RangDe("B202"), true, l));
+        EXPECT_EQ(l.Salle.AccessibleALAReservation, M.Lire(M.B202).AccessibleALAReservation);
+        EXPECT_EQ(M.Commun.Bips, c.Stocke ? 0 : 1);
+        EXPECT_EQ(M.Commun.Alertes.size(), c.Stocke ? 0 : 1);
+        EXPECT_EQ(touche, c.Stocke ? TypeToucheDeValidation::tvRetour : TypeToucheDeValidation::tvAucune);
+    }
+}
+
+TEST_F(ListeSallesEcran, LaLigneDeCreationCreeUneSalleExtraiteOuBipeEtGardeLaSaisie)
+{
+    Creer();
+    const int32_t col = Colonne(CS::ColSalleNom);
+    auto* colonne = Ecran->ColonneAffichee(col);
+    const auto creer = [&] {
+        Grille().ModeState = AvecCreation;
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+        bool continuer = true;
+        M.Commun.Creation = true;
+        colonne->AppliquerProcedureEdition(col, Grille().FixedRows() - 1, touche, continuer);
+        Grille().ModeState = 0;
+    };
+    M.Commun.Texte = QStringLiteral("D404");
+    M.RefuserCreation = true;
+    creer();
+    EXPECT_EQ(M.Commun.Bips, 1);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Existe déjà"}));
+    EXPECT_EQ(Table().FSalleSaisie().Nom, QStringLiteral("D404"));
+    M.RefuserCreation = false;
+    creer();
+    EXPECT_EQ(M.Creations.last(), QStringLiteral(" D404 30"));
+    EXPECT_TRUE(Lignes().contains("D404"));
+    EXPECT_TRUE(Table().FSalleSaisie().Nom.isEmpty());
+}
+
+TEST_F(ListeSallesEcran, UnEnteteEstUneBandeGrasseNonEditable)
+{
+    M.ParCumul = true;
+    Creer();
+    TypeToucheDeValidation touche{};
+    EXPECT_FALSE(Editer(CS::ColSalleEff, 1, touche));
+    EXPECT_TRUE(M.Espion.Appels.isEmpty());
+    EXPECT_FALSE(Ecran->ListeSallesSurRequeteModification(Colonne(CS::ColSalleEff), Ligne(1)));
+    Ecran->show();
+    const QImage image = Grille().grab().toImage();
+    const QRect entete = Grille().CellRect(Colonne(CS::ColSalleEff), Ligne(1));
+    // The band runs across the columns: no cell line inside it.
+    const QRgb a = image.pixel(entete.left() + 1, entete.bottom() - 1);
+    const QRgb b = image.pixel(entete.right() - 1, entete.bottom() - 1);
+    EXPECT_EQ(a, b);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,440 @@
+#include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/socle/CacheImages.h"
+#include "controls/socle/Canevas.h"
+#include "presentation/affichage/AffichageSites.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "domain/ressources/Ressource.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
+#include "screens/listes/colonnes/Messages.h"
+#include "screens/listes/colonnes/SourisListesRessource.h"
+#include "screens/listes/ressources/RequetesListesRessources.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
+#include "screens/listes/salles/ecran/MondeListeSalle.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QWidget>
+
+namespace orv {
+
+using CS = TypeColonneSalle;
+
+namespace {
+
+constexpr int32_t TailleAcces = 8;
+
+bool EstSelectionnee(const TypeInfosCelluleListe& ACellule)
+{
+    return (ACellule.State & EtatCelluleSelectionnee) != 0;
+}
+
+} // namespace
+
+QString MessageSalleProtegee(const QString& ANomSalle, const QString& ANomProprietaire)
+{
+    return QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), ANomSalle, Txt_(u"SupConstEst_protégé._seul_lutilisateur7"),
+                       ANomProprietaire, Txt_(u"SupConstPeut_léditer_!4")}
+        .join(QLatin1Char(' '));
+}
+
+TInfoColonneOVListeSalle::TInfoColonneOVListeSalle(const TParametresColonneListeSalle& P)
+    : TInfoColonneOVListeRessource(NomColonneSalle(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
+                                   P.Monde.Dialogues()),
+      FGenre(P.Genre), FTableAffichage(P.Table), FListeSalles(P.Liste), FMondeSalle(P.Monde),
+      FPanelBtnFamille(P.PanelBtnFamille), FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle),
+      FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+{
+    DefaultHint = P.HintCelluleTitre;
+    Editable = P.Editable;
+    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
+        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageSalle, Nom))
+        FInfosColonne = catalogue->Courant();
+    else {
+        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageSalle;
+        FInfosColonne.NomColonne = Nom;
+    }
+}
+
+IMondeColonnesRessource& TInfoColonneOVListeSalle::Commun() const
+{
+    return FMondeSalle.Colonnes();
+}
+
+int32_t TInfoColonneOVListeSalle::Rang(int32_t ARow) const
+{
+    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+}
+
+bool TInfoColonneOVListeSalle::SurLigneCreation() const
+{
+    return OzmStringList && OzmStringList->ModeState == AvecCreation;
+}
+
+void TInfoColonneOVListeSalle::MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations)
+{
+    FTableAffichage.MettreAJourLignes(ARelations);
+    FListeSalles.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
+}
+
+// ---- painting
+
+void TInfoColonneOVListeSalle::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    const int32_t rang = Rang(ARow);
+    TypeAffichageListeSalle L;
+    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    const bool consultation = Commun().Consultation();
+    if (L.FNiveauCumul == NiveauEnteteRubrique) {
+        // Every column paints the same band, so that the header reads as one line.
+        const TOzMStringList* grille = FListeSalles.Liste();
+        const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
+        const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
+        cellule.Rect = QRect(QPoint(premiere.left(), ARect.top()), QPoint(std::max(derniere.right(), ARect.right()), ARect.bottom()));
+        c.Police.setBold(true);
+        const TJeuxCouleurs& jeu = FListeSalles.JeuxCouleurs();
+        c.CouleurPinceau = jeu.EstVide() ? FListeSalles.CouleurNonEditable() : jeu.CouleurLight;
+        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
+        RestituerParametresCellule(ARect, cellule);
+        return;
+    }
+    switch (FGenre) {
+    case CS::ColSalleCode:
+        c.CouleurPolice = 0;
+        AfficherCodeRessource(c, L.Salle.Genre, L.Salle.Code, cellule, false, 0);
+        break;
+    case CS::ColSalleNom: DessinerCelluleNom(c, cellule, L); break;
+    case CS::ColSalleSite: DessinerCelluleSite(c, cellule, L); break;
+    case CS::ColSalleLibelleLong: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.LibelleLong); break;
+    case CS::ColSalleFamille: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques); break;
+    case CS::ColSalleEmailResp: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Salle.EmailResponsable); break;
+    case CS::ColSalleDocumentJoint: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.StrNomDocumentJoint); break;
+    case CS::ColSalleEff: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.Effectif); break;
+    case CS::ColSalleNb: DessinerTexteCellule(c, cellule, L.EstMembreDeGroupe(), DT_RIGHT, L.NombreSalles); break;
+    case CS::ColSalleOccAnnuelle: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
+    case CS::ColSalleOccPeriode: AfficherOccupationRessource(c, cellule, L.OccPeriode); break;
+    case CS::ColSalleAcces: DessinerCelluleAcces(c, cellule, L); break;
+    case CS::ColSalleProfil:
+        DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur);
+        break;
+    case CS::ColSalleVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
+    case CS::ColSallePubliable: DessinerCellulePubliable(c, cellule, L.Salle.EstPublie); break;
+    case CS::ColSalleIdentifiant: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.Salle.Identifiant); break;
+    case CS::ColSalleAccessibleALaReservation: DessinerCocheVerte(c, cellule, L.Salle.AccessibleALAReservation); break;
+    default: c.RemplirRectangle(cellule.Rect); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeSalle::DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                  const TypeAffichageListeSalle& L)
+{
+    QString texte = L.Salle.Nom;
+    const bool groupe = L.Salle.NombreSalles > 1;
+    if (groupe && FMondeSalle.IdentifiantAffichage(2) == QLatin1String("OCCUPATION"))
+        texte += QStringLiteral(" (%1)").arg(L.Salle.NombreSalles);
+    const bool membre = L.EstMembreDeGroupe();
+    const int32_t retrait = membre ? Marges.RetraitMembre : 0;
+    const QRect cellule = ACellule.Rect;
+    ACanevas.RemplirRectangle(cellule);
+    const bool italique = ACanevas.Police.italic();
+    ACanevas.Police.setItalic(membre);
+    ACanevas.DessinerTexte(cellule.adjusted(Marges.Texte + retrait + 1, MargeHautCellule, -1, 0), DT_LEFT, texte);
+    ACanevas.Police.setItalic(italique);
+    if (groupe) {
+        TypeInfosCelluleListe bouton = ACellule;
+        bouton.Rect.setWidth(Marges.Bouton);
+        DessinerBoutonDeploiementLigne(ACanevas, bouton, true, nullptr, L.FGroupeDeploye);
+    }
+    ACellule.Rect = cellule;
+}
+
+void TInfoColonneOVListeSalle::DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                   const TypeAffichageListeSalle& L)
+{
+    if (L.EstMembreDeGroupe()) {
+        if (!EstSelectionnee(ACellule))
+            ACanevas.CouleurPinceau = CouleurCelluleNonEditable();
+        ACanevas.RemplirRectangle(ACellule.Rect);
+        return;
+    }
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    AfficherSiteAvecCarreCouleur(ACanevas.Peintre(), ACellule.Rect, DT_LEFT, TypeGenreAffichage::GA_Liste, false,
+                                 L.PeindreCouleurSite, false, true, L.NomEtCouleurSite);
+}
+
+void TInfoColonneOVListeSalle::DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                    const TypeAffichageListeSalle& L)
+{
+    const QWidget* parent = FListeSalles.parentWidget();
+    const bool recherche = parent && parent->objectName() == QLatin1String("RechercheListeSalles");
+    int32_t marge = 2;
+    if (recherche) {
+        ACanevas.CouleurPolice = 0;
+        if (!Commun().Consultation() && !EstSelectionnee(ACellule))
+            ACanevas.CouleurPinceau = CouleurCelluleNonEditable();
+        marge = 0;
+    }
+    ACanevas.RemplirRectangle(ACellule.Rect);
+    QRect texte = ACellule.Rect.adjusted(marge, MargeHautCellule, -marge, 0);
+    if (L.Salle.Protection == TypeProtectionAcces::AccesProtege) {
+        const QImage& image = DonnerImageDepuisCache(L.EstProtegee ? QStringLiteral("PointRougeEnRelief")
+                                                                   : QStringLiteral("PointVertEnRelief"));
+        if (!image.isNull()) {
+            DessinerImage(ACanevas, QRect(texte.left(), ACellule.Rect.top(), image.width(), ACellule.Rect.height()), image,
+                          true);
+            texte.setLeft(texte.left() + image.width());
+        }
+    }
+    if (!recherche)
+        texte.setLeft(texte.left() + 3);
+    const int taille = ACanevas.Police.pointSize();
+    ACanevas.Police.setPointSize(TailleAcces);
+    ACanevas.DessinerTexte(texte, DT_LEFT, L.NomProprietaire);
+    ACanevas.Police.setPointSize(taille);
+}
+
+void TInfoColonneOVListeSalle::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)
+{
+    if (!APanel || !OzmStringList || !APanel->parentWidget())
+        return;
+    const QSize taille = APanel->size();
+    if (ARect.width() < taille.width()) {
+        APanel->hide();
+        return;
+    }
+    const QPoint coin = OzmStringList->viewport()->mapTo(
+        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
+    APanel->move(coin);
+    APanel->show();
+}
+
+void TInfoColonneOVListeSalle::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    c.Police.setBold(true);
+    switch (FGenre) {
+    case CS::ColSalleFamille: {
+        c.RemplirRectangle(ARect);
+        if (ARow == 0)
+            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
+        const QString nom = FMondeSalle.NomFamilleCourante();
+        const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() : 0;
+        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
+                        nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+        break;
+    }
+    case CS::ColSalleOccAnnuelle:
+    case CS::ColSalleOccPeriode:
+        DessinerTitreColonne(c, ARect, FInfosColonne);
+        if (ARow == 0)
+            PlacerPanel(FGenre == CS::ColSalleOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
+                        OzmStringList->CellRect(ACol, ARow), false);
+        break;
+    case CS::ColSalleVisible: DessinerIconeOeilEntete(c, cellule); break;
+    case CS::ColSalleDocumentJoint: DessinerTitreAvecTrombone(c, cellule, Txt_(u"EcrAffProgrammePJColonne")); break;
+    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeSalle::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas || FGenre != CS::ColSalleNom)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    AfficherCreationRessource(*canevas, cellule, FTableAffichage.FSalleSaisie());
+    RestituerParametresCellule(ARect, cellule);
+}
+
+// ---- editing
+
+void TInfoColonneOVListeSalle::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                                         bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
+                                 FMondeSalle.ColonneTri() == FGenre);
+    const bool creation = SurLigneCreation();
+    const auto fin = [&] {
+        if (!edition.ContinuerEdition)
+            FTableAffichage.SetModeEdition(false);
+        RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+    };
+    TypeAffichageListeSalle L;
+    const int32_t rang = Rang(ARow);
+    if (!creation) {
+        if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L)) {
+            edition.ContinuerEdition = false;
+            fin();
+            return;
+        }
+        // The rule of the rows: the room exists and is extracted (by its own relation or its mother's).
+        const bool existe = L.FNiveauCumul == NiveauEnteteRubrique || RequetesListesRessources::RessourceEtMereCompatibles(L.Numero, true);
+        if (!existe) {
+            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            edition.ContinuerEdition = false;
+            fin();
+            FMondeSalle.RafraichirAffichageCourant(true);
+            return;
+        }
+        FTableAffichage.SetModeEdition(true);
+        if (L.FNiveauCumul == NiveauEnteteRubrique) {
+            edition.ContinuerEdition = false;
+            fin();
+            return;
+        }
+    }
+    EditerColonne(L, edition);
+    if (creation) {
+        CreerSalleSaisie(edition);
+        fin();
+        return;
+    }
+    if (edition.ContinuerEdition) {
+        bool suivante = uint32_t(rang) < FTableAffichage.NombreArticlesAffiches();
+        TypeAffichageListeSalle S;
+        if (suivante && FTableAffichage.GetElementDeRang(uint32_t(rang) + 1, false, S))
+            suivante = S.FNiveauCumul != NiveauEnteteRubrique;
+        edition.ContinuerEdition = suivante;
+    }
+    FListeSalles.DeselectionnerLignes();
+    if (!edition.ContinuerEdition)
+        FTableAffichage.SetModeEdition(false);
+    MettreAJourLignesEtNombre({L.NumeroRelationRessources});
+    fin();
+}
+
+void TInfoColonneOVListeSalle::EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& E)
+{
+    const bool creation = SurLigneCreation();
+    const uint32_t salle = creation ? 0 : L.Numero;
+    // The common editors read the record typed on the creation row, else a copy of the row's room.
+    TypeRessource copie = L.Salle;
+    TypeRessource& saisie = creation ? FTableAffichage.SalleSaisie() : copie;
+    switch (FGenre) {
+    case CS::ColSalleCode: EditerCodeRessource(salle, E, saisie); break;
+    case CS::ColSalleNom:
+        E.ContinuerEdition = false;
+        if (Commun().Consultation())
+            break;
+        if (salle != 0 && L.Salle.NombreSalles > 1 && OzmStringList
+            && CurseurSurBoutonDeploiement(*OzmStringList, E.Col, E.Row, 1, Marges.Bouton))
+            break;
+        EditerNomRessource(salle, E, saisie);
+        break;
+    case CS::ColSalleSite: EditerSiteSalle(salle, E, copie); break;
+    case CS::ColSalleLibelleLong: EditerLibelleLongRessource(salle, E, copie); break;
+    case CS::ColSalleFamille: {
+        EditerFamilleRessource(salle, E, copie);
+        // Listed by families, the row may move under another header.
+        if (L.FNiveauCumul != NiveauLigneSimple)
+            E.ContinuerEdition = false;
+        break;
+    }
+    case CS::ColSalleEff: EditerEffectifSaisiRessource(salle, E, saisie); break;
+    case CS::ColSalleNb:
+        if (L.EstMembreDeGroupe())
+            E.ContinuerEdition = false;
+        else
+            EditerNbSalles(salle, E, saisie);
+        break;
+    case CS::ColSalleAcces: EditerProprietaireRessource(salle, E, copie); break;
+    case CS::ColSalleVisible:
+        FTableAffichage.SetModeEdition(false);
+        EditerVisibiliteRessource(salle, E, copie);
+        break;
+    case CS::ColSallePubliable: EditerPublicationRessource(salle, E, copie); break;
+    case CS::ColSalleEmailResp: EditerEmailResponsableSalle(salle, E, saisie); break;
+    case CS::ColSalleAccessibleALaReservation: EditerAccessibleALaReservation(L, E); break;
+    case CS::ColSalleDocumentJoint: EditerDocumentJoint(L, E); break;
+    default: E.ContinuerEdition = false; break;
+    }
+}
+
+void TInfoColonneOVListeSalle::RefuserSalleProtegee(uint32_t ASalle, TypeInfosEdition& AEdition)
+{
+    if (!Commun().EnEditionDirecte())
+        return;
+    Commun().Alerter(MessageSalleProtegee(Commun().NomRessource(ASalle), Commun().NomProprietaire(ASalle)), QString());
+    AEdition.ContinuerEdition = false;
+}
+
+// The flag is switched through the room service; a refusal or an exception leaves the base as
+// it was, and the row is read again from it by the line update that follows, so the cell never
+// shows a value that was not stored; the user hears and reads why.
+void TInfoColonneOVListeSalle::EditerAccessibleALaReservation(const TypeAffichageListeSalle& L, TypeInfosEdition& E)
+{
+    if (SurLigneCreation() || Commun().Consultation())
+        return;
+    if (Commun().RessourceProtegee(L.Numero)) {
+        RefuserSalleProtegee(L.Numero, E);
+        return;
+    }
+    E.ContinuerEdition = false;
+    QString message;
+    bool fait = false;
+    try {
+        fait = FMondeSalle.ModifierAccessibleALaReservation(L.Numero, !L.Salle.AccessibleALAReservation, message);
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    }
+    if (fait) {
+        E.ToucheFinale = TypeToucheDeValidation::tvRetour;
+        return;
+    }
+    E.ToucheFinale = TypeToucheDeValidation::tvAucune;
+    Commun().Bip();
+    Commun().Alerter(message.isEmpty() ? colonnesressource::MsgTitreModificationImpossible() : message,
+                   colonnesressource::MsgTitreModificationImpossible());
+}
+
+void TInfoColonneOVListeSalle::EditerDocumentJoint(const TypeAffichageListeSalle& L, TypeInfosEdition& E)
+{
+    if (SurLigneCreation())
+        return;
+    if (Commun().RessourceProtegee(L.Numero)) {
+        RefuserSalleProtegee(L.Numero, E);
+        return;
+    }
+    E.ContinuerEdition = false;
+    FMondeSalle.EditerDocumentsJoints(L.Numero);
+}
+
+void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
+{
+    // An input abandoned or left by a click elsewhere creates nothing.
+    const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
+    if (!abandon && SurLigneCreation()) {
+        TypeRessource& saisie = FTableAffichage.SalleSaisie();
+        const uint32_t salle = FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut());
+        if (salle != 0) {
+            const uint32_t relation =
+                FMondeSalle.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(salle, salle);
+            MettreAJourLignesEtNombre({relation});
+            saisie = TypeRessource();
+        } else {
+            Commun().Bip();
+            Commun().Alerter(Txt_(u"EcrSalleRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+        }
+    }
+    E.ContinuerEdition = !abandon;
+}
+
+} // namespace orv

@@ -1,0 +1,103 @@
+#pragma once
+// TInfoColonneOVListeSalle: one column of the room list. It knows its room column, reads the
+// rows of the screen's room table by rank, paints its cells (a family header as one bold band
+// across the row, a room inside a group in italics, indented, with its site and room count
+// greyed), its title and, for the name column, the creation cell; it edits its cells through
+// the common resource-list editors, or its own for the booking flag and the attached
+// documents, and creates a room from the creation row. After each edit the rows of the edited
+// relation are brought up to date.
+//
+//   auto c = std::make_unique<TInfoColonneOVListeSalle>(TParametresColonneListeSalle{
+//       table, liste, monde, TypeColonneSalle::ColSalleEff, 42, hint, true});
+//   liste.AjouterColonne(std::move(c));
+//
+// A booking flag the service refuses is read again from the base and the refusal told (beep
+// and the service's message); the cell never shows a value that was not stored.
+// Threads: the user-interface thread only.
+
+#include "presentation/colonnes/InfosColonne.h"
+#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <cstdint>
+
+class QWidget;
+
+namespace orv {
+
+class TAffichageListeSalle;
+class TSXSkinListe;
+struct IMondeListeSalle;
+struct TypeAffichageListeSalle;
+
+// Pixels of the name cell.
+struct TMargesNomSalle
+{
+    int32_t Texte = 18;
+    int32_t RetraitMembre = 10;
+    int32_t Bouton = 15;
+};
+
+struct TParametresColonneListeSalle
+{
+    TAffichageListeSalle& Table;
+    TSXSkinListe& Liste;
+    IMondeListeSalle& Monde;
+    TypeColonneSalle Genre = TypeColonneSalle::ColSalleBidon;
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    bool Editable = false;
+    // The panels the family and occupancy titles place over themselves (may be null).
+    QWidget* PanelBtnFamille = nullptr;
+    QWidget* PanelBtnOccupationAnnuelle = nullptr;
+    QWidget* PanelBtnOccupationPeriode = nullptr;
+};
+
+class TInfoColonneOVListeSalle : public TInfoColonneOVListeRessource
+{
+public:
+    explicit TInfoColonneOVListeSalle(const TParametresColonneListeSalle& AParametres);
+
+    TypeColonneSalle Genre() const { return FGenre; }
+    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
+
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+    // The table's rows of those relations brought up to date, the list's row count following.
+    void MettreAJourLignesEtNombre(const std::vector<uint32_t>& ARelations);
+
+    TMargesNomSalle Marges;
+
+private:
+    IMondeColonnesRessource& Commun() const;
+    int32_t Rang(int32_t ARow) const;
+    bool SurLigneCreation() const;
+    void DessinerCelluleNom(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
+    void DessinerCelluleSite(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
+    void DessinerCelluleAcces(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeSalle& L);
+    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+    void EditerColonne(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
+    void EditerAccessibleALaReservation(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
+    void EditerDocumentJoint(const TypeAffichageListeSalle& L, TypeInfosEdition& AEdition);
+    // The protection message, when the user started the edit on this cell; editing stops.
+    void RefuserSalleProtegee(uint32_t ASalle, TypeInfosEdition& AEdition);
+    void CreerSalleSaisie(TypeInfosEdition& AEdition);
+
+    TypeColonneSalle FGenre;
+    TypeInfosColonne FInfosColonne;
+    TAffichageListeSalle& FTableAffichage;
+    TSXSkinListe& FListeSalles;
+    IMondeListeSalle& FMondeSalle;
+    QWidget* FPanelBtnFamille;
+    QWidget* FPanelBtnOccupationAnnuelle;
+    QWidget* FPanelBtnOccupationPeriode;
+};
+
+// The protection message of a room: who alone may edit it.
+QString MessageSalleProtegee(const QString& ANomSalle, const QString& ANomProprietaire);
+
+} // namespace orv

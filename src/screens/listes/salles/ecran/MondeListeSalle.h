@@ -1,0 +1,108 @@
+#pragma once
+// IMondeListeSalle: what the room list screen and its columns ask outside themselves, handed to
+// the screen's constructor: the open base, the common columns' world and service wrappers, the
+// row table's context, the user's settings of the room list (sort column, listing by families,
+// the family used, the default capacity, the components of groups), the rights, the current
+// display, the column catalogue, the room services the list calls itself (creation, booking
+// flag, deletion), and the dialogs and pop-ups it opens. The program answers over the open base
+// (app/mondes/listesalles); tests with MondeListeSalleEssai.h.
+//
+// Threads: the user-interface thread only.
+
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QPoint;
+
+namespace orv {
+
+class TBaseXiOV;
+class TCatalogueColonnes;
+class TSXSkinListe;
+struct IEnveloppesColonnesRessource;
+struct IMondeColonnesRessource;
+struct TContexteListesRessources;
+struct TDialoguesColonnesRessource;
+
+// The rights of the room list's requests.
+enum class TypeDroitListeSalle : uint8_t { Creation, Modification, Suppression };
+
+struct IMondeListeSalle
+{
+    virtual ~IMondeListeSalle() = default;
+
+    virtual TBaseXiOV& Base() = 0;
+    // The common columns' world (access mode, inputs, messages) and their service wrappers.
+    virtual IMondeColonnesRessource& Colonnes() = 0;
+    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
+    virtual TDialoguesColonnesRessource Dialogues() = 0;
+    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
+    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
+    // The row table's context: the user's unfolded room rubrics, filtering, owners, labels.
+    virtual TContexteListesRessources ContexteTable() = 0;
+
+    // ---- the user's settings of the room list
+    virtual TypeColonneSalle ColonneTri() = 0;
+    virtual void DefinirColonneTri(TypeColonneSalle AColonne) = 0;
+    virtual bool AffichageParCumul() = 0;
+    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
+    virtual uint32_t IdentFamillePourCumul() = 0;
+    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
+    virtual uint32_t RangFamilleCourante() = 0;
+    virtual uint32_t EffectifSallesParDefaut() = 0;
+    // The components of room groups are listed (the unfold button), and its switch.
+    virtual bool AvecComposantes() = 0;
+    virtual void BasculerAvecComposantes() = 0;
+
+    // ---- rights and the current display
+    virtual bool Droit(TypeDroitListeSalle ADroit) = 0;
+    // The display engine's identifier of the current display at that level (0 the work group,
+    // 1 the tab, 2 the display).
+    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
+    // The current display redrawn, its primary list with it or not.
+    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
+
+    // ---- the base's set-up
+    // The families of rooms in their display order: (ident, name).
+    virtual std::vector<std::pair<uint32_t, QString>> FamillesDeSalles() = 0;
+    // The name of the user's current family of rooms (empty: none).
+    virtual QString NomFamilleCourante() = 0;
+    virtual bool SitesAffiches() = 0;
+    // The occupancy columns' title hint.
+    virtual QString HintOccupation() = 0;
+    // The room's name per the user's display labels (the drag ghost).
+    virtual QString NomSalleSelonLibelles(uint32_t ASalle) = 0;
+
+    // ---- the column catalogue (none: the list keeps its columns)
+    virtual TCatalogueColonnes* Catalogue() = 0;
+    // The screen-size class whose widths the list takes (an ordinal of TypeGenreResolution).
+    virtual int32_t ClasseResolution() = 0;
+    // The user's sort column of room printouts, repaired like the list's.
+    virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
+
+    // ---- the room services the list calls itself
+    // A new room with that code, name and capacity, marked extracted; 0 when refused.
+    virtual uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) = 0;
+    // The room's booking flag set; false on a refusal (AMessage: the service's reason).
+    virtual bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) = 0;
+    // The attached-documents dialog of the room.
+    virtual void EditerDocumentsJoints(uint32_t ASalle) = 0;
+    // The pointer is over a timetable grid that shows the first selected room (it deletes then).
+    virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The rooms of those relations deleted after the user's confirmation; whether anything was.
+    virtual bool SupprimerSalles(const std::vector<uint32_t>& ARelations) = 0;
+
+    // ---- dialogs and pop-ups
+    // The family pop-up of rooms (with the new-family item), the occupancy pop-up, under APoint
+    // of the screen.
+    virtual void ChoisirFamille(const QPoint& APoint) = 0;
+    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
+    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
+};
+
+} // namespace orv
