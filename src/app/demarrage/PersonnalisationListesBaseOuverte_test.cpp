@@ -20,6 +20,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
+#include "screens/cursus/modules/EcrListeModule.h"
 #include "screens/parametres/colonnes/FicheEditionDesListes.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -132,7 +133,12 @@ TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
     }
 }
 
-TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDialogue)
+namespace {
+
+// The key button of a list frame the program registers opens the dialog on that list: a column
+// passed to the hidden side and "Fermer" leave it hidden in the list.
+template <typename TFiche>
+void LeBoutonCleOuvreLeDialogue()
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
@@ -142,8 +148,8 @@ TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDial
         auto parent = std::make_unique<QWidget>();
         parent->resize(1000, 700);
         std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
-            QString::fromLatin1(TFicheListeCursus::NomClasse), parent.get()));
-        auto* liste = dynamic_cast<TFicheListeCursus*>(cadre.get());
+            QString::fromLatin1(TFiche::NomClasse), parent.get()));
+        auto* liste = dynamic_cast<TFiche*>(cadre.get());
         ASSERT_NE(liste, nullptr);
         liste->AfficherDansParent(parent.get());
         QRect r(0, 0, 1000, 700);
@@ -174,4 +180,16 @@ TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDial
     ASSERT_TRUE(dialogue) << "le bouton clé n'a pas ouvert le dialogue";
     ASSERT_FALSE(masquee.isEmpty());
     EXPECT_TRUE(colonneMasquee) << qPrintable(masquee);
+}
+
+} // namespace
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFicheListeCursus>();
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesModulesOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFicheListeModules>();
 }

@@ -1,5 +1,6 @@
 #include "app/mondes/modules/MondeListeModulesProgramme.h"
 
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -183,7 +184,10 @@ void TMondeListeModulesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 }
 
 // The list customisation dialog is not built yet: the list keeps its columns.
-void TMondeListeModulesProgramme::PersonnaliserColonnes(TSXSkinListe&) {}
+void TMondeListeModulesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageModule);
+}
 
 void TMondeListeModulesProgramme::Bip()
 {
