@@ -21,6 +21,8 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
+#include "screens/demandes/liste/FicheListeDemandeReservation.h"
+#include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/parametres/colonnes/FicheEditionDesListes.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -192,4 +194,14 @@ TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesCursusOuvreLeDial
 TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesModulesOuvreLeDialogue)
 {
     LeBoutonCleOuvreLeDialogue<TFicheListeModules>();
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesSallesOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFicheListeSalle>();
+}
+
+TEST(PersonnalisationListesBaseOuverte, LeBoutonCleDeLaListeDesDemandesOuvreLeDialogue)
+{
+    LeBoutonCleOuvreLeDialogue<TFicheListeDemandeReservation>();
 }

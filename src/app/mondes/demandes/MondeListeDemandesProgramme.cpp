@@ -1,5 +1,6 @@
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/demandes/TextesListeDemandesProgramme.h"
 #include "business/sites/Sites.h"
@@ -175,7 +176,10 @@ void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe&) {}
 
 // The list customisation dialog is not built yet: the list keeps its columns.
-void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe&) {}
+void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageDemandeReservation);
+}
 
 void TMondeListeDemandesProgramme::ChargerFicheCours(const std::vector<uint32_t>& ACours)
 {

@@ -1,5 +1,6 @@
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
@@ -223,6 +224,11 @@ TMondeListeSalleProgramme::TMondeListeSalleProgramme(TBaseXiOV& ABase, TParametr
 }
 
 TMondeListeSalleProgramme::~TMondeListeSalleProgramme() = default;
+
+void TMondeListeSalleProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageSalle);
+}
 
 TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
 {

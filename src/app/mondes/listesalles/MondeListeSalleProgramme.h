@@ -112,7 +112,7 @@ public:
     bool SupprimerSalles(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override;
     void ChoisirOccupation(const QPoint& APoint) override;
-    void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;
