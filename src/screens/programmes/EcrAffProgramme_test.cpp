@@ -208,7 +208,7 @@ TEST_F(EcranProgrammes, DupliquerUnProgrammeAvecUnDeSesContenus)
     Fiche->Dupliquer();
     const std::vector<uint32_t> programmes = F.Base->XiProgramme()->NumerosArticlesDeRessourceNumero(F.Durand);
     ASSERT_EQ(programmes.size(), 2u);
-    // The original keeps its two contents, the copy has two: A was not copied apart.
+    // The duplicated programme keeps its two contents, the copy has two: A was not copied apart.
     for (const uint32_t n : programmes)
         EXPECT_EQ(NombreContenusDuProgramme(n), 2u);
     ASSERT_EQ(Fiche->Selection().size(), 1u);
