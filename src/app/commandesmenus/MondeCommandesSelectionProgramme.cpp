@@ -17,6 +17,7 @@
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/FicheChangerMotDePasse.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "timetable/requetes/RequetesSalles.h"
 
 #include <QRect>
 
@@ -89,13 +90,7 @@ bool TMondeCommandesSelectionProgramme::Protegee(uint32_t ARessource)
 
 uint32_t TMondeCommandesSelectionProgramme::GroupeDeSalle(uint32_t ASalle)
 {
-    TXiRelationRessources* relations = FBase.XiRelationRessources();
-    for (uint32_t r : relations->NumerosArticlesDeRessource2Numero(ASalle)) {
-        const uint32_t groupe = relations->Get(r).NumeroRessource1;
-        if (groupe != ASalle && FBase.XiRessource()->Existe(groupe) && FBase.XiRessource()->Get(groupe).NombreSalles > 1)
-            return groupe;
-    }
-    return 0;
+    return FBase.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
 }
 
 int32_t TMondeCommandesSelectionProgramme::VerifierNombreSalles(uint32_t ASalle, uint32_t ANombre)

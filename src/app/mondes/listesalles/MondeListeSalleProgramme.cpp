@@ -32,6 +32,7 @@
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "timetable/requetes/RequetesSalles.h"
 
 #include <QApplication>
 #include <QRect>
@@ -105,13 +106,7 @@ bool TMondeColonnesSallesProgramme::LireRessource(uint32_t ARessource, TypeResso
 
 uint32_t TMondeColonnesSallesProgramme::GroupeDeSalle(uint32_t ASalle)
 {
-    TXiRelationRessources* relations = FBase.XiRelationRessources();
-    for (uint32_t r : relations->NumerosArticlesDeRessource2Numero(ASalle)) {
-        const uint32_t groupe = relations->Get(r).NumeroRessource1;
-        if (groupe != ASalle && FBase.XiRessource()->Existe(groupe) && FBase.XiRessource()->Get(groupe).NombreSalles > 1)
-            return groupe;
-    }
-    return 0;
+    return FBase.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
 }
 
 uint32_t TMondeColonnesSallesProgramme::CapaciteGroupeDeSalle(uint32_t ASalle)
