@@ -457,7 +457,7 @@ private:
             if (Genre == G::ServiceSalle)
                 ligne.TableRessTertiaire = Tertiaires(AModele.NoCours, semaines);
             CalculerResultatsRubriques(ligne);
-            M.FTable->Creer(ligne);
+            M.FTable->Creer(std::move(ligne));
         }
     }
 
@@ -782,7 +782,7 @@ private:
         ligne.TabResultatRubrique.assign(Colonnes.size(), {});
         for (size_t i = 0; i < Colonnes.size(); ++i)
             ligne.TabResultatRubrique[i].NomColonne = Colonnes[i].Nom;
-        return M.FTable->Creer(ligne);
+        return M.FTable->Creer(std::move(ligne));
     }
 
     static TypeService Cle(uint32_t ARubrique, uint32_t ANiveau)
@@ -833,7 +833,7 @@ private:
                 ligne.ApportDuService = quota;
                 ligne.NombreRubriques = ANombreRubriques;
                 ligne.TabResultatRubrique.assign(size_t(std::max(ANombreRubriques, 0)), {});
-                const uint32_t n = M.FTable->Creer(ligne);
+                const uint32_t n = M.FTable->Creer(std::move(ligne));
                 if (n == 0)
                     continue;
                 const uint32_t rubriqueMere = TrouverOuCreer(Cle(rubrique, NiveauRubrique));
@@ -849,11 +849,21 @@ private:
         if (Genre == G::ServiceProf && !P.CalculerServicesDesCoursExtraits())
             AjouterProfesseursExtraits(AProfs, lignes.empty() ? 0 : M.FTable->Get(lignes.front()).NombreRubriques);
         std::map<std::pair<uint32_t, uint32_t>, TTrace> traces;
-        std::set<uint32_t> coursVus;
-        std::set<uint32_t> ressourcesVues;
+        std::vector<bool> coursVus;
+        std::vector<bool> ressourcesVues;
+        // True the first time the number is seen.
+        auto premiereFois = [](std::vector<bool>& AVus, uint32_t ANumero) {
+            if (ANumero >= AVus.size())
+                AVus.resize(size_t(ANumero) + 1, false);
+            if (AVus[ANumero])
+                return false;
+            AVus[ANumero] = true;
+            return true;
+        };
         int64_t corrEns = 0, corrNonPl = 0, corrPond = 0, corrFer = 0, corrApport = 0;
         for (uint32_t n : lignes) {
-            const TypeService ligne = M.FTable->Get(n);
+            // Rows are held by pointer: the reference survives the mother rows made below.
+            const TypeService& ligne = M.FTable->Get(n);
             traces.try_emplace({ligne.RangRubrique, ligne.RangRelRessPrincipal},
                                TTrace{ligne.ApportDuService, ligne.DureePonderee.Cumuler(DomainePlein)});
             const uint32_t rubrique = TrouverOuCreer(Cle(ligne.RangRubrique, NiveauRubrique));
@@ -879,7 +889,7 @@ private:
             Ajouter(niveau2, ligne, DomainePlein, true);
 
             if (Genre == G::ServiceProf) {
-                if (coursVus.insert(ligne.NoCours).second) {
+                if (premiereFois(coursVus, ligne.NoCours)) {
                     for (const TRelation& r : RelationsDuCours(ligne.NoCours)) {
                         if (r.Genre != R::Professeur)
                             continue;
@@ -892,7 +902,7 @@ private:
                         }
                     }
                 }
-                if (ligne.RangRelRessPrincipal != 0 && ressourcesVues.insert(ligne.RangRelRessPrincipal).second) {
+                if (ligne.RangRelRessPrincipal != 0 && premiereFois(ressourcesVues, ligne.RangRelRessPrincipal)) {
                     const uint32_t k = NombreRubriquesDuProf(M.RessourceDePosition(ligne.RangRelRessPrincipal));
                     if (k > 1)
                         corrApport += int64_t(k - 1) * ligne.ApportDuService;
@@ -939,7 +949,7 @@ private:
     {
         const bool m = AfficherMatiere;
         for (uint32_t n : M.FTable->LignesParNoCoursDecroissant()) {
-            const TypeService ligne = M.FTable->Get(n);
+            const TypeService& ligne = M.FTable->Get(n);
             const uint32_t rubrique = TrouverOuCreer(Cle(ligne.RangRubrique, NiveauRubrique));
             Ajouter(rubrique, ligne, ligne.DomaineConcerne, false);
             uint32_t mere = rubrique;
@@ -1095,8 +1105,7 @@ uint32_t TModeleServices::RessourceDePosition(uint32_t APosition) const
 
 uint32_t TModeleServices::PositionDeRessource(uint32_t ARessource) const
 {
-    const auto it = FPositionsRessources.find(ARessource);
-    return it == FPositionsRessources.end() ? 0 : it->second;
+    return ARessource < FPositionsRessources.size() ? FPositionsRessources[ARessource] : 0;
 }
 
 uint32_t TModeleServices::MatiereDeRang(uint32_t ARang) const
@@ -1106,8 +1115,7 @@ uint32_t TModeleServices::MatiereDeRang(uint32_t ARang) const
 
 uint32_t TModeleServices::RangDeMatiere(uint32_t AMatiere) const
 {
-    const auto it = FRangsMatieres.find(AMatiere);
-    return it == FRangsMatieres.end() ? 0 : it->second;
+    return AMatiere < FRangsMatieres.size() ? FRangsMatieres[AMatiere] : 0;
 }
 
 void TModeleServices::PreparerPositions(TBaseXiOV& ABase)
@@ -1122,17 +1130,20 @@ void TModeleServices::PreparerPositions(TBaseXiOV& ABase)
     }
     std::sort(cles.begin(), cles.end());
     FRessourcesParPosition.assign(1, 0);
-    FPositionsRessources.clear();
+    FPositionsRessources.assign(ressources.empty() ? 0 : size_t(*std::max_element(ressources.begin(), ressources.end())) + 1, 0);
     for (const auto& c : cles) {
         FPositionsRessources[c.second] = uint32_t(FRessourcesParPosition.size());
         FRessourcesParPosition.push_back(c.second);
     }
     std::vector<std::pair<QString, uint32_t>> matieres;
-    for (uint32_t m : ABase.XiMatiere()->NumerosArticles())
+    uint32_t derniereMatiere = 0;
+    for (uint32_t m : ABase.XiMatiere()->NumerosArticles()) {
         matieres.push_back({Lire(ABase.XiMatiere(), m).Libelle.toCaseFolded(), m});
+        derniereMatiere = std::max(derniereMatiere, m);
+    }
     std::sort(matieres.begin(), matieres.end());
     FMatieresParRang.assign(1, 0);
-    FRangsMatieres.clear();
+    FRangsMatieres.assign(matieres.empty() ? 0 : size_t(derniereMatiere) + 1, 0);
     for (const auto& m : matieres) {
         FRangsMatieres[m.second] = uint32_t(FMatieresParRang.size());
         FMatieresParRang.push_back(m.second);

@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -106,10 +105,12 @@ private:
     TXiActionService FActions;
     std::unique_ptr<TXiAffService> FTable;
     TypeTotauxService FTotaux;
+    // Positions and ranks by article number (0: none): article numbers are dense, and the
+    // computation asks for them once per relation of every course.
     std::vector<uint32_t> FRessourcesParPosition;  // [0] = 0
-    std::unordered_map<uint32_t, uint32_t> FPositionsRessources;
+    std::vector<uint32_t> FPositionsRessources;
     std::vector<uint32_t> FMatieresParRang;  // [0] = 0
-    std::unordered_map<uint32_t, uint32_t> FRangsMatieres;
+    std::vector<uint32_t> FRangsMatieres;
     bool FCalculEnCours = false;
     bool FInterrompu = false;
     bool FLiberationDemandee = false;

@@ -68,16 +68,33 @@ int64_t TypeService::DureeTotale() const
 }
 
 TXiAffService::TXiAffService(const TOptionsTableServices& AOptions)
-    : FOptions(AOptions), FUnicite(TComparateurUnicite{this})
+    : FOptions(AOptions), FUnicite(0, THachageUnicite{this}, TEgaliteUnicite{this})
 {
     FLignes.emplace_back();
 }
 
 TXiAffService::~TXiAffService() = default;
 
-bool TXiAffService::TComparateurUnicite::operator()(uint32_t A, uint32_t B) const
+size_t TXiAffService::THachageUnicite::operator()(uint32_t ANumero) const
 {
-    return Table->ComparerUnicite(Table->Ligne(A), Table->Ligne(B)) < 0;
+    const TypeService& l = Table->Ligne(ANumero);
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto melanger = [&h](uint64_t AValeur) {
+        h ^= AValeur + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    melanger(l.RangRubrique);
+    melanger(l.RangMatiere);
+    melanger(l.NiveauAffichage);
+    melanger(l.RangRelRessPrincipal);
+    melanger(l.NoCours);
+    for (uint32_t r : l.TableRessSecondaire)
+        melanger(r);
+    return size_t(h);
+}
+
+bool TXiAffService::TEgaliteUnicite::operator()(uint32_t A, uint32_t B) const
+{
+    return Table->ComparerUnicite(Table->Ligne(A), Table->Ligne(B)) == 0;
 }
 
 const TypeService& TXiAffService::Ligne(uint32_t ANumero) const
@@ -89,7 +106,19 @@ uint32_t TXiAffService::Creer(const TypeService& ALigne)
 {
     if (Trouver(ALigne) != 0)
         return 0;
-    FLignes.push_back(std::make_unique<TypeService>(ALigne));
+    return Inserer(std::make_unique<TypeService>(ALigne));
+}
+
+uint32_t TXiAffService::Creer(TypeService&& ALigne)
+{
+    if (Trouver(ALigne) != 0)
+        return 0;
+    return Inserer(std::make_unique<TypeService>(std::move(ALigne)));
+}
+
+uint32_t TXiAffService::Inserer(std::unique_ptr<TypeService> ALigne)
+{
+    FLignes.push_back(std::move(ALigne));
     const auto numero = uint32_t(FLignes.size() - 1);
     FUnicite.insert(numero);
     ++FNombre;

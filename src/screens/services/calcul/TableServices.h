@@ -16,7 +16,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace orv {
@@ -38,6 +38,7 @@ public:
 
     // Adds the row; 0 (and nothing added) when a row of the same unique key exists.
     uint32_t Creer(const TypeService& ALigne);
+    uint32_t Creer(TypeService&& ALigne);
     // The row of the same unique key as ACle, 0 when none.
     uint32_t Trouver(const TypeService& ACle) const;
     void Detruire(uint32_t ANumero);
@@ -69,17 +70,26 @@ protected:
     const TOptionsTableServices FOptions;
 
 private:
-    struct TComparateurUnicite
+    // The unique index is hashed: a lookup costs the same however many rows the table holds,
+    // where an ordered index walked ever more rows scattered in memory as the base grew. The hash
+    // reads only fields every unique comparer compares, so rows equal for the comparer hash alike.
+    struct THachageUnicite
+    {
+        const TXiAffService* Table;
+        size_t operator()(uint32_t ANumero) const;
+    };
+    struct TEgaliteUnicite
     {
         const TXiAffService* Table;
         bool operator()(uint32_t A, uint32_t B) const;
     };
     const TypeService& Ligne(uint32_t ANumero) const;
+    uint32_t Inserer(std::unique_ptr<TypeService> ALigne);
 
     std::vector<std::unique_ptr<TypeService>> FLignes;  // [0] unused
     uint32_t FNombre = 0;
     uint32_t FCourant = 0;
-    std::set<uint32_t, TComparateurUnicite> FUnicite;
+    std::unordered_set<uint32_t, THachageUnicite, TEgaliteUnicite> FUnicite;
     // The key looked for by Trouver, read as row 0 by the unique comparer.
     mutable const TypeService* FSonde = nullptr;
     mutable std::vector<uint32_t> FAffichage;
