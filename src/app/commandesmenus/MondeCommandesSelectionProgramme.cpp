@@ -1,5 +1,6 @@
 #include "app/commandesmenus/MondeCommandesSelectionProgramme.h"
 
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "business/relations/Protections.h"
 #include "business/ressources/Salle.h"
 #include "business/services/EnveloppesRessources.h"
@@ -7,17 +8,21 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/referentiel/Calendrier.h"
 #include "domain/temps/ParametresTemps.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
 #include "runtime/patience/RoutinesPatience.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/listes/edition/MatieresRessources.h"
+#include "screens/listes/eleves/CoherenceAffectation.h"
+#include "screens/listes/eleves/ContexteElevesListes.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesSalles.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/FicheChangerMotDePasse.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
-#include "timetable/requetes/RequetesSalles.h"
 
 #include <QRect>
 
@@ -208,6 +213,10 @@ std::vector<uint32_t> TMondeCommandesSelectionProgramme::Modifier(C AChamp, cons
             }
             break;
         }
+        case C::Calendrier:
+            // A calendar deleted since the choice is refused rather than sent.
+            fait = FBase.XiCalendrier()->Existe(AValeur) && ModifierCalendrierDuTableauViaService({r}, AValeur);
+            break;
         case C::MotDePasse: break;
         }
         if (!fait)
@@ -239,6 +248,49 @@ uint32_t TMondeCommandesSelectionProgramme::GenererMotsDePasse(const std::vector
     return tableau ? uint32_t(std::max(tableau->NombreSucces(), 0)) : uint32_t(ARessources.size());
 }
 
+std::vector<std::pair<uint32_t, QString>> TMondeCommandesSelectionProgramme::Calendriers()
+{
+    std::vector<std::pair<uint32_t, QString>> calendriers;
+    TypeCalendrier c;
+    for (uint32_t n : FBase.XiCalendrier()->NumerosArticles())
+        if (FBase.XiCalendrier()->TryGet(n, c))
+            calendriers.emplace_back(n, c.Libelle);
+    return calendriers;
+}
+
+bool TMondeCommandesSelectionProgramme::ChoisirFamilles()
+{
+    return ChoisirFamillesListeCourante();
+}
+
+std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses,
+                                                                                  bool AAvecEleves)
+{
+    bool refuseeParVerification = false;
+    const TConfirmationLiensClasses verification = [&](const TTableauNumeros& AVerifiees) {
+        const TContexteElevesListes contexte;
+        refuseeParVerification = !VerifierCoherenceAffectationDesClasses(
+            contexte, std::vector<uint32_t>(AVerifiees.begin(), AVerifiees.end()), {});
+        return !refuseeParVerification;
+    };
+    if (ModifierLiensSelonElevesDuTableauViaService(TTableauNumeros(AClasses.begin(), AClasses.end()), AAvecEleves,
+                                                    verification))
+        return {};
+    // The user turned the check down: nothing to report. Otherwise (a base not managed by
+    // students, a refusal of the service) every class kept its links.
+    return refuseeParVerification ? std::vector<uint32_t>{} : AClasses;
+}
+
+void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint32_t>& AProfesseurs)
+{
+    (void)ModifierMatieresRessources(AProfesseurs, TContexteMatieresRessources{});
+}
+
+bool TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)
+{
+    return AffecterMatieresEnseigneesPourTableauViaService(TTableauNumeros(AProfesseurs.begin(), AProfesseurs.end()));
+}
+
 // The lists bring the changed rows back to their place in their own update.
 void TMondeCommandesSelectionProgramme::Retrier(C) {}
 
@@ -246,6 +298,16 @@ void TMondeCommandesSelectionProgramme::ActualiserLignes()
 {
     if (FContexte.AffichageAvecListe())
         FContexte.MettreAJourLignes(GenreListe());
+}
+
+bool TMondeCommandesSelectionProgramme::AffichageAvecListe()
+{
+    return FContexte.AffichageAvecListe();
+}
+
+void TMondeCommandesSelectionProgramme::RafraichirAffichage()
+{
+    FContexte.ActualiserAffichageCourant();
 }
 
 } // namespace orv

@@ -2,7 +2,8 @@
 // TMondeCommandesSelectionProgramme: the selection commands' world over the open base and the
 // menu commands' context: the current list's selected resources, the records, the rights and
 // protections, the room-count check, the time grid, the numeric, text, site and password-length
-// windows, the information box and the waiting box, the services' client wrappers (each
+// windows, the calendars, the family chooser, the subject tick dialog, the check of shared
+// students, the information box and the waiting box, the services' client wrappers (each
 // resource a wrapper refuses is answered back) and the lists' re-sort and refresh.
 //
 // Threads: the user-interface thread only.
@@ -48,8 +49,15 @@ public:
                                    uint32_t AValeur) override;
     std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override;
     uint32_t GenererMotsDePasse(const std::vector<uint32_t>& ARessources, int32_t ALongueur) override;
+    std::vector<std::pair<uint32_t, QString>> Calendriers() override;
+    bool ChoisirFamilles() override;
+    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override;
+    void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) override;
+    bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override;
     void Retrier(TypeChampCommandeSelection AChamp) override;
     void ActualiserLignes() override;
+    bool AffichageAvecListe() override;
+    void RafraichirAffichage() override;
 
 private:
     IContexteCommandesMenus& FContexte;

@@ -86,6 +86,12 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     case TypeOperationListe::NombreSalles:
     case TypeOperationListe::SiteSalles:
     case TypeOperationListe::Effectif:
+    case TypeOperationListe::Calendrier:
+    case TypeOperationListe::Famille:
+    case TypeOperationListe::ChoisirMatieres:
+    case TypeOperationListe::MatieresEnseignees:
+    case TypeOperationListe::LiensAvecEleves:
+    case TypeOperationListe::LiensSansEleves:
         ExecuterCommandeSelection(AOperation);
         return;
     case TypeOperationListe::DiplomePreferentiel:
@@ -96,10 +102,6 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
             SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
         else if (!FContexte.ModeConsultation())
             TransfererDemandes(InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau());
-        return;
-    case TypeOperationListe::Famille:
-        if (ChoisirFamillesListeCourante() && FContexte.AffichageAvecListe())
-            FContexte.MettreAJourLignes(FContexte.GenreListeCourante());
         return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
@@ -137,6 +139,12 @@ void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationLis
     case TypeOperationListe::NombreSalles: AffecterNombreSallesSelection(monde); break;
     case TypeOperationListe::SiteSalles: AffecterSiteSallesSelection(monde); break;
     case TypeOperationListe::Effectif: AffecterEffectifSelection(monde, monde.RessourcesSelectionnees()); break;
+    case TypeOperationListe::Calendrier: AffecterCalendrierSelection(monde); break;
+    case TypeOperationListe::Famille: AffecterFamilleSelection(monde); break;
+    case TypeOperationListe::ChoisirMatieres: ModifierMatieresProfesseursSelectionnes(monde); break;
+    case TypeOperationListe::MatieresEnseignees: AffecterMatieresEnseigneesSelection(monde); break;
+    case TypeOperationListe::LiensAvecEleves: PrendreEnCompteElevesSelection(monde, true); break;
+    case TypeOperationListe::LiensSansEleves: PrendreEnCompteElevesSelection(monde, false); break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 // and validating takes the diploma from the teacher in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -35,15 +36,6 @@ TFicheSelectionAvecCoche* FicheOuverte()
     return nullptr;
 }
 
-uint32_t RelationDe(TBaseXiOV& ABase, uint32_t ARessource)
-{
-    TypeRelationRessources r;
-    for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticles())
-        if (ABase.XiRelationRessources()->TryGet(n, r) && r.NumeroRessource2 == ARessource)
-            return n;
-    return 0;
-}
-
 } // namespace
 
 TEST(DiplomesPreferentielsBaseOuverte, DecocherUneClasseLaRetireAuProfesseur)
@@ -66,7 +58,7 @@ TEST(DiplomesPreferentielsBaseOuverte, DecocherUneClasseLaRetireAuProfesseur)
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
         selection.Vider();
-        selection.Ajouter(RelationDe(ABase, professeur));
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, professeur));
         QTimer::singleShot(20, &garde, [&] {
             TFicheSelectionAvecCoche* f = FicheOuverte();
             vu = f != nullptr;

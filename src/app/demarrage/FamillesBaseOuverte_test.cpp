@@ -4,6 +4,7 @@
 // opened again; "Modifier le proprio" over the selected teachers gives them the chosen owner.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -41,15 +42,6 @@
 using namespace orv;
 
 namespace {
-
-uint32_t RelationDe(TBaseXiOV& ABase, uint32_t ARessource)
-{
-    TypeRelationRessources r;
-    for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticles())
-        if (ABase.XiRelationRessources()->TryGet(n, r) && r.NumeroRessource2 == ARessource)
-            return n;
-    return 0;
-}
 
 bool EstClasse(TBaseXiOV& ABase, uint32_t AElement, uint32_t ASousFamille)
 {
@@ -160,8 +152,8 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
         selection.Vider();
-        selection.Ajouter(RelationDe(ABase, prof1));
-        selection.Ajouter(RelationDe(ABase, prof2));
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof1));
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof2));
         QTimer::singleShot(20, &garde, [&] {
             TFicheChoixFamille* f = FicheOuverte<TFicheChoixFamille>();
             choix = f != nullptr;

@@ -17,6 +17,7 @@
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -36,6 +37,16 @@ inline uint32_t CreerRessourceEssai(TBaseXiOV& ABase, TypeGenreRessource AGenre,
     r.Nom = ANom;
     r.NombreSalles = 1;
     return ABase.XiRessource()->CreerCS(r);
+}
+
+// The relation a resource list selects for the resource (the row of the resource), 0 when none.
+inline uint32_t RelationDeRessourceEssai(TBaseXiOV& ABase, uint32_t ARessource)
+{
+    TypeRelationRessources r;
+    for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticles())
+        if (ABase.XiRelationRessources()->TryGet(n, r) && r.NumeroRessource2 == ARessource)
+            return n;
+    return 0;
 }
 
 // A subject of that label and code; the caller holds the transaction.

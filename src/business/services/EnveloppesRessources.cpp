@@ -265,6 +265,7 @@ bool ModifierCiviliteDuTableauViaService(const TTableauNumeros& t, uint32_t v) {
 bool ModifierMotDePasseDuTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &P::ModifierMotDePasseDuTableau, t, v, KContinuer); }
 bool ModifierApportAnnuelDuTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierApportAnnuelDuTableau, t, v, KContinuer); }
 bool ModifierCalendrierDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierCalendrierDuTableau, t, v, KContinuer); }
+bool AffecterMatieresEnseigneesPourTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &P::AffecterMatieresEnseigneesPourTableau, t, KContinuer); }
 bool ModifierNBSalleDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierNBSalleDuTableau, t, v, KContinuer); }
 bool ModifierSiteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierSiteDuTableau, t, v, KContinuer); }
 bool ModifierProprioTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierProprioTableau, t, v, KContinuer); }

@@ -178,6 +178,8 @@ uint32_t CreerTDViaService(const QString& ACode, const QString& ANom, uint32_t A
 [[nodiscard]] bool ModifierApportAnnuelDuTableauViaService(const TTableauNumeros& ATableauRessources, int32_t AQuotite);
 [[nodiscard]] bool ModifierCalendrierDuTableauViaService(const TTableauNumeros& ATableauRessources,
                                                          uint32_t ANumeroCalendrier);
+// Each teacher teaches the subjects of his courses.
+[[nodiscard]] bool AffecterMatieresEnseigneesPourTableauViaService(const TTableauNumeros& ATableauProfesseurs);
 [[nodiscard]] bool ModifierNBSalleDuTableauViaService(const TTableauNumeros& ATableauRessources, uint32_t ANbSalle);
 [[nodiscard]] bool ModifierSiteDuTableauViaService(const TTableauNumeros& ATableauRessources, uint32_t ANumeroSite);
 [[nodiscard]] bool ModifierProprioTableauViaService(const TTableauNumeros& ATableauRessources,

@@ -271,4 +271,107 @@ void GenererMotsDePasseSelection(IMondeCommandesSelection& AMonde, const TLimite
     AMonde.ActualiserLignes();
 }
 
+void AffecterCalendrierSelection(IMondeCommandesSelection& AMonde)
+{
+    const std::vector<std::pair<uint32_t, QString>> calendriers = AMonde.Calendriers();
+    QStringList textes;
+    for (const auto& c : calendriers)
+        textes << c.second;
+    const std::optional<int32_t> choix = AMonde.Choisir(Txt_(u"SupConstCalendriers1"), textes);
+    if (!choix)
+        return;
+    AvertirDroits(AMonde);
+    if (*choix < 0 || size_t(*choix) >= calendriers.size())
+        return;
+    const std::vector<uint32_t> ressources = AMonde.RessourcesSelectionnees();
+    if (ressources.empty())
+        return;
+    const std::vector<uint32_t> refusees =
+        EnvoyerAvecAttente(AMonde, C::Calendrier, ressources, calendriers[size_t(*choix)].first);
+    AMonde.Retrier(C::Calendrier);
+    AMonde.ActualiserLignes();
+    SignalerRefus(AMonde, refusees);
+}
+
+void AffecterFamilleSelection(IMondeCommandesSelection& AMonde)
+{
+    if (AMonde.GenreListe() == TypeGenreListe::GL_Salle) {
+        const std::vector<uint32_t> salles = AMonde.RessourcesSelectionnees();
+        const bool toutesProtegees = !salles.empty()
+                                     && std::all_of(salles.begin(), salles.end(),
+                                                    [&](uint32_t s) { return AMonde.Protegee(s); });
+        if (toutesProtegees) {
+            AMonde.Informer(Txt_(salles.size() == 1 ? u"EcrRessoUneFamilleNonModifiable"
+                                                    : u"EcrRessoDesFamillesNonModifiables"),
+                            QString());
+            return;
+        }
+    }
+    (void)AMonde.ChoisirFamilles();
+    AMonde.ActualiserLignes();
+}
+
+void PrendreEnCompteElevesSelection(IMondeCommandesSelection& AMonde, bool AAvecEleves)
+{
+    std::vector<uint32_t> classes;
+    TypeRessource r;
+    for (uint32_t n : AMonde.RessourcesSelectionnees())
+        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Classe)
+            classes.push_back(n);
+    std::vector<uint32_t> refusees;
+    if (!classes.empty())
+        AMonde.ExecuterAvecAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
+                                   [&] { refusees = AMonde.ModifierLiensSelonEleves(classes, AAvecEleves); });
+    AMonde.ActualiserLignes();
+    SignalerRefus(AMonde, refusees);
+}
+
+namespace {
+
+// The selected teachers, then the rows and the whole current display refreshed when it has a list.
+std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
+{
+    std::vector<uint32_t> professeurs;
+    TypeRessource r;
+    for (uint32_t n : AMonde.RessourcesSelectionnees())
+        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Professeur)
+            professeurs.push_back(n);
+    return professeurs;
+}
+
+void RafraichirApresMatieres(IMondeCommandesSelection& AMonde)
+{
+    if (!AMonde.AffichageAvecListe())
+        return;
+    AMonde.ActualiserLignes();
+    AMonde.RafraichirAffichage();
+}
+
+} // namespace
+
+void ModifierMatieresProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
+{
+    const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
+    if (professeurs.empty())
+        return;
+    AMonde.ModifierMatieres(professeurs);
+    RafraichirApresMatieres(AMonde);
+}
+
+void AffecterMatieresEnseigneesSelection(IMondeCommandesSelection& AMonde)
+{
+    const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
+    if (professeurs.empty())
+        return;
+    bool fait = false;
+    try {
+        fait = AMonde.AffecterMatieresEnseignees(professeurs);
+    } catch (const std::exception&) {
+        // Told below as a refusal of every teacher.
+    }
+    RafraichirApresMatieres(AMonde);
+    if (!fait)
+        SignalerRefus(AMonde, professeurs);
+}
+
 } // namespace orv

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's commands that change one field on every selected resource of the current
 // list: head-count or capacity, number of rooms, site of rooms, maximum hours per day or per
-// week, presence maxima of teachers, password and generated passwords. Each asks for the value,
+// week, presence maxima of teachers, calendar, family, password and generated passwords, the
+// links of classes with or without their students, and the subjects of teachers. Each asks for the value,
 // filters the selected resources as its rule says, sends them to the service through the
 // world's wrappers, re-sorts the list sorted on the changed column and refreshes the rows.
 // What the services refuse is counted and named in one information box; the others keep their
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -28,7 +30,7 @@ namespace orv {
 // The field a command changes (the column the lists re-sort on).
 enum class TypeChampCommandeSelection : uint8_t {
     Effectif, NombreSalles, Site, MaxHeuresJour, MaxHeuresHebdo, JoursParAnMaximum, JoursParSemaineMaximum,
-    DemiJoursParSemaineMaximum, MotDePasse
+    DemiJoursParSemaineMaximum, MotDePasse, Calendrier
 };
 
 // The rights the commands check themselves.
@@ -101,10 +103,27 @@ struct IMondeCommandesSelection
     // The number of resources the generator processed.
     virtual uint32_t GenererMotsDePasse(const std::vector<uint32_t>& ARessources, int32_t ALongueur) = 0;
 
+    // The calendars in their table's order: number and label.
+    virtual std::vector<std::pair<uint32_t, QString>> Calendriers() = 0;
+    // The family choice dialog for the current list's family genre; true when validated.
+    virtual bool ChoisirFamilles() = 0;
+    // The links of the classes follow their students or not. With students, the check of shared
+    // students must accept the classes first. Answers the classes refused (none when the user
+    // turned the check down).
+    virtual std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) = 0;
+    // The subject tick dialog over the teachers, applied when validated.
+    virtual void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) = 0;
+    // Each teacher teaches the subjects of his courses; false when the service refused.
+    virtual bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) = 0;
+
     // ---- the lists
     // The list of that kind re-sorted when sorted on the field's column.
     virtual void Retrier(TypeChampCommandeSelection AChamp) = 0;
     virtual void ActualiserLignes() = 0;
+    // The current display has a primary list.
+    virtual bool AffichageAvecListe() = 0;
+    // The whole current display refreshed with its list.
+    virtual void RafraichirAffichage() = 0;
 };
 
 // The rows of the maximum-hours dialog and the places of a chosen row (from 1).
@@ -121,5 +140,10 @@ void AffecterPresenceMaximumSelection(IMondeCommandesSelection& AMonde, TypeCham
                                       const TLimitesCommandesSelection& ALimites = {});
 void AffecterMotDePasseSelection(IMondeCommandesSelection& AMonde, const TLimitesCommandesSelection& ALimites = {});
 void GenererMotsDePasseSelection(IMondeCommandesSelection& AMonde, const TLimitesCommandesSelection& ALimites = {});
+void AffecterCalendrierSelection(IMondeCommandesSelection& AMonde);
+void AffecterFamilleSelection(IMondeCommandesSelection& AMonde);
+void PrendreEnCompteElevesSelection(IMondeCommandesSelection& AMonde, bool AAvecEleves);
+void ModifierMatieresProfesseursSelectionnes(IMondeCommandesSelection& AMonde);
+void AffecterMatieresEnseigneesSelection(IMondeCommandesSelection& AMonde);
 
 } // namespace orv

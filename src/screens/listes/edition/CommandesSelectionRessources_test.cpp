@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace orv {
 namespace {
@@ -39,6 +40,9 @@ public:
     QStringList Journal;
     QStringList Lignes;
     int32_t Max = -1;
+    bool AvecListe = true;
+    bool RefusLiens = false;
+    bool LeveEnseignees = false;
 
     TypeGenreListe GenreListe() override { return Genre; }
     std::vector<uint32_t> RessourcesSelectionnees() override { return Selection; }
@@ -108,17 +112,50 @@ public:
         Journal << QStringLiteral("generer %1").arg(ALongueur);
         return Traitees;
     }
+    std::vector<std::pair<uint32_t, QString>> Calendriers() override
+    {
+        return {{4, QStringLiteral("Annuel")}, {9, QStringLiteral("Semestre 2")}};
+    }
+    bool ChoisirFamilles() override
+    {
+        Journal << QStringLiteral("familles");
+        return false;
+    }
+    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override
+    {
+        QStringList r;
+        for (uint32_t n : AClasses)
+            r << QString::number(n);
+        Journal << QStringLiteral("liens [%1] %2").arg(r.join(',')).arg(AAvecEleves);
+        return RefusLiens ? AClasses : std::vector<uint32_t>{};
+    }
+    void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) override
+    {
+        Journal << QStringLiteral("matieres %1").arg(AProfesseurs.size());
+    }
+    bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override
+    {
+        Journal << QStringLiteral("enseignees %1").arg(AProfesseurs.size());
+        if (LeveEnseignees)
+            throw std::runtime_error("service");
+        return true;
+    }
     void Retrier(C AChamp) override { Journal << QStringLiteral("tri %1").arg(int(AChamp)); }
     void ActualiserLignes() override { Journal << QStringLiteral("lignes"); }
+    bool AffichageAvecListe() override { return AvecListe; }
+    void RafraichirAffichage() override { Journal << QStringLiteral("affichage"); }
 
     void Salle(uint32_t ANumero, const QString& ANom, uint32_t ANombre = 1)
     {
-        TypeRessource r;
-        r.Genre = TypeGenreRessource::Salle;
+        Ressource(ANumero, ANom, TypeGenreRessource::Salle).NombreSalles = ANombre;
+    }
+    TypeRessource& Ressource(uint32_t ANumero, const QString& ANom, TypeGenreRessource AGenre)
+    {
+        TypeRessource& r = Ressources[ANumero];
+        r.Genre = AGenre;
         r.Nom = ANom;
-        r.NombreSalles = ANombre;
-        Ressources[ANumero] = r;
         Selection.push_back(ANumero);
+        return r;
     }
 };
 
@@ -132,6 +169,8 @@ protected:
                                           QStringLiteral("echec %d sur %d")},
                                          {QStringLiteral("EcrRessoSalleNonModifiable"), QStringLiteral("refus")},
                                          {QStringLiteral("EcrRessoValeurSaisieSupZero"), QStringLiteral("zero")},
+                                         {QStringLiteral("EcrRessoUneFamilleNonModifiable"), QStringLiteral("une")},
+                                         {QStringLiteral("EcrRessoDesFamillesNonModifiables"), QStringLiteral("des")},
                                          {QStringLiteral("SupRessourceSuppressionImpossibleDroitUtilisateur"),
                                           QStringLiteral("droits")}}));
     }
@@ -262,6 +301,112 @@ TEST_F(CommandesSelection, EffectifAvertitDesDroitsEtContinue)
     M.Journal.clear();
     AffecterEffectifSelection(M, M.Selection);
     EXPECT_TRUE(M.Journal.isEmpty());
+}
+
+TEST_F(CommandesSelection, CalendrierChoisiDansLOrdreDeLaTableEtEnvoyeAvecAttente)
+{
+    M.Salle(1, QStringLiteral("A"));
+    M.Salle(2, QStringLiteral("B"));
+    M.RefusService = {2};
+    const struct
+    {
+        std::optional<int32_t> Choix;
+        QStringList Journal;
+    } cas[] = {
+        // Closed without validation: nothing.
+        {std::nullopt, {"choix"}},
+        // Validated without a row: the rights are told, nothing is sent.
+        {-1, {"choix"}},
+        // The second calendar of the table's order; the refused room is named.
+        {1,
+         {"choix", QStringLiteral("service %1 [1,2] 9").arg(int(C::Calendrier)),
+          QStringLiteral("tri %1").arg(int(C::Calendrier)), "lignes", "info refus\nB"}},
+    };
+    for (const auto& c : cas) {
+        M.Journal.clear();
+        M.Choix = c.Choix;
+        AffecterCalendrierSelection(M);
+        EXPECT_EQ(M.Journal, c.Journal) << c.Choix.value_or(-2);
+        EXPECT_EQ(M.Lignes, QStringList({"Annuel", "Semestre 2"}));
+    }
+}
+
+TEST_F(CommandesSelection, FamilleRefuseeQuandToutesLesSallesSontProtegees)
+{
+    const struct
+    {
+        TypeGenreListe Liste;
+        std::vector<uint32_t> Protegees;
+        QStringList Journal;
+    } cas[] = {
+        {TypeGenreListe::GL_Salle, {1}, {"info une"}},
+        {TypeGenreListe::GL_Salle, {1, 2}, {"info des"}},
+        // One room free: the chooser opens (it leaves the protected one out itself).
+        {TypeGenreListe::GL_Salle, {2}, {"familles", "lignes"}},
+        // Protection only stops the room list.
+        {TypeGenreListe::GL_Professeur, {1, 2}, {"familles", "lignes"}},
+    };
+    for (const auto& c : cas) {
+        M.Selection.clear();
+        M.Salle(1, QStringLiteral("A"));
+        if (c.Protegees.size() == 2 || c.Protegees == std::vector<uint32_t>{2})
+            M.Salle(2, QStringLiteral("B"));
+        M.Genre = c.Liste;
+        M.Protegees = c.Protegees;
+        M.Journal.clear();
+        AffecterFamilleSelection(M);
+        EXPECT_EQ(M.Journal, c.Journal) << int(c.Liste) << " " << c.Protegees.size();
+    }
+}
+
+TEST_F(CommandesSelection, LiensDesClassesSeulementEtRefusNommes)
+{
+    M.Genre = TypeGenreListe::GL_Classe;
+    M.Ressource(3, QStringLiteral("2nde A"), TypeGenreRessource::Classe);
+    M.Ressource(4, QStringLiteral("G1"), TypeGenreRessource::TD);
+    M.Ressource(5, QStringLiteral("2nde B"), TypeGenreRessource::Classe);
+    PrendreEnCompteElevesSelection(M, true);
+    EXPECT_EQ(M.Journal, QStringList({"liens [3,5] 1", "lignes"}));
+    // A refusal (a base not managed by students) names the classes that kept their links.
+    M.Journal.clear();
+    M.RefusLiens = true;
+    PrendreEnCompteElevesSelection(M, false);
+    EXPECT_EQ(M.Journal, QStringList({"liens [3,5] 0", "lignes", "info refus\n2nde A, 2nde B"}));
+    // No class selected: the rows are refreshed all the same.
+    M.Selection = {4};
+    M.Journal.clear();
+    PrendreEnCompteElevesSelection(M, true);
+    EXPECT_EQ(M.Journal, QStringList({"lignes"}));
+}
+
+TEST_F(CommandesSelection, MatieresDesProfesseursRafraichissentLAffichageAvecListe)
+{
+    M.Genre = TypeGenreListe::GL_Professeur;
+    M.Ressource(1, QStringLiteral("Durand"), TypeGenreRessource::Professeur);
+    M.Ressource(2, QStringLiteral("Martin"), TypeGenreRessource::Professeur);
+    const struct
+    {
+        bool Enseignees;
+        bool AvecListe;
+        bool Leve;
+        QStringList Journal;
+    } cas[] = {
+        {false, true, false, {"matieres 2", "lignes", "affichage"}},
+        {false, false, false, {"matieres 2"}},
+        {true, true, false, {"enseignees 2", "lignes", "affichage"}},
+        // A failing service is swallowed and its teachers named.
+        {true, true, true, {"enseignees 2", "lignes", "affichage", "info refus\nDurand, Martin"}},
+    };
+    for (const auto& c : cas) {
+        M.Journal.clear();
+        M.AvecListe = c.AvecListe;
+        M.LeveEnseignees = c.Leve;
+        if (c.Enseignees)
+            AffecterMatieresEnseigneesSelection(M);
+        else
+            ModifierMatieresProfesseursSelectionnes(M);
+        EXPECT_EQ(M.Journal, c.Journal) << c.Enseignees << c.AvecListe << c.Leve;
+    }
 }
 
 } // namespace
