@@ -173,8 +173,15 @@ public:
     void MemoriserCourants() override {}
     void RestaurerCourants() override {}
 
+    // The head-count command over resources chosen elsewhere than in the current list (the
+    // parts of promotions).
+    void AffecterEffectifRessources(const std::vector<uint32_t>& ARessources);
+
     // The recipient chooser over the selected booking requests; empty: not available.
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
+    // The course operations of the open base, whose course sheet the calendar command refreshes
+    // (empty or null: no sheet).
+    std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
 
 private:
     // A command that changes one field on every selected resource of the current list.

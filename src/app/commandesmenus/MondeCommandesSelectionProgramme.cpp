@@ -1,5 +1,7 @@
 #include "app/commandesmenus/MondeCommandesSelectionProgramme.h"
 
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "business/relations/Protections.h"
 #include "business/ressources/Salle.h"
@@ -10,11 +12,14 @@
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/temps/ParametresTemps.h"
+#include "operations/fiche/FicheCours.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
 #include "runtime/patience/RoutinesPatience.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
+#include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/edition/MatieresRessources.h"
+#include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 #include "screens/listes/eleves/CoherenceAffectation.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -39,8 +44,9 @@ constexpr int32_t LargeurColonneChoixCommande = 140;
 } // namespace
 
 TMondeCommandesSelectionProgramme::TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte,
-                                                                     TBaseXiOV& ABase)
-    : FContexte(AContexte), FBase(ABase)
+                                                                     TBaseXiOV& ABase,
+                                                                     TContexteOperationsCoursProgramme* AOperationsCours)
+    : FContexte(AContexte), FBase(ABase), FOperationsCours(AOperationsCours)
 {
 }
 
@@ -164,6 +170,14 @@ std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirSite()
     return site;
 }
 
+std::optional<uint32_t> TMondeCommandesSelectionProgramme::ChoisirCivilite()
+{
+    uint32_t civilite = 0;
+    if (!ChoisirCiviliteDansFicheSelection(nullptr, civilite))
+        return std::nullopt;
+    return civilite;
+}
+
 QString TMondeCommandesSelectionProgramme::TexteDuree(uint32_t APlaces)
 {
     const uint32_t parHeure = std::max<uint32_t>(PlacesParHeure(), 1);
@@ -217,6 +231,7 @@ std::vector<uint32_t> TMondeCommandesSelectionProgramme::Modifier(C AChamp, cons
             // A calendar deleted since the choice is refused rather than sent.
             fait = FBase.XiCalendrier()->Existe(AValeur) && ModifierCalendrierDuTableauViaService({r}, AValeur);
             break;
+        case C::Civilite: fait = ModifierCiviliteDuTableauViaService({r}, AValeur); break;
         case C::MotDePasse: break;
         }
         if (!fait)
@@ -308,6 +323,22 @@ bool TMondeCommandesSelectionProgramme::AffichageAvecListe()
 void TMondeCommandesSelectionProgramme::RafraichirAffichage()
 {
     FContexte.ActualiserAffichageCourant();
+}
+
+int32_t TMondeCommandesSelectionProgramme::NombreCoursFicheCours()
+{
+    const TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr;
+    return fiche ? int32_t(fiche->Cours.size()) : 0;
+}
+
+void TMondeCommandesSelectionProgramme::ActualiserRubriquesFicheCours()
+{
+    TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr;
+    if (!fiche)
+        return;
+    fiche->Reactualiser();
+    if (TGestionFicheCours* fenetre = FOperationsCours->Ecrans().FicheCours())
+        fenetre->ActualiserFicheCours();
 }
 
 } // namespace orv

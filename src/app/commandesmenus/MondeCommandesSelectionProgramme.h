@@ -1,9 +1,9 @@
 #pragma once
 // TMondeCommandesSelectionProgramme: the selection commands' world over the open base and the
 // menu commands' context: the current list's selected resources, the records, the rights and
-// protections, the room-count check, the time grid, the numeric, text, site and password-length
-// windows, the calendars, the family chooser, the subject tick dialog, the check of shared
-// students, the information box and the waiting box, the services' client wrappers (each
+// protections, the room-count check, the time grid, the numeric, text, site, civility and
+// password-length windows, the calendars, the family chooser, the subject tick dialog, the check
+// of shared students, the course sheet, the information box and the waiting box, the services' client wrappers (each
 // resource a wrapper refuses is answered back) and the lists' re-sort and refresh.
 //
 // Threads: the user-interface thread only.
@@ -14,12 +14,14 @@ namespace orv {
 
 class IContexteCommandesMenus;
 class TBaseXiOV;
+class TContexteOperationsCoursProgramme;
 
 class TMondeCommandesSelectionProgramme : public IMondeCommandesSelection
 {
 public:
-    // Both outlive this object.
-    TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte, TBaseXiOV& ABase);
+    // All outlive this object; AOperationsCours (the course sheet's) may be null.
+    TMondeCommandesSelectionProgramme(IContexteCommandesMenus& AContexte, TBaseXiOV& ABase,
+                                      TContexteOperationsCoursProgramme* AOperationsCours = nullptr);
 
     TypeGenreListe GenreListe() override;
     std::vector<uint32_t> RessourcesSelectionnees() override;
@@ -42,6 +44,7 @@ public:
     std::optional<QString> SaisirMotDePasse(const QString& ATitre, const QString& ALibelle, int32_t ALongueurMax) override;
     std::optional<int32_t> ChoisirLongueurMotDePasse(int32_t AInitiale) override;
     std::optional<uint32_t> ChoisirSite() override;
+    std::optional<uint32_t> ChoisirCivilite() override;
     QString TexteDuree(uint32_t APlaces) override;
     void Informer(const QString& AMessage, const QString& ATitre) override;
     void ExecuterAvecAttente(const QString& ATexte, const std::function<void()>& AAction) override;
@@ -58,10 +61,13 @@ public:
     void ActualiserLignes() override;
     bool AffichageAvecListe() override;
     void RafraichirAffichage() override;
+    int32_t NombreCoursFicheCours() override;
+    void ActualiserRubriquesFicheCours() override;
 
 private:
     IContexteCommandesMenus& FContexte;
     TBaseXiOV& FBase;
+    TContexteOperationsCoursProgramme* FOperationsCours;
     // The generated passwords' length of this run (the web publication's setting is not kept
     // by this version).
     int32_t FLongueurMotDePasse = 0;

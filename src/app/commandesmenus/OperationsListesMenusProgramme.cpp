@@ -76,6 +76,7 @@ void TOperationsListesMenusProgramme::ActualiserApresChangementVisibilite()
 void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
 {
     switch (AOperation) {
+    case TypeOperationListe::CiviliteProfesseurs:
     case TypeOperationListe::MaxHeuresJourRessources:
     case TypeOperationListe::MaxHeuresHebdoRessources:
     case TypeOperationListe::JoursParAnMax:
@@ -115,14 +116,24 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     }
 }
 
+void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vector<uint32_t>& ARessources)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (FContexte.ModeConsultation() || base == nullptr)
+        return;
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
+    AffecterEffectifSelection(monde, ARessources);
+}
+
 // The commands that change one field on every selected resource, over the open base.
 void TOperationsListesMenusProgramme::ExecuterCommandeSelection(TypeOperationListe AOperation)
 {
     TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (FContexte.ModeConsultation() || base == nullptr)
         return;
-    TMondeCommandesSelectionProgramme monde(FContexte, *base);
+    TMondeCommandesSelectionProgramme monde(FContexte, *base, OperationsCours ? OperationsCours() : nullptr);
     switch (AOperation) {
+    case TypeOperationListe::CiviliteProfesseurs: AffecterCiviliteSelection(monde); break;
     case TypeOperationListe::MaxHeuresJourRessources: AffecterMaxHeuresSelection(monde, true); break;
     case TypeOperationListe::MaxHeuresHebdoRessources: AffecterMaxHeuresSelection(monde, false); break;
     case TypeOperationListe::JoursParAnMax:

@@ -16,6 +16,7 @@ struct TProgrammeCommandesMenus::TDonnees
           Listes(ContexteCommandes)
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
+        Listes.OperationsCours = Contexte.OperationsCours;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;
         Environnement.Fichiers = &Fichiers;
@@ -50,6 +51,11 @@ TProgrammeCommandesMenus::~TProgrammeCommandesMenus() = default;
 void TProgrammeCommandesMenus::SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail)
 {
     FDonnees->Extraction.SurExtraction(ATravail);
+}
+
+void TProgrammeCommandesMenus::AffecterEffectifRessources(const std::vector<uint32_t>& ARessources)
+{
+    FDonnees->Listes.AffecterEffectifRessources(ARessources);
 }
 
 } // namespace orv

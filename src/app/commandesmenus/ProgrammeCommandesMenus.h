@@ -54,6 +54,9 @@ public:
     // Runs the work over the open base's extraction context, with the extraction state the Extract
     // menu keeps; nothing between bases.
     void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
+    // The resource lists' head-count command over those resources (nothing in consultation or
+    // without a base).
+    void AffecterEffectifRessources(const std::vector<uint32_t>& ARessources);
 
 private:
     struct TDonnees;

@@ -401,10 +401,16 @@ void TApplicationRiredivod::Initialize()
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
-    FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
-        if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
-            fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
-    });
+    FEcransParties = std::make_unique<TEcransParties>(
+        TRegistreClassesCadres::Programme(),
+        [this](uint32_t ARessource) {
+            if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
+                fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
+        },
+        [this](const std::vector<uint32_t>& ARessources) {
+            if (FCommandesMenusProgramme)
+                FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
+        });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the

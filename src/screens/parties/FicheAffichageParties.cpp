@@ -957,10 +957,16 @@ void TFicheAffichageParties::CreerMenus()
         AMenu.ToutSelectionner = menu->AjouterMenuItem(1, ++rang);
         AMenu.ToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
         QObject::connect(AMenu.ToutSelectionner, &QAction::triggered, this, [this, &AListe] { ToutSelectionner(AListe); });
-        if (ATDs) {
+        if (&AListe != ListePartition) {
             AMenu.Modifier = menu->AjouterMenuItem(1, ++rang);
             AMenu.Modifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
-            FSousMenuModifierTD = std::make_unique<QMenu>();
+            std::unique_ptr<QMenu>& sousMenu = ATDs ? FSousMenuModifierTD : FSousMenuModifierOption;
+            sousMenu = std::make_unique<QMenu>();
+            AMenu.Effectif = sousMenu->addAction(Txt_(u"EcrMenusAffecterEffectif"));
+            QObject::connect(AMenu.Effectif, &QAction::triggered, this, [this, ATDs] { AffecterEffectifSelection(ATDs); });
+            AMenu.Modifier->setMenu(sousMenu.get());
+        }
+        if (ATDs) {
             QAction* hs = FSousMenuModifierTD->addAction(Txt_(u"SupColonHSLong"));
             FSousMenuHorsEnseignement = std::make_unique<QMenu>();
             AMenu.Compter = FSousMenuHorsEnseignement->addAction(Txt_(u"EcrMenusHDComptabiliser"));
@@ -969,7 +975,6 @@ void TFicheAffichageParties::CreerMenus()
             QObject::connect(AMenu.NePasCompter, &QAction::triggered, this,
                              [this] { ModifierHorsEnseignementSelection(true); });
             hs->setMenu(FSousMenuHorsEnseignement.get());
-            AMenu.Modifier->setMenu(FSousMenuModifierTD.get());
         }
         AMenu.Supprimer = menu->AjouterMenuItem(1, ++rang);
         AMenu.Supprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
@@ -998,11 +1003,12 @@ void TFicheAffichageParties::PreparerMenu(TSXSkinListe& AListe)
             a->setVisible(!vide);
     const bool modification = !Consultation() && FMonde.DroitModificationTD();
     menu.Supprimer->setEnabled(!Consultation() && FMonde.DroitSuppressionTD());
-    if (menu.Modifier) {
+    if (menu.Modifier)
+        menu.Modifier->setEnabled(modification);
+    if (menu.Compter) {
         bool horsEnseignement = false, compte = false;
         for (const uint32_t n : RessourcesDesLignes(AListe, true))
             (RessourcePartie(n).HorsEnseignement ? horsEnseignement : compte) = true;
-        menu.Modifier->setEnabled(modification);
         menu.Compter->setEnabled(modification && horsEnseignement);
         menu.NePasCompter->setEnabled(modification && compte);
     }
@@ -1018,6 +1024,22 @@ void TFicheAffichageParties::ToutSelectionner(TSXSkinListe& AListe)
     AListe.Liste()->update();
     if (&AListe == ListePartition)
         ListePartitionSurSelection();
+}
+
+void TFicheAffichageParties::AffecterEffectifSelection(bool ATDs)
+{
+    if (Consultation())
+        return;
+    TSXSkinListe& liste = ATDs ? *ListeTD : *ListeOption;
+    const std::vector<uint32_t> ressources = RessourcesDesLignes(liste, ATDs);
+    if (ressources.empty())
+        return;
+    FMonde.AffecterEffectif(ressources);
+    if (ATDs)
+        ActualiserTDs();
+    else
+        ActualiserOptions();
+    ReselectionnerRessources(liste, ATDs, ressources);
 }
 
 void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseignement)

@@ -70,12 +70,16 @@ public:
     void BtnCreerTDClick(bool ATD);
     // The selected TDs counted in the services again (false) or set outside them (true).
     void ModifierHorsEnseignementSelection(bool AHorsEnseignement);
+    // The shared head-count command over the TDs (ATDs) or options of the selected lines, whose
+    // lines are selected again afterwards.
+    void AffecterEffectifSelection(bool ATDs);
 
     // The commands of a list's context menu, set up again before each opening.
     struct TypeMenuListeParties
     {
         QAction* ToutSelectionner = nullptr;
         QAction* Modifier = nullptr;
+        QAction* Effectif = nullptr;
         QAction* Compter = nullptr;
         QAction* NePasCompter = nullptr;
         QAction* Supprimer = nullptr;
@@ -146,7 +150,7 @@ private:
     std::vector<uint32_t> FPartitionsSelectionnees;
     // The name typed on a creation line until the creation ends.
     QString FNomCreationTD, FNomCreationOption;
-    std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuHorsEnseignement;
+    std::unique_ptr<QMenu> FSousMenuModifierTD, FSousMenuModifierOption, FSousMenuHorsEnseignement;
     bool FSurRafraichissement = false;
     bool FGestionParEleves = false;
 };

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orv {
 namespace {
 
@@ -278,6 +280,42 @@ TEST_F(EcranParties, MenuDesTD)
     EXPECT_FALSE(Ecran().MenuTD.Supprimer->isEnabled());
     EXPECT_FALSE(Ecran().MenuTD.Modifier->isEnabled());
     EXPECT_TRUE(Ecran().MenuTD.ToutSelectionner->isEnabled());
+}
+
+TEST_F(EcranParties, EffectifDesLignesChoisiesParLaCommandePartagee)
+{
+    // Two like TDs of two promotions make one line: the command gets both resources.
+    const uint32_t td6A = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
+    const uint32_t td6B = B.TD(Groupes6B, QStringLiteral("G1"), QStringLiteral("G1"));
+    const uint32_t latin = B.Option(P6A, QStringLiteral("LAT"), QStringLiteral("Latin"));
+    B.Monde.Promotions = {P6A, P6B};
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
+    Ecran().ListeTD->AjouterSelection(1);
+    Ecran().PreparerMenu(*Ecran().ListeTD);
+    ASSERT_TRUE(Ecran().MenuTD.Effectif->isEnabled() && Ecran().MenuTD.Modifier->isEnabled());
+    Ecran().MenuTD.Effectif->trigger();
+    ASSERT_EQ(B.Monde.EffectifsDemandes.size(), 1u);
+    std::vector<uint32_t> tds = B.Monde.EffectifsDemandes[0];
+    std::sort(tds.begin(), tds.end());
+    EXPECT_EQ(tds, std::vector<uint32_t>({std::min(td6A, td6B), std::max(td6A, td6B)}));
+    EXPECT_EQ(Ecran().ListeTD->NombreLignesSelectionnees(), 1) << "the line is selected again";
+
+    // The options list has the same command under its own "modify" item.
+    Ecran().ListeOption->AjouterSelection(1);
+    Ecran().PreparerMenu(*Ecran().ListeOption);
+    ASSERT_NE(Ecran().MenuOptions.Effectif, nullptr);
+    Ecran().MenuOptions.Effectif->trigger();
+    ASSERT_EQ(B.Monde.EffectifsDemandes.size(), 2u);
+    EXPECT_EQ(B.Monde.EffectifsDemandes[1], std::vector<uint32_t>({latin}));
+    EXPECT_EQ(Ecran().MenuPartitions.Modifier, nullptr) << "partitions have no head-count";
+
+    // Consultation: greyed, and nothing runs.
+    B.Monde.AccesSession = TypeAcces::Consultation;
+    Ecran().PreparerMenu(*Ecran().ListeOption);
+    EXPECT_FALSE(Ecran().MenuOptions.Modifier->isEnabled());
+    Ecran().AffecterEffectifSelection(false);
+    EXPECT_EQ(B.Monde.EffectifsDemandes.size(), 2u);
 }
 
 TEST_F(EcranParties, FrappeDansLaListeDesPartitions)

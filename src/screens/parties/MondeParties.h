@@ -64,6 +64,10 @@ struct IMondeParties
     virtual void ActualiserAffichageCourant() = 0;
     virtual void MettreAJourLignesPromotions() = 0;
 
+    // The resource lists' shared head-count command over these TDs or options (the number
+    // window, the rights warning, the service and the refusals told).
+    virtual void AffecterEffectif(const std::vector<uint32_t>& ARessources) = 0;
+
     // Shows the automatic creation dialog modally (scripted by tests); true when validated.
     virtual bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) = 0;
 

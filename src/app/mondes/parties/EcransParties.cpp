@@ -9,8 +9,9 @@
 
 namespace orv {
 
-TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite)
-    : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite))
+TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite,
+                               std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif)
+    : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite)), FAffecterEffectif(std::move(AAffecterEffectif))
 {
     TFicheAffichageParties::Enregistrer(FRegistre, [this]() -> IMondeParties* { return Monde(); });
 }
@@ -47,7 +48,7 @@ void TEcransParties::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite);
+    FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
 }
 
 } // namespace orv

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -23,8 +24,10 @@ class TRegistreClassesCadres;
 class TEcransParties
 {
 public:
-    // ARegistre outlives this object; AMarquerExtraite marks a new part extracted in the lists.
-    TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite);
+    // ARegistre outlives this object; AMarquerExtraite marks a new part extracted in the lists;
+    // AAffecterEffectif runs the resource lists' head-count command over parts.
+    TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite,
+                   std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {});
     ~TEcransParties();
     TEcransParties(const TEcransParties&) = delete;
     TEcransParties& operator=(const TEcransParties&) = delete;
@@ -41,6 +44,7 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     std::function<void(uint32_t)> FMarquerExtraite;
+    std::function<void(const std::vector<uint32_t>&)> FAffecterEffectif;
     std::unique_ptr<TMondePartiesProgramme> FMonde;
     bool FBaseOuverte = false;
 };

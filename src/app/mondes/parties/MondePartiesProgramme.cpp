@@ -24,8 +24,10 @@
 namespace orv {
 
 TMondePartiesProgramme::TMondePartiesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                               std::function<void(uint32_t)> AMarquerExtraite)
-    : FBase(ABase), FParametres(AParametres), FMarquerExtraite(std::move(AMarquerExtraite))
+                                               std::function<void(uint32_t)> AMarquerExtraite,
+                                               std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif)
+    : FBase(ABase), FParametres(AParametres), FMarquerExtraite(std::move(AMarquerExtraite)),
+      FAffecterEffectif(std::move(AAffecterEffectif))
 {
 }
 
@@ -139,6 +141,12 @@ void TMondePartiesProgramme::ActualiserAffichageCourant()
 void TMondePartiesProgramme::MettreAJourLignesPromotions()
 {
     orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondePartiesProgramme::AffecterEffectif(const std::vector<uint32_t>& ARessources)
+{
+    if (FAffecterEffectif)
+        FAffecterEffectif(ARessources);
 }
 
 bool TMondePartiesProgramme::ExecuterCreationComposant(TFicheCreationComposant& AFiche)

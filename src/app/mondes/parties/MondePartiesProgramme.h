@@ -19,10 +19,12 @@ class TParametresUtilisateur;
 class TMondePartiesProgramme : public IMondeParties
 {
 public:
-    // AMarquerExtraite marks a resource extracted in the lists (nothing when empty). The base
-    // and the settings outlive this object.
+    // AMarquerExtraite marks a resource extracted in the lists, AAffecterEffectif runs the
+    // resource lists' head-count command over resources (nothing when empty). The base and the
+    // settings outlive this object.
     TMondePartiesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                           std::function<void(uint32_t)> AMarquerExtraite);
+                           std::function<void(uint32_t)> AMarquerExtraite,
+                           std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {});
 
     std::vector<uint32_t> PromotionsSelectionnees() override;
     TypeAcces Acces() override;
@@ -42,6 +44,7 @@ public:
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
     void ActualiserAffichageCourant() override;
     void MettreAJourLignesPromotions() override;
+    void AffecterEffectif(const std::vector<uint32_t>& ARessources) override;
     bool ExecuterCreationComposant(TFicheCreationComposant& AFiche) override;
     bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
@@ -52,6 +55,7 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::function<void(uint32_t)> FMarquerExtraite;
+    std::function<void(const std::vector<uint32_t>&)> FAffecterEffectif;
 };
 
 } // namespace orv

@@ -47,6 +47,17 @@ void SignalerRefus(IMondeCommandesSelection& AMonde, std::vector<uint32_t> ARefu
                     QString());
 }
 
+// The teachers among the selected resources.
+std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
+{
+    std::vector<uint32_t> professeurs;
+    TypeRessource r;
+    for (uint32_t n : AMonde.RessourcesSelectionnees())
+        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Professeur)
+            professeurs.push_back(n);
+    return professeurs;
+}
+
 std::vector<uint32_t> EnvoyerAvecAttente(IMondeCommandesSelection& AMonde, C AChamp,
                                          const std::vector<uint32_t>& ARessources, uint32_t AValeur)
 {
@@ -196,13 +207,10 @@ void AffecterPresenceMaximumSelection(IMondeCommandesSelection& AMonde, TypeCham
         AMonde.Informer(Txt_(u"EslPrincipalVosDroitsInsuff"), Txt_(u"SupEditeModificationImpossible"));
         return;
     }
-    std::vector<uint32_t> professeurs;
-    TypeRessource r;
-    for (uint32_t n : AMonde.RessourcesSelectionnees())
-        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Professeur)
-            professeurs.push_back(n);
+    const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
     if (professeurs.empty())
         return;
+    TypeRessource r;
     (void)Lire(AMonde, professeurs.front(), r);
     int32_t maximum = ALimites.JoursParAnMaximum;
     int32_t initiale = r.JoursParAnMaximum;
@@ -271,6 +279,21 @@ void GenererMotsDePasseSelection(IMondeCommandesSelection& AMonde, const TLimite
     AMonde.ActualiserLignes();
 }
 
+// Only the teachers of the selection take a civility (the service knows no other resource's).
+void AffecterCiviliteSelection(IMondeCommandesSelection& AMonde)
+{
+    const std::optional<uint32_t> civilite = AMonde.ChoisirCivilite();
+    if (!civilite || *civilite == 0)
+        return;
+    const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
+    if (professeurs.empty())
+        return;
+    const std::vector<uint32_t> refusees = EnvoyerAvecAttente(AMonde, C::Civilite, professeurs, *civilite);
+    AMonde.Retrier(C::Civilite);
+    AMonde.ActualiserLignes();
+    SignalerRefus(AMonde, refusees);
+}
+
 void AffecterCalendrierSelection(IMondeCommandesSelection& AMonde)
 {
     const std::vector<std::pair<uint32_t, QString>> calendriers = AMonde.Calendriers();
@@ -290,6 +313,9 @@ void AffecterCalendrierSelection(IMondeCommandesSelection& AMonde)
         EnvoyerAvecAttente(AMonde, C::Calendrier, ressources, calendriers[size_t(*choix)].first);
     AMonde.Retrier(C::Calendrier);
     AMonde.ActualiserLignes();
+    // A sheet of one course shows that course's resources with their calendars.
+    if (AMonde.NombreCoursFicheCours() == 1)
+        AMonde.ActualiserRubriquesFicheCours();
     SignalerRefus(AMonde, refusees);
 }
 
@@ -328,17 +354,7 @@ void PrendreEnCompteElevesSelection(IMondeCommandesSelection& AMonde, bool AAvec
 
 namespace {
 
-// The selected teachers, then the rows and the whole current display refreshed when it has a list.
-std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
-{
-    std::vector<uint32_t> professeurs;
-    TypeRessource r;
-    for (uint32_t n : AMonde.RessourcesSelectionnees())
-        if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Professeur)
-            professeurs.push_back(n);
-    return professeurs;
-}
-
+// The rows and the whole current display refreshed when it has a list.
 void RafraichirApresMatieres(IMondeCommandesSelection& AMonde)
 {
     if (!AMonde.AffichageAvecListe())

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's commands that change one field on every selected resource of the current
-// list: head-count or capacity, number of rooms, site of rooms, maximum hours per day or per
+// list: civility of teachers, head-count or capacity, number of rooms, site of rooms, maximum hours per day or per
 // week, presence maxima of teachers, calendar, family, password and generated passwords, the
 // links of classes with or without their students, and the subjects of teachers. Each asks for the value,
 // filters the selected resources as its rule says, sends them to the service through the
@@ -30,7 +30,7 @@ namespace orv {
 // The field a command changes (the column the lists re-sort on).
 enum class TypeChampCommandeSelection : uint8_t {
     Effectif, NombreSalles, Site, MaxHeuresJour, MaxHeuresHebdo, JoursParAnMaximum, JoursParSemaineMaximum,
-    DemiJoursParSemaineMaximum, MotDePasse, Calendrier
+    DemiJoursParSemaineMaximum, MotDePasse, Calendrier, Civilite
 };
 
 // The rights the commands check themselves.
@@ -88,6 +88,9 @@ struct IMondeCommandesSelection
     virtual std::optional<int32_t> ChoisirLongueurMotDePasse(int32_t AInitiale) = 0;
     // The site choice without a no-site row: the site's number, 0 for none.
     virtual std::optional<uint32_t> ChoisirSite() = 0;
+    // The civility choice in the civility table's display order: the civility's number; none when
+    // the dialog was closed or validated without a row.
+    virtual std::optional<uint32_t> ChoisirCivilite() = 0;
     // The text of a duration of that many places.
     virtual QString TexteDuree(uint32_t APlaces) = 0;
 
@@ -124,6 +127,10 @@ struct IMondeCommandesSelection
     virtual bool AffichageAvecListe() = 0;
     // The whole current display refreshed with its list.
     virtual void RafraichirAffichage() = 0;
+    // The courses on the course sheet, and its rubrics made again from them (a calendar the
+    // sheet shows may have changed).
+    virtual int32_t NombreCoursFicheCours() = 0;
+    virtual void ActualiserRubriquesFicheCours() = 0;
 };
 
 // The rows of the maximum-hours dialog and the places of a chosen row (from 1).
@@ -131,6 +138,7 @@ int32_t NombreLignesMaxHeures(bool AJournalier, uint32_t APlacesParJour, uint32_
                               uint32_t APlacesParHeure);
 uint32_t PlacesMaxHeuresDeLigne(bool AJournalier, int32_t ALigne, uint32_t APlacesParHeure);
 
+void AffecterCiviliteSelection(IMondeCommandesSelection& AMonde);
 void AffecterEffectifSelection(IMondeCommandesSelection& AMonde, const std::vector<uint32_t>& ASelection,
                                const TLimitesCommandesSelection& ALimites = {});
 void AffecterNombreSallesSelection(IMondeCommandesSelection& AMonde, const TLimitesCommandesSelection& ALimites = {});

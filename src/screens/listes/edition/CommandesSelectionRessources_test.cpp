@@ -36,6 +36,7 @@ public:
     std::optional<QString> MotDePasse;
     std::optional<int32_t> LongueurChoisie;
     std::optional<uint32_t> Site;
+    std::optional<uint32_t> Civilite;
     // What happened.
     QStringList Journal;
     QStringList Lignes;
@@ -43,6 +44,7 @@ public:
     bool AvecListe = true;
     bool RefusLiens = false;
     bool LeveEnseignees = false;
+    int32_t CoursFiche = 0;
 
     TypeGenreListe GenreListe() override { return Genre; }
     std::vector<uint32_t> RessourcesSelectionnees() override { return Selection; }
@@ -87,6 +89,11 @@ public:
     std::optional<QString> SaisirMotDePasse(const QString&, const QString&, int32_t) override { return MotDePasse; }
     std::optional<int32_t> ChoisirLongueurMotDePasse(int32_t) override { return LongueurChoisie; }
     std::optional<uint32_t> ChoisirSite() override { return Site; }
+    std::optional<uint32_t> ChoisirCivilite() override
+    {
+        Journal << QStringLiteral("civilites");
+        return Civilite;
+    }
     QString TexteDuree(uint32_t APlaces) override { return QString::number(APlaces); }
     void Informer(const QString& AMessage, const QString&) override { Journal << QStringLiteral("info ") + AMessage; }
     void ExecuterAvecAttente(const QString&, const std::function<void()>& AAction) override { AAction(); }
@@ -144,6 +151,8 @@ public:
     void ActualiserLignes() override { Journal << QStringLiteral("lignes"); }
     bool AffichageAvecListe() override { return AvecListe; }
     void RafraichirAffichage() override { Journal << QStringLiteral("affichage"); }
+    int32_t NombreCoursFicheCours() override { return CoursFiche; }
+    void ActualiserRubriquesFicheCours() override { Journal << QStringLiteral("fiche"); }
 
     void Salle(uint32_t ANumero, const QString& ANom, uint32_t ANombre = 1)
     {
@@ -329,6 +338,47 @@ TEST_F(CommandesSelection, CalendrierChoisiDansLOrdreDeLaTableEtEnvoyeAvecAttent
         EXPECT_EQ(M.Journal, c.Journal) << c.Choix.value_or(-2);
         EXPECT_EQ(M.Lignes, QStringList({"Annuel", "Semestre 2"}));
     }
+    // The course sheet's rubrics are made again only when it holds exactly one course.
+    M.Choix = 0;
+    for (const int32_t cours : {0, 1, 2}) {
+        M.CoursFiche = cours;
+        M.Journal.clear();
+        AffecterCalendrierSelection(M);
+        EXPECT_EQ(M.Journal.contains(QStringLiteral("fiche")), cours == 1) << cours;
+    }
+}
+
+TEST_F(CommandesSelection, CiviliteEnvoyeeAuxSeulsProfesseursEtRefusNommes)
+{
+    M.Genre = TypeGenreListe::GL_Professeur;
+    M.Ressource(3, QStringLiteral("DUPONT"), TypeGenreRessource::Professeur);
+    M.Salle(4, QStringLiteral("S1"));
+    M.Ressource(5, QStringLiteral("MARTIN"), TypeGenreRessource::Professeur);
+    M.RefusService = {5};
+    const struct
+    {
+        std::optional<uint32_t> Civilite;
+        QStringList Journal;
+    } cas[] = {
+        // Closed, or validated without a row: nothing sent, no refresh.
+        {std::nullopt, {"civilites"}},
+        {0u, {"civilites"}},
+        // The room of the selection is left out; the teacher the service refused is named.
+        {2u,
+         {"civilites", QStringLiteral("service %1 [3,5] 2").arg(int(C::Civilite)),
+          QStringLiteral("tri %1").arg(int(C::Civilite)), "lignes", "info refus\nMARTIN"}},
+    };
+    for (const auto& c : cas) {
+        M.Journal.clear();
+        M.Civilite = c.Civilite;
+        AffecterCiviliteSelection(M);
+        EXPECT_EQ(M.Journal, c.Journal) << c.Civilite.value_or(99);
+    }
+    // A selection without teachers sends nothing.
+    M.Selection = {4};
+    M.Journal.clear();
+    AffecterCiviliteSelection(M);
+    EXPECT_EQ(M.Journal, QStringList({"civilites"}));
 }
 
 TEST_F(CommandesSelection, FamilleRefuseeQuandToutesLesSallesSontProtegees)

@@ -48,6 +48,7 @@ public:
     QStringList Questions, Alertes;
     int32_t Bips = 0, Attentes = 0, Rafraichissements = 0, Actualisations = 0, MisesAJourPromotions = 0, Tris = 0;
     std::vector<uint32_t> Extraites;
+    std::vector<std::vector<uint32_t>> EffectifsDemandes;
     bool Deployee = true;
     // What the automatic creation dialog does when the screen opens it (nothing: cancelled).
     std::function<bool(TFicheCreationComposant&)> Dialogue;
@@ -105,6 +106,7 @@ public:
     void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
     void ActualiserAffichageCourant() override { ++Actualisations; }
     void MettreAJourLignesPromotions() override { ++MisesAJourPromotions; }
+    void AffecterEffectif(const std::vector<uint32_t>& ARessources) override { EffectifsDemandes.push_back(ARessources); }
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {

@@ -1,13 +1,13 @@
-// "Affecter un calendrier..." on a base the program opened: two classes of the test's own are
-// selected in the class list; the command opens the shared selection dialog over the base's
-// calendars, and the calendar chosen there becomes the calendar of both classes in the base. A
-// room, which has no calendar, is refused and named in the box that ends the command.
+// The main menu's selection commands on a base the program opened. "Affecter un calendrier...":
+// two classes of the test's own are selected in the class list; the command opens the shared
+// selection dialog over the base's calendars, and the calendar chosen there becomes the calendar
+// of both classes in the base. A room, which has no calendar, is refused and named in the box
+// that ends the command.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
-#include "controls/boutons/SXbsSkinButton.h"
 #include "data/selection/ListeSelection.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
@@ -18,6 +18,7 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -27,7 +28,7 @@
 
 using namespace orv;
 
-TEST(CalendrierSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSelectionnees)
+TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSelectionnees)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());

@@ -1,4 +1,4 @@
-#include "screens/listes/eleves/ChoixCiviliteEleves.h"
+#include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -23,7 +23,7 @@ constexpr int32_t KLargeurColonneCivilite = 140;
 
 } // namespace
 
-bool ChoisirCiviliteEleves(QWidget* AListe, uint32_t& ACivilite)
+bool ChoisirCiviliteDansFicheSelection(QWidget* AListe, uint32_t& ACivilite)
 {
     TXiCivilite* civilites = BaseOVCourante().XiCivilite();
     if (!civilites)
