@@ -1,13 +1,15 @@
 // The students' absence list on a base the program opened: the program started on a copy of the
 // reference base with the guest connected, the "ABSENCEELEVE" display's primary list made
 // through the class the program registered, over every week of the year: it lists the base's
-// absences; the justification cell turns an absence's justification over in the base; deleting
-// it after the confirmation (answered Yes) removes it from the base.
+// absences and follows the display weeks as they change; the justification cell turns an
+// absence's justification over in the base; deleting it after the confirmation (answered Yes)
+// removes it from the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -56,6 +58,16 @@ TEST(AbsencesBaseOuverte, LaListeJustifieEtSupprimeLesAbsencesDeLaBase)
         ASSERT_FALSE(base.empty()) << "the reference base has an absence";
         EXPECT_EQ(absences.size(), base.size()) << "every absence of the year is listed";
         ASSERT_FALSE(absences.empty());
+        // The list follows the user's display weeks as they change.
+        const QString premierJour = liste->ComboDateDebut()->itemText(0);
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(10, 12);
+        parametres->SetDomaineAffichage(semaines);
+        EXPECT_NE(liste->ComboDateDebut()->itemText(0), premierJour) << "the boxes list the new first week";
+        EXPECT_EQ(liste->SemaineEtPlaceDebut().Semaine, 10u);
+        parametres->SetDomaineAffichage(annee);
+        EXPECT_EQ(liste->ComboDateDebut()->itemText(0), premierJour);
+
         const uint32_t absence = absences.front();
         const bool avant = ABase.XiAbsenceEleve()->Get(absence).Reglee;
 
