@@ -36,6 +36,7 @@
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
+#include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -437,6 +438,13 @@ void TApplicationRiredivod::Initialize()
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransAbsences = std::make_unique<TEcransAbsences>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this] {
+            if (FOperationsCours)
+                FOperationsCours->FenetreFicheCours().MasquerFicheCours();
+        });
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
@@ -667,6 +675,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlannings->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
+        if (FEcransAbsences)
+            FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
             FEcransListeCours->Ouvrir();
         if (FEcransListeSalles)
@@ -706,6 +716,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransGrilleIndispo->Fermer();
         if (FEcransPlannings)
             FEcransPlannings->Fermer();
+        if (FEcransAbsences)
+            FEcransAbsences->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)

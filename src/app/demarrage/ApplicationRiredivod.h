@@ -67,6 +67,7 @@ class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransDemandes;
+class TEcransAbsences;
 class TEcransProgrammes;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -174,6 +175,9 @@ private:
     std::unique_ptr<TEcransTypologies> FEcransTypologies;
     // The student and absence lists' world, over the open base like the free-room search's.
     std::unique_ptr<TEcransListesEtudiants> FEcransListesEtudiants;
+    // The students' absence list of the "ABSENCEELEVE" display, over the student lists' world
+    // (declared after it, so that it goes first).
+    std::unique_ptr<TEcransAbsences> FEcransAbsences;
     // The main window's week panel bound to the user's calendars while a base is shown.
     std::unique_ptr<TCalendriersFenetrePrincipale> FCalendriers;
     // The base the worlds above were made for (null between bases): they go, after the displays

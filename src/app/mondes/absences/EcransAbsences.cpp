@@ -1,0 +1,57 @@
+#include "app/mondes/absences/EcransAbsences.h"
+
+#include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "screens/absences/EcrListeAbsenceEleve.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <utility>
+
+namespace orv {
+
+TEcransAbsences::TEcransAbsences(TRegistreClassesCadres& ARegistre, std::function<IMondeListesEtudiants*()> ALignes,
+                                 std::function<void()> AMasquerFicheCours)
+    : FRegistre(ARegistre), FLignes(std::move(ALignes)), FMasquerFicheCours(std::move(AMasquerFicheCours))
+{
+    TFicheListeAbsenceEleve::Enregistrer(FRegistre, [this]() -> IMondeListeAbsenceEleve* { return Monde(); });
+}
+
+TEcransAbsences::~TEcransAbsences()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse));
+}
+
+TMondeListeAbsenceEleveProgramme* TEcransAbsences::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+void TEcransAbsences::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransAbsences::Fermer()
+{
+    FMonde.reset();
+    FBaseOuverte = false;
+}
+
+void TEcransAbsences::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    IMondeListesEtudiants* lignes = FLignes ? FLignes() : nullptr;
+    if (!base || !parametres || !lignes)
+        return;
+    FMonde = std::make_unique<TMondeListeAbsenceEleveProgramme>(*base, *parametres, *lignes, FMasquerFicheCours);
+}
+
+} // namespace orv

@@ -1,0 +1,301 @@
+#include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
+
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "business/familles/Familles.h"
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/socle/MessageOzm.h"
+#include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
+#include "core/trace/PublisherStd.h"
+#include "data/acces/ServicesAbsences.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/basexi/PublisherBaseXi.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/matieres/Famille.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "platform/rtl/StatutException.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesCours.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <map>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+using CA = TypeColonneAbsenceEleve;
+
+constexpr TypeGenreResolution ClasseEcran = TypeGenreResolution::Taille1024X768;
+
+TCatalogueColonnes* CatalogueAbsences()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+QString MsgPublipostageIndisponible()
+{
+    return QStringLiteral("Les lettres types et les SMS des absences ne sont pas disponibles dans cette version.");
+}
+
+} // namespace
+
+std::vector<TypeRefusAbsence> RefusDeSuppression(IResultat* AResultat, const std::vector<uint32_t>& AAbsences,
+                                                 const std::function<bool(uint32_t)>& AExiste,
+                                                 const QString& AParDefaut)
+{
+    // The account keeps each failed article's result as a child, in the order of its failures.
+    std::map<uint32_t, QString> raisons;
+    if (AResultat) {
+        if (const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(AResultat)) {
+            std::vector<QString> messages;
+            for (const IPtr<IResultat>& f : AResultat->Fils())
+                if (f && f->GetEstUneErreur())
+                    messages.push_back(f->GetStrMessage());
+            const std::vector<uint32_t> echecs = tableau->Echecs();
+            for (size_t i = 0; i < echecs.size() && i < messages.size(); ++i)
+                raisons[echecs[i]] = messages[i];
+        }
+    }
+    const TStatut general = StatutDeResultat(AResultat, AParDefaut);
+    std::vector<TypeRefusAbsence> r;
+    for (uint32_t a : AAbsences) {
+        if (!AExiste(a))
+            continue;
+        const auto it = raisons.find(a);
+        QString raison = it != raisons.end() && !it->second.isEmpty() ? it->second : general.Message();
+        r.push_back({a, raison.isEmpty() ? AParDefaut : raison});
+    }
+    return r;
+}
+
+TMondeListeAbsenceEleveProgramme::TMondeListeAbsenceEleveProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                                   IMondeListesEtudiants& ALignes,
+                                                                   std::function<void()> AMasquerFicheCours)
+    : FBase(ABase), FParametres(AParametres), FLignes(ALignes), FMasquerFicheCours(std::move(AMasquerFicheCours))
+{
+}
+
+TMondeListeAbsenceEleveProgramme::~TMondeListeAbsenceEleveProgramme()
+{
+    Abonner(false);
+}
+
+bool TMondeListeAbsenceEleveProgramme::Consultation()
+{
+    return AccesUtilisateurCourant() == TypeAcces::Consultation;
+}
+
+bool TMondeListeAbsenceEleveProgramme::Droit(TypeDroitAbsences ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitAbsences::ImpressionsOuMails:
+        return DroitUtilisateurImpressionsOuMails();
+    case TypeDroitAbsences::EmissionSMS:
+    case TypeDroitAbsences::ModelesMessages:
+        // Neither right is granted while the mail merge is not part of the program.
+        return false;
+    }
+    return false;
+}
+
+TypeDomaine TMondeListeAbsenceEleveProgramme::DomaineAffichage()
+{
+    return FParametres.DomaineAffichage();
+}
+
+const TParametresTemps& TMondeListeAbsenceEleveProgramme::Grille()
+{
+    return *FBase.ParametresTemps();
+}
+
+TParametresSemaineEtPlace* TMondeListeAbsenceEleveProgramme::ContextePositions()
+{
+    return FBase.FactoryTypeSemaineEtPlace() ? FBase.FactoryTypeSemaineEtPlace()->GetSemaineEtPlace().Parametres
+                                             : nullptr;
+}
+
+void TMondeListeAbsenceEleveProgramme::Abonner(bool AAbonner)
+{
+    TPublisherBaseXi* p = FBase.Publisher();
+    if (!p || FAbonne == AAbonner)
+        return;
+    p->AbonnerOuDesabonner(AAbonner,
+                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
+                                                             QStringLiteral("DomaineAffichage")),
+                           TypeCallbackNotification::De<&TMondeListeAbsenceEleveProgramme::SurParametre>(this));
+    FAbonne = AAbonner;
+}
+
+void TMondeListeAbsenceEleveProgramme::SurParametre(TPublisher*, const QStringList&, void*)
+{
+    if (FSurChangementPeriode) {
+        const std::function<void()> gestionnaire = FSurChangementPeriode;
+        gestionnaire();
+    }
+}
+
+void TMondeListeAbsenceEleveProgramme::DefinirSurChangementPeriode(std::function<void()> AGestionnaire)
+{
+    FSurChangementPeriode = std::move(AGestionnaire);
+    Abonner(bool(FSurChangementPeriode));
+}
+
+void TMondeListeAbsenceEleveProgramme::MasquerFicheCours()
+{
+    if (FMasquerFicheCours)
+        FMasquerFicheCours();
+}
+
+bool TMondeListeAbsenceEleveProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves);
+}
+
+void TMondeListeAbsenceEleveProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Eleves, AValeur);
+}
+
+uint32_t TMondeListeAbsenceEleveProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves);
+}
+
+void TMondeListeAbsenceEleveProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Eleves, AIdent);
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeListeAbsenceEleveProgramme::FamillesEleves()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Eleves))
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+    return r;
+}
+
+TypeColonneAbsenceEleve TMondeListeAbsenceEleveProgramme::ColonneTri()
+{
+    const uint8_t valeur = FParametres.TriAffichage.ChampsListeAbsenceEleve;
+    return valeur > 0 && valeur < TColonnesAbsenceEleve::Nombre ? CA(valeur) : CA::ColAbsenceEleveEtudiant;
+}
+
+void TMondeListeAbsenceEleveProgramme::DefinirColonneTri(TypeColonneAbsenceEleve AColonne)
+{
+    if (FParametres.TriAffichage.ChampsListeAbsenceEleve == uint8_t(AColonne))
+        return;
+    FParametres.TriAffichage.ChampsListeAbsenceEleve = uint8_t(AColonne);
+    FParametres.SetSontModifies(true);
+}
+
+bool TMondeListeAbsenceEleveProgramme::AvecCoursPresenceObligatoire()
+{
+    return FBase.RequetesCours() && FBase.RequetesCours()->AuMoinsUnCoursAvecAppelOblig();
+}
+
+int32_t TMondeListeAbsenceEleveProgramme::ClasseResolution()
+{
+    return int32_t(ClasseEcran);
+}
+
+TEnsembleColonnesLignes TMondeListeAbsenceEleveProgramme::ColonnesVisibles()
+{
+    TEnsembleColonnesLignes visibles;
+    const TCatalogueColonnes* catalogue = CatalogueAbsences();
+    for (int32_t c = 1; c < TColonnesAbsenceEleve::Nombre; ++c)
+        if (!catalogue
+            || catalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageAbsenceEleve,
+                                                      TColonneAbsenceEleveHelper::NomColonne(CA(c))))
+            visibles.Inclure(c);
+    return visibles;
+}
+
+void TMondeListeAbsenceEleveProgramme::AppliquerColonnes(TSXSkinListe& AListe)
+{
+    TCatalogueColonnes* catalogue = CatalogueAbsences();
+    if (!catalogue)
+        return;
+    TListeSkinneeCatalogue liste(AListe);
+    (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageAbsenceEleve, ClasseEcran,
+                                     TColonneAbsenceEleveHelper::NomColonne(ColonneTri()),
+                                     TColonneAbsenceEleveHelper::NomColonne(CA::ColAbsenceEleveEtudiant));
+}
+
+void TMondeListeAbsenceEleveProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueAbsences()) {
+        TListeSkinneeCatalogue liste(AListe);
+        catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageAbsenceEleve);
+    }
+}
+
+void TMondeListeAbsenceEleveProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageAbsenceEleve);
+}
+
+TStatut TMondeListeAbsenceEleveProgramme::ModifierReglement(uint32_t AAbsence, bool AReglee)
+{
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        DonnerServiceAbsenceEleve(FBase.ListeProxies())->ModifierReglement(AAbsence, AReglee);
+        return TStatut::Succes();
+    });
+}
+
+TStatut TMondeListeAbsenceEleveProgramme::ModifierReglementTableau(const std::vector<uint32_t>& AAbsences, bool AReglee)
+{
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = DonnerServiceAbsenceEleve(FBase.ListeProxies())
+                                      ->ModifierReglementTableau(AAbsences, AReglee,
+                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
+}
+
+std::vector<TypeRefusAbsence> TMondeListeAbsenceEleveProgramme::SupprimerAbsences(const std::vector<uint32_t>& AAbsences)
+{
+    IPtr<IResultat> resultat;
+    TStatut appel = StatutDeAppel(MsgEchecSansRaison(), [&] {
+        resultat = DonnerServiceAbsenceEleve(FBase.ListeProxies())
+                       ->SupprimerTableau(AAbsences, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return TStatut::Succes();
+    });
+    TXiAbsenceEleve* table = FBase.XiAbsenceEleve();
+    return RefusDeSuppression(resultat.get(), AAbsences, [table](uint32_t a) { return table->Existe(a); },
+                              appel ? MsgEchecSansRaison() : appel.Message());
+}
+
+void TMondeListeAbsenceEleveProgramme::PublipostageIndisponible()
+{
+    (void)OzmMessage(true, MsgPublipostageIndisponible(), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+bool TMondeListeAbsenceEleveProgramme::ChoisirModeles(const std::vector<uint32_t>&, TypeMediaMessage)
+{
+    PublipostageIndisponible();
+    return false;
+}
+
+bool TMondeListeAbsenceEleveProgramme::EnvoyerMessages(const std::vector<uint32_t>&, TypeMediaMessage)
+{
+    PublipostageIndisponible();
+    return false;
+}
+
+void TMondeListeAbsenceEleveProgramme::Publiposter(TypeMediaMessage, const std::vector<uint32_t>&,
+                                                   const std::vector<uint32_t>&)
+{
+    PublipostageIndisponible();
+}
+
+} // namespace orv

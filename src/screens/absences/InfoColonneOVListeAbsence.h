@@ -1,0 +1,55 @@
+#pragma once
+// TInfoColonneOVListeAbsence: the base of the absence lists' columns. A template cell shows the
+// names of the letter (or SMS) templates chosen for the absence, then, in the 44 rightmost pixels
+// past a separator, the number sent and the medium's picture; a click there is no template
+// choice (CurseurDansZoneEnvoi tells it).
+//
+//   AfficherModelesMessage(canevas, cellule, TypeMediaMessage::MM_SMS, ligne.AbsenceEleve.CompteurSMSEnvoyes,
+//                          ligne.ChaineSMS, true);
+//
+// Threads: the user-interface thread only.
+
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+
+#include <QPoint>
+
+#include <cstdint>
+
+namespace orv {
+
+enum class TypeMediaMessage : uint8_t;
+
+// Pixels of a template cell.
+struct TDimensionsModelesMessage
+{
+    // The send zone at the right of the cell: the counter, then the picture.
+    int32_t ZoneEnvoi = 44;
+    int32_t Compteur = 22;
+    // The title's button panel: from the title's top, and past the zone's left edge.
+    int32_t HautPanelTitre = 15;
+    int32_t DecalagePanelTitre = 27;
+};
+
+class TInfoColonneOVListeAbsence : public TInfoColonneOVClientGraphique
+{
+public:
+    using TInfoColonneOVClientGraphique::TInfoColonneOVClientGraphique;
+
+    static const TDimensionsModelesMessage& Dimensions();
+    // The picture drawn in the send zone of the medium.
+    static QString NomImageMedia(TypeMediaMessage AMedia);
+
+    // Draws a template cell: the names up to the zone (greyed when ANonEditable and the cell is
+    // not selected), the separator, the zone filled, and, with a counter above 0, the counter
+    // centred in its part and the medium's picture.
+    void AfficherModelesMessage(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, TypeMediaMessage AMedia,
+                                int32_t ACompteurEnvois, const QString& ATxtModeles, bool ANonEditable) const;
+    // Whether the mouse lies within the ALargeur rightmost pixels of the cell (ACol, ARow).
+    bool CurseurDansZoneEnvoi(int32_t ACol, int32_t ARow, int32_t ALargeur) const;
+    // The same for a point of the list's viewport.
+    bool PointDansZoneEnvoi(int32_t ACol, int32_t ARow, int32_t ALargeur, const QPoint& APoint) const;
+    // A line at the rectangle's left edge, top to bottom, in the canvas's font colour.
+    static void DessinerSeparateurVertical(TCanevas& ACanevas, const QRect& ARect);
+};
+
+} // namespace orv
