@@ -36,6 +36,7 @@
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
+#include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -431,6 +432,7 @@ void TApplicationRiredivod::Initialize()
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
@@ -679,6 +681,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
+        if (FEcransAppels)
+            FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
         return;
@@ -720,6 +724,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
+        if (FEcransAppels)
+            FEcransAppels->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FContexteFiche)
@@ -856,6 +862,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
         FEcransDemandes.reset();
+        FEcransAppels.reset();
         FEcransProgrammes.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
