@@ -96,11 +96,13 @@ void TAffichageAppelsNonFaits::Initialiser(const TypeDomaine& ADomaine, uint32_t
     FContexte.Base.RequetesSeance()->AjouterSeancesAppelNonFaitSurPeriode(seances, ADomaine, APlaceDebut, APlaceFin);
     TXiCours& cours = *FContexte.Base.XiCours();
     TXiAppel& appels = *FContexte.Base.XiAppel();
+    // One text maker for every row: it reads the user's labels once.
+    const TStrCours textes(FContexte.Base, FContexte.Parametres);
     for (const TypeSeance& s : seances) {
         TypeCours c;
         if (cours.TryGet(s.NumeroCours, c) && c.AppelOblig &&
             appels.NumeroArticleDeCoursEtSemaine(s.NumeroCours, s.Semaine) == 0)
-            AjouterSeance(s.Semaine, s.NumeroCours);
+            AjouterSeance(textes, s.Semaine, s.NumeroCours);
     }
     Trier();
     AjouterLignesCumul();
@@ -108,7 +110,7 @@ void TAffichageAppelsNonFaits::Initialiser(const TypeDomaine& ADomaine, uint32_t
     IndexerVisibles();
 }
 
-void TAffichageAppelsNonFaits::AjouterSeance(uint32_t ASemaine, uint32_t ACours)
+void TAffichageAppelsNonFaits::AjouterSeance(const TStrCours& ATextes, uint32_t ASemaine, uint32_t ACours)
 {
     const TypeCours cours = FContexte.Base.XiCours()->Get(ACours);
     TypeAffichageAppelsNonFaits ligne;
@@ -116,8 +118,7 @@ void TAffichageAppelsNonFaits::AjouterSeance(uint32_t ASemaine, uint32_t ACours)
     ligne.NumeroCours = ACours;
     ligne.EstDeploye = true;
     // The teacher and the day are needed at once: the sort reads them.
-    ligne.Enseignant = TStrCours(FContexte.Base, FContexte.Parametres)
-                           .StrProfesseursDuCours(ACours, SemaineSeule(ASemaine), TypeGenreAffichage::GA_Liste);
+    ligne.Enseignant = ATextes.StrProfesseursDuCours(ACours, SemaineSeule(ASemaine), TypeGenreAffichage::GA_Liste);
     if (ligne.Enseignant.isEmpty())
         ligne.Enseignant = SansEnseignant();
     ligne.Place = cours.Place;

@@ -19,6 +19,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TStrCours;
 struct IParametresUtilisateurClient;
 
 struct TContexteAppelsNonFaits
@@ -61,7 +62,7 @@ public:
     static QString SansEnseignant();
 
 private:
-    void AjouterSeance(uint32_t ASemaine, uint32_t ACours);
+    void AjouterSeance(const TStrCours& ATextes, uint32_t ASemaine, uint32_t ACours);
     void AjouterLignesCumul();
     void Trier();
     void IndexerVisibles();
