@@ -37,6 +37,7 @@
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
+#include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -445,6 +446,7 @@ void TApplicationRiredivod::Initialize()
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         });
+    FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
 }
 
@@ -695,6 +697,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
+        if (FEcransAppels)
+            FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
         return;
@@ -738,6 +742,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransServices->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
+        if (FEcransAppels)
+            FEcransAppels->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FContexteFiche)
@@ -874,6 +880,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
         FEcransDemandes.reset();
+        FEcransAppels.reset();
         FEcransProgrammes.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);

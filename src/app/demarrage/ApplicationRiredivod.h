@@ -68,6 +68,7 @@ class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransDemandes;
 class TEcransAbsences;
+class TEcransAppels;
 class TEcransProgrammes;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -111,6 +112,7 @@ public:
     TContexteFicheProgramme* ContexteFiche() const;
     // The student and absence lists' world of the open base (none between bases).
     TEcransListesEtudiants* EcransListesEtudiants() const { return FEcransListesEtudiants.get(); }
+    TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -163,6 +165,8 @@ private:
     std::unique_ptr<TEcransServices> FEcransServices;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     std::unique_ptr<TEcransDemandes> FEcransDemandes;
+    // The displays of calls of the "ABSENCES" work group.
+    std::unique_ptr<TEcransAppels> FEcransAppels;
     std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;

@@ -1,0 +1,57 @@
+#pragma once
+// TEcransAppels: the displays of calls in the program. Made once by start-up, it registers the
+// frame classes of the call sheet ("TFicheAffichageFeuilleAppel") and of the calls not made
+// ("TFicheAppelsNonFaits") with factories that hand each screen its world over the open base
+// (the base, the user's settings as the rules read them, the absence and call services of the
+// base, the last dates chosen, the chosen resource and date of the call sheet), makes those worlds
+// when a base has opened and frees them before the base closes.
+//
+// Until the display's selector of promotions and teachers exists, the call sheet shows the
+// teacher selected in the teachers' list (else the class selected in the classes' list) and the
+// date given by DefinirDateFeuilleAppel, the current date to begin with.
+//
+//   FEcransAppels = std::make_unique<TEcransAppels>(registre);
+//   FEcransAppels->Ouvrir();    // a base has opened
+//   FEcransAppels->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include <memory>
+
+namespace orv {
+
+class TRegistreClassesCadres;
+struct IParametresUtilisateurClient;
+struct TMondeAppelsNonFaits;
+struct TMondeEcranFeuilleAppel;
+class TDateTime;
+
+class TEcransAppels
+{
+public:
+    // ARegistre outlives this object.
+    explicit TEcransAppels(TRegistreClassesCadres& ARegistre);
+    ~TEcransAppels();
+    TEcransAppels(const TEcransAppels&) = delete;
+    TEcransAppels& operator=(const TEcransAppels&) = delete;
+
+    // The world of the calls not made of the open base; null while no base is open.
+    TMondeAppelsNonFaits* MondeAppelsNonFaits();
+    TMondeEcranFeuilleAppel* MondeFeuilleAppel();
+    void DefinirDateFeuilleAppel(TDateTime ADate);
+
+    void Ouvrir();
+    void Fermer();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    std::unique_ptr<IParametresUtilisateurClient> FParametres;
+    std::unique_ptr<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
+    std::unique_ptr<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
+    double FDateFeuilleAppel = 0;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv

@@ -1,0 +1,391 @@
+#include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/images/GraphiqueRessource.h"
+#include "controls/listes/CurseursPartages.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/FormatSettings.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/appels/ecran/FicheParamFeuilleAppel.h"
+#include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t GaucheFeuilleAppel = 128;
+constexpr int32_t HautFeuilleAppel = 29;
+constexpr int32_t HauteurPanelBouton = 28;
+constexpr int32_t HauteurPanelAppelTermine = 25;
+constexpr int32_t HauteurLigneFeuilleAppel = 20;
+constexpr int32_t LargeurEtudiant = 180;
+constexpr int32_t SupplementClasses = 50;
+constexpr int32_t LargeurPlace = 25;
+constexpr int32_t TailleCaseLigne = 8;
+constexpr int32_t MargeFeuilleAppel = 4;
+
+
+} // namespace
+
+TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire, TMondeEcranFeuilleAppel& AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FModele(AMonde.Feuille)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FLabelNomJour = new QLabel(this);
+    FLabelNomJour->setObjectName(QStringLiteral("LabelNomJour"));
+    QFont gras = FLabelNomJour->font();
+    gras.setBold(true);
+    FLabelNomJour->setFont(gras);
+    FGrille = std::make_unique<TGrilleJourFeuilleAppel>(FModele, this).release(); // owned by the screen
+    FGrille->SurSelection = [this](uint32_t ACours) { SelectionnerCours(ACours); };
+    FLabelMessage = FLabelNomJour; // the day's title doubles as the place of the message
+    FBtnConfiguration = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the screen
+    FBtnConfiguration->setObjectName(QStringLiteral("BtnConfiguration"));
+    FBtnConfiguration->SetCaption(QStringLiteral("..."));
+    FBtnConfiguration->setToolTip(TxtOuDefaut(u"EcrFeuilleAppelConfigurer", QStringLiteral("Configurer la feuille d'appel")));
+    FBtnConfiguration->OnClick = [this] { ConfigurationClick(); };
+
+    FPanelAppel = new QWidget(this);
+    FPanelAppel->setObjectName(QStringLiteral("PanelAppel"));
+    FPanelBouton = new QWidget(FPanelAppel);
+    FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
+    const auto pinceau = [this](const char* ANom, const char* AImage, const QString& ATexte, bool AJustifie,
+                                QLabel*& ALabel) {
+        auto* b = std::make_unique<TSXFlatBoutonImage>(FPanelBouton).release(); // owned by the panel
+        b->setObjectName(QString::fromLatin1(ANom));
+        b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QString::fromLatin1(AImage)));
+        b->SetGroupIndex(1);
+        b->SetTransparentColor(0x00FF00FF);
+        b->OnClick = [this, AJustifie] { ChoisirPinceau(AJustifie); };
+        ALabel = new QLabel(ATexte, FPanelBouton);
+        return b;
+    };
+    FBtnAbsenceInjust = pinceau("BtnAbsenceInjust", "PinceauRouge",
+                                TxtOuDefaut(u"EcrFeuilleAppelAbsenceInjustifiee", QStringLiteral("Absence injustifiée")), false,
+                                FLabelAbsenceInjust);
+    FBtnAbsenceJust = pinceau("BtnAbsencejust", "PinceauVert",
+                              TxtOuDefaut(u"EcrFeuilleAppelAbsenceJustifiee", QStringLiteral("Absence justifiée")), true,
+                              FLabelAbsenceJust);
+
+    FListe = std::make_unique<TSXSkinListe>(FPanelAppel).release(); // owned by the panel
+    FListe->setObjectName(QStringLiteral("ListeFeuilleAppel"));
+    FListe->SetDefaultRowHeight(HauteurLigneFeuilleAppel);
+    FListe->Liste()->SetOzMOptions(SansSelection);
+    FListe->Liste()->ShowOzMHint = true;
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
+        QString hint;
+        FModele.Table().GetHint(ANomCol, ALigne, hint);
+        return hint;
+    };
+    FListe->SurAfficherInfos = [this](TSXSkinListe* AListe) {
+        AListe->LibelleExtraction().SetCaption(QString::number(FModele.Table().Count()));
+    };
+    FListe->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        if (ABouton == Qt::LeftButton)
+            SourisEnfoncee(AX, AY);
+    };
+    FListe->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) { SourisDeplacee(AX, AY); };
+    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        if (ABouton == Qt::LeftButton)
+            SourisRelachee();
+    };
+    FListe->OnMouseLeave = [this](TSXSkinListe*) { SourisSortie(); };
+    // Scrolled away, a row's box hides until its student cell is drawn again.
+    FListe->OnTopLeftChanged = [this](TSXSkinListe*) {
+        for (TSXSkinCheckBox* c : FCases)
+            c->hide();
+    };
+
+    FPanelAppelTermine = new QWidget(FPanelAppel);
+    FPanelAppelTermine->setObjectName(QStringLiteral("PanelAppelTermine"));
+    FPanelAppelTermine->setAutoFillBackground(true);
+    FCaseAppelTermine = std::make_unique<TSXSkinCheckBox>(FPanelAppelTermine).release(); // owned by the bar
+    FCaseAppelTermine->setObjectName(QStringLiteral("cbAppelTermine"));
+    FCaseAppelTermine->SetCaption(TxtOuDefaut(u"EcrFeuilleAppelAppelTermine", QStringLiteral("Appel terminé")));
+    FCaseAppelTermine->OnClick = [this](TSXCustomCBRB& ACase) { CocherAppelTermine(ACase.Checked()); };
+    FLegendeAppel = new QLabel(FPanelAppelTermine);
+    FLegendeAppel->setObjectName(QStringLiteral("BtnLegendeAppel"));
+    FLegendeAppel->setPixmap(QPixmap::fromImage(ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("AppelFait"))));
+    FLabelEtudiantsAbsents = new QLabel(FPanelAppelTermine);
+    FLabelEtudiantsAbsents->setObjectName(QStringLiteral("LabelEtudiantsAbsents"));
+
+    FPanelAppel->hide();
+    FModele.SetAvecNomsDesClasses(FMonde.AvecNomsDesClasses);
+    InitialiserColonnes();
+    // The brush starts unjustified, unless the connection only consults.
+    if (!FModele.Consultation()) {
+        FBtnAbsenceInjust->SetDown(true);
+        ChoisirPinceau(false);
+    }
+}
+
+TFicheAffichageFeuilleAppel::~TFicheAffichageFeuilleAppel()
+{
+    LibererCases();
+}
+
+void TFicheAffichageFeuilleAppel::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageFeuilleAppel>(ARegistre, NomClasse, AMonde);
+}
+
+bool TFicheAffichageFeuilleAppel::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (AIID == IFicheAffichageFeuilleAppel::IID) {
+        *AObjet = static_cast<IFicheAffichageFeuilleAppel*>(this);
+        _AddRef();
+        return true;
+    }
+    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
+}
+
+int32_t TFicheAffichageFeuilleAppel::LargeurColonneEtudiant() const
+{
+    return LargeurEtudiant + (FModele.AvecNomsDesClasses() ? SupplementClasses : 0);
+}
+
+void TFicheAffichageFeuilleAppel::InitialiserColonnes()
+{
+    FListe->SupprimerColonnes(false);
+    FListe->SetFixedRows(1);
+    FListe->AjouterColonne(std::make_unique<TICOVListeFeuilleAppelEleve>(*this, FCases, LargeurColonneEtudiant()));
+    const uint32_t places = FModele.Monde().Base.ParametresTemps()->PlacesParJour();
+    for (uint32_t p = 0; p < places; ++p)
+        FListe->AjouterColonne(std::make_unique<TICOVListeFeuilleAppelPlace>(*this, LargeurPlace));
+    FListe->SetFixedCols(1);
+}
+
+void TFicheAffichageFeuilleAppel::Entrer()
+{
+    FPanelBouton->setEnabled(!FModele.Consultation());
+    SetAffichageAvecNomsDesClasses(FMonde.AvecNomsDesClasses);
+}
+
+void TFicheAffichageFeuilleAppel::Sortir()
+{
+    FMonde.AvecNomsDesClasses = FModele.AvecNomsDesClasses();
+}
+
+void TFicheAffichageFeuilleAppel::ActualiserCadre(bool)
+{
+    LibererCases();
+    const TDateTime date = FMonde.Date ? FMonde.Date() : TDateTime();
+    const uint32_t cours = FModele.CoursSelectionne();
+    const bool memeDate = FModele.Date() == TDateTime(std::floor(date.Valeur()));
+    FModele.ChoisirDate(date);
+    FGrille->Afficher(FMonde.Ressource ? FMonde.Ressource() : 0);
+    FLabelNomJour->setText(
+        TxtOuDefaut(u"EcrFeuilleAppelTitreJour", QStringLiteral("Feuille d'appel du %1"))
+            .arg(FormatDateTime(QStringLiteral("dddd dd mmmm yyyy"), FModele.Date(), FormatSettingsFrancais())));
+    // The same day keeps its course when the resource still has it.
+    const auto& jour = FGrille->Cours();
+    const uint32_t garde = memeDate && std::find(jour.begin(), jour.end(), cours) != jour.end() ? cours : 0;
+    FGrille->Selectionner(garde);
+    Disposer();
+}
+
+void TFicheAffichageFeuilleAppel::SelectionnerCours(uint32_t ACours)
+{
+    LibererCases();
+    FModele.SelectionnerCours(ACours);
+    if (FModele.CoursSelectionne() == 0) {
+        FPanelAppel->hide();
+        return;
+    }
+    AfficherFeuilleAppel();
+    FPanelAppel->show();
+}
+
+void TFicheAffichageFeuilleAppel::LibererCases()
+{
+    for (TSXSkinCheckBox* c : FCases)
+        std::unique_ptr<TSXSkinCheckBox>{c}.reset();
+    FCases.clear();
+}
+
+void TFicheAffichageFeuilleAppel::AfficherFeuilleAppel()
+{
+    FModele.AfficherFeuilleAppel();
+    const TAffichageFeuilleAppel& table = FModele.Table();
+    FListe->InitialiserNombreLignes(table.Count(), 2);
+    if (FCases.empty()) {
+        for (int32_t r = 1; r <= table.Count(); ++r) {
+            auto* c = std::make_unique<TSXSkinCheckBox>(FPanelAppel).release(); // owned by the panel
+            c->setObjectName(QStringLiteral("CaseSaisie%1").arg(r));
+            c->setProperty("NumeroEleve", table.NumeroDuRang(r));
+            c->resize(TailleCaseLigne + 4, TailleCaseLigne + 4);
+            c->hide();
+            c->OnClick = [this](TSXCustomCBRB& ACase) { CaseSaisieClick(static_cast<TSXSkinCheckBox&>(ACase)); };
+            FCases.push_back(c);
+        }
+    }
+    MettreAJourCases();
+    FCaseAppelTermine->InitialiserChecked(FModele.AppelFait());
+    FLegendeAppel->setVisible(FCaseAppelTermine->Checked());
+    FLabelEtudiantsAbsents->setText(FModele.TexteEtudiantsAbsents());
+    Disposer();
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheAffichageFeuilleAppel::MettreAJourCases()
+{
+    FUpdatingChecked = true;
+    const auto fin = qScopeGuard([this] { FUpdatingChecked = false; });
+    for (size_t i = 0; i < FCases.size(); ++i)
+        FCases[i]->SetChecked(FModele.CaseCochee(int32_t(i)));
+}
+
+void TFicheAffichageFeuilleAppel::CaseSaisieClick(TSXSkinCheckBox& ACase)
+{
+    if (FUpdatingChecked)
+        return;
+    const auto it = std::find(FCases.begin(), FCases.end(), &ACase);
+    if (it == FCases.end())
+        return;
+    const int32_t ligne = int32_t(it - FCases.begin());
+    if (!FModele.CliquerCase(ligne, ACase.Checked())) {
+        // Refused (locked week, consultation): the box goes back without firing again.
+        ACase.InitialiserChecked(!ACase.Checked());
+        return;
+    }
+    AfficherFeuilleAppel();
+}
+
+void TFicheAffichageFeuilleAppel::CocherAppelTermine(bool ACoche)
+{
+    FCaseAppelTermine->InitialiserChecked(FModele.CocherAppelTermine(ACoche));
+    FLegendeAppel->setVisible(FCaseAppelTermine->Checked());
+    FGrille->update();
+}
+
+void TFicheAffichageFeuilleAppel::ChoisirPinceau(bool AJustifie)
+{
+    FModele.ChoisirPinceau(AJustifie);
+    (AJustifie ? FBtnAbsenceJust : FBtnAbsenceInjust)->SetDown(true);
+    MettreAJourCases();
+    FListe->Liste()->viewport()->setCursor(CurseurPartage(FModele.Curseur()));
+}
+
+void TFicheAffichageFeuilleAppel::SetAffichageAvecNomsDesClasses(bool AValeur)
+{
+    if (AValeur == FModele.AvecNomsDesClasses())
+        return;
+    FModele.SetAvecNomsDesClasses(AValeur);
+    FMonde.AvecNomsDesClasses = AValeur;
+    FListe->ModifierLargeurColonne(1, LargeurColonneEtudiant());
+    if (FModele.CoursSelectionne())
+        AfficherFeuilleAppel();
+    Disposer();
+}
+
+void TFicheAffichageFeuilleAppel::ConfigurationClick()
+{
+    bool avecPromos = FModele.AvecNomsDesClasses();
+    {
+        TFicheParamFeuilleAppel dialogue(avecPromos, this);
+        if (FMonde.MontrerParametres)
+            FMonde.MontrerParametres(dialogue);
+        else
+            dialogue.Afficher();
+        avecPromos = dialogue.AvecPromos();
+    }
+    if (avecPromos != FModele.AvecNomsDesClasses())
+        SetAffichageAvecNomsDesClasses(avecPromos);
+}
+
+void TFicheAffichageFeuilleAppel::SourisEnfoncee(int32_t AX, int32_t AY)
+{
+    int32_t col = -1, ligne = -1;
+    FListe->Liste()->MouseToCell(AX, AY, col, ligne);
+    FModele.Appuyer({col, ligne});
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheAffichageFeuilleAppel::SourisDeplacee(int32_t AX, int32_t AY)
+{
+    FListe->Liste()->viewport()->setCursor(CurseurPartage(FModele.Curseur()));
+    if (FModele.DebutGlissement().Colonne == -1)
+        return;
+    int32_t col = -1, ligne = -1;
+    FListe->Liste()->MouseToCell(AX, AY, col, ligne);
+    FModele.Deplacer(col);
+    FListe->Liste()->viewport()->update();
+}
+
+void TFicheAffichageFeuilleAppel::SourisRelachee()
+{
+    const bool glissement = FModele.DebutGlissement().Colonne > 0;
+    FModele.Relacher();
+    if (glissement)
+        AfficherFeuilleAppel();
+}
+
+void TFicheAffichageFeuilleAppel::SourisSortie()
+{
+    SourisRelachee();
+}
+
+void TFicheAffichageFeuilleAppel::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
+{
+    AAffichageFixe = false;
+}
+
+void TFicheAffichageFeuilleAppel::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    Disposer();
+}
+
+void TFicheAffichageFeuilleAppel::resizeEvent(QResizeEvent* AEvent)
+{
+    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
+    Disposer();
+}
+
+void TFicheAffichageFeuilleAppel::Disposer()
+{
+    FBtnConfiguration->setGeometry(MargeFeuilleAppel, MargeFeuilleAppel, 24, HautFeuilleAppel - 2 * MargeFeuilleAppel);
+    FLabelNomJour->setGeometry(MargeFeuilleAppel + 28, MargeFeuilleAppel, std::max(0, width() - 2 * MargeFeuilleAppel - 28),
+                               HautFeuilleAppel - 2 * MargeFeuilleAppel);
+    FGrille->setGeometry(MargeFeuilleAppel, HautFeuilleAppel, GaucheFeuilleAppel - 2 * MargeFeuilleAppel,
+                         std::max(0, height() - HautFeuilleAppel - MargeFeuilleAppel));
+    FPanelAppel->setGeometry(GaucheFeuilleAppel, HautFeuilleAppel, std::max(0, width() - GaucheFeuilleAppel - MargeFeuilleAppel),
+                             std::max(0, height() - HautFeuilleAppel - MargeFeuilleAppel));
+    const int32_t largeurPanel = FPanelAppel->width();
+    FPanelBouton->setGeometry(0, 0, largeurPanel, HauteurPanelBouton);
+    FBtnAbsenceInjust->setGeometry(0, 4, 20, 20);
+    FLabelAbsenceInjust->adjustSize();
+    FLabelAbsenceInjust->move(24, 6);
+    FBtnAbsenceJust->setGeometry(166, 4, 20, 20);
+    FLabelAbsenceJust->adjustSize();
+    FLabelAbsenceJust->move(190, 6);
+    // The list is as wide as its columns need, within the panel.
+    const int32_t largeur = std::min(FListe->LargeurTotale(), largeurPanel);
+    const int32_t hauteurListe =
+        std::max(0, std::min(FListe->HauteurTotale(), FPanelAppel->height() - HauteurPanelBouton - HauteurPanelAppelTermine));
+    FListe->setGeometry(0, HauteurPanelBouton, largeur, std::max(hauteurListe, HauteurLigneFeuilleAppel * 2));
+    FPanelAppelTermine->setGeometry(0, FListe->y() + FListe->height(), largeur, HauteurPanelAppelTermine);
+    FCaseAppelTermine->adjustSize();
+    FCaseAppelTermine->move(16, (HauteurPanelAppelTermine - FCaseAppelTermine->height()) / 2);
+    FLabelEtudiantsAbsents->adjustSize();
+    FLabelEtudiantsAbsents->move(FCaseAppelTermine->x() + FCaseAppelTermine->width() + 25, 5);
+    FLegendeAppel->adjustSize();
+    FLegendeAppel->move(FLabelEtudiantsAbsents->x() + FLabelEtudiantsAbsents->width() + 2, 3);
+}
+
+} // namespace orv

@@ -1,0 +1,136 @@
+#pragma once
+// TFicheAffichageFeuilleAppel: the "FEUILLEAPPEL" display. For the resource and the date chosen in
+// the display's selector it shows the resource's courses of that day in one column; selecting a
+// course shows the call panel: the attendance list (a box per student marks him absent for the
+// whole course, a drag across the place cells marks exactly those places), the brushes that say
+// whether a mark is justified, "Appel terminé" that records the call of the course for the week,
+// and the count of absent students. The print of attendance sheets reads the chosen date through
+// IFicheAffichageFeuilleAppel.
+//
+//   TFicheAffichageFeuilleAppel::Enregistrer(registre, [&]() -> TMondeEcranFeuilleAppel* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
+#include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
+#include "screens/appels/tables/ModeleFeuilleAppel.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace orv {
+
+class TFicheParamFeuilleAppel;
+class TGrilleJourFeuilleAppel;
+class TSXbsSkinButton;
+class TRegistreClassesCadres;
+class TSXFlatBoutonImage;
+class TSXSkinCheckBox;
+class TSXSkinListe;
+
+// What the call sheet is handed: the marking's world, the selector's choice, and the classes
+// option, kept from one use of the display to the next.
+struct TMondeEcranFeuilleAppel
+{
+    TMondeFeuilleAppel Feuille;
+    // The resource chosen in the selector (0: none) and the date chosen there.
+    std::function<uint32_t()> Ressource;
+    std::function<TDateTime()> Date;
+    bool AvecNomsDesClasses = false;
+    // Shows the settings dialog modally; empty: its own modal loop.
+    std::function<void(TFicheParamFeuilleAppel& ADialogue)> MontrerParametres;
+};
+
+class TFicheAffichageFeuilleAppel : public TImplFrameAffichageClientGraphique,
+                                    public IFicheAffichageFeuilleAppel,
+                                    public IListeFeuilleAppelInfo
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffichageFeuilleAppel";
+    using TFournisseurMonde = std::function<TMondeEcranFeuilleAppel*()>;
+
+    TFicheAffichageFeuilleAppel(QWidget* AProprietaire, TMondeEcranFeuilleAppel& AMonde);
+    ~TFicheAffichageFeuilleAppel() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- IFicheAffichageFeuilleAppel
+    TDateTime GetDateChoisie() override { return FModele.Date(); }
+
+    // ---- IListeFeuilleAppelInfo
+    const TModeleFeuilleAppel& ModeleFeuilleAppel() const override { return FModele; }
+    bool ConsultationFeuilleAppel() const override { return FModele.Consultation(); }
+
+    // ---- what the controls run (public so that the tests reach them)
+    // The course selected on the day's column (0: none): the call panel shows or hides.
+    void SelectionnerCours(uint32_t ACours);
+    void CaseSaisieClick(TSXSkinCheckBox& ACase);
+    void CocherAppelTermine(bool ACoche);
+    void ChoisirPinceau(bool AJustifie);
+    void SetAffichageAvecNomsDesClasses(bool AValeur);
+    // The configuration button: the settings dialog, then the list again when its option changed.
+    void ConfigurationClick();
+    // The list's mouse, in the list's viewport coordinates.
+    void SourisEnfoncee(int32_t AX, int32_t AY);
+    void SourisDeplacee(int32_t AX, int32_t AY);
+    void SourisRelachee();
+    void SourisSortie();
+
+    TModeleFeuilleAppel& Modele() { return FModele; }
+    TSXSkinListe* Liste() const { return FListe; }
+    QWidget* PanelAppel() const { return FPanelAppel; }
+    QLabel* LabelMessage() const { return FLabelMessage; }
+    QLabel* LabelEtudiantsAbsents() const { return FLabelEtudiantsAbsents; }
+    QLabel* LabelNomJour() const { return FLabelNomJour; }
+    TSXSkinCheckBox* CaseAppelTermine() const { return FCaseAppelTermine; }
+    const std::vector<TSXSkinCheckBox*>& Cases() const { return FCases; }
+    TGrilleJourFeuilleAppel* Grille() const { return FGrille; }
+    TSXbsSkinButton* BoutonConfiguration() const { return FBtnConfiguration; }
+    // The student column's width: that of the width class, 50 more with the classes.
+    int32_t LargeurColonneEtudiant() const;
+
+protected:
+    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override;
+    void Sortir() override;
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    void InitialiserColonnes();
+    // Rebuilds the list from the base and shows it: rows, boxes, call-done box, count.
+    void AfficherFeuilleAppel();
+    void MettreAJourCases();
+    void LibererCases();
+    void Disposer();
+
+    TMondeEcranFeuilleAppel& FMonde;
+    TModeleFeuilleAppel FModele;
+    TGrilleJourFeuilleAppel* FGrille = nullptr;
+    QLabel* FLabelNomJour = nullptr;
+    TSXbsSkinButton* FBtnConfiguration = nullptr;
+    QLabel* FLabelMessage = nullptr;
+    QWidget* FPanelAppel = nullptr;
+    QWidget* FPanelBouton = nullptr;
+    TSXFlatBoutonImage* FBtnAbsenceInjust = nullptr;
+    TSXFlatBoutonImage* FBtnAbsenceJust = nullptr;
+    QLabel* FLabelAbsenceInjust = nullptr;
+    QLabel* FLabelAbsenceJust = nullptr;
+    TSXSkinListe* FListe = nullptr;
+    QWidget* FPanelAppelTermine = nullptr;
+    TSXSkinCheckBox* FCaseAppelTermine = nullptr;
+    QLabel* FLegendeAppel = nullptr;
+    QLabel* FLabelEtudiantsAbsents = nullptr;
+    // The row boxes, one per row in rank order, children of the call panel.
+    std::vector<TSXSkinCheckBox*> FCases;
+    // The boxes are being set from the list: their click events change nothing.
+    bool FUpdatingChecked = false;
+};
+
+} // namespace orv

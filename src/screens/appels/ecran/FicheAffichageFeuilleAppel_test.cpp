@@ -1,0 +1,223 @@
+// The call sheet offscreen over the real absence and call services: the day's column and its
+// message, the call panel of a selected course, the row boxes and a drag over the real list, the
+// call-done box (made once, removed, snapping back in a locked week), a refusal told, another
+// week, and the classes option kept from one use of the display to the next.
+
+#include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "screens/appels/ecran/FicheParamFeuilleAppel.h"
+#include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
+#include "screens/appels/testing/BaseAppelsEssai.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+
+namespace orv {
+namespace {
+
+using Abs = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool>;
+
+// Tuesday 15 September 2026 (week 3): the teacher's course takes places 22 to 25.
+class FicheFeuilleAppel : public test::BaseAppelsEssai
+{
+protected:
+    void SetUp() override
+    {
+        BaseAppelsEssai::SetUp();
+        CoursMardi = Cours(Prof, Classe, E::Pose, 22, 4, Semaines(3, 4));
+        Paul = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"), EncodeDate(2010, 1, 1), Classe);
+        Zoe = Eleve(QStringLiteral("Abel"), QStringLiteral("Zoé"), EncodeDate(2010, 1, 1), Classe);
+        Monde = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}});
+        Monde->Ressource = [this] { return Ressource; };
+        Monde->Date = [this] { return Date; };
+    }
+    void TearDown() override
+    {
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        BaseAppelsEssai::TearDown();
+    }
+    TFicheAffichageFeuilleAppel& Creer()
+    {
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Ecran = TImplFrameAffichage::Construire<TFicheAffichageFeuilleAppel>(nullptr, *Monde);
+        Ecran->resize(1100, 600);
+        Ecran->AfficherDansParent(nullptr);
+        Ecran->Actualiser();
+        return *Ecran;
+    }
+
+    uint32_t CoursMardi = 0, Paul = 0, Zoe = 0;
+    uint32_t Ressource = 0;
+    TDateTime Date = EncodeDate(2026, 9, 15);
+    std::unique_ptr<TMondeEcranFeuilleAppel> Monde;
+    QPointer<TFicheAffichageFeuilleAppel> Ecran;
+};
+
+TEST_F(FicheFeuilleAppel, SansRessourceLeMessageEtPasDePanneau)
+{
+    TFicheAffichageFeuilleAppel& e = Creer();
+    EXPECT_FALSE(e.Grille()->AvecRessource());
+    EXPECT_TRUE(e.Grille()->Cours().empty());
+    EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
+    EXPECT_TRUE(e.LabelNomJour()->text().contains(QStringLiteral("mardi 15 septembre 2026")))
+        << e.LabelNomJour()->text().toStdString();
+}
+
+TEST_F(FicheFeuilleAppel, CoursSelectionneCasesEtDecompte)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    ASSERT_EQ(e.Grille()->Cours(), std::vector<uint32_t>{CoursMardi});
+    e.Grille()->Selectionner(CoursMardi);
+    ASSERT_TRUE(e.PanelAppel()->isVisibleTo(&e));
+    ASSERT_EQ(e.Cases().size(), 2u);
+    EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
+    // Rank 2 is Paul (Abel before Martin): checking his box makes him absent for the course.
+    e.Cases()[1]->SetChecked(true);
+    EXPECT_EQ(AbsencesDe(Paul), (std::vector<Abs>{{3, 22, 3, 25, false}}));
+    EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("1 étudiant absent (1 injustifié)"));
+    e.ChoisirPinceau(true);
+    EXPECT_FALSE(e.Cases()[1]->Checked());
+    e.ChoisirPinceau(false);
+    EXPECT_TRUE(e.Cases()[1]->Checked());
+    e.Cases()[1]->SetChecked(false);
+    EXPECT_TRUE(AbsencesDe(Paul).empty());
+    // Deselecting hides the panel.
+    e.Grille()->Selectionner(0);
+    EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
+    EXPECT_TRUE(e.Cases().empty());
+}
+
+TEST_F(FicheFeuilleAppel, GlissementSurLaListe)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.Grille()->Selectionner(CoursMardi);
+    TOzMStringList& grille = *e.Liste()->Liste();
+    const QPoint depart = grille.CellRect(4, 1).center();
+    const QPoint arrivee = grille.CellRect(6, 1).center();
+    e.SourisEnfoncee(depart.x(), depart.y());
+    e.SourisDeplacee(arrivee.x(), arrivee.y());
+    e.SourisSortie();
+    EXPECT_EQ(AbsencesDe(Zoe), (std::vector<Abs>{{3, 23, 3, 25, false}}));
+    EXPECT_TRUE(e.Cases()[0]->Checked());
+    // A press on the student column starts nothing.
+    const QPoint nom = grille.CellRect(0, 2).center();
+    e.SourisEnfoncee(nom.x(), nom.y());
+    e.SourisRelachee();
+    EXPECT_TRUE(AbsencesDe(Paul).empty());
+    QImage image(e.size(), QImage::Format_RGB32);
+    e.render(&image);
+}
+
+TEST_F(FicheFeuilleAppel, AppelTermineUneFoisEtVerrou)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.Grille()->Selectionner(CoursMardi);
+    e.CaseAppelTermine()->SetChecked(true);
+    EXPECT_EQ(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).size(), 1u);
+    EXPECT_TRUE(e.CaseAppelTermine()->Checked());
+    e.CaseAppelTermine()->SetChecked(false);
+    EXPECT_TRUE(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).empty());
+    Verrouiller(Semaines(3, 3));
+    e.CaseAppelTermine()->SetChecked(true);
+    EXPECT_FALSE(e.CaseAppelTermine()->Checked());
+    EXPECT_TRUE(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).empty());
+    // A locked week refuses the boxes silently too.
+    e.Cases()[0]->SetChecked(true);
+    EXPECT_FALSE(e.Cases()[0]->Checked());
+    EXPECT_TRUE(AbsencesDe(Zoe).empty());
+    EXPECT_TRUE(Messages.isEmpty());
+}
+
+TEST_F(FicheFeuilleAppel, RefusDuServiceDit)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.Grille()->Selectionner(CoursMardi);
+    Services->Refus = QStringLiteral("Période refusée");
+    e.Cases()[0]->SetChecked(true);
+    EXPECT_FALSE(e.Cases()[0]->Checked());
+    e.CaseAppelTermine()->SetChecked(true);
+    EXPECT_FALSE(e.CaseAppelTermine()->Checked());
+    EXPECT_EQ(Messages, QStringList(2, QStringLiteral("Période refusée")));
+}
+
+TEST_F(FicheFeuilleAppel, AutreSemaineEtSemaineHorsAnnee)
+{
+    Ressource = Prof;
+    Date = EncodeDate(2026, 9, 22); // Tuesday of week 4
+    TFicheAffichageFeuilleAppel& e = Creer();
+    EXPECT_EQ(e.Modele().Domaine(), Semaines(4, 4));
+    EXPECT_EQ(e.Grille()->Cours(), std::vector<uint32_t>{CoursMardi});
+    Date = EncodeDate(2026, 9, 29); // week 5: no course
+    e.Actualiser();
+    EXPECT_TRUE(e.Grille()->Cours().empty());
+    Date = EncodeDate(2027, 10, 5); // past week 55
+    e.Actualiser();
+    EXPECT_TRUE(e.Modele().Domaine().EstVide());
+    EXPECT_TRUE(e.Grille()->Cours().empty());
+}
+
+TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    const int32_t largeur = e.Liste()->LargeurColonne(1);
+    e.SetAffichageAvecNomsDesClasses(true);
+    EXPECT_EQ(e.Liste()->LargeurColonne(1), largeur + 50);
+    e.Retirer();
+    TFicheAffichageFeuilleAppel& autre = Creer();
+    EXPECT_TRUE(autre.Modele().AvecNomsDesClasses());
+    EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur + 50);
+    autre.Grille()->Selectionner(CoursMardi);
+    EXPECT_TRUE(autre.Modele().Table().Ligne(1)->Etudiant.endsWith(QStringLiteral(" - 6A")));
+    // The settings dialog turns the option off again.
+    Monde->MontrerParametres = [](TFicheParamFeuilleAppel& ADialogue) {
+        ASSERT_TRUE(ADialogue.CaseAvecPromos()->Checked());
+        ADialogue.CaseAvecPromos()->SetChecked(false);
+    };
+    autre.ConfigurationClick();
+    EXPECT_FALSE(autre.Modele().AvecNomsDesClasses());
+    EXPECT_FALSE(Monde->AvecNomsDesClasses);
+    EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur);
+    EXPECT_FALSE(autre.Modele().Table().Ligne(1)->Etudiant.contains(QStringLiteral(" - ")));
+}
+
+TEST_F(FicheFeuilleAppel, CoursSansEtudiant)
+{
+    Ressource = Prof;
+    const uint32_t vide = Cours(Prof, 0, E::Pose, 30, 2, Semaines(3, 3));
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.Grille()->Selectionner(vide);
+    EXPECT_TRUE(e.PanelAppel()->isVisibleTo(&e));
+    EXPECT_TRUE(e.Cases().empty());
+    EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
+}
+
+// The call panel as a person sees it: one student absent with a justified absence over part of
+// the course, the other with an unjustified one from the morning into the course, the call done.
+TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
+{
+    Ressource = Prof;
+    Absence(Zoe, 3, 23, 3, 24, true);
+    Absence(Paul, 3, 20, 3, 22, false);
+    Appel(CoursMardi, 3);
+    TFicheAffichageFeuilleAppel& e = Creer();
+    e.Grille()->Selectionner(CoursMardi);
+    EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("2 étudiants absents (1 injustifié)"));
+    EXPECT_TRUE(e.CaseAppelTermine()->Checked());
+    // A first painting places the row boxes on their student cells.
+    (void)e.PanelAppel()->grab();
+    EXPECT_TRUE(test::ComparerAvecReference(e.PanelAppel()->grab(QRect(0, 0, 720, 130)).toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("panneau_feuille_appel")));
+}
+
+} // namespace
+} // namespace orv
