@@ -7,6 +7,8 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
+#include "app/mondes/extractionressources/OuvertureExtractionRessource.h"
+#include "app/mondes/extractionressources/OuvertureExtractionService.h"
 #include "platform/rtl/DateTime.h"
 #include "rules/dialogues/ExtractionDuJour.h"
 #include "rules/dialogues/ExtractionMatieres.h"
@@ -21,6 +23,8 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QApplication>
 
 namespace orv {
 
@@ -104,8 +108,17 @@ void TExtractionMenusProgramme::OuvrirDialogue(TypeDialogueExtraction ADialogue)
             OuvrirExtractionMatieres(ecrans);
         });
         return;
-    default:
-        // The resource, services and booking-request extraction dialogs are not in this version.
+    case TypeDialogueExtraction::Ressources:
+        SurExtraction([this](const TContexteExtraction& C) {
+            OuvrirExtractionRessourceProgramme(C, FContexte.GenreListeCourante(), QApplication::activeWindow());
+        });
+        return;
+    case TypeDialogueExtraction::Services:
+        if (TBaseXiOV* base = DonnerBaseXiOVCourante(); !base || !OuvrirExtractionServiceProgramme(*base, QApplication::activeWindow()))
+            SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
+        return;
+    case TypeDialogueExtraction::DemandesReservation:
+        // The booking-request extraction dialog is not in this version.
         SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
         return;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The Extract menu's commands over the extraction module of the open base: the marks of courses
 // and resources set by the current list and its selection, the families of extracted courses,
-// the teachers over their T1 maximum, the students present on a day asked, the subject extraction
-// dialog and (through the start-up) the course extraction dialog. The services and occupation
-// displays, the student and booking-request extractions are not in this version: those say so.
+// the teachers over their T1 maximum, the students present on a day asked, the subject, resource
+// and service extraction dialogs and (through the start-up) the course extraction dialog. The
+// occupation display, the student and booking-request extractions are not in this version: those
+// say so.
 //
 // Threads: the user-interface thread only.
 

@@ -1196,6 +1196,11 @@ void TFicheAffichageServices::ExtraireTousLesServices()
     ActualiserCadre(true);
 }
 
+TXiActionService& TFicheAffichageServices::ActionsExtraction()
+{
+    return FMonde.Modele.Actions();
+}
+
 void TFicheAffichageServices::SignalerEtat()
 {
     if (FMonde.EtatMenus)

@@ -109,6 +109,9 @@ public:
     std::vector<uint32_t> CoursDesLignesSelectionnees() const;
     // The Extract menu's "Services": every course again.
     void ExtraireTousLesServices();
+    // The pending extraction actions the next computation replays (the service extraction
+    // dialog records its actions there).
+    TXiActionService& ActionsExtraction();
     // The rows whose courses the sheet holds (list ranks are not kept: row numbers of the table).
     const std::set<uint32_t>& LignesDeLaFiche() const { return FLignesFiche; }
 

@@ -1,0 +1,27 @@
+#include "app/mondes/extractionressources/OuvertureExtractionRessource.h"
+
+#include "app/mondes/extractionressources/MondeExtractionRessourceProgramme.h"
+#include "rules/extraction/ContexteExtraction.h"
+#include "rules/extraction/EcransExtraction.h"
+#include "screens/listes/extraction/FicheExtractionRessource.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+void OuvrirExtractionRessourceProgramme(const TContexteExtraction& AContexte, TypeGenreListe AListe, QWidget* AFenetre)
+{
+    TMondeExtractionRessourceProgramme monde(AContexte, AListe);
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    IEcransExtraction& ecrans = AContexte.Ecrans;
+    TContexteFicheExtractionRessource contexte{
+        TempsJoursHorairesDeBase(AContexte.Base),
+        parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque),
+        &monde,
+        [&ecrans](const QString& ATexte, const std::function<void()>& ATravail) { ecrans.ExecuterAvecPatience(ATexte, ATravail); },
+        [&ecrans] { ecrans.ActualiserAffichageCourant(); }};
+    OuvrirExtractionRessource(contexte, AFenetre);
+}
+
+} // namespace orv
