@@ -68,6 +68,7 @@ class TEcransEmploiDuTemps;
 class TEcransServices;
 class TEcransDemandes;
 class TEcransProgrammes;
+class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -200,6 +201,9 @@ private:
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
+    // The print templates and label customisation pages, and the label step.
+    std::unique_ptr<TEcransPersonnalisation> FEcransPersonnalisation;
+    void CreerEcransPersonnalisation();
 };
 
 } // namespace orv

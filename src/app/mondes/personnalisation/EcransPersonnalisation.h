@@ -1,0 +1,72 @@
+#pragma once
+// TEcransPersonnalisation: the print templates page and the label customisation page of the
+// settings window in the program, and the label step. Made once by start-up, it registers both
+// pages' frame classes ("TFicheParametresModeleImpression", "TFicheParametreModificationTraduction")
+// with factories that hand each page the world of the open base, makes those worlds when a base
+// has opened and frees them before it closes. It keeps the tagged keys of the four words,
+// captured at each fresh load of the language module.
+//
+// The label step (AppliquerLibelles) reloads the language module and writes the open base's
+// customisations into every interface text; start-up runs it once the user's settings are
+// loaded for a base, and the graphical client after each stored change. Between bases the texts
+// only lose their tags (EnleverTags).
+//
+//   FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(registre, contexte);
+//   FEcransPersonnalisation->Ouvrir();              // a base has opened
+//   FEcransPersonnalisation->AppliquerLibelles();   // its user's settings are loaded
+//   FEcransPersonnalisation->Fermer();              // before it closes
+//
+// Threads: the user-interface thread only.
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TLibellesPersonnalisables;
+class TMondeModelesImpressionProgramme;
+class TMondeModificationTraductionProgramme;
+class TRegistreClassesCadres;
+
+struct TContexteEcransPersonnalisation
+{
+    // Loads the resource module of the language in use again; whether it was loaded.
+    std::function<bool()> ChargerModule;
+    // Menus, displays, column titles and quick buttons take their texts again.
+    std::function<void()> RafraichirInterface;
+};
+
+class TEcransPersonnalisation
+{
+public:
+    // ARegistre outlives this object.
+    TEcransPersonnalisation(TRegistreClassesCadres& ARegistre, TContexteEcransPersonnalisation AContexte);
+    ~TEcransPersonnalisation();
+    TEcransPersonnalisation(const TEcransPersonnalisation&) = delete;
+    TEcransPersonnalisation& operator=(const TEcransPersonnalisation&) = delete;
+
+    // Null while no base is open.
+    TMondeModelesImpressionProgramme* MondeModeles();
+    TMondeModificationTraductionProgramme* MondeTraduction();
+    const TLibellesPersonnalisables& Libelles() const { return *FLibelles; }
+
+    void Ouvrir();
+    void Fermer();
+
+    // The customisations of the open base (none between bases) written into the texts freshly
+    // loaded; false when the module could not be loaded (nothing changed then).
+    bool AppliquerLibelles();
+    void EnleverTags();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    TContexteEcransPersonnalisation FContexte;
+    std::unique_ptr<TLibellesPersonnalisables> FLibelles;
+    std::unique_ptr<TMondeModelesImpressionProgramme> FMondeModeles;
+    std::unique_ptr<TMondeModificationTraductionProgramme> FMondeTraduction;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv
