@@ -123,7 +123,6 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/ChangementDeLangue.h"
-#include "screens/parametres/traduction/ModificationTraductionOV.h"
 #include "users/parametres/ChoixLangue.h"
 
 #include <QCoreApplication>
@@ -327,8 +326,6 @@ void TApplicationRiredivod::Initialize()
         return;
     if (FEnvironnement.ChargerLangue)
         FEnvironnement.ChargerLangue();
-    // Until a base's words are applied, the interface shows the texts without their tags.
-    TModificationTraductionOV::EnleverTousLesTags({});
     FRenvoiAvertissements = std::make_unique<TRenvoiAvertissementsJournal>();
     FMenuContextuel = std::make_unique<TSingletonMenuContextuelOV>();
     DefinirMenuContextuelGeneral(FMenuContextuel.get());

@@ -8,6 +8,7 @@
 #include "screens/parametres/traduction/FicheParametreModificationTraduction.h"
 #include "screens/parametres/traduction/LibellesPersonnalisables.h"
 #include "screens/parametres/traduction/ModificationTraductionOV.h"
+#include "screens/parametres/traduction/TextesDeLangue.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/ParametresModificationTraduction.h"
@@ -16,7 +17,8 @@ namespace orv {
 
 TEcransPersonnalisation::TEcransPersonnalisation(TRegistreClassesCadres& ARegistre,
                                                  TContexteEcransPersonnalisation AContexte)
-    : FRegistre(ARegistre), FContexte(std::move(AContexte)), FLibelles(std::make_unique<TLibellesPersonnalisables>())
+    : FRegistre(ARegistre), FContexte(std::move(AContexte)), FLibelles(std::make_unique<TLibellesPersonnalisables>()),
+      FTextes(std::make_unique<TTextesDeLangue>())
 {
     TFicheParametresModeleImpression::Enregistrer(FRegistre,
                                                   [this]() -> IMondeModelesImpression* { return MondeModeles(); });
@@ -72,8 +74,21 @@ void TEcransPersonnalisation::Creer()
 
 bool TEcransPersonnalisation::AppliquerLibelles()
 {
+    // Texts never customised and no word to apply: they are as the tag removal left them.
+    const TBaseXiOV* ouverte = FBaseOuverte ? DonnerBaseXiOVCourante() : nullptr;
+    const TParametresModificationTraduction* mots = ouverte ? ouverte->ParametresModificationTraduc() : nullptr;
+    if (!FPersonnalises && (!mots || mots->Traductions().empty()))
+        return true;
+    FPersonnalises = true;
     TContexteModificationTraduction contexte;
-    contexte.ChargerModule = FContexte.ChargerModule;
+    contexte.ChargerModule = [this] {
+        if (FTextes->Restaurer())
+            return true;
+        if (!FContexte.ChargerModule || !FContexte.ChargerModule())
+            return false;
+        FTextes->Capturer();
+        return true;
+    };
     contexte.RafraichirInterface = FContexte.RafraichirInterface;
     contexte.Libelles = FLibelles.get();
     contexte.AvecAttente = [](const QString&, const std::function<void()>& ATravail) { ExecuterAvecAttente(ATravail); };
@@ -88,13 +103,6 @@ bool TEcransPersonnalisation::AppliquerLibelles()
         return p;
     };
     return TModificationTraductionOV::AppliquerModificationTraduction(contexte);
-}
-
-void TEcransPersonnalisation::EnleverTags()
-{
-    TContexteModificationTraduction contexte;
-    contexte.AvecAttente = [](const QString&, const std::function<void()>& ATravail) { ExecuterAvecAttente(ATravail); };
-    TModificationTraductionOV::EnleverTousLesTags(contexte);
 }
 
 } // namespace orv

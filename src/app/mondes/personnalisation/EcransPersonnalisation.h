@@ -6,10 +6,11 @@
 // has opened and frees them before it closes. It keeps the tagged keys of the four words,
 // captured at each fresh load of the language module.
 //
-// The label step (AppliquerLibelles) reloads the language module and writes the open base's
-// customisations into every interface text; start-up runs it once the user's settings are
-// loaded for a base, and the graphical client after each stored change. Between bases the texts
-// only lose their tags (EnleverTags).
+// The label step (AppliquerLibelles) starts again from the texts of the language module (put
+// back from those kept aside at its first run, or the module loaded anew when the dictionary
+// holds other texts) and writes the open base's customisations into every interface text;
+// start-up runs it once the user's settings are loaded for a base, and the graphical client
+// after each stored change. While no base has customised a word it changes nothing.
 //
 //   FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(registre, contexte);
 //   FEcransPersonnalisation->Ouvrir();              // a base has opened
@@ -24,13 +25,15 @@
 namespace orv {
 
 class TLibellesPersonnalisables;
+class TTextesDeLangue;
 class TMondeModelesImpressionProgramme;
 class TMondeModificationTraductionProgramme;
 class TRegistreClassesCadres;
 
 struct TContexteEcransPersonnalisation
 {
-    // Loads the resource module of the language in use again; whether it was loaded.
+    // Loads the resource module of the language in use again, when its texts kept aside no
+    // longer stand for the dictionary; whether it was loaded.
     std::function<bool()> ChargerModule;
     // Menus, displays, column titles and quick buttons take their texts again.
     std::function<void()> RafraichirInterface;
@@ -56,7 +59,6 @@ public:
     // The customisations of the open base (none between bases) written into the texts freshly
     // loaded; false when the module could not be loaded (nothing changed then).
     bool AppliquerLibelles();
-    void EnleverTags();
 
 private:
     void Creer();
@@ -64,9 +66,12 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteEcransPersonnalisation FContexte;
     std::unique_ptr<TLibellesPersonnalisables> FLibelles;
+    std::unique_ptr<TTextesDeLangue> FTextes;
     std::unique_ptr<TMondeModelesImpressionProgramme> FMondeModeles;
     std::unique_ptr<TMondeModificationTraductionProgramme> FMondeTraduction;
     bool FBaseOuverte = false;
+    // The texts have taken a base's words once (they must be put back before the next step).
+    bool FPersonnalises = false;
 };
 
 } // namespace orv
