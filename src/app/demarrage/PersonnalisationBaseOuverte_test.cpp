@@ -98,6 +98,10 @@ std::unique_ptr<TProprietes> ReglagesEssaiModele()
 
 TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
 {
+    // A program run before this one leaves the dictionary after its finalisation.
+    TDictionnaire::Reinitialiser();
+    TChangementDeLangue::Reinitialiser();
+    TModulesProcessus::Reinitialiser();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     QTemporaryDir langue;
