@@ -14,8 +14,9 @@
 // A course created or changed gets its "in the display weeks" flag recomputed: the calculation
 // window and the extraction count courses through the index on that stored flag, so a new
 // course would otherwise stay out of them until the display weeks change. The other display
-// data (resource marks, occupation rates, translated labels) are the lists' and the grids' own,
-// recomputed when they are drawn: here they do nothing.
+// data (resource marks, occupation rates) are the lists' and the grids' own, recomputed when
+// they are drawn: here they do nothing. The translated labels are rewritten by the label step
+// the program hands in.
 //
 //   TActionsClientsVisibilite actions([] { return netBaseDeRang0; });
 //   environnement.ActionsClients = &actions;   // outlives every base made with it
@@ -47,8 +48,18 @@ public:
     uint32_t NumeroCalendrierCourant() override;
     void SetNumeroCalendrierCourant(uint32_t ACalendrier) override;
 
+    // The label step run after each stored change of the base's customised words (nothing
+    // until the program hands it).
+    void DefinirAppliquerTraduction(std::function<void()> AAppliquer) { FAppliquerTraduction = std::move(AAppliquer); }
+    void AppliquerModificationTraduction() override
+    {
+        if (FAppliquerTraduction)
+            FAppliquerTraduction();
+    }
+
 private:
     std::function<TSupNetBaseUtilisateur*()> FNet;
+    std::function<void()> FAppliquerTraduction;
 };
 
 } // namespace orv

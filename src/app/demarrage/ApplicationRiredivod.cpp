@@ -121,6 +121,11 @@
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/parametres/EtatSession.h"
 #include "users/visibilite/Visibilites.h"
+#include "app/mondes/personnalisation/EcransPersonnalisation.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "runtime/traduction/ChangementDeLangue.h"
+#include "users/parametres/ChoixLangue.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -415,6 +420,7 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
+    CreerEcransPersonnalisation();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -659,6 +665,46 @@ void TApplicationRiredivod::SurBaseChargee()
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (base && base->ParametresTemps() && base->ParametresTemps()->ClotureAutomatique())
         FFicheGlobales->ProgrammerClotureAutomatique();
+    // The user's settings are loaded: the base's own words go into the texts.
+    if (FEcransPersonnalisation)
+        (void)FEcransPersonnalisation->AppliquerLibelles();
+}
+
+void TApplicationRiredivod::CreerEcransPersonnalisation()
+{
+    TContexteEcransPersonnalisation contexte;
+    contexte.ChargerModule = [] {
+        // The module of the language the interface is in, loaded afresh.
+        switch (TChoixLangue::TypeChoixLangueEnCours()) {
+        case TypeChoixLangue::CL_LangueItalien:
+            return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::Italian, QLocale::Italy));
+        case TypeChoixLangue::CL_LangueAnglais:
+            return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        case TypeChoixLangue::CL_LangueFrancais:
+            break;
+        }
+        return TChangementDeLangue::ChargerModuleDeRessources(QLocale(QLocale::French, QLocale::France));
+    };
+    contexte.RafraichirInterface = [this] {
+        if (FFicheMenus)
+            FFicheMenus->ViderMenuAfficher();
+        if (FEcranPrincipal)
+            (void)FEcranPrincipal->Moteur().MettreAJour(true, true);
+        if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr)))
+            if (TCatalogueColonnes* catalogue = CatalogueColonnes(*net))
+                catalogue->InitialiserTitresColonnes();
+        if (FFicheMenus)
+            FFicheMenus->MettreAJourCaptionsMenus();
+        if (FEcranPrincipal)
+            FEcranPrincipal->MettreAJourHintBoutonRapides();
+    };
+    FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(TRegistreClassesCadres::Programme(), std::move(contexte));
+    // A stored change of the words is applied at once while a base is open.
+    if (FActionsClients)
+        FActionsClients->DefinirAppliquerTraduction([this] {
+            if (FEcransPersonnalisation)
+                (void)FEcransPersonnalisation->AppliquerLibelles();
+        });
 }
 
 void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperationOuverture AOperation)
@@ -701,6 +747,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
+        if (FEcransPersonnalisation)
+            FEcransPersonnalisation->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -746,6 +794,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
+        if (FEcransPersonnalisation)
+            FEcransPersonnalisation->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -882,6 +932,9 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();
+        if (FActionsClients)
+            FActionsClients->DefinirAppliquerTraduction(nullptr);
+        FEcransPersonnalisation.reset();
         RetirerFabriqueMoteursAffichage();
         DefinirEnvironnementSolveur(nullptr);
         FEnvironnementSolveur.reset();

@@ -70,6 +70,7 @@ class TEcransDemandes;
 class TEcransAbsences;
 class TEcransAppels;
 class TEcransProgrammes;
+class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
 class TEcransParametresTemps;
@@ -208,6 +209,9 @@ private:
     std::unique_ptr<TEnregistrementsBaseUtilisateurs> FEnregistrementsUtilisateurs;
     IPtr<IGestionBaseUtilisateurs> FGestionBaseUtilisateurs;
     bool FModeExclusif = false;
+    // The print templates and label customisation pages, and the label step.
+    std::unique_ptr<TEcransPersonnalisation> FEcransPersonnalisation;
+    void CreerEcransPersonnalisation();
 };
 
 } // namespace orv

@@ -63,6 +63,14 @@ TEST_F(Documents, NomDuFichierDUnFormat)
         {"..", GFI::GFI_FormatPerso, ""},
         {"", GFI::GFI_Modele, ""},
         {"A\tB", GFI::GFI_Modele, ""},
+        // A personal format lives in the users' folder, and nowhere deeper nor higher.
+        {"UTILISATEURS\\01_0000002A.imp", GFI::GFI_FormatPerso, "UTILISATEURS\\01_0000002A.imp"},
+        {"UTILISATEURS\\01_0000002A.imp", GFI::GFI_Modele, ""},
+        {"UTILISATEURS\\..", GFI::GFI_FormatPerso, ""},
+        {"UTILISATEURS\\", GFI::GFI_FormatPerso, ""},
+        {"UTILISATEURS\\A\\B.imp", GFI::GFI_FormatPerso, ""},
+        {"UTILISATEURS/A.imp", GFI::GFI_FormatPerso, ""},
+        {"AUTRES\\A.imp", GFI::GFI_FormatPerso, ""},
     };
     for (const auto& c : cas)
         EXPECT_EQ(TXiFormatImpression::ConstruireNomFichier(QString::fromUtf8(c.Nom), c.Genre), QString::fromUtf8(c.Fichier))

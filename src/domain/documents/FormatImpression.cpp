@@ -56,14 +56,32 @@ std::vector<uint32_t> TXiFormatImpression_Base::NumerosArticlesDeFichierExterneN
     return FIndexParFichierExterne->TrouverNumeros(masque);
 }
 
+namespace {
+
+// A name that is one file name, without folder.
+bool EstNomSimple(const QString& ANom)
+{
+    if (ANom.isEmpty() || ANom == QLatin1String(".") || ANom == QLatin1String(".."))
+        return false;
+    for (QChar c : ANom)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+} // namespace
+
 QString TXiFormatImpression::ConstruireNomFichier(const QString& ANomDuFormat, TypeGenreFormatImpression AGenreFormat)
 {
-    if (ANomDuFormat.isEmpty() || ANomDuFormat == QLatin1String(".") || ANomDuFormat == QLatin1String(".."))
-        return QString();
-    for (QChar c : ANomDuFormat)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QString();
-    return AGenreFormat == TypeGenreFormatImpression::GFI_Modele ? ANomDuFormat + QStringLiteral(".mimp") : ANomDuFormat;
+    if (AGenreFormat == TypeGenreFormatImpression::GFI_FormatPerso) {
+        // The users' personal formats are named into their own folder ("UTILISATEURS\…"), and
+        // only into it.
+        const QString dossier = DossierFormatsPerso() + QLatin1Char('\\');
+        if (ANomDuFormat.startsWith(dossier))
+            return EstNomSimple(ANomDuFormat.mid(dossier.size())) ? ANomDuFormat : QString();
+        return EstNomSimple(ANomDuFormat) ? ANomDuFormat : QString();
+    }
+    return EstNomSimple(ANomDuFormat) ? ANomDuFormat + QStringLiteral(".mimp") : QString();
 }
 
 QString TXiFormatImpression::ConstruireNomFichierDeFormatNumero(uint32_t ANumeroFormat) const

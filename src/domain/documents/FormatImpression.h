@@ -6,7 +6,8 @@
 //
 // A format's file is named after the format ("Annuel" -> "Annuel.mimp" for a template): a name
 // that is not a plain file name (a folder separator, "." or "..", a control character) gives no
-// file name, so that a name read from a base never leads outside the formats' folder.
+// file name, so that a name read from a base never leads outside the formats' folder. A user's
+// personal format may name one folder, the users' ("UTILISATEURS\…"), and nothing deeper.
 
 #include "data/xi/XiClientServeurType.h"
 
@@ -70,8 +71,11 @@ public:
     static constexpr uint32_t GenreFichierExterne = 4;
 
     // A template's file is the name followed by ".mimp", a custom format's the name itself;
-    // empty for a name that is not a plain file name.
+    // empty for a name that is not a plain file name, but for a custom format's name made of
+    // the users' folder, a backslash and a plain file name («UTILISATEURS\01_0000002A.imp»).
     static QString ConstruireNomFichier(const QString& ANomDuFormat, TypeGenreFormatImpression AGenreFormat);
+    // The folder of the users' personal formats: "UTILISATEURS".
+    static QString DossierFormatsPerso() { return QStringLiteral("UTILISATEURS"); }
     // Of that format's name and genre; empty when the format cannot be read.
     QString ConstruireNomFichierDeFormatNumero(uint32_t ANumeroFormat) const;
     // The template of that name (never a custom format), 0 when none.

@@ -1,0 +1,66 @@
+#include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
+
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesOV.h"
+#include "data/utilisateurs/IGestionUtilisateurConnecte.h"
+#include "domain/documents/FormatImpression.h"
+#include "domain/fichierexterne/FichierExterne.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/parametres/modelesimpression/FormatsImpression.h"
+#include "services/referentiel/InterfacesReferentiel.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/EtatSession.h"
+
+namespace orv {
+
+TMondeModelesImpressionProgramme::TMondeModelesImpressionProgramme(TBaseXiOV& ABase) : FBase(ABase)
+{
+    TContexteFormatsImpression contexte;
+    contexte.Table = FBase.XiFormatImpression();
+    contexte.Service = [this] { return DonnerServiceOV<IServiceFormatImpression>(FBase.ListeProxies()); };
+    contexte.UtilisateurConnecte = [](uint8_t& AGenre, uint32_t& AIdent) {
+        const IPtr<IGestionUtilisateurConnecte> utilisateur = DonnerGestionUtilisateurConnecte();
+        AGenre = utilisateur ? utilisateur->GetGenre() : 0;
+        AIdent = utilisateur ? utilisateur->GetIdent() : 0;
+    };
+    FFormats = std::make_unique<TFormatsImpression>(std::move(contexte));
+}
+
+TMondeModelesImpressionProgramme::~TMondeModelesImpressionProgramme() = default;
+
+TXiFormatImpression& TMondeModelesImpressionProgramme::TableFormats()
+{
+    return *FBase.XiFormatImpression();
+}
+
+bool TMondeModelesImpressionProgramme::Consultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
+
+QString TMondeModelesImpressionProgramme::DossierModeles()
+{
+    TXiFichierExterne* fichiers = FBase.XiFichierExterne();
+    return fichiers ? fichiers->GetRepertoireRacinePourGenre(TXiFormatImpression::GenreFichierExterne) : QString();
+}
+
+bool TMondeModelesImpressionProgramme::Confirmer(const QString& AQuestion)
+{
+    return DonnerDialoguesApplication().OzmMessage(AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
+           == mrYes;
+}
+
+void TMondeModelesImpressionProgramme::Alerte(const QString& AMessage)
+{
+    (void)DonnerDialoguesApplication().OzmMessage(AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool TMondeModelesImpressionProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                                   int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale,
+                                                   QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, true, nullptr, AToucheFinale, ATexte);
+}
+
+} // namespace orv
