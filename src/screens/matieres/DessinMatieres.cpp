@@ -43,7 +43,7 @@ void DessinerMatiereCellule(TOzMStringList* AListe, const QRect& ARect, uint32_t
     police.setBold(AStyle.Gras);
     police.setStrikeOut(AStyle.Barre);
     peintre.setFont(police);
-    peintre.setPen(QColorDeCouleur(AStyle.Barre ? KCouleurGriseMatieres : canevas->CouleurPolice));
+    peintre.setPen(QColorDeCouleur(AStyle.Barre && !AStyle.Selectionnee ? KCouleurGriseMatieres : canevas->CouleurPolice));
     DessinerNomsEtCouleursRessource(peintre, ARect.adjusted(KMargeCelluleMatieres, 0, -KMargeCelluleMatieres, 0), AChamps,
                                     0, TypeGenreAffichage::GA_Liste, AMatiere, TypeCategorieRessource::CR_Matieres);
     peintre.restore();

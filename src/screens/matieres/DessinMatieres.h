@@ -19,8 +19,9 @@ class TOzMStringList;
 struct TypeStyleCelluleMatiere
 {
     bool Gras = false;
-    // Grey and struck out: a constraint the base ignores.
+    // Struck out: a constraint the base ignores; grey as well unless the cell is selected.
     bool Barre = false;
+    bool Selectionnee = false;
     // The non-editable background (a cell the user does not change here).
     bool FondNonEditable = false;
     // A list background colour of its own (-1: the list's).

@@ -32,6 +32,10 @@ protected:
         QHash<QString, QString> t;
         for (const char* cle : {"EcrAffEquipePedagogiqueMessageEquipe", "EcrAffEquipePedagogiqueMessageEquipeSalle"})
             t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));
+        // The headers, for the picture.
+        t.insert(QStringLiteral("EcrAffEquipePedagogiqueNom"), QStringLiteral("Enseignant"));
+        t.insert(QStringLiteral("EcrAffEquipePedagogiqueMatiere"), QStringLiteral("Matière"));
+        t.insert(QStringLiteral("EcrAffEquipePedagogiqueDuree"), QStringLiteral("Durée"));
         ASSERT_TRUE(Traductions.Charger(t));
         Classe = B.RessourceListee(TypeGenreRessource::Classe, QStringLiteral("6A"), RelClasse);
         Salle = B.RessourceListee(TypeGenreRessource::Salle, QStringLiteral("101"), RelSalle);

@@ -131,6 +131,7 @@ void TFicheAffichageContraintesMatiere::DefinirColonnes()
             const bool selectionnee = (AEtat & EtatCelluleSelectionnee) != 0;
             TypeStyleCelluleMatiere style;
             style.FondNonEditable = !selectionnee && !Consultation();
+            style.Selectionnee = selectionnee;
             style.Barre = l->EstAutoContrainte() && AutoContrainteIgnoree(l->NumeroMatiere1);
             DessinerMatiereCellule(G, R, premiere ? l->NumeroMatiere1 : l->NumeroMatiere2, FMonde.ChampsMatieres(), style);
         };

@@ -179,14 +179,19 @@ TEST_F(EcranContraintes, AutoContrainteIgnoreeGriseeEtBarreeAvecSonHint)
     Paire(Physique, Physique);
     B.MaxHeuresJour(Maths, 4);
     Selectionner({Maths, Physique});
+    // In consultation the cells keep the list's own background: the non-editable one of the
+    // test skin is that very grey, the text would not show on it.
+    B.Monde.AccesSession = TypeAcces::Consultation;
     Ecran().Actualiser();
     const int32_t maths = Rang(Maths, Maths), physique = Rang(Physique, Physique);
     ASSERT_GT(maths, 0);
     ASSERT_GT(physique, 0);
     EXPECT_EQ(Ecran().HintLigne(maths), QStringLiteral("EcrAffContraintesMatiereContrainteIgnoree"));
     EXPECT_EQ(Ecran().HintLigne(physique), QString());
-    EXPECT_GT(PixelsGris(maths), 0);
-    EXPECT_EQ(PixelsGris(physique), 0);
+    // The grey text and its strike-out line against at most a few grey pixels of the grid.
+    const int32_t barree = PixelsGris(maths), normale = PixelsGris(physique);
+    EXPECT_GT(barree, 40);
+    EXPECT_LT(normale, 10);
 }
 
 // Each chosen subject with each selected subject, the selected one first, in increasing number.
