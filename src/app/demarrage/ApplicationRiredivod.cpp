@@ -31,6 +31,7 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
+#include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
@@ -419,6 +420,7 @@ void TApplicationRiredivod::Initialize()
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
+    FEcransMatieres = std::make_unique<TEcransMatieres>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
@@ -735,6 +737,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeModules->Ouvrir();
         if (FEcransParties)
             FEcransParties->Ouvrir();
+        if (FEcransMatieres)
+            FEcransMatieres->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
         if (FEcransEmploiDuTemps)
@@ -782,6 +786,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeModules->Fermer();
         if (FEcransParties)
             FEcransParties->Fermer();
+        if (FEcransMatieres)
+            FEcransMatieres->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
         if (FEcransEmploiDuTemps)
@@ -925,6 +931,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();
+        FEcransMatieres.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();

@@ -62,6 +62,7 @@ class TEcransListeSalles;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
+class TEcransMatieres;
 class TEcransParametresListes;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
@@ -157,6 +158,7 @@ private:
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
     std::unique_ptr<TEcransParties> FEcransParties;
+    std::unique_ptr<TEcransMatieres> FEcransMatieres;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
     // The families page over the open base.

@@ -1,0 +1,100 @@
+#pragma once
+// TFicheAffEquipePedagogique: the teaching team of the resources selected in the promotions or
+// rooms list (display "INTERVENANT" of both tabs): the teachers who teach their courses, then
+// their subjects, then (promotions tab) the personal subjects the resources show them under, with
+// the hours over the whole year or over the user's working weeks. A click on a line unfolds or
+// folds the level under it; the list's level buttons choose how deep the table is built. The
+// hours column shows only with the right to see teachers' hours. Printing and mailing read the
+// list through IFicheAffEquipePedagogique.
+//
+//   TFicheAffEquipePedagogique::Enregistrer(registre, [&]() -> IMondeMatieres* { return monde; });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "domain/enums/Enumerations.h"
+#include "screens/matieres/IFicheAffEquipePedagogique.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class TEquipePedagogique;
+class TRegistreClassesCadres;
+class TSourceEquipeBase;
+class TSXSkinListe;
+class TSXSkinPanelTitre;
+class TSXSkinRadioButton;
+struct IMondeMatieres;
+struct TypeAffichageIntervenant;
+
+class TFicheAffEquipePedagogique : public TImplFrameAffichageClientGraphique, public virtual IFicheAffEquipePedagogique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheAffEquipePedagogique";
+    using TFournisseurMonde = std::function<IMondeMatieres*()>;
+
+    // AMonde outlives the frame. The tab is the primary list's at creation (promotions or rooms).
+    TFicheAffEquipePedagogique(QWidget* AProprietaire, IMondeMatieres& AMonde);
+    ~TFicheAffEquipePedagogique() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // IFicheAffEquipePedagogique
+    TSXSkinListe* ListeEquipe() override { return ListeEquipePedagogique; }
+    bool EquipeComplete() override;
+    std::vector<uint32_t> ProfesseursSelectionnes() override;
+
+    // ---- what the controls' events run (public so that tests reach them)
+    void RBEquipePedagogiqueClick();
+    void ListeEquipePedagogiqueBoutonNiveauClick();
+    // Unfolds or folds the line of a rank from 1 (a click in any of its cells).
+    void DeployerLigne(int32_t ARang);
+
+    // The shown line of a rank from 1 (false outside); the number of shown lines.
+    bool Ligne(int32_t ARang, TypeAffichageIntervenant& ALigne) const;
+    uint32_t NombreLignes() const;
+    // The number of levels of the list (3 on the promotions tab with personal subjects, else 2).
+    int32_t NombreNiveaux() const { return FNombreNiveaux; }
+    // The text of a cell ("2" teacher, "3" subject, "4" hours) of a shown line.
+    QString TexteCellule(const QString& AColonne, int32_t ARang) const;
+
+    TSXSkinPanelTitre* PanelTitreEquipePedagogique = nullptr;
+    QWidget* PanelOptions = nullptr;
+    TSXSkinRadioButton* RBEquipePedagogiqueComplete = nullptr;
+    TSXSkinRadioButton* RBEquipePedagogiqueSelonDomaineDeTravail = nullptr;
+    TSXSkinListe* ListeEquipePedagogique = nullptr;
+    QLabel* LabelMessageAucuneSelection = nullptr;
+
+protected:
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+
+private:
+    bool AvecDuree() const;
+    void InitialiserListeEquipe();
+    void Disposer();
+    uint32_t NumeroDuRang(int32_t ARang) const;
+    void DessinerCellule(int32_t AColonne, int32_t ARow, QRect& ARect, bool ASelectionnee);
+
+    IMondeMatieres& FMonde;
+    std::unique_ptr<TSourceEquipeBase> FSource;
+    std::unique_ptr<TEquipePedagogique> FEquipe;
+    TypeGenreListe FGenreListe;
+    int32_t FNombreNiveaux = 2;
+    int32_t FNiveau = 1;
+    bool FAvecDuree = false;
+};
+
+} // namespace orv
