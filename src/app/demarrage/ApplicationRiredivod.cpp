@@ -28,7 +28,6 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
-#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -400,7 +399,6 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
-    FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
@@ -667,8 +665,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeSalles)
             FEcransListeSalles->Ouvrir();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -710,8 +706,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeSalles)
             FEcransListeSalles->Fermer();
-        if (FEcransListeProfesseurs)
-            FEcransListeProfesseurs->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
         if (FEcransListeModules)
@@ -854,7 +848,6 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeSalles.reset();
-        FEcransListeProfesseurs.reset();
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();

@@ -59,7 +59,6 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeSalles;
-class TEcransListeProfesseurs;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
@@ -151,7 +150,6 @@ private:
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
-    std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
     std::unique_ptr<TEcransParties> FEcransParties;

@@ -4,6 +4,7 @@
 // shows, a name typed over his reaches the base, and selecting him publishes him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -83,6 +84,10 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // The teacher list's class registered over the open base, as start-up will once the
+        // teachers tab takes it.
+        TEcransListeProfesseurs ecrans(TRegistreClassesCadres::Programme());
+        ecrans.Ouvrir();
         QWidget ecran;
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre(

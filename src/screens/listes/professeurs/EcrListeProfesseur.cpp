@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <utility>
@@ -36,6 +37,7 @@ using CP = TypeColonneProf;
 namespace {
 
 const QSize TaillePanelBoutonProf(17, 16);
+
 
 TypeInfosListe& EntreeProfesseurs()
 {
@@ -259,6 +261,7 @@ void TFicheListeProfesseur::AjouterColonne(TypeColonneProf AGenre, int32_t ALarg
 
 void TFicheListeProfesseur::CreerColonnes()
 {
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
     FListeProfesseurs->setVisible(false);
     TOzMStringList* grille = FListeProfesseurs->Liste();
     const bool consultation = EnConsultation();
@@ -370,6 +373,7 @@ void TFicheListeProfesseur::CreerColonnes()
 
 void TFicheListeProfesseur::MettreAJourColonnesProfesseurs(bool AUniquementLeTri)
 {
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     const QString nomTri = NomColonneProf(FMonde.ColonneTri());
     const QString nomDefaut = NomColonneProf(CP::ColProfNom);
@@ -714,6 +718,8 @@ void TFicheListeProfesseur::ListeProfesseursSurTrierColonnes()
 void TFicheListeProfesseur::ListeProfesseursSurTailleColonneChangee(int32_t ANumero)
 {
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    if (FPoseColonnes)
+        return;
     TInfoColonne* colonne = FListeProfesseurs->Liste()->Colonne(ANumero);
     if (!catalogue || !colonne
         || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageProf, colonne->Nom))
@@ -725,7 +731,7 @@ void TFicheListeProfesseur::ListeProfesseursSurTailleColonneChangee(int32_t ANum
 
 void TFicheListeProfesseur::ListeProfesseursColumnMoved()
 {
-    if (TCatalogueColonnes* catalogue = FMonde.Catalogue()) {
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
         TListeSkinneeCatalogue controle(*FListeProfesseurs);
         catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageProf);
     }

@@ -153,6 +153,8 @@ private:
     std::unique_ptr<TContexteListesRessources> FContexteTable;
     std::unique_ptr<TAffichageListeProfesseur> FTableAffichage;
     bool FRemplissageCombo = false;
+    // The columns are being laid out from the settings: their moves and widths are not the user's.
+    bool FPoseColonnes = false;
     double FDateListe = 0;
 };
 
