@@ -113,6 +113,9 @@ public:
     uint32_t NumeroPremiereRelationRessourceSelectionnee();
 
     const TypeRessource& ProfSaisi() const { return FProfSaisi; }
+    // The values typed on the creation row, written by its inputs.
+    TypeRessource& ProfSaisi() { return FProfSaisi; }
+    const TContexteListesRessources& Contexte() const { return FContexte; }
     bool AffichageParCumul() const { return FAffichageParCumul; }
     uint32_t NumeroFamillePourCumul() const { return FNumeroFamillePourCumul; }
     uint32_t RangFamilleCourante() const { return FRangFamilleCourante; }

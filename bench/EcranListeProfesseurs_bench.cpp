@@ -1,0 +1,87 @@
+// The teacher list screen, offscreen, over the test world's base grown to n teachers (each of
+// his own relation, extracted), with the apprenticeship-centre columns shown:
+//   InitialiserEtPeindre/n:  the screen made, InitialiserListe and ActualiserListe, and the first
+//                            paint of the list at 1,200 × 800 (100, 400 and 4,000 teachers);
+//   ChangerTri/n:            a sort change from the name to the annual contribution and back
+//                            (400 and 4,000).
+// Linear growth is aimed at: at most about x11 for x10.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_professeurs.
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
+#include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
+#include "users/parametres/InfosListes.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+using namespace orv;
+
+std::unique_ptr<test::TMondeListeProfesseurEssai> MondeProfs(uint32_t AProfs)
+{
+    auto m = std::make_unique<test::TMondeListeProfesseurEssai>();
+    m->CFA = true;
+    for (uint32_t i = 0; i < AProfs; ++i)
+        (void)m->Prof(QStringLiteral("Prof %1").arg(i * 7919 % AProfs), QStringLiteral("P"));
+    return m;
+}
+
+std::unique_ptr<TFicheListeProfesseur> EcranProfs(test::TMondeListeProfesseurEssai& AMonde)
+{
+    std::unique_ptr<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, AMonde));
+    QRect r(0, 0, 1200, 800);
+    e->RetaillerAffichage(nullptr, r);
+    e->InitialiserListe();
+    e->ActualiserListe();
+    return e;
+}
+
+void BM_InitialiserEtPeindre(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeProfs(uint32_t(AEtat.range(0)));
+    QImage image(1200, 800, QImage::Format_ARGB32);
+    for (auto _ : AEtat) {
+        auto e = EcranProfs(*monde);
+        QPainter peintre(&image);
+        e->render(&peintre);
+    }
+    ReinitialiserInfosListes();
+}
+
+void BM_ChangerTri(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeProfs(uint32_t(AEtat.range(0)));
+    auto e = EcranProfs(*monde);
+    for (auto _ : AEtat) {
+        for (TypeColonneProf c : {TypeColonneProf::ColProfApportAnnuel, TypeColonneProf::ColProfNom}) {
+            e->Liste()->DefinirColonneTri(1, NomColonneProf(c));
+            e->ListeProfesseursSurTrierColonnes();
+        }
+    }
+    e.reset();
+    ReinitialiserInfosListes();
+}
+
+BENCHMARK(BM_InitialiserEtPeindre)->Arg(100)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangerTri)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv);
+}

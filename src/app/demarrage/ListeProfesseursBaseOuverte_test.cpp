@@ -1,0 +1,158 @@
+// The teacher list on a base the program opened: the program started on a copy of the reference
+// base, the frame the program registered as "TFicheListeProfesseur" is made and filled; a teacher
+// typed on the creation row (name, then first name) is a teacher of the base that the list
+// shows, a name typed over his reaches the base, and selecting him publishes him.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orv;
+
+namespace {
+
+// Answers every in-place input of the list with the next text, then Return.
+void RepondreSaisiesProfs(QTimer& ASonde, QStringList ATextes)
+{
+    ASonde.setInterval(5);
+    QObject::connect(&ASonde, &QTimer::timeout, [ATextes]() mutable {
+        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
+        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0 || ATextes.isEmpty())
+            return;
+        e->selectAll();
+        QTest::keyClicks(e, ATextes.takeFirst());
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    ASonde.start();
+}
+
+// The references go before the frame, even when an assertion ends the test early.
+struct TFinListeProfesseurs
+{
+    std::unique_ptr<QWidget>& Cadre;
+    IPtr<IAffichageListeOV> Garde;
+    ~TFinListeProfesseurs()
+    {
+        ReinitialiserInfosListes();
+        Garde = nullptr;
+        Cadre.reset();
+    }
+};
+
+int32_t ColonneProfDe(TFicheListeProfesseur& AFiche, TypeColonneProf AGenre)
+{
+    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
+        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
+            return c;
+    return -1;
+}
+
+uint32_t ProfesseurNomme(TBaseXiOV& ABase, const QString& ANom)
+{
+    for (uint32_t p : ABase.XiRessource()->NumerosArticles())
+        if (ABase.XiRessource()->Get(p).Genre == TypeGenreRessource::Professeur && ABase.XiRessource()->Get(p).Nom == ANom)
+            return p;
+    return 0;
+}
+
+} // namespace
+
+TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // The teacher list's class registered over the open base, as start-up will once the
+        // teachers tab takes it.
+        TEcransListeProfesseurs ecrans(TRegistreClassesCadres::Programme());
+        ecrans.Ouvrir();
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        std::unique_ptr<QWidget> cadre(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeProfesseur::NomClasse), &ecran));
+        TFinListeProfesseurs fin{cadre, {}};
+        auto* fiche = dynamic_cast<TFicheListeProfesseur*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "l'onglet des enseignants montre encore le cadre provisoire";
+        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(fiche)));
+        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)], fin.Garde);
+        QRect r(0, 0, 1000, 600);
+        fiche->RetaillerAffichage(nullptr, r);
+        ecran.show();
+        fiche->show();
+        fiche->InitialiserListe();
+        fiche->ActualiserListe();
+        TAffichageListeProfesseur& table = *fiche->TableAffichage();
+        TOzMStringList& grille = *fiche->Liste()->Liste();
+
+        // A teacher typed on the creation row: the name, then the first name.
+        const int32_t colNom = ColonneProfDe(*fiche, TypeColonneProf::ColProfNom);
+        const int32_t colPrenom = ColonneProfDe(*fiche, TypeColonneProf::ColProfPrenom);
+        ASSERT_GE(colNom, 0);
+        ASSERT_GE(colPrenom, 0);
+        ASSERT_EQ(grille.FixedRows(), 2);
+        for (const auto& [colonne, texte] :
+             {std::pair{colNom, QStringLiteral("Enseignant Essai")}, std::pair{colPrenom, QStringLiteral("Jeanne")}}) {
+            QTimer sonde;
+            RepondreSaisiesProfs(sonde, {texte});
+            grille.ModeState = AvecCreation;
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = true;
+            fiche->ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
+            grille.ModeState = 0;
+        }
+        const uint32_t cree = ProfesseurNomme(ABase, QStringLiteral("Enseignant Essai"));
+        ASSERT_NE(cree, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(ABase.XiRessource()->Get(cree).Genre, TypeGenreRessource::Professeur);
+        EXPECT_EQ(ABase.XiRessource()->Get(cree).Prenom, QStringLiteral("Jeanne"));
+        ASSERT_NE(table.GetPremierArticleDeProf(cree, true), nullptr);
+
+        // A name typed over his in the list reaches the base.
+        uint32_t rang = 1;
+        TypeAffichageListeProfesseur ligne;
+        while (rang <= table.NombreArticlesVisibles() && table.GetElementDeRang(rang, false, ligne) && ligne.Numero != cree)
+            ++rang;
+        ASSERT_LE(rang, table.NombreArticlesVisibles());
+        {
+            QTimer sonde;
+            RepondreSaisiesProfs(sonde, {QStringLiteral("Renomme Essai")});
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = false;
+            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, int32_t(rang) + grille.FixedRows() - 1,
+                                                                      touche, continuer);
+        }
+        EXPECT_EQ(ABase.XiRessource()->Get(cree).Nom, QStringLiteral("Renomme Essai"))
+            << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+
+        // The selected teacher is published for the displays beside the list.
+        fiche->Liste()->DeselectionnerLignes();
+        fiche->Liste()->AjouterSelection(rang);
+        fiche->ListeProfesseursSurSelection();
+        EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne, cree);
+
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}

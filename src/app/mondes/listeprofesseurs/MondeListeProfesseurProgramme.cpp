@@ -1,0 +1,278 @@
+#include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
+
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "business/cumuls/TauxOccupation.h"
+#include "business/familles/Familles.h"
+#include "business/services/EnveloppesRessources.h"
+#include "business/services/ServicesRessources.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/publication/PublicationSurInternet.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/ressources/Ressource.h"
+#include "platform/rtl/DateTime.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/ressources/ChargementControleCFA.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/TextesControleCFA.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/ressources/TextesListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+// ---- the common columns' world
+
+uint32_t TMondeColonnesProfesseursProgramme::NombreSelectionnes()
+{
+    return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Count());
+}
+
+int32_t TMondeColonnesProfesseursProgramme::LongueurMotDePasseProfesseur()
+{
+    TXiPublicationSurInternet* publication = FBaseProfs.XiPublicationSurInternet();
+    return publication ? int32_t(publication->GetLongueurMotDePasseProfesseur()) : 0;
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeColonnesProfesseursProgramme::Civilites()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    TXiCivilite* civilites = FBaseProfs.XiCivilite();
+    if (!civilites)
+        return r;
+    for (uint32_t c : civilites->NumerosArticles())
+        r.emplace_back(c, civilites->Get(c).Nom.EnChaine());
+    return r;
+}
+
+// ---- the teacher list's world
+
+TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+      FColonnes(ABase), FClient(ClientParametresUtilisateur(AParametres)),
+      FControleCFA(std::make_unique<TControleCFA>(*FClient, [] { return Now(); }))
+{
+}
+
+TMondeListeProfesseurProgramme::~TMondeListeProfesseurProgramme() = default;
+
+void TMondeListeProfesseurProgramme::DefinirListe(TSXSkinListe* AListe)
+{
+    FColonnes.DefinirListe(AListe);
+    FTextesCFA.clear();
+}
+
+void TMondeListeProfesseurProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageProf);
+}
+
+TContexteListesRessources TMondeListeProfesseurProgramme::ContexteTable()
+{
+    TContexteListesRessources c;
+    RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Professeur);
+    CompleterContexteListesRessources(c);
+    return c;
+}
+
+TypeColonneProf TMondeListeProfesseurProgramme::ColonneTri()
+{
+    return FParametres.TriAffichage.ColonneProf();
+}
+
+void TMondeListeProfesseurProgramme::DefinirColonneTri(TypeColonneProf AColonne)
+{
+    FParametres.TriAffichage.ChampsListeProf = uint8_t(AColonne);
+}
+
+bool TMondeListeProfesseurProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Professeurs);
+}
+
+void TMondeListeProfesseurProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Professeurs, AValeur);
+}
+
+uint32_t TMondeListeProfesseurProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Professeurs);
+}
+
+void TMondeListeProfesseurProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Professeurs, AIdent);
+}
+
+uint32_t TMondeListeProfesseurProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Professeurs);
+}
+
+int32_t TMondeListeProfesseurProgramme::ApportParDefaut()
+{
+    return FParametres.ApportParDefautProfesseur();
+}
+
+bool TMondeListeProfesseurProgramme::Droit(TypeDroitListeProfesseur ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitListeProfesseur::Creation: return DroitUtilisateurCreationDeProf();
+    case TypeDroitListeProfesseur::Modification: return DroitUtilisateurModificationDeProf();
+    case TypeDroitListeProfesseur::Suppression: return DroitUtilisateurSuppressionDeProf();
+    case TypeDroitListeProfesseur::OccupationConsultation: return DroitUtilisateurEnseignantsOccConsult();
+    case TypeDroitListeProfesseur::AdministrateurProfil: {
+        const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+        return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+    }
+    }
+    return false;
+}
+
+bool TMondeListeProfesseurProgramme::ActivationCFA()
+{
+    return FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FActivationCFA;
+}
+
+QString TMondeListeProfesseurProgramme::IdentifiantAffichage(int32_t ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+// The frames of the current display refresh in place: rebuilding them would free the list
+// the user is clicking in, under its own handler.
+void TMondeListeProfesseurProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeListeProfesseurProgramme::FamillesDeProfesseurs()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Professeurs))
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+    return r;
+}
+
+QString TMondeListeProfesseurProgramme::NomFamilleCourante()
+{
+    const uint32_t ident = IdentFamillePourCumul();
+    for (const auto& [identFamille, nom] : FamillesDeProfesseurs())
+        if (identFamille == ident)
+            return nom;
+    return {};
+}
+
+QString TMondeListeProfesseurProgramme::TexteCalculOccupation()
+{
+    const bool ratio =
+        FParametres.GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Professeur) != TypeAffichageOccupation::AOccup_Duree;
+    return TexteCalculTauxOccupation(ratio, true);
+}
+
+TTextesPeriodeCFA TMondeListeProfesseurProgramme::TextesPeriodeCFA(uint32_t AProfesseur)
+{
+    if (const auto it = FTextesCFA.find(AProfesseur); it != FTextesCFA.end())
+        return it->second;
+    TTextesPeriodeCFA textes;
+    if (FControleCFA->Calculer(AProfesseur) && FBase.XiRessource()->Existe(AProfesseur)) {
+        TFormatTextesCFA format;
+        format.Actualise = FParametres.AfficherValeursActualisees();
+        format.Semaines = FParametres.DomaineAffichage();
+        const TypeRessource prof = FBase.XiRessource()->Get(AProfesseur);
+        const TypeColonneProf colonnes[] = {TypeColonneProf::ColProfT1Periode, TypeColonneProf::ColProfT2ThPeriode,
+                                            TypeColonneProf::ColProfT2ThRealisePeriode,
+                                            TypeColonneProf::ColProfT3RealisePeriode};
+        for (size_t i = 0; i < textes.size(); ++i)
+            textes[i] = TexteColonneCFA(colonnes[i], FControleCFA->Figures(), prof, format).value_or(QString());
+    }
+    FTextesCFA.emplace(AProfesseur, textes);
+    return textes;
+}
+
+// The weeks in which the teacher has at least one day of lessons.
+TypeDomaine TMondeListeProfesseurProgramme::DomainePresence(uint32_t AProfesseur)
+{
+    TypeDomaine r;
+    const TRequetesRessourcesCours* requetes = FBase.RequetesRessourcesCours();
+    if (!requetes)
+        return r;
+    for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
+        TypeDomaine semaine;
+        semaine.Ajouter(s);
+        if (requetes->NombreJoursDePresenceRessourceDansDomaine(AProfesseur, semaine) > 0)
+            r.Ajouter(s);
+    }
+    return r;
+}
+
+QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t AProfesseur)
+{
+    return FBase.XiRessource()->Existe(AProfesseur) ? FBase.XiRessource()->Get(AProfesseur).Nom : QString();
+}
+
+TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+// The new teacher is listed at once: his own row is marked extracted for this user's list.
+uint32_t TMondeListeProfesseurProgramme::CreerProfesseur(const QString& ACode, const QString& ANom,
+                                                         const QString& APrenom, int32_t AApport)
+{
+    const uint32_t prof = CreerProfesseurViaService(ACode, ANom, APrenom, AApport);
+    if (prof == 0)
+        return 0;
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(prof, prof); r != 0) {
+        TypeRelationRessources relation = relations->Get(r);
+        if (!relation.EstExtrait) {
+            relation.EstExtrait = true;
+            relations->ModifierCS(r, relation);
+        }
+    }
+    return prof;
+}
+
+bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint32_t>& ARelations)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    TTableauNumeros profs;
+    for (uint32_t r : ARelations)
+        if (relations->Existe(r))
+            profs.push_back(relations->Get(r).NumeroRessource2);
+    if (profs.empty())
+        return false;
+    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+        return false;
+    return SupprimerRessources(profs);
+}
+
+void TMondeListeProfesseurProgramme::ChoisirFamille(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Professeurs, true, 0, APoint);
+}
+
+void TMondeListeProfesseurProgramme::ChoisirOccupation(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Professeur, APoint);
+}
+
+} // namespace orv

@@ -1,0 +1,101 @@
+#pragma once
+// TMondeListeProfesseurProgramme: the teacher list's world over the open base: the connected
+// user's settings and rights, the common columns' world over the teacher list shown (the room
+// list's, told the teacher kinds, the civilities of the base and the teachers' password length)
+// and the services' client wrappers, the column catalogue of the user's settings file, the
+// apprenticeship-centre period texts, the teacher services, the family and occupancy pop-ups
+// and the refresh of the current display. TEcransListeProfesseurs makes it when a base has
+// opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "screens/listes/professeurs/MondeListeProfesseur.h"
+
+#include <map>
+#include <memory>
+
+namespace orv {
+
+class TControleCFA;
+struct IParametresUtilisateurClient;
+
+// The common columns' world over the teacher list shown.
+class TMondeColonnesProfesseursProgramme : public TMondeColonnesSallesProgramme
+{
+public:
+    explicit TMondeColonnesProfesseursProgramme(TBaseXiOV& ABase)
+        : TMondeColonnesSallesProgramme(ABase), FBaseProfs(ABase)
+    {
+    }
+
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Professeur; }
+    TypeGenreRessource GenreRessource() override { return TypeGenreRessource::Professeur; }
+    bool EstSalleDeGroupe(uint32_t) override { return false; }
+    uint32_t CapaciteGroupeDeSalle(uint32_t) override { return 0; }
+    uint32_t NombreSelectionnes() override;
+    int32_t LongueurMotDePasseProfesseur() override;
+    std::vector<std::pair<uint32_t, QString>> Civilites() override;
+
+private:
+    TBaseXiOV& FBaseProfs;
+};
+
+class TMondeListeProfesseurProgramme : public IMondeListeProfesseur
+{
+public:
+    // Both outlive this object.
+    TMondeListeProfesseurProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListeProfesseurProgramme() override;
+
+    TBaseXiOV& Base() override { return FBase; }
+    IMondeColonnesRessource& Colonnes() override { return FColonnes; }
+    IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
+    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    void DefinirListe(TSXSkinListe* AListe) override;
+    TContexteListesRessources ContexteTable() override;
+    TypeColonneProf ColonneTri() override;
+    void DefinirColonneTri(TypeColonneProf AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    int32_t ApportParDefaut() override;
+    bool Droit(TypeDroitListeProfesseur ADroit) override;
+    bool ActivationCFA() override;
+    QString IdentifiantAffichage(int32_t ANiveau) override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    // The main window keeps no week-set object of its own: its week bar reads the base.
+    void SignalerSemainesARafraichir() override {}
+    std::vector<std::pair<uint32_t, QString>> FamillesDeProfesseurs() override;
+    QString TexteCalculOccupation() override;
+    TTextesPeriodeCFA TextesPeriodeCFA(uint32_t AProfesseur) override;
+    void OublierTextesPeriodeCFA() override { FTextesCFA.clear(); }
+    QString NomFamilleCourante() override;
+    TypeDomaine DomainePresence(uint32_t AProfesseur) override;
+    QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
+    TCatalogueColonnes* Catalogue() override;
+    int32_t ClasseResolution() override { return 0; }
+    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
+                             int32_t AApport) override;
+    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
+    void ChoisirFamille(const QPoint& APoint) override;
+    void ChoisirOccupation(const QPoint& APoint) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TRubriquesDeployeesParametres FRubriques;
+    TMondeColonnesProfesseursProgramme FColonnes;
+    TEnveloppesColonnesRessourceServices FEnveloppes;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TControleCFA> FControleCFA;
+    // The period texts of each teacher, computed once per rebuild of the list (cleared when
+    // the list changes): painting asks them for every visible cell.
+    std::map<uint32_t, TTextesPeriodeCFA> FTextesCFA;
+};
+
+} // namespace orv

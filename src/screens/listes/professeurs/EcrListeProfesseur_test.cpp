@@ -1,0 +1,439 @@
+// The teacher list screen and its columns, offscreen on the real list control, over a small base
+// built in code, the common columns' scripted world and the service wrappers' spy.
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
+#include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+using CP = TypeColonneProf;
+
+class ListeProfesseursEcran : public ::testing::Test
+{
+protected:
+    ListeProfesseursEcran()
+    {
+        ReinitialiserInfosListes();
+        MontrerToutesLesColonnes();
+        EXPECT_TRUE(Traductions.Charger(
+            {{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
+             {QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
+             {QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), QStringLiteral("Nom déjà pris")},
+             {QStringLiteral("SupConstCreationModificationImpossible"), QStringLiteral("Création impossible")},
+             {QStringLiteral("SupConstSemaines_de_présence4"), QStringLiteral("Semaines de présence")},
+             {QStringLiteral("SupConstEnseignants1"), QStringLiteral("Enseignants")}}));
+    }
+    ~ListeProfesseursEcran() override
+    {
+        Ecran.reset();
+        ReinitialiserInfosListes();
+    }
+
+    void MontrerToutesLesColonnes()
+    {
+        for (size_t c = 1; c < TColonnesListe<CP>::Nombre; ++c)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP(c)),
+                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
+    }
+    TFicheListeProfesseur* Creer()
+    {
+        Ecran.reset();
+        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, M));
+        QRect r(0, 0, 1200, 400);
+        Ecran->RetaillerAffichage(nullptr, r);
+        Ecran->show();
+        Ecran->InitialiserListe();
+        Ecran->ActualiserListe();
+        return Ecran.get();
+    }
+    TAffichageListeProfesseur& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    QStringList Lignes()
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= Table().NombreArticlesVisibles(); ++rang) {
+            TypeAffichageListeProfesseur l;
+            Table().GetElementDeRang(rang, false, l);
+            r << (l.FNiveauCumul == NiveauEnteteRubrique ? QLatin1Char('[') + l.Rubriques + QLatin1Char(']')
+                                                         : l.Professeur.Nom);
+        }
+        return r;
+    }
+    uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
+    int32_t Colonne(CP AGenre)
+    {
+        for (int32_t c = 0; c < Grille().ColCount(); ++c)
+            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
+                return c;
+        return -1;
+    }
+    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
+    std::vector<uint32_t> SelectionPubliee()
+    {
+        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau();
+    }
+    void Selectionner(const std::vector<uint32_t>& ARangs)
+    {
+        Ecran->Liste()->DeselectionnerLignes();
+        for (uint32_t r : ARangs)
+            Ecran->Liste()->AjouterSelection(r);
+        Ecran->ListeProfesseursSurSelection();
+    }
+    bool Editer(CP AGenre, uint32_t ARang, TypeToucheDeValidation& ATouche)
+    {
+        const int32_t col = Colonne(AGenre);
+        auto* colonne = Ecran->ColonneAffichee(col);
+        bool continuer = true;
+        ATouche = TypeToucheDeValidation::tvRetour;
+        colonne->AppliquerProcedureEdition(col, Ligne(ARang), ATouche, continuer);
+        return continuer;
+    }
+    // Validates the creation cell of that column with the scripted text.
+    void SaisirCreation(CP AGenre, const QString& ATexte)
+    {
+        const int32_t col = Colonne(AGenre);
+        auto* colonne = Ecran->ColonneAffichee(col);
+        Grille().ModeState = AvecCreation;
+        M.Commun.Creation = true;
+        M.Commun.Texte = ATexte;
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+        bool continuer = true;
+        colonne->AppliquerProcedureEdition(col, Grille().FixedRows() - 1, touche, continuer);
+        Grille().ModeState = 0;
+        M.Commun.Creation = false;
+    }
+    QImage Image()
+    {
+        Ecran->show();
+        return Grille().grab().toImage();
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeListeProfesseurEssai M;
+    std::unique_ptr<TFicheListeProfesseur> Ecran;
+};
+
+// ---- the screen
+
+TEST_F(ListeProfesseursEcran, SansFamilleDEnseignantsLeCumulEstInactifEtLaListePlate)
+{
+    test::TMondeListeProfesseurEssai sansFamilles(false);
+    sansFamilles.ParCumul = true;
+    std::unique_ptr<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, sansFamilles));
+    e->InitialiserListe();
+    e->ActualiserListe();
+    EXPECT_FALSE(e->BoutonCumul()->isEnabled());
+    EXPECT_FALSE(e->TableAffichage()->AffichageParCumul());
+    EXPECT_FALSE(sansFamilles.ParCumul);
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
+    e.reset();
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
+}
+
+TEST_F(ListeProfesseursEcran, ParFamillesUnEnteteSelectionneAvecDesEnseignantsNeGardeQueLesEnseignants)
+{
+    M.ParCumul = true;
+    Creer();
+    EXPECT_EQ(Lignes(), QStringList({"[Titulaires]", "Dupont", "[Vacataires]", "Martin", "[Sans rubrique]", "Petit"}));
+    const int avant = M.Rafraichissements;
+    Selectionner({1, 2, RangDe("Martin")});
+    EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 2);
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.Dupont), M.Relation(M.Martin)}));
+    EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne, M.Dupont);
+    EXPECT_GT(M.Rafraichissements, avant);
+    // The selection survives a rebuild.
+    Ecran->ActualiserListe();
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.Dupont), M.Relation(M.Martin)}));
+}
+
+TEST_F(ListeProfesseursEcran, LAffichagePresenceATitreBandeDesSemainesSansCreationEtTrieParJoursDePresence)
+{
+    M.Affichage = QStringLiteral("PRESENCE");
+    M.CFA = true;
+    Creer();
+    EXPECT_TRUE(Ecran->SurAffichageDomaineDePresence());
+    EXPECT_EQ(Ecran->DonnerTitre(), QStringLiteral("Semaines de présence"));
+    EXPECT_FALSE((Grille().OzMOptions() & AvecCreation) != 0);
+    EXPECT_GE(Colonne(CP::ColProfPresents), 0);
+    for (CP absente : {CP::ColProfEmail, CP::ColProfFamille, CP::ColProfMHJ, CP::ColProfT1Periode, CP::ColProfProprietaire})
+        EXPECT_LT(Colonne(absente), 0) << NomColonneProf(absente).toStdString();
+    Ecran->Liste()->DefinirColonneTri(1, NomColonneProf(CP::ColProfPresents));
+    Ecran->ListeProfesseursSurTrierColonnes();
+    EXPECT_EQ(M.Tri, CP::ColProfNbJoursPresent);
+    EXPECT_EQ(Table().ColTri(), CP::ColProfNbJoursPresent);
+    // The presence display does not follow the selection.
+    const int avant = M.Rafraichissements;
+    Selectionner({RangDe("Petit")});
+    EXPECT_EQ(M.Rafraichissements, avant);
+    EXPECT_GT(M.SemainesARafraichir, 0);
+    // Elsewhere the title is the teachers'.
+    M.Affichage = QStringLiteral("LISTE");
+    Creer();
+    EXPECT_EQ(Ecran->DonnerTitre(), QStringLiteral("Enseignants"));
+}
+
+TEST_F(ListeProfesseursEcran, CreationSuppressionEtLignesFixesSelonAffichageModeEtDroit)
+{
+    struct Cas
+    {
+        const char* Affichage;
+        bool DroitSuppression;
+        bool Consultation;
+        bool Suppression;
+        bool Creation;
+        int32_t Fixes;
+    };
+    const Cas cas[] = {
+        {"LISTE", true, false, true, true, 2},         {"LISTE", false, false, false, true, 2},
+        {"GRILLEOZMNG", false, false, true, true, 2},  {"GRILLEOZMNG", true, true, true, false, 1},
+        {"LISTE", true, true, false, false, 1},        {"PRESENCE", true, false, true, false, 2},
+        {"PRESENCE", true, true, false, false, 2},
+    };
+    for (const Cas& c : cas) {
+        M.Affichage = QString::fromLatin1(c.Affichage);
+        M.Droits[TypeDroitListeProfesseur::Suppression] = c.DroitSuppression;
+        M.Commun.ModeConsultation = c.Consultation;
+        Creer();
+        const QString cas_ = QStringLiteral("%1 droit %2 consultation %3").arg(c.Affichage).arg(c.DroitSuppression).arg(c.Consultation);
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << cas_.toStdString();
+        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << cas_.toStdString();
+        EXPECT_EQ(Grille().FixedRows(), c.Fixes) << cas_.toStdString();
+    }
+}
+
+TEST_F(ListeProfesseursEcran, EnConsultationSeulesLesColonnesVisibleEtPeriodesAcceptentUneModification)
+{
+    M.CFA = true;
+    M.Commun.ModeConsultation = true;
+    Creer();
+    const int32_t ligne = Ligne(RangDe("Dupont"));
+    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteCreation());
+    ASSERT_GE(Colonne(CP::ColProfVisible), 0);
+    for (CP c : {CP::ColProfVisible, CP::ColProfT1Periode, CP::ColProfT2ThPeriode, CP::ColProfT2ThRealisePeriode,
+                 CP::ColProfT3RealisePeriode})
+        EXPECT_TRUE(Ecran->ListeProfesseursSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
+    for (CP c : {CP::ColProfNom, CP::ColProfCivilite, CP::ColProfApportAnnuel, CP::ColProfSMS})
+        EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(c), ligne)) << NomColonneProf(c).toStdString();
+    // Deletion is refused too.
+    Selectionner({RangDe("Dupont")});
+    Ecran->ListeProfesseursSurSuppression();
+    EXPECT_TRUE(M.Suppressions.empty());
+    // Outside consultation, without the right to modify teachers, the same columns only.
+    M.Commun.ModeConsultation = false;
+    M.Droits[TypeDroitListeProfesseur::Modification] = false;
+    Creer();
+    const int32_t ligneModification = Ligne(RangDe("Dupont"));
+    EXPECT_TRUE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfVisible), ligneModification));
+    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfNom), ligneModification));
+}
+
+TEST_F(ListeProfesseursEcran, LaColonneMotDePasseEstPourLAdministrateurSeulement)
+{
+    for (bool administrateur : {false, true}) {
+        M.Droits[TypeDroitListeProfesseur::AdministrateurProfil] = administrateur;
+        Creer();
+        EXPECT_EQ(Colonne(CP::ColProfMotDePasse) >= 0, administrateur) << administrateur;
+    }
+}
+
+TEST_F(ListeProfesseursEcran, MasquerLaColonneDuTriFaitTrierParNom)
+{
+    M.Tri = CP::ColProfEmail;
+    Creer();
+    EXPECT_EQ(Table().ColTri(), CP::ColProfEmail);
+    M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP::ColProfEmail),
+                                          TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
+    Ecran->MettreAJourColonnes();
+    EXPECT_EQ(M.Tri, CP::ColProfNom);
+    EXPECT_EQ(Table().ColTri(), CP::ColProfNom);
+    EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), NomColonneProf(CP::ColProfNom));
+}
+
+TEST_F(ListeProfesseursEcran, UnEnseignantDisparuEstSignaleEtLaListeRafraichie)
+{
+    Creer();
+    const uint32_t rang = RangDe("Petit");
+    M.B.Base->XiRelationRessources()->DetruireCS(M.Relation(M.Petit));
+    M.B.Base->XiRessource()->DetruireCS(M.Petit);
+    // Edited: told, not edited, the display refreshed with its list.
+    TypeToucheDeValidation touche{};
+    EXPECT_FALSE(Editer(CP::ColProfCode, rang, touche));
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
+    EXPECT_EQ(M.RafraichissementsListe, 1);
+    EXPECT_TRUE(M.Espion.Appels.isEmpty());
+    // Selected: told again, refused.
+    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteSelection(Ligne(rang)));
+    EXPECT_EQ(M.Commun.Alertes.size(), 2);
+    EXPECT_EQ(M.RafraichissementsListe, 2);
+}
+
+TEST_F(ListeProfesseursEcran, UneRelationDisparueAuClicEstSignaleeEtLesLignesRafraichies)
+{
+    Creer();
+    Selectionner({RangDe("Petit")});
+    M.B.Base->XiRelationRessources()->DetruireCS(M.Relation(M.Petit));
+    M.B.Base->XiRessource()->DetruireCS(M.Petit);
+    Ecran->ListeProfesseursMouseUp(Qt::LeftButton, 5, 5, false);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
+    EXPECT_FALSE(Lignes().contains("Petit"));
+    EXPECT_TRUE(SelectionPubliee().empty());
+}
+
+TEST_F(ListeProfesseursEcran, LeTitreSeLaissePrendreParUnAutreEcran)
+{
+    M.ParCumul = true;
+    Creer();
+    IInterface* trouve = nullptr;
+    ASSERT_EQ(Ecran->QueryInterface(IAffichageListeTitreOV::IID, &trouve), S_OK);
+    IPtr<IAffichageListeTitreOV> titre(dynamic_cast<IAffichageListeTitreOV*>(trouve));
+    trouve->_Release();
+    ASSERT_TRUE(titre);
+    EXPECT_EQ(titre->DonnerComboOrdonnerRubriques(), Ecran->ComboFamilles());
+    EXPECT_EQ(titre->DonnerComboOrdonnerRubriques()->currentText(), QStringLiteral("Statut"));
+    titre->MasquerTitre();
+    EXPECT_EQ(Ecran->Liste()->y(), Ecran->Disposition.EcartTitre);
+    titre = nullptr;
+}
+
+// ---- the columns
+
+TEST_F(ListeProfesseursEcran, UnEnteteEstUneBandeGrasseNonEditable)
+{
+    M.ParCumul = true;
+    Creer();
+    TypeToucheDeValidation touche{};
+    EXPECT_FALSE(Editer(CP::ColProfCode, 1, touche));
+    EXPECT_TRUE(M.Espion.Appels.isEmpty());
+    EXPECT_FALSE(Ecran->ListeProfesseursSurRequeteModification(Colonne(CP::ColProfCode), Ligne(1)));
+    const QImage image = Image();
+    const QRect entete = Grille().CellRect(Colonne(CP::ColProfCode), Ligne(1));
+    // The band runs across the columns: no cell line inside it.
+    EXPECT_EQ(image.pixel(entete.left() + 1, entete.bottom() - 1), image.pixel(entete.right() - 1, entete.bottom() - 1));
+    EXPECT_EQ(image.pixel(entete.right(), entete.bottom() - 1), image.pixel(entete.right() + 3, entete.bottom() - 1));
+}
+
+TEST_F(ListeProfesseursEcran, LaCreationSeFaitApresLePrenomOuApresLeNomQuandLePrenomEstCache)
+{
+    Creer();
+    // The first name shown: the name only fills the typed record.
+    SaisirCreation(CP::ColProfNom, QStringLiteral("Roux"));
+    EXPECT_TRUE(M.Creations.isEmpty());
+    EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Roux"));
+    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Jean"));
+    ASSERT_EQ(M.Creations.size(), 1);
+    EXPECT_EQ(M.Creations.last(), QStringLiteral("|Roux|Jean|1800"));
+    EXPECT_TRUE(Lignes().contains("Roux"));
+    EXPECT_TRUE(Table().ProfSaisi().Nom.isEmpty());
+    // The first name hidden: the name creates at once.
+    M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP::ColProfPrenom),
+                                          TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
+    Ecran->MettreAJourColonnes();
+    ASSERT_FALSE(Grille().ColonneAfficheeParNom(NomColonneProf(CP::ColProfPrenom)));
+    SaisirCreation(CP::ColProfNom, QStringLiteral("Blanc"));
+    ASSERT_EQ(M.Creations.size(), 2);
+    EXPECT_TRUE(M.Creations.last().startsWith(QStringLiteral("|Blanc|")));
+    EXPECT_TRUE(Lignes().contains("Blanc"));
+}
+
+TEST_F(ListeProfesseursEcran, UneCreationRefuseeBipeSignaleEtGardeLaSaisie)
+{
+    Creer();
+    M.RefuserCreation = true;
+    SaisirCreation(CP::ColProfNom, QStringLiteral("Durand"));
+    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Marc"));
+    EXPECT_EQ(M.Commun.Bips, 1);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Nom déjà pris"}));
+    EXPECT_EQ(M.Commun.Titres, QStringList({"Création impossible"}));
+    EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Durand"));
+    EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Marc"));
+    EXPECT_FALSE(Lignes().contains("Durand"));
+}
+
+TEST_F(ListeProfesseursEcran, UnEcartAnnuelPositifEstEnRouge)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int32_t OccupationMinutes;
+        int32_t Quotite;
+        bool Rouge;
+    };
+    const Cas cas[] = {{"Dupont", 600, 500, true}, {"Martin", 300, 500, false}, {"Petit", 60, 2000, false}};
+    for (const Cas& c : cas) {
+        const uint32_t prof = QString::fromUtf8(c.Nom) == "Dupont" ? M.Dupont : (QString::fromUtf8(c.Nom) == "Martin" ? M.Martin : M.Petit);
+        TypeRessource r = M.Lire(prof);
+        r.OccupationPondere1 = c.OccupationMinutes;
+        r.QuotiteService = c.Quotite;
+        M.B.Base->XiRessource()->ModifierCS(prof, r);
+    }
+    Creer();
+    const QImage image = Image();
+    for (const Cas& c : cas) {
+        const QRect cellule = Grille().CellRect(Colonne(CP::ColProfEcartAnnuel), Ligne(RangDe(QString::fromUtf8(c.Nom))));
+        bool rouge = false;
+        for (int x = cellule.left(); x <= cellule.right() && !rouge; ++x)
+            for (int y = cellule.top(); y <= cellule.bottom() && !rouge; ++y) {
+                const QColor p = image.pixelColor(x, y);
+                rouge = p.red() > 150 && p.green() < 90 && p.blue() < 90;
+            }
+        EXPECT_EQ(rouge, c.Rouge) << c.Nom;
+    }
+}
+
+TEST_F(ListeProfesseursEcran, LesJoursDePresenceGardentLaCouleurNonEditableMemeEnConsultation)
+{
+    for (bool consultation : {false, true}) {
+        M.Commun.ModeConsultation = consultation;
+        Creer();
+        const QImage image = Image();
+        const QColor nonEditable = QColor::fromRgb(image.pixel(Grille().CellRect(Colonne(CP::ColProfNbJoursPresent),
+                                                                                Ligne(RangDe("Petit"))).topLeft() + QPoint(1, 1)));
+        const QColor pond = QColor::fromRgb(image.pixel(Grille().CellRect(Colonne(CP::ColProfPond),
+                                                                         Ligne(RangDe("Petit"))).topLeft() + QPoint(1, 1)));
+        EXPECT_NE(nonEditable, QColor(Qt::white)) << consultation;
+        // The other grey cells are grey only outside consultation.
+        EXPECT_EQ(pond == QColor(Qt::white), consultation) << consultation;
+    }
+}
+
+TEST_F(ListeProfesseursEcran, ModifierLaFamilleParFamillesArreteLEditionApresLaCellule)
+{
+    M.DialoguesEssai.ChoisirFamille = [](uint32_t, const TypeInfosEdition&) { return true; };
+    for (bool parFamilles : {false, true}) {
+        M.ParCumul = parFamilles;
+        Creer();
+        TypeToucheDeValidation touche{};
+        EXPECT_EQ(Editer(CP::ColProfFamille, RangDe("Dupont"), touche), !parFamilles) << parFamilles;
+    }
+}
+
+TEST_F(ListeProfesseursEcran, LesColonnesDePeriodeCFALisentLeMondeEtSuiventLeDroit)
+{
+    for (bool cfa : {false, true}) {
+        M.CFA = cfa;
+        Creer();
+        EXPECT_EQ(Colonne(CP::ColProfT1Periode) >= 0, cfa);
+    }
+    M.Droits[TypeDroitListeProfesseur::OccupationConsultation] = false;
+    Creer();
+    EXPECT_LT(Colonne(CP::ColProfT1Periode), 0);
+    EXPECT_LT(Colonne(CP::ColProfApportAnnuel), 0);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,117 @@
+#pragma once
+// IMondeListeProfesseur: what the teacher list screen and its columns ask outside themselves,
+// handed to the screen's constructor: the open base, the common columns' world and service
+// wrappers, the row table's context, the user's settings of the teacher list (sort column,
+// listing by families, the family used, the default contribution), the rights, the current
+// display, the column catalogue, the apprenticeship-centre period texts, the teacher services
+// the list calls itself (creation, deletion) and the pop-ups it opens. The program answers over
+// the open base (app/mondes/listeprofesseurs); tests with MondeListeProfesseurEssai.h.
+//
+// Threads: the user-interface thread only.
+
+#include "users/parametres/ColonnesListesRessources.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class QPoint;
+
+namespace orv {
+
+class TBaseXiOV;
+class TCatalogueColonnes;
+class TSXSkinListe;
+struct IEnveloppesColonnesRessource;
+struct IMondeColonnesRessource;
+struct TContexteListesRessources;
+struct TDialoguesColonnesRessource;
+
+// The rights the teacher list asks.
+enum class TypeDroitListeProfesseur : uint8_t {
+    Creation,
+    Modification,
+    Suppression,
+    // The occupancy and quota columns are shown.
+    OccupationConsultation,
+    // The connected user administers the current server profile (the password column).
+    AdministrateurProfil
+};
+
+// The texts of the four apprenticeship-centre period columns of one teacher: T1, theoretical
+// T2, realised T2 and T3 over the user's displayed weeks.
+using TTextesPeriodeCFA = std::array<QString, 4>;
+
+struct IMondeListeProfesseur
+{
+    virtual ~IMondeListeProfesseur() = default;
+
+    virtual TBaseXiOV& Base() = 0;
+    virtual IMondeColonnesRessource& Colonnes() = 0;
+    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
+    virtual TDialoguesColonnesRessource Dialogues() = 0;
+    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
+    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
+    virtual TContexteListesRessources ContexteTable() = 0;
+
+    // ---- the user's settings of the teacher list
+    virtual TypeColonneProf ColonneTri() = 0;
+    virtual void DefinirColonneTri(TypeColonneProf AColonne) = 0;
+    virtual bool AffichageParCumul() = 0;
+    virtual void DefinirAffichageParCumul(bool AValeur) = 0;
+    virtual uint32_t IdentFamillePourCumul() = 0;
+    virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
+    virtual uint32_t RangFamilleCourante() = 0;
+    // The contribution a new teacher gets, centi-hours.
+    virtual int32_t ApportParDefaut() = 0;
+
+    // ---- rights, the base's switches and the current display
+    virtual bool Droit(TypeDroitListeProfesseur ADroit) = 0;
+    // The apprenticeship-centre follow-up of the base is on.
+    virtual bool ActivationCFA() = 0;
+    // The display engine's identifier of the current display at that level (2: the display).
+    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
+    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
+    // The main window's week-set object is to be refreshed (raised on each selection with the
+    // apprenticeship follow-up on).
+    virtual void SignalerSemainesARafraichir() = 0;
+
+    // ---- the base's set-up
+    // The families of teachers in their display order: (ident, name).
+    virtual std::vector<std::pair<uint32_t, QString>> FamillesDeProfesseurs() = 0;
+    // The occupancy calculation text of the occupancy columns' title hints.
+    virtual QString TexteCalculOccupation() = 0;
+    virtual TTextesPeriodeCFA TextesPeriodeCFA(uint32_t AProfesseur) = 0;
+    // The rows changed: the period texts are computed again when next asked.
+    virtual void OublierTextesPeriodeCFA() = 0;
+    // The name of the user's current family of teachers (empty: none).
+    virtual QString NomFamilleCourante() = 0;
+    // The weeks the teacher teaches (the weeks strip of the presence display).
+    virtual TypeDomaine DomainePresence(uint32_t AProfesseur) = 0;
+    // The teacher's name per the user's display labels (the drag ghost); empty: none.
+    virtual QString NomProfesseurSelonLibelles(uint32_t AProfesseur) = 0;
+
+    // ---- the column catalogue (none: the list keeps its columns)
+    virtual TCatalogueColonnes* Catalogue() = 0;
+    virtual int32_t ClasseResolution() = 0;
+
+    // ---- the teacher services the list calls itself
+    // A new teacher, marked extracted; 0 when refused.
+    virtual uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
+                                     int32_t AApport) = 0;
+    // The pointer is over a timetable grid that shows the first selected teacher.
+    virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The teachers of those relations deleted after the user's confirmation.
+    virtual bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
+
+    // ---- pop-ups and dialogs
+    virtual void ChoisirFamille(const QPoint& APoint) = 0;
+    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
+    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
+};
+
+} // namespace orv
