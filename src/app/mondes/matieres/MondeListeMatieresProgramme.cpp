@@ -6,6 +6,8 @@
 #include "controls/composants/SXbsSkinColorDialog.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
@@ -195,6 +197,28 @@ void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
 void TMondeListeMatieresProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageMatiere);
+}
+
+void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres()) {
+        TListeSkinneeCatalogue controle(AListe);
+        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageMatiere);
+    }
+}
+
+void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = CatalogueMatieres();
+    TInfoColonne* colonne = AListe.Liste()->Colonne(ANumero);
+    if (!catalogue || !colonne
+        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageMatiere, colonne->Nom))
+        return;
+    // The widths of the screen-size class the list takes (see AppliquerColonnes).
+    const size_t classe =
+        std::min<size_t>(size_t(TypeGenreResolution::Taille1024X768), catalogue->Courant().Taille.size() - 1);
+    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, AListe.LargeurColonne(ANumero)));
+    (void)catalogue->EnregistrerCourant();
 }
 
 void TMondeListeMatieresProgramme::Bip()

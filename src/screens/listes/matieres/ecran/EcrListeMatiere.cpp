@@ -163,7 +163,13 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
         MettreAJourColonnes();
     };
     FListeMatieres->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
-    FListeMatieres->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FPanelBtnFamille->hide(); };
+    FListeMatieres->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) {
+        FMonde.ColonnesDeplacees(*FListeMatieres);
+        FPanelBtnFamille->hide();
+    };
+    FListeMatieres->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        FMonde.LargeurColonneChangee(*FListeMatieres, ANumero);
+    };
 }
 
 TFichelisteMatiere::~TFichelisteMatiere()

@@ -78,6 +78,11 @@ public:
             AListe.Liste()->AfficherColonneParNom(nom, false);
     }
     void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void ColonnesDeplacees(TSXSkinListe&) override { Journal << QStringLiteral("Deplacees"); }
+    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override
+    {
+        Journal << QStringLiteral("Largeur:") + AListe.Liste()->NomColonne(ANumero);
+    }
     void Bip() override { Journal << QStringLiteral("Bip"); }
     void Message(const QString& AMessage, const QString& ATitre) override
     {
@@ -490,7 +495,8 @@ TEST_F(ListeMatieresEcran, SansFamilleLeGroupementEstDesactiveEtLeCompteurSAffic
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
 }
 
-// A sort column the user hid gives way to the name.
+// A sort column the user hid gives way to the name; a column moved or widened is handed to the
+// catalogue at once.
 TEST_F(ListeMatieresEcran, UneColonneDeTriCacheeRevientAuNom)
 {
     M.Tri = Col::ColMatiereCode;
@@ -499,6 +505,12 @@ TEST_F(ListeMatieresEcran, UneColonneDeTriCacheeRevientAuNom)
     EXPECT_EQ(M.Tri, Col::ColMatiereLibelle);
     EXPECT_EQ(Table().ColTri(), Col::ColMatiereLibelle);
     EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColMatiereLibelle"));
+
+    M.Journal.clear();
+    Ecran->Liste()->OnColumnMoved(Ecran->Liste(), 1, 2);
+    const int32_t libelle = Grille().NumeroColonneParNom(QStringLiteral("ColMatiereLibelle"));
+    Ecran->Liste()->SurTailleColonneChangee(Ecran->Liste(), libelle);
+    EXPECT_EQ(M.Journal, (QStringList{QStringLiteral("Deplacees"), QStringLiteral("Largeur:ColMatiereLibelle")}));
 }
 
 // The family column's title opens the family pop-up even while nothing is selected; a click on

@@ -80,6 +80,10 @@ struct IMondeListeMatieres
     virtual TEnsembleColonnesLignes ColonnesVisibles() = 0;
     virtual void AppliquerColonnes(TSXSkinListe& AListe) = 0;
     virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
+    // The user moved columns, or dragged the width of the column of that number: written back to
+    // the catalogue at once, so the next screen shows them.
+    virtual void ColonnesDeplacees(TSXSkinListe& AListe) = 0;
+    virtual void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) = 0;
 
     virtual void Bip() = 0;
     // A message box with one OK button (ATitre may be empty).
