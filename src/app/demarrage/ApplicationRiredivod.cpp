@@ -30,7 +30,6 @@
 #include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
-#include "app/mondes/matieres/EcransListeMatieres.h"
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
@@ -402,7 +401,6 @@ void TApplicationRiredivod::Initialize()
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
-    FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
     FEcransParties = std::make_unique<TEcransParties>(TRegistreClassesCadres::Programme(), [this](uint32_t ARessource) {
         if (TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr)
             fiche->EcransRegroupement().MarquerRessourceExtraite(ARessource);
@@ -671,8 +669,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
             FEcransListeModules->Ouvrir();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Ouvrir();
         if (FEcransParties)
             FEcransParties->Ouvrir();
         if (FEcransParametresListes)
@@ -714,8 +710,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCursus->Fermer();
         if (FEcransListeModules)
             FEcransListeModules->Fermer();
-        if (FEcransListeMatieres)
-            FEcransListeMatieres->Fermer();
         if (FEcransParties)
             FEcransParties->Fermer();
         if (FEcransParametresListes)
@@ -856,7 +850,6 @@ void TApplicationRiredivod::Finalize()
         FEcransListeSalles.reset();
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
-        FEcransListeMatieres.reset();
         FEcransParties.reset();
         FEcransParametresListes.reset();
         FEcransFamilles.reset();

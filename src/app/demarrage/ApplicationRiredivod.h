@@ -61,7 +61,6 @@ class TEcransListeCours;
 class TEcransListeSalles;
 class TEcransListeCursus;
 class TEcransListeModules;
-class TEcransListeMatieres;
 class TEcransParties;
 class TEcransParametresListes;
 class TEcransFamilles;
@@ -153,8 +152,6 @@ private:
     std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
-    // The subject list over the open base.
-    std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;
     std::unique_ptr<TEcransParties> FEcransParties;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;

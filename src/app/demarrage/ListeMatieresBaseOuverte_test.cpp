@@ -1,15 +1,18 @@
 // The subject list on a base the program opened: the program started on a copy of the
-// reference base with a guest connected. The display "LISTE" of the subjects tab shows the
-// subject list with the base's extracted subjects; a name and a code typed in its creation row
-// make a subject in the base, whose code is then renamed in place; deleting that unused subject
-// removes it from the base, while a subject that courses use is refused with its message.
+// reference base with a guest connected; the subject list's frame class is registered over the
+// program's world of the open base (TEcransListeMatieres) and the frame made by the registry.
+// It lists the base's subjects; a name and a code typed in its creation row make a subject in
+// the base, whose code is then renamed in place; deleting that unused subject removes it from
+// the base, while a subject that courses use is refused with its message.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/matieres/EcransListeMatieres.h"
+#include "display/arbre/RegistreClassesCadres.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Matiere.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
@@ -23,6 +26,9 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace orv;
 
@@ -83,17 +89,30 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
          refusee = false;
     QString messageRefus;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-        ASSERT_TRUE(moteur);
-        const bool permute =
-            moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("MATIERES"), QStringLiteral("LISTE"), true);
-        (void)QTest::qWaitFor([] { return GenreListeCourante() == TypeGenreListe::GL_Matiere; }, 5000);
-        EXPECT_TRUE(permute);
-        auto* liste =
-            dynamic_cast<TFichelisteMatiere*>(InfosListes()[size_t(TypeGenreListe::GL_Matiere)].FInfosListe.get());
+        TEcransListeMatieres ecrans(TRegistreClassesCadres::Programme());
+        ecrans.Ouvrir();
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        std::unique_ptr<QWidget> cadre(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFichelisteMatiere::NomClasse), &ecran));
+        auto* liste = dynamic_cast<TFichelisteMatiere*>(cadre.get());
         affiche = liste != nullptr;
         if (!liste)
             return;
+        // The frame goes before the world, its references first, even when an assertion ends early.
+        IPtr<IAffichageListeOV> garde(static_cast<IAffichageListeOV*>(liste));
+        const auto fin = std::unique_ptr<void, std::function<void(void*)>>(reinterpret_cast<void*>(1), [&](void*) {
+            ReinitialiserInfosListes();
+            garde = nullptr;
+            cadre.reset();
+        });
+        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Matiere)], garde);
+        QRect r(0, 0, 1000, 600);
+        liste->RetaillerAffichage(nullptr, r);
+        ecran.show();
+        liste->show();
+        liste->InitialiserListe();
+        liste->ActualiserListe();
         TAffichageListeMatiere& table = *liste->TableAffichage();
         TOzMStringList& grille = *liste->Liste()->Liste();
 

@@ -1,5 +1,5 @@
 #pragma once
-// TEcransListeMatieres: the subject list in the program. Made once by start-up, it registers the
+// TEcransListeMatieres: the subject list in the program. Made once, it registers the
 // subject list's frame class ("TFichelisteMatiere") with a factory that hands the screen the
 // world of the open base (TMondeListeMatieresProgramme), makes that world when a base has opened
 // and frees it before the base closes; between bases the tab shows the registry's labelled
