@@ -1,0 +1,340 @@
+#include "app/mondes/matieres/MondeListeMatieresProgramme.h"
+
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
+#include "business/cumuls/MiseAJourOccupation.h"
+#include "controls/composants/SXbsSkinColorDialog.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/selection/MatieresSelection.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
+#include "screens/listes/matieres/AffichageListeMatiere.h"
+#include "screens/listes/ressources/RubriquesDeployeesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneMatiere;
+
+// The column width the lists take from the catalogue.
+constexpr int32_t LargeurColonneChoixMaxHeures = 140;
+
+TSupNetBaseUtilisateur* NetBaseMatieres()
+{
+    return dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+}
+
+TVisibiliteElements* VisibiliteMatieres()
+{
+    TSupNetBaseUtilisateur* net = NetBaseMatieres();
+    return net ? TableVisibiliteElements(*net, TypeElementVisible::Matiere) : nullptr;
+}
+
+TCatalogueColonnes* CatalogueMatieres()
+{
+    TSupNetBaseUtilisateur* net = NetBaseMatieres();
+    return net ? CatalogueColonnes(*net) : nullptr;
+}
+
+} // namespace
+
+TMondeListeMatieresProgramme::TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+      FRubriques(std::make_unique<TRubriquesDeployeesParametres>(AParametres, TypeGenreFamilles::GF_Matieres))
+{
+    FMatieres = std::make_unique<TContexteMatieres>(TContexteMatieres{FBase, *FClient, [](uint32_t AMatiere) {
+                                                                          const TVisibiliteElements* v = VisibiliteMatieres();
+                                                                          return v == nullptr
+                                                                                 || v->EstVisibleSelonFiltrage(AMatiere);
+                                                                      }});
+}
+
+TMondeListeMatieresProgramme::~TMondeListeMatieresProgramme() = default;
+
+void TMondeListeMatieresProgramme::RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte)
+{
+    TRubriquesDeployeesParametres* rubriques = FRubriques.get();
+    AContexte.Rubriques = rubriques;
+    AContexte.RubriqueDeployee = [rubriques](uint32_t ARubrique) { return rubriques->EstDeployee(ARubrique); };
+}
+
+TypeAcces TMondeListeMatieresProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+bool TMondeListeMatieresProgramme::Droit(TypeDroitListeMatiere ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitListeMatiere::Creation:
+        return DroitUtilisateurCreationDeMatiere();
+    case TypeDroitListeMatiere::Modification:
+        return DroitUtilisateurModificationDeMatiere();
+    case TypeDroitListeMatiere::Suppression:
+        return DroitUtilisateurSuppressionDeMatiere();
+    }
+    return false;
+}
+
+TypeColonneMatiere TMondeListeMatieresProgramme::ColonneTri()
+{
+    return ColonneMatiereDeChamp(FParametres.TriAffichage.ChampsListeMatiere);
+}
+
+void TMondeListeMatieresProgramme::DefinirColonneTri(TypeColonneMatiere AColonne)
+{
+    FParametres.TriAffichage.ChampsListeMatiere = uint8_t(AColonne);
+    FParametres.SetSontModifies(true);
+}
+
+bool TMondeListeMatieresProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Matieres);
+}
+
+void TMondeListeMatieresProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Matieres, AValeur);
+}
+
+uint32_t TMondeListeMatieresProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Matieres);
+}
+
+void TMondeListeMatieresProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Matieres, AIdent);
+}
+
+uint32_t TMondeListeMatieresProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres);
+}
+
+bool TMondeListeMatieresProgramme::CodeMatiereFacultatif()
+{
+    return FParametres.SaisieCodeMatiereFacultative();
+}
+
+bool TMondeListeMatieresProgramme::AvecCoefficients()
+{
+    const TParametresConfiguration* configuration = FBase.ParametresConfiguration();
+    return configuration && configuration->FActivationCFA;
+}
+
+std::vector<TFamilleMatiereListe> TMondeListeMatieresProgramme::FamillesMatieres()
+{
+    std::vector<TFamilleMatiereListe> familles;
+    for (const uint32_t n : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Matieres)) {
+        TypeFamille f;
+        if (FBase.XiFamille()->TryGet(n, f))
+            familles.push_back({n, f.Ident, f.Nom});
+    }
+    std::stable_sort(familles.begin(), familles.end(), [](const TFamilleMatiereListe& A, const TFamilleMatiereListe& B) {
+        return QString::localeAwareCompare(A.Nom, B.Nom) < 0;
+    });
+    return familles;
+}
+
+TEnsembleColonnesLignes TMondeListeMatieresProgramme::ColonnesVisibles()
+{
+    TEnsembleColonnesLignes visibles;
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres()) {
+        const uint16_t bits = ColonnesMatieresVisibles(*catalogue);
+        for (int32_t c = 0; c < NombreColonnesMatiere; ++c)
+            if ((bits & (1u << c)) != 0)
+                visibles.Inclure(c);
+    } else {
+        for (int32_t c = int32_t(Col::ColMatiereCouleur); c < NombreColonnesMatiere; ++c)
+            visibles.Inclure(c);
+    }
+    return visibles;
+}
+
+void TMondeListeMatieresProgramme::AppliquerColonnes(TSXSkinListe& AListe)
+{
+    TCatalogueColonnes* catalogue = CatalogueMatieres();
+    if (!catalogue)
+        return;
+    TListeSkinneeCatalogue liste(AListe);
+    const QString tri = AppliquerCatalogueColonnes(
+        *catalogue, liste, TypeEnumereListe::ListeAffichageMatiere, TypeGenreResolution::Taille1024X768,
+        QString::fromLatin1(NomColonneMatiere(ColonneTri())), QString::fromLatin1(NomColonneMatiere(Col::ColMatiereLibelle)));
+    const Col colonne = ColonneMatiereDeNom(tri.toLatin1().constData());
+    if (colonne != Col::ColMatiereBidon && colonne != ColonneTri())
+        DefinirColonneTri(colonne);
+}
+
+void TMondeListeMatieresProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageMatiere);
+}
+
+void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres()) {
+        TListeSkinneeCatalogue controle(AListe);
+        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageMatiere);
+    }
+}
+
+void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = CatalogueMatieres();
+    TInfoColonne* colonne = AListe.Liste()->Colonne(ANumero);
+    if (!catalogue || !colonne
+        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageMatiere, colonne->Nom))
+        return;
+    // The widths of the screen-size class the list takes (see AppliquerColonnes).
+    const size_t classe =
+        std::min<size_t>(size_t(TypeGenreResolution::Taille1024X768), catalogue->Courant().Taille.size() - 1);
+    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, AListe.LargeurColonne(ANumero)));
+    (void)catalogue->EnregistrerCourant();
+}
+
+void TMondeListeMatieresProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeListeMatieresProgramme::Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+// The frames of the current display refresh in place: rebuilding them would free the list the
+// user is clicking in, under its own handler.
+void TMondeListeMatieresProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+bool TMondeListeMatieresProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                               int32_t ALongueurMax, bool AObligatoire,
+                                               TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, AObligatoire, nullptr, AToucheFinale, ATexte);
+}
+
+bool TMondeListeMatieresProgramme::SaisirReel(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                              const QString& AInvite, double AMin, double AMax,
+                                              TypeToucheDeValidation& AToucheFinale, double& AValeur)
+{
+    if (!AListe)
+        return false;
+    return orv::SaisirReel(AListe, AListe->CellRect(ACol, ARow), false, AMin, AMax, 2, true, false, nullptr,
+                           AToucheFinale, AValeur, false, AInvite);
+}
+
+bool TMondeListeMatieresProgramme::ChoisirCouleur(TColor& ACouleur)
+{
+    // The program's shared colour dialog keeps its custom colours from one screen to the next.
+    TFicheGlobales* globales = FicheGlobales();
+    if (!globales)
+        return false;
+    TSXbsSkinColorDialog& choix = globales->ColorDialog();
+    choix.SetColor(ColorToRGB(ACouleur));
+    const IPtr<IGestionSkin> gestion = DonnerGestionSkin();
+    if (!choix.Execute(gestion ? gestion->GetSkinData(1) : nullptr))
+        return false;
+    ACouleur = TColor(choix.Color());
+    return true;
+}
+
+std::optional<int32_t> TMondeListeMatieresProgramme::ChoisirLigne(const QString& ACaption, const QStringList& ALignes,
+                                                                  const QRect& ARect)
+{
+    return ChoisirTexteDansFicheSelection(ACaption, ALignes, LargeurColonneChoixMaxHeures, ARect);
+}
+
+// The family chooser over the published subject selection (the subject list is the current list).
+bool TMondeListeMatieresProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
+{
+    return ChoisirFamillesListeCourante();
+}
+
+bool TMondeListeMatieresProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
+{
+    TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Matiere; },
+                                  .Selection =
+                                      [] {
+                                          return InfosListes()[size_t(TypeGenreListe::GL_Matiere)]
+                                              .Selection.CopierVersTableau();
+                                      },
+                                  .ModuleCourant = {},
+                                  .CursusCourant = {}});
+    return orv::ChoisirProprietaire(&AListe, TypeRessourceProprio::Matiere, monde);
+}
+
+void TMondeListeMatieresProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Matieres, AAvecNouveau, 0, APoint);
+}
+
+void TMondeListeMatieresProgramme::BasculerVisibilite(uint32_t AMatiere)
+{
+    TVisibiliteElements* v = VisibiliteMatieres();
+    if (v == nullptr || !v->ExisteVisibilite(AMatiere))
+        return;
+    if (v->ModifierVisibilite(AMatiere, !v->EstVisible(AMatiere)))
+        FParametres.SetSontModifies(true);
+}
+
+uint32_t TMondeListeMatieresProgramme::CreerMatiere(const QString& ACode, const QString& ALibelle)
+{
+    if (!orv::CreerMatiere(ACode, ALibelle))
+        return 0;
+    return FBase.XiMatiere()->_Courant()->Numero();
+}
+
+bool TMondeListeMatieresProgramme::ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur)
+{
+    return bool(ModifierTexteMatiere(AMatiere, AChamp, AValeur));
+}
+
+bool TMondeListeMatieresProgramme::ModifierValeur(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur)
+{
+    return bool(ModifierValeurMatiere(AMatiere, AChamp, AValeur));
+}
+
+void TMondeListeMatieresProgramme::MettreAJourTauxOccupation()
+{
+    MettreAJourTauxOccupationRessources();
+}
+
+bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>& AMatieres)
+{
+    return SupprimerMatieresAvecConfirmation(AMatieres);
+}
+
+} // namespace orv

@@ -1,0 +1,74 @@
+#pragma once
+// TMondeListeMatieresProgramme: the subject list's world over the open base: the connected
+// user's settings, rights and session access, the subject visibility of his settings file,
+// the column catalogue, the skinned boxes and in-place inputs, the colour dialog and pickers,
+// the family chooser, the owner dialog, the family pop-up of the global data module, the
+// subject services and the confirmed deletion of subjects, and the display engine.
+// TEcransListeMatieres makes it when a base has opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/listes/matieres/AffichageMatieres.h"
+#include "screens/listes/matieres/ecran/MondeListeMatieres.h"
+
+#include <memory>
+
+namespace orv {
+
+class TParametresUtilisateur;
+class TRubriquesDeployeesParametres;
+
+class TMondeListeMatieresProgramme : public IMondeListeMatieres
+{
+public:
+    // Both arguments outlive this object.
+    TMondeListeMatieresProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListeMatieresProgramme() override;
+
+    const TContexteMatieres& Matieres() override { return *FMatieres; }
+    void RenseignerContexteTable(TContexteAffichageListeMatiere& AContexte) override;
+    TypeAcces Acces() override;
+    bool Droit(TypeDroitListeMatiere ADroit) override;
+    TypeColonneMatiere ColonneTri() override;
+    void DefinirColonneTri(TypeColonneMatiere AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    bool CodeMatiereFacultatif() override;
+    bool AvecCoefficients() override;
+    std::vector<TFamilleMatiereListe> FamillesMatieres() override;
+    TEnsembleColonnesLignes ColonnesVisibles() override;
+    void AppliquerColonnes(TSXSkinListe& AListe) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+    void ColonnesDeplacees(TSXSkinListe& AListe) override;
+    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
+    void Bip() override;
+    void Message(const QString& AMessage, const QString& ATitre) override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax, bool AObligatoire,
+                     TypeToucheDeValidation& AToucheFinale, QString& ATexte) override;
+    bool SaisirReel(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow, const QString& AInvite, double AMin,
+                    double AMax, TypeToucheDeValidation& AToucheFinale, double& AValeur) override;
+    bool ChoisirCouleur(TColor& ACouleur) override;
+    std::optional<int32_t> ChoisirLigne(const QString& ACaption, const QStringList& ALignes, const QRect& ARect) override;
+    bool ChoisirSousFamilles(TSXSkinListe& AListe, int32_t ACol, int32_t ARow) override;
+    bool ChoisirProprietaire(TSXSkinListe& AListe) override;
+    void ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau) override;
+    void BasculerVisibilite(uint32_t AMatiere) override;
+    uint32_t CreerMatiere(const QString& ACode, const QString& ALibelle) override;
+    bool ModifierTexte(uint32_t AMatiere, TypeChampMatiere AChamp, const QString& AValeur) override;
+    bool ModifierValeur(uint32_t AMatiere, TypeValeurMatiere AChamp, int32_t AValeur) override;
+    void MettreAJourTauxOccupation() override;
+    bool SupprimerMatieres(const std::vector<uint32_t>& AMatieres) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TContexteMatieres> FMatieres;
+    std::unique_ptr<TRubriquesDeployeesParametres> FRubriques;
+};
+
+} // namespace orv
