@@ -7,7 +7,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
-#include "app/mondes/matieres/EcransListeMatieres.h"
+#include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "display/arbre/RegistreClassesCadres.h"
 
 #include "controls/listes/OzMStringList.h"

@@ -17,6 +17,7 @@
 #include "core/outils/EntitesSgml.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/FluxSerialisable.h"
+#include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/menus/EcrMenus.h"
 #include "domain/fichierexterne/ConfigurationFichierExterne.h"

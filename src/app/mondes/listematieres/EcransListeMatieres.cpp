@@ -1,6 +1,6 @@
-#include "app/mondes/matieres/EcransListeMatieres.h"
+#include "app/mondes/listematieres/EcransListeMatieres.h"
 
-#include "app/mondes/matieres/MondeListeMatieresProgramme.h"
+#include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "timetable/base/BaseXiOV.h"

@@ -1,4 +1,4 @@
-#include "app/mondes/matieres/MondeListeMatieresProgramme.h"
+#include "app/mondes/listematieres/MondeListeMatieresProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
