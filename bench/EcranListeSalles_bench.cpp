@@ -95,6 +95,7 @@ public:
     std::optional<QString> SaisirMotDePasse(const QString&, const QString&, int32_t) override { return {}; }
     std::optional<int32_t> ChoisirLongueurMotDePasse(int32_t) override { return {}; }
     std::optional<uint32_t> ChoisirSite() override { return {}; }
+    std::optional<uint32_t> ChoisirCivilite() override { return {}; }
     QString TexteDuree(uint32_t) override { return {}; }
     void Informer(const QString&, const QString&) override {}
     void ExecuterAvecAttente(const QString&, const std::function<void()>& AAction) override { AAction(); }
@@ -107,8 +108,17 @@ public:
     }
     std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>&, const QString&) override { return {}; }
     uint32_t GenererMotsDePasse(const std::vector<uint32_t>&, int32_t) override { return 0; }
+    std::vector<std::pair<uint32_t, QString>> Calendriers() override { return {}; }
+    bool ChoisirFamilles() override { return false; }
+    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>&, bool) override { return {}; }
+    void ModifierMatieres(const std::vector<uint32_t>&) override {}
+    bool AffecterMatieresEnseignees(const std::vector<uint32_t>&) override { return true; }
     void Retrier(TypeChampCommandeSelection) override {}
     void ActualiserLignes() override {}
+    bool AffichageAvecListe() override { return true; }
+    void RafraichirAffichage() override {}
+    int32_t NombreCoursFicheCours() override { return 0; }
+    void ActualiserRubriquesFicheCours() override {}
 
     test::TMondeListeSalleEssai& M;
 };
