@@ -4,6 +4,7 @@
 // shows, a name typed over his reaches the base, and selecting him publishes him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 
 #include "controls/listes/OzMStringList.h"
@@ -31,34 +32,6 @@
 using namespace orv;
 
 namespace {
-
-// Answers every in-place input of the list with the next text, then Return.
-void RepondreSaisiesProfs(QTimer& ASonde, QStringList ATextes)
-{
-    ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [ATextes]() mutable {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0 || ATextes.isEmpty())
-            return;
-        e->selectAll();
-        QTest::keyClicks(e, ATextes.takeFirst());
-        QTest::keyClick(e, Qt::Key_Return);
-    });
-    ASonde.start();
-}
-
-// The references go before the frame, even when an assertion ends the test early.
-struct TFinListeProfesseurs
-{
-    std::unique_ptr<QWidget>& Cadre;
-    IPtr<IAffichageListeOV> Garde;
-    ~TFinListeProfesseurs()
-    {
-        ReinitialiserInfosListes();
-        Garde = nullptr;
-        Cadre.reset();
-    }
-};
 
 int32_t ColonneProfDe(TFicheListeProfesseur& AFiche, TypeColonneProf AGenre)
 {
@@ -92,7 +65,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre(
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeProfesseur::NomClasse), &ecran));
-        TFinListeProfesseurs fin{cadre, {}};
+        test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = dynamic_cast<TFicheListeProfesseur*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'onglet des enseignants montre encore le cadre provisoire";
         fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(fiche)));
@@ -115,7 +88,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         for (const auto& [colonne, texte] :
              {std::pair{colNom, QStringLiteral("Enseignant Essai")}, std::pair{colPrenom, QStringLiteral("Jeanne")}}) {
             QTimer sonde;
-            RepondreSaisiesProfs(sonde, {texte});
+            test::RepondreSaisiesListe(sonde, {texte});
             grille.ModeState = AvecCreation;
             TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
             bool continuer = true;
@@ -136,7 +109,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         ASSERT_LE(rang, table.NombreArticlesVisibles());
         {
             QTimer sonde;
-            RepondreSaisiesProfs(sonde, {QStringLiteral("Renomme Essai")});
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("Renomme Essai")});
             TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
             bool continuer = false;
             fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, int32_t(rang) + grille.FixedRows() - 1,

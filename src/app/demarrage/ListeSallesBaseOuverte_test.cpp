@@ -4,6 +4,7 @@
 // row's cell reaches the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -31,37 +32,6 @@ using namespace orv;
 
 namespace {
 
-// Answers every in-place input of the list with the next text, then Return.
-void RepondreSaisies(QTimer& ASonde, QStringList ATextes)
-{
-    ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [ATextes]() mutable {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0 || ATextes.isEmpty())
-            return;
-        e->selectAll();
-        QTest::keyClicks(e, ATextes.takeFirst());
-        QTest::keyClick(e, Qt::Key_Return);
-    });
-    ASonde.start();
-}
-
-// The test holds the frame while the program's own displays come and go (a display change
-// releases the lists' entries, which would free a frame nobody else references); at the end
-// the references go first (a deferred deletion the direct one removes), even when an assertion
-// ends the test early.
-struct TFinListeSalles
-{
-    std::unique_ptr<QWidget>& Cadre;
-    IPtr<IAffichageListeOV> Garde;
-    ~TFinListeSalles()
-    {
-        ReinitialiserInfosListes();
-        Garde = nullptr;
-        Cadre.reset();
-    }
-};
-
 int32_t ColonneDe(TFicheListeSalle& AFiche, TypeColonneSalle AGenre)
 {
     for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
@@ -84,7 +54,7 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
             TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeSalle::NomClasse), &ecran));
         // The entry lets the frame go first (a deferred deletion the direct one removes), even when
         // an assertion ends the test early.
-        TFinListeSalles fin{cadre, {}};
+        test::TFinListeProgramme fin{cadre, {}};
         auto* fiche = dynamic_cast<TFicheListeSalle*>(cadre.get());
         ASSERT_NE(fiche, nullptr) << "l'onglet des salles montre encore le cadre provisoire";
         fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
@@ -104,7 +74,7 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
         ASSERT_EQ(grille.FixedRows(), 2);
         {
             QTimer sonde;
-            RepondreSaisies(sonde, {QStringLiteral("Salle Essai Liste")});
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("Salle Essai Liste")});
             grille.ModeState = AvecCreation;
             TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
             bool continuer = true;
@@ -130,7 +100,7 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
         ASSERT_GE(colEff, 0);
         {
             QTimer sonde;
-            RepondreSaisies(sonde, {QStringLiteral("321")});
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("321")});
             TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
             bool continuer = false;
             fiche->ColonneAffichee(colEff)->AppliquerProcedureEdition(colEff, int32_t(rang) + grille.FixedRows() - 1,
