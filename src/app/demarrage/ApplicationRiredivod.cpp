@@ -28,6 +28,8 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
+#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
+#include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -407,6 +409,8 @@ void TApplicationRiredivod::Initialize()
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
+    FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
+    FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParties = std::make_unique<TEcransParties>(
@@ -731,6 +735,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeSalles)
             FEcransListeSalles->Ouvrir();
+        if (FEcransListeProfesseurs)
+            FEcransListeProfesseurs->Ouvrir();
+        if (FEcransListeMatieres)
+            FEcransListeMatieres->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -780,6 +788,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Fermer();
         if (FEcransListeSalles)
             FEcransListeSalles->Fermer();
+        if (FEcransListeProfesseurs)
+            FEcransListeProfesseurs->Fermer();
+        if (FEcransListeMatieres)
+            FEcransListeMatieres->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
         if (FEcransListeModules)
@@ -928,6 +940,8 @@ void TApplicationRiredivod::Finalize()
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeSalles.reset();
+        FEcransListeProfesseurs.reset();
+        FEcransListeMatieres.reset();
         FEcransListeCursus.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();

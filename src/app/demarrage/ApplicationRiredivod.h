@@ -59,6 +59,8 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeSalles;
+class TEcransListeProfesseurs;
+class TEcransListeMatieres;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
@@ -155,6 +157,8 @@ private:
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
+    std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
+    std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
     std::unique_ptr<TEcransParties> FEcransParties;

@@ -32,6 +32,7 @@
 #include "app/mondes/etudiants/EcransListesEtudiants.h"
 #include "domain/eleves/Eleve.h"
 #include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "screens/listes/matieres/ecran/EcrListeMatiere.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "domain/referentiel/Civilite.h"
 #include "presentation/confirmations/EcrConfi.h"
@@ -182,6 +183,7 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     bool imageGardee = false;
     bool logoCache = false;
     QStringList provisoires;
+    bool listeMatieres = false;
     QStringList ongletsSansLegende;
     bool menuDessine = false;
     const int32_t code = Executer({FBase, QStringLiteral("-u"), QStringLiteral("ZIR"), QStringLiteral("-autologin")},
@@ -196,10 +198,15 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                       adresse = ecran->Moteur().DonnerAdresseAffichageCourant();
                                       cadres = ecran->SkinPanelArrondi()->findChildren<QWidget*>().size();
                                       logoCache = ecran->Logo() && ecran->Logo()->isHidden();
-                                      // Screens not built yet show a placeholder naming their frame.
-                                      for (QWidget* w : ecran->SkinPanelArrondi()->findChildren<QWidget*>())
+                                      // The reference base opens on the subjects tab: its display
+                                      // shows the subject list and no placeholder of a screen not
+                                      // built.
+                                      for (QWidget* w : ecran->SkinPanelArrondi()->findChildren<QWidget*>()) {
                                           if (auto* p = dynamic_cast<TCadreProvisoire*>(w); p && p->isVisible() && p->width() > 0)
                                               provisoires << p->text();
+                                          if (auto* l = dynamic_cast<TFichelisteMatiere*>(w); l && l->isVisible())
+                                              listeMatieres = true;
+                                      }
                                       // Every tab of the bars is captioned.
                                       for (QWidget* barre : {static_cast<QWidget*>(ecran->ControleOnglets()),
                                                              static_cast<QWidget*>(ecran->ControleCollection())})
@@ -256,7 +263,8 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
     EXPECT_EQ(adresse.count(QLatin1Char('.')), 2) << adresse.toStdString();
     EXPECT_GT(cadres, 0);
     EXPECT_TRUE(logoCache);
-    EXPECT_FALSE(provisoires.isEmpty());
+    EXPECT_TRUE(provisoires.isEmpty()) << provisoires.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(listeMatieres);
     EXPECT_TRUE(ongletsSansLegende.isEmpty()) << ongletsSansLegende.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(menuDessine);
     EXPECT_EQ(questionsQuitter, 1);

@@ -12,13 +12,17 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/dialogues/FicheProprio.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "screens/parametres/familles/FicheChoixFamille.h"
 #include "screens/parametres/familles/FicheFamille.h"
 #include "screens/parametres/familles/InfoColonneOVFamille.h"
@@ -95,7 +99,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0;
     QString rubriqueLue;
     TypeGenresFamilles genres;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
         TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
         ASSERT_NE(menus, nullptr);
@@ -107,6 +111,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         // The teachers' tab: new families are teachers' families.
         if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
             (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        QCoreApplication::sendPostedEvents();
 
         // The families page as the settings window makes it: a family typed in the creation
         // row, then its first sub-family at once.
@@ -148,12 +153,38 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         }
         ASSERT_NE(rubrique, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
 
-        // "Affecter une famille..." over the two teachers selected: the sub-family ticked.
-        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        // "Affecter une famille..." over the two teachers selected in the teachers' tab list,
+        // which lists extracted teachers only: the sub-family ticked.
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (const uint32_t prof : {prof1, prof2}) {
+                const uint32_t ligne = test::RelationDeRessourceEssai(ABase, prof);
+                ASSERT_NE(ligne, 0u);
+                TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
+                r.EstExtrait = true;
+                ABase.XiRelationRessources()->ModifierCS(ligne, r);
+            }
+            t->Commit();
+        }
+        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+        auto* liste = composition ? dynamic_cast<TFicheListeProfesseur*>(composition->ListePrimaire()) : nullptr;
+        ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
+        ASSERT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
+        liste->ActualiserListe();
+        liste->Liste()->DeselectionnerLignes();
+        for (const uint32_t prof : {prof1, prof2}) {
+            uint32_t rang = 1;
+            TypeAffichageListeProfesseur ligne;
+            TAffichageListeProfesseur& table = *liste->TableAffichage();
+            while (rang <= table.NombreArticlesVisibles() && table.GetElementDeRang(rang, false, ligne) && ligne.Numero != prof)
+                ++rang;
+            ASSERT_LE(rang, table.NombreArticlesVisibles()) << "a teacher of the test is not listed";
+            liste->Liste()->AjouterSelection(rang);
+        }
+        liste->ListeProfesseursSurSelection();
         auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
-        selection.Vider();
-        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof1));
-        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof2));
+        ASSERT_EQ(selection.Count(), 2);
         QTimer::singleShot(20, &garde, [&] {
             TFicheChoixFamille* f = FicheOuverte<TFicheChoixFamille>();
             choix = f != nullptr;

@@ -1,13 +1,12 @@
 // The subject list on a base the program opened: the program started on a copy of the
-// reference base with a guest connected; the subject list's frame class is registered over the
-// program's world of the open base (TEcransListeMatieres) and the frame made by the registry.
+// reference base with a guest connected; the subject list frame the program registered at
+// start-up, made by the registry over the world of the open base.
 // It lists the base's subjects; a name and a code typed in its creation row make a subject in
 // the base, whose code is then renamed in place; deleting that unused subject removes it from
 // the base, while a subject that courses use is refused with its message.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
-#include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "display/arbre/RegistreClassesCadres.h"
 
 #include "controls/listes/OzMStringList.h"
@@ -89,8 +88,6 @@ TEST(ListeMatieresBaseOuverte, CreationRenommageEtSuppression)
          refusee = false;
     QString messageRefus;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        TEcransListeMatieres ecrans(TRegistreClassesCadres::Programme());
-        ecrans.Ouvrir();
         QWidget ecran;
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre(

@@ -5,7 +5,6 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
-#include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -57,10 +56,6 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
     ASSERT_TRUE(programme.Preparer());
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        // The teacher list's class registered over the open base, as start-up will once the
-        // teachers tab takes it.
-        TEcransListeProfesseurs ecrans(TRegistreClassesCadres::Programme());
-        ecrans.Ouvrir();
         QWidget ecran;
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre(

@@ -5,6 +5,7 @@
 // the column the user took away.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -84,10 +85,10 @@ TEST(PersonnalisationListesBaseOuverte, FermerGardeAnnulerNeChangeRien)
             ASSERT_NE(menus, nullptr);
             if (IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage())
                 (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
-            // The teacher list shows the registry's placeholder until its screen is built, which
-            // names no current list: the tab's list kind is named as the list would.
-            if (GenreListeCourant() == TypeGenreListe::GL_Aucune)
-                DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+            // The tab's display is made by posted calls: the teacher list is in place, and
+            // current, before the command opens the dialog over it.
+            QCoreApplication::sendPostedEvents();
+            ASSERT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
             avant = ColonnesAfficheesProfesseurs(ANet);
             QTimer::singleShot(0, [&] {
                 for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -151,6 +152,8 @@ void LeBoutonCleOuvreLeDialogue()
         parent->resize(1000, 700);
         std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFiche::NomClasse), parent.get()));
+        // The lists name the frame until it goes: they forget it first.
+        test::TFinListeProgramme fin{cadre, {}};
         auto* liste = dynamic_cast<TFiche*>(cadre.get());
         ASSERT_NE(liste, nullptr);
         liste->AfficherDansParent(parent.get());

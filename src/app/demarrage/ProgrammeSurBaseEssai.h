@@ -21,6 +21,7 @@
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -91,6 +92,9 @@ public:
         BaseOuverte = false;
         QObject garde;
         QTimer::singleShot(0, &garde, [this, app, APendant] {
+            // The opening display is composed by calls the start-up posted: it is made before
+            // the test acts, as a user finds it, and not in the middle of the test's first input.
+            QCoreApplication::sendPostedEvents();
             auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
             auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
             BaseOuverte = net && base && net->GetEstChargee();
