@@ -19,6 +19,7 @@
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/edition/MatieresRessources.h"
+#include "screens/listes/edition/RetriCommandesSelection.h"
 #include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 #include "screens/listes/eleves/CoherenceAffectation.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
@@ -27,11 +28,14 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/FicheChangerMotDePasse.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <QRect>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -306,12 +310,23 @@ bool TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::ve
     return AffecterMatieresEnseigneesPourTableauViaService(TTableauNumeros(AProfesseurs.begin(), AProfesseurs.end()));
 }
 
-// The lists bring the changed rows back to their place in their own update.
-void TMondeCommandesSelectionProgramme::Retrier(C) {}
+// A list sorted on the changed column is made again, sorted, by the refresh that follows; the
+// other lists only have their changed rows made again.
+void TMondeCommandesSelectionProgramme::Retrier(C AChamp)
+{
+    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (parametres && ListeARetrierApresCommande(GenreListe(), AChamp, parametres->TriAffichage))
+        FRetriAttendu = true;
+}
 
 void TMondeCommandesSelectionProgramme::ActualiserLignes()
 {
-    if (FContexte.AffichageAvecListe())
+    const bool retrier = std::exchange(FRetriAttendu, false);
+    if (!FContexte.AffichageAvecListe())
+        return;
+    if (retrier)
+        FContexte.ActualiserListe();
+    else
         FContexte.MettreAJourLignes(GenreListe());
 }
 

@@ -71,6 +71,8 @@ private:
     // The generated passwords' length of this run (the web publication's setting is not kept
     // by this version).
     int32_t FLongueurMotDePasse = 0;
+    // A command changed the column the current list is sorted on: the next refresh sorts it.
+    bool FRetriAttendu = false;
 };
 
 } // namespace orv

@@ -3,23 +3,37 @@
 // selection dialog over the base's calendars, and the calendar chosen there becomes the calendar
 // of both classes in the base. A room, which has no calendar, is refused and named in the box
 // that ends the command.
+// "Affecter une civilité ...": a teacher of the test's own, selected in the teachers' tab list
+// sorted on civility, gets the civility chosen in the same dialog, and the list shows him at the
+// place a list made afresh gives him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "data/selection/ListeSelection.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -95,4 +109,96 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
         << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(sansRefus);
     EXPECT_TRUE(salleRefusee) << programme.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+namespace {
+
+uint32_t RangDuProfesseur(TFicheListeProfesseur& AListe, uint32_t AProfesseur)
+{
+    TAffichageListeProfesseur& table = *AListe.TableAffichage();
+    TypeAffichageListeProfesseur ligne;
+    for (uint32_t rang = 1; rang <= table.NombreArticlesVisibles(); ++rang)
+        if (table.GetElementDeRang(rang, false, ligne) && ligne.Numero == AProfesseur)
+            return rang;
+    return 0;
+}
+
+} // namespace
+
+TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaListeTrieeParCivilite)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    uint32_t civiliteApres = 0, rangApres = 0, rangRecalcule = 0, rangAvant = 0;
+    bool dialogue = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        const uint32_t alpha = CreerProfesseurViaService(QStringLiteral("CIV1"), QStringLiteral("Civilite Alpha"), QString(), 0);
+        const uint32_t zulu = CreerProfesseurViaService(QStringLiteral("CIV2"), QStringLiteral("Civilite Zulu"), QString(), 0);
+        ASSERT_NE(alpha, 0u);
+        ASSERT_NE(zulu, 0u);
+        {
+            // The list shows extracted teachers only.
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (const uint32_t prof : {alpha, zulu}) {
+                const uint32_t ligne = test::RelationDeRessourceEssai(ABase, prof);
+                ASSERT_NE(ligne, 0u);
+                TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
+                r.EstExtrait = true;
+                ABase.XiRelationRessources()->ModifierCS(ligne, r);
+            }
+            t->Commit();
+        }
+        parametres->TriAffichage.ChampsListeProf = uint8_t(TypeColonneProf::ColProfCivilite);
+        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        QCoreApplication::sendPostedEvents();
+        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+        auto* liste = composition ? dynamic_cast<TFicheListeProfesseur*>(composition->ListePrimaire()) : nullptr;
+        ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
+        liste->ActualiserListe();
+        rangAvant = RangDuProfesseur(*liste, alpha);
+        ASSERT_NE(rangAvant, 0u);
+        liste->Liste()->DeselectionnerLignes();
+        liste->Liste()->AjouterSelection(rangAvant);
+        liste->ListeProfesseursSurSelection();
+
+        // The first civility of the dialog (its first row is "no civility").
+        QTimer sonde;
+        sonde.setInterval(20);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            TFicheSelection* f = FicheSelection();
+            if (!f || !f->Fenetre()->isVisible())
+                return;
+            sonde.stop();
+            dialogue = true;
+            // The civilities show no "Valider": a double click on a row chooses it.
+            QWidget* c = f->ListeSelection()->Controle();
+            auto* zone = qobject_cast<QAbstractScrollArea*>(c);
+            const int32_t h = f->ListeSelection()->HauteurLigneParDefaut() + 1;
+            QTest::mouseDClick(zone ? zone->viewport() : c, Qt::LeftButton, {}, QPoint(20, h + h / 2));
+        });
+        sonde.start();
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdAffecterCiviliteClick, &item);
+        civiliteApres = ABase.XiRessource()->Get(alpha).NumeroCivilite;
+        rangApres = RangDuProfesseur(*liste, alpha);
+        liste->ActualiserListe();
+        rangRecalcule = RangDuProfesseur(*liste, alpha);
+        parametres->TriAffichage.ChampsListeProf = uint8_t(TypeColonneProf::ColProfNom);
+        InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Vider();
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(dialogue);
+    EXPECT_NE(civiliteApres, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(rangApres, 0u);
+    // Without a civility he was listed among the teachers without one; he moved.
+    EXPECT_NE(rangApres, rangAvant);
+    EXPECT_EQ(rangApres, rangRecalcule) << "the list sorted on civility places the teacher as a new list does";
 }

@@ -393,7 +393,13 @@ TFicheSelection::TFicheSelection() : F(std::make_unique<TPrive>(*this))
         if (FSurSelection)
             FSurSelection();
     });
-    F->Liste->SetSurRequeteModification([this] { return F->BoutonValider->isEnabled(); });
+    // A dialog without "Valider" (the civility and hour choices) is validated by choosing its
+    // row: the row's edit presses the validation itself.
+    F->Liste->SetSurRequeteModification([this] {
+        return F->BoutonValider->isEnabled()
+               || (FSansValidation && FGenreSelection == TypeGenreSelection::SelectionSimple && !EnConsultation
+                   && !F->Liste->LignesSelectionnees().isEmpty());
+    });
     F->Liste->SetSurModification([this] {
         // A double click validates.
         BoutonValiderClick();

@@ -62,7 +62,7 @@ protected:
     }
     // Shows the dialog and runs AAction inside its loop; the modal result.
     int32_t AfficherPuis(int32_t ANombre, bool AEditable, std::function<void()> AAction,
-                         const QRect& ARect = QRect(300, 200, 40, 20))
+                         const QRect& ARect = QRect(300, 200, 40, 20), bool ASansValidation = false)
     {
         QTimer::singleShot(0, Fiche->Fenetre(), [this, a = std::move(AAction)] {
             a();
@@ -70,7 +70,7 @@ protected:
             if (Fiche->Fenetre()->isVisible())
                 QTimer::singleShot(0, Fiche->Fenetre(), [this] { Fiche->BoutonAnnuler()->click(); });
         });
-        return Fiche->Afficher(ARect, ANombre, AEditable, false, false, {}, {});
+        return Fiche->Afficher(ARect, ANombre, AEditable, false, ASansValidation, {}, {});
     }
     QWidget* Zone() const
     {
@@ -545,4 +545,27 @@ TEST_F(FicheSelectionEcran, ChaqueFiltreAfficheSonLibelleEtLesBoutonsLibresSuive
     Sheet.Mode = 1;
     Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
     EXPECT_EQ(texte("BtnTotalementLibre"), QStringLiteral("Libre sur la période"));
+}
+
+// The civility and hour choices show no "Valider": a double click on a row chooses it and
+// validates; a single click only selects.
+TEST_F(FicheSelectionEcran, SansBoutonValiderLeDoubleClicSurUneLigneValide)
+{
+    Fiche->ReInitialiserSelection(G::SelectionSimple, false, false, false, 0, false, false);
+    Fiche->ListeSelection()->SetSurTexteCellule([](int32_t, int32_t ALigne) { return QStringLiteral("Ligne %1").arg(ALigne); });
+    bool valideVisible = true, ouverteApresClic = false;
+    const int32_t h = Fiche->ListeSelection()->HauteurLigneParDefaut() + 1;
+    const int32_t resultat = AfficherPuis(
+        3, false,
+        [&] {
+            valideVisible = Fiche->BoutonValider()->isVisible();
+            Cliquer(1);
+            ouverteApresClic = Fiche->Fenetre()->isVisible();
+            QTest::mouseDClick(Zone(), Qt::LeftButton, {}, QPoint(20, 1 * h + h / 2));
+        },
+        QRect(300, 200, 40, 20), true);
+    EXPECT_FALSE(valideVisible);
+    EXPECT_TRUE(ouverteApresClic);
+    EXPECT_EQ(resultat, mrOk);
+    EXPECT_EQ(Fiche->ListeSelection()->LignesSelectionnees(), QList<int32_t>{1});
 }
