@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/ressources/Partition.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/classes/ColonnesClasseEssai.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
@@ -29,56 +30,6 @@ namespace {
 
 using CC = TypeColonneClasse;
 using G = TypeGenreRessource;
-
-class TMondeColonnesClasseEssai : public IMondeColonnesClasse
-{
-public:
-    explicit TMondeColonnesClasseEssai(TBaseXiOV& ABase) : FBase(ABase) {}
-    TBaseXiOV& Base() override { return FBase; }
-    IMondeColonnesRessource& Colonnes() override { return Commun; }
-    IEnveloppesColonnesRessource& Enveloppes() override { return Espion; }
-    TDialoguesColonnesRessource Dialogues() override { return {}; }
-    TCatalogueColonnes* Catalogue() override { return nullptr; }
-    TypeColonneClasse ColonneTri() override { return CC::ColClasseNom; }
-    QString NomFamilleCourante() override { return {}; }
-    bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList&, int32_t, int32_t, int32_t ALargeur) override
-    {
-        LargeurZone = ALargeur;
-        return SurBouton;
-    }
-    void RafraichirAffichageCourant() override { ++Rafraichissements; }
-    bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t) override
-    {
-        CursusDe = APromotion;
-        return true;
-    }
-    TStatut RenommerPartition(uint32_t APartition, const QString& ANom) override
-    {
-        Renommages << ANom;
-        if (RefuserRenommage)
-            return TStatut::Echec(QStringLiteral("nom déjà pris"));
-        TypePartition p = FBase.XiPartition()->Get(APartition);
-        p.Nom = ANom;
-        FBase.XiPartition()->ModifierCS(APartition, p);
-        return TStatut::Succes();
-    }
-    uint32_t CreerPromotion(const QString& ACode, const QString& ANom) override
-    {
-        Creations << ACode + QLatin1Char('/') + ANom;
-        return 0;
-    }
-    void MarquerPromotionExtraite(uint32_t) override {}
-
-    TBaseXiOV& FBase;
-    test::TMondeColonnesEssai Commun;
-    test::TEnveloppesEspion Espion;
-    bool SurBouton = false;
-    bool RefuserRenommage = false;
-    int32_t LargeurZone = 0;
-    int Rafraichissements = 0;
-    uint32_t CursusDe = 0;
-    QStringList Renommages, Creations;
-};
 
 // One class 6A: its partition "Groupes" of TD1 and TD2, and its options Latin and Grec.
 class ColonnesListeClasseEssai : public ::testing::Test
@@ -164,7 +115,7 @@ protected:
     test::TBaseEssaiVide B;
     TRubriquesDeployeesEnMemoire Deployees;
     TContexteListesRessources Contexte;
-    TMondeColonnesClasseEssai Monde{*B.Base};
+    test::TMondeColonnesClasseEssai Monde{*B.Base};
     std::unique_ptr<TAffichageListePromotion> Table;
     std::unique_ptr<TSXSkinListe> Liste;
     uint32_t Classe = 0, TD1 = 0, TD2 = 0, Latin = 0, Groupes = 0, Options = 0;
