@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/ScrollStyle.h"
 #include "data/acces/ServicesCursus.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -76,6 +77,8 @@ TFicheChoixCursusDePromo::TFicheChoixCursusDePromo(QWidget* AParent, IMondeChoix
     FListe->SetFixedRows(1);
     FListe->LibelleExtraction().SetVisible(false);
     FListe->LibelleSelection().SetVisible(false);
+    // Every line is shown and the cursus column takes the width left: no scroll bar.
+    FListe->SetScrollBars(TScrollStyle::ssNone);
     FListe->SurTerminerEdition = [this](TOzMStringList*) { update(); };
     FListe->SurAccederHint = [this](TSXSkinListe* L, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) {
         ANomCol = L->Liste()->NomColonneALaPosition(ACol);

@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "platform/rtl/Exception.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -90,6 +91,12 @@ protected:
     {
         ASSERT_TRUE(Traductions.Charger({{"SupConstTouteLAnnee", "Toute l'année"},
                                          {"SupConstCursus1", "Cursus"},
+                                         {"SupConstPériode2", "Période"},
+                                         {"SupConstPériode_14", "Période 1"},
+                                         {"SupCalenPeriode2", "Période 2"},
+                                         {"SupCalenPeriode3", "Période 3"},
+                                         {"SupConstValider", "Valider"},
+                                         {"SupConstAnnuler", "Annuler"},
                                          {"EcrChoixCursusDePromoRefus", "Refusé :"}}));
         Promo2 = F.Ressource(TypeGenreRessource::Classe, QStringLiteral("L1 Maths"));
         Licence = F.Cursus(QStringLiteral("LIC"));
@@ -227,6 +234,22 @@ TEST_F(FicheChoixCursusDePromoEssai, LaFonctionModaleRepondSelonLeBouton)
         });
         EXPECT_EQ(ChoisirCursusDePromo(Monde, F.Promo, Trimestres), valider);
     }
+}
+
+// What a planner reads: the year's cursus common to both promotions in black, a period where
+// they differ in grey, the periods without weeks left out.
+TEST_F(FicheChoixCursusDePromoEssai, ImageDeReference)
+{
+    const uint32_t master = F.Cursus(QStringLiteral("MAS"));
+    F.Suivre(F.Promo, Licence, 0, {}, Trimestres);
+    F.Suivre(Promo2, Licence, 0, {}, Trimestres);
+    F.Suivre(F.Promo, master, 2, {}, Trimestres);
+    TFicheChoixCursusDePromo fiche(nullptr, Monde);
+    fiche.DefinirPromotions({F.Promo, Promo2}, Trimestres);
+    fiche.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("choix_cursus_de_promo")));
 }
 
 } // namespace
