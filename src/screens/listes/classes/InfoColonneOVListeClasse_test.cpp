@@ -62,7 +62,8 @@ protected:
         Liste->SetFixedRows(1);
         Liste->SetDefaultRowHeight(18);
         for (const auto& [genre, largeur] : {std::pair{CC::ColClasseCode, 62}, std::pair{CC::ColClasseNom, 150},
-                                             std::pair{CC::ColClasseEffSaisi, 60}, std::pair{CC::ColClasseMHJ, 200}})
+                                             std::pair{CC::ColClasseEffSaisi, 60}, std::pair{CC::ColClasseMHJ, 200},
+                                             std::pair{CC::ColClasseCursus, 80}})
             Liste->AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(
                 TParametresColonneListeClasse{*Table, *Liste, Monde, genre, largeur, QString(), true}));
         Liste->InitialiserNombreLignes(int32_t(Table->NombreArticlesAffiches()), 2);
@@ -260,6 +261,16 @@ TEST_F(ColonnesListeClasseEssai, LeCodeDeLaDerniereLigneOuAvantUnePartieTermineL
     // The promotion row is followed by a part row: the code stops, the name may go on.
     ASSERT_EQ(RangDe(QStringLiteral("<Groupes>")), 2);
     EXPECT_FALSE(Editer(CC::ColClasseCode, 1));
+}
+
+TEST_F(ColonnesListeClasseEssai, LaColonneDuCursusOuvreLeDialogueDeLaPromotion)
+{
+    EXPECT_FALSE(Editer(CC::ColClasseCursus, 1)) << "validated, but a part row follows";
+    EXPECT_EQ(Monde.CursusDe, Classe);
+    // A part row's cursus cell is not edited.
+    Monde.CursusDe = 0;
+    EXPECT_FALSE(Editer(CC::ColClasseCursus, RangDe(QStringLiteral("<Groupes>"))));
+    EXPECT_EQ(Monde.CursusDe, 0u);
 }
 
 // The colours on the middle line of a row: the band, a grid line and the list's ground past the
