@@ -166,7 +166,8 @@ public:
     void Executer(TypeOperationListe) override;
     QColor CouleurMatiereCourante() override { return {}; }
     void AffecterCouleurMatieres(const TListeNumeros&, const QColor&) override;
-    std::optional<int32_t> Calendrier(const TRessourceMenus&) override { return std::nullopt; }
+    // The resource's calendar in the open base (0 for none).
+    std::optional<int32_t> Calendrier(const TRessourceMenus& ARessource) override;
     int32_t DupliquerClasse(const TRessourceMenus&) override;
     void AffecterApportHebdomadaire() override;
     void ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible) override;

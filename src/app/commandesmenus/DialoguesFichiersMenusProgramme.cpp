@@ -22,6 +22,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/planning/parametres/FicheApport.h"
 #include "app/mondes/parametres/MondeApportProgramme.h"
+#include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -260,9 +261,16 @@ void TDialoguesCommandesMenusProgramme::AfficherApport(std::optional<TypeSaisieA
     (void)SaisirApportProfesseurs(*monde, GenreSaisieApport(AGenre));
 }
 
-void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRessourcesMenus&, int32_t)
+void TDialoguesCommandesMenusProgramme::AfficherCursusParPeriode(const TListeRessourcesMenus& AClasses,
+                                                                 int32_t ACalendrier)
 {
-    SignalerCommandeIndisponible(QStringLiteral("Affecter un cursus"));
+    // The command has checked that the promotions share that calendar.
+    std::vector<uint32_t> promotions;
+    for (const TRessourceMenus& r : AClasses)
+        if (r.Numero > 0)
+            promotions.push_back(uint32_t(r.Numero));
+    if (!promotions.empty() && ACalendrier >= 0)
+        (void)ChoisirCursusDePromosProgramme(promotions, uint32_t(ACalendrier));
 }
 
 // ---- base files

@@ -9,6 +9,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/ServicesRessources.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/ressources/Ressource.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
@@ -57,6 +58,16 @@ QString TOperationsListesMenusProgramme::ModifierBooleen(TypeProprieteRessource 
         selection.push_back(uint32_t(n));
     DefinirVisibiliteSelection(contexte, AGenre, selection, AValeur);
     return {};
+}
+
+std::optional<int32_t> TOperationsListesMenusProgramme::Calendrier(const TRessourceMenus& ARessource)
+{
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TypeRessource r;
+    if (!base || !base->XiRessource() || ARessource.Numero <= 0
+        || !base->XiRessource()->TryGet(uint32_t(ARessource.Numero), r))
+        return std::nullopt;
+    return int32_t(r.NumeroCalendrier);
 }
 
 void TOperationsListesMenusProgramme::RendreTousVisibles(TypeGenreListe AGenre)

@@ -146,7 +146,10 @@ public:
     void MettreAJourLignesDePartition(uint32_t ANumeroPartition);
 
     const TypeRessource& PromotionSaisie() const { return FPromotionSaisie; }
+    // The record typed on the creation row, which the list's inputs fill.
+    TypeRessource& PromotionSaisie() { return FPromotionSaisie; }
     bool AvecPartitions() const { return FAvecPartitions; }
+    const TContexteListesRessources& Contexte() const { return FContexte; }
     bool AffichageParCumulRubriques() const { return FAffichageParCumulRubriques; }
     uint32_t NumeroFamillePourCumul() const { return FNumeroFamillePourCumul; }
     uint32_t RangFamilleCourante() const { return FRangFamilleCourante; }

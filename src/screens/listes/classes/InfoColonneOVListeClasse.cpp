@@ -1,0 +1,452 @@
+#include "screens/listes/classes/InfoColonneOVListeClasse.h"
+
+#include "controls/images/GraphiqueRessource.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/socle/Canevas.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/classes/ColonnesListeClasse.h"
+#include "screens/listes/classes/MondeColonnesClasse.h"
+#include "screens/listes/ressources/AffichageListePromotion.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace orv {
+
+using CC = TypeColonneClasse;
+
+namespace {
+
+// A part's name is at most this long.
+constexpr int32_t LongueurMaxNomPartition = 30;
+
+// Trailing spaces and control characters go.
+QString SansFinDeBlancs(QString ATexte)
+{
+    while (!ATexte.isEmpty() && ATexte.back().unicode() < 33)
+        ATexte.chop(1);
+    return ATexte;
+}
+
+} // namespace
+
+TInfoColonneOVListeClasse::TInfoColonneOVListeClasse(const TParametresColonneListeClasse& P)
+    : TInfoColonneOVListeRessource(NomColonneClasse(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
+                                   P.Monde.Dialogues()),
+      FGenre(P.Genre), FTableAffichage(P.Table), FListeClasses(P.Liste), FMonde(P.Monde),
+      FPanelBtnFamille(P.PanelBtnFamille), FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle),
+      FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+{
+    DefaultHint = P.HintCelluleTitre;
+    Editable = P.Editable;
+    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
+        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageClasse, Nom))
+        FInfosColonne = catalogue->Courant();
+    else {
+        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageClasse;
+        FInfosColonne.NomColonne = Nom;
+    }
+}
+
+IMondeColonnesRessource& TInfoColonneOVListeClasse::Commun() const
+{
+    return FMonde.Colonnes();
+}
+
+int32_t TInfoColonneOVListeClasse::Rang(int32_t ARow) const
+{
+    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+}
+
+bool TInfoColonneOVListeClasse::SurLigneCreation() const
+{
+    return OzmStringList && OzmStringList->ModeState == AvecCreation;
+}
+
+void TInfoColonneOVListeClasse::MettreAJourLignesRelations(const std::vector<uint32_t>& ARelations)
+{
+    FTableAffichage.MettreAJourLignes(ARelations);
+    FListeClasses.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
+}
+
+QRect TInfoColonneOVListeClasse::Bande(int32_t ARow, const QRect& ARect) const
+{
+    const TOzMStringList* grille = FListeClasses.Liste();
+    const QRect premiere = grille->CellRect(grille->FixedCols(), ARow);
+    const QRect derniere = grille->CellRect(grille->ColCount() - 1, ARow);
+    const int32_t gauche = premiere.isEmpty() ? ARect.left() : std::min(premiere.left(), ARect.left());
+    const int32_t droite = derniere.isEmpty() ? ARect.right() : std::max(derniere.right(), ARect.right());
+    return QRect(QPoint(gauche, ARect.top()), QPoint(droite, ARect.bottom()));
+}
+
+// ---- painting
+
+void TInfoColonneOVListeClasse::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    const int32_t rang = Rang(ARow);
+    TypeAffichageListePromotion L;
+    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    if (L.FNiveauCumul == NiveauEnteteRubrique) {
+        // Every column paints the same band, so that the heading reads as one line.
+        cellule.Rect = Bande(ARow, ARect);
+        c.Police.setBold(true);
+        const TJeuxCouleurs& jeu = FListeClasses.JeuxCouleurs();
+        c.CouleurPinceau = jeu.EstVide() ? FListeClasses.CouleurNonEditable() : jeu.CouleurLight;
+        DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques);
+    } else if (L.FEstLignePartition) {
+        DessinerLignePartition(c, cellule, L);
+    } else {
+        DessinerCelluleClasse(c, cellule, L);
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeClasse::DessinerLignePartition(TCanevas& c, TypeInfosCelluleListe& cellule,
+                                                       const TypeAffichageListePromotion& L)
+{
+    const QRect bande = Bande(cellule.Row, cellule.Rect);
+    c.RemplirRectangle(bande);
+    const TOzMStringList* grille = FListeClasses.Liste();
+    const int32_t numeroNom = grille->NumeroColonneParNom(NomColonneClasse(CC::ColClasseNom));
+    // Shown positions count from 1; the grid's columns from 0.
+    const int32_t position = numeroNom >= 1 ? grille->PositionAfficheeColonne(numeroNom) - 1 : -1;
+    // Only while the name column is at least partly in view.
+    if (position < 0 || grille->LeftCol() > position)
+        return;
+    const QRect nom = grille->CellRect(position, cellule.Row);
+    c.DessinerTexte(QRect(QPoint(nom.left() + Geometrie.DebutNomPartie + MargeHorizontaleCellule, bande.top()),
+                          QPoint(bande.right(), bande.bottom())),
+                    DT_LEFT | DT_SINGLELINE | DT_VCENTER, L.NomPartition);
+    if (L.AfficherTriangleDeploiement) {
+        TypeInfosCelluleListe bouton = cellule;
+        bouton.Rect = QRect(nom.left() + Geometrie.DebutBoutonPartie, bande.top(), Geometrie.LargeurBoutonPartie,
+                            bande.height());
+        DessinerBoutonDeploiementLigne(c, bouton, true, nullptr, L.PartitionEstDeployee);
+    }
+}
+
+void TInfoColonneOVListeClasse::DessinerLiensEleves(TCanevas& c, TypeInfosCelluleListe& cellule,
+                                                    const TypeAffichageListePromotion& L)
+{
+    if (L.Genre != TypeGenreRessource::Classe) {
+        // A TD or an option follows its promotion: nothing to show there.
+        if (!(cellule.State & EtatCelluleSelectionnee))
+            c.CouleurPinceau = FListeClasses.CouleurNonEditable();
+        c.RemplirRectangle(cellule.Rect);
+        return;
+    }
+    c.RemplirRectangle(cellule.Rect);
+    const QImage image = ChargerGraphiqueRessource(TypeClasseGraphique::Png,
+                                                   L.LiensSelonEleves ? QStringLiteral("ETUDIANT")
+                                                                      : QStringLiteral("PETITEMAIN"));
+    if (!image.isNull())
+        c.DessinerImage(cellule.Rect.left() + (cellule.Rect.width() - image.width()) / 2, cellule.Rect.top(), image);
+}
+
+void TInfoColonneOVListeClasse::DessinerCelluleClasse(TCanevas& c, TypeInfosCelluleListe& cellule,
+                                                      const TypeAffichageListePromotion& L)
+{
+    const bool modification = !Commun().Consultation();
+    const TContexteListesRessources& contexte = FTableAffichage.Contexte();
+    switch (FGenre) {
+    case CC::ColClasseCode:
+        AfficherCodeRessource(c, L.Genre, L.Code, cellule, !FTableAffichage.AvecPartitions(), int32_t(L.CouleurPartie));
+        break;
+    case CC::ColClasseNom:
+        AfficherNomClasse(c, cellule, FTableAffichage.AvecPartitions(), L.Nom, L.Genre, L.PromotionEstDeployee,
+                          L.AfficherTriangleDeploiement, int32_t(L.CouleurPartie), nullptr);
+        break;
+    case CC::ColClasseCursus: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Cursus); break;
+    case CC::ColClasseFamille: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Rubriques); break;
+    case CC::ColClasseEffectif:
+    case CC::ColClasseEffSaisi: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.StrEffectifSaisi); break;
+    case CC::ColClasseEffCalcule: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.EffectifCalcule); break;
+    case CC::ColClasseMHJ: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresJour); break;
+    case CC::ColClasseMHH: DessinerTexteCellule(c, cellule, false, DT_RIGHT, L.MaxHeuresHebdo); break;
+    case CC::ColClasseOccAnnuel: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
+    case CC::ColClasseOccPeriode: AfficherOccupationRessource(c, cellule, L.OccupationPeriode); break;
+    case CC::ColClasseCalendrier: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Calendrier); break;
+    case CC::ColClasseHE: AfficherTDHorsEnseignement(c, L.Genre, L.HorsEnseignement, cellule); break;
+    case CC::ColClasseNbJoursPresent: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNbJoursPresence); break;
+    case CC::ColClassePresents:
+        AfficherDomaineDePresence(c, cellule, cellule.Row,
+                                  [](TCanevas& C, const QRect& R, int32_t) { C.RemplirRectangle(R); });
+        break;
+    case CC::ColClasseLibelleLong: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.LibelleLong); break;
+    case CC::ColClasseProprietaire: {
+        const bool disparu = !L.NomProprietaire.isEmpty() && contexte.CopieUtilisateurExiste
+                             && !contexte.CopieUtilisateurExiste(L.Proprietaire);
+        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, disparu,
+                                      Geometrie.CouleurUtilisateurDisparu);
+        break;
+    }
+    case CC::ColClasseProfil: {
+        const bool disparu = !L.ProfilUtilisateur.isEmpty() && contexte.CopieGroupeExiste
+                             && !contexte.CopieGroupeExiste(L.Proprietaire);
+        DessinerTexteCelluleEnCouleur(c, cellule, modification, DT_LEFT, L.ProfilUtilisateur, disparu,
+                                      Geometrie.CouleurUtilisateurDisparu);
+        break;
+    }
+    case CC::ColClasseLiensEleve: DessinerLiensEleves(c, cellule, L); break;
+    case CC::ColClasseVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
+    case CC::ColClassePubliable: DessinerCellulePubliable(c, cellule, L.EstPublie); break;
+    case CC::ColClasseIdentifiant: DessinerTexteCellule(c, cellule, modification, DT_LEFT, L.Identifiant); break;
+    case CC::ColClasseNbProfs: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNombreProfs); break;
+    case CC::ColClasseBidon:
+    case CC::ColClasseNomComplet: break;
+    }
+}
+
+void TInfoColonneOVListeClasse::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)
+{
+    if (!APanel || !OzmStringList || !APanel->parentWidget())
+        return;
+    const QSize taille = APanel->size();
+    if (ARect.width() < taille.width()) {
+        APanel->hide();
+        return;
+    }
+    const QPoint coin = OzmStringList->viewport()->mapTo(
+        APanel->parentWidget(), QPoint(AAGauche ? ARect.left() : ARect.right() - taille.width(), ARect.top()));
+    APanel->move(coin);
+    APanel->show();
+}
+
+void TInfoColonneOVListeClasse::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    c.Police.setBold(true);
+    switch (FGenre) {
+    case CC::ColClasseFamille: {
+        c.RemplirRectangle(ARect);
+        if (ARow == 0)
+            PlacerPanel(FPanelBtnFamille, OzmStringList->CellRect(ACol, ARow), true);
+        const QString nom = FMonde.NomFamilleCourante();
+        const int32_t gauche = FPanelBtnFamille && FPanelBtnFamille->isVisible() ? FPanelBtnFamille->width() : 0;
+        c.DessinerTexte(ARect.adjusted(gauche, MargeHautCellule, 0, 0), DT_CENTER | DT_WORDBREAK,
+                        nom.isEmpty() ? Txt_(u"SupConstFamille1") : nom);
+        break;
+    }
+    case CC::ColClasseOccAnnuel:
+    case CC::ColClasseOccPeriode:
+        DessinerTitreColonne(c, ARect, FInfosColonne);
+        if (ARow == 0)
+            PlacerPanel(FGenre == CC::ColClasseOccAnnuel ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
+                        OzmStringList->CellRect(ACol, ARow), false);
+        break;
+    case CC::ColClassePresents:
+        DessinerTitreColonneAvecPresence(c, cellule, FInfosColonne, [&c](const QRect& R) { c.RemplirRectangle(R); });
+        break;
+    case CC::ColClasseVisible: DessinerIconeOeilEntete(c, cellule); break;
+    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeClasse::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                        TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas || FGenre != CC::ColClasseNom)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    AfficherCreationRessource(*canevas, cellule, FTableAffichage.PromotionSaisie());
+    RestituerParametresCellule(ARect, cellule);
+}
+
+// ---- editing
+
+void TInfoColonneOVListeClasse::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
+                                                          TypeToucheDeValidation& AToucheFinale,
+                                                          bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, FMonde.ColonneTri() == FGenre);
+    const bool creation = SurLigneCreation();
+    // Written back on every path, also when an exception passes.
+    struct TFin
+    {
+        TInfoColonneOVListeClasse& Colonne;
+        TypeInfosEdition& Edition;
+        TypeToucheDeValidation& Touche;
+        bool& Continuer;
+        ~TFin()
+        {
+            if (!Edition.ContinuerEdition)
+                Colonne.FTableAffichage.SetModeEdition(false);
+            RestituerParametresEdition(Touche, Continuer, Edition);
+        }
+    } fin{*this, edition, AToucheFinale, AContinuerEdition};
+
+    TypeAffichageListePromotion L;
+    const int32_t rang = creation ? 0 : Rang(ARow);
+    uint32_t ressource = 0;
+    if (!creation) {
+        if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L)) {
+            edition.ContinuerEdition = false;
+            return;
+        }
+        ressource = L.Numero;
+        TBaseXiOV& base = FMonde.Base();
+        const bool disparu = L.FNiveauCumul != NiveauEnteteRubrique
+                             && (L.FEstLignePartition ? !base.XiPartition()->Existe(L.NumeroPartition)
+                                                      : !base.XiRessource()->Existe(L.Numero));
+        if (disparu) {
+            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            edition.ContinuerEdition = false;
+            FMonde.RafraichirAffichageCourant();
+            return;
+        }
+        if ((L.FEstLignePartition && FGenre != CC::ColClasseNom) || L.FNiveauCumul == NiveauEnteteRubrique) {
+            edition.ContinuerEdition = false;
+            return;
+        }
+        FTableAffichage.SetModeEdition(true);
+    }
+    EditerColonne(L, edition, ressource);
+    if (creation) {
+        CreerPromotionSaisie(edition);
+        return;
+    }
+    if (edition.ContinuerEdition) {
+        bool suivante = uint32_t(rang) < FTableAffichage.NombreArticlesAffiches();
+        TypeAffichageListePromotion S;
+        if (suivante && FTableAffichage.GetElementDeRang(uint32_t(rang) + 1, false, S))
+            suivante = S.FNiveauCumul != NiveauEnteteRubrique && (FGenre == CC::ColClasseNom || !S.FEstLignePartition);
+        edition.ContinuerEdition = suivante;
+    }
+    if (!edition.ContinuerEdition)
+        FTableAffichage.SetModeEdition(false);
+    if (L.FEstLignePartition) {
+        FListeClasses.DeselectionnerLignes();
+        FTableAffichage.MettreAJourLignesDePartition(L.NumeroPartition);
+        FListeClasses.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
+    } else {
+        MettreAJourLignesRelations({L.NumeroRelationRessources});
+    }
+}
+
+void TInfoColonneOVListeClasse::EditerColonne(const TypeAffichageListePromotion& L, TypeInfosEdition& E,
+                                              uint32_t& ARessource)
+{
+    const bool creation = SurLigneCreation();
+    // The common editors read the record typed on the creation row, else a copy of the row's resource.
+    TypeRessource copie;
+    if (!creation)
+        (void)Commun().LireRessource(ARessource, copie);
+    TypeRessource& saisie = creation ? FTableAffichage.PromotionSaisie() : copie;
+    switch (FGenre) {
+    case CC::ColClasseCode: EditerCodeRessource(ARessource, E, saisie); break;
+    case CC::ColClasseNom: {
+        E.ContinuerEdition = false;
+        const bool promotion = !L.FEstLignePartition && L.Genre == TypeGenreRessource::Classe;
+        if (!creation && (promotion || L.FEstLignePartition) && OzmStringList) {
+            const int32_t zone = L.FEstLignePartition ? Geometrie.ZoneDeploiementPartie : Geometrie.ZoneDeploiementPromotion;
+            if (FMonde.CurseurSurBoutonDeploiement(*OzmStringList, E.Col, E.Row, zone)) {
+                // A click on the unfold zone folds or unfolds, and edits nothing.
+                if (L.FEstLignePartition)
+                    FTableAffichage.PloyerOuDeployerPartitionNumero(L.NumeroPartition);
+                else
+                    FTableAffichage.PloyerOuDeployerArticleNumero(L.Numero);
+                break;
+            }
+        }
+        if (Commun().Consultation())
+            break;
+        if (creation || !L.FEstLignePartition)
+            EditerNomRessource(ARessource, E, saisie);
+        else if (!L.EstPartitionOptions)
+            EditerNomPartition(L.NumeroPartition, E);
+        break;
+    }
+    case CC::ColClasseCursus:
+        E.ContinuerEdition = !creation && FMonde.ChoisirCursusDePromo(ARessource, L.NumeroCalendrier);
+        break;
+    case CC::ColClasseFamille:
+        EditerFamilleRessource(ARessource, E, copie);
+        E.ContinuerEdition = E.ContinuerEdition && L.FNiveauCumul == NiveauLigneSimple;
+        break;
+    case CC::ColClasseEffectif:
+    case CC::ColClasseEffSaisi: EditerEffectifSaisiRessource(ARessource, E, saisie); break;
+    case CC::ColClasseMHJ: EditerMaxHeuresRessource(ARessource, E, true); break;
+    case CC::ColClasseMHH: EditerMaxHeuresRessource(ARessource, E, false); break;
+    case CC::ColClasseCalendrier: EditerCalendrier(ARessource, E, copie); break;
+    case CC::ColClasseHE: EditerTDHorsEnseignement(ARessource, E, copie); break;
+    case CC::ColClasseLibelleLong: EditerLibelleLongRessource(ARessource, E, copie); break;
+    case CC::ColClasseProprietaire: EditerProprioRessource(ARessource, E, copie); break;
+    case CC::ColClasseLiensEleve: EditerLiensEleveClasse(ARessource, E, copie); break;
+    case CC::ColClasseVisible:
+        FTableAffichage.SetModeEdition(false);
+        EditerVisibiliteRessource(ARessource, E, copie);
+        break;
+    case CC::ColClassePubliable: EditerPublicationRessource(ARessource, E, copie); break;
+    default: E.ContinuerEdition = false; break;
+    }
+}
+
+void TInfoColonneOVListeClasse::EditerNomPartition(uint32_t APartition, TypeInfosEdition& AEdition)
+{
+    if (Commun().Consultation() || SurLigneCreation())
+        return;
+    TypePartition partition;
+    if (!FMonde.Base().XiPartition()->TryGet(APartition, partition))
+        return;
+    QString nom = partition.Nom;
+    const TSaisieCellule saisie = Commun().SaisirTexte(AEdition, LongueurMaxNomPartition, false, false, nom);
+    if (saisie.Validee) {
+        nom = SansFinDeBlancs(nom);
+        if (nom != partition.Nom) {
+            const TStatut statut = FMonde.RenommerPartition(APartition, nom);
+            if (!statut) {
+                // The part keeps its name; the planner is told why.
+                Commun().Bip();
+                Commun().Alerter(Txt_(u"EcrListeClassePartitionRenommageRefuse") + QStringLiteral("\n") + statut.Message(),
+                                 Txt_(u"SupConstCreationModificationImpossible"));
+            }
+        }
+    }
+    AEdition.ContinuerEdition = saisie.Validee && !saisie.Abandonnee;
+}
+
+void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
+{
+    // An input abandoned or left by a click elsewhere creates nothing.
+    const bool abandon = AEdition.ToucheFinale == TypeToucheDeValidation::tvAucune;
+    if (!abandon && SurLigneCreation()) {
+        TypeRessource& saisie = FTableAffichage.PromotionSaisie();
+        const uint32_t promotion = FMonde.CreerPromotion(saisie.Code, saisie.Nom);
+        if (promotion != 0) {
+            const uint32_t relation =
+                FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(promotion, promotion);
+            FMonde.MarquerPromotionExtraite(promotion);
+            MettreAJourLignesRelations({relation});
+            saisie = TypeRessource();
+        } else {
+            // The typed values stay for another try.
+            Commun().Bip();
+            Commun().Alerter(Txt_(u"EcrClasseRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+        }
+    }
+    AEdition.ContinuerEdition = !abandon;
+}
+
+} // namespace orv

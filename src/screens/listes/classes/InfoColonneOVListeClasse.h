@@ -1,0 +1,106 @@
+#pragma once
+// TInfoColonneOVListeClasse: one column of the promotion list. It reads the rows of the
+// screen's promotion table by rank and paints them: a family heading as one bold band across
+// the row, a part row as a band with the part's name and its unfold button under the name
+// column (nothing but the band once the name column is scrolled out of view), and the
+// promotion, TD and option rows by column. It edits its cells through the common resource-list
+// editors: a vanished part or promotion is told and the display refreshed; on a part row only
+// the name can be edited (options parts keep theirs); a click on the unfold zone of the name
+// cell folds instead of editing; the cursus cell opens the dialog of the cursus of the
+// promotion; the creation row makes a promotion through the class service and keeps what was
+// typed when it is refused.
+//
+//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeClasse>(TParametresColonneListeClasse{
+//       table, liste, monde, TypeColonneClasse::ColClasseNom, 92, QString(), true}));
+//
+// Threads: the user-interface thread only.
+
+#include "presentation/colonnes/InfosColonne.h"
+#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace orv {
+
+class TAffichageListePromotion;
+class TSXSkinListe;
+struct IMondeColonnesClasse;
+struct TypeAffichageListePromotion;
+
+// The widths the name cell keeps for the unfold buttons and the part name.
+struct TGeometrieColonnesClasse
+{
+    int32_t ZoneDeploiementPromotion = 15;
+    int32_t ZoneDeploiementPartie = 30;
+    int32_t DebutBoutonPartie = 15;
+    int32_t LargeurBoutonPartie = 15;
+    int32_t DebutNomPartie = 33;
+    int32_t CouleurUtilisateurDisparu = 0x00808080;
+};
+
+struct TParametresColonneListeClasse
+{
+    TAffichageListePromotion& Table;
+    TSXSkinListe& Liste;
+    IMondeColonnesClasse& Monde;
+    TypeColonneClasse Genre = TypeColonneClasse::ColClasseBidon;
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    bool Editable = false;
+    // The panels the family and occupancy titles place over themselves (may be null).
+    QWidget* PanelBtnFamille = nullptr;
+    QWidget* PanelBtnOccupationAnnuelle = nullptr;
+    QWidget* PanelBtnOccupationPeriode = nullptr;
+};
+
+class TInfoColonneOVListeClasse : public TInfoColonneOVListeRessource
+{
+public:
+    explicit TInfoColonneOVListeClasse(const TParametresColonneListeClasse& AParametres);
+
+    TypeColonneClasse Genre() const { return FGenre; }
+    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
+
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+    // The table's rows of those relations brought up to date, the list's row count following.
+    void MettreAJourLignesRelations(const std::vector<uint32_t>& ARelations);
+    // The input over a part's name cell; a refused rename beeps and says so, the part keeps its name.
+    void EditerNomPartition(uint32_t APartition, TypeInfosEdition& AEdition);
+    // After the creation row's last input: the promotion typed made, or the refusal told.
+    void CreerPromotionSaisie(TypeInfosEdition& AEdition);
+
+    TGeometrieColonnesClasse Geometrie;
+
+private:
+    IMondeColonnesRessource& Commun() const;
+    int32_t Rang(int32_t ARow) const;
+    bool SurLigneCreation() const;
+    void DessinerLignePartition(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                const TypeAffichageListePromotion& L);
+    void DessinerLiensEleves(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
+    void DessinerCelluleClasse(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListePromotion& L);
+    // The band across every column of the row, with the cell's own top and bottom.
+    QRect Bande(int32_t ARow, const QRect& ARect) const;
+    void PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche);
+    void EditerColonne(const TypeAffichageListePromotion& L, TypeInfosEdition& AEdition, uint32_t& ARessource);
+
+    TypeColonneClasse FGenre;
+    TypeInfosColonne FInfosColonne;
+    TAffichageListePromotion& FTableAffichage;
+    TSXSkinListe& FListeClasses;
+    IMondeColonnesClasse& FMonde;
+    QWidget* FPanelBtnFamille;
+    QWidget* FPanelBtnOccupationAnnuelle;
+    QWidget* FPanelBtnOccupationPeriode;
+};
+
+} // namespace orv
