@@ -9,6 +9,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/FormatSettings.h"
+#include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
@@ -35,60 +36,45 @@ constexpr int KHauteurLigneProf = 20;
 constexpr int KTailleBouton = 20;
 constexpr int KMargeProf = 5;
 
-template <class T>
-T* CreerControle(QWidget* AParent, const char* ANom)
-{
-    T* w = std::make_unique<T>(AParent).release();
-    w->setObjectName(QString::fromLatin1(ANom));
-    return w;
-}
-
-QLabel* CreerLabel(QWidget* AParent, const char* ANom)
-{
-    QLabel* l = CreerControle<QLabel>(AParent, ANom);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 } // namespace
 
 TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprietaire, IMondeIdentiteProfesseur& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
 {
     OnActualise = true;
-    PanelTitreProf = CreerControle<TSXSkinPanelTitre>(this, "PanelTitreProf");
-    PanelInfosProf = CreerControle<QWidget>(this, "PanelInfosProf");
-    LabelMessageAucuneSelection = CreerLabel(PanelInfosProf, "LabelMessageAucuneSelection");
+    PanelTitreProf = CreerControleIdentite<TSXSkinPanelTitre>(this, "PanelTitreProf");
+    PanelInfosProf = CreerControleIdentite<QWidget>(this, "PanelInfosProf");
+    LabelMessageAucuneSelection = CreerLabelIdentite(PanelInfosProf, "LabelMessageAucuneSelection");
     LabelMessageAucuneSelection->setText(MsgAucunEnseignantSelectionne());
     LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
     LabelMessageAucuneSelection->setWordWrap(true);
     LabelMessageAucuneSelection->hide();
-    PanelProf = CreerControle<QWidget>(PanelInfosProf, "PanelProf");
-    IdentitePuceTitreIdentite = CreerLabel(PanelProf, "IdentitePuceTitreIdentite");
+    PanelProf = CreerControleIdentite<QWidget>(PanelInfosProf, "PanelProf");
+    IdentitePuceTitreIdentite = CreerLabelIdentite(PanelProf, "IdentitePuceTitreIdentite");
     QFont gras = IdentitePuceTitreIdentite->font();
     gras.setBold(true);
     IdentitePuceTitreIdentite->setFont(gras);
-    BtnCrayon = CreerControle<TSXFlatBoutonImage>(PanelProf, "BtnCrayon");
+    BtnCrayon = CreerControleIdentite<TSXFlatBoutonImage>(PanelProf, "BtnCrayon");
     BtnCrayon->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
     BtnCrayon->OnClick = [this] { EditerIdentite(); };
 
-    PanelGroupBoxIdentite = CreerControle<QWidget>(PanelProf, "PanelGroupBoxIdentite");
-    LabelCivilite = CreerLabel(PanelGroupBoxIdentite, "LabelCivilite");
+    PanelGroupBoxIdentite = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentite");
+    LabelCivilite = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelCivilite");
     LabelCivilite->setFont(gras);
-    ImgBtnAccepteSMS = CreerControle<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
+    ImgBtnAccepteSMS = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepteSMS");
     ImgBtnAccepteSMS->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireSMS"));
     ImgBtnAccepteSMS->SetGroupIndex(1);
     ImgBtnAccepteSMS->SetAllowAllUp(true);
     ImgBtnAccepteSMS->OnClick = [this] { ImgBtnAccepteSMSClick(); };
-    ImgBtnAccepterMail = CreerControle<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepterMail");
+    ImgBtnAccepterMail = CreerControleIdentite<TSXFlatBoutonImage>(PanelGroupBoxIdentite, "ImgBtnAccepterMail");
     ImgBtnAccepterMail->AffecterGlyphDepuisRessourcePng(QStringLiteral("DestinataireEmailParent"));
     ImgBtnAccepterMail->SetGroupIndex(2);
     ImgBtnAccepterMail->SetAllowAllUp(true);
     ImgBtnAccepterMail->OnClick = [this] { ImgBtnAccepterMailClick(); };
-    LabelNe = CreerLabel(PanelGroupBoxIdentite, "LabelNe");
-    LabelDate = CreerLabel(PanelGroupBoxIdentite, "LabelDate");
+    LabelNe = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelNe");
+    LabelDate = CreerLabelIdentite(PanelGroupBoxIdentite, "LabelDate");
 
-    PanelAdresse = CreerControle<TSXSkinPanelAdresseVisualisation>(PanelGroupBoxIdentite, "PanelAdresse");
+    PanelAdresse = CreerControleIdentite<TSXSkinPanelAdresseVisualisation>(PanelGroupBoxIdentite, "PanelAdresse");
     PanelAdresse->SetNbCaracteresAdresse(32);
     PanelAdresse->SetNbCaracteresCodePostal(8);
     PanelAdresse->SetNbCaracteresVille(19);
@@ -99,7 +85,7 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
         FMonde.Publipostage(TypePublipostageIdentite::Courrier);
     };
-    PanelTelephone = CreerControle<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
+    PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelGroupBoxIdentite, "PanelTelephone");
     PanelTelephone->SetGenreTelephones({TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable});
     PanelTelephone->SetGestionSMS(true);
     PanelTelephone->SetSMSHint(MsgEnvoyerSMS());
@@ -109,13 +95,13 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(QWidget* AProprieta
     PanelTelephone->SurSMSClic = [this](TSXSkinPanelTelephonesVisualisation&) {
         FMonde.Publipostage(TypePublipostageIdentite::SMS);
     };
-    PanelEmail = CreerControle<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
+    PanelEmail = CreerControleIdentite<TSXSkinPanelEMail>(PanelGroupBoxIdentite, "PanelEmail");
     PanelEmail->SetAccepteEMail(false);
     PanelEmail->SetHintBtnEMail(MsgEnvoyerEMail());
     PanelEmail->SurEditition = [this](TSXSkinPanelEMail&) { EditerIdentite(); };
 
-    PanelGroupBoxIdentiteMultiSel = CreerControle<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
-    CheckBoxMultiSMS = CreerControle<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
+    PanelGroupBoxIdentiteMultiSel = CreerControleIdentite<QWidget>(PanelProf, "PanelGroupBoxIdentiteMultiSel");
+    CheckBoxMultiSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelGroupBoxIdentiteMultiSel, "CheckBoxMultiSMS");
     CheckBoxMultiSMS->SetCaption(MsgAcceptentSMS());
     CheckBoxMultiSMS->OnClick = [this](TSXCustomCBRB&) { CheckBoxMultiSMSClick(); };
 

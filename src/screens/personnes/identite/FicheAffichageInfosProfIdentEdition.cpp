@@ -10,6 +10,8 @@
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/personnes/identite/ListesReferences.h"
+#include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/personnes/identite/TextesIdentite.h"
 #include "screens/personnes/panneaux/TexteRogne.h"
@@ -41,34 +43,6 @@ struct TypeDispositionEditionProf
 
 const TypeDispositionEditionProf KDispositionEditionProf;
 
-template <class T>
-T* Creer(QWidget* AParent, const char* ANom)
-{
-    T* w = std::make_unique<T>(AParent).release();
-    w->setObjectName(QString::fromLatin1(ANom));
-    return w;
-}
-
-// The entry's index in a list of references (AParDefaut when the number is not there).
-int IndexDe(const TListeReferences& AListe, uint32_t ANumero, int AParDefaut)
-{
-    const auto e = std::find_if(AListe.begin(), AListe.end(),
-                                [&](const TypeEntreeReference& r) { return r.Numero == ANumero; });
-    return e == AListe.end() ? AParDefaut : int(e - AListe.begin());
-}
-
-uint32_t NumeroDe(const TListeReferences& AListe, int AIndex)
-{
-    return AIndex >= 0 && size_t(AIndex) < AListe.size() ? AListe[size_t(AIndex)].Numero : 0;
-}
-
-void Remplir(TSXbsSkinComboBox& ACombo, const TListeReferences& AListe)
-{
-    ACombo.InitClear();
-    for (const TypeEntreeReference& e : AListe)
-        ACombo.InitAddStrComboBox(e.Texte);
-}
-
 } // namespace
 
 TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMondeIdentiteProfesseur& AMonde,
@@ -83,13 +57,13 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     SetConfiguration(false);
     OnBoutonFermerTitreClick = [this] { BtnAnnuleClick(); };
     Client()->setFixedSize(d.Largeur, d.Hauteur);
-    PanelProfIdent = Creer<QWidget>(Client(), "PanelProfIdent");
+    PanelProfIdent = CreerControleIdentite<QWidget>(Client(), "PanelProfIdent");
     PanelProfIdent->setGeometry(0, 0, d.Largeur, d.Hauteur);
 
     int y = d.Marge;
     const int xChamp = d.Marge + d.LargeurLabel;
     auto ligne = [&](const QString& ALibelle, QWidget* AChamp, int ALargeur = 0) {
-        QLabel* l = Creer<QLabel>(PanelProfIdent, "Label");
+        QLabel* l = CreerControleIdentite<QLabel>(PanelProfIdent, "Label");
         l->setText(ALibelle);
         l->setGeometry(d.Marge, y, d.LargeurLabel - 4, d.HauteurLigne);
         AChamp->setGeometry(xChamp, y, ALargeur ? ALargeur : d.LargeurChamp, d.HauteurLigne);
@@ -102,12 +76,12 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
         ABouton->setGeometry(xChamp + d.LargeurChamp + 4, y - d.Pas, d.LargeurBouton, d.HauteurLigne);
     };
     auto edit = [&](const char* ANom, int ALongueur) {
-        TSXbsSkinEdit* e = Creer<TSXbsSkinEdit>(PanelProfIdent, ANom);
+        TSXbsSkinEdit* e = CreerControleIdentite<TSXbsSkinEdit>(PanelProfIdent, ANom);
         e->setMaxLength(ALongueur);
         return e;
     };
 
-    CBCivilite = Creer<TSXbsSkinComboBox>(PanelProfIdent, "CBCivilite");
+    CBCivilite = CreerControleIdentite<TSXbsSkinComboBox>(PanelProfIdent, "CBCivilite");
     ligne(TxtOuDefaut(u"SupConstCivilité2", QStringLiteral("Civilité")), CBCivilite);
     EditNom = edit("EditNom", 30);
     ligne(TxtOuDefaut(u"SupConstNom1", QStringLiteral("Nom")), EditNom);
@@ -115,12 +89,12 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaNomJF", QStringLiteral("Nom de jeune fille")), EditNomJF);
     EditPrenoms = edit("EditPrenoms", 30);
     ligne(TxtOuDefaut(u"EcrAffInfosEleveIdentPrenoms", QStringLiteral("Prénoms")), EditPrenoms);
-    EditDateNaissance = Creer<TSXbsSkinDateEdit>(PanelProfIdent, "EditDateNaissance");
+    EditDateNaissance = CreerControleIdentite<TSXbsSkinDateEdit>(PanelProfIdent, "EditDateNaissance");
     EditDateNaissance->installEventFilter(this);
     ligne(TxtOuDefaut(u"EcrAffInfosEleveIdentDateNaiss", QStringLiteral("Date de naissance")), EditDateNaissance, 120);
     EditEmail = edit("EditEmail", 60);
     ligne(TxtOuDefaut(u"EcrAffInfosIdentiteEmail", QStringLiteral("E-mail")), EditEmail);
-    CBRecevoirEMail = Creer<TSXSkinCheckBox>(PanelProfIdent, "CBRecevoirEMail");
+    CBRecevoirEMail = CreerControleIdentite<TSXSkinCheckBox>(PanelProfIdent, "CBRecevoirEMail");
     CBRecevoirEMail->SetCaption(TxtOuDefaut(u"EcrAffInfosProfIdentRecevoirEMail",
                                             QStringLiteral("J'accepte de recevoir des e-mails de la part des étudiants")));
     CBRecevoirEMail->setGeometry(xChamp, y, d.LargeurChamp + d.LargeurBouton, d.HauteurLigne);
@@ -131,46 +105,46 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
         EditAdresse[i]->setObjectName(QStringLiteral("EditAdresse%1").arg(i + 1));
         ligne(i == 0 ? TxtOuDefaut(u"EcrAffInfosEleveScolaAdresse", QStringLiteral("Adresse")) : QString(), EditAdresse[i]);
     }
-    EditCodePostal = Creer<TSXbsSkinMaskEdit>(PanelProfIdent, "EditCodePostal");
+    EditCodePostal = CreerControleIdentite<TSXbsSkinMaskEdit>(PanelProfIdent, "EditCodePostal");
     EditCodePostal->SetEditMask(QStringLiteral("!99999;1; "));
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaCodePostal", QStringLiteral("Code postal")), EditCodePostal, 80);
-    CBVille = Creer<TSXbsSkinComboBox>(PanelProfIdent, "CBVille");
+    CBVille = CreerControleIdentite<TSXbsSkinComboBox>(PanelProfIdent, "CBVille");
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaVille", QStringLiteral("Ville")), CBVille);
-    BtnVille = Creer<TSXFlatBoutonImage>(PanelProfIdent, "BtnVille");
+    BtnVille = CreerControleIdentite<TSXFlatBoutonImage>(PanelProfIdent, "BtnVille");
     bouton(BtnVille, TxtOuDefaut(u"EcrAffInfosProfIdentHintEditionVille", QStringLiteral("Edition des villes")));
-    CBProvince = Creer<TSXbsSkinComboBox>(PanelProfIdent, "CBProvince");
+    CBProvince = CreerControleIdentite<TSXbsSkinComboBox>(PanelProfIdent, "CBProvince");
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaProvince", QStringLiteral("Province")), CBProvince);
-    BtnProvince = Creer<TSXFlatBoutonImage>(PanelProfIdent, "BtnProvince");
+    BtnProvince = CreerControleIdentite<TSXFlatBoutonImage>(PanelProfIdent, "BtnProvince");
     bouton(BtnProvince, TxtOuDefaut(u"EcrAffInfosEleveIdentHintEditionProvince", QStringLiteral("Edition des provinces")));
     const bool provinces = FMonde.AvecProvinces();
     CBProvince->setVisible(provinces);
     BtnProvince->setVisible(provinces);
     if (!provinces)
         y -= d.Pas;
-    CBNumPays = Creer<TSXbsSkinComboBox>(PanelProfIdent, "CBNumPays");
+    CBNumPays = CreerControleIdentite<TSXbsSkinComboBox>(PanelProfIdent, "CBNumPays");
     ligne(TxtOuDefaut(u"EcrAffInfosIdentitePays", QStringLiteral("Pays")), CBNumPays);
-    BtnNumPays = Creer<TSXFlatBoutonImage>(PanelProfIdent, "BtnNumPays");
+    BtnNumPays = CreerControleIdentite<TSXFlatBoutonImage>(PanelProfIdent, "BtnNumPays");
     bouton(BtnNumPays, TxtOuDefaut(u"EcrAffInfosIdentiteEditionPays", QStringLiteral("Edition des pays")));
     EditTelephone = edit("EditTelephone", 20);
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaTelephone", QStringLiteral("Téléphone")), EditTelephone, 160);
     EditTelephonePort = edit("EditTelephonePort", 20);
     ligne(TxtOuDefaut(u"EcrAffInfosEleveScolaTelephonePort", QStringLiteral("Portable")), EditTelephonePort, 160);
-    EditTelephonePortIndicatif = Creer<TSXbsSkinMaskEdit>(PanelProfIdent, "EditTelephonePortIndicatif");
+    EditTelephonePortIndicatif = CreerControleIdentite<TSXbsSkinMaskEdit>(PanelProfIdent, "EditTelephonePortIndicatif");
     EditTelephonePortIndicatif->SetEditMask(QStringLiteral("999;0; "));
     EditTelephonePortIndicatif->setToolTip(TxtOuDefaut(u"SupConstIndicatif", QStringLiteral("Indicatif")));
     EditTelephonePortIndicatif->setGeometry(xChamp + 170, y - d.Pas, 50, d.HauteurLigne);
-    CheckBoxSMS = Creer<TSXSkinCheckBox>(PanelProfIdent, "CheckBoxSMS");
+    CheckBoxSMS = CreerControleIdentite<TSXSkinCheckBox>(PanelProfIdent, "CheckBoxSMS");
     CheckBoxSMS->SetCaption(TxtOuDefaut(u"SupConstSMS", QStringLiteral("SMS")));
     CheckBoxSMS->setToolTip(TxtOuDefaut(u"SupConstDestinataireDesSMS", QStringLiteral("Destinataire des SMS")));
     CheckBoxSMS->setGeometry(xChamp + 230, y - d.Pas, 70, d.HauteurLigne);
 
-    BtnAnnule = Creer<TSXbsSkinButton>(Client(), "BtnAnnule");
+    BtnAnnule = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnule");
     BtnAnnule->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
     BtnAnnule->SetCancel(true);
     BtnAnnule->setGeometry(d.Largeur - 2 * (d.LargeurBoutonValider + d.Marge), d.Hauteur - d.HauteurLigne - d.Marge,
                            d.LargeurBoutonValider, d.HauteurLigne);
     BtnAnnule->OnClick = [this] { BtnAnnuleClick(); };
-    BtnValide = Creer<TSXbsSkinButton>(Client(), "BtnValide");
+    BtnValide = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValide");
     BtnValide->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     BtnValide->SetDefault(true);
     BtnValide->setGeometry(d.Largeur - d.LargeurBoutonValider - d.Marge, d.Hauteur - d.HauteurLigne - d.Marge,
@@ -233,21 +207,21 @@ TFicheAffichageInfosProfIdentEdition::TFicheAffichageInfosProfIdentEdition(IMond
         if (OnActualise)
             return;
         const int i = CBCivilite->ItemIndex();
-        const uint32_t n = NumeroDe(FMonde.Liste(TypeListeReference::Civilites), i);
+        const uint32_t n = NumeroReference(FMonde.Liste(TypeListeReference::Civilites), i);
         FProfModifie->NumeroCivilite = i <= 0 || n == 0 ? FMonde.CiviliteVide() : n;
     };
     CBVille->OnChange = [this] {
         if (!OnActualise)
-            FProfModifie->Adresse.Ville = NumeroDe(FMonde.Liste(TypeListeReference::Lieux), CBVille->ItemIndex());
+            FProfModifie->Adresse.Ville = NumeroReference(FMonde.Liste(TypeListeReference::Lieux), CBVille->ItemIndex());
     };
     CBProvince->OnChange = [this] {
         if (!OnActualise)
             FProfModifie->Adresse.NumeroProvince =
-                NumeroDe(FMonde.Liste(TypeListeReference::Provinces), CBProvince->ItemIndex());
+                NumeroReference(FMonde.Liste(TypeListeReference::Provinces), CBProvince->ItemIndex());
     };
     CBNumPays->OnChange = [this] {
         if (!OnActualise)
-            FProfModifie->Adresse.NumeroPays = NumeroDe(FMonde.Liste(TypeListeReference::PaysParNom), CBNumPays->ItemIndex());
+            FProfModifie->Adresse.NumeroPays = NumeroReference(FMonde.Liste(TypeListeReference::PaysParNom), CBNumPays->ItemIndex());
     };
     BtnVille->OnClick = [this] { EditerListe(TypeListeEditable::Villes); };
     BtnProvince->OnClick = [this] { EditerListe(TypeListeEditable::Provinces); };
@@ -287,10 +261,10 @@ void TFicheAffichageInfosProfIdentEdition::Actualiser()
 void TFicheAffichageInfosProfIdentEdition::RemplirListes()
 {
     const bool ancien = std::exchange(OnActualise, true);
-    Remplir(*CBCivilite, FMonde.Liste(TypeListeReference::Civilites));
-    Remplir(*CBVille, FMonde.Liste(TypeListeReference::Lieux));
-    Remplir(*CBNumPays, FMonde.Liste(TypeListeReference::PaysParNom));
-    Remplir(*CBProvince, FMonde.Liste(TypeListeReference::Provinces));
+    RemplirComboReferences(*CBCivilite, FMonde.Liste(TypeListeReference::Civilites));
+    RemplirComboReferences(*CBVille, FMonde.Liste(TypeListeReference::Lieux));
+    RemplirComboReferences(*CBNumPays, FMonde.Liste(TypeListeReference::PaysParNom));
+    RemplirComboReferences(*CBProvince, FMonde.Liste(TypeListeReference::Provinces));
     OnActualise = ancien;
 }
 
@@ -312,10 +286,10 @@ void TFicheAffichageInfosProfIdentEdition::Reafficher()
     EditTelephonePortIndicatif->SetTexte(c.Telephone.Portable.Indicatif.isEmpty() ? FMonde.IndicatifSMSDefaut()
                                                                                 : c.Telephone.Portable.Indicatif);
     ActualiserCases();
-    CBCivilite->InitIndex(IndexDe(FMonde.Liste(TypeListeReference::Civilites), c.NumeroCivilite, 0));
-    CBVille->InitIndex(IndexDe(FMonde.Liste(TypeListeReference::Lieux), c.Adresse.Ville, 0));
-    CBNumPays->InitIndex(IndexDe(FMonde.Liste(TypeListeReference::PaysParNom), c.Adresse.NumeroPays, 0));
-    CBProvince->InitIndex(IndexDe(FMonde.Liste(TypeListeReference::Provinces), c.Adresse.NumeroProvince, 0));
+    CBCivilite->InitIndex(LigneReference(FMonde.Liste(TypeListeReference::Civilites), c.NumeroCivilite, 0));
+    CBVille->InitIndex(LigneReference(FMonde.Liste(TypeListeReference::Lieux), c.Adresse.Ville, 0));
+    CBNumPays->InitIndex(LigneReference(FMonde.Liste(TypeListeReference::PaysParNom), c.Adresse.NumeroPays, 0));
+    CBProvince->InitIndex(LigneReference(FMonde.Liste(TypeListeReference::Provinces), c.Adresse.NumeroProvince, 0));
     OnActualise = ancien;
 }
 

@@ -103,4 +103,29 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
     virtual void EditerIdentite() = 0;
 };
 
+struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve
+{
+    // The connected user may change students (functional right).
+    virtual bool DroitModification() = 0;
+    // The students selected in the students list, by name, first name and birth date.
+    virtual std::vector<uint32_t> ElevesSelectionnes() = 0;
+    // The name as the user's display settings write it.
+    virtual QString NomEleve(uint32_t ANumero) = 0;
+    virtual bool EstMajeur(uint32_t ANumero) = 0;
+
+    virtual bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
+    virtual bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) = 0;
+    // The array operations go on past a student refused.
+    virtual bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) = 0;
+    virtual bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) = 0;
+    virtual bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) = 0;
+    virtual bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) = 0;
+    // AMessages: the per-student messages, distinct, sorted, each followed by a line break.
+    virtual bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) = 0;
+    // The current display's primary list is refreshed (its order may have changed).
+    virtual void ActualiserListePrimaire() = 0;
+    // Opens the editing dialog on the first selected student, modal.
+    virtual void EditerIdentite() = 0;
+};
+
 } // namespace orv

@@ -50,6 +50,19 @@ QString MsgModificationPartielle()
     return TxtOuDefaut(u"SupRessourceModificationPartielle", QStringLiteral("Modification partielle"));
 }
 
+QString MsgEtudiantsSelectionnes()
+{
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentEtudiantsSelectionnes", QStringLiteral("étudiants sélectionnés"));
+}
+QString MsgCourrierAutorise()
+{
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentCourrierAutorise", QStringLiteral("Envoi de courrier autorisé"));
+}
+QString MsgCourrierInterdit()
+{
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentCourrierInterdit", QStringLiteral("Envoi de courrier interdit"));
+}
+
 QString TexteCoupe(const QString& ATexte, const QFontMetrics& AMetriques, int ALargeur)
 {
     if (AMetriques.horizontalAdvance(ATexte) <= ALargeur)

@@ -25,6 +25,9 @@ QString MsgEnvoyerCourrier();
 QString MsgEnvoyerSMS();
 QString MsgEnvoyerEMail();
 QString MsgModificationPartielle();
+QString MsgEtudiantsSelectionnes();
+QString MsgCourrierAutorise();
+QString MsgCourrierInterdit();
 
 // The text when it fits in ALargeur pixels; else cut until it fits, one more character taken
 // off, and "..." appended.
