@@ -5,86 +5,19 @@
 
 #include "screens/personnes/listes/ChoixReference.h"
 #include "screens/personnes/listes/ListeEdition.h"
+#include "screens/personnes/listes/MondeListeEditionEssai.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 
 namespace orv {
 namespace {
-
-// Entries kept sorted by their first text; every call recorded.
-struct MondeListeEditionEssai : IMondeListeEdition
-{
-    std::map<TypeGenreEdition, std::vector<TypeEntreeEdition>> Tables;
-    std::vector<uint32_t> Utilises;
-    std::vector<uint32_t> RenommagesRefuses;
-    bool Reponse = true;
-    uint32_t Prochain = 100;
-    uint32_t Courant = 0;
-    std::vector<QString> Journal;
-
-    std::vector<TypeEntreeEdition> Entrees(TypeGenreEdition AGenre) override
-    {
-        auto lignes = Tables[AGenre];
-        std::sort(lignes.begin(), lignes.end(),
-                  [](const TypeEntreeEdition& a, const TypeEntreeEdition& b) { return a.Textes.value(0) < b.Textes.value(0); });
-        return lignes;
-    }
-    uint32_t Creer(TypeGenreEdition AGenre, const QStringList& ATextes) override
-    {
-        Journal.push_back(QStringLiteral("Creer:") + ATextes.join(u'|'));
-        for (const TypeEntreeEdition& e : Tables[AGenre])
-            if (e.Textes.value(0).compare(ATextes.value(0), Qt::CaseInsensitive) == 0)
-                return 0;
-        Tables[AGenre].push_back({++Prochain, ATextes});
-        return Prochain;
-    }
-    bool Renommer(TypeGenreEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte, QString& AMessage) override
-    {
-        Journal.push_back(QStringLiteral("Renommer:") + ATexte);
-        if (std::count(RenommagesRefuses.begin(), RenommagesRefuses.end(), ANumero)) {
-            AMessage = QStringLiteral("Refusé par le service");
-            return false;
-        }
-        for (TypeEntreeEdition& e : Tables[AGenre])
-            if (e.Numero == ANumero)
-                e.Textes[AColonne] = ATexte;
-        return true;
-    }
-    bool EstSupprimable(TypeGenreEdition, uint32_t ANumero) override
-    {
-        return std::count(Utilises.begin(), Utilises.end(), ANumero) == 0;
-    }
-    bool Supprimer(TypeGenreEdition AGenre, uint32_t ANumero) override
-    {
-        Journal.push_back(QStringLiteral("Supprimer:%1").arg(ANumero));
-        auto& t = Tables[AGenre];
-        t.erase(std::remove_if(t.begin(), t.end(), [&](const TypeEntreeEdition& e) { return e.Numero == ANumero; }), t.end());
-        return true;
-    }
-    void RendreCourant(TypeGenreEdition, uint32_t ANumero) override { Courant = ANumero; }
-    bool Confirmer(const QString& AQuestion) override
-    {
-        Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
-        return Reponse;
-    }
-    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
-    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
-
-    void Remplir(TypeGenreEdition AGenre, int ANombre)
-    {
-        for (int i = 1; i <= ANombre; ++i)
-            Tables[AGenre].push_back({uint32_t(i), {QStringLiteral("Entree %1").arg(i, 3, 10, QLatin1Char('0'))}});
-    }
-};
 
 using G = TypeGenreEdition;
 
 TEST(ListeEdition, OkWithoutARowIsRefusedAndAChosenRowBecomesCurrent)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Remplir(G::EditionLieuNaissance, 3);
     TListeEdition liste(monde, G::EditionLieuNaissance);
     EXPECT_FALSE(liste.Valider());
@@ -95,7 +28,7 @@ TEST(ListeEdition, OkWithoutARowIsRefusedAndAChosenRowBecomesCurrent)
 
 TEST(ListeEdition, ADuplicatePlaceBeepsTellsAndCreatesNothing)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Tables[G::EditionLieuNaissance] = {{5, {QStringLiteral("Lyon")}}};
     TListeEdition liste(monde, G::EditionLieuNaissance);
     EXPECT_FALSE(liste.Creer([](int, QString& t) {
@@ -111,7 +44,7 @@ TEST(ListeEdition, ADuplicatePlaceBeepsTellsAndCreatesNothing)
 
 TEST(ListeEdition, ANewEntryTakesItsPlaceInTheOrderAndIsChosen)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Remplir(G::EditionModaliteAdmission, 20);
     TListeEdition liste(monde, G::EditionModaliteAdmission);
     ASSERT_TRUE(liste.Creer([](int, QString& t) {
@@ -138,7 +71,7 @@ TEST(ListeEdition, RowsShownStayBetweenEightAndTwelve)
     };
     for (const Cas c : {Cas{G::EditionLieuNaissance, 5, 8, false}, Cas{G::EditionLieuNaissance, 10, 10, false},
                         Cas{G::EditionProvince, 12, 12, false}, Cas{G::EditionProvince, 40, 12, true}}) {
-        MondeListeEditionEssai monde;
+        test::MondeListeEditionEssai monde;
         monde.Remplir(c.Genre, c.Entrees);
         TListeEdition liste(monde, c.Genre);
         EXPECT_EQ(liste.LignesAffichees(), c.Lignes) << c.Entrees;
@@ -148,7 +81,7 @@ TEST(ListeEdition, RowsShownStayBetweenEightAndTwelve)
 
 TEST(ListeEdition, ACountryAsksCodeNameAndNationalityAndACancelledNameCreatesNothing)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     TListeEdition liste(monde, G::EditionNationalite);
     std::vector<int> demandees;
     EXPECT_FALSE(liste.Creer([&](int AColonne, QString& t) {
@@ -170,7 +103,7 @@ TEST(ListeEdition, ACountryAsksCodeNameAndNationalityAndACancelledNameCreatesNot
 
 TEST(ListeEdition, ARefusedRenameIsToldAndTheRowKeepsItsText)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Tables[G::EditionProvince] = {{1, {QStringLiteral("MI")}}, {2, {QStringLiteral("TO")}}};
     monde.RenommagesRefuses = {2};
     TListeEdition liste(monde, G::EditionProvince);
@@ -187,7 +120,7 @@ TEST(ListeEdition, ARefusedRenameIsToldAndTheRowKeepsItsText)
 
 TEST(ListeEdition, AnUnusedPlaceIsDeletedAfterTheQuestionAUsedOneIsRefused)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Tables[G::EditionLieuNaissance] = {{1, {QStringLiteral("Lyon")}}, {2, {QStringLiteral("Paris")}}};
     monde.Utilises = {2};
     TListeEdition liste(monde, G::EditionLieuNaissance);
@@ -210,7 +143,7 @@ TEST(ListeEdition, AnUnusedPlaceIsDeletedAfterTheQuestionAUsedOneIsRefused)
 
 TEST(ChoixReference, OpensOnTheChosenRowAndValidatingWithoutARowGivesZero)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Tables[G::EditionProfession] = {{12, {QStringLiteral("Médecin")}}, {3, {QStringLiteral("Artisan")}}};
     TChoixReference choix(monde, G::EditionProfession, 12);
     EXPECT_EQ(choix.LigneChoisie(), 1);
@@ -222,7 +155,7 @@ TEST(ChoixReference, OpensOnTheChosenRowAndValidatingWithoutARowGivesZero)
 
 TEST(ChoixReference, DeletingTheChosenLinkLeavesZero)
 {
-    MondeListeEditionEssai monde;
+    test::MondeListeEditionEssai monde;
     monde.Tables[G::EditionLienParente] = {{1, {QStringLiteral("Mère")}}, {2, {QStringLiteral("Père")}}};
     TChoixReference choix(monde, G::EditionLienParente, 2);
     EXPECT_TRUE(choix.Supprimer({0}));
