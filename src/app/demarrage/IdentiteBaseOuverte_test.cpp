@@ -1,4 +1,4 @@
-// The teacher identity on a base the program opened: the program started on a copy of the
+// The teacher identity and the pick lists on a base the program opened: the program started on a copy of the
 // reference base with the guest connected, a teacher of the test's own made in a committed
 // transaction and selected in the teachers' list; the display form the program registered for
 // "IDENTITE" of the teachers tab shows him, and an e-mail typed in the identity dialog over the
@@ -7,12 +7,16 @@
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "data/acces/Enveloppes.h"
 #include "data/base/NetBaseTrans.h"
+#include "domain/referentiel/Lieu.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
+#include "screens/personnes/listes/ListeEdition.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -79,5 +83,38 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
         EXPECT_EQ(apres.Nom, QStringLiteral("IDENTITE"));
         EXPECT_EQ(apres.Prenom, QStringLiteral("Essai"));
         cadre.reset();
+    });
+}
+
+// A place made, renamed and deleted through the pick list's model over the program's world: a
+// duplicate is refused, the new place is the places table's current article.
+TEST(IdentiteBaseOuverte, UnLieuCreeRenommeEtSupprimeDansLaListeDesLieux)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TMondeListeEditionProgramme monde(ABase);
+        TListeEdition liste(monde, TypeGenreListeEdition::EditionLieuNaissance);
+        const size_t avant = liste.Lignes().size();
+        auto saisir = [](const QString& ATexte) {
+            return [ATexte](int, QString& AResultat) {
+                AResultat = ATexte;
+                return true;
+            };
+        };
+        ASSERT_TRUE(liste.Creer(saisir(QStringLiteral("Zzz Lieu Essai"))));
+        ASSERT_EQ(liste.Lignes().size(), avant + 1);
+        const uint32_t lieu = liste.Lignes()[size_t(liste.Selection())].Numero;
+        EXPECT_EQ(ABase.XiLieu()->GetLibelle(lieu), QStringLiteral("Zzz Lieu Essai"));
+        EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLieu")), lieu);
+
+        EXPECT_FALSE(liste.Creer(saisir(QStringLiteral("Zzz Lieu Essai"))));
+        EXPECT_EQ(liste.Lignes().size(), avant + 1);
+
+        EXPECT_TRUE(liste.Renommer(liste.Selection(), 0, QStringLiteral("Zzz Lieu Renomme")));
+        EXPECT_EQ(ABase.XiLieu()->GetLibelle(lieu), QStringLiteral("Zzz Lieu Renomme"));
+
+        EXPECT_TRUE(liste.Supprimer(liste.Selection()));
+        EXPECT_FALSE(ABase.XiLieu()->Existe(lieu));
     });
 }

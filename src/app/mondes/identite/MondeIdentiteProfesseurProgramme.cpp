@@ -1,5 +1,7 @@
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 
+#include "app/mondes/identite/MondeListeEditionProgramme.h"
+
 #include "business/relations/AccesUtilisateur.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/textes/TextesRessource.h"
@@ -17,6 +19,7 @@
 #include "runtime/application/ApplicationOV.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
+#include "screens/personnes/listes/FicheListeEdition.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -132,15 +135,14 @@ TListeReferences TMondeIdentiteProfesseurProgramme::Liste(TypeListeReference ALi
     return {};
 }
 
-uint32_t TMondeIdentiteProfesseurProgramme::EditerListe(TypeListeEditable)
+uint32_t TMondeIdentiteProfesseurProgramme::EditerListe(TypeListeEditable AListe)
 {
-    // The editable lists of places, countries and provinces are not in this version yet.
-    (void)OzmMessage(true,
-                     TxtOuDefaut(u"EcrAffInfosIdentiteListeIndisponible",
-                                 QStringLiteral("La modification de cette liste n'est pas encore disponible dans cette "
-                                                "version d'Orvanel.")),
-                     QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
-    return 0;
+    TMondeListeEditionProgramme listes(FBase);
+    const TypeGenreListeEdition genre = AListe == TypeListeEditable::Nationalites ? TypeGenreListeEdition::EditionNationalite
+                                   : AListe == TypeListeEditable::Provinces  ? TypeGenreListeEdition::EditionProvince
+                                                                             : TypeGenreListeEdition::EditionLieuNaissance;
+    uint32_t numero = 0;
+    return EditerListeReference(listes, genre, numero) ? numero : 0;
 }
 
 void TMondeIdentiteProfesseurProgramme::ActualiserAffichageCourant(bool AListe)

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-TChoixReference::TChoixReference(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, uint32_t ANumero)
+TChoixReference::TChoixReference(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, uint32_t ANumero)
     : FMonde(AMonde), FListe(AMonde, AGenre), FNumero(ANumero)
 {
 }

@@ -4,7 +4,7 @@
 // the number chosen on OK (0 with no row), and the creation, renaming and deletion of entries,
 // a deleted chosen entry leaving 0.
 //
-//   TChoixReference choix(monde, TypeGenreEdition::EditionProfession, 12);
+//   TChoixReference choix(monde, TypeGenreListeEdition::EditionProfession, 12);
 //   choix.LigneChoisie();          // the row of profession 12
 //   choix.Valider({});             // no row: 0
 //
@@ -20,7 +20,7 @@ class TChoixReference
 {
 public:
     // AMonde outlives the picker; ANumero: the number chosen when it opens (0: none).
-    TChoixReference(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, uint32_t ANumero);
+    TChoixReference(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, uint32_t ANumero);
 
     const TListeEdition& Liste() const { return FListe; }
     uint32_t Numero() const { return FNumero; }

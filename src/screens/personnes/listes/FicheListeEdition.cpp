@@ -70,7 +70,7 @@ private:
 
 } // namespace
 
-TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, const QString& ATitre,
+TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, const QString& ATitre,
                                        QWidget* AParent)
     : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHELISTEEDITION")), FListe(AMonde, AGenre)
 {
@@ -87,7 +87,7 @@ TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreEdit
     grille->SetOzMOptions(AvecCreation | AvecSuppression | AvecModification);
     ListeEdition->SetFixedCols(0);
     ListeEdition->SetFixedRows(LignesFixes());
-    const bool pays = AGenre == TypeGenreEdition::EditionNationalite;
+    const bool pays = AGenre == TypeGenreListeEdition::EditionNationalite;
     grille->LibelleCreationCourt = pays ? TxtOuDefaut(u"SupConstNouvelle1", QStringLiteral("Nouvelle"))
                                         : TxtOuDefaut(u"SupConstNouveau1", QStringLiteral("Nouveau"));
     grille->LibelleCreationLong =
@@ -101,7 +101,7 @@ TFicheListeEdition::TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreEdit
         if (ligne < 0 || size_t(ligne) >= lignes.size())
             return QString();
         // A country is dragged by its nationality.
-        return lignes[size_t(ligne)].Textes.value(FListe.Genre() == TypeGenreEdition::EditionNationalite ? 2 : 0);
+        return lignes[size_t(ligne)].Textes.value(FListe.Genre() == TypeGenreListeEdition::EditionNationalite ? 2 : 0);
     };
     ListeEdition->SurTerminerEdition = [this](TOzMStringList*) {
         if (LigneAFaireVoir > 0) {
@@ -137,7 +137,7 @@ TFicheListeEdition::~TFicheListeEdition()
 
 int32_t TFicheListeEdition::LignesFixes() const
 {
-    return FListe.Genre() == TypeGenreEdition::EditionNationalite ? 2 : 1;
+    return FListe.Genre() == TypeGenreListeEdition::EditionNationalite ? 2 : 1;
 }
 
 void TFicheListeEdition::DefinirColonnes()
@@ -145,7 +145,7 @@ void TFicheListeEdition::DefinirColonnes()
     const int police = ListeEdition->font().pointSize() > 0 ? ListeEdition->font().pointSize() : 9;
     const int ascenseur = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     switch (FListe.Genre()) {
-    case TypeGenreEdition::EditionNationalite:
+    case TypeGenreListeEdition::EditionNationalite:
         ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
             *this, 0, 50, TxtOuDefaut(u"SupConstCode", QStringLiteral("Code"))));
         ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
@@ -153,10 +153,10 @@ void TFicheListeEdition::DefinirColonnes()
         ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(
             *this, 2, 200, TxtOuDefaut(u"SupAffInfosEleveIdentNationalite", QStringLiteral("Nationalité"))));
         break;
-    case TypeGenreEdition::EditionProvince:
+    case TypeGenreListeEdition::EditionProvince:
         ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(*this, 0, 200, QString()));
         break;
-    case TypeGenreEdition::EditionModaliteAdmission:
+    case TypeGenreListeEdition::EditionModaliteAdmission:
         ListeEdition->AjouterColonne(std::make_unique<TColonneListeEdition>(*this, 0, ascenseur + 60 * police, QString()));
         break;
     default:
@@ -260,17 +260,17 @@ bool TFicheListeEdition::Executer()
     return FValide;
 }
 
-bool EditerListeReference(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, uint32_t& ANumero)
+bool EditerListeReference(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, uint32_t& ANumero)
 {
     QString titre;
     switch (AGenre) {
-    case TypeGenreEdition::EditionNationalite:
+    case TypeGenreListeEdition::EditionNationalite:
         titre = TxtOuDefaut(u"EcrLstEditionNationalites", QStringLiteral("Edition des nationalités"));
         break;
-    case TypeGenreEdition::EditionProvince:
+    case TypeGenreListeEdition::EditionProvince:
         titre = TxtOuDefaut(u"EcrLstEditionProvinces", QStringLiteral("Edition des provinces"));
         break;
-    case TypeGenreEdition::EditionModaliteAdmission:
+    case TypeGenreListeEdition::EditionModaliteAdmission:
         titre = TxtOuDefaut(u"EcrLstEditionModaliteAdmission", QStringLiteral("Edition des modalités d'admission"));
         break;
     default: titre = TxtOuDefaut(u"EcrLstEditionLieux", QStringLiteral("Edition des lieux")); break;

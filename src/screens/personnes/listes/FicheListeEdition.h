@@ -5,7 +5,7 @@
 // used, 8 to 12 rows high, the new row chosen and scrolled into view. OK answers true only with a
 // row chosen, whose entry is then the base table's current article.
 //
-//   TFicheListeEdition dialogue(monde, TypeGenreEdition::EditionLieuNaissance, titre);
+//   TFicheListeEdition dialogue(monde, TypeGenreListeEdition::EditionLieuNaissance, titre);
 //   if (dialogue.Executer()) numero = dialogue.Liste().Lignes()[dialogue.Liste().Selection()].Numero;
 //
 // Threads: the user-interface thread only.
@@ -30,7 +30,7 @@ public:
         std::function<bool(int32_t ACol, int32_t ARow, int32_t ALongueurMax, QString& ATexte, TypeToucheDeValidation& ATouche)>;
 
     // AMonde outlives the dialog.
-    TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, const QString& ATitre,
+    TFicheListeEdition(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, const QString& ATitre,
                        QWidget* AParent = nullptr);
     ~TFicheListeEdition() override;
 
@@ -68,6 +68,6 @@ private:
 
 // The dialog of one list over the world; true with an entry chosen (the base table's current
 // article), whose number comes back in ANumero.
-bool EditerListeReference(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, uint32_t& ANumero);
+bool EditerListeReference(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, uint32_t& ANumero);
 
 } // namespace orv

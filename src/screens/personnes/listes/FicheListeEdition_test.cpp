@@ -16,7 +16,7 @@
 namespace orv {
 namespace {
 
-using G = TypeGenreEdition;
+using G = TypeGenreListeEdition;
 
 // What the scripted input was asked, and the answers it gives in turn (empty: cancelled).
 struct SaisiesEssai

@@ -8,7 +8,7 @@ namespace orv {
 
 namespace {
 
-using G = TypeGenreEdition;
+using G = TypeGenreListeEdition;
 
 // The texts of one kind's deletion: its question, and the refusal when the entry is in use.
 struct TypeTextesSuppression
@@ -46,7 +46,7 @@ QString Texte(const char16_t* ACle, const char16_t* ADefaut)
 
 } // namespace
 
-TListeEdition::TListeEdition(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, TypeDispositionListeEdition ADisposition)
+TListeEdition::TListeEdition(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, TypeDispositionListeEdition ADisposition)
     : FMonde(AMonde), FGenre(AGenre), FDisposition(ADisposition)
 {
     Construire();

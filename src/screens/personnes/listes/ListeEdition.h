@@ -4,7 +4,7 @@
 // and nationality asked one after the other), the renaming of a cell, the deletion of a row after
 // its question, the rows the dialog shows and the row scrolled to after a creation.
 //
-//   TListeEdition liste(monde, TypeGenreEdition::EditionLieuNaissance);
+//   TListeEdition liste(monde, TypeGenreListeEdition::EditionLieuNaissance);
 //   liste.Creer([&](int, QString& t) { t = QStringLiteral("Lyon"); return true; });
 //   if (liste.Valider()) …   // the base table's current entry is the chosen one
 //
@@ -30,9 +30,9 @@ public:
     using TSaisie = std::function<bool(int AColonne, QString& ATexte)>;
 
     // AMonde outlives the list.
-    TListeEdition(IMondeListeEdition& AMonde, TypeGenreEdition AGenre, TypeDispositionListeEdition ADisposition = {});
+    TListeEdition(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, TypeDispositionListeEdition ADisposition = {});
 
-    TypeGenreEdition Genre() const { return FGenre; }
+    TypeGenreListeEdition Genre() const { return FGenre; }
     const std::vector<TypeEntreeEdition>& Lignes() const { return FLignes; }
     int NombreColonnes() const;
     // The longest text a column accepts.
@@ -67,7 +67,7 @@ private:
     void AlerterDejaDansListe();
 
     IMondeListeEdition& FMonde;
-    TypeGenreEdition FGenre;
+    TypeGenreListeEdition FGenre;
     TypeDispositionListeEdition FDisposition;
     std::vector<TypeEntreeEdition> FLignes;
     int FSelection = -1;

@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-using G = TypeGenreEdition;
+using G = TypeGenreListeEdition;
 
 TEST(ListeEdition, OkWithoutARowIsRefusedAndAChosenRowBecomesCurrent)
 {

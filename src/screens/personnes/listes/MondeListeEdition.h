@@ -16,7 +16,7 @@
 namespace orv {
 
 // The list edited.
-enum class TypeGenreEdition : uint8_t {
+enum class TypeGenreListeEdition : uint8_t {
     EditionLieuNaissance,
     EditionNationalite,
     EditionModaliteAdmission,
@@ -39,17 +39,17 @@ struct IMondeListeEdition
     virtual ~IMondeListeEdition() = default;
 
     // The entries in the list's order.
-    virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreEdition AGenre) = 0;
+    virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) = 0;
     // The new entry's number; 0 when the service refused (a name already in the list…).
-    virtual uint32_t Creer(TypeGenreEdition AGenre, const QStringList& ATextes) = 0;
+    virtual uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) = 0;
     // Changes one column's text; AMessage: the service's refusal, when it gave one.
-    virtual bool Renommer(TypeGenreEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
+    virtual bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
                           QString& AMessage) = 0;
     // Nothing else refers to the entry.
-    virtual bool EstSupprimable(TypeGenreEdition AGenre, uint32_t ANumero) = 0;
-    virtual bool Supprimer(TypeGenreEdition AGenre, uint32_t ANumero) = 0;
+    virtual bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
+    virtual bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
     // The entry becomes the current article of its base table, where the callers read it.
-    virtual void RendreCourant(TypeGenreEdition AGenre, uint32_t ANumero) = 0;
+    virtual void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
 
     // Yes or No (Yes without asking when the user's setting says not to confirm).
     virtual bool Confirmer(const QString& AQuestion) = 0;

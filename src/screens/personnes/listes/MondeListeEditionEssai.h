@@ -12,7 +12,7 @@ namespace orv::test {
 // Entries kept sorted by their first text; every call recorded.
 struct MondeListeEditionEssai : IMondeListeEdition
 {
-    std::map<TypeGenreEdition, std::vector<TypeEntreeEdition>> Tables;
+    std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
     std::vector<uint32_t> Utilises;
     std::vector<uint32_t> RenommagesRefuses;
     bool Reponse = true;
@@ -20,14 +20,14 @@ struct MondeListeEditionEssai : IMondeListeEdition
     uint32_t Courant = 0;
     std::vector<QString> Journal;
 
-    std::vector<TypeEntreeEdition> Entrees(TypeGenreEdition AGenre) override
+    std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) override
     {
         auto lignes = Tables[AGenre];
         std::sort(lignes.begin(), lignes.end(),
                   [](const TypeEntreeEdition& a, const TypeEntreeEdition& b) { return a.Textes.value(0) < b.Textes.value(0); });
         return lignes;
     }
-    uint32_t Creer(TypeGenreEdition AGenre, const QStringList& ATextes) override
+    uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override
     {
         Journal.push_back(QStringLiteral("Creer:") + ATextes.join(u'|'));
         for (const TypeEntreeEdition& e : Tables[AGenre])
@@ -36,7 +36,7 @@ struct MondeListeEditionEssai : IMondeListeEdition
         Tables[AGenre].push_back({++Prochain, ATextes});
         return Prochain;
     }
-    bool Renommer(TypeGenreEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte, QString& AMessage) override
+    bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte, QString& AMessage) override
     {
         Journal.push_back(QStringLiteral("Renommer:") + ATexte);
         if (std::count(RenommagesRefuses.begin(), RenommagesRefuses.end(), ANumero)) {
@@ -48,18 +48,18 @@ struct MondeListeEditionEssai : IMondeListeEdition
                 e.Textes[AColonne] = ATexte;
         return true;
     }
-    bool EstSupprimable(TypeGenreEdition, uint32_t ANumero) override
+    bool EstSupprimable(TypeGenreListeEdition, uint32_t ANumero) override
     {
         return std::count(Utilises.begin(), Utilises.end(), ANumero) == 0;
     }
-    bool Supprimer(TypeGenreEdition AGenre, uint32_t ANumero) override
+    bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override
     {
         Journal.push_back(QStringLiteral("Supprimer:%1").arg(ANumero));
         auto& t = Tables[AGenre];
         t.erase(std::remove_if(t.begin(), t.end(), [&](const TypeEntreeEdition& e) { return e.Numero == ANumero; }), t.end());
         return true;
     }
-    void RendreCourant(TypeGenreEdition, uint32_t ANumero) override { Courant = ANumero; }
+    void RendreCourant(TypeGenreListeEdition, uint32_t ANumero) override { Courant = ANumero; }
     bool Confirmer(const QString& AQuestion) override
     {
         Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
@@ -68,7 +68,7 @@ struct MondeListeEditionEssai : IMondeListeEdition
     void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
     void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
 
-    void Remplir(TypeGenreEdition AGenre, int ANombre)
+    void Remplir(TypeGenreListeEdition AGenre, int ANombre)
     {
         for (int i = 1; i <= ANombre; ++i)
             Tables[AGenre].push_back({uint32_t(i), {QStringLiteral("Entree %1").arg(i, 3, 10, QLatin1Char('0'))}});
