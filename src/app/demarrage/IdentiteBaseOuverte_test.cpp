@@ -6,14 +6,17 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
+#include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/acces/Enveloppes.h"
 #include "data/base/NetBaseTrans.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
 #include "screens/personnes/listes/ListeEdition.h"
@@ -26,6 +29,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -116,5 +120,56 @@ TEST(IdentiteBaseOuverte, UnLieuCreeRenommeEtSupprimeDansLaListeDesLieux)
 
         EXPECT_TRUE(liste.Supprimer(liste.Selection()));
         EXPECT_FALSE(ABase.XiLieu()->Existe(lieu));
+    });
+}
+
+// A student's identity dialog over the program's world: the first name typed is saved, a national
+// number another student has is refused and named in the alert, the other change kept.
+TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePrenomEnregistre)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t eleve = 0;
+        uint32_t autre = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (auto [nom, numero, cree] : {std::tuple{QStringLiteral("IDENTITE UN"), QStringLiteral("NN-ESSAI-1"), &eleve},
+                                             std::tuple{QStringLiteral("IDENTITE DEUX"), QStringLiteral("NN-ESSAI-2"), &autre}}) {
+                TypeEleve e;
+                ABase.XiEleve()->InitialiserArticle(e);
+                e.Nom = nom;
+                e.Prenom = QStringLiteral("Essai");
+                e.NumeroNational = numero;
+                *cree = ABase.XiEleve()->CreerCS(e);
+            }
+            t->Commit();
+        }
+        ASSERT_NE(eleve, 0u);
+        ASSERT_NE(autre, 0u);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = eleve;
+
+        TMondeIdentiteEleveProgramme monde(ABase);
+        {
+            TFicheAffichageInfosEleveIdentEdition dialogue(monde);
+            dialogue.show();
+            ASSERT_EQ(dialogue.Eleve(), eleve);
+            dialogue.OzMPanelPrenoms->setFocus();
+            dialogue.OzMPanelPrenoms->selectAll();
+            QTest::keyClicks(dialogue.OzMPanelPrenoms, QStringLiteral("Nouveau"));
+            dialogue.OzMPanelNumeroNational->setFocus();
+            dialogue.OzMPanelNumeroNational->selectAll();
+            QTest::keyClicks(dialogue.OzMPanelNumeroNational, QStringLiteral("NN-ESSAI-2"));
+            dialogue.BtnValiderClick();
+        }
+        TypeEleve apres;
+        ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, apres));
+        EXPECT_EQ(apres.Prenom, QStringLiteral("Nouveau"));
+        EXPECT_EQ(apres.NumeroNational, QStringLiteral("NN-ESSAI-1"));
+        const QString messages = programme.Messages.join(QStringLiteral(" | "));
+        EXPECT_TRUE(messages.contains(QStringLiteral("numéro national"))) << messages.toStdString();
+        EXPECT_FALSE(messages.contains(QStringLiteral("droits"))) << messages.toStdString();
     });
 }
