@@ -4,6 +4,7 @@
 // chosen row and a deleted chosen entry.
 
 #include "screens/personnes/listes/ChoixReference.h"
+#include "screens/personnes/listes/ContenuSelecReference.h"
 #include "screens/personnes/listes/ListeEdition.h"
 #include "screens/personnes/listes/MondeListeEditionEssai.h"
 
@@ -167,6 +168,52 @@ TEST(ChoixReference, DeletingTheChosenLinkLeavesZero)
     EXPECT_TRUE(choix.Creer(QStringLiteral("Tuteur")));
     EXPECT_FALSE(choix.Renommer(0, QString()));
     EXPECT_EQ(choix.Liste().Lignes()[0].Textes.value(0), QStringLiteral("Tuteur"));
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(ContenuSelecReference, ThePickerOpensOnItsRowCreatesRenamesAndDeletesThroughTheList)
+{
+    test::MondeListeEditionEssai monde;
+    monde.Tables[TypeGenreListeEdition::EditionProfession] = {{12, {QStringLiteral("Médecin")}},
+                                                              {3, {QStringLiteral("Artisan")}}};
+    TContenuSelecReference contenu(monde, TypeGenreListeEdition::EditionProfession, 12);
+    QStringList reponses{QStringLiteral("Boulanger"), QStringLiteral("Avocat")};
+    std::vector<int32_t> longueurs;
+    contenu.SaisieTexte = [&](const QRect&, int32_t ALongueurMax, QString& ATexte) {
+        longueurs.push_back(ALongueurMax);
+        if (reponses.isEmpty())
+            return false;
+        ATexte = reponses.takeFirst();
+        return true;
+    };
+    TTableauEntiers plus, moins;
+    int32_t nombre = 0;
+    (void)contenu.RecalculerChoix(nullptr, plus, moins, nombre, false);
+    EXPECT_EQ(nombre, 2);
+    EXPECT_EQ(plus, TTableauEntiers{1});
+
+    QFont police;
+    int32_t brosse = 0;
+    QRect rect;
+    uint32_t format = 0;
+    EXPECT_TRUE(contenu.OnNew(nullptr, QRect(), false));
+    EXPECT_EQ(contenu.GetTexte(nullptr, 0, 1, false, police, brosse, rect, format, 0), QStringLiteral("Boulanger"));
+    EXPECT_EQ(contenu.OnEdit(nullptr, 0, 0, QRect(), TypeModeEdition::tMENormal), TypeResultatEdition::cEditionReconstruire);
+    EXPECT_EQ(longueurs, (std::vector<int32_t>{40, 40}));
+    EXPECT_EQ(contenu.OnEdit(nullptr, 0, 0, QRect(), TypeModeEdition::tMENormal), TypeResultatEdition::cEditionAucune);
+
+    // The chosen profession deleted from the box: nothing chosen.
+    (void)contenu.RecalculerChoix(nullptr, plus, moins, nombre, false);
+    ASSERT_EQ(plus.size(), 1u);
+    EXPECT_TRUE(contenu.OnDelete(nullptr, plus));
+    EXPECT_EQ(contenu.Numero(), 0u);
+    EXPECT_TRUE(contenu.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(contenu.Numero(), 0u);
 }
 
 } // namespace
