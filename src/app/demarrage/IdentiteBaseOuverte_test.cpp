@@ -14,6 +14,7 @@
 #include "data/base/NetBaseTrans.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/Pays.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
@@ -72,6 +73,13 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
             << fiche->LabelCivilite->text().toStdString();
 
         TMondeIdentiteProfesseurProgramme monde(ABase);
+        // The country lists start with their empty line, then every country once.
+        for (const TypeListeReference liste : {TypeListeReference::Nationalites, TypeListeReference::PaysParNom}) {
+            const TListeReferences pays = monde.Liste(liste);
+            ASSERT_FALSE(pays.empty());
+            EXPECT_EQ(pays.front().Numero, 0u);
+            EXPECT_EQ(pays.size(), size_t(ABase.XiPays()->NombreArticles()) + 1);
+        }
         {
             TFicheAffichageInfosProfIdentEdition dialogue(monde);
             dialogue.show();
