@@ -37,6 +37,7 @@
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
+#include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
@@ -460,6 +461,8 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    // The identity of teachers.
+    FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -759,6 +762,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
+        if (FEcransIdentite)
+            FEcransIdentite->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         return;
@@ -812,6 +817,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
+        if (FEcransIdentite)
+            FEcransIdentite->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FContexteFiche)
@@ -953,6 +960,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();
+        FEcransIdentite.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

@@ -73,6 +73,7 @@ class TEcransDemandes;
 class TEcransAbsences;
 class TEcransAppels;
 class TEcransProgrammes;
+class TEcransIdentite;
 class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -175,6 +176,8 @@ private:
     // The displays of calls of the "ABSENCES" work group.
     std::unique_ptr<TEcransAppels> FEcransAppels;
     std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
+    // The identity view of teachers and its dialog, over the open base.
+    std::unique_ptr<TEcransIdentite> FEcransIdentite;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The placement preferences, the gaps between courses and the preferences window.

@@ -42,7 +42,7 @@ bool TTelephones::AucunIndicatif() const
            RognerTexte(FBureau.indicatif).isEmpty();
 }
 
-const TypeTelephone& TTelephones::Telephone(TypeGenreTelephone AGenre) const
+const TypeNumeroTelephonePanneau& TTelephones::Telephone(TypeGenreTelephone AGenre) const
 {
     switch (AGenre) {
     case TypeGenreTelephone::TGTPortable: return FMobile;
@@ -51,9 +51,9 @@ const TypeTelephone& TTelephones::Telephone(TypeGenreTelephone AGenre) const
     }
 }
 
-TypeTelephone& TTelephones::Telephone(TypeGenreTelephone AGenre)
+TypeNumeroTelephonePanneau& TTelephones::Telephone(TypeGenreTelephone AGenre)
 {
-    return const_cast<TypeTelephone&>(std::as_const(*this).Telephone(AGenre));
+    return const_cast<TypeNumeroTelephonePanneau&>(std::as_const(*this).Telephone(AGenre));
 }
 
 void TTelephones::SetNumeroDuGenre(TypeGenreTelephone AGenre, const QString& AValeur)

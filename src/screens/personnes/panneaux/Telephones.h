@@ -45,7 +45,8 @@ private:
 inline constexpr TypeGenreTelephone GenresTelephone[] = {TypeGenreTelephone::TGTFixe, TypeGenreTelephone::TGTPortable,
                                                           TypeGenreTelephone::TGTBureau};
 
-struct TypeTelephone
+// One number of the panels (named apart from the records' TypeTelephone, which holds a person's numbers).
+struct TypeNumeroTelephonePanneau
 {
     QString numero;
     QString indicatif;
@@ -80,12 +81,12 @@ public:
 private:
     void Changer(QString& AChamp, const QString& AValeur);
     void Notifier();
-    const TypeTelephone& Telephone(TypeGenreTelephone AGenre) const;
-    TypeTelephone& Telephone(TypeGenreTelephone AGenre);
+    const TypeNumeroTelephonePanneau& Telephone(TypeGenreTelephone AGenre) const;
+    TypeNumeroTelephonePanneau& Telephone(TypeGenreTelephone AGenre);
 
-    TypeTelephone FFixe;
-    TypeTelephone FMobile;
-    TypeTelephone FBureau;
+    TypeNumeroTelephonePanneau FFixe;
+    TypeNumeroTelephonePanneau FMobile;
+    TypeNumeroTelephonePanneau FBureau;
     bool FSMS = false;
 };
 

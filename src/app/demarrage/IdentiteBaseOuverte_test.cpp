@@ -1,0 +1,183 @@
+// The teacher identity and the pick lists on a base the program opened: the program started on a copy of the
+// reference base with the guest connected, a teacher of the test's own made in a committed
+// transaction and selected in the teachers' list; the display form the program registered for
+// "IDENTITE" of the teachers tab shows him, and an e-mail typed in the identity dialog over the
+// program's world is in the base after "Valider", the other fields untouched.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
+#include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/identite/MondeListeEditionProgramme.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "data/acces/Enveloppes.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/Pays.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
+#include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
+#include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
+#include "screens/personnes/listes/ListeEdition.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEstEnregistre)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t prof = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource r;
+            ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
+            r.Nom = QStringLiteral("IDENTITE");
+            r.Prenom = QStringLiteral("Essai");
+            r.Email = QStringLiteral("ancien@exemple.fr");
+            prof = ABase.XiRessource()->CreerCS(r);
+            t->Commit();
+        }
+        ASSERT_NE(prof, 0u);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = prof;
+
+        QWidget ecran;
+        ecran.resize(700, 600);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageInfosProfIdent::NomClasse), &ecran));
+        auto* fiche = dynamic_cast<TFicheAffichageInfosProfIdent*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
+        fiche->setGeometry(ecran.rect());
+        ecran.show();
+        fiche->Actualiser();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fiche->ProfesseurAffiche(), prof);
+        EXPECT_TRUE(fiche->LabelCivilite->text().contains(QStringLiteral("IDENTITE")))
+            << fiche->LabelCivilite->text().toStdString();
+
+        TMondeIdentiteProfesseurProgramme monde(ABase);
+        // The country lists start with their empty line, then every country once.
+        for (const TypeListeReference liste : {TypeListeReference::Nationalites, TypeListeReference::PaysParNom}) {
+            const TListeReferences pays = monde.Liste(liste);
+            ASSERT_FALSE(pays.empty());
+            EXPECT_EQ(pays.front().Numero, 0u);
+            EXPECT_EQ(pays.size(), size_t(ABase.XiPays()->NombreArticles()) + 1);
+        }
+        {
+            TFicheAffichageInfosProfIdentEdition dialogue(monde);
+            dialogue.show();
+            ASSERT_EQ(dialogue.Professeur(), prof);
+            dialogue.EditEmail->setFocus();
+            dialogue.EditEmail->selectAll();
+            QTest::keyClicks(dialogue.EditEmail, QStringLiteral("nouveau@exemple.fr"));
+            dialogue.BtnValideClick();
+        }
+        TypeRessource apres;
+        ASSERT_TRUE(ABase.XiRessource()->TryGet(prof, apres));
+        EXPECT_EQ(apres.Email, QStringLiteral("nouveau@exemple.fr")) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(apres.Nom, QStringLiteral("IDENTITE"));
+        EXPECT_EQ(apres.Prenom, QStringLiteral("Essai"));
+        cadre.reset();
+    });
+}
+
+// A place made, renamed and deleted through the pick list's model over the program's world: a
+// duplicate is refused, the new place is the places table's current article.
+TEST(IdentiteBaseOuverte, UnLieuCreeRenommeEtSupprimeDansLaListeDesLieux)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TMondeListeEditionProgramme monde(ABase);
+        TListeEdition liste(monde, TypeGenreListeEdition::EditionLieuNaissance);
+        const size_t avant = liste.Lignes().size();
+        auto saisir = [](const QString& ATexte) {
+            return [ATexte](int, QString& AResultat) {
+                AResultat = ATexte;
+                return true;
+            };
+        };
+        ASSERT_TRUE(liste.Creer(saisir(QStringLiteral("Zzz Lieu Essai"))));
+        ASSERT_EQ(liste.Lignes().size(), avant + 1);
+        const uint32_t lieu = liste.Lignes()[size_t(liste.Selection())].Numero;
+        EXPECT_EQ(ABase.XiLieu()->GetLibelle(lieu), QStringLiteral("Zzz Lieu Essai"));
+        EXPECT_EQ(enveloppes::NumeroCourant(QStringLiteral("TXiLieu")), lieu);
+
+        EXPECT_FALSE(liste.Creer(saisir(QStringLiteral("Zzz Lieu Essai"))));
+        EXPECT_EQ(liste.Lignes().size(), avant + 1);
+
+        EXPECT_TRUE(liste.Renommer(liste.Selection(), 0, QStringLiteral("Zzz Lieu Renomme")));
+        EXPECT_EQ(ABase.XiLieu()->GetLibelle(lieu), QStringLiteral("Zzz Lieu Renomme"));
+
+        EXPECT_TRUE(liste.Supprimer(liste.Selection()));
+        EXPECT_FALSE(ABase.XiLieu()->Existe(lieu));
+    });
+}
+
+// A student's identity dialog over the program's world: the first name typed is saved, a national
+// number another student has is refused and named in the alert, the other change kept.
+TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePrenomEnregistre)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t eleve = 0;
+        uint32_t autre = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (auto [nom, numero, cree] : {std::tuple{QStringLiteral("IDENTITE UN"), QStringLiteral("NN-ESSAI-1"), &eleve},
+                                             std::tuple{QStringLiteral("IDENTITE DEUX"), QStringLiteral("NN-ESSAI-2"), &autre}}) {
+                TypeEleve e;
+                ABase.XiEleve()->InitialiserArticle(e);
+                e.Nom = nom;
+                e.Prenom = QStringLiteral("Essai");
+                e.NumeroNational = numero;
+                *cree = ABase.XiEleve()->CreerCS(e);
+            }
+            t->Commit();
+        }
+        ASSERT_NE(eleve, 0u);
+        ASSERT_NE(autre, 0u);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = eleve;
+
+        TMondeIdentiteEleveProgramme monde(ABase);
+        {
+            TFicheAffichageInfosEleveIdentEdition dialogue(monde);
+            dialogue.show();
+            ASSERT_EQ(dialogue.Eleve(), eleve);
+            dialogue.OzMPanelPrenoms->setFocus();
+            dialogue.OzMPanelPrenoms->selectAll();
+            QTest::keyClicks(dialogue.OzMPanelPrenoms, QStringLiteral("Nouveau"));
+            dialogue.OzMPanelNumeroNational->setFocus();
+            dialogue.OzMPanelNumeroNational->selectAll();
+            QTest::keyClicks(dialogue.OzMPanelNumeroNational, QStringLiteral("NN-ESSAI-2"));
+            dialogue.BtnValiderClick();
+        }
+        TypeEleve apres;
+        ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, apres));
+        EXPECT_EQ(apres.Prenom, QStringLiteral("Nouveau"));
+        EXPECT_EQ(apres.NumeroNational, QStringLiteral("NN-ESSAI-1"));
+        const QString messages = programme.Messages.join(QStringLiteral(" | "));
+        EXPECT_TRUE(messages.contains(QStringLiteral("numéro national"))) << messages.toStdString();
+        EXPECT_FALSE(messages.contains(QStringLiteral("droits"))) << messages.toStdString();
+    });
+}

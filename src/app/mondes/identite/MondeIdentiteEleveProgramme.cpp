@@ -1,0 +1,174 @@
+#include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
+
+#include "data/acces/EnveloppesEleve.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/eleves/Eleve.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+
+#include <algorithm>
+
+namespace orv {
+
+TMondeIdentiteEleveProgramme::TMondeIdentiteEleveProgramme(TBaseXiOV& ABase) : FBase(ABase), FCommun(ABase) {}
+
+void TMondeIdentiteEleveProgramme::MettreAJourLignesSelection()
+{
+    const TypeInfosListe& infos = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
+    if (infos.FInfosListe)
+        infos.FInfosListe->MettreAJourLignes();
+}
+
+bool TMondeIdentiteEleveProgramme::DroitModification()
+{
+    return DroitUtilisateurModificationDeEleve();
+}
+
+// The students list's selection, in the order of the students by name, first name and birth date.
+std::vector<uint32_t> TMondeIdentiteEleveProgramme::ElevesSelectionnes()
+{
+    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    if (entree.FInfosListe)
+        selection = entree.FInfosListe->GetSelection();
+    if (selection.Count() == 0)
+        selection = entree.Selection;
+    std::vector<uint32_t> numeros;
+    for (const uint32_t n : selection)
+        numeros.push_back(n);
+    if (numeros.empty() && entree.NoElementSelectionne != 0)
+        numeros.push_back(entree.NoElementSelectionne);
+    if (TXiEleve* eleves = FBase.XiEleve())
+        numeros = eleves->FIndexParNomPrenomEtDateNaissance->TrierNumeros(numeros);
+    return numeros;
+}
+
+QString TMondeIdentiteEleveProgramme::NomEleve(uint32_t ANumero)
+{
+    TypeEleve e;
+    return LireEleve(ANumero, e) ? e.Nom + u' ' + e.Prenom : QString();
+}
+
+bool TMondeIdentiteEleveProgramme::EstMajeur(uint32_t ANumero)
+{
+    return FBase.XiEleve() && FBase.XiEleve()->LEleveNumeroEstMajeur(ANumero);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
+{
+    QString message;
+    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur, message);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur)
+{
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin)
+{
+    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu)
+{
+    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays)
+{
+    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
+{
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur);
+}
+
+bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur,
+                                                               QString& AMessages)
+{
+    return TEnveloppesEleve::ModifierReceptionSMSTableau(AEleves, AValeur, AMessages);
+}
+
+void TMondeIdentiteEleveProgramme::ActualiserListePrimaire()
+{
+    RafraichirAffichageCourant(true, true);
+}
+
+void TMondeIdentiteEleveProgramme::EditerIdentite()
+{
+    TFicheAffichageInfosEleveIdentEdition dialogue(*this);
+    (void)dialogue.Executer();
+}
+
+bool TMondeIdentiteEleveProgramme::LireEleve(uint32_t ANumero, TypeEleve& AEleve)
+{
+    return ANumero != 0 && FBase.XiEleve() && FBase.XiEleve()->TryGet(ANumero, AEleve);
+}
+
+TypeRefusIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp,
+                                                              const TypeEleve& ACopie)
+{
+    using C = TypeChampIdentiteEleve;
+    using E = TEnveloppesEleve;
+    const TypeAdresse& a = ACopie.Adresse;
+    QString message;
+    bool ok = false;
+    switch (AChamp) {
+    case C::Nom: ok = E::ModifierNom(ANumero, ACopie.Nom); break;
+    case C::NomJF: ok = E::ModifierNomJF(ANumero, ACopie.NomJF); break;
+    case C::Prenom: ok = E::ModifierPrenom(ANumero, ACopie.Prenom); break;
+    case C::Email: ok = E::ModifierEmail(ANumero, ACopie.Email); break;
+    case C::NumeroNational: ok = E::ModifierNumeroNational(ANumero, ACopie.NumeroNational); break;
+    case C::Adresse1: ok = E::ModifierAdresse1(ANumero, a.Adresse1); break;
+    case C::Adresse2: ok = E::ModifierAdresse2(ANumero, a.Adresse2); break;
+    case C::Adresse3: ok = E::ModifierAdresse3(ANumero, a.Adresse3); break;
+    case C::Adresse4: ok = E::ModifierAdresse4(ANumero, a.Adresse4); break;
+    case C::CodePostal: ok = E::ModifierCodePostal(ANumero, a.CodePostal); break;
+    case C::TelephoneFixe: ok = E::ModifierTelephoneFixe(ANumero, ACopie.Telephone.Fixe); break;
+    case C::TelephonePortable: ok = E::ModifierTelephonePortable(ANumero, ACopie.Telephone.Portable.Numero); break;
+    case C::IndicatifPortable:
+        ok = E::ModifierTelephonePortableIndicatif(ANumero, ACopie.Telephone.Portable.Indicatif);
+        break;
+    case C::ReceptionSMS: ok = E::ModifierReceptionSMS(ANumero, ReceptionSMSEnvoyee(ACopie), message); break;
+    case C::DestinataireEnvoiInfo: ok = E::ModifierDestinataireEnvoiInfo(ANumero, ACopie.DestinataireEnvoiInfo); break;
+    case C::Sexe: ok = E::ModifierSexe(ANumero, ACopie.InfoNaissance.Sexe); break;
+    case C::LieuNaissance: ok = E::ModifierLieu(ANumero, ACopie.InfoNaissance.NumeroLieu); break;
+    case C::Civilite: ok = E::ModifierCivilite(ANumero, ACopie.NumeroCivilite); break;
+    case C::DateNaissance: ok = E::ModifierDate(ANumero, ACopie.InfoNaissance.Date); break;
+    case C::Ville: ok = E::ModifierVille(ANumero, a.Ville); break;
+    case C::Province: ok = E::ModifierProvinceAdresse(ANumero, a.NumeroProvince); break;
+    case C::PaysAdresse: ok = E::ModifierPaysAdresse(ANumero, a.NumeroPays); break;
+    case C::Nationalite: ok = E::ModifierPays(ANumero, ACopie.InfoNaissance.Nationalite); break;
+    }
+    if (ok)
+        return TypeRefusIdentite::Aucun;
+    // The wrappers answer no reason: the base tells which of the service's checks refused.
+    if (!DroitModification())
+        return TypeRefusIdentite::DroitsInsuffisants;
+    TXiEleve* eleves = FBase.XiEleve();
+    TypeEleve stocke;
+    if (eleves && LireEleve(ANumero, stocke)) {
+        if (AChamp == C::NumeroNational && !ACopie.NumeroNational.isEmpty()) {
+            TypeEleve masque;
+            masque.NumeroNational = ACopie.NumeroNational;
+            const uint32_t autre = eleves->FIndexParNumeroNational->TrouverNumero(masque);
+            if (autre != 0 && autre != ANumero)
+                return TypeRefusIdentite::NumeroNationalExistant;
+        }
+        if (AChamp == C::Nom || AChamp == C::Prenom || AChamp == C::DateNaissance) {
+            const QString nom = AChamp == C::Nom ? ACopie.Nom : stocke.Nom;
+            const QString prenom = AChamp == C::Prenom ? ACopie.Prenom : stocke.Prenom;
+            const TDateTime date = AChamp == C::DateNaissance ? ACopie.InfoNaissance.Date : stocke.InfoNaissance.Date;
+            const uint32_t autre = eleves->NumeroArticleDeNomPrenomEtDateNaissance(nom, prenom, date);
+            if (autre != 0 && autre != ANumero)
+                return TypeRefusIdentite::IdentiteExistante;
+        }
+    }
+    return TypeRefusIdentite::Autre;
+}
+
+} // namespace orv

@@ -1,0 +1,66 @@
+#pragma once
+// TMondeIdentiteEleveProgramme: what the student identity view and its dialog ask, answered over
+// the open base: the students list's selection by name, first name and birth date, the records
+// and what they point to, the user's access and right to change students, the student changes
+// through the student wrappers with the reason of a refusal (an identity or a national number
+// another student has, missing rights), the array operations of the shared group, the pick lists,
+// the refresh of the current display and the boxes. The answers both kinds of persons share are
+// the teachers' world's.
+//
+//   TMondeIdentiteEleveProgramme monde(*base);
+//   TFicheAffichageInfosEleveIdentEdition(monde).Executer();
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+
+namespace orv {
+
+class TMondeIdentiteEleveProgramme : public IMondeIdentiteEleve
+{
+public:
+    // ABase outlives the world.
+    explicit TMondeIdentiteEleveProgramme(TBaseXiOV& ABase);
+
+    TypeAcces Acces() override { return FCommun.Acces(); }
+    bool ApplicationClient() override { return FCommun.ApplicationClient(); }
+    bool AvecProvinces() override { return FCommun.AvecProvinces(); }
+    bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
+    QString TexteCivilite(uint32_t ANumero) override { return FCommun.TexteCivilite(ANumero); }
+    QString LibelleLieu(uint32_t ANumero) override { return FCommun.LibelleLieu(ANumero); }
+    QString NomPays(uint32_t ANumero) override { return FCommun.NomPays(ANumero); }
+    QString Nationalite(uint32_t ANumero) override { return FCommun.Nationalite(ANumero); }
+    QString NomProvince(uint32_t ANumero) override { return FCommun.NomProvince(ANumero); }
+    QString IndicatifSMSDefaut() override { return FCommun.IndicatifSMSDefaut(); }
+    uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
+    TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
+    uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
+    void ActualiserAffichageCourant(bool AListe) override { FCommun.ActualiserAffichageCourant(AListe); }
+    void MettreAJourLignesSelection() override;
+    void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
+    void Bip() override { FCommun.Bip(); }
+    void Alerter(const QString& ATitre, const QString& ATexte) override { FCommun.Alerter(ATitre, ATexte); }
+
+    bool DroitModification() override;
+    std::vector<uint32_t> ElevesSelectionnes() override;
+    QString NomEleve(uint32_t ANumero) override;
+    bool EstMajeur(uint32_t ANumero) override;
+    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
+    bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override;
+    bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override;
+    bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override;
+    bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override;
+    bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override;
+    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override;
+    void ActualiserListePrimaire() override;
+    void EditerIdentite() override;
+
+    bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override;
+    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override;
+
+private:
+    TBaseXiOV& FBase;
+    TMondeIdentiteProfesseurProgramme FCommun;
+};
+
+} // namespace orv

@@ -1,0 +1,60 @@
+#pragma once
+// TMondeIdentiteProfesseurProgramme: what the teacher identity view and its dialog ask, answered
+// over the open base: the teachers list's selection, the records and what they point to, the
+// user's access and right to change teachers, the teacher changes through the resource wrappers
+// (the name through the resource service, which notes a refusal for lack of rights), the
+// reference lists, the refresh of the current display and the message boxes.
+//
+//   TMondeIdentiteProfesseurProgramme monde(*base);
+//   TFicheAffichageInfosProfIdentEdition(monde).Executer();
+//
+// Threads: the user-interface thread only.
+
+#include "screens/personnes/identite/MondeIdentitePersonnes.h"
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TMondeIdentiteProfesseurProgramme : public IMondeIdentiteProfesseur
+{
+public:
+    // ABase outlives the world.
+    explicit TMondeIdentiteProfesseurProgramme(TBaseXiOV& ABase);
+
+    TypeAcces Acces() override;
+    bool ApplicationClient() override;
+    bool AvecProvinces() override;
+    bool TerminerSaisieDynamique() override;
+    QString TexteCivilite(uint32_t ANumero) override;
+    QString LibelleLieu(uint32_t ANumero) override;
+    QString NomPays(uint32_t ANumero) override;
+    QString Nationalite(uint32_t ANumero) override;
+    QString NomProvince(uint32_t ANumero) override;
+    QString IndicatifSMSDefaut() override;
+    uint32_t CiviliteVide() override;
+    TListeReferences Liste(TypeListeReference AListe) override;
+    uint32_t EditerListe(TypeListeEditable AListe) override;
+    void ActualiserAffichageCourant(bool AListe) override;
+    void MettreAJourLignesSelection() override;
+    void Publipostage(TypePublipostageIdentite AGenre) override;
+    void Bip() override;
+    void Alerter(const QString& ATitre, const QString& ATexte) override;
+
+    bool DroitModification() override;
+    std::vector<uint32_t> ProfesseursSelectionnes() override;
+    QString NomProfesseur(uint32_t ANumero) override;
+    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
+    bool ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override;
+    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString& AMessages) override;
+    void EditerIdentite() override;
+
+    bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override;
+    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp,
+                                    const TypeRessource& ACopie) override;
+
+private:
+    TBaseXiOV& FBase;
+};
+
+} // namespace orv

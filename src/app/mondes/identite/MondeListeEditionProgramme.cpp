@@ -1,0 +1,243 @@
+#include "app/mondes/identite/MondeListeEditionProgramme.h"
+
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesReferentiels.h"
+#include "domain/referentiel/LienParente.h"
+#include "domain/referentiel/Lieu.h"
+#include "domain/referentiel/ModaliteAdmission.h"
+#include "domain/referentiel/Pays.h"
+#include "domain/referentiel/Profession.h"
+#include "domain/referentiel/Province.h"
+#include "platform/rtl/Exception.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesLieu.h"
+#include "timetable/requetes/RequetesPays.h"
+#include "timetable/requetes/RequetesProvince.h"
+#include "timetable/tables/Situation.h"
+
+#include <QApplication>
+
+namespace orv {
+
+namespace {
+
+using G = TypeGenreListeEdition;
+
+// The entries of a table along its order index, each with its texts.
+template <class T, class F>
+std::vector<TypeEntreeEdition> EntreesTable(const TXiClientServeur<T>* ATable, TIndexComparaison<T>* AIndex, F&& ATextes)
+{
+    std::vector<TypeEntreeEdition> entrees;
+    if (!ATable || !AIndex)
+        return entrees;
+    for (uint32_t n : AIndex->NumerosArticles())
+        if (T article; ATable->TryGet(n, article))
+            entrees.push_back({n, ATextes(article)});
+    return entrees;
+}
+
+// The wrappers' call, keeping the service's reason of a refusal.
+template <class I, class F>
+bool AppelerAvecRaison(QString& AMessage, F&& AAppel)
+{
+    AMessage.clear();
+    try {
+        AAppel(*enveloppes::ServiceOuvert<I>());
+        return true;
+    } catch (const Exception& e) {
+        AMessage = e.Message();
+    } catch (...) {
+    }
+    return false;
+}
+
+QString NomTable(G AGenre)
+{
+    switch (AGenre) {
+    case G::EditionLieuNaissance: return QStringLiteral("TXiLieu");
+    case G::EditionNationalite: return QStringLiteral("TXiPays");
+    case G::EditionModaliteAdmission: return QStringLiteral("TXiModaliteAdmission");
+    case G::EditionProvince: return QStringLiteral("TXiProvince");
+    case G::EditionLienParente: return QStringLiteral("TXiLienParente");
+    case G::EditionProfession: return QStringLiteral("TXiProfession");
+    case G::EditionSituation: return QStringLiteral("TXiSituation");
+    }
+    return {};
+}
+
+} // namespace
+
+TMondeListeEditionProgramme::TMondeListeEditionProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+
+std::vector<TypeEntreeEdition> TMondeListeEditionProgramme::Entrees(TypeGenreListeEdition AGenre)
+{
+    switch (AGenre) {
+    case G::EditionLieuNaissance:
+        return EntreesTable(FBase.XiLieu(), FBase.XiLieu() ? FBase.XiLieu()->FIndexParLibelle : nullptr,
+                            [](const TypeLieu& l) { return QStringList{l.Libelle}; });
+    case G::EditionNationalite:
+        return EntreesTable(FBase.XiPays(), FBase.XiPays() ? FBase.XiPays()->FIndexParNom : nullptr,
+                            [](const TypePays& p) { return QStringList{p.Code, p.Nom, p.Nationalite}; });
+    case G::EditionModaliteAdmission:
+        return EntreesTable(FBase.XiModaliteAdmission(),
+                            FBase.XiModaliteAdmission() ? FBase.XiModaliteAdmission()->FIndexParLibelle : nullptr,
+                            [](const TypeModaliteAdmission& m) { return QStringList{m.Libelle.EnChaine()}; });
+    case G::EditionProvince:
+        return EntreesTable(FBase.XiProvince(), FBase.XiProvince() ? FBase.XiProvince()->FIndexParNom : nullptr,
+                            [](const TypeProvince& p) { return QStringList{p.Nom}; });
+    case G::EditionLienParente:
+        return EntreesTable(FBase.XiLienParente(), FBase.XiLienParente() ? FBase.XiLienParente()->FIndexParLibelle : nullptr,
+                            [](const TypeLienParente& l) { return QStringList{l.Libelle}; });
+    case G::EditionProfession:
+        return EntreesTable(FBase.XiProfession(), FBase.XiProfession() ? FBase.XiProfession()->FIndexParLibelle : nullptr,
+                            [](const TypeProfession& p) { return QStringList{p.Libelle}; });
+    case G::EditionSituation:
+        return EntreesTable(FBase.XiSituation(), FBase.XiSituation() ? FBase.XiSituation()->IndexParLibelle() : nullptr,
+                            [](const TypeSituation& s) { return QStringList{s.Libelle}; });
+    }
+    return {};
+}
+
+uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes)
+{
+    const QString texte = ATextes.value(0);
+    uint32_t numero = 0;
+    bool ok = false;
+    switch (AGenre) {
+    case G::EditionLieuNaissance:
+        ok = enveloppes::Creer<IServiceLieu>(QString(), numero,
+                                             [&](IServiceLieu& s, uint32_t& n) { s.Creer(texte, 0, n); });
+        break;
+    case G::EditionNationalite:
+        ok = enveloppes::Creer<IServicePays>(NomTable(AGenre), numero, [&](IServicePays& s, uint32_t& n) {
+            s.Creer(ATextes.value(1), ATextes.value(2), texte, n);
+        });
+        break;
+    case G::EditionModaliteAdmission:
+        ok = enveloppes::Creer<IServiceModaliteAdmission>(NomTable(AGenre), numero,
+                                                          [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(texte, n); });
+        break;
+    case G::EditionProvince:
+        ok = enveloppes::Creer<IServiceProvince>(NomTable(AGenre), numero,
+                                                 [&](IServiceProvince& s, uint32_t& n) { s.Creer(texte, n); });
+        break;
+    case G::EditionLienParente:
+        ok = enveloppes::Creer<IServiceLienParente>(NomTable(AGenre), numero,
+                                                    [&](IServiceLienParente& s, uint32_t& n) { s.Creer(texte, n); });
+        break;
+    case G::EditionProfession:
+        ok = enveloppes::Creer<IServiceProfession>(NomTable(AGenre), numero,
+                                                   [&](IServiceProfession& s, uint32_t& n) { s.Creer(texte, n); });
+        break;
+    case G::EditionSituation:
+        ok = enveloppes::Creer<IServiceSituation>(NomTable(AGenre), numero,
+                                                  [&](IServiceSituation& s, uint32_t& n) { s.Creer(texte, n); });
+        break;
+    }
+    return ok ? numero : 0;
+}
+
+bool TMondeListeEditionProgramme::Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne,
+                                           const QString& ATexte, QString& AMessage)
+{
+    switch (AGenre) {
+    case G::EditionLieuNaissance:
+        return AppelerAvecRaison<IServiceLieu>(AMessage, [&](IServiceLieu& s) { s.ModifierLibelle(ANumero, ATexte); });
+    case G::EditionNationalite:
+        return AppelerAvecRaison<IServicePays>(AMessage, [&](IServicePays& s) {
+            if (AColonne == 0)
+                s.ModifierCode(ANumero, ATexte);
+            else if (AColonne == 1)
+                s.ModifierNom(ANumero, ATexte);
+            else
+                s.ModifierNationalite(ANumero, ATexte);
+        });
+    case G::EditionModaliteAdmission:
+        return AppelerAvecRaison<IServiceModaliteAdmission>(
+            AMessage, [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumero, ATexte); });
+    case G::EditionProvince:
+        return AppelerAvecRaison<IServiceProvince>(AMessage, [&](IServiceProvince& s) { s.Modifier(ANumero, ATexte); });
+    case G::EditionLienParente:
+        return AppelerAvecRaison<IServiceLienParente>(AMessage,
+                                                      [&](IServiceLienParente& s) { s.ModifierLibelle(ANumero, ATexte); });
+    case G::EditionProfession:
+        return AppelerAvecRaison<IServiceProfession>(AMessage,
+                                                     [&](IServiceProfession& s) { s.ModifierLibelle(ANumero, ATexte); });
+    case G::EditionSituation:
+        return AppelerAvecRaison<IServiceSituation>(AMessage,
+                                                    [&](IServiceSituation& s) { s.ModifierLibelle(ANumero, ATexte); });
+    }
+    return false;
+}
+
+bool TMondeListeEditionProgramme::EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero)
+{
+    switch (AGenre) {
+    case G::EditionLieuNaissance:
+        return TRequetesLieu(FBase.XiRessource(), FBase.XiResponsable(), FBase.XiEleve()).EstSupprimable(ANumero);
+    case G::EditionNationalite:
+        return TRequetesPays(FBase.XiRessource(), FBase.XiResponsable(), FBase.XiEleve(), FBase.XiLieu())
+            .EstSupprimable(ANumero);
+    case G::EditionProvince:
+        return TRequetesProvince(FBase.XiRessource(), FBase.XiResponsable(), FBase.XiEleve()).EstSupprimable(ANumero);
+    case G::EditionModaliteAdmission:
+        return FBase.XiModaliteAdmission() && !FBase.XiModaliteAdmission()->ArticleEstReference(ANumero);
+    case G::EditionLienParente:
+    case G::EditionProfession:
+    case G::EditionSituation:
+        // Their services give the persons that use them the empty entry first.
+        return true;
+    }
+    return false;
+}
+
+bool TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
+{
+    switch (AGenre) {
+    case G::EditionLieuNaissance:
+        return enveloppes::Modifier<IServiceLieu>([&](IServiceLieu& s) { s.Supprimer(ANumero); });
+    case G::EditionNationalite:
+        return enveloppes::Modifier<IServicePays>([&](IServicePays& s) { s.Supprimer(ANumero); });
+    case G::EditionModaliteAdmission:
+        return enveloppes::Modifier<IServiceModaliteAdmission>([&](IServiceModaliteAdmission& s) { s.Supprimer(ANumero); });
+    case G::EditionProvince:
+        return enveloppes::Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Supprimer(ANumero); });
+    case G::EditionLienParente:
+        return enveloppes::Tableau<IServiceLienParente>({ANumero}, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
+            return s.SupprimerTableau({ANumero}, o);
+        });
+    case G::EditionProfession:
+        return enveloppes::Tableau<IServiceProfession>({ANumero}, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
+            return s.SupprimerTableau({ANumero}, o);
+        });
+    case G::EditionSituation:
+        return enveloppes::Tableau<IServiceSituation>({ANumero}, [&](IServiceSituation& s, TypeOptionOperationTableau o) {
+            return s.SupprimerTableau({ANumero}, o);
+        });
+    }
+    return false;
+}
+
+void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero)
+{
+    (void)enveloppes::RendreCourant(NomTable(AGenre), ANumero);
+}
+
+bool TMondeListeEditionProgramme::Confirmer(const QString& AQuestion)
+{
+    return DemanderConfirmation(AQuestion) == mrYes;
+}
+
+void TMondeListeEditionProgramme::Alerter(const QString& ATitre, const QString& ATexte)
+{
+    (void)OzmMessage(true, ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeListeEditionProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+} // namespace orv

@@ -1,0 +1,260 @@
+// The student identity view and its dialog offscreen over a recording world: one student without
+// mobile, a long name, the default prefix, two and three students with the shared group, the
+// consultation mode; the dialog's first name, national number, SMS box, Delete in the date and
+// first civility line.
+
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/calendrier/SXbsSkinDateEdit.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/TextesIdentite.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+class IdentiteEleve : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TypeEleve lea;
+        lea.Nom = QStringLiteral("MARTIN");
+        lea.Prenom = QStringLiteral("Léa");
+        lea.NumeroCivilite = 3;
+        lea.InfoNaissance.Sexe = true;
+        lea.InfoNaissance.Date = TDateTime(38000);
+        lea.InfoNaissance.NumeroLieu = 5;
+        lea.InfoNaissance.Nationalite = 4;
+        lea.NumeroNational = QStringLiteral("123");
+        lea.Telephone.Portable.Numero = QStringLiteral("0601020304");
+        lea.AvecReceptionSMS = true;
+        Monde.Eleves[1] = lea;
+        TypeEleve tom;
+        tom.Nom = QStringLiteral("PETIT");
+        tom.Prenom = QStringLiteral("Tom");
+        tom.InfoNaissance.NumeroLieu = 5;
+        Monde.Eleves[2] = tom;
+        TypeEleve zoe;
+        zoe.Nom = QStringLiteral("BLANC");
+        zoe.InfoNaissance.Sexe = true;
+        Monde.Eleves[3] = zoe;
+    }
+    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+
+    TFicheAffichageInfosEleveIdent& Vue()
+    {
+        if (!Fiche) {
+            Fiche = TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, Monde);
+            Fiche->resize(650, 420);
+            Fiche->show();
+        }
+        return *Fiche;
+    }
+    void Actualiser() { Vue().ActualiserAffichageInfosEleveIdent(false); }
+
+    test::MondeIdentiteEleveEssai Monde;
+    QPointer<TFicheAffichageInfosEleveIdent> Fiche;
+};
+
+TEST_F(IdentiteEleve, OneStudentShowsBirthNationalityAndSwitches)
+{
+    Monde.Selection = {1};
+    Vue();
+    EXPECT_TRUE(Fiche->PanelGroupBoxIdentite->isVisible());
+    EXPECT_FALSE(Fiche->GroupBoxIdentiteMultiSel->isVisible());
+    EXPECT_EQ(Fiche->LabelNom->text(), QStringLiteral("Mme MARTIN  Léa"));
+    EXPECT_TRUE(Fiche->LabelDateNaissance->text().startsWith(QStringLiteral("le ")));
+    EXPECT_EQ(Fiche->LabelLieuNaissance->text(), QStringLiteral("à Lyon"));
+    EXPECT_EQ(Fiche->LabelNationalite->text(), QStringLiteral(" - Française"));
+    EXPECT_EQ(Fiche->PanelNumNat->text(), QStringLiteral("123"));
+    EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->isEnabled());
+    EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->Down());
+    EXPECT_EQ(Fiche->PanelTelephone->PortableIndicatif(), QStringLiteral("+ 33"));
+
+    Fiche->ImgDestinataireAbsenceClick();
+    EXPECT_TRUE(Monde.Eleves[1].DestinataireEnvoiInfo);
+    EXPECT_TRUE(Fiche->ImgDestinataireAbsence->Down());
+    EXPECT_EQ(Fiche->ImgDestinataireAbsence->toolTip(), identite::MsgCourrierAutorise());
+}
+
+TEST_F(IdentiteEleve, NoMobileDisablesSmsWithItsHintAndKeepsTheAbsenceSwitch)
+{
+    Monde.Selection = {2};
+    Vue();
+    EXPECT_FALSE(Fiche->ImgBtnAccepteSMS->isEnabled());
+    EXPECT_EQ(Fiche->ImgBtnAccepteSMS->toolTip(), identite::MsgSMSImpossible());
+    EXPECT_TRUE(Fiche->ImgDestinataireAbsence->isEnabled());
+    EXPECT_TRUE(Fiche->LabelDateNaissance->text().isEmpty());
+}
+
+TEST_F(IdentiteEleve, ALongNameIsCutWithTheFullNameAsHint)
+{
+    Monde.Eleves[2].Nom = QString(90, u'X');
+    Monde.Selection = {2};
+    Vue();
+    EXPECT_TRUE(Fiche->LabelNom->text().endsWith(QStringLiteral("...")));
+    EXPECT_TRUE(Fiche->LabelNom->toolTip().contains(QString(90, u'X')));
+}
+
+TEST_F(IdentiteEleve, TwoStudentsOfDifferentSexShowNoLineAndMasculinMakesBothMale)
+{
+    Monde.Selection = {1, 2};
+    Vue();
+    EXPECT_TRUE(Fiche->GroupBoxIdentiteMultiSel->isVisible());
+    EXPECT_FALSE(Fiche->PanelGroupBoxIdentite->isVisible());
+    EXPECT_EQ(Fiche->CBBoxMultiSexe->ItemIndex(), -1);
+    // The shared birth place shows; the nationality differs.
+    EXPECT_EQ(Fiche->CBBoxMultiLieuNaissance->currentText(), QStringLiteral("Lyon"));
+    EXPECT_EQ(Fiche->CBBoxMultiNationalite->ItemIndex(), -1);
+
+    Fiche->CBBoxMultiSexe->ChangeIndex(1);
+    EXPECT_FALSE(Monde.Eleves[1].InfoNaissance.Sexe);
+    EXPECT_FALSE(Monde.Eleves[2].InfoNaissance.Sexe);
+    EXPECT_EQ(Fiche->CBBoxMultiSexe->currentText(), QStringLiteral("Masculin"));
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierSexeTableau"),
+                                                   QStringLiteral("ActualiserListePrimaire")}));
+}
+
+TEST_F(IdentiteEleve, OneOfThreeAcceptingSmsGreysTheBoxAndTickingAppliesToAll)
+{
+    Monde.Selection = {1, 2, 3};
+    Monde.MessagesSMS = QStringLiteral("BLANC : aucun numéro de portable\n");
+    Vue();
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
+    EXPECT_EQ(Fiche->CheckBoxMultiAbsence->State(), TCheckBoxState::cbUnchecked);
+    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    EXPECT_TRUE(Monde.Eleves[2].AvecReceptionSMS);
+    ASSERT_GE(Monde.Journal.size(), 2u);
+    EXPECT_EQ(Monde.Journal[0], QStringLiteral("ModifierReceptionSMSTableau"));
+    EXPECT_TRUE(Monde.Journal[1].contains(QStringLiteral("BLANC")));
+}
+
+TEST_F(IdentiteEleve, ConsultationDisablesThePanelAndTheGroup)
+{
+    Monde.AccesSession = TypeAcces::Consultation;
+    Monde.Selection = {1};
+    Vue();
+    EXPECT_FALSE(Fiche->PanelInfosEleveIdent->isEnabled());
+    QTest::mouseDClick(Fiche->LabelNom, Qt::LeftButton);
+    Fiche->ImgBtnAccepteSMSClick();
+    EXPECT_TRUE(Monde.Journal.empty());
+
+    Monde.Selection = {1, 2};
+    Actualiser();
+    EXPECT_FALSE(Fiche->GroupBoxIdentiteMultiSel->isEnabled());
+}
+
+TEST_F(IdentiteEleve, ADoubleClickOnTheDataOpensTheDialog)
+{
+    Monde.Selection = {1};
+    Vue();
+    QTest::mouseDClick(Fiche->LabelLieuNaissance, Qt::LeftButton);
+    EXPECT_EQ(Monde.Journal, std::vector<QString>{QStringLiteral("EditerIdentite")});
+}
+
+// ---- the dialog
+
+class DialogueIdentiteEleve : public IdentiteEleve
+{
+protected:
+    TFicheAffichageInfosEleveIdentEdition& Dialogue()
+    {
+        if (!Edition) {
+            Edition = std::make_unique<TFicheAffichageInfosEleveIdentEdition>(Monde);
+            Edition->show();
+        }
+        return *Edition;
+    }
+    static void Saisir(QLineEdit* AEdit, const QString& ATexte)
+    {
+        AEdit->setFocus();
+        AEdit->selectAll();
+        if (ATexte.isEmpty())
+            QTest::keyClick(AEdit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(AEdit, ATexte);
+    }
+    std::vector<QString> Valider()
+    {
+        Monde.Journal.clear();
+        Dialogue().BtnValiderClick();
+        Edition.reset();
+        return Monde.Journal;
+    }
+
+    std::unique_ptr<TFicheAffichageInfosEleveIdentEdition> Edition;
+};
+
+TEST_F(DialogueIdentiteEleve, OnlyTheFirstNameSendsOneModifierPrenom)
+{
+    Monde.Selection = {1};
+    Saisir(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierPrenom"), QStringLiteral("ActualiserListe")}));
+    EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
+}
+
+TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChangesGo)
+{
+    Monde.Selection = {1};
+    Monde.Refus[TypeChampIdentiteEleve::NumeroNational] = TypeRefusIdentite::NumeroNationalExistant;
+    Saisir(Dialogue().OzMPanelNumeroNational, QStringLiteral("999"));
+    Saisir(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
+    const std::vector<QString> journal = Valider();
+    ASSERT_EQ(journal.size(), 5u);
+    EXPECT_EQ(journal[0], QStringLiteral("ModifierPrenom"));
+    EXPECT_EQ(journal[1], QStringLiteral("ModifierNumeroNational"));
+    EXPECT_EQ(journal[2], QStringLiteral("Bip"));
+    EXPECT_TRUE(journal[3].contains(QStringLiteral("numéro national"))) << journal[3].toStdString();
+    EXPECT_EQ(Monde.Eleves[1].Prenom, QStringLiteral("Leonie"));
+}
+
+TEST_F(DialogueIdentiteEleve, TheSmsBoxNeedsAMobileNumber)
+{
+    Monde.Selection = {2};
+    Dialogue();
+    EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
+    Saisir(Edition->OzMPanelTelephonePort, QStringLiteral("0611"));
+    EXPECT_TRUE(Edition->CheckBoxSMS->isEnabled());
+    Saisir(Edition->OzMPanelTelephonePort, QString());
+    EXPECT_FALSE(Edition->CheckBoxSMS->isEnabled());
+}
+
+TEST_F(DialogueIdentiteEleve, DeleteInTheDateGivesZeroAndTheFirstCivilityLineTheEmptyCivility)
+{
+    Monde.Selection = {1};
+    Dialogue().EditDateNaissance->setFocus();
+    QTest::keyClick(Edition->EditDateNaissance, Qt::Key_Delete);
+    EXPECT_EQ(Edition->Copie().InfoNaissance.Date.Valeur(), 0.0);
+    Edition->CBCivilite->ChangeIndex(0);
+    EXPECT_EQ(Edition->Copie().NumeroCivilite, Monde.CiviliteVide());
+    EXPECT_EQ(Valider(), (std::vector<QString>{QStringLiteral("ModifierCivilite"), QStringLiteral("ModifierDate"),
+                                               QStringLiteral("ActualiserListe")}));
+    EXPECT_EQ(Monde.Eleves[1].InfoNaissance.Date.Valeur(), 0.0);
+}
+
+TEST_F(DialogueIdentiteEleve, ConsultationOpensDisabled)
+{
+    Monde.Selection = {1};
+    Monde.AccesSession = TypeAcces::Consultation;
+    Dialogue();
+    EXPECT_FALSE(Edition->PanelEleveIdent->isEnabled());
+    EXPECT_TRUE(Valider().empty());
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,175 @@
+// The teacher identity view offscreen over a recording world: nothing selected, one teacher with
+// or without mobile and e-mail, the consent switches, several teachers with the shared SMS box,
+// consultation and the double clicks that open the dialog.
+
+#include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+#include "screens/personnes/identite/TextesIdentite.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+class VueIdentiteProfesseur : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TypeRessource durand;
+        durand.Nom = QStringLiteral("DURAND");
+        durand.Prenom = QStringLiteral("Paul");
+        durand.NumeroCivilite = 2;
+        durand.Email = QStringLiteral("paul@exemple.fr");
+        durand.Telephone.Portable.Numero = QStringLiteral("0601020304");
+        durand.AvecReceptionSMS = true;
+        durand.InfoNaissance.Date = TDateTime(30000);
+        Monde.Professeurs[1] = durand;
+        TypeRessource martin;
+        martin.Nom = QStringLiteral("MARTIN");
+        martin.Prenom = QStringLiteral("Anne");
+        Monde.Professeurs[2] = martin;
+        TypeRessource petit;
+        petit.Nom = QStringLiteral("PETIT");
+        Monde.Professeurs[3] = petit;
+    }
+    void TearDown() override { std::unique_ptr<QWidget> fin(Fiche.data()); }
+
+    TFicheAffichageInfosProfIdent& Vue()
+    {
+        if (!Fiche) {
+            Fiche = TImplFrameAffichage::Construire<TFicheAffichageInfosProfIdent>(nullptr, Monde);
+            Fiche->resize(620, 400);
+            Fiche->show();
+        }
+        return *Fiche;
+    }
+    void Actualiser() { Vue().Actualiser(); }
+
+    test::MondeIdentitePersonnesEssai Monde;
+    QPointer<TFicheAffichageInfosProfIdent> Fiche;
+};
+
+TEST_F(VueIdentiteProfesseur, NoTeacherSelectedShowsOnlyTheMessage)
+{
+    Vue();
+    EXPECT_TRUE(Fiche->LabelMessageAucuneSelection->isVisible());
+    EXPECT_EQ(Fiche->LabelMessageAucuneSelection->text(), identite::MsgAucunEnseignantSelectionne());
+    EXPECT_FALSE(Fiche->PanelProf->isVisible());
+    EXPECT_FALSE(Fiche->PanelTitreProf->isVisible());
+}
+
+TEST_F(VueIdentiteProfesseur, OneTeacherShowsNameDateAndItsSwitches)
+{
+    Monde.Selection = {1};
+    Vue();
+    EXPECT_EQ(Fiche->ProfesseurAffiche(), 1u);
+    EXPECT_TRUE(Fiche->PanelGroupBoxIdentite->isVisible());
+    EXPECT_FALSE(Fiche->PanelGroupBoxIdentiteMultiSel->isVisible());
+    EXPECT_EQ(Fiche->LabelCivilite->text(), QStringLiteral("M. DURAND  Paul"));
+    EXPECT_FALSE(Fiche->LabelDate->text().isEmpty());
+    EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->isEnabled());
+    EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->Down());
+    EXPECT_EQ(Fiche->ImgBtnAccepteSMS->toolTip(), identite::MsgSMSAutorise());
+    EXPECT_TRUE(Fiche->ImgBtnAccepterMail->isEnabled());
+    EXPECT_FALSE(Fiche->ImgBtnAccepterMail->Down());
+    EXPECT_EQ(Fiche->ImgBtnAccepterMail->toolTip(), identite::MsgMailInterdit());
+
+    Fiche->ImgBtnAccepterMailClick();
+    EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionEMAIL);
+    EXPECT_TRUE(Fiche->ImgBtnAccepterMail->Down());
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionEMAIL"),
+                                                   QStringLiteral("ActualiserAffichage")}));
+}
+
+TEST_F(VueIdentiteProfesseur, NoMobileNorEmailDisablesBothSwitchesWithTheirHints)
+{
+    Monde.Selection = {2};
+    Vue();
+    EXPECT_FALSE(Fiche->ImgBtnAccepteSMS->isEnabled());
+    EXPECT_EQ(Fiche->ImgBtnAccepteSMS->toolTip(), identite::MsgSMSImpossible());
+    EXPECT_FALSE(Fiche->ImgBtnAccepterMail->isEnabled());
+    EXPECT_EQ(Fiche->ImgBtnAccepterMail->toolTip(), identite::MsgMailImpossible());
+    EXPECT_TRUE(Fiche->LabelDate->text().isEmpty());
+}
+
+TEST_F(VueIdentiteProfesseur, ALongNameIsCutAndTheFullNameBecomesTheHint)
+{
+    Monde.Professeurs[2].Nom = QString(80, u'N');
+    Monde.Selection = {2};
+    Vue();
+    EXPECT_TRUE(Fiche->LabelCivilite->text().endsWith(QStringLiteral("...")));
+    EXPECT_TRUE(Fiche->LabelCivilite->toolTip().contains(QString(80, u'N')));
+}
+
+TEST_F(VueIdentiteProfesseur, TheSharedSmsBoxIsGreyWheneverOnlySomeAccept)
+{
+    Monde.Selection = {1, 2};
+    Vue();
+    EXPECT_TRUE(Fiche->PanelGroupBoxIdentiteMultiSel->isVisible());
+    EXPECT_FALSE(Fiche->BtnCrayon->isVisible());
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
+    // Checked from a selection where all accepted, then refreshed over a mixed one: still grey.
+    Monde.Selection = {1};
+    Monde.Professeurs[2].AvecReceptionSMS = true;
+    Monde.Selection = {1, 2};
+    Actualiser();
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbChecked);
+    Monde.Professeurs[2].AvecReceptionSMS = false;
+    Actualiser();
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
+    Actualiser();
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbGrayed);
+}
+
+TEST_F(VueIdentiteProfesseur, TickingTheSharedBoxAppliesToAllAtOnce)
+{
+    Monde.Selection = {1, 2, 3};
+    Vue();
+    Fiche->CheckBoxMultiSMS->SetState(TCheckBoxState::cbChecked);
+    EXPECT_TRUE(Monde.Professeurs[2].AvecReceptionSMS);
+    EXPECT_TRUE(Monde.Professeurs[3].AvecReceptionSMS);
+    EXPECT_EQ(Fiche->CheckBoxMultiSMS->State(), TCheckBoxState::cbChecked);
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionSMSTableau"),
+                                                   QStringLiteral("MettreAJourLignes"),
+                                                   QStringLiteral("ActualiserAffichage")}));
+}
+
+TEST_F(VueIdentiteProfesseur, DoubleClicksOpenTheDialogUnlessConsultation)
+{
+    Monde.Selection = {1};
+    Vue();
+    QTest::mouseDClick(Fiche->LabelCivilite, Qt::LeftButton);
+    Fiche->BtnCrayon->Click();
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("EditerIdentite"), QStringLiteral("EditerIdentite")}));
+
+    Monde.Journal.clear();
+    Monde.AccesSession = TypeAcces::Consultation;
+    Actualiser();
+    EXPECT_FALSE(Fiche->PanelProf->isEnabled());
+    QTest::mouseDClick(Fiche->LabelCivilite, Qt::LeftButton);
+    Fiche->EditerIdentite();
+    Fiche->ImgBtnAccepteSMSClick();
+    EXPECT_TRUE(Monde.Journal.empty());
+    EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionSMS);
+}
+
+TEST_F(VueIdentiteProfesseur, WithoutTheRightThePanelIsDisabled)
+{
+    Monde.Selection = {1};
+    Monde.Droit = false;
+    Vue();
+    EXPECT_FALSE(Fiche->PanelProf->isEnabled());
+}
+
+} // namespace
+} // namespace orv

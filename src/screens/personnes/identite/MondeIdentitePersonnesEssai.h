@@ -1,0 +1,218 @@
+#pragma once
+// For tests: a world of identity screens over records kept in maps, which records every change
+// asked, alert shown and dialog opened, and applies the accepted changes to its records.
+
+#include "business/relations/AccesUtilisateur.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/personnes/identite/MondeIdentitePersonnes.h"
+
+#include <map>
+#include <vector>
+
+namespace orv::test {
+
+// What both worlds answer alike: access, references, lists, refreshes and boxes, recorded.
+template <class I>
+struct MondeIdentiteCommunEssai : I
+{
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Droit = true;
+    bool Client = true;
+    bool Provinces = false;
+    // What was asked, in order ("ModifierEmail", "EditerIdentite", "Alerter:<texte>" …).
+    std::vector<QString> Journal;
+    uint32_t ChoixListe = 0;
+    TListeReferences Lieux{{0, {}}, {5, QStringLiteral("Lyon")}, {6, QStringLiteral("Paris")}};
+
+    TypeAcces Acces() override { return AccesSession; }
+    bool ApplicationClient() override { return Client; }
+    bool AvecProvinces() override { return Provinces; }
+    bool TerminerSaisieDynamique() override { return false; }
+    QString TexteCivilite(uint32_t ANumero) override
+    {
+        for (const TypeEntreeReference& e : Liste(TypeListeReference::Civilites))
+            if (e.Numero == ANumero)
+                return e.Texte;
+        return {};
+    }
+    QString LibelleLieu(uint32_t ANumero) override
+    {
+        for (const TypeEntreeReference& e : Lieux)
+            if (e.Numero == ANumero)
+                return e.Texte;
+        return {};
+    }
+    QString NomPays(uint32_t ANumero) override { return ANumero ? QStringLiteral("France") : QString(); }
+    QString Nationalite(uint32_t ANumero) override { return ANumero ? QStringLiteral("Française") : QString(); }
+    QString NomProvince(uint32_t) override { return {}; }
+    QString IndicatifSMSDefaut() override { return QStringLiteral("33"); }
+    uint32_t CiviliteVide() override { return 1; }
+    TListeReferences Liste(TypeListeReference AListe) override
+    {
+        switch (AListe) {
+        case TypeListeReference::Civilites: return {{1, {}}, {2, QStringLiteral("M.")}, {3, QStringLiteral("Mme")}};
+        case TypeListeReference::Lieux: return Lieux;
+        case TypeListeReference::PaysParNom: return {{0, {}}, {4, QStringLiteral("France")}};
+        case TypeListeReference::Nationalites: return {{0, {}}, {4, QStringLiteral("Française")}};
+        case TypeListeReference::Provinces: return {{0, {}}};
+        }
+        return {};
+    }
+    uint32_t EditerListe(TypeListeEditable) override
+    {
+        Journal.push_back(QStringLiteral("EditerListe"));
+        return ChoixListe;
+    }
+    void ActualiserAffichageCourant(bool AListe) override
+    {
+        Journal.push_back(AListe ? QStringLiteral("ActualiserListe") : QStringLiteral("ActualiserAffichage"));
+    }
+    void MettreAJourLignesSelection() override { Journal.push_back(QStringLiteral("MettreAJourLignes")); }
+    void Publipostage(TypePublipostageIdentite AGenre) override
+    {
+        Journal.push_back(AGenre == TypePublipostageIdentite::SMS ? QStringLiteral("PublipostageSMS")
+                                                                  : QStringLiteral("PublipostageCourrier"));
+    }
+    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
+    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+    bool DroitModification() override { return Droit; }
+    void EditerIdentite() override { Journal.push_back(QStringLiteral("EditerIdentite")); }
+};
+
+struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProfesseur>
+{
+    std::map<uint32_t, TypeRessource> Professeurs;
+    std::vector<uint32_t> Selection;
+    std::map<TypeChampIdentiteProfesseur, TypeRefusIdentite> Refus;
+
+    std::vector<uint32_t> ProfesseursSelectionnes() override { return Selection; }
+    QString NomProfesseur(uint32_t ANumero) override
+    {
+        const auto p = Professeurs.find(ANumero);
+        return p == Professeurs.end() ? QString() : p->second.Nom + u' ' + p->second.Prenom;
+    }
+    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
+    {
+        Journal.push_back(QStringLiteral("ModifierReceptionSMS"));
+        Professeurs[ANumero].AvecReceptionSMS = AValeur;
+        return true;
+    }
+    bool ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override
+    {
+        Journal.push_back(QStringLiteral("ModifierReceptionEMAIL"));
+        Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
+        return true;
+    }
+    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString&) override
+    {
+        Journal.push_back(QStringLiteral("ModifierReceptionSMSTableau"));
+        for (uint32_t n : AProfesseurs)
+            Professeurs[n].AvecReceptionSMS = AValeur;
+        return true;
+    }
+
+    bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override
+    {
+        const auto p = Professeurs.find(ANumero);
+        if (p == Professeurs.end())
+            return false;
+        AProfesseur = p->second;
+        return true;
+    }
+    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
+    {
+        Journal.push_back(OperationChamp(AChamp));
+        const auto r = Refus.find(AChamp);
+        if (r != Refus.end())
+            return r->second;
+        // Accepted: the stored record takes the copy's value (the whole copy is enough here).
+        TypeRessource& stocke = Professeurs[ANumero];
+        if (AChamp == TypeChampIdentiteProfesseur::Email)
+            stocke.Email = ACopie.Email;
+        else if (AChamp == TypeChampIdentiteProfesseur::Nom)
+            stocke.Nom = ACopie.Nom;
+        return TypeRefusIdentite::Aucun;
+    }
+};
+
+// The students' world: records in a map, the array operations applied to them.
+struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
+{
+    std::map<uint32_t, TypeEleve> Eleves;
+    std::vector<uint32_t> Selection;
+    std::map<TypeChampIdentiteEleve, TypeRefusIdentite> Refus;
+    QString MessagesSMS;
+
+    std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
+    QString NomEleve(uint32_t ANumero) override { return Eleves[ANumero].Nom; }
+    bool EstMajeur(uint32_t) override { return true; }
+    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
+    {
+        Journal.push_back(QStringLiteral("ModifierReceptionSMS"));
+        Eleves[ANumero].AvecReceptionSMS = AValeur;
+        return true;
+    }
+    bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override
+    {
+        Journal.push_back(QStringLiteral("ModifierDestinataireEnvoiInfo"));
+        Eleves[ANumero].DestinataireEnvoiInfo = AValeur;
+        return true;
+    }
+    template <class F>
+    bool Tableau(const char* AOperation, const std::vector<uint32_t>& AEleves, F&& AChanger)
+    {
+        Journal.push_back(QString::fromLatin1(AOperation));
+        for (uint32_t n : AEleves)
+            AChanger(Eleves[n]);
+        return true;
+    }
+    bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override
+    {
+        return Tableau("ModifierSexeTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.Sexe = AFeminin; });
+    }
+    bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override
+    {
+        return Tableau("ModifierLieuTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.NumeroLieu = ALieu; });
+    }
+    bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override
+    {
+        return Tableau("ModifierPaysTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.Nationalite = APays; });
+    }
+    bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override
+    {
+        return Tableau("ModifierDestinataireEnvoiInfoTableau", AEleves,
+                       [&](TypeEleve& e) { e.DestinataireEnvoiInfo = AValeur; });
+    }
+    bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override
+    {
+        AMessages = MessagesSMS;
+        return Tableau("ModifierReceptionSMSTableau", AEleves, [&](TypeEleve& e) { e.AvecReceptionSMS = AValeur; });
+    }
+    void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
+
+    bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override
+    {
+        const auto e = Eleves.find(ANumero);
+        if (e == Eleves.end())
+            return false;
+        AEleve = e->second;
+        return true;
+    }
+    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
+    {
+        Journal.push_back(OperationChamp(AChamp));
+        const auto r = Refus.find(AChamp);
+        if (r != Refus.end())
+            return r->second;
+        // Accepted: the stored record takes the copy's value for the fields the tests change.
+        TypeEleve& stocke = Eleves[ANumero];
+        if (AChamp == TypeChampIdentiteEleve::Prenom)
+            stocke.Prenom = ACopie.Prenom;
+        else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
+            stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
+        return TypeRefusIdentite::Aucun;
+    }
+};
+
+} // namespace orv::test

@@ -1,0 +1,80 @@
+// Reference pictures of the two identity views, one person shown with an address, telephones and
+// e-mail (the committed PNGs under references/). ORV_REFERENCES=ecrire writes them again.
+
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
+#include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
+
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "screens/personnes/identite/MondeIdentitePersonnesEssai.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+TypeAdresse AdresseReference()
+{
+    TypeAdresse a;
+    a.Adresse1 = QStringLiteral("14 avenue Jean Jaurès");
+    a.CodePostal = QStringLiteral("69007");
+    a.Ville = 5;
+    a.NumeroPays = 4;
+    return a;
+}
+
+::testing::AssertionResult ComparerVue(QWidget& AVue, const char* ANom)
+{
+    AVue.resize(620, 300);
+    AVue.show();
+    QCoreApplication::processEvents();
+    return test::ComparerAvecReference(AVue.grab().toImage(), test::DossierReferencesEssai(), QString::fromLatin1(ANom));
+}
+
+TEST(ReferencesIdentite, VueEnseignant)
+{
+    test::MondeIdentitePersonnesEssai monde;
+    TypeRessource p;
+    p.Nom = QStringLiteral("DURAND");
+    p.Prenom = QStringLiteral("Paul");
+    p.NumeroCivilite = 2;
+    p.Email = QStringLiteral("paul.durand@exemple.fr");
+    p.Telephone.Fixe = QStringLiteral("0478000000");
+    p.Telephone.Portable.Numero = QStringLiteral("0601020304");
+    p.AvecReceptionSMS = true;
+    p.InfoNaissance.Date = TDateTime(30000);
+    p.Adresse = AdresseReference();
+    monde.Professeurs[1] = p;
+    monde.Selection = {1};
+    std::unique_ptr<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosProfIdent>(nullptr, monde));
+    EXPECT_TRUE(ComparerVue(*vue, "vue_enseignant"));
+}
+
+TEST(ReferencesIdentite, VueEtudiant)
+{
+    test::MondeIdentiteEleveEssai monde;
+    TypeEleve e;
+    e.Nom = QStringLiteral("MARTIN");
+    e.Prenom = QStringLiteral("Léa");
+    e.NumeroCivilite = 3;
+    e.InfoNaissance.Sexe = true;
+    e.InfoNaissance.Date = TDateTime(38000);
+    e.InfoNaissance.NumeroLieu = 5;
+    e.InfoNaissance.Nationalite = 4;
+    e.NumeroNational = QStringLiteral("1234567890123");
+    e.Email = QStringLiteral("lea.martin@exemple.fr");
+    e.Telephone.Portable.Numero = QStringLiteral("0601020304");
+    e.DestinataireEnvoiInfo = true;
+    e.Adresse = AdresseReference();
+    monde.Eleves[1] = e;
+    monde.Selection = {1};
+    std::unique_ptr<QWidget> vue(TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
+    EXPECT_TRUE(ComparerVue(*vue, "vue_etudiant"));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,65 @@
+#include "screens/personnes/listes/ChoixReference.h"
+
+#include <algorithm>
+
+namespace orv {
+
+TChoixReference::TChoixReference(IMondeListeEdition& AMonde, TypeGenreListeEdition AGenre, uint32_t ANumero)
+    : FMonde(AMonde), FListe(AMonde, AGenre), FNumero(ANumero)
+{
+}
+
+int TChoixReference::LigneChoisie() const
+{
+    if (FNumero == 0)
+        return -1;
+    const auto& lignes = FListe.Lignes();
+    const auto l = std::find_if(lignes.begin(), lignes.end(), [&](const TypeEntreeEdition& e) { return e.Numero == FNumero; });
+    return l == lignes.end() ? -1 : int(l - lignes.begin());
+}
+
+bool TChoixReference::Valider(const std::vector<int>& ALignesSelectionnees)
+{
+    const auto& lignes = FListe.Lignes();
+    FNumero = 0;
+    if (!ALignesSelectionnees.empty()) {
+        const int l = ALignesSelectionnees.front();
+        if (l >= 0 && size_t(l) < lignes.size())
+            FNumero = lignes[size_t(l)].Numero;
+    }
+    return true;
+}
+
+bool TChoixReference::Supprimer(const std::vector<int>& ALignes)
+{
+    std::vector<uint32_t> numeros;
+    for (int l : ALignes)
+        if (l >= 0 && size_t(l) < FListe.Lignes().size())
+            numeros.push_back(FListe.Lignes()[size_t(l)].Numero);
+    bool tous = true;
+    for (uint32_t n : numeros) {
+        if (!FMonde.Supprimer(FListe.Genre(), n)) {
+            tous = false;
+            continue;
+        }
+        if (n == FNumero)
+            FNumero = 0;
+    }
+    FListe.Construire();
+    return tous;
+}
+
+bool TChoixReference::Creer(const QString& ALibelle)
+{
+    return FListe.Creer([&](int, QString& ATexte) {
+        ATexte = ALibelle;
+        return true;
+    });
+}
+
+bool TChoixReference::Renommer(int ALigne, const QString& ALibelle)
+{
+    return FListe.Renommer(ALigne, 0, ALibelle);
+}
+
+} // namespace orv

@@ -1,0 +1,60 @@
+#pragma once
+// What the editable pick lists (places, countries, admission modes, provinces) and the pickers of
+// parents' references (parental links, professions, situations) ask outside themselves: the rows
+// of a list in its order, the list services' creation, renaming and deletion (through the client
+// wrappers in the program), whether an entry may be deleted, the base table's current entry, the
+// questions and the boxes. Tests answer it with recording fakes.
+//
+// Threads: the user-interface thread only.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+// The list edited.
+enum class TypeGenreListeEdition : uint8_t {
+    EditionLieuNaissance,
+    EditionNationalite,
+    EditionModaliteAdmission,
+    EditionProvince,
+    // The pickers of the parents' references.
+    EditionLienParente,
+    EditionProfession,
+    EditionSituation,
+};
+
+// One entry: its number and its texts (one a column: countries have code, name and nationality).
+struct TypeEntreeEdition
+{
+    uint32_t Numero = 0;
+    QStringList Textes;
+};
+
+struct IMondeListeEdition
+{
+    virtual ~IMondeListeEdition() = default;
+
+    // The entries in the list's order.
+    virtual std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) = 0;
+    // The new entry's number; 0 when the service refused (a name already in the list…).
+    virtual uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) = 0;
+    // Changes one column's text; AMessage: the service's refusal, when it gave one.
+    virtual bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
+                          QString& AMessage) = 0;
+    // Nothing else refers to the entry.
+    virtual bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
+    virtual bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
+    // The entry becomes the current article of its base table, where the callers read it.
+    virtual void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
+
+    // Yes or No (Yes without asking when the user's setting says not to confirm).
+    virtual bool Confirmer(const QString& AQuestion) = 0;
+    virtual void Alerter(const QString& ATitre, const QString& ATexte) = 0;
+    virtual void Bip() = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,78 @@
+#pragma once
+// For tests and benches: a world of pick lists over entries kept in maps, which records every
+// call and answers the questions as told.
+
+#include "screens/personnes/listes/MondeListeEdition.h"
+
+#include <algorithm>
+#include <map>
+
+namespace orv::test {
+
+// Entries kept sorted by their first text; every call recorded.
+struct MondeListeEditionEssai : IMondeListeEdition
+{
+    std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
+    std::vector<uint32_t> Utilises;
+    std::vector<uint32_t> RenommagesRefuses;
+    bool Reponse = true;
+    uint32_t Prochain = 100;
+    uint32_t Courant = 0;
+    std::vector<QString> Journal;
+
+    std::vector<TypeEntreeEdition> Entrees(TypeGenreListeEdition AGenre) override
+    {
+        auto lignes = Tables[AGenre];
+        std::sort(lignes.begin(), lignes.end(),
+                  [](const TypeEntreeEdition& a, const TypeEntreeEdition& b) { return a.Textes.value(0) < b.Textes.value(0); });
+        return lignes;
+    }
+    uint32_t Creer(TypeGenreListeEdition AGenre, const QStringList& ATextes) override
+    {
+        Journal.push_back(QStringLiteral("Creer:") + ATextes.join(u'|'));
+        for (const TypeEntreeEdition& e : Tables[AGenre])
+            if (e.Textes.value(0).compare(ATextes.value(0), Qt::CaseInsensitive) == 0)
+                return 0;
+        Tables[AGenre].push_back({++Prochain, ATextes});
+        return Prochain;
+    }
+    bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte, QString& AMessage) override
+    {
+        Journal.push_back(QStringLiteral("Renommer:") + ATexte);
+        if (std::count(RenommagesRefuses.begin(), RenommagesRefuses.end(), ANumero)) {
+            AMessage = QStringLiteral("Refusé par le service");
+            return false;
+        }
+        for (TypeEntreeEdition& e : Tables[AGenre])
+            if (e.Numero == ANumero)
+                e.Textes[AColonne] = ATexte;
+        return true;
+    }
+    bool EstSupprimable(TypeGenreListeEdition, uint32_t ANumero) override
+    {
+        return std::count(Utilises.begin(), Utilises.end(), ANumero) == 0;
+    }
+    bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override
+    {
+        Journal.push_back(QStringLiteral("Supprimer:%1").arg(ANumero));
+        auto& t = Tables[AGenre];
+        t.erase(std::remove_if(t.begin(), t.end(), [&](const TypeEntreeEdition& e) { return e.Numero == ANumero; }), t.end());
+        return true;
+    }
+    void RendreCourant(TypeGenreListeEdition, uint32_t ANumero) override { Courant = ANumero; }
+    bool Confirmer(const QString& AQuestion) override
+    {
+        Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
+        return Reponse;
+    }
+    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
+
+    void Remplir(TypeGenreListeEdition AGenre, int ANombre)
+    {
+        for (int i = 1; i <= ANombre; ++i)
+            Tables[AGenre].push_back({uint32_t(i), {QStringLiteral("Entree %1").arg(i, 3, 10, QLatin1Char('0'))}});
+    }
+};
+
+} // namespace orv::test
