@@ -1,7 +1,8 @@
-#include "screens/listes/coursressource/CoursDeRessourceEssai.h"
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include "core/objet/IPtr.h"
 #include "printing/testing/ProgressionEssai.h"
+#include "timetable/requetes/RequetesEleves.h"
 
 #include <stdexcept>
 
@@ -137,12 +138,17 @@ TEST_F(ConstructionCoursDeRessourceEssai, LaPromotionEtSonTDDansLesDeuxPresentat
 TEST_F(ConstructionCoursDeRessourceEssai, UnEtudiantCompteChaqueSemaineUneFois)
 {
     const uint32_t commun = Cours(E::Pose, Lundi, V::Semaines(1, 3), {F.Promo, G1});
+    ASSERT_EQ(F.Base->RequetesEleves()->NumerosRessourcesDEleveNumeroDansLeDomaine(Alice, DomainePlein).size(), 2u)
+        << "the student reaches the course through the promotion and its TD";
     for (A presentation : {A::OrdreChronologique, A::CumulRessource}) {
         ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Eleve), {Alice}, presentation));
         const std::vector<L> lignes = Lignes(4, commun);
         EXPECT_EQ(Semaines(lignes), (std::vector<uint32_t>{1, 2, 3}));
         for (const L& l : lignes)
             EXPECT_EQ(l.RangRelRessource, F.Base->XiEleve()->FIndexParNomPrenomEtDateNaissance->RangDuNumero(Alice));
+        const std::vector<L> total = Lignes(0);
+        ASSERT_EQ(total.size(), 1u);
+        EXPECT_EQ(total.front().Duree, 3 * Heure);
     }
 }
 

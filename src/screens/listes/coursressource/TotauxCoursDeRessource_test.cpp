@@ -1,0 +1,213 @@
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
+
+#include "domain/matieres/Matiere.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/coursressource/CoursDeRessourceBase.h"
+#include "screens/listes/coursressource/TextesCoursDeRessource.h"
+
+namespace orv {
+namespace {
+
+using namespace orv::test;
+
+class TotauxCoursDeRessourceEssai : public CoursDeRessourceEssai
+{
+protected:
+    void SetUp() override
+    {
+        CoursDeRessourceEssai::SetUp();
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupColonHSCourt"), QStringLiteral("H. él.")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceHorsDecompte"), QStringLiteral("Hors décompte")},
+                                         {QStringLiteral("SupAffCoursDeRessourceEtSesParties"), QStringLiteral("et ses parties")},
+                                         {QStringLiteral("SupConstAucun1"), QStringLiteral("aucun")}}));
+    }
+
+    void AvecColonneCursus()
+    {
+        Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+    }
+
+    // The numbers of the lines of a level, in creation order.
+    std::vector<uint32_t> NumerosDuNiveau(uint32_t ANiveau) const
+    {
+        std::vector<uint32_t> n;
+        for (uint32_t numero : Table()->NumerosArticles())
+            if (Table()->Get(numero).Niveau == ANiveau)
+                n.push_back(numero);
+        return n;
+    }
+
+    TTraductionsEssai Traductions;
+};
+
+TEST_F(TotauxCoursDeRessourceEssai, UnEnseignantSansCoursAvecUneQuotiteAUneLigneDeQuotite)
+{
+    struct Cas
+    {
+        const char* Nom;
+        A Presentation;
+        bool ColonneCursus;
+        uint32_t Professeur;
+        size_t Lignes;
+    };
+    const Cas cas[] = {
+        {"chronological, quota", A::OrdreChronologique, true, Durand, 1},
+        {"cumulated, quota", A::CumulRessource, true, Durand, 1},
+        {"quota 0", A::CumulRessource, true, Martin, 0},
+        {"no cursus column", A::OrdreChronologique, false, Durand, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Parametres->SetChoixColonneAffCoursDeRessource({});
+        if (c.ColonneCursus)
+            AvecColonneCursus();
+        ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {c.Professeur}, c.Presentation));
+        const std::vector<L> lignes = Lignes(0);
+        ASSERT_EQ(lignes.size(), c.Lignes);
+        if (c.Lignes == 0)
+            continue;
+        EXPECT_EQ(lignes.front().CursusDuree, 18 * Heure);
+        EXPECT_EQ(lignes.front().CursusEcart, -18 * Heure);
+        EXPECT_TRUE(lignes.front().AuMoinsUneLigneSansCours);
+        EXPECT_EQ(lignes.front().RangRelRessource, RangRelation(Durand, Durand));
+    }
+}
+
+TEST_F(TotauxCoursDeRessourceEssai, LeTotalDUnEnseignantCompareSesHeuresASaQuotite)
+{
+    AvecColonneCursus();
+    Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand, F.Promo});
+    for (A presentation : {A::OrdreChronologique, A::CumulRessource}) {
+        ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, presentation));
+        const std::vector<L> total = Lignes(0);
+        ASSERT_EQ(total.size(), 1u) << "the quota joins the line of the courses";
+        EXPECT_EQ(total.front().Duree, 4 * Heure);
+        EXPECT_EQ(total.front().CursusDuree, 18 * Heure);
+        EXPECT_EQ(total.front().CursusEcart, -14 * Heure);
+        EXPECT_FALSE(total.front().AuMoinsUneLigneSansCours);
+    }
+}
+
+// A TD out of the hour count: while every summed line is its, the totals are out of count and
+// show so; one course of the promotion in the same totals clears the flag.
+TEST_F(TotauxCoursDeRessourceEssai, UnTotalHorsDecompteTantQueToutesSesLignesLeSont)
+{
+    TypeRessource td = F.Base->XiRessource()->Get(G1);
+    td.HorsEnseignement = true;
+    F.Base->XiRessource()->ModifierCS(G1, td);
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, G1});
+    const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Classe);
+    TTextesCoursDeRessource textes(contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::TypologieDeCours);
+
+    ASSERT_TRUE(Construire(contexte, {F.Promo}, A::CumulRessource));
+    for (uint32_t niveau : {3u, 2u, 1u, 0u}) {
+        SCOPED_TRACE(niveau);
+        const std::vector<uint32_t> n = NumerosDuNiveau(niveau);
+        ASSERT_EQ(n.size(), 1u);
+        EXPECT_TRUE(Table()->Get(n.front()).HorsDecompteHoraire);
+        EXPECT_EQ(Table()->Get(n.front()).Duree, 0);
+        ASSERT_TRUE(textes.AccederLigne(n.front()));
+        EXPECT_EQ(textes.TexteDureeCursusCourt(), QStringLiteral("H. él."));
+        EXPECT_EQ(textes.TexteDureeCursus(), QStringLiteral("Hors décompte"));
+        EXPECT_EQ(textes.TexteEcartCursusCourt(), niveau == 0 ? QString() : QStringLiteral("H. él."));
+        EXPECT_EQ(textes.TexteDuree(), QString());
+    }
+    ASSERT_TRUE(textes.AccederLigne(NumerosDuNiveau(4).front()));
+    EXPECT_EQ(textes.TexteDureeCursus(), QString()) << "a week of a course is never shown out of count";
+
+    Cours(E::Pose, Mardi, V::Semaines(1, 2), {Durand, F.Promo});
+    ASSERT_TRUE(Construire(contexte, {F.Promo}, A::CumulRessource));
+    for (uint32_t niveau : {3u, 2u, 1u, 0u}) {
+        SCOPED_TRACE(niveau);
+        const std::vector<L> l = Lignes(niveau);
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_FALSE(l.front().HorsDecompteHoraire);
+        EXPECT_EQ(l.front().Duree, 2 * Heure) << "the TD's weeks add nothing";
+    }
+    ASSERT_TRUE(textes.AccederLigne(NumerosDuNiveau(0).front()));
+    EXPECT_EQ(textes.TexteRessources(), QStringLiteral("L1 Info et ses parties"));
+}
+
+TEST_F(TotauxCoursDeRessourceEssai, UnApportDeCursusSansCoursAUneLigneDeNiveau2)
+{
+    AvecColonneCursus();
+    F.Suivre(F.Promo, F.Cursus(QStringLiteral("L1")), 0, {{F.Maths, CM, 3000}});
+    const uint32_t physique = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    TypeCours c = F.Base->XiCours()->Get(physique);
+    c.NumeroMatiere = F.Physique;
+    F.Base->XiCours()->ModifierCS(physique, c);
+
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource));
+    const uint32_t rangMaths = F.Base->XiMatiere()->FIndexParLibelleEtCodeMatiere->RangDuNumero(F.Maths);
+    const std::vector<L> niveau2 = Lignes(2);
+    ASSERT_EQ(niveau2.size(), 2u) << "Physics taught, Maths expected";
+    const auto maths = std::find_if(niveau2.begin(), niveau2.end(), [&](const L& l) { return l.RangMatiere == rangMaths; });
+    ASSERT_NE(maths, niveau2.end());
+    EXPECT_EQ(maths->CursusDuree, 30 * Heure);
+    EXPECT_EQ(maths->CursusEcart, -30 * Heure);
+    EXPECT_EQ(maths->Duree, 0);
+    EXPECT_TRUE(maths->AuMoinsUneLigneSansCours);
+    const std::vector<L> niveau0 = Lignes(0);
+    ASSERT_EQ(niveau0.size(), 1u);
+    EXPECT_EQ(niveau0.front().CursusDuree, 30 * Heure);
+    EXPECT_EQ(niveau0.front().Duree, 2 * Heure);
+}
+
+TEST_F(TotauxCoursDeRessourceEssai, DeuxEnseignantsDUneMatiereDonnentDeuxTotauxDeNiveau3EtUnDeNiveau2)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    Cours(E::Pose, Mardi, V::Semaines(1, 3), {Martin, F.Promo});
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource));
+    const std::vector<L> niveau3 = Lignes(3);
+    ASSERT_EQ(niveau3.size(), 2u);
+    EXPECT_NE(niveau3[0].RangResourceSecond, niveau3[1].RangResourceSecond);
+    const std::vector<L> niveau2 = Lignes(2);
+    ASSERT_EQ(niveau2.size(), 1u);
+    EXPECT_EQ(niveau2.front().Duree, 5 * Heure);
+    ASSERT_EQ(Lignes(1).size(), 1u);
+    ASSERT_EQ(Lignes(0).size(), 1u);
+    EXPECT_EQ(Lignes(0).front().Duree, 5 * Heure);
+}
+
+// The screen's texts of a teacher's lines through the interface; a line number from before a
+// construction reads as no line.
+TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerimeNeDonneRien)
+{
+    using C = TypeColonneCoursDeRessource;
+    const uint32_t cours = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    TCoursDeRessourceBase table(Contexte(TypeGenreListe::GL_Professeur), {});
+    ASSERT_TRUE(table.Construire({Durand}, A::OrdreChronologique, 4, TypeDeploiementCoursDeRessource::TypologieDeCours,
+                                 DomainePlein, PremiereDate(), DerniereDate()));
+    const std::vector<uint32_t> lignes = table.LignesAffichees(true);
+    ASSERT_EQ(lignes.size(), 3u) << "the total, then the two weeks";
+    L total;
+    ASSERT_TRUE(table.LireLigne(lignes[0], total));
+    EXPECT_EQ(total.Niveau, 0u);
+    for (uint32_t n : lignes) {
+        L l;
+        ASSERT_TRUE(table.LireLigne(n, l));
+        EXPECT_EQ(table.Texte(n, C::Ressources), QStringLiteral("Durand"));
+        EXPECT_FALSE(table.Texte(n, C::Duree).isEmpty());
+        if (l.Niveau == 4) {
+            EXPECT_EQ(l.NoCours, cours);
+            EXPECT_EQ(table.Texte(n, C::AutresRessources), QStringLiteral("L1 Info"));
+            EXPECT_EQ(table.Texte(n, C::Matiere), QStringLiteral("Maths"));
+            EXPECT_EQ(table.Texte(n, C::TypeEtMatiere), QStringLiteral("CM"));
+            EXPECT_EQ(table.Texte(n, C::EcartPonderation), QString());
+        }
+    }
+
+    const uint32_t perime = Table()->NombreArticles() + 3;
+    L l;
+    EXPECT_FALSE(table.LireLigne(perime, l));
+    for (C colonne : {C::Ressources, C::Etudiants, C::TypeEtMatiere, C::Matiere, C::AutresRessources, C::Salles,
+                      C::Duree, C::DureePonderee, C::DureeCursus, C::EcartCursus})
+        EXPECT_EQ(table.Texte(perime, colonne), QString()) << int(colonne);
+
+    table.Liberer();
+    EXPECT_EQ(table.Texte(lignes[0], C::Ressources), QString()) << "no line once the table is freed";
+    EXPECT_TRUE(table.LignesAffichees(false).empty());
+}
+
+} // namespace
+} // namespace orv
