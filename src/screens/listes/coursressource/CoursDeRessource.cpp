@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace orv {
 
@@ -265,8 +266,24 @@ private:
         return rubriques.empty() ? 0 : L.RangRubrique(rubriques.front());
     }
 
+    // The ranks of the course's resources of that kind in that week, as the resource sees them.
+    // Kept for the construction: the students of a promotion ask the same ones again and again,
+    // and the base does not change while the table is built.
     void Rangs(TypeGenrePrecision AGenre, uint32_t ACours, uint32_t ASemaine, uint32_t ARessource,
-               TypeTableauIndices& ARangs) const
+               TypeTableauIndices& ARangs)
+    {
+        const auto cle = std::make_tuple(ACours, ARessource, ASemaine, uint8_t(AGenre));
+        const auto connu = FRangsConnus.find(cle);
+        if (connu != FRangsConnus.end()) {
+            ARangs = connu->second;
+            return;
+        }
+        RangsDesPrecisions(AGenre, ACours, ASemaine, ARessource, ARangs);
+        FRangsConnus.emplace(cle, ARangs);
+    }
+
+    void RangsDesPrecisions(TypeGenrePrecision AGenre, uint32_t ACours, uint32_t ASemaine, uint32_t ARessource,
+                            TypeTableauIndices& ARangs) const
     {
         std::vector<uint32_t> ressources;
         TypeDomaine semaine;
@@ -385,6 +402,7 @@ private:
     uint32_t FamilleMatieres = 0;
     uint32_t ClasseDeLEleve = 0;
     bool RessourcesLiees = false;
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t, uint8_t>, TypeTableauIndices> FRangsConnus;
 };
 
 } // namespace
