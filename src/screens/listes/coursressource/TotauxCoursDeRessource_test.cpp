@@ -1,6 +1,7 @@
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include "domain/matieres/Matiere.h"
+#include "domain/matieres/Ponderation.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 #include "screens/listes/coursressource/TextesCoursDeRessource.h"
@@ -167,6 +168,46 @@ TEST_F(TotauxCoursDeRessourceEssai, DeuxEnseignantsDUneMatiereDonnentDeuxTotauxD
     ASSERT_EQ(Lignes(1).size(), 1u);
     ASSERT_EQ(Lignes(0).size(), 1u);
     EXPECT_EQ(Lignes(0).front().Duree, 5 * Heure);
+}
+
+// A weighting of 1.5 (54,000 tenths of a second an hour) on a one-hour course: the weighted
+// duration, its extra written with "+", and the teacher's gap to the quota on the weighted hours.
+TEST_F(TotauxCoursDeRessourceEssai, LaPonderationEtLEcartALaQuotiteSeLisentDansLesTextes)
+{
+    AvecColonneCursus();
+    const uint32_t cours = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    TypePonderation p;
+    F.Base->XiPonderation()->InitialiserArticle(p);
+    p.Valeur = 54000;
+    TypeCours c = F.Base->XiCours()->Get(cours);
+    c.NumeroPonderation = F.Base->XiPonderation()->CreerCS(p);
+    F.Base->XiCours()->ModifierCS(cours, c);
+
+    const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Professeur);
+    ASSERT_TRUE(Construire(contexte, {Durand}, A::OrdreChronologique));
+    TTextesCoursDeRessource textes(contexte, {}, A::OrdreChronologique, TypeDeploiementCoursDeRessource::TypologieDeCours);
+    struct Cas
+    {
+        uint32_t Niveau;
+        int32_t Duree, Ponderee, Ecart;
+        const char *TexteEcartPonderation, *TexteEcartCursusCourt;
+    };
+    const Cas cas[] = {
+        {4, Heure, Heure * 3 / 2, 0, "+0h30", ""},
+        {0, 2 * Heure, 3 * Heure, -15 * Heure, "+1h00", "-15h00"},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.Niveau);
+        const std::vector<uint32_t> n = NumerosDuNiveau(k.Niveau);
+        ASSERT_FALSE(n.empty());
+        const L l = Table()->Get(n.front());
+        EXPECT_EQ(l.Duree, k.Duree);
+        EXPECT_EQ(l.DureePonderee, k.Ponderee);
+        EXPECT_EQ(l.CursusEcart, k.Ecart);
+        ASSERT_TRUE(textes.AccederLigne(n.front()));
+        EXPECT_EQ(textes.TexteEcartPonderation(), QString::fromUtf8(k.TexteEcartPonderation));
+        EXPECT_EQ(textes.TexteEcartCursusCourt(), QString::fromUtf8(k.TexteEcartCursusCourt));
+    }
 }
 
 // The screen's texts of a teacher's lines through the interface; a line number from before a
