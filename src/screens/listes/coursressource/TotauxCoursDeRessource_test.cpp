@@ -1,8 +1,13 @@
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
+#include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "timetable/tables/RelationFamille.h"
+#include "timetable/tables/SousFamille.h"
+
+#include <map>
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 #include "screens/listes/coursressource/TextesCoursDeRessource.h"
 
@@ -208,6 +213,52 @@ TEST_F(TotauxCoursDeRessourceEssai, LaPonderationEtLEcartALaQuotiteSeLisentDansL
         EXPECT_EQ(textes.TexteEcartPonderation(), QString::fromUtf8(k.TexteEcartPonderation));
         EXPECT_EQ(textes.TexteEcartCursusCourt(), QString::fromUtf8(k.TexteEcartCursusCourt));
     }
+}
+
+// Deployed by subject family: the totals group the courses under the rubric of their subject in
+// the user's current family of subjects, and a subject without rubric under none.
+TEST_F(TotauxCoursDeRessourceEssai, DeployeParFamilleLesTotauxSuiventLaRubriqueDeLaMatiere)
+{
+    TBaseXiOV& b = *F.Base;
+    TypeFamille f;
+    b.XiFamille()->InitialiserArticle(f);
+    f.Nom = QStringLiteral("Pôles");
+    f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+    const uint32_t poles = b.XiFamille()->CreerCS(f);
+    TypeSousFamille sf;
+    b.XiSousFamille()->InitialiserArticle(sf);
+    sf.NumeroFamille = poles;
+    sf.Nom = QStringLiteral("Sciences");
+    const uint32_t sciences = b.XiSousFamille()->CreerCS(sf);
+    TypeRelationFamille r;
+    r.NumeroElement = F.Maths;
+    r.GenreFamille = TypeGenreFamilles::GF_Matieres;
+    r.NumeroFamille = poles;
+    r.NumeroSousFamille = sciences;
+    b.XiRelationFamille()->CreerCS(r);
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    const uint32_t physique = Cours(E::Pose, Mardi, V::Semaines(1, 3), {Durand, F.Promo});
+    TypeCours c = b.XiCours()->Get(physique);
+    c.NumeroMatiere = F.Physique;
+    b.XiCours()->ModifierCS(physique, c);
+    ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAucune1"), QStringLiteral("aucune")}}));
+
+    const TContexteCoursDeRessource contexte = Contexte(TypeGenreListe::GL_Professeur);
+    ASSERT_TRUE(ConstruireCoursDeRessource(contexte, {Durand}, A::CumulRessource, 4,
+                                           TypeDeploiementCoursDeRessource::FamilleDeMatieres, DomainePlein,
+                                           PremiereDate(), DerniereDate()));
+    TTextesCoursDeRessource textes(contexte, {}, A::CumulRessource, TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    const uint32_t rangSciences = b.XiSousFamille()->IndexParFamilleEtNom()->RangDuNumero(sciences);
+    std::map<QString, int32_t> parRubrique;
+    for (uint32_t n : NumerosDuNiveau(1)) {
+        ASSERT_TRUE(textes.AccederLigne(n));
+        TColor couleur = 0;
+        const L l = Table()->Get(n);
+        EXPECT_EQ(l.RangDeploiement2 != 0, l.RangDeploiement2 == rangSciences);
+        parRubrique[textes.TypeEtMatiere(couleur)] = l.Duree;
+    }
+    EXPECT_EQ(parRubrique, (std::map<QString, int32_t>{{QStringLiteral("Sciences"), 2 * Heure},
+                                                       {QStringLiteral("aucune"), 3 * Heure}}));
 }
 
 // The screen's texts of a teacher's lines through the interface; a line number from before a
