@@ -9,6 +9,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"

@@ -16,6 +16,7 @@
 #include "rules/ressources/SousFamilles.h"
 #include "runtime/application/Progression.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "screens/listes/coursressource/TotauxCoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
@@ -408,6 +409,9 @@ private:
 } // namespace
 
 // ---- state
+
+TDonneesCoursDeRessource::TDonneesCoursDeRessource() = default;
+TDonneesCoursDeRessource::~TDonneesCoursDeRessource() = default;
 
 TDonneesCoursDeRessource& DonneesCoursDeRessource()
 {

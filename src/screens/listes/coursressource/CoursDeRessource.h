@@ -19,7 +19,8 @@
 // Threads: the user-interface thread only.
 
 #include "runtime/application/ProceduresAttente.h"
-#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "domain/enums/Enumerations.h"
+#include "platform/rtl/DateTime.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
 
@@ -32,9 +33,15 @@ namespace orv {
 
 class TBaseXiOV;
 class TParametresUtilisateur;
+class TXiAffichageCoursDeRessource;
 
 struct TDonneesCoursDeRessource
 {
+    TDonneesCoursDeRessource();
+    ~TDonneesCoursDeRessource();
+    TDonneesCoursDeRessource(const TDonneesCoursDeRessource&) = delete;
+    TDonneesCoursDeRessource& operator=(const TDonneesCoursDeRessource&) = delete;
+
     std::unique_ptr<TXiAffichageCoursDeRessource> Table;
     // The period actually computed (0 to 0 for a list that does not offer the screen).
     TDateTime DateDebut;

@@ -6,6 +6,7 @@
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
