@@ -261,6 +261,33 @@ TEST_F(TotauxCoursDeRessourceEssai, DeployeParFamilleLesTotauxSuiventLaRubriqueD
                                                        {QStringLiteral("aucune"), 3 * Heure}}));
 }
 
+// The display depth: the lines deeper than it are kept but shown after the others, which the
+// shown lines leave out; level 0 is always shown.
+TEST_F(TotauxCoursDeRessourceEssai, LaProfondeurDAffichageNeMontreQueLesNiveauxAuDessus)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    TCoursDeRessourceBase table(Contexte(TypeGenreListe::GL_Professeur), {});
+    for (uint32_t profondeur : {0u, 1u, 2u, 4u}) {
+        SCOPED_TRACE(profondeur);
+        ASSERT_TRUE(table.Construire({Durand}, A::CumulRessource, profondeur,
+                                     TypeDeploiementCoursDeRessource::TypologieDeCours, DomainePlein, PremiereDate(),
+                                     DerniereDate()));
+        std::vector<uint32_t> niveaux;
+        for (uint32_t n : table.LignesAffichees(true)) {
+            L l;
+            ASSERT_TRUE(table.LireLigne(n, l));
+            niveaux.push_back(l.Niveau);
+        }
+        std::vector<uint32_t> attendus{0};
+        for (uint32_t niveau = 1; niveau <= std::min(profondeur, 3u); ++niveau)
+            attendus.push_back(niveau);
+        if (profondeur >= 4)
+            attendus.insert(attendus.end(), {4, 4});
+        EXPECT_EQ(niveaux, attendus);
+        EXPECT_EQ(table.LignesAffichees(false).size(), 6u);
+    }
+}
+
 // The screen's texts of a teacher's lines through the interface; a line number from before a
 // construction reads as no line.
 TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerimeNeDonneRien)
