@@ -70,4 +70,12 @@ QString TCoursDeRessourceBase::Texte(uint32_t ANumero, TypeColonneCoursDeRessour
     return {};
 }
 
+TColor TCoursDeRessourceBase::CouleurType(uint32_t ANumero)
+{
+    TColor couleur = 0;
+    if (FTextes && FTextes->AccederLigne(ANumero))
+        (void)FTextes->TypeEtMatiere(couleur);
+    return couleur;
+}
+
 } // namespace orv

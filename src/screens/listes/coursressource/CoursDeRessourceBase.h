@@ -32,6 +32,7 @@ public:
     std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) override;
     bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) override;
     QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override;
+    TColor CouleurType(uint32_t ANumero) override;
 
 private:
     TContexteCoursDeRessource FContexte;

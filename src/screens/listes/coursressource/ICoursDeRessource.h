@@ -11,6 +11,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "data/sql/Couleur.h"
 #include "platform/rtl/DateTime.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
@@ -55,6 +56,8 @@ public:
     virtual std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) = 0;
     virtual bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) = 0;
     virtual QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) = 0;
+    // The colour of the line's course type (0 without type, by subject family, or for no line).
+    virtual TColor CouleurType(uint32_t ANumero) = 0;
 };
 
 } // namespace orv

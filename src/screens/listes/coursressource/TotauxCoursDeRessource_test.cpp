@@ -3,13 +3,14 @@
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/coursressource/CoursDeRessourceBase.h"
+#include "screens/listes/coursressource/TextesCoursDeRessource.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
 
 #include <map>
-#include "screens/listes/coursressource/CoursDeRessourceBase.h"
-#include "screens/listes/coursressource/TextesCoursDeRessource.h"
 
 namespace orv {
 namespace {
@@ -294,6 +295,9 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
 {
     using C = TypeColonneCoursDeRessource;
     const uint32_t cours = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    TypeTypologieCours type = F.Base->XiTypologieCours()->Get(CM);
+    type.Couleur = 0x3366CC;
+    F.Base->XiTypologieCours()->ModifierCS(CM, type);
     TCoursDeRessourceBase table(Contexte(TypeGenreListe::GL_Professeur), {});
     ASSERT_TRUE(table.Construire({Durand}, A::OrdreChronologique, 4, TypeDeploiementCoursDeRessource::TypologieDeCours,
                                  DomainePlein, PremiereDate(), DerniereDate()));
@@ -312,6 +316,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
             EXPECT_EQ(table.Texte(n, C::AutresRessources), QStringLiteral("L1 Info"));
             EXPECT_EQ(table.Texte(n, C::Matiere), QStringLiteral("Maths"));
             EXPECT_EQ(table.Texte(n, C::TypeEtMatiere), QStringLiteral("CM"));
+            EXPECT_EQ(table.CouleurType(n), TColor(0x3366CC));
             EXPECT_EQ(table.Texte(n, C::EcartPonderation), QString());
         }
     }
@@ -319,6 +324,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
     const uint32_t perime = Table()->NombreArticles() + 3;
     L l;
     EXPECT_FALSE(table.LireLigne(perime, l));
+    EXPECT_EQ(table.CouleurType(perime), TColor(0));
     for (C colonne : {C::Ressources, C::Etudiants, C::TypeEtMatiere, C::Matiere, C::AutresRessources, C::Salles,
                       C::Duree, C::DureePonderee, C::DureeCursus, C::EcartCursus})
         EXPECT_EQ(table.Texte(perime, colonne), QString()) << int(colonne);
