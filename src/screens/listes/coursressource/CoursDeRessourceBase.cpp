@@ -1,0 +1,81 @@
+#include "screens/listes/coursressource/CoursDeRessourceBase.h"
+
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+TCoursDeRessourceBase::TCoursDeRessourceBase(TContexteCoursDeRessource AContexte, TNomsCoursDeRessource ANoms)
+    : FContexte(std::move(AContexte)), FNoms(std::move(ANoms))
+{
+    DefinirDonneesCoursDeRessourceActives(&DonneesCoursDeRessource());
+}
+
+TCoursDeRessourceBase::~TCoursDeRessourceBase()
+{
+    LibererCoursDeRessource();
+    DefinirDonneesCoursDeRessourceActives(nullptr);
+}
+
+bool TCoursDeRessourceBase::Construire(const std::vector<uint32_t>& ANumeros,
+                                       TypeGenreAffichageCoursDeRessource APresentation, uint32_t AProfondeur,
+                                       TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
+                                       TDateTime ADateDebut, TDateTime ADateFin)
+{
+    if (!ConstruireCoursDeRessource(FContexte, ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines,
+                                    ADateDebut, ADateFin))
+        return false;
+    FTextes = std::make_unique<TTextesCoursDeRessource>(FContexte, FNoms, APresentation, ADeploiement);
+    return true;
+}
+
+void TCoursDeRessourceBase::Liberer()
+{
+    FTextes.reset();
+    LibererCoursDeRessource();
+}
+
+std::vector<uint32_t> TCoursDeRessourceBase::LignesAffichees(bool AExtraitesSeulement)
+{
+    return LignesAfficheesCoursDeRessource(FContexte.Parametres.CoursDeRessColRessSecondAvantMatiere(),
+                                           AExtraitesSeulement);
+}
+
+bool TCoursDeRessourceBase::LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne)
+{
+    return LireLigneCoursDeRessource(ANumero, ALigne);
+}
+
+QString TCoursDeRessourceBase::Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne)
+{
+    if (!FTextes || !FTextes->AccederLigne(ANumero))
+        return {};
+    using C = TypeColonneCoursDeRessource;
+    const TTextesCoursDeRessource& t = *FTextes;
+    TColor couleur = 0;
+    switch (AColonne) {
+    case C::Ressources: return t.TexteRessources();
+    case C::Etudiants: return t.TexteEtudiants();
+    case C::TypeEtMatiere: return t.TypeEtMatiere(couleur);
+    case C::Matiere: return t.NomMatiere();
+    case C::AutresRessources: return t.TexteAutresRessources();
+    case C::Salles: return t.TexteSalles();
+    case C::Duree: return t.TexteDuree();
+    case C::EcartPonderation: return t.TexteEcartPonderation();
+    case C::DureePonderee: return t.TexteDureePonderee();
+    case C::DureeCursusCourt: return t.TexteDureeCursusCourt();
+    case C::DureeCursus: return t.TexteDureeCursus();
+    case C::EcartCursusCourt: return t.TexteEcartCursusCourt();
+    case C::EcartCursus: return t.TexteEcartCursus();
+    }
+    return {};
+}
+
+TColor TCoursDeRessourceBase::CouleurType(uint32_t ANumero)
+{
+    TColor couleur = 0;
+    if (FTextes && FTextes->AccederLigne(ANumero))
+        (void)FTextes->TypeEtMatiere(couleur);
+    return couleur;
+}
+
+} // namespace orv

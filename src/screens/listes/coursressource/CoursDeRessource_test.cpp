@@ -1,0 +1,211 @@
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
+
+#include "core/objet/IPtr.h"
+#include "printing/testing/ProgressionEssai.h"
+#include "timetable/requetes/RequetesEleves.h"
+
+#include <stdexcept>
+
+namespace orv {
+namespace {
+
+using namespace orv::test;
+using ConstructionCoursDeRessourceEssai = CoursDeRessourceEssai;
+
+std::vector<uint32_t> SemainesEntreEssai(uint32_t ADebut, uint32_t AFin, std::initializer_list<uint32_t> ASauf = {})
+{
+    std::vector<uint32_t> s;
+    for (uint32_t w = ADebut; w <= AFin; ++w)
+        if (std::find(ASauf.begin(), ASauf.end(), w) == ASauf.end())
+            s.push_back(w);
+    return s;
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UnTableauVideDonneUneTableVide)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand});
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {}, A::CumulRessource));
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Table()->NombreArticles(), 0u);
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, SansEtatActifRienNEstConstruit)
+{
+    DefinirDonneesCoursDeRessourceActives(nullptr);
+    Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand});
+    EXPECT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::CumulRessource));
+    EXPECT_EQ(Table(), nullptr);
+    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UnCoursPereNeDonneAucuneLigneSesFilsEnDonnent)
+{
+    const uint32_t pere = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand}, P::CoursPere);
+    const uint32_t fils = Cours(E::Pose, Mardi, V::Semaines(1, 2), {Durand}, P::CoursFils);
+    F.Parente(pere, fils);
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::OrdreChronologique));
+    EXPECT_TRUE(Lignes(4, pere).empty());
+    EXPECT_EQ(Semaines(Lignes(4, fils)), (std::vector<uint32_t>{1, 2}));
+    const std::vector<L> total = Lignes(0);
+    ASSERT_EQ(total.size(), 1u);
+    EXPECT_EQ(total.front().Duree, 2 * Heure);
+}
+
+// The period's first and last days, against a course's day; week 10's Monday is a holiday.
+TEST_F(ConstructionCoursDeRessourceEssai, LaPeriodeEtLesFeriesBornentLesSemainesDUnCours)
+{
+    const uint32_t lundi = Cours(E::Pose, Lundi, V::Semaines(1, 12), {Durand});
+    const uint32_t mardi = Cours(E::Pose, Mardi, V::Semaines(1, 12), {Durand});
+    const TDateTime mardiSemaine1(PremiereDate().Valeur() + 1);
+    const TDateTime lundiSemaine12(PremiereDate().Valeur() + 77);
+    struct Cas
+    {
+        const char* Nom;
+        TDateTime Debut, Fin;
+        bool Feries;
+        std::vector<uint32_t> Lundis, Mardis;
+    };
+    const Cas cas[] = {
+        {"whole weeks", PremiereDate(), DerniereDate(), false, SemainesEntreEssai(1, 12, {10}), SemainesEntreEssai(1, 12)},
+        {"holidays counted", PremiereDate(), DerniereDate(), true, SemainesEntreEssai(1, 12), SemainesEntreEssai(1, 12)},
+        {"from a Tuesday", mardiSemaine1, DerniereDate(), false, SemainesEntreEssai(2, 12, {10}), SemainesEntreEssai(1, 12)},
+        {"to a Monday", PremiereDate(), lundiSemaine12, false, SemainesEntreEssai(1, 12, {10}), SemainesEntreEssai(1, 11)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Parametres->SetComptabiliserJoursFeries(c.Feries);
+        ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::OrdreChronologique,
+                               V::Semaines(1, 12), c.Debut, c.Fin));
+        EXPECT_EQ(Semaines(Lignes(4, lundi)), c.Lundis);
+        EXPECT_EQ(Semaines(Lignes(4, mardi)), c.Mardis);
+    }
+    EXPECT_EQ(DonneesCoursDeRessource().DateFin.Valeur(), lundiSemaine12.Valeur());
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UneListeSansEcranNeCompteAucunePeriode)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 4), {Durand});
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Salle), {Durand}, A::OrdreChronologique));
+    EXPECT_EQ(DonneesCoursDeRessource().DateDebut.Valeur(), 0.0);
+    EXPECT_TRUE(Lignes(4).empty());
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UnCoursMobileSuperposableNonPlaceDonneSesSemainesDansLaSemaine)
+{
+    const uint32_t mobile = Cours(E::APoser, 0, V::Semaines(5, 5), {Martin});
+    TypeCours c = F.Base->XiCours()->Get(mobile);
+    c.CoursMobile = true;
+    c.Fractionnement = TypeGenreFractionnement::Superposable;
+    c.NombreSemaines = 3;
+    F.Base->XiCours()->ModifierCS(mobile, c);
+
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Martin}, A::CumulRessource));
+    const std::vector<L> lignes = Lignes(4, mobile);
+    ASSERT_EQ(lignes.size(), 3u);
+    for (uint32_t passe = 0; passe < 3; ++passe)
+        EXPECT_EQ(lignes[passe].Date.Valeur(), DerniereDate().Valeur() + 5 * 1000 + passe) << passe;
+
+    // Not counted: unplaced courses give nothing.
+    Parametres->SetComptabiliserCoursNonPlaces(false);
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Martin}, A::CumulRessource));
+    EXPECT_TRUE(Lignes(4, mobile).empty());
+}
+
+// A course of the promotion and its TD while the promotion is folded: one line a week holding
+// both relations in the chronological presentation, one line per relation in the cumulated one.
+TEST_F(ConstructionCoursDeRessourceEssai, LaPromotionEtSonTDDansLesDeuxPresentations)
+{
+    const uint32_t commun = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo, G1});
+    const uint32_t promo = RangRelation(F.Promo, F.Promo);
+    const uint32_t td = RangRelation(F.Promo, G1);
+    ASSERT_NE(promo, td);
+
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::OrdreChronologique));
+    std::vector<L> lignes = Lignes(4, commun);
+    ASSERT_EQ(lignes.size(), 2u);
+    for (const L& l : lignes) {
+        EXPECT_EQ(TableauIndicesVersCardinaux(l.TabRangRelRessource), (std::vector<uint32_t>{std::min(promo, td), std::max(promo, td)}));
+        EXPECT_EQ(l.RangRelRessourceMere, promo);
+    }
+
+    ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource));
+    lignes = Lignes(4, commun);
+    ASSERT_EQ(lignes.size(), 4u);
+    for (const L& l : lignes)
+        EXPECT_EQ(l.RangRelRessourceMere, promo);
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UnEtudiantCompteChaqueSemaineUneFois)
+{
+    const uint32_t commun = Cours(E::Pose, Lundi, V::Semaines(1, 3), {F.Promo, G1});
+    ASSERT_EQ(F.Base->RequetesEleves()->NumerosRessourcesDEleveNumeroDansLeDomaine(Alice, DomainePlein).size(), 2u)
+        << "the student reaches the course through the promotion and its TD";
+    for (A presentation : {A::OrdreChronologique, A::CumulRessource}) {
+        ASSERT_TRUE(Construire(Contexte(TypeGenreListe::GL_Eleve), {Alice}, presentation));
+        const std::vector<L> lignes = Lignes(4, commun);
+        EXPECT_EQ(Semaines(lignes), (std::vector<uint32_t>{1, 2, 3}));
+        for (const L& l : lignes)
+            EXPECT_EQ(l.RangRelRessource, F.Base->XiEleve()->FIndexParNomPrenomEtDateNaissance->RangDuNumero(Alice));
+        const std::vector<L> total = Lignes(0);
+        ASSERT_EQ(total.size(), 1u);
+        EXPECT_EQ(total.front().Duree, 3 * Heure);
+    }
+}
+
+TEST_F(ConstructionCoursDeRessourceEssai, UneSecondeConstructionPendantLaPremiereEstRefusee)
+{
+    const uint32_t deDurand = Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand});
+    const uint32_t deMartin = Cours(E::Pose, Mardi, V::Semaines(1, 2), {Martin});
+    TContexteCoursDeRessource c = Contexte(TypeGenreListe::GL_Professeur);
+    int interieures = 0;
+    bool interieure = true;
+    c.LaisserPasserMessages = [&] {
+        ++interieures;
+        EXPECT_TRUE(ConstructionCoursDeRessourceEnCours());
+        interieure = Construire(Contexte(TypeGenreListe::GL_Professeur), {Martin}, A::CumulRessource);
+    };
+    ASSERT_TRUE(Construire(c, {Durand}, A::CumulRessource));
+    EXPECT_EQ(interieures, 1);
+    EXPECT_FALSE(interieure);
+    EXPECT_EQ(Lignes(4, deDurand).size(), 2u);
+    EXPECT_TRUE(Lignes(4, deMartin).empty()) << "the refused construction changed the table";
+    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+}
+
+// An interruption of the waiting box, and an exception, end the construction with the student and
+// resource cursors where they were and the flag clear; the lines made so far stay, without totals.
+TEST_F(ConstructionCoursDeRessourceEssai, UneInterruptionOuUneExceptionRemettentLesCurseurs)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand});
+    Cours(E::Pose, Mardi, V::Semaines(1, 2), {Martin});
+    IPtr<TProgressionEssai> progression = CreerPartage<TProgressionEssai>();
+    progression->InterruptionApres = 2;
+    TContexteCoursDeRessource c = Contexte(TypeGenreListe::GL_Professeur);
+    c.Attente = [&](const TTravailProgression& ATravail) { ATravail(progression.get()); };
+
+    F.Base->XiRessource()->_Courant()->Acceder(Sport);
+    F.Base->XiEleve()->_Courant()->Acceder(Alice);
+    EXPECT_FALSE(Construire(c, {Durand, Martin}, A::CumulRessource));
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Sport);
+    EXPECT_EQ(F.Base->XiEleve()->_Courant()->Numero(), Alice);
+    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    EXPECT_EQ(Lignes(4).size(), 2u) << "Durand's weeks stay";
+    EXPECT_TRUE(Lignes(0).empty()) << "no totals after an interruption";
+    EXPECT_TRUE(progression->Interruption());
+
+    TContexteCoursDeRessource enEchec = Contexte(TypeGenreListe::GL_Professeur);
+    int appels = 0;
+    enEchec.LaisserPasserMessages = [&] {
+        if (++appels == 2)
+            throw std::runtime_error("message");
+    };
+    EXPECT_THROW(Construire(enEchec, {Durand, Martin}, A::CumulRessource), std::runtime_error);
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), Sport);
+    EXPECT_EQ(F.Base->XiEleve()->_Courant()->Numero(), Alice);
+    EXPECT_FALSE(ConstructionCoursDeRessourceEnCours());
+    EXPECT_TRUE(Construire(Contexte(TypeGenreListe::GL_Professeur), {Durand}, A::CumulRessource))
+        << "a construction after the failure runs";
+}
+
+} // namespace
+} // namespace orv
