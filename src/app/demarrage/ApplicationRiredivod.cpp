@@ -28,6 +28,8 @@
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
+#include "app/mondes/listegroupes/EcransListeGroupes.h"
+#include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -456,6 +458,8 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
+    FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -753,6 +757,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransProgrammes->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
+        if (FEcransListeGroupes)
+            FEcransListeGroupes->Ouvrir();
+        if (FEcransListeParents)
+            FEcransListeParents->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -798,6 +806,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
+        if (FEcransListeGroupes)
+            FEcransListeGroupes->Fermer();
+        if (FEcransListeParents)
+            FEcransListeParents->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FEcransPersonnalisation)
@@ -939,6 +951,8 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();
+        FEcransListeGroupes.reset();
+        FEcransListeParents.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

@@ -48,6 +48,13 @@ TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffiche
 
 bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents)
 {
+    return ConfirmerSupprimerParents([&AEcrans](const std::vector<uint32_t>& AListe) { return AEcrans.SupprimerParents(AListe); },
+                                     AParents);
+}
+
+bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uint32_t>&)>& ASupprimer,
+                               const std::vector<uint32_t>& AParents)
+{
     if (AParents.empty())
         return false;
     const QString question = TxtOuDefaut(u"SupConstVoulez-vous_supprimer3", QStringLiteral("Voulez-vous supprimer"))
@@ -63,7 +70,7 @@ bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::
         false, true);
     if (patience)
         patience->Afficher();
-    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return AEcrans.SupprimerParents(AParents); });
+    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return ASupprimer(AParents); });
     if (patience)
         patience->Masquer();
     // A refusal of the service leaves the rows as they are and is told with its reason.
