@@ -735,6 +735,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeSalles)
             FEcransListeSalles->Ouvrir();
+        if (FEcransListeGroupes)
+            FEcransListeGroupes->Ouvrir();
+        if (FEcransListeParents)
+            FEcransListeParents->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -757,10 +761,6 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransProgrammes->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
-        if (FEcransListeGroupes)
-            FEcransListeGroupes->Ouvrir();
-        if (FEcransListeParents)
-            FEcransListeParents->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {

@@ -34,6 +34,8 @@ protected:
     }
     ~ListeGroupesEcran() override
     {
+        // A screen placed in an entry leaves it before it goes.
+        ReinitialiserInfosListes();
         Ecran.reset();
         ReinitialiserInfosListes();
     }
@@ -168,6 +170,9 @@ TEST_F(ListeGroupesEcran, LeNomSEditeSurUnGroupeHorsDuBoutonJamaisSurUneComposan
 TEST_F(ListeGroupesEcran, LaCreationSelectionneLeGroupeEtMontreSesComposantesOuGardeLaSaisie)
 {
     Creer();
+    // The screen is the groups' list of the current display.
+    DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)],
+                                 IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(Ecran.get())));
     const int32_t col = Colonne(CG::ColGroupeNom);
     const auto creer = [&] {
         Grille().ModeState = AvecCreation;
@@ -195,6 +200,7 @@ TEST_F(ListeGroupesEcran, LaCreationSelectionneLeGroupeEtMontreSesComposantesOuG
     const uint32_t langues = M.B.Base->XiRessource()->NumerosArticles().back();
     EXPECT_TRUE(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.Contient(M.Relation(langues)));
     EXPECT_EQ(M.Affichages, QStringList({"PLANNINGS.GROUPES.COMPOSANTE"}));
+    EXPECT_EQ(Ecran->GetSelectionTriee(), std::vector<uint32_t>({langues}));
 }
 
 TEST_F(ListeGroupesEcran, UneRelationDisparueEstSignaleeEtRafraichit)
