@@ -1,8 +1,6 @@
 #include "app/mondes/listeparents/MondeListeParentsProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
-#include "data/acces/Enveloppes.h"
-#include "data/acces/ServicesPersonnes.h"
 #include "data/basexi/ListeNetBases.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/application/Dialogues.h"
@@ -63,15 +61,7 @@ TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()
 // The question, then the parents service behind the waiting box; a refusal is told with its reason.
 void TMondeListeParentsProgramme::SupprimerParents(const std::vector<uint32_t>& AParents)
 {
-    (void)ConfirmerSupprimerParents(
-        [](const std::vector<uint32_t>& AListe) {
-            QString message;
-            const bool fait = enveloppes::ModifierAvecMessage<IServiceResponsable>(message, [&](IServiceResponsable& s) {
-                return s.SupprimerTableau(TTableauNumeros(AListe.begin(), AListe.end()), enveloppes::KOptionTableau);
-            });
-            return fait ? TStatut::Succes() : TStatut::Echec(message);
-        },
-        AParents);
+    (void)ConfirmerSupprimerParents(&SupprimerParentsParService, AParents);
 }
 
 std::unique_ptr<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QString& ATitre)

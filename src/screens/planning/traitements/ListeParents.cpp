@@ -2,6 +2,8 @@
 
 #include "screens/planning/traitements/EcransSuppressionSelection.h"
 
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesPersonnes.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -77,6 +79,17 @@ bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uin
     if (!supprimes)
         dialogues.OzmMessage(supprimes.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     return supprimes.EstSucces();
+}
+
+TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents)
+{
+    if (AParents.empty())
+        return TStatut::Succes();
+    QString message;
+    const bool fait = enveloppes::ModifierAvecMessage<IServiceResponsable>(message, [&](IServiceResponsable& AService) {
+        return AService.SupprimerTableau(AParents, enveloppes::KOptionTableau);
+    });
+    return fait ? TStatut::Succes() : TStatut::Echec(message.isEmpty() ? MsgEchecSansRaison() : message);
 }
 
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)

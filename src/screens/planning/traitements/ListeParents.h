@@ -47,6 +47,9 @@ bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::
 // The same, with the deletion the caller gives (the parents service, or its stand-in).
 bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uint32_t>&)>& ASupprimer,
                                const std::vector<uint32_t>& AParents);
+// The parents service deletes them (nothing called for none); a refusal or an exception answers
+// the service's reason.
+TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents);
 // The selected parents, deleted after the question, leave the rows of the list.
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans);
 
