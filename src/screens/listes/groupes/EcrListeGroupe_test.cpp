@@ -2,12 +2,14 @@
 // built in code, the common columns' scripted world and the service wrappers' spy.
 
 #include "controls/listes/OzMStringList.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include <QCursor>
 #include <QImage>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -143,6 +146,36 @@ TEST_F(ListeGroupesEcran, UnGroupeSansComposanteEstEnRougeSaufSelectionne)
     EXPECT_EQ(PixelsRouges(RangDe("Sciences")), 0);
     Selectionner({RangDe("Vide")});
     EXPECT_EQ(PixelsRouges(RangDe("Vide")), 0);
+}
+
+TEST_F(ListeGroupesEcran, UnProprietaireSortiDesUtilisateursEstGrise)
+{
+    test::TDroitsUtilisateursEssai droits;
+    droits->UtilisateursDisparus.insert(9999);
+    const auto proprietaire = [&](uint32_t AGroupe, uint32_t AOriginal, const QString& ANom) {
+        TypeCopieUtilisateur copie;
+        copie.NoOriginal = AOriginal;
+        copie.Nom = ANom;
+        TypeRessource r = M.B.Base->XiRessource()->Get(AGroupe);
+        r.Proprietaire = M.B.Base->XiCopieUtilisateur()->CreerCS(copie);
+        M.B.Base->XiRessource()->ModifierCS(AGroupe, r);
+    };
+    proprietaire(M.Sciences, 12, QStringLiteral("DUPONT"));
+    proprietaire(M.Vide, 9999, QStringLiteral("PARTI"));
+    Creer();
+    Grille().viewport()->repaint();
+    const QImage image = Grille().viewport()->grab().toImage();
+    // The darkest pixel of the owner's text: black for a user, grey for one gone.
+    const auto plusSombre = [&](uint32_t ARang) {
+        const QRect cellule = Grille().CellRect(Colonne(CG::ColGroupeProprietaire), Ligne(ARang));
+        int sombre = 255;
+        for (int x = cellule.left() + 1; x < cellule.right(); ++x)
+            for (int y = cellule.top() + 1; y < cellule.bottom(); ++y)
+                sombre = std::min(sombre, qGray(image.pixel(x, y)));
+        return sombre;
+    };
+    EXPECT_LT(plusSombre(RangDe("Sciences")), 60);
+    EXPECT_GT(plusSombre(RangDe("Vide")), 90);
 }
 
 TEST_F(ListeGroupesEcran, LeNomSEditeSurUnGroupeHorsDuBoutonJamaisSurUneComposante)

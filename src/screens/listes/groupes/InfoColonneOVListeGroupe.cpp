@@ -115,13 +115,29 @@ void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRec
     case CG::ColGroupeEffCalcule:
         DessinerTexteCellule(c, cellule, true, DT_RIGHT, groupe ? L.EffectifCalcule : L.EffectifAPrendreEnCompte);
         break;
-    case CG::ColGroupeProprietaire: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.NomProprietaire); break;
-    case CG::ColGroupeProfil: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur); break;
+    case CG::ColGroupeProprietaire:
+        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, UtilisateurDisparu(uint32_t(rang)),
+                                      CouleurTexteSecondaire);
+        break;
+    case CG::ColGroupeProfil:
+        DessinerTexteCelluleEnCouleur(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur,
+                                      UtilisateurDisparu(uint32_t(rang)), CouleurTexteSecondaire);
+        break;
     case CG::ColGroupeVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
     case CG::ColGroupeIdentifiant: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.Ressource.Identifiant); break;
     default: c.RemplirRectangle(cellule.Rect); break;
     }
     RestituerParametresCellule(ARect, cellule);
+}
+
+// The table's hint of the owner's (or profile's) cell is always shown exactly when that user
+// (or user group) is no longer in the users file.
+bool TInfoColonneOVListeGroupe::UtilisateurDisparu(uint32_t ARang)
+{
+    int32_t marge = 0;
+    bool disparu = false;
+    (void)FTableAffichage.GetHint(Nom, ARang, marge, disparu);
+    return disparu;
 }
 
 void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,

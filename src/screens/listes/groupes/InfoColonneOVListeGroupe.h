@@ -3,9 +3,10 @@
 // rows of the screen's group table by rank, paints its cells (a group row with its unfold
 // button before the name, in red when it has no component; a component row indented on the
 // non-editable background, a promotion's TD or option in italics behind its partition's colour
-// chip), its title and, for the name column, the creation cell; it edits its cells through the
-// common resource-list editors and creates a group from the creation row. After each edit the
-// rows of the edited relation are brought up to date.
+// chip; an owner or profile gone from the users file in grey), its title and, for the name
+// column, the creation cell; it edits its cells through the common resource-list editors and
+// creates a group from the creation row. After each edit the rows of the edited relation are
+// brought up to date.
 //
 //   auto c = std::make_unique<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
 //       table, liste, monde, TypeColonneGroupe::ColGroupeEffSaisi, 42, hint, true});
@@ -85,6 +86,8 @@ private:
     IMondeColonnesRessource& Commun() const;
     int32_t Rang(int32_t ARow) const;
     bool SurLigneCreation() const;
+    // The owner (or profile) of the row at that rank left the users file: its name is greyed.
+    bool UtilisateurDisparu(uint32_t ARang);
     void DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeRegroupement& L);
     void PlacerPanel(QWidget* APanel, const QRect& ARect);
     void EditerColonne(const TypeAffichageListeRegroupement& L, TypeInfosEdition& AEdition);
