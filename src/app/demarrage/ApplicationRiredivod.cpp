@@ -30,6 +30,8 @@
 #include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 #include "app/mondes/listematieres/EcransListeMatieres.h"
+#include "app/mondes/listegroupes/EcransListeGroupes.h"
+#include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -463,6 +465,8 @@ void TApplicationRiredivod::Initialize()
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
+    FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
+    FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -742,6 +746,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeProfesseurs->Ouvrir();
         if (FEcransListeMatieres)
             FEcransListeMatieres->Ouvrir();
+        if (FEcransListeGroupes)
+            FEcransListeGroupes->Ouvrir();
+        if (FEcransListeParents)
+            FEcransListeParents->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -815,6 +823,10 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransDemandes->Fermer();
         if (FEcransAppels)
             FEcransAppels->Fermer();
+        if (FEcransListeGroupes)
+            FEcransListeGroupes->Fermer();
+        if (FEcransListeParents)
+            FEcransListeParents->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FEcransIdentite)
@@ -961,6 +973,8 @@ void TApplicationRiredivod::Finalize()
         FEcransAppels.reset();
         FEcransProgrammes.reset();
         FEcransIdentite.reset();
+        FEcransListeGroupes.reset();
+        FEcransListeParents.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

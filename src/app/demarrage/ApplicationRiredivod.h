@@ -61,6 +61,8 @@ class TEcransListeCours;
 class TEcransListeSalles;
 class TEcransListeProfesseurs;
 class TEcransListeMatieres;
+class TEcransListeGroupes;
+class TEcransListeParents;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
@@ -180,6 +182,9 @@ private:
     std::unique_ptr<TEcransIdentite> FEcransIdentite;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
+    // The group list of the groups tab and the parents list of the absences work group, over the open base.
+    std::unique_ptr<TEcransListeGroupes> FEcransListeGroupes;
+    std::unique_ptr<TEcransListeParents> FEcransListeParents;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;

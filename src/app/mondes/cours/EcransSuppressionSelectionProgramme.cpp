@@ -6,6 +6,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
+#include "screens/planning/traitements/ListeParents.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -92,15 +93,22 @@ void TEcransSuppressionSelectionProgramme::SupprimerRessourcesSelectionnees()
     Indisponible(QStringLiteral("Supprimer les ressources sélectionnées"));
 }
 
+// The parents list publishes its selection in the GL_Parents entry; the deleted parents leave
+// the rows of the list shown.
 std::vector<uint32_t> TEcransSuppressionSelectionProgramme::ParentsSelectionnes() const
 {
-    Indisponible(QStringLiteral("Supprimer les parents sélectionnés"));
-    return {};
+    return SelectionsDesListes()[size_t(TypeGenreListe::GL_Parents)].Selection.CopierVersTableau();
 }
 
-TStatut TEcransSuppressionSelectionProgramme::SupprimerParents(const std::vector<uint32_t>&)
+TStatut TEcransSuppressionSelectionProgramme::SupprimerParents(const std::vector<uint32_t>& AParents)
 {
-    return TStatut::Echec(QStringLiteral("La suppression des parents n'est pas disponible dans cette version."));
+    return SupprimerParentsParService(AParents);
+}
+
+void TEcransSuppressionSelectionProgramme::RetirerParentsDesLignes(const std::vector<uint32_t>&)
+{
+    if (const IPtr<IAffichageListeOV> liste = SelectionsDesListes()[size_t(TypeGenreListe::GL_Parents)].FInfosListe)
+        liste->MettreAJourLignes();
 }
 
 } // namespace orv

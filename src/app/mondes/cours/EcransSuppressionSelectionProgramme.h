@@ -3,8 +3,9 @@
 // engine, the deletion of the course sheet's courses (the sheet's courses without the children
 // whose parent is there, through the course deletion that asks, refuses locked courses and
 // refreshes the extraction) and the refresh of the current display. The lists of subjects,
-// students, modules, cursus, booking requests and parents and the resource lists' selections
-// are not in this version: their deletions tell the user so through the function handed in.
+// students, modules, cursus and booking requests and the resource lists' selections are not in
+// this version: their deletions tell the user so through the function handed in. The parents
+// are the parents list's selection, deleted through the parents service.
 //
 //   TEcransSuppressionSelectionProgramme ecrans(operations, &SignalerCommandeIndisponible);
 //   SupprimerSelectionAffichage(ecrans);
@@ -40,10 +41,9 @@ public:
     void SupprimerSelectionListePrimaire() override;
     void SupprimerRessourcesSelectionnees() override;
 
-    // The parents list is not in this version: told, and no parent is selected.
     std::vector<uint32_t> ParentsSelectionnes() const override;
     TStatut SupprimerParents(const std::vector<uint32_t>& AParents) override;
-    void RetirerParentsDesLignes(const std::vector<uint32_t>&) override {}
+    void RetirerParentsDesLignes(const std::vector<uint32_t>& AParents) override;
 
 private:
     void Indisponible(const QString& ASuppression) const;

@@ -2,6 +2,8 @@
 
 #include "screens/planning/traitements/EcransSuppressionSelection.h"
 
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesPersonnes.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -48,6 +50,13 @@ TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffiche
 
 bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents)
 {
+    return ConfirmerSupprimerParents([&AEcrans](const std::vector<uint32_t>& AListe) { return AEcrans.SupprimerParents(AListe); },
+                                     AParents);
+}
+
+bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uint32_t>&)>& ASupprimer,
+                               const std::vector<uint32_t>& AParents)
+{
     if (AParents.empty())
         return false;
     const QString question = TxtOuDefaut(u"SupConstVoulez-vous_supprimer3", QStringLiteral("Voulez-vous supprimer"))
@@ -63,13 +72,24 @@ bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::
         false, true);
     if (patience)
         patience->Afficher();
-    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return AEcrans.SupprimerParents(AParents); });
+    const TStatut supprimes = StatutDeAppel(MsgEchecSansRaison(), [&] { return ASupprimer(AParents); });
     if (patience)
         patience->Masquer();
     // A refusal of the service leaves the rows as they are and is told with its reason.
     if (!supprimes)
         dialogues.OzmMessage(supprimes.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     return supprimes.EstSucces();
+}
+
+TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents)
+{
+    if (AParents.empty())
+        return TStatut::Succes();
+    QString message;
+    const bool fait = enveloppes::ModifierAvecMessage<IServiceResponsable>(message, [&](IServiceResponsable& AService) {
+        return AService.SupprimerTableau(AParents, enveloppes::KOptionTableau);
+    });
+    return fait ? TStatut::Succes() : TStatut::Echec(message.isEmpty() ? MsgEchecSansRaison() : message);
 }
 
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)

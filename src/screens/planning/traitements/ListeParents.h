@@ -7,9 +7,12 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -41,6 +44,12 @@ TTriListeParents ChoisirTriParents(const std::vector<uint32_t>& AColonnesAffiche
 // parents service deletes them behind the waiting box. False without parents, on no, or when the
 // service refused (its reason is then shown in an alert).
 bool ConfirmerSupprimerParents(IEcransSuppressionSelection& AEcrans, const std::vector<uint32_t>& AParents);
+// The same, with the deletion the caller gives (the parents service, or its stand-in).
+bool ConfirmerSupprimerParents(const std::function<TStatut(const std::vector<uint32_t>&)>& ASupprimer,
+                               const std::vector<uint32_t>& AParents);
+// The parents service deletes them (nothing called for none); a refusal or an exception answers
+// the service's reason.
+TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents);
 // The selected parents, deleted after the question, leave the rows of the list.
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans);
 

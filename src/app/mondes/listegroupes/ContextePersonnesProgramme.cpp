@@ -1,0 +1,32 @@
+#include "app/mondes/listegroupes/ContextePersonnesProgramme.h"
+
+#include "data/basexi/ListeNetBases.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/VisibiliteElements.h"
+#include "screens/listes/personnes/ContexteListesPersonnes.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/visibilite/PreferencesVisibilite.h"
+
+namespace orv {
+
+TContextePersonnesProgramme::TContextePersonnesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FClient(ClientParametresUtilisateur(AParametres))
+{
+    const TVisibiliteElements* eleves = nullptr;
+    if (auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante()))
+        eleves = TableVisibiliteElements(*net, TypeElementVisible::Eleve);
+    if (!eleves) {
+        FPreferencesDefaut = std::make_unique<TPreferencesVisibilite>();
+        FVisibiliteDefaut = std::make_unique<TVisibiliteElements>(ABase, TypeElementVisible::Eleve, *FPreferencesDefaut,
+                                                                  [] { return false; });
+        eleves = FVisibiliteDefaut.get();
+    }
+    FContexte = std::make_unique<TContexteListesPersonnes>(TContexteListesPersonnes{ABase, *FClient, *eleves});
+    FContexte->AffichageOccupation = AParametres.TabGenreAffichageOccup()[size_t(TypeGenreOccupation::GOccup_Groupe)];
+}
+
+TContextePersonnesProgramme::~TContextePersonnesProgramme() = default;
+
+} // namespace orv

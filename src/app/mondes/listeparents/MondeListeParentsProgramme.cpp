@@ -1,0 +1,77 @@
+#include "app/mondes/listeparents/MondeListeParentsProgramme.h"
+
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "data/basexi/ListeNetBases.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/planning/traitements/ListeParents.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+TypeColonneParents ColonneParentsDe(uint8_t AValeur, TypeColonneParents AParDefaut)
+{
+    return AValeur > 0 && AValeur < TColonnesParents::Nombre ? TypeColonneParents(AValeur) : AParDefaut;
+}
+
+} // namespace
+
+TMondeListeParentsProgramme::TMondeListeParentsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FContexte(ABase, AParametres)
+{
+}
+
+TMondeListeParentsProgramme::~TMondeListeParentsProgramme() = default;
+
+bool TMondeListeParentsProgramme::Consultation()
+{
+    return ModeAcces() == ModeAccesConsultation;
+}
+
+TypeColonneParents TMondeListeParentsProgramme::ColonneTri1()
+{
+    return ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents1, TypeColonneParents::ColParentsNom);
+}
+
+TypeColonneParents TMondeListeParentsProgramme::ColonneTri2()
+{
+    return ColonneParentsDe(FParametres.TriAffichage.ChampsListeParents2, TypeColonneParents::ColParentsPrenom);
+}
+
+void TMondeListeParentsProgramme::DefinirColonneTri1(TypeColonneParents AColonne)
+{
+    FParametres.TriAffichage.ChampsListeParents1 = uint8_t(AColonne);
+}
+
+void TMondeListeParentsProgramme::DefinirColonneTri2(TypeColonneParents AColonne)
+{
+    FParametres.TriAffichage.ChampsListeParents2 = uint8_t(AColonne);
+}
+
+TCatalogueColonnes* TMondeListeParentsProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+// The question, then the parents service behind the waiting box; a refusal is told with its reason.
+void TMondeListeParentsProgramme::SupprimerParents(const std::vector<uint32_t>& AParents)
+{
+    (void)ConfirmerSupprimerParents(&SupprimerParentsParService, AParents);
+}
+
+std::unique_ptr<IFichePatience> TMondeListeParentsProgramme::CreerFichePatience(const QString& ATitre)
+{
+    return DonnerDialoguesApplication().CreerFichePatience(ATitre, QString(), false, true, false);
+}
+
+void TMondeListeParentsProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageParents);
+}
+
+} // namespace orv

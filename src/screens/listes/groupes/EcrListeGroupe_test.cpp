@@ -1,0 +1,350 @@
+// The group list screen and its columns, offscreen on the real list control, over a small base
+// built in code, the common columns' scripted world and the service wrappers' spy.
+
+#include "controls/listes/OzMStringList.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
+#include "screens/listes/personnes/AffichageListeRegroupement.h"
+#include "timetable/testing/DroitsUtilisateursEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QImage>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+namespace {
+
+using CG = TypeColonneGroupe;
+
+class ListeGroupesEcran : public ::testing::Test
+{
+protected:
+    ListeGroupesEcran()
+    {
+        ReinitialiserInfosListes();
+        MontrerToutes();
+        EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstArticleNExistePlus"), QStringLiteral("N'existe plus")},
+                                         {QStringLiteral("EcrGroupeRessourceExistante"), QStringLiteral("Existe déjà")}}));
+    }
+    ~ListeGroupesEcran() override
+    {
+        // A screen placed in an entry leaves it before it goes.
+        ReinitialiserInfosListes();
+        Ecran.reset();
+        ReinitialiserInfosListes();
+    }
+
+    void MontrerToutes()
+    {
+        for (size_t c = 1; c < TColonnesListe<CG>::Nombre; ++c)
+            M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe(CG(c)),
+                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
+    }
+    TFicheListeGroupe* Creer(QRect ARect = QRect(0, 0, 900, 400))
+    {
+        Ecran.reset(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, M));
+        Ecran->RetaillerAffichage(nullptr, ARect);
+        Ecran->show();
+        Ecran->InitialiserListe();
+        return Ecran.get();
+    }
+    TAffichageListeRegroupement& Table() { return *Ecran->TableAffichage(); }
+    TOzMStringList& Grille() { return *Ecran->Liste()->Liste(); }
+    QStringList Lignes()
+    {
+        QStringList r;
+        for (uint32_t rang = 1; rang <= Table().NombreArticlesAffiches(); ++rang) {
+            TypeAffichageListeRegroupement l;
+            Table().GetElementDeRang(rang, false, l);
+            r << l.Ressource.Nom;
+        }
+        return r;
+    }
+    uint32_t RangDe(const QString& ANom) { return uint32_t(Lignes().indexOf(ANom) + 1); }
+    int32_t Colonne(CG AGenre)
+    {
+        for (int32_t c = 0; c < Grille().ColCount(); ++c)
+            if (auto* col = Ecran->ColonneAffichee(c); col && col->Genre() == AGenre)
+                return c;
+        return -1;
+    }
+    int32_t Ligne(uint32_t ARang) { return int32_t(ARang) + Grille().FixedRows() - 1; }
+    std::vector<uint32_t> SelectionPubliee()
+    {
+        return SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
+    }
+    void Selectionner(const std::vector<uint32_t>& ARangs)
+    {
+        Ecran->Liste()->DeselectionnerLignes();
+        for (uint32_t r : ARangs)
+            Ecran->Liste()->AjouterSelection(r);
+        Ecran->ListeGroupesSurSelection();
+    }
+    bool Editer(CG AGenre, int32_t ALigne, TypeToucheDeValidation& ATouche)
+    {
+        const int32_t col = Colonne(AGenre);
+        bool continuer = true;
+        ATouche = TypeToucheDeValidation::tvRetour;
+        Ecran->ColonneAffichee(col)->AppliquerProcedureEdition(col, ALigne, ATouche, continuer);
+        return continuer;
+    }
+    // The share of clearly red pixels in the name cell of that rank.
+    int PixelsRouges(uint32_t ARang)
+    {
+        Grille().viewport()->repaint();
+        const QImage image = Grille().viewport()->grab().toImage();
+        const QRect cellule = Grille().CellRect(Colonne(CG::ColGroupeNom), Ligne(ARang));
+        int n = 0;
+        for (int x = cellule.left(); x <= cellule.right(); ++x)
+            for (int y = cellule.top(); y <= cellule.bottom(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return n;
+    }
+
+    test::TTraductionsEssai Traductions;
+    test::TMondeListeGroupeEssai M;
+    std::unique_ptr<TFicheListeGroupe> Ecran;
+};
+
+TEST_F(ListeGroupesEcran, LesGroupesSuivisDeLeursComposantesSePlientAuBouton)
+{
+    Creer();
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Groupe);
+    EXPECT_EQ(Lignes(), QStringList({"Sciences", "6A1", "6A2", "Vide"}));
+    EXPECT_EQ(Grille().RowCount() - Grille().FixedRows(), 4);
+    // A click on the unfold button of the name cell folds the group, a second unfolds it.
+    const QRect nom = Grille().CellRect(Colonne(CG::ColGroupeNom), Ligne(RangDe("Sciences")));
+    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
+    EXPECT_EQ(M.Deploiements, std::vector<uint32_t>({M.Sciences}));
+    EXPECT_EQ(Lignes(), QStringList({"Sciences", "Vide"}));
+    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 5, nom.center().y(), false);
+    EXPECT_EQ(Lignes(), QStringList({"Sciences", "6A1", "6A2", "Vide"}));
+    // Past the button, or on a component, the click folds nothing.
+    Ecran->ListeGroupesMouseUp(Qt::LeftButton, nom.left() + 40, nom.center().y(), false);
+    const QRect composante = Grille().CellRect(Colonne(CG::ColGroupeNom), Ligne(RangDe("6A1")));
+    Ecran->ListeGroupesMouseUp(Qt::LeftButton, composante.left() + 5, composante.center().y(), false);
+    EXPECT_EQ(M.Deploiements.size(), 2u);
+    Ecran.reset();
+    EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Aucune);
+}
+
+TEST_F(ListeGroupesEcran, UnGroupeSansComposanteEstEnRougeSaufSelectionne)
+{
+    Creer();
+    EXPECT_GT(PixelsRouges(RangDe("Vide")), 5);
+    EXPECT_EQ(PixelsRouges(RangDe("Sciences")), 0);
+    Selectionner({RangDe("Vide")});
+    EXPECT_EQ(PixelsRouges(RangDe("Vide")), 0);
+}
+
+TEST_F(ListeGroupesEcran, UnProprietaireSortiDesUtilisateursEstGrise)
+{
+    test::TDroitsUtilisateursEssai droits;
+    droits->UtilisateursDisparus.insert(9999);
+    const auto proprietaire = [&](uint32_t AGroupe, uint32_t AOriginal, const QString& ANom) {
+        TypeCopieUtilisateur copie;
+        copie.NoOriginal = AOriginal;
+        copie.Nom = ANom;
+        TypeRessource r = M.B.Base->XiRessource()->Get(AGroupe);
+        r.Proprietaire = M.B.Base->XiCopieUtilisateur()->CreerCS(copie);
+        M.B.Base->XiRessource()->ModifierCS(AGroupe, r);
+    };
+    proprietaire(M.Sciences, 12, QStringLiteral("DUPONT"));
+    proprietaire(M.Vide, 9999, QStringLiteral("PARTI"));
+    Creer();
+    Grille().viewport()->repaint();
+    const QImage image = Grille().viewport()->grab().toImage();
+    // The darkest pixel of the owner's text: black for a user, grey for one gone.
+    const auto plusSombre = [&](uint32_t ARang) {
+        const QRect cellule = Grille().CellRect(Colonne(CG::ColGroupeProprietaire), Ligne(ARang));
+        int sombre = 255;
+        for (int x = cellule.left() + 1; x < cellule.right(); ++x)
+            for (int y = cellule.top() + 1; y < cellule.bottom(); ++y)
+                sombre = std::min(sombre, qGray(image.pixel(x, y)));
+        return sombre;
+    };
+    EXPECT_LT(plusSombre(RangDe("Sciences")), 60);
+    EXPECT_GT(plusSombre(RangDe("Vide")), 90);
+}
+
+TEST_F(ListeGroupesEcran, LeNomSEditeSurUnGroupeHorsDuBoutonJamaisSurUneComposante)
+{
+    Creer();
+    M.Commun.Texte = QStringLiteral("Physique");
+    const int32_t col = Colonne(CG::ColGroupeNom);
+    const int32_t ligne = Ligne(RangDe("Sciences"));
+    const QRect cellule = Grille().CellRect(col, ligne);
+    TypeToucheDeValidation touche{};
+    // The pointer on the unfold button: no input.
+    QCursor::setPos(Grille().viewport()->mapToGlobal(QPoint(cellule.left() + 4, cellule.center().y())));
+    (void)Editer(CG::ColGroupeNom, ligne, touche);
+    EXPECT_EQ(M.Commun.Saisies, 0);
+    // A component's name is its promotion's.
+    QCursor::setPos(Grille().viewport()->mapToGlobal(QPoint(cellule.left() + 40, cellule.center().y())));
+    (void)Editer(CG::ColGroupeNom, Ligne(RangDe("6A1")), touche);
+    EXPECT_EQ(M.Commun.Saisies, 0);
+    // Past the button, the group's name goes to the service.
+    (void)Editer(CG::ColGroupeNom, ligne, touche);
+    EXPECT_EQ(M.Commun.Saisies, 1);
+    EXPECT_EQ(M.Espion.Appels, QStringList({QStringLiteral("Nom %1 Physique").arg(M.Sciences)}));
+}
+
+TEST_F(ListeGroupesEcran, LaCreationSelectionneLeGroupeEtMontreSesComposantesOuGardeLaSaisie)
+{
+    Creer();
+    // The screen is the groups' list of the current display.
+    DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)],
+                                 IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(Ecran.get())));
+    const int32_t col = Colonne(CG::ColGroupeNom);
+    const auto creer = [&] {
+        Grille().ModeState = AvecCreation;
+        M.Commun.Creation = true;
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+        bool continuer = true;
+        Ecran->ColonneAffichee(col)->AppliquerProcedureEdition(col, Grille().FixedRows() - 1, touche, continuer);
+        Grille().ModeState = 0;
+        M.Commun.Creation = false;
+        return continuer;
+    };
+    M.Commun.Texte = QStringLiteral("Langues");
+    M.RefuserCreation = true;
+    EXPECT_FALSE(creer());
+    EXPECT_EQ(M.Commun.Bips, 1);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Existe déjà"}));
+    EXPECT_EQ(Table().FRegroupementSaisi.Nom, QStringLiteral("Langues"));
+    EXPECT_TRUE(M.Affichages.isEmpty());
+
+    M.RefuserCreation = false;
+    EXPECT_FALSE(creer());
+    EXPECT_EQ(M.Creations.last(), QStringLiteral(" Langues"));
+    EXPECT_TRUE(Lignes().contains("Langues"));
+    EXPECT_TRUE(Table().FRegroupementSaisi.Nom.isEmpty());
+    const uint32_t langues = M.B.Base->XiRessource()->NumerosArticles().back();
+    EXPECT_TRUE(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.Contient(M.Relation(langues)));
+    EXPECT_EQ(M.Affichages, QStringList({"PLANNINGS.GROUPES.COMPOSANTE"}));
+    EXPECT_EQ(Ecran->GetSelectionTriee(), std::vector<uint32_t>({langues}));
+}
+
+TEST_F(ListeGroupesEcran, UneRelationDisparueEstSignaleeEtRafraichit)
+{
+    Creer();
+    const uint32_t rang = RangDe("Vide");
+    M.B.Base->XiRelationRessources()->DetruireCS(M.Relation(M.Vide));
+    TypeToucheDeValidation touche{};
+    EXPECT_FALSE(Editer(CG::ColGroupeEffSaisi, Ligne(rang), touche));
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"N'existe plus"}));
+    EXPECT_EQ(M.RafraichissementsListe, 1);
+    EXPECT_TRUE(M.Espion.Appels.isEmpty());
+}
+
+TEST_F(ListeGroupesEcran, UneColonneDeTriMasqueeLaisseLeTriAuNom)
+{
+    M.Tri = CG::ColGroupeEffSaisi;
+    M.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageGroupe, NomColonneGroupe(CG::ColGroupeEffSaisi),
+                                          TypeAttributsColonne({TypeAttributColonne::ColVisible}), false);
+    Creer();
+    EXPECT_EQ(M.Tri, CG::ColGroupeNom);
+    EXPECT_EQ(Table().ColTri(), CG::ColGroupeNom);
+    EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColGroupeNom"));
+}
+
+TEST_F(ListeGroupesEcran, LaSelectionSurvitALaReconstruction)
+{
+    Creer();
+    Selectionner({RangDe("Vide")});
+    EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>({M.Relation(M.Vide)}));
+    EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].NoElementSelectionne, M.Vide);
+    (void)M.Groupe(QStringLiteral("Arts"));
+    Ecran->ActualiserListe();
+    EXPECT_EQ(Lignes().first(), QStringLiteral("Arts"));
+    EXPECT_EQ(Ecran->GetSelectionTriee(), std::vector<uint32_t>({M.Vide}));
+    EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(Ecran->Liste()->LigneSelectionnee(1), RangDe("Vide"));
+    // A new screen takes the memorised selection back.
+    Creer();
+    EXPECT_EQ(Ecran->GetSelectionTriee(), std::vector<uint32_t>({M.Vide}));
+}
+
+TEST_F(ListeGroupesEcran, LaGrilleDUnBaseParElevesLaissePlaceALaSelectionDesEleves)
+{
+    struct Cas
+    {
+        const char* Affichage;
+        bool ParEleves;
+        bool Deployee;
+        int Hauteur;
+    };
+    const Cas cas[] = {
+        {"GRILLEOZMNG", true, true, 200}, {"GRILLEOZMNG", true, false, 360},
+        {"GRILLEOZMNG", false, true, 400}, {"LISTE", true, true, 400},
+    };
+    for (const Cas& c : cas) {
+        M.Affichage = QString::fromLatin1(c.Affichage);
+        M.ParEleves = c.ParEleves;
+        M.SelectionElevesDeployee = c.Deployee;
+        Creer();
+        QRect r(0, 0, 900, 400);
+        Ecran->RetaillerAffichage(nullptr, r);
+        EXPECT_EQ(Ecran->height(), c.Hauteur) << c.Affichage << c.ParEleves << c.Deployee;
+        EXPECT_EQ(r.top(), c.Hauteur + 5);
+        EXPECT_EQ(r.bottom(), 399);
+    }
+}
+
+TEST_F(ListeGroupesEcran, EnConsultationLaGrilleGardeLaSuppressionSansRienSupprimer)
+{
+    struct Cas
+    {
+        const char* Affichage;
+        bool Consultation;
+        bool Suppression;
+        bool Creation;
+    };
+    const Cas cas[] = {
+        {"LISTE", false, true, true},
+        {"GRILLEOZMNG", true, true, false},
+        {"LISTE", true, false, false},
+    };
+    for (const Cas& c : cas) {
+        M.Affichage = QString::fromLatin1(c.Affichage);
+        M.Commun.ModeConsultation = c.Consultation;
+        Creer();
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression) << c.Affichage << c.Consultation;
+        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation) << c.Affichage << c.Consultation;
+        EXPECT_EQ(bool(Ecran->Liste()->SurSuppression), c.Suppression);
+        EXPECT_EQ(Grille().FixedRows(), c.Consultation ? 1 : 2);
+        Selectionner({1});
+        Ecran->SupprimerSelection();
+        EXPECT_EQ(M.Suppressions.empty(), c.Consultation) << c.Affichage;
+        M.Suppressions.clear();
+    }
+    // Only the visible column is modifiable in consultation.
+    EXPECT_TRUE(Ecran->ListeGroupesSurRequeteModification(Colonne(CG::ColGroupeVisible), Ligne(1)));
+    EXPECT_FALSE(Ecran->ListeGroupesSurRequeteModification(Colonne(CG::ColGroupeCode), Ligne(1)));
+}
+
+TEST_F(ListeGroupesEcran, SurLaGrilleDeLaSelectionLaListeNeSupprimePas)
+{
+    Creer();
+    Selectionner({RangDe("Vide")});
+    M.SurGrille = true;
+    Ecran->SupprimerSelection();
+    EXPECT_TRUE(M.Suppressions.empty());
+    M.SurGrille = false;
+    Ecran->SupprimerSelection();
+    EXPECT_EQ(M.Suppressions, std::vector<uint32_t>({M.Relation(M.Vide)}));
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,314 @@
+#include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/SourisListesRessource.h"
+#include "screens/listes/groupes/MondeListeGroupe.h"
+#include "screens/listes/personnes/AffichageListeRegroupement.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QWidget>
+
+#include <array>
+
+namespace orv {
+
+using CG = TypeColonneGroupe;
+
+namespace {
+
+constexpr int32_t CouleurNomSansComposante = 0x000000FF;
+
+constexpr std::array<const char*, TColonnesListe<CG>::Nombre> NomsColonnes = {
+    "ColGroupeBidon",      "ColGroupeCode",         "ColGroupeNom",     "ColGroupeOccAnnuelle",
+    "ColGroupeOccPeriode", "ColGroupeEffSaisi",     "ColGroupeEffCalcule", "ColGroupeProprietaire",
+    "ColGroupeProfil",     "ColGroupeVisible",      "ColGroupeIdentifiant",
+};
+
+bool EstSelectionnee(const TypeInfosCelluleListe& ACellule)
+{
+    return (ACellule.State & EtatCelluleSelectionnee) != 0;
+}
+
+} // namespace
+
+QString NomColonneGroupe(TypeColonneGroupe AColonne)
+{
+    const size_t i = size_t(AColonne);
+    return i < NomsColonnes.size() ? QString::fromLatin1(NomsColonnes[i]) : QString();
+}
+
+bool ColonneGroupeDeNom(const QString& ANom, TypeColonneGroupe& AColonne)
+{
+    for (size_t i = 1; i < NomsColonnes.size(); ++i)
+        if (ANom == QLatin1String(NomsColonnes[i])) {
+            AColonne = CG(i);
+            return true;
+        }
+    return false;
+}
+
+TInfoColonneOVListeGroupe::TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& P)
+    : TInfoColonneOVListeRessource(NomColonneGroupe(P.Genre), P.Largeur, P.Monde.Colonnes(), P.Monde.Enveloppes(),
+                                   P.Monde.Dialogues()),
+      FGenre(P.Genre), FTableAffichage(P.Table), FListeGroupes(P.Liste), FMondeGroupe(P.Monde),
+      FPanelBtnOccupationAnnuelle(P.PanelBtnOccupationAnnuelle), FPanelBtnOccupationPeriode(P.PanelBtnOccupationPeriode)
+{
+    DefaultHint = P.HintCelluleTitre;
+    Editable = P.Editable;
+    if (TCatalogueColonnes* catalogue = P.Monde.Catalogue();
+        catalogue && catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, Nom))
+        FInfosColonne = catalogue->Courant();
+    else {
+        FInfosColonne.Liste = TypeEnumereListe::ListeAffichageGroupe;
+        FInfosColonne.NomColonne = Nom;
+    }
+}
+
+IMondeColonnesRessource& TInfoColonneOVListeGroupe::Commun() const
+{
+    return FMondeGroupe.Colonnes();
+}
+
+int32_t TInfoColonneOVListeGroupe::Rang(int32_t ARow) const
+{
+    return ARow - (OzmStringList ? OzmStringList->FixedRows() : 0) + 1;
+}
+
+bool TInfoColonneOVListeGroupe::SurLigneCreation() const
+{
+    return OzmStringList && OzmStringList->ModeState == AvecCreation;
+}
+
+void TInfoColonneOVListeGroupe::MettreAJourAffichage(const std::vector<uint32_t>& ARelations)
+{
+    FTableAffichage.MettreAJourLignes(ARelations);
+    FListeGroupes.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesAffiches()), 2);
+}
+
+// ---- painting
+
+void TInfoColonneOVListeGroupe::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    const int32_t rang = Rang(ARow);
+    TypeAffichageListeRegroupement L;
+    if (!canevas || rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L))
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    const bool consultation = Commun().Consultation();
+    const bool groupe = L.Ressource.Genre == TypeGenreRessource::Groupe;
+    switch (FGenre) {
+    case CG::ColGroupeCode: AfficherCodeRessource(c, L.Ressource.Genre, L.Ressource.Code, cellule, true, int32_t(L.CouleurPartie)); break;
+    case CG::ColGroupeNom: DessinerNomGroupe(c, cellule, L); break;
+    case CG::ColGroupeOccAnnuelle: AfficherOccupationRessource(c, cellule, L.OccAnnuelle); break;
+    case CG::ColGroupeOccPeriode: AfficherOccupationRessource(c, cellule, L.OccupationPeriode); break;
+    case CG::ColGroupeEffSaisi: DessinerTexteCellule(c, cellule, !groupe, DT_RIGHT, groupe ? L.EffectifSaisi : QString()); break;
+    case CG::ColGroupeEffCalcule:
+        DessinerTexteCellule(c, cellule, true, DT_RIGHT, groupe ? L.EffectifCalcule : L.EffectifAPrendreEnCompte);
+        break;
+    case CG::ColGroupeProprietaire:
+        DessinerTexteCelluleEnCouleur(c, cellule, false, DT_LEFT, L.NomProprietaire, UtilisateurDisparu(uint32_t(rang)),
+                                      CouleurTexteSecondaire);
+        break;
+    case CG::ColGroupeProfil:
+        DessinerTexteCelluleEnCouleur(c, cellule, !consultation, DT_LEFT, L.ProfilUtilisateur,
+                                      UtilisateurDisparu(uint32_t(rang)), CouleurTexteSecondaire);
+        break;
+    case CG::ColGroupeVisible: DessinerIconeOeil(c, cellule, L.Visible); break;
+    case CG::ColGroupeIdentifiant: DessinerTexteCellule(c, cellule, !consultation, DT_LEFT, L.Ressource.Identifiant); break;
+    default: c.RemplirRectangle(cellule.Rect); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+// The table's hint of the owner's (or profile's) cell is always shown exactly when that user
+// (or user group) is no longer in the users file.
+bool TInfoColonneOVListeGroupe::UtilisateurDisparu(uint32_t ARang)
+{
+    int32_t marge = 0;
+    bool disparu = false;
+    (void)FTableAffichage.GetHint(Nom, ARang, marge, disparu);
+    return disparu;
+}
+
+void TInfoColonneOVListeGroupe::DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                  const TypeAffichageListeRegroupement& L)
+{
+    const bool groupe = L.Ressource.Genre == TypeGenreRessource::Groupe;
+    const bool selectionnee = EstSelectionnee(ACellule);
+    const QRect cellule = ACellule.Rect;
+    if (!groupe && !selectionnee)
+        ACanevas.CouleurPinceau = CouleurCelluleNonEditable();
+    ACanevas.RemplirRectangle(cellule);
+    const int32_t gauche = cellule.left() + (groupe ? Marges.TexteGroupe : Marges.TexteComposante);
+    const QRect texte(QPoint(gauche + 1, cellule.top() + MargeHautCellule), cellule.bottomRight());
+    if (L.Ressource.Genre == TypeGenreRessource::TD || L.Ressource.Genre == TypeGenreRessource::Option) {
+        const int32_t pinceau = ACanevas.CouleurPinceau;
+        ACanevas.CouleurPinceau = int32_t(L.CouleurPartie);
+        ACanevas.RemplirRectangle(QRect(gauche - Marges.EcartPuce, cellule.top() + Marges.HautPuce, Marges.LargeurPuce,
+                                        Marges.HauteurPuce));
+        ACanevas.CouleurPinceau = pinceau;
+        const bool italique = ACanevas.Police.italic();
+        ACanevas.Police.setItalic(true);
+        ACanevas.DessinerTexte(texte, DT_LEFT, L.Nom);
+        ACanevas.Police.setItalic(italique);
+        return;
+    }
+    const int32_t police = ACanevas.CouleurPolice;
+    if (groupe && !selectionnee && L.NombreParties == 0)
+        ACanevas.CouleurPolice = CouleurNomSansComposante;
+    ACanevas.DessinerTexte(texte, DT_LEFT, L.Nom);
+    ACanevas.CouleurPolice = police;
+    TypeInfosCelluleListe bouton = ACellule;
+    bouton.Rect = QRect(cellule.left(), cellule.top(), Marges.Bouton, cellule.height());
+    DessinerBoutonDeploiementLigne(ACanevas, bouton, groupe, nullptr, L.FGroupeDeploye);
+    ACellule.Rect = cellule;
+}
+
+void TInfoColonneOVListeGroupe::PlacerPanel(QWidget* APanel, const QRect& ARect)
+{
+    if (!APanel || !OzmStringList || !APanel->parentWidget())
+        return;
+    const QSize taille = APanel->size();
+    if (ARect.width() < taille.width()) {
+        APanel->hide();
+        return;
+    }
+    APanel->move(OzmStringList->viewport()->mapTo(APanel->parentWidget(),
+                                                 QPoint(ARect.right() - taille.width(), ARect.top())));
+    APanel->show();
+}
+
+void TInfoColonneOVListeGroupe::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TCanevas& c = *canevas;
+    c.Police.setBold(true);
+    switch (FGenre) {
+    case CG::ColGroupeOccAnnuelle:
+    case CG::ColGroupeOccPeriode:
+        DessinerTitreColonne(c, ARect, FInfosColonne);
+        if (ARow == 0)
+            PlacerPanel(FGenre == CG::ColGroupeOccAnnuelle ? FPanelBtnOccupationAnnuelle : FPanelBtnOccupationPeriode,
+                        OzmStringList->CellRect(ACol, ARow));
+        break;
+    case CG::ColGroupeVisible: DessinerIconeOeilEntete(c, cellule); break;
+    default: DessinerTitreColonne(c, ARect, FInfosColonne); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeGroupe::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas || FGenre != CG::ColGroupeNom)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    AfficherCreationRessource(*canevas, cellule, FTableAffichage.FRegroupementSaisi);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+// ---- editing
+
+void TInfoColonneOVListeGroupe::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                                          bool& AContinuerEdition)
+{
+    TypeInfosEdition edition;
+    InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition,
+                                 FMondeGroupe.ColonneTri() == FGenre);
+    const bool creation = SurLigneCreation();
+    const int32_t rang = Rang(ARow);
+    TypeAffichageListeRegroupement L;
+    if (!creation) {
+        const TXiRelationRessources* relations = FMondeGroupe.Base().XiRelationRessources();
+        if (rang < 1 || !FTableAffichage.GetElementDeRang(uint32_t(rang), true, L) || !relations->Existe(L.Numero)) {
+            Commun().Alerter(Txt_(u"SupConstArticleNExistePlus"), QString());
+            edition.ContinuerEdition = false;
+            FMondeGroupe.RafraichirAffichageCourant(true);
+            RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+            return;
+        }
+        FTableAffichage.SetModeEdition(true);
+    }
+    EditerColonne(L, edition);
+    if (!creation && (!edition.ContinuerEdition || uint32_t(rang) == FTableAffichage.NombreArticlesAffiches()))
+        FTableAffichage.SetModeEdition(false);
+    if (creation && FGenre == CG::ColGroupeNom)
+        CreerGroupeSaisi(edition);
+    else
+        MettreAJourAffichage(creation ? std::vector<uint32_t>() : std::vector<uint32_t>{L.Numero});
+    RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
+}
+
+void TInfoColonneOVListeGroupe::EditerColonne(const TypeAffichageListeRegroupement& L, TypeInfosEdition& E)
+{
+    const bool creation = SurLigneCreation();
+    const uint32_t ressource = creation ? 0 : L.NumeroRessource;
+    // The common editors read the group typed on the creation row, else a copy of the row's resource.
+    TypeRessource copie = L.Ressource;
+    TypeRessource& saisie = creation ? FTableAffichage.FRegroupementSaisi : copie;
+    const bool groupe = creation || L.Ressource.Genre == TypeGenreRessource::Groupe;
+    switch (FGenre) {
+    case CG::ColGroupeCode: EditerCodeRessource(ressource, E, saisie); break;
+    case CG::ColGroupeNom:
+        E.ContinuerEdition = false;
+        // A component's name belongs to its promotion; a click on the unfold button only unfolds.
+        if (!groupe || Commun().Consultation())
+            break;
+        if (!creation && OzmStringList && CurseurSurBoutonDeploiement(*OzmStringList, E.Col, E.Row, 1, Marges.Bouton))
+            break;
+        EditerNomRessource(ressource, E, saisie);
+        break;
+    case CG::ColGroupeEffSaisi: EditerEffectifSaisiRessource(ressource, E, saisie); break;
+    case CG::ColGroupeProprietaire: EditerProprioRessource(ressource, E, saisie); break;
+    case CG::ColGroupeVisible: EditerVisibiliteRessource(ressource, E, saisie); break;
+    default: E.ContinuerEdition = false; break;
+    }
+}
+
+void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
+{
+    // An input abandoned or left by a click elsewhere creates nothing.
+    const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
+    if (!abandon && SurLigneCreation()) {
+        TypeRessource& saisie = FTableAffichage.FRegroupementSaisi;
+        const uint32_t groupe = FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom);
+        if (groupe != 0) {
+            const uint32_t relation =
+                FMondeGroupe.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, groupe);
+            MettreAJourAffichage({relation});
+            TypeInfosListe& entree = SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)];
+            (void)entree.Selection.Ajouter(relation);
+            const TEMPLATE_ENSEMBLE<uint32_t> selection = entree.Selection;
+            if (entree.FInfosListe)
+                entree.FInfosListe->SetSelection(selection);
+            saisie = TypeRessource();
+            saisie.Genre = TypeGenreRessource::Groupe;
+            const QString groupes = QStringLiteral("PLANNINGS"), onglet = QStringLiteral("GROUPES"),
+                          composante = QStringLiteral("COMPOSANTE");
+            if (FMondeGroupe.IdentifiantAffichage(0) != groupes || FMondeGroupe.IdentifiantAffichage(1) != onglet
+                || FMondeGroupe.IdentifiantAffichage(2) != composante)
+                FMondeGroupe.AllerAffichage(groupes, onglet, composante);
+        } else {
+            Commun().Bip();
+            Commun().Alerter(Txt_(u"EcrGroupeRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+        }
+    }
+    E.ContinuerEdition = false;
+}
+
+} // namespace orv

@@ -1,0 +1,105 @@
+#pragma once
+// TInfoColonneOVListeGroupe: one column of the group list. It knows its group column, reads the
+// rows of the screen's group table by rank, paints its cells (a group row with its unfold
+// button before the name, in red when it has no component; a component row indented on the
+// non-editable background, a promotion's TD or option in italics behind its partition's colour
+// chip; an owner or profile gone from the users file in grey), its title and, for the name
+// column, the creation cell; it edits its cells through the common resource-list editors and
+// creates a group from the creation row. After each edit the rows of the edited relation are
+// brought up to date.
+//
+//   auto c = std::make_unique<TInfoColonneOVListeGroupe>(TParametresColonneListeGroupe{
+//       table, liste, monde, TypeColonneGroupe::ColGroupeEffSaisi, 42, hint, true});
+//   liste.AjouterColonne(std::move(c));
+//
+// A component's name is never edited here, nor a name when the click fell on the unfold
+// button. A refused creation keeps the typed group on the creation row and says why.
+// Threads: the user-interface thread only.
+
+#include "presentation/colonnes/InfosColonne.h"
+#include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <cstdint>
+#include <vector>
+
+class QWidget;
+
+namespace orv {
+
+class TAffichageListeRegroupement;
+class TSXSkinListe;
+struct IMondeListeGroupe;
+struct TypeAffichageListeRegroupement;
+
+// The name of a group column ("ColGroupeNom"); the column of a name (false when none).
+QString NomColonneGroupe(TypeColonneGroupe AColonne);
+bool ColonneGroupeDeNom(const QString& ANom, TypeColonneGroupe& AColonne);
+
+// Pixels of the name cell.
+struct TMargesNomGroupe
+{
+    int32_t TexteGroupe = 15;
+    int32_t TexteComposante = 35;
+    int32_t Bouton = 15;
+    // The partition's colour chip: size, and its place left of the text and below the top.
+    int32_t LargeurPuce = 5;
+    int32_t HauteurPuce = 7;
+    int32_t EcartPuce = 10;
+    int32_t HautPuce = 5;
+};
+
+struct TParametresColonneListeGroupe
+{
+    TAffichageListeRegroupement& Table;
+    TSXSkinListe& Liste;
+    IMondeListeGroupe& Monde;
+    TypeColonneGroupe Genre = TypeColonneGroupe::ColGroupeBidon;
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    bool Editable = false;
+    // The panels the occupancy titles place over themselves (may be null).
+    QWidget* PanelBtnOccupationAnnuelle = nullptr;
+    QWidget* PanelBtnOccupationPeriode = nullptr;
+};
+
+class TInfoColonneOVListeGroupe : public TInfoColonneOVListeRessource
+{
+public:
+    explicit TInfoColonneOVListeGroupe(const TParametresColonneListeGroupe& AParametres);
+
+    TypeColonneGroupe Genre() const { return FGenre; }
+    const TypeInfosColonne& InfosColonne() const { return FInfosColonne; }
+
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+    // The table's rows of those relations brought up to date, the list's row count following.
+    void MettreAJourAffichage(const std::vector<uint32_t>& ARelations);
+
+    TMargesNomGroupe Marges;
+
+private:
+    IMondeColonnesRessource& Commun() const;
+    int32_t Rang(int32_t ARow) const;
+    bool SurLigneCreation() const;
+    // The owner (or profile) of the row at that rank left the users file: its name is greyed.
+    bool UtilisateurDisparu(uint32_t ARang);
+    void DessinerNomGroupe(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeRegroupement& L);
+    void PlacerPanel(QWidget* APanel, const QRect& ARect);
+    void EditerColonne(const TypeAffichageListeRegroupement& L, TypeInfosEdition& AEdition);
+    void CreerGroupeSaisi(TypeInfosEdition& AEdition);
+
+    TypeColonneGroupe FGenre;
+    TypeInfosColonne FInfosColonne;
+    TAffichageListeRegroupement& FTableAffichage;
+    TSXSkinListe& FListeGroupes;
+    IMondeListeGroupe& FMondeGroupe;
+    QWidget* FPanelBtnOccupationAnnuelle;
+    QWidget* FPanelBtnOccupationPeriode;
+};
+
+} // namespace orv

@@ -1,0 +1,97 @@
+#pragma once
+// IMondeListeGroupe: what the group list screen and its columns ask outside themselves, handed
+// to the screen's constructor: the open base, the common columns' world and service wrappers,
+// the row table's context, the user's settings of the group list (sort column, components
+// shown, the student selection list unfolded), the current display and the switch to another,
+// the column catalogue, the group services the list calls itself (creation, unfolding,
+// deletion) and the pop-ups. The program answers over the open base (app/mondes/listegroupes);
+// tests with MondeListeGroupeEssai.h.
+//
+// Threads: the user-interface thread only.
+
+#include "users/parametres/ColonnesListesRessources.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPoint;
+
+namespace orv {
+
+class TBaseXiOV;
+class TCatalogueColonnes;
+class TSXSkinListe;
+struct IEnveloppesColonnesRessource;
+struct IMondeColonnesRessource;
+struct TContexteListesPersonnes;
+struct TDialoguesColonnesRessource;
+
+struct IMondeListeGroupe
+{
+    virtual ~IMondeListeGroupe() = default;
+
+    virtual TBaseXiOV& Base() = 0;
+    // The common columns' world (access mode, inputs, messages) and their service wrappers.
+    virtual IMondeColonnesRessource& Colonnes() = 0;
+    virtual IEnveloppesColonnesRessource& Enveloppes() = 0;
+    virtual TDialoguesColonnesRessource Dialogues() = 0;
+    // The screen's list, whose cells the in-place inputs go over (null when the screen goes).
+    virtual void DefinirListe(TSXSkinListe* AListe) = 0;
+    // The row table's context; it outlives the screen.
+    virtual const TContexteListesPersonnes& ContexteTable() = 0;
+
+    // ---- the user's settings of the group list
+    virtual TypeColonneGroupe ColonneTri() = 0;
+    virtual void DefinirColonneTri(TypeColonneGroupe AColonne) = 0;
+    // The components of groups are listed (the unfold button), and its switch.
+    virtual bool AvecComposantes() = 0;
+    virtual void BasculerAvecComposantes() = 0;
+    // The groups sorted again by the user's criteria.
+    virtual void AppliquerTriGroupes() = 0;
+    // The base manages students one by one, and the student selection list under the list is
+    // unfolded (the timetable display gives it room below).
+    virtual bool GestionParEleves() = 0;
+    virtual bool ListeSelectionElevesDeployee() = 0;
+
+    // ---- the current display
+    // The display engine's identifier of the current display at that level (0 the work group,
+    // 1 the tab, 2 the display).
+    virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
+    // The current display redrawn, its primary list with it or not.
+    virtual void RafraichirAffichageCourant(bool AAvecListePrimaire) = 0;
+    // The display engine goes to that display (work group, tab, display).
+    virtual void AllerAffichage(const QString& AGroupe, const QString& AOnglet, const QString& AAffichage) = 0;
+
+    // ---- the base's set-up
+    // The occupancy columns' title hint.
+    virtual QString HintOccupation() = 0;
+    // The resource's name per the user's display labels (the drag ghost).
+    virtual QString NomRessourceSelonLibelles(uint32_t ARessource) = 0;
+
+    // ---- the column catalogue (none: the list keeps its columns)
+    virtual TCatalogueColonnes* Catalogue() = 0;
+    // The screen-size class whose widths the list takes (an ordinal of TypeGenreResolution).
+    virtual int32_t ClasseResolution() = 0;
+    // The user's sort column of group printouts, repaired like the list's.
+    virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
+
+    // ---- the group services the list calls itself
+    // A new group with that code and name, marked extracted; 0 when refused.
+    virtual uint32_t CreerGroupe(const QString& ACode, const QString& ANom) = 0;
+    // The group's components shown or hidden in the resource display (their relations'
+    // extraction switched).
+    virtual void BasculerDeploiementGroupe(uint32_t AGroupe) = 0;
+    // The pointer is over a timetable grid that shows the first selected group (it deletes then).
+    virtual bool CurseurSurGrilleDeLaSelection() = 0;
+    // The resources of those relations deleted after the user's confirmation; whether anything was.
+    virtual bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) = 0;
+
+    // ---- dialogs and pop-ups
+    // The occupancy pop-up of groups under APoint of the screen.
+    virtual void ChoisirOccupation(const QPoint& APoint) = 0;
+    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
+};
+
+} // namespace orv

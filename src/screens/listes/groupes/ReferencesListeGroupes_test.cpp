@@ -1,0 +1,47 @@
+// The group list compared with its reference picture: the small test base, the group Sciences
+// unfolded over its two TD parts (italic, behind their partition's colour), the group without
+// components in red, the unfolded group selected.
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/groupes/EcrListeGroupe.h"
+#include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "screens/listes/groupes/testing/MondeListeGroupeEssai.h"
+#include "users/parametres/InfosListes.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+TEST(ReferencesListeGroupes, GroupeDeplie)
+{
+    ReinitialiserInfosListes();
+    test::TTraductionsEssai traductions;
+    test::TMondeListeGroupeEssai monde;
+    for (size_t c = 1; c < TColonnesListe<TypeColonneGroupe>::Nombre; ++c)
+        monde.Catalogue_.ModifierAttributsColonne(TypeEnumereListe::ListeAffichageGroupe,
+                                                  NomColonneGroupe(TypeColonneGroupe(c)),
+                                                  TypeAttributsColonne({TypeAttributColonne::ColVisible}), true);
+    {
+        std::unique_ptr<TFicheListeGroupe> ecran(TImplFrameAffichage::Construire<TFicheListeGroupe>(nullptr, monde));
+        QRect r(0, 0, 760, 260);
+        ecran->RetaillerAffichage(nullptr, r);
+        ecran->show();
+        ecran->InitialiserListe();
+        ecran->Liste()->DeselectionnerLignes();
+        ecran->Liste()->AjouterSelection(1);
+        ecran->ListeGroupesSurSelection();
+        EXPECT_TRUE(test::ComparerAvecReference(ecran->grab().toImage(), test::DossierReferencesEssai(),
+                                                QStringLiteral("liste_groupes_deplie")));
+    }
+    ReinitialiserInfosListes();
+}
+
+} // namespace
+} // namespace orv

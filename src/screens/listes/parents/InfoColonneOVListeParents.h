@@ -1,0 +1,46 @@
+#pragma once
+// TInfoColonneOVListeParents: one column of the parents list, a read-only text column. It reads
+// the rows of the screen's parents table by rank and paints the row's text of its column on the
+// non-editable background, and the catalogued title; no cell is ever edited in place.
+//
+//   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeParents>(table, catalogue,
+//                                                                     TypeColonneParents::ColParentsNom, 94, QString()));
+//
+// Threads: the user-interface thread only.
+
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/colonnes/ColonnesParents.h"
+#include "presentation/colonnes/InfosColonne.h"
+
+#include <cstdint>
+
+namespace orv {
+
+class TAffichageListeParents;
+class TCatalogueColonnes;
+
+// The name of a parents column ("ColParentsNom"); the column of a name (false when none).
+QString NomColonneParents(TypeColonneParents AColonne);
+bool ColonneParentsDeNom(const QString& ANom, TypeColonneParents& AColonne);
+
+class TInfoColonneOVListeParents : public TInfoColonneOVClientGraphique
+{
+public:
+    // ACatalogue may be null: the column keeps its default title.
+    TInfoColonneOVListeParents(TAffichageListeParents& ATable, TCatalogueColonnes* ACatalogue, TypeColonneParents AGenre,
+                               int32_t ALargeur, const QString& AHintCelluleTitre);
+
+    TypeColonneParents Genre() const { return FGenre; }
+
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+private:
+    TypeColonneParents FGenre;
+    TypeInfosColonne FInfosColonne;
+    TAffichageListeParents& FTableAffichage;
+};
+
+} // namespace orv
