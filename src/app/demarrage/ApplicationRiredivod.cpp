@@ -33,6 +33,7 @@
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
+#include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/services/EcransServices.h"
@@ -420,6 +421,7 @@ void TApplicationRiredivod::Initialize()
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
+    FEcransModelesCours = std::make_unique<TEcransModelesCours>(TRegistreClassesCadres::Programme());
     FEcransMatieres = std::make_unique<TEcransMatieres>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
@@ -741,6 +743,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransMatieres->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
+        if (FEcransModelesCours)
+            FEcransModelesCours->Ouvrir();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
@@ -790,6 +794,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransMatieres->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
+        if (FEcransModelesCours)
+            FEcransModelesCours->Fermer();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
@@ -933,6 +939,7 @@ void TApplicationRiredivod::Finalize()
         FEcransParties.reset();
         FEcransMatieres.reset();
         FEcransParametresListes.reset();
+        FEcransModelesCours.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();

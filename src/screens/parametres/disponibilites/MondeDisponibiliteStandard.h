@@ -33,7 +33,8 @@ struct IMondeDisponibiliteStandard
     virtual bool Consultation() = 0;
     // The main window shows the promotions' tab ("CLASSES").
     virtual bool OngletPromotions() = 0;
-    // The standard resource of the kind (the resource of that kind without a name); 0 when none.
+    // The standard resource of the kind (its blank resource, whose intervals a new resource of the
+    // kind copies); 0 when none.
     virtual uint32_t RessourceStandard(TypeRessourceStandard AGenre) = 0;
     // The resource's wishes and unavailabilities over the year, one word a place of the week
     // (Occupation.h); ATableau has the week's places.

@@ -97,6 +97,8 @@ T* Case(QWidget* AParent, const char* ANom, const QString& ATexte)
 {
     T* c = Enfant<T>(AParent, ANom);
     c->SetCaption(ATexte);
+    // The box sizes itself to its caption; the layouts keep that size.
+    c->setMinimumSize(c->size());
     return c;
 }
 
@@ -207,7 +209,8 @@ void TFicheParametresModeleCours::CreerColonnes()
             TParametresColonneModeleCours{*FTableAffichage, *FListeModelesCours, FMonde, d.Genre, d.Largeur, d.Hint,
                                           d.Editable,
                                           [this](const std::vector<uint32_t>& M) { MettreAJourEtSelectionner(M); },
-                                          [this] { ViderSelection(); }}));
+                                          [this] { ViderSelection(); },
+                                          [this](bool AEnEdition) { FEnEdition = AEnEdition; }}));
         // A new template is made by typing its name.
         if (d.Genre == Col::ColModNom)
             FListeModelesCours->Liste()->DefinirOrdreCreation(int32_t(numero), 1);
@@ -296,6 +299,7 @@ void TFicheParametresModeleCours::CreerDetail()
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxCumulables", Txt_(u"SupConstSéances_cumulables3"));
     FBtnAideProprietesPlacement = Enfant<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
     FBtnAideProprietesPlacement->SetCaption(QStringLiteral("?"));
+    FBtnAideProprietesPlacement->setFixedWidth(Dimensions().LargeurBouton3Points);
     FBtnAideProprietesPlacement->setToolTip(Txt_(u"EcrParamModeleCoursAidePlacement"));
     placement->addWidget(FBtnPlaceFixe, 1, 0);
     placement->addWidget(FCheckBoxMobilesFixe, 1, 1);
@@ -344,7 +348,7 @@ void TFicheParametresModeleCours::RemplirListesDeroulantes()
         FormaterPonderation(ponderation, TypeFormatPonderationStr::FPFractionSimplifiee, fraction);
         FormaterPonderation(ponderation, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, reel);
         FPonderations.push_back(p);
-        FCBPonderation->InitAddStrComboBox(fraction + QLatin1Char('\t') + reel);
+        FCBPonderation->InitAddStrComboBox(fraction + QStringLiteral("  (") + reel + QLatin1Char(')'));
     }
     TXiTypologieCours* typologies = base.XiTypologieCours();
     for (uint32_t r = 1; r <= typologies->FIndexParNom->NombreArticles(); ++r) {
@@ -533,7 +537,7 @@ bool TFicheParametresModeleCours::Appeler(const std::function<void(IServiceModel
 
 bool TFicheParametresModeleCours::EnSaisie() const
 {
-    return FEnSaisie || FTableAffichage->EnEdition();
+    return FEnSaisie || FEnEdition;
 }
 
 void TFicheParametresModeleCours::CBTypologieChange()

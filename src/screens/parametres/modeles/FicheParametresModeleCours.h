@@ -209,6 +209,8 @@ private:
     bool FAncienneSuperpositionCours = false;
     // The head-count or the memo has the focus.
     bool FEnSaisie = false;
+    // A cell of the list is being edited.
+    bool FEnEdition = false;
     bool FSurRafraichissement = false;
 };
 

@@ -16,6 +16,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
@@ -158,7 +159,7 @@ TEST_F(PageModelesCours, LeDetailNeMontreQuUnModeleSelectionne)
     EXPECT_FALSE(page->PanelSansSelection()->isVisibleTo(page.get()));
     EXPECT_TRUE(page->PanelDetailParams()->isVisibleTo(page.get()));
     EXPECT_EQ(page->CBTypologie()->currentText(), QStringLiteral("TP"));
-    EXPECT_EQ(page->CBPonderation()->currentText().section(QLatin1Char('\t'), 0, 0), QStringLiteral("2"));
+    EXPECT_EQ(page->CBPonderation()->currentText().section(QLatin1Char(' '), 0, 0), QStringLiteral("2"));
     EXPECT_EQ(page->EditEffectif()->text(), QStringLiteral("24"));
     EXPECT_EQ(page->EditMemo()->toPlainText(), QStringLiteral("blouse"));
     EXPECT_TRUE(page->BtnPlaceFixe()->Checked());
@@ -412,7 +413,7 @@ TEST_F(PageModelesCours, LesCombosSontRemplisAuRetourDUneAutrePage)
     page->BtnModifPonderation()->OnClick();
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Parametres AUT.POND")}));
     ASSERT_EQ(page->CBPonderation()->count(), 4);
-    EXPECT_EQ(page->CBPonderation()->itemText(3).section(QLatin1Char('\t'), 0, 0), QStringLiteral("3"));
+    EXPECT_EQ(page->CBPonderation()->itemText(3).section(QLatin1Char(' '), 0, 0), QStringLiteral("3"));
     EXPECT_EQ(page->CBTypologie()->FindItem(QStringLiteral("Cours")), -1);
     page->CBPonderation()->ChangeIndex(3);
     EXPECT_EQ(Lire(Chimie).NumeroPonderation, triple);
@@ -448,6 +449,44 @@ TEST_F(PageModelesCours, LaSuppressionDemandeEtEnleveLesModeles)
         EXPECT_EQ(F.Base->XiModeleCours()->Existe(Chimie), !oui);
         EXPECT_EQ(page->TableAffichage().NombreArticlesVisibles(), oui ? 0u : 2u);
     }
+}
+
+// What a planner sees of a template: its detail panel with its texts, compared with the committed
+// picture.
+TEST_F(PageModelesCours, LeDetailDUnModeleCommeSaReference)
+{
+    ASSERT_TRUE(Traductions.Charger(
+        {{QStringLiteral("EcrParamModeleCoursDescription"),
+          QStringLiteral("Ces propriétés seront appliquées par défaut lors de la création d'un cours.")},
+         {QStringLiteral("EcrParamModeleCoursType"), QStringLiteral("Type : ")},
+         {QStringLiteral("EcrParamModeleCoursPonderation"), QStringLiteral("Pondération : ")},
+         {QStringLiteral("EcrParamModeleCoursSite"), QStringLiteral("Site : ")},
+         {QStringLiteral("EcrParamModeleCoursEffectif"), QStringLiteral("Effectif saisi : ")},
+         {QStringLiteral("EcrParamModeleCoursMemo"), QStringLiteral("Mémo : ")},
+         {QStringLiteral("EcrParamModeleCoursAccesLimite"), QStringLiteral("Accès limité :")},
+         {QStringLiteral("EcrParamModeleCoursUtilisateursProfil"), QStringLiteral("aux utilisateurs de mon profil")},
+         {QStringLiteral("EcrParamModeleCoursPersonnalise"), QStringLiteral("personnalisé")},
+         {QStringLiteral("EcrParamModeleCoursPlacement"), QStringLiteral("Placement")},
+         {QStringLiteral("SupConstPlace_fixe2"), QStringLiteral("Place fixe")},
+         {QStringLiteral("SupConstPlace_variable2"), QStringLiteral("Place variable")},
+         {QStringLiteral("SupConstSéances_mobiles3"), QStringLiteral("Séances mobiles")},
+         {QStringLiteral("SupConstSéances_cumulables3"), QStringLiteral("Séances cumulables")},
+         {QStringLiteral("SaisirMemoAideRetourChariot"), QStringLiteral("La touche Entrée passe à la ligne.")},
+         {QStringLiteral("SupConstAucun1"), QStringLiteral("aucun")}}));
+    TypeModeleCours chimie = Lire(Chimie);
+    chimie.NumeroTypologie = TP;
+    chimie.NumeroPonderation = Double;
+    chimie.Effectif = 24;
+    chimie.Memo = QStringLiteral("Blouse et lunettes");
+    chimie.Fractionnement = Frac::Superposable;
+    chimie.CoursMobile = true;
+    chimie.ProtectionCours = TypeProtectionAcces::AccesProtege;
+    chimie.AccesLimiteUtilProfil = true;
+    F.Base->XiModeleCours()->ModifierCS(Chimie, chimie);
+    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Selectionner(*page, {Chimie});
+    EXPECT_TRUE(test::ComparerAvecReference(page->PanelDetailParams()->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("detail_modele_cours")));
 }
 
 } // namespace

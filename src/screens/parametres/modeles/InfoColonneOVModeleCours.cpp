@@ -39,7 +39,7 @@ QString TitreColonne(Col AGenre)
 TInfoColonneOVModeleCours::TInfoColonneOVModeleCours(const TParametresColonneModeleCours& P)
     : TInfoColonneOVClientGraphique(QString::fromLatin1(NomColonneModeleCours(P.Genre)), P.Largeur, P.Hint),
       FGenre(P.Genre), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde), FMontrerModeles(P.MontrerModeles),
-      FViderSelection(P.ViderSelection)
+      FViderSelection(P.ViderSelection), FDefinirEnEdition(P.DefinirEnEdition)
 {
     Editable = P.Editable;
 }
@@ -122,7 +122,8 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
     edition.ContinuerEdition = false;
-    FTableAffichage.SetModeEdition(true);
+    if (FDefinirEnEdition)
+        FDefinirEnEdition(true);
     const bool creation = EstLigneCreation(ARow);
     const int32_t rang = RangDeLigne(ARow);
     uint32_t modele = 0;
@@ -130,7 +131,8 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
         modele = rang > 0 ? FTableAffichage.NumeroDuRang(uint32_t(rang)) : 0;
         // A template gone meanwhile: told, the display refreshed, and nothing more is done.
         if (modele == 0 || !FMonde.Base().XiModeleCours()->Existe(modele)) {
-            FTableAffichage.SetModeEdition(false);
+            if (FDefinirEnEdition)
+                FDefinirEnEdition(false);
             FMonde.Message(Txt_(u"SupConstArticleNExistePlus"));
             FMonde.RafraichirAffichageCourant();
             RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
@@ -157,7 +159,8 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
     case Col::ColModProfil:
         break;
     }
-    FTableAffichage.SetModeEdition(false);
+    if (FDefinirEnEdition)
+        FDefinirEnEdition(false);
     RestituerParametresEdition(AToucheFinale, AContinuerEdition, edition);
     if (creation)
         return;

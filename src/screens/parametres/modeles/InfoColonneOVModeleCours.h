@@ -37,6 +37,9 @@ struct TParametresColonneModeleCours
     std::function<void(const std::vector<uint32_t>&)> MontrerModeles;
     // The selection of the table and of the list emptied (the page's answer).
     std::function<void()> ViderSelection;
+    // Told when a cell's edit starts (true) and ends (false): the page's detail ignores clicks
+    // meanwhile.
+    std::function<void(bool)> DefinirEnEdition;
 };
 
 class TInfoColonneOVModeleCours : public TInfoColonneOVClientGraphique
@@ -64,6 +67,7 @@ private:
     IMondeModelesCours& FMonde;
     std::function<void(const std::vector<uint32_t>&)> FMontrerModeles;
     std::function<void()> FViderSelection;
+    std::function<void(bool)> FDefinirEnEdition;
 };
 
 } // namespace orv
