@@ -6,6 +6,8 @@
 // it back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
+#include "runtime/testing/ApplicationEssai.h"
 
 #include "app/mondes/modelescours/MondeDisponibiliteStandardProgramme.h"
 #include "app/mondes/modelescours/MondeModelesCoursProgramme.h"
@@ -15,7 +17,13 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "rules/selection/EtatSelection.h"
 #include "data/acces/ServiceRessource.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/ModeleCours.h"
@@ -28,6 +36,8 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -35,6 +45,7 @@
 
 #include <deque>
 #include <memory>
+#include <tuple>
 
 using namespace orv;
 
@@ -84,16 +95,62 @@ bool IndisponibleEnPlace(TBaseXiOV& ABase, uint32_t ARessource, uint32_t APlace)
     return false;
 }
 
+// A course of a new subject and class created through the main menu's creation form with the
+// template chosen in it; the course made, or 0.
+uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& AModele)
+{
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    const uint32_t matiere = test::CreerMatiereEssai(ABase, QStringLiteral("Matière du modèle"));
+    const uint32_t classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe du modèle"));
+    t->Commit();
+    for (TypeGenreSelection g : {TypeGenreSelection::SelectionMatieres, TypeGenreSelection::SelectionClasses})
+        EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
+    test::TChoixSelectionEssai choixMatiere, choixClasse;
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(20000);
+    pilote.Puis([&](QWidget& AFiche) {
+        if (auto* modeles = AFiche.findChild<TSXbsSkinComboBox*>(QStringLiteral("CBModelesCours")))
+            modeles->setCurrentIndex(modeles->FindItem(AModele));
+        for (const auto& [choix, numero, liste] : {std::tuple{&choixMatiere, matiere, 1}, std::tuple{&choixClasse, classe, 4}}) {
+            choix->Article = numero;
+            choix->Programmer();
+            if (QWidget* l = AFiche.findChild<QWidget*>(QStringLiteral("MultiListesCreation%1").arg(liste)))
+                QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        }
+        auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
+        if (creer && creer->isEnabled())
+            creer->ButtonClick();
+        else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
+            annuler->ButtonClick();
+    });
+    QAction* item = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!item)
+            item = w->findChild<QAction*>(QStringLiteral("CmdNouveauCours"));
+    if (!item)
+        return 0;
+    item->trigger();
+    for (uint32_t n : ABase.XiCours()->FIndexParMatiere->NumerosArticles()) {
+        TypeCours c;
+        if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == matiere
+            && !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(n, classe).empty())
+            return n;
+    }
+    return 0;
+}
+
 } // namespace
 
 TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouverture)
 {
+    test::TFauxDialogues dialogues;
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
+    uint32_t cours = 0;
     bool modelesEnregistres = false, standardEnregistre = false, standardAvant = true, nouveauIndisponible = false;
     uint32_t ponderation = 0, typologie = 0, nouveau = 0;
     QStringList messages;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 650);
         for (const char* classe : {TFicheParametresModeleCours::NomClasse, TFicheStandard::NomClasse}) {
@@ -130,6 +187,8 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             EXPECT_EQ(apres.ProtectionCours, TypeProtectionAcces::AccesProtege);
             messages << monde.Messages;
         }
+        // A course created through the creation form with the template takes its weighting and type.
+        cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai);
         {
             TMondeDisponibiliteStandardMessages mondeStandard(ABase);
             const uint32_t standard = mondeStandard.RessourceStandard(TypeRessourceStandard::Enseignants);
@@ -162,7 +221,9 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     EXPECT_FALSE(standardAvant) << "the reference base's standard teacher is free at the first place";
     EXPECT_TRUE(nouveauIndisponible);
 
-    bool modeleRelu = false, standardRelu = false, nouveauRelu = false;
+    ASSERT_NE(cours, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+
+    bool modeleRelu = false, standardRelu = false, nouveauRelu = false, coursRelu = false;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TypeModeleCours m;
         const uint32_t n = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
@@ -170,9 +231,13 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
                      && m.NumeroTypologie == typologie && m.ProtectionCours == TypeProtectionAcces::AccesProtege;
         standardRelu = IndisponibleEnPlace(ABase, ABase.XiRessource()->NumeroArticleVide(TypeGenreRessource::Professeur), 0);
         nouveauRelu = nouveau != 0 && IndisponibleEnPlace(ABase, nouveau, 0);
+        TypeCours c;
+        coursRelu = ABase.XiCours()->TryGet(cours, c) && c.NumeroPonderation == ponderation
+                    && c.NumeroTypologie == typologie;
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(modeleRelu);
     EXPECT_TRUE(standardRelu);
     EXPECT_TRUE(nouveauRelu);
+    EXPECT_TRUE(coursRelu) << "the course does not have the template's weighting and type";
 }

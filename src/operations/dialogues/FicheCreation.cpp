@@ -238,6 +238,7 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     ajouter(Txt_(u"EcrCreatSite"), ComboBoxSite);
     BtnAccesSite = troisPoints("BtnAccesSite");
     CBModelesCours = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    CBModelesCours->setObjectName(QStringLiteral("CBModelesCours"));
     ajouter(Txt_(u"EcrCreatInitialiserAvecModele"), CBModelesCours);
     BtnParamModeles = troisPoints("BtnParamModeles");
 }
