@@ -4,12 +4,23 @@
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "business/services/ServiceModeleCours.h"
+#include "domain/cours/Administre.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "operations/protection/SourceProtectionBase.h"
+#include "operations/protection/TablePointeursAffichage.h"
+#include "operations/protection/TextesModelesCours.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
+#include "screens/parametres/modeles/AccesPersonnaliseModele.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesModelesCours.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -108,11 +119,58 @@ bool TMondeModelesCoursProgramme::ModifierProprietaires(const std::vector<uint32
                                           monde);
 }
 
-// The access-rights dialog over a template's users and groups is not built yet: the list stays
-// as it is (the owner's profile was added when the personalised list was chosen).
-bool TMondeModelesCoursProgramme::ModifierAccesPersonnalise(uint32_t)
+namespace {
+
+bool EstAdministreModele(TBaseXiOV& ABase, uint32_t AModele, const TypeAdministre& AAdministre)
 {
+    for (uint32_t d : ABase.XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(AModele)) {
+        const TypeAdministre a = ABase.XiProtectionModeleCours()->Get(d).Administre;
+        if (a.Genre == AAdministre.Genre && a.NumeroAdministre == AAdministre.NumeroAdministre)
+            return true;
+    }
     return false;
+}
+
+} // namespace
+
+bool TMondeModelesCoursProgramme::ModifierAccesPersonnalise(uint32_t AModele)
+{
+    TypeModeleCours modele;
+    if (!FBase.XiModeleCours()->TryGet(AModele, modele))
+        return false;
+    TSourceProtectionBase source(FBase, false);
+    auto lignes = std::make_unique<TXiPointeurAffichageUtilisateurOuGroupe>();
+    RemplirProtectionsModeleCours(*lignes, source, AModele);
+    TypeCopieUtilisateur proprietaire;
+    const uint32_t noProprietaire = FBase.XiCopieUtilisateur()->TryGet(modele.ProprietaireModele, proprietaire)
+                                        ? proprietaire.NoOriginal
+                                        : 0;
+    QString nomProprietaire;
+    if (!EditerAccesCreationCours(source, noProprietaire, lignes, nomProprietaire) || !lignes)
+        return false;
+    // Group by group: a group added covers its users, whose own entries go.
+    QString echec;
+    const auto appeler = [&](bool AAjouter, const TypeAdministre& AAdministre) {
+        const TStatut statut = StatutDeAppel(QString(), [&] {
+            const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(FBase.ListeProxies());
+            if (!service)
+                return TStatut::Echec(QString());
+            if (AAjouter)
+                service->AjouterAdministre(AModele, AAdministre.Genre, AAdministre.NumeroAdministre);
+            else
+                service->EnleverAdministre(AModele, AAdministre.Genre, AAdministre.NumeroAdministre);
+            return TStatut::Succes();
+        });
+        if (!statut.EstSucces() && echec.isEmpty())
+            echec = statut.Message().isEmpty() ? Txt_(u"EcrParamModeleCoursModificationImpossible") : statut.Message();
+    };
+    AppliquerAccesPersonnalise(
+        *lignes, modele.ProprietaireModele,
+        [&](const TypeAdministre& AAdministre) { return EstAdministreModele(FBase, AModele, AAdministre); }, appeler);
+    // The refusals are told once; the page shows the stored list again.
+    if (!echec.isEmpty())
+        Message(echec);
+    return true;
 }
 
 void TMondeModelesCoursProgramme::OuvrirParametres(const QString& ABranche, const QString& APage)
