@@ -1,6 +1,7 @@
 #include "app/mondes/modelescours/MondeDisponibiliteStandardProgramme.h"
 
 #include "business/occupation/OccupationRessource.h"
+#include "data/acces/ServicesOV.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
@@ -28,6 +29,8 @@ TypeDomaine SemainesAnnee()
 } // namespace
 
 TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+
+TMondeDisponibiliteStandardProgramme::~TMondeDisponibiliteStandardProgramme() = default;
 
 TTempsJoursHoraires TMondeDisponibiliteStandardProgramme::Temps()
 {
@@ -82,6 +85,17 @@ void TMondeDisponibiliteStandardProgramme::Patienter(const QString&, const std::
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     AAction();
     QApplication::restoreOverrideCursor();
+}
+
+const TParametresLibelleHeure* TMondeDisponibiliteStandardProgramme::LibellesHeure()
+{
+    return FBase.LibelleHeure();
+}
+
+IServiceLibelleHeure* TMondeDisponibiliteStandardProgramme::ServiceLibelleHeure()
+{
+    FServiceLibelleHeure = DonnerServiceLibelleHeure(FBase.ListeProxies());
+    return FServiceLibelleHeure.get();
 }
 
 void TMondeDisponibiliteStandardProgramme::Message(const QString& AMessage)

@@ -6,6 +6,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 
 namespace orv {
@@ -17,6 +18,7 @@ class TMondeDisponibiliteStandardProgramme : public IMondeDisponibiliteStandard
 public:
     // The base outlives the world.
     explicit TMondeDisponibiliteStandardProgramme(TBaseXiOV& ABase);
+    ~TMondeDisponibiliteStandardProgramme() override;
 
     TTempsJoursHoraires Temps() override;
     bool Consultation() override;
@@ -28,9 +30,12 @@ public:
     void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) override;
     void Patienter(const QString& ATexte, const std::function<void()>& AAction) override;
     void Message(const QString& AMessage) override;
+    const TParametresLibelleHeure* LibellesHeure() override;
+    IServiceLibelleHeure* ServiceLibelleHeure() override;
 
 private:
     TBaseXiOV& FBase;
+    IPtr<IServiceLibelleHeure> FServiceLibelleHeure;
     // The pen while the user's settings are not loaded.
     TypeGenreDisponibilite FPinceau = TypeGenreDisponibilite::GRDisponibilite;
 };

@@ -1,5 +1,6 @@
 #include "screens/parametres/disponibilites/FicheStandard.h"
 
+#include "controls/anciens/CadreLibelles.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/grillesimple/SXCustomGrille.h"
@@ -9,7 +10,9 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 #include "screens/parametres/disponibilites/TraitDisponibiliteStandard.h"
+#include "screens/planning/config/SaisieDirecteLibelleHoraire.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
+#include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 #include "values/temps/Domaine.h"
 
@@ -102,6 +105,28 @@ TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStanda
     couche->addWidget(FGrilleStandard, 1);
     FCBChoix->OnChange = [this] { ChargerGrilleStandard(); };
     ChargerGrilleStandard();
+    if (!FMonde.Consultation())
+        BrancherLibellesHoraires();
+}
+
+void TFicheStandard::BrancherLibellesHoraires()
+{
+    const TParametresLibelleHeure* libelles = FMonde.LibellesHeure();
+    if (!libelles)
+        return;
+    QStringList titres;
+    RemplirTitresHoraires(FMonde.Temps(), FPlacesParJour, titres, &FInfosTitres);
+    std::vector<const TInfosLibelleHoraire*> infos;
+    for (const std::optional<TInfosLibelleHoraire>& i : FInfosTitres)
+        infos.push_back(i ? &*i : nullptr);
+    TSaisieDirecteLibelleHoraireSurGrille::Brancher(
+        *FGrilleStandard, {libelles, FMonde.ServiceLibelleHeure(), {}}, std::move(infos),
+        [this](int AIndice, const QString& ATexte) {
+            QStringList& lignes = FGrilleStandard->PanelLignes().Libelles;
+            if (AIndice >= 0 && AIndice < lignes.size())
+                lignes[AIndice] = ATexte;
+            FGrilleStandard->update();
+        });
 }
 
 TFicheStandard::~TFicheStandard()

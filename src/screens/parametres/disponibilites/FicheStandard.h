@@ -17,11 +17,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QLabel;
 
 namespace orv {
 
+class TInfosLibelleHoraire;
 class TRegistreClassesCadres;
 class TSXCustomGrille;
 class TSXSkinPanelTitre;
@@ -74,6 +77,8 @@ private:
     void DessinerCellule(QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect);
     void AppliquerCurseur();
     void Enregistrer();
+    // A double click on an hour title types that label (outside consultation).
+    void BrancherLibellesHoraires();
 
     IMondeDisponibiliteStandard& FMonde;
     std::unique_ptr<TTraitDisponibiliteStandard> FTrait;
@@ -87,6 +92,7 @@ private:
     TSXbsSkinButton* FBtnIndisponibilites = nullptr;
     TSXbsSkinButton* FBtnVoeux = nullptr;
     TSXCustomGrille* FGrilleStandard = nullptr;
+    std::vector<std::optional<TInfosLibelleHoraire>> FInfosTitres;
 };
 
 } // namespace orv

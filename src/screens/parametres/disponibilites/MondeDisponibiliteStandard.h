@@ -18,6 +18,8 @@
 
 namespace orv {
 
+class TParametresLibelleHeure;
+struct IServiceLibelleHeure;
 struct TTempsJoursHoraires;
 
 // Whose week the page shows.
@@ -48,6 +50,10 @@ struct IMondeDisponibiliteStandard
     // Runs AAction behind a waiting box showing ATexte.
     virtual void Patienter(const QString& ATexte, const std::function<void()>& AAction) = 0;
     virtual void Message(const QString& AMessage) = 0;
+    // The base's hour labels and their service (kept by the world), for typing a label into a
+    // row title; none (the default) leaves the titles as they are.
+    virtual const TParametresLibelleHeure* LibellesHeure() { return nullptr; }
+    virtual IServiceLibelleHeure* ServiceLibelleHeure() { return nullptr; }
 };
 
 } // namespace orv
