@@ -21,6 +21,9 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -487,6 +490,57 @@ TEST_F(PageModelesCours, LeDetailDUnModeleCommeSaReference)
     Selectionner(*page, {Chimie});
     EXPECT_TRUE(test::ComparerAvecReference(page->PanelDetailParams()->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("detail_modele_cours")));
+}
+
+// After the owner dialog, a protected template's list takes the new owner's group, unless the
+// owner is the supervisor or the group is already there.
+TEST_F(PageModelesCours, LeGroupeDuNouveauProprietaireRejointUnModeleProtege)
+{
+    TypeCopieGroupeUtilisateur g;
+    F.Base->XiCopieGroupeUtilisateur()->InitialiserArticle(g);
+    g.NoOriginal = 7;
+    g.Nom = QStringLiteral("Profs");
+    const uint32_t groupe = F.Base->XiCopieGroupeUtilisateur()->CreerCS(g);
+    TypeCopieUtilisateur u;
+    F.Base->XiCopieUtilisateur()->InitialiserArticle(u);
+    u.NoOriginal = 42;
+    u.Nom = QStringLiteral("Martin");
+    u.NoCopieGroupe = groupe;
+    const uint32_t martin = F.Base->XiCopieUtilisateur()->CreerCS(u);
+    struct Cas
+    {
+        const char* Nom;
+        bool Protege;
+        bool Superviseur;
+        bool GroupeAvant;
+        size_t Droits;
+    };
+    const Cas cas[] = {
+        {"protégé: son groupe s'ajoute", true, false, false, 1},
+        {"libre: rien", false, false, false, 0},
+        {"le superviseur: rien", true, true, false, 0},
+        {"groupe déjà là: rien de plus", true, false, true, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        for (uint32_t d : F.Base->XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(Chimie))
+            F.Base->XiProtectionModeleCours()->DetruireCS(d);
+        TypeModeleCours chimie = Lire(Chimie);
+        chimie.ProprietaireModele = martin;
+        chimie.ProtectionCours = c.Protege ? TypeProtectionAcces::AccesProtege : TypeProtectionAcces::AccesLibre;
+        chimie.AccesLimiteUtilProfil = false;
+        F.Base->XiModeleCours()->ModifierCS(Chimie, chimie);
+        if (c.GroupeAvant)
+            Service->AjouterAdministre(Chimie, TypeGenreAdministre::Grp, groupe);
+        Monde.Superviseur = c.Superviseur ? martin : 0;
+        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        Editer(*page, "Proprietaire", Chimie);
+        const std::vector<uint32_t> droits = F.Base->XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(Chimie);
+        EXPECT_EQ(droits.size(), c.Droits);
+        if (!droits.empty()) {
+            EXPECT_EQ(F.Base->XiProtectionModeleCours()->Get(droits.front()).Administre.NumeroAdministre, groupe);
+        }
+    }
 }
 
 } // namespace

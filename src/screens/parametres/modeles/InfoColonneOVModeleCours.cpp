@@ -4,7 +4,10 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/NomCopie.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -146,8 +149,10 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
             edition.ContinuerEdition = EditerNom(creation, modele, ACol, ARow, edition.ToucheFinale);
         break;
     case Col::ColModProprietaire:
-        if (!creation && !consultation && FMonde.ModifierProprietaires({modele}))
+        if (!creation && !consultation && FMonde.ModifierProprietaires({modele})) {
+            AjouterGroupeProprietaire(modele);
             edition.ContinuerEdition = rang < int32_t(FTableAffichage.NombreArticlesVisibles());
+        }
         break;
     case Col::ColModOeil:
         if (!creation) {
@@ -167,6 +172,32 @@ void TInfoColonneOVModeleCours::AppliquerProcedureEdition(int32_t ACol, int32_t 
     FTableAffichage.MettreAJourLignes({modele});
     FListe.InitialiserNombreLignes(int32_t(FTableAffichage.NombreArticlesVisibles()), 2);
     AContinuerEdition = AContinuerEdition && rang < int32_t(FTableAffichage.NombreArticlesVisibles());
+}
+
+void TInfoColonneOVModeleCours::AjouterGroupeProprietaire(uint32_t AModele)
+{
+    TBaseXiOV& base = FMonde.Base();
+    TypeModeleCours modele;
+    TypeCopieUtilisateur proprietaire;
+    if (!base.XiModeleCours()->TryGet(AModele, modele) || modele.ProtectionCours != TypeProtectionAcces::AccesProtege
+        || FMonde.EstSuperviseur(modele.ProprietaireModele)
+        || !base.XiCopieUtilisateur()->TryGet(modele.ProprietaireModele, proprietaire) || proprietaire.NoCopieGroupe == 0)
+        return;
+    for (uint32_t d : base.XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(AModele)) {
+        const TypeAdministre a = base.XiProtectionModeleCours()->Get(d).Administre;
+        if (a.Genre == TypeGenreAdministre::Grp && a.NumeroAdministre == proprietaire.NoCopieGroupe)
+            return;
+    }
+    // The new owner's profile keeps the use of his protected template.
+    const TStatut statut = StatutDeAppel(Txt_(u"EcrParamModeleCoursModificationImpossible"), [&] {
+        const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(base.ListeProxies());
+        if (!service)
+            return TStatut::Echec(Txt_(u"EcrParamModeleCoursModificationImpossible"));
+        service->AjouterAdministre(AModele, TypeGenreAdministre::Grp, proprietaire.NoCopieGroupe);
+        return TStatut::Succes();
+    });
+    if (!statut.EstSucces())
+        FMonde.Message(statut.Message());
 }
 
 bool TInfoColonneOVModeleCours::EditerNom(bool ACreation, uint32_t AModele, int32_t ACol, int32_t ARow,

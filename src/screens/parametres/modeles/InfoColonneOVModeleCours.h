@@ -60,6 +60,9 @@ private:
     int32_t RangDeLigne(int32_t ARow) const;
     // The name's input; true when editing goes on.
     bool EditerNom(bool ACreation, uint32_t AModele, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
+    // After an owner change of a protected template: the owner's group joins its list (but the
+    // supervisor's).
+    void AjouterGroupeProprietaire(uint32_t AModele);
 
     TypeColonneModeleCours FGenre;
     TAffichageListeModeleCours& FTableAffichage;
