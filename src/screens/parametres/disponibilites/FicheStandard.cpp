@@ -45,6 +45,7 @@ TFicheStandard::TFicheStandard(QWidget* AProprietaire, IMondeDisponibiliteStanda
       FTrait(std::make_unique<TTraitDisponibiliteStandard>()), FGenrePinceau(AMonde.GenrePinceau())
 {
     setObjectName(QString::fromLatin1(NomClasse));
+    setWindowTitle(Txt_(u"EcrStandDisponibilites"));
     auto* couche = std::make_unique<QVBoxLayout>(this).release(); // owned by the page
     FPanelTitre = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the page
     FPanelTitre->setObjectName(QStringLiteral("PanelTitre"));
