@@ -37,6 +37,7 @@
 #include "app/mondes/parties/EcransParties.h"
 #include "app/mondes/matieres/EcransMatieres.h"
 #include "app/mondes/parametreslistes/EcransParametresListes.h"
+#include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/identite/EcransIdentite.h"
@@ -427,6 +428,7 @@ void TApplicationRiredivod::Initialize()
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
+    FEcransModelesCours = std::make_unique<TEcransModelesCours>(TRegistreClassesCadres::Programme());
     FEcransMatieres = std::make_unique<TEcransMatieres>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
@@ -760,6 +762,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransMatieres->Ouvrir();
         if (FEcransParametresListes)
             FEcransParametresListes->Ouvrir();
+        if (FEcransModelesCours)
+            FEcransModelesCours->Ouvrir();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
@@ -815,6 +819,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransMatieres->Fermer();
         if (FEcransParametresListes)
             FEcransParametresListes->Fermer();
+        if (FEcransModelesCours)
+            FEcransModelesCours->Fermer();
         if (FEcransEmploiDuTemps)
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
@@ -966,6 +972,7 @@ void TApplicationRiredivod::Finalize()
         FEcransParties.reset();
         FEcransMatieres.reset();
         FEcransParametresListes.reset();
+        FEcransModelesCours.reset();
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();

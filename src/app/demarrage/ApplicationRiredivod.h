@@ -68,6 +68,7 @@ class TEcransListeModules;
 class TEcransParties;
 class TEcransMatieres;
 class TEcransParametresListes;
+class TEcransModelesCours;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
@@ -168,6 +169,8 @@ private:
     std::unique_ptr<TEcransMatieres> FEcransMatieres;
     // The calendars and weightings pages of the settings window, and the weighting entry.
     std::unique_ptr<TEcransParametresListes> FEcransParametresListes;
+    // The course templates and default availability pages of the settings window.
+    std::unique_ptr<TEcransModelesCours> FEcransModelesCours;
     // The families page over the open base.
     std::unique_ptr<TEcransFamilles> FEcransFamilles;
     // The timetable displays beside the lists and the booking requests, over the open base.

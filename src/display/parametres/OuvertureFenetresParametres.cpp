@@ -1,6 +1,7 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 
 #include "controls/skin/IGestionSkin.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "display/parametres/FenetreModaleAffichageParametre.h"
@@ -79,6 +80,21 @@ std::function<QWidget*(QWidget*)> ClasseFichePreferences()
             return classe(AProprietaire);
         return CreerFicheModaleAffichageParametre<TFicheModaleAffichageParametre>(AProprietaire);
     };
+}
+
+void OuvrirAutreFenetreParametres(const QString& AIDGroupeDeTravail, const QString& AIDOnglet)
+{
+    const IPtr<IFabriqueMoteursAffichage> fabrique = DonnerExtension<IFabriqueMoteursAffichage>();
+    const IPtr<IMoteurAffichageParametre> moteur = fabrique ? fabrique->CreerMoteurAffichageParametre() : nullptr;
+    if (!moteur) {
+        OuvrirFenetreParametres(AIDGroupeDeTravail, AIDOnglet);
+        return;
+    }
+    if (const auto& ouvrir = FenetreParametresProgramme().Ouvrir) {
+        ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
+        return;
+    }
+    Ouvrir(moteur.get(), AIDGroupeDeTravail, AIDOnglet);
 }
 
 } // namespace orv

@@ -15,6 +15,10 @@ namespace orv {
 // the engine is not registered.
 void OuvrirFenetreParametres(const QString& AIDGroupeDeTravail = {}, const QString& AIDOnglet = {});
 void OuvrirFenetrePreferences(const QString& AIDGroupeDeTravail = {}, const QString& AIDOnglet = {});
+// Another settings window over an engine of its own on a new tree, for a page that opens a
+// neighbouring page while the settings window is shown (the course templates' "..." buttons);
+// returns once it is closed. The shared engine serves when no factory is registered.
+void OuvrirAutreFenetreParametres(const QString& AIDGroupeDeTravail, const QString& AIDOnglet);
 
 // The maker of the modal form, for the engines' menus (SetClasseFicheModale): the registered
 // settings window's (FenetreParametresProgramme), looked up at each opening, else the generic form.

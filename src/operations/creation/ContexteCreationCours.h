@@ -68,6 +68,9 @@ public:
     // the new courses.
     virtual void RetenirChoix(uint32_t ATypologie, uint32_t APonderation, uint32_t AModele) = 0;
     virtual void RetenirGenreAffectationDispo(TypeGenreDisponibilite AGenre) = 0;
+    // The settings window on that page ("AUT"/"TYPE", "AUT"/"POND", "GEN"/"SITE",
+    // "AUT"/"MODELECOURS"), returning once it is closed; nothing where no window is known.
+    virtual void OuvrirParametres(const QString& AGroupe, const QString& AOnglet) { (void)AGroupe, (void)AOnglet; }
 
     virtual uint32_t UtilisateurConnecte() = 0;
     virtual QString LibelleRubrique(const TRubrique* ARubrique) = 0;

@@ -23,6 +23,8 @@ public:
     std::function<TypeDomaine()> Traitement;
     std::function<QString(const TRubrique*)> Libelle;
     std::function<QString(uint32_t)> Nom;
+    // The settings window the form's "..." buttons open (nothing when empty).
+    std::function<void(const QString&, const QString&)> Parametres;
 
     TypeDomaine DomaineTraitement() override;
     TypeDomaine DomaineVerrouillage() override;
@@ -45,6 +47,11 @@ public:
     TypeGenreDisponibilite GenreAffectationDispo() override;
     void RetenirChoix(uint32_t ATypologie, uint32_t APonderation, uint32_t AModele) override;
     void RetenirGenreAffectationDispo(TypeGenreDisponibilite AGenre) override;
+    void OuvrirParametres(const QString& AGroupe, const QString& AOnglet) override
+    {
+        if (Parametres)
+            Parametres(AGroupe, AOnglet);
+    }
     uint32_t UtilisateurConnecte() override;
     QString LibelleRubrique(const TRubrique* ARubrique) override;
     QString NomRessource(uint32_t ARessource) override;

@@ -206,6 +206,15 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
         g->addWidget(std::make_unique<QLabel>(ALibelle, groupe).release(), ligne, 0);
         g->addWidget(AControle, ligne++, 1);
     };
+    // A "..." button after the last control, opening the settings page of its list.
+    const auto troisPoints = [&](const char* ANom) {
+        auto* b = std::make_unique<TSXbsSkinButton>(groupe).release(); // owned by the group
+        b->setObjectName(QString::fromLatin1(ANom));
+        b->SetCaption(QStringLiteral("..."));
+        b->setFixedWidth(24);
+        g->addWidget(b, ligne - 1, 2);
+        return b;
+    };
     ComboBoxExemplaire = std::make_unique<TSXbsSkinComboBox>(groupe).release();
     for (int i = 1; i <= 10; ++i)
         ComboBoxExemplaire->addItem(QString::number(i));
@@ -215,8 +224,10 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     ajouter(Txt_(u"SupConstDurée_:4"), ComboBoxDuree);
     ComboBoxType = std::make_unique<TSXbsSkinComboBox>(groupe).release();
     ajouter(Txt_(u"EcrCreatTypologie"), ComboBoxType);
+    BtnAccesType = troisPoints("BtnAccesType");
     ComboBoxPonderation = std::make_unique<TSXbsSkinComboBox>(groupe).release();
     ajouter(Txt_(u"SupConstPondération_:4"), ComboBoxPonderation);
+    BtnAccesPonderation = troisPoints("BtnAccesPonderation");
     PanelEffectif = std::make_unique<TPanelEffectif>(*this, groupe).release();
     ajouter(Txt_(u"EcrCreatEffectif"), PanelEffectif);
     PanelEffectifCalcule = std::make_unique<QLineEdit>(groupe).release();
@@ -225,8 +236,11 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     ajouter(Txt_(u"SupColonEffCalculeLong") + QStringLiteral(" :"), PanelEffectifCalcule);
     ComboBoxSite = std::make_unique<TSXbsSkinComboBox>(groupe).release();
     ajouter(Txt_(u"EcrCreatSite"), ComboBoxSite);
+    BtnAccesSite = troisPoints("BtnAccesSite");
     CBModelesCours = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    CBModelesCours->setObjectName(QStringLiteral("CBModelesCours"));
     ajouter(Txt_(u"EcrCreatInitialiserAvecModele"), CBModelesCours);
+    BtnParamModeles = troisPoints("BtnParamModeles");
 }
 
 void TFicheCreation::ConstruireProtection(QWidget* AParent)
@@ -276,6 +290,14 @@ void TFicheCreation::RelierHandlers()
     BtnAccesLimite->OnClick = [this] { BtnAccesLimiteClick(); };
     CBModelesCours->OnChange = [this] { CBModelesCoursChange(); };
     ComboBoxSite->OnChange = [this] { RedessinerListes(); };
+    BtnAccesType->OnClick = [this] { OuvrirParametresCaracteristique(QStringLiteral("AUT"), QStringLiteral("TYPE")); };
+    BtnAccesPonderation->OnClick = [this] {
+        OuvrirParametresCaracteristique(QStringLiteral("AUT"), QStringLiteral("POND"));
+    };
+    BtnAccesSite->OnClick = [this] { OuvrirParametresCaracteristique(QStringLiteral("GEN"), QStringLiteral("SITE")); };
+    BtnParamModeles->OnClick = [this] {
+        OuvrirParametresCaracteristique(QStringLiteral("AUT"), QStringLiteral("MODELECOURS"));
+    };
     BtnCreer->OnClick = [this] { BtnCreerClick(); };
     BtnAnnuler->OnClick = [this] { Fermer(false); };
 }
@@ -367,6 +389,68 @@ void TFicheCreation::RemplirModelesCours(uint32_t ANumeroModele)
     }
     CBModelesCours->setCurrentIndex(choisi);
     CBModelesCoursChange();
+}
+
+void TFicheCreation::OuvrirParametresCaracteristique(const QString& AGroupe, const QString& AOnglet)
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    const auto numero = [](const std::vector<TypeElementCreation>& AListe, int AIndex) -> uint32_t {
+        return AIndex >= 0 && size_t(AIndex) < AListe.size() ? AListe[size_t(AIndex)].Numero : 0;
+    };
+    const uint32_t typologie = numero(p.Typologies(), ComboBoxType->currentIndex());
+    const uint32_t ponderation = numero(p.Ponderations(), ComboBoxPonderation->currentIndex());
+    const uint32_t site = GetNumeroSiteCoursEnCreation();
+    const int indexModele = CBModelesCours->currentIndex();
+    const uint32_t modele =
+        indexModele >= 1 && size_t(indexModele) <= FListeModeles.size() ? FListeModeles[size_t(indexModele - 1)] : 0;
+    p.OuvrirParametres(AGroupe, AOnglet);
+    RemplirListesCaracteristiques(typologie, ponderation, site, modele);
+    // The template's page may have changed the template: it is applied again.
+    if (AOnglet == QLatin1String("MODELECOURS"))
+        CBModelesCoursChange();
+}
+
+void TFicheCreation::RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t APonderation, uint32_t ASite,
+                                                   uint32_t AModele)
+{
+    IParametresCreationCours& p = *FContexte.Parametres;
+    const QSignalBlocker bloqueType(ComboBoxType);
+    const QSignalBlocker bloquePonderation(ComboBoxPonderation);
+    ComboBoxPonderation->clear();
+    const std::vector<TypeElementCreation> ponderations = p.Ponderations();
+    for (const TypeElementCreation& e : ponderations)
+        ComboBoxPonderation->addItem(e.Texte);
+    const int ponderation = RangDe(ponderations, APonderation);
+    ComboBoxPonderation->setCurrentIndex(ponderation >= 0 ? ponderation : RangDe(ponderations, p.PonderationDefaut()));
+    ComboBoxType->clear();
+    const std::vector<TypeElementCreation> typologies = p.Typologies();
+    for (const TypeElementCreation& e : typologies)
+        ComboBoxType->addItem(e.Texte);
+    const int typologie = RangDe(typologies, ATypologie);
+    ComboBoxType->setCurrentIndex(typologie >= 0 ? typologie : RangDe(typologies, p.TypologieAucun()));
+    ComboBoxSite->clear();
+    const std::vector<TypeElementCreation> sites = p.Sites();
+    ComboBoxSite->setEnabled(!sites.empty());
+    if (!sites.empty()) {
+        ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
+        for (const TypeElementCreation& e : sites)
+            ComboBoxSite->addItem(e.Texte);
+        ComboBoxSite->setCurrentIndex(ASite == 0 ? 0 : std::max(0, RangDe(sites, ASite) + 1));
+    } else
+        ComboBoxSite->setCurrentIndex(-1);
+    const QSignalBlocker bloqueModeles(CBModelesCours);
+    CBModelesCours->clear();
+    CBModelesCours->addItem(Txt_(u"SupConstAucun1"));
+    FListeModeles.clear();
+    int choisi = 0;
+    for (const TypeElementCreation& e : p.ModelesApplicables()) {
+        FListeModeles.push_back(e.Numero);
+        CBModelesCours->addItem(e.Texte);
+        if (AModele != 0 && e.Numero == AModele)
+            choisi = int(FListeModeles.size());
+    }
+    CBModelesCours->setCurrentIndex(choisi);
+    RedessinerListes();
 }
 
 void TFicheCreation::CBModelesCoursChange()

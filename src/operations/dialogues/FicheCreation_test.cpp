@@ -54,8 +54,8 @@ public:
     QString PremierJourTexte() override { return QStringLiteral("31/08/2026"); }
     bool PauseActive() override { return true; }
     QString TexteDuree(uint32_t APlaces) override { return QStringLiteral("%1 p").arg(APlaces); }
-    std::vector<TypeElementCreation> Typologies() override { return {{1, QStringLiteral("Aucun")}, {2, QStringLiteral("TD")}}; }
-    std::vector<TypeElementCreation> Ponderations() override { return {{1, QStringLiteral("1")}, {2, QStringLiteral("1/2")}}; }
+    std::vector<TypeElementCreation> Typologies() override { return ListeTypologies; }
+    std::vector<TypeElementCreation> Ponderations() override { return ListePonderations; }
     std::vector<TypeElementCreation> Sites() override { return {}; }
     std::vector<TypeElementCreation> ModelesApplicables() override { return {{7, QStringLiteral("TP")}}; }
     bool LireModele(uint32_t ANumero, TypeModeleCours& AModele) override
@@ -74,6 +74,12 @@ public:
     TypeGenreDisponibilite GenreAffectationDispo() override { return TypeGenreDisponibilite::GRDisponibilite; }
     void RetenirChoix(uint32_t, uint32_t, uint32_t) override {}
     void RetenirGenreAffectationDispo(TypeGenreDisponibilite) override {}
+    void OuvrirParametres(const QString& AGroupe, const QString& AOnglet) override
+    {
+        PagesOuvertes << AGroupe + QLatin1Char('.') + AOnglet;
+        if (AutrePage)
+            AutrePage();
+    }
     uint32_t UtilisateurConnecte() override { return 1; }
     QString LibelleRubrique(const TRubrique* ARubrique) override
     {
@@ -83,6 +89,11 @@ public:
 
     TypeDomaine Traitement = TBaseEssaiVide::Semaines(1, 20), Verrouillage;
     TypeModeleCours Modele;
+    std::vector<TypeElementCreation> ListeTypologies{{1, QStringLiteral("Aucun")}, {2, QStringLiteral("TD")}};
+    std::vector<TypeElementCreation> ListePonderations{{1, QStringLiteral("1")}, {2, QStringLiteral("1/2")}};
+    QStringList PagesOuvertes;
+    // What the settings window changes before it closes.
+    std::function<void()> AutrePage;
 };
 
 class TEnvironnementFormEssai : public IMondeCreationCours
@@ -465,6 +476,37 @@ TEST_F(FicheCreationEssai, AGridDragClearsFromAPaintedCellAndRestoresWhatItLeave
     f->GrilleCreation->show();
     EXPECT_TRUE(test::ComparerAvecReference(f->GrilleCreation->grab().toImage(),
                                             ::orv::test::DossierReferencesEssai(), QStringLiteral("grille_creation")));
+}
+
+TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
+{
+    const std::unique_ptr<TFicheCreation> f = Former();
+    f->ComboBoxPonderation->setCurrentIndex(1);
+    f->ComboBoxType->setCurrentIndex(1);
+    // The window adds a weighting and deletes the type "TD".
+    Parametres.AutrePage = [this] {
+        Parametres.ListePonderations.push_back({3, QStringLiteral("2")});
+        Parametres.ListeTypologies.pop_back();
+    };
+    f->BtnAccesPonderation->OnClick();
+    EXPECT_EQ(Parametres.PagesOuvertes, QStringList{QStringLiteral("AUT.POND")});
+    ASSERT_EQ(f->ComboBoxPonderation->count(), 3);
+    EXPECT_EQ(f->ComboBoxPonderation->itemText(2), QStringLiteral("2"));
+    EXPECT_EQ(f->ComboBoxPonderation->currentIndex(), 1) << "the weighting chosen is kept";
+    EXPECT_EQ(f->ComboBoxType->count(), 1);
+    EXPECT_EQ(f->ComboBoxType->currentIndex(), 0) << "a deleted type gives way to the none type";
+
+    Parametres.AutrePage = nullptr;
+    f->BtnAccesType->OnClick();
+    f->BtnAccesSite->OnClick();
+    // The template's page applies the chosen template again.
+    Parametres.Modele.Effectif = 31;
+    f->CBModelesCours->setCurrentIndex(1);
+    f->BtnParamModeles->OnClick();
+    EXPECT_EQ(Parametres.PagesOuvertes, (QStringList{QStringLiteral("AUT.POND"), QStringLiteral("AUT.TYPE"),
+                                                     QStringLiteral("GEN.SITE"), QStringLiteral("AUT.MODELECOURS")}));
+    EXPECT_EQ(f->CBModelesCours->currentIndex(), 1);
+    EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("31"));
 }
 
 } // namespace

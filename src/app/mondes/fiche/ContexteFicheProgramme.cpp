@@ -3,6 +3,7 @@
 #include "business/relations/Protections.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
 #include "business/rubriques/Rubrique.h"
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
@@ -137,6 +138,9 @@ bool TContexteFicheProgramme::CreerCours(const TypePreRemplissageCreation& APreR
     TParametresCreationCoursBase parametres(*base, DonnerParametresUtilisateur());
     parametres.Traitement = [&operations] { return operations.DomaineTraitement(); };
     parametres.Nom = [&operations](uint32_t ARessource) { return operations.NomRessource(ARessource); };
+    parametres.Parametres = [](const QString& AGroupe, const QString& AOnglet) {
+        OuvrirFenetreParametres(AGroupe, AOnglet);
+    };
     parametres.Libelle = [&operations](const TRubrique* ARubrique) {
         if (ARubrique == nullptr)
             return QString();

@@ -4,6 +4,7 @@
 
 #include "business/relations/Protections.h"
 #include "data/basexi/ListeNetBases.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/matieres/TypologieCours.h"
@@ -274,8 +275,8 @@ uint32_t TMondeRechercheSallesLibresProgramme::DureeSansTypologie() const
 
 void TMondeRechercheSallesLibresProgramme::OuvrirParametresModelesCours()
 {
-    // The settings window's course-model page is not reachable from here yet: the button opens
-    // nothing and the duration is read again as it stands.
+    // The screen reads the template's duration again once the window is closed.
+    OuvrirFenetreParametres(QStringLiteral("AUT"), QStringLiteral("MODELECOURS"));
 }
 
 uint32_t TMondeRechercheSallesLibresProgramme::NombreSallesSelection() const

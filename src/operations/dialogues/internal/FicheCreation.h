@@ -64,6 +64,11 @@ public:
 
     // ---- characteristics
     void RemplirModelesCours(uint32_t ANumeroModele);
+    // The "..." buttons: the settings window on their page, then the lists filled again, their
+    // choices kept where they still exist (the type, weighting or site the window deleted gives
+    // way to the "none" type, the default weighting or no site).
+    void OuvrirParametresCaracteristique(const QString& AGroupe, const QString& AOnglet);
+    void RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t APonderation, uint32_t ASite, uint32_t AModele);
     void CBModelesCoursChange();
     void DefinirEffectifSaisi(uint32_t AValeur);
     void PanelEffectifClick();
@@ -121,6 +126,10 @@ public:
     TSXbsSkinComboBox* ComboBoxPonderation = nullptr;
     TSXbsSkinComboBox* ComboBoxSite = nullptr;
     TSXbsSkinComboBox* CBModelesCours = nullptr;
+    TSXbsSkinButton* BtnAccesType = nullptr;
+    TSXbsSkinButton* BtnAccesPonderation = nullptr;
+    TSXbsSkinButton* BtnAccesSite = nullptr;
+    TSXbsSkinButton* BtnParamModeles = nullptr;
     QLabel* PanelEffectif = nullptr;
     QLineEdit* PanelEffectifCalcule = nullptr;
     QWidget* PanelPlacement = nullptr;

@@ -1,0 +1,243 @@
+// The course templates and default availability pages in the program, on a copy of the reference
+// base with the guest connected: both pages are registered for real; a template is typed in the
+// creation row, its weighting and type chosen in the detail and its access limited; one
+// unavailability stroke is painted with the mouse on the standard teacher's week, and a teacher
+// then created through the resource service starts with it; the base opened again reads all of
+// it back.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
+#include "runtime/testing/ApplicationEssai.h"
+
+#include "app/mondes/modelescours/MondeDisponibiliteStandardProgramme.h"
+#include "app/mondes/modelescours/MondeModelesCoursProgramme.h"
+#include "business/occupation/Occupation.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/BoitesModalesEssai.h"
+#include "data/base/NetBaseTrans.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "rules/selection/EtatSelection.h"
+#include "data/acces/ServiceRessource.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/ressources/DisponibiliteRessource.h"
+#include "domain/ressources/Ressource.h"
+#include "screens/parametres/disponibilites/FicheStandard.h"
+#include "screens/parametres/modeles/AffichageListeModeleCours.h"
+#include "screens/parametres/modeles/FicheParametresModeleCours.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <tuple>
+
+using namespace orv;
+
+namespace {
+
+const QString NomModeleEssai = QStringLiteral("Modèle essai");
+
+// The program's world with the names typed in place taken from a queue and the boxes recorded.
+class TMondeModelesCoursSaisies final : public TMondeModelesCoursProgramme
+{
+public:
+    using TMondeModelesCoursProgramme::TMondeModelesCoursProgramme;
+    void Message(const QString& AMessage) override { Messages << AMessage; }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
+                     QString& ATexte) override
+    {
+        ATouche = TypeToucheDeValidation::tvRetour;
+        if (Saisies.empty())
+            return false;
+        ATexte = Saisies.front();
+        Saisies.pop_front();
+        return true;
+    }
+    std::deque<QString> Saisies;
+    QStringList Messages;
+};
+
+// The standard page's world telling its messages to the test.
+class TMondeDisponibiliteStandardMessages final : public TMondeDisponibiliteStandardProgramme
+{
+public:
+    using TMondeDisponibiliteStandardProgramme::TMondeDisponibiliteStandardProgramme;
+    void Message(const QString& AMessage) override { Messages << AMessage; }
+    QStringList Messages;
+};
+
+// Whether the resource is unavailable every week at that place.
+bool IndisponibleEnPlace(TBaseXiOV& ABase, uint32_t ARessource, uint32_t APlace)
+{
+    TypeDomaine annee;
+    annee.AjouterIntervalle(1, 52);
+    for (uint32_t d : ABase.XiDisponibiliteRessource()->ListeDisponibilitesDeRessource(ARessource, annee)) {
+        const TypeDisponibiliteRessource r = ABase.XiDisponibiliteRessource()->Get(d);
+        if (r.Genre == TypeGenreDisponibilite::GRDisponibilite && r.PlaceDebut <= APlace && APlace <= r.PlaceFin)
+            return true;
+    }
+    return false;
+}
+
+// A course of a new subject and class created through the main menu's creation form with the
+// template chosen in it; the course made, or 0.
+uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& AModele)
+{
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    const uint32_t matiere = test::CreerMatiereEssai(ABase, QStringLiteral("Matière du modèle"));
+    const uint32_t classe = test::CreerRessourceEssai(ABase, TypeGenreRessource::Classe, QStringLiteral("Classe du modèle"));
+    t->Commit();
+    for (TypeGenreSelection g : {TypeGenreSelection::SelectionMatieres, TypeGenreSelection::SelectionClasses})
+        EtatSelection().OptionsSelectionParGenre[size_t(g)].UniquementExtraites = false;
+    test::TChoixSelectionEssai choixMatiere, choixClasse;
+    test::TPiloteBoites pilote;
+    pilote.DefinirDelaiEchap(20000);
+    pilote.Puis([&](QWidget& AFiche) {
+        if (auto* modeles = AFiche.findChild<TSXbsSkinComboBox*>(QStringLiteral("CBModelesCours")))
+            modeles->setCurrentIndex(modeles->FindItem(AModele));
+        for (const auto& [choix, numero, liste] : {std::tuple{&choixMatiere, matiere, 1}, std::tuple{&choixClasse, classe, 4}}) {
+            choix->Article = numero;
+            choix->Programmer();
+            if (QWidget* l = AFiche.findChild<QWidget*>(QStringLiteral("MultiListesCreation%1").arg(liste)))
+                QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        }
+        auto* creer = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnCreer"));
+        if (creer && creer->isEnabled())
+            creer->ButtonClick();
+        else if (auto* annuler = AFiche.findChild<TSXbsSkinButton*>(QStringLiteral("BtnAnnuler")))
+            annuler->ButtonClick();
+    });
+    QAction* item = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!item)
+            item = w->findChild<QAction*>(QStringLiteral("CmdNouveauCours"));
+    if (!item)
+        return 0;
+    item->trigger();
+    for (uint32_t n : ABase.XiCours()->FIndexParMatiere->NumerosArticles()) {
+        TypeCours c;
+        if (ABase.XiCours()->TryGet(n, c) && c.NumeroMatiere == matiere
+            && !ABase.XiRelationCours()->NumerosArticlesDeCoursEtRessource(n, classe).empty())
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouverture)
+{
+    test::TFauxDialogues dialogues;
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    uint32_t cours = 0;
+    bool modelesEnregistres = false, standardEnregistre = false, standardAvant = true, nouveauIndisponible = false;
+    uint32_t ponderation = 0, typologie = 0, nouveau = 0;
+    QStringList messages;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        QWidget ecran;
+        ecran.resize(1000, 650);
+        for (const char* classe : {TFicheParametresModeleCours::NomClasse, TFicheStandard::NomClasse}) {
+            std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(classe), &ecran));
+            (QLatin1String(classe) == QLatin1String(TFicheStandard::NomClasse) ? standardEnregistre : modelesEnregistres) =
+                cadre && cadre->objectName() == QLatin1String(classe);
+        }
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TMondeModelesCoursSaisies monde(ABase, *parametres, nullptr);
+        monde.Saisies = {NomModeleEssai};
+        {
+            std::unique_ptr<TFicheParametresModeleCours> page(
+                TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
+            page->resize(1000, 650);
+            TOzMStringList* liste = page->ListeModelesCours()->Liste();
+            TInfoColonne* nom = liste->Colonne(liste->NumeroColonneParNom(QStringLiteral("Nom")));
+            ASSERT_NE(nom, nullptr);
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = false;
+            nom->AppliquerProcedureEdition(0, liste->FixedRows() - 1, touche, continuer);
+            const uint32_t cree = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
+            ASSERT_NE(cree, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
+            ASSERT_EQ(page->ModelesCoursSelectionnes(), std::vector<uint32_t>{cree});
+            // The last weighting and the last type of the lists, other than the new template's.
+            const TypeModeleCours avant = ABase.XiModeleCours()->Get(cree);
+            page->CBPonderation()->ChangeIndex(page->CBPonderation()->count() - 1);
+            page->CBTypologie()->ChangeIndex(page->CBTypologie()->count() - 1);
+            page->CBAccesLimite()->SetChecked(true);
+            const TypeModeleCours apres = ABase.XiModeleCours()->Get(cree);
+            ponderation = apres.NumeroPonderation;
+            typologie = apres.NumeroTypologie;
+            EXPECT_TRUE(ponderation != avant.NumeroPonderation || typologie != avant.NumeroTypologie);
+            EXPECT_EQ(apres.ProtectionCours, TypeProtectionAcces::AccesProtege);
+            messages << monde.Messages;
+        }
+        // A course created through the creation form with the template takes its weighting and type.
+        cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai);
+        {
+            TMondeDisponibiliteStandardMessages mondeStandard(ABase);
+            const uint32_t standard = mondeStandard.RessourceStandard(TypeRessourceStandard::Enseignants);
+            ASSERT_NE(standard, 0u);
+            standardAvant = IndisponibleEnPlace(ABase, standard, 0);
+            ecran.show();
+            std::unique_ptr<TFicheStandard> page(TImplFrameAffichage::Construire<TFicheStandard>(&ecran, mondeStandard));
+            page->resize(1000, 650);
+            page->show();
+            QApplication::processEvents();
+            page->ChoisirPinceau(TypeGenreDisponibilite::GRDisponibilite);
+            QWidget* zone = page->GrilleStandard()->viewport();
+            const QPoint cellule = page->GrilleStandard()->CoordToRect({0, 0}).center();
+            QTest::mousePress(zone, Qt::LeftButton, {}, cellule);
+            QTest::mouseRelease(zone, Qt::LeftButton, {}, cellule);
+            messages << mondeStandard.Messages;
+            // A teacher made now starts with the standard teacher's unavailability.
+            const IPtr<IServiceRessource> service = DonnerServiceRessource(ABase.ListeProxies());
+            ASSERT_TRUE(service);
+            service->CreerRessource(uint8_t(TypeGenreRessource::Professeur), QStringLiteral("ESSAI"),
+                                    QStringLiteral("Essai"), QStringLiteral("Anne"), 0, false, 0, false, 0, nouveau);
+            nouveauIndisponible = nouveau != 0 && IndisponibleEnPlace(ABase, nouveau, 0);
+        }
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(modelesEnregistres) << "the templates page shows the placeholder";
+    EXPECT_TRUE(standardEnregistre) << "the default availability page shows the placeholder";
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(standardAvant) << "the reference base's standard teacher is free at the first place";
+    EXPECT_TRUE(nouveauIndisponible);
+
+    ASSERT_NE(cours, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+
+    bool modeleRelu = false, standardRelu = false, nouveauRelu = false, coursRelu = false;
+    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TypeModeleCours m;
+        const uint32_t n = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
+        modeleRelu = n != 0 && ABase.XiModeleCours()->TryGet(n, m) && m.NumeroPonderation == ponderation
+                     && m.NumeroTypologie == typologie && m.ProtectionCours == TypeProtectionAcces::AccesProtege;
+        standardRelu = IndisponibleEnPlace(ABase, ABase.XiRessource()->NumeroArticleVide(TypeGenreRessource::Professeur), 0);
+        nouveauRelu = nouveau != 0 && IndisponibleEnPlace(ABase, nouveau, 0);
+        TypeCours c;
+        coursRelu = ABase.XiCours()->TryGet(cours, c) && c.NumeroPonderation == ponderation
+                    && c.NumeroTypologie == typologie;
+    });
+    EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(modeleRelu);
+    EXPECT_TRUE(standardRelu);
+    EXPECT_TRUE(nouveauRelu);
+    EXPECT_TRUE(coursRelu) << "the course does not have the template's weighting and type";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// TMondeDisponibiliteStandardProgramme: the default availability page's world over the open base:
+// its time grid, the user's access mode and pen (his settings), the main window's list, the
+// standard teacher and promotion (the blank resource of their kind), their wishes and
+// unavailabilities read and written over the whole year in one transaction.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TMondeDisponibiliteStandardProgramme : public IMondeDisponibiliteStandard
+{
+public:
+    // The base outlives the world.
+    explicit TMondeDisponibiliteStandardProgramme(TBaseXiOV& ABase);
+    ~TMondeDisponibiliteStandardProgramme() override;
+
+    TTempsJoursHoraires Temps() override;
+    bool Consultation() override;
+    bool OngletPromotions() override;
+    uint32_t RessourceStandard(TypeRessourceStandard AGenre) override;
+    void LireDisponibilites(uint32_t ARessource, TypeTableauParPlace& ATableau) override;
+    bool EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) override;
+    TypeGenreDisponibilite GenrePinceau() override;
+    void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) override;
+    void Patienter(const QString& ATexte, const std::function<void()>& AAction) override;
+    void Message(const QString& AMessage) override;
+    const TParametresLibelleHeure* LibellesHeure() override;
+    IServiceLibelleHeure* ServiceLibelleHeure() override;
+
+private:
+    TBaseXiOV& FBase;
+    IPtr<IServiceLibelleHeure> FServiceLibelleHeure;
+    // The pen while the user's settings are not loaded.
+    TypeGenreDisponibilite FPinceau = TypeGenreDisponibilite::GRDisponibilite;
+};
+
+} // namespace orv

@@ -1,0 +1,940 @@
+#include "screens/parametres/modeles/FicheParametresModeleCours.h"
+
+#include "business/services/ServiceModeleCours.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "controls/saisie/SXSkinMemo.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "core/serialisation/StatutResultat.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/cours/Administre.h"
+#include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "domain/matieres/Ponderation.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/referentiel/Site.h"
+#include "platform/rtl/StatutException.h"
+#include "presentation/ponderations/Ponderations.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/modeles/AffichageListeModeleCours.h"
+#include "screens/parametres/modeles/InfoColonneOVModeleCours.h"
+#include "screens/parametres/modeles/MondeModelesCours.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+using Col = TypeColonneModeleCours;
+using Fractionnement = TypeGenreFractionnement;
+
+// The page's measures, in pixels.
+struct TDimensionsPageModeles
+{
+    int32_t HauteurLigne = 19;
+    int32_t HauteurTitre = 24;
+    int32_t Bordure = 5;
+    int32_t LargeurMinDetail = 620;
+    int32_t LargeurCombo = 260;
+    int32_t LargeurBouton3Points = 24;
+    int32_t HauteurMemo = 80;
+    // The entered head-count: five digits at most.
+    int32_t ChiffresEffectif = 5;
+};
+const TDimensionsPageModeles& Dimensions()
+{
+    static const TDimensionsPageModeles d;
+    return d;
+}
+
+template <class T>
+T* Enfant(QWidget* AParent, const char* ANom)
+{
+    auto* w = std::make_unique<T>(AParent).release(); // owned by its parent
+    w->setObjectName(QString::fromLatin1(ANom));
+    return w;
+}
+
+QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte)
+{
+    QLabel* l = Enfant<QLabel>(AParent, ANom);
+    l->setText(ATexte);
+    return l;
+}
+
+TSXbsSkinButton* BoutonTroisPoints(QWidget* AParent, const char* ANom)
+{
+    TSXbsSkinButton* b = Enfant<TSXbsSkinButton>(AParent, ANom);
+    b->SetCaption(QStringLiteral("..."));
+    b->setFixedWidth(Dimensions().LargeurBouton3Points);
+    return b;
+}
+
+template <class T>
+T* Case(QWidget* AParent, const char* ANom, const QString& ATexte)
+{
+    T* c = Enfant<T>(AParent, ANom);
+    c->SetCaption(ATexte);
+    // The box sizes itself to its caption; the layouts keep that size.
+    c->setMinimumSize(c->size());
+    return c;
+}
+
+int32_t PositionDans(const std::vector<uint32_t>& AListe, uint32_t AValeur)
+{
+    const auto it = std::find(AListe.begin(), AListe.end(), AValeur);
+    return it == AListe.end() ? -1 : int32_t(it - AListe.begin());
+}
+
+} // namespace
+
+TFicheParametresModeleCours::TFicheParametresModeleCours(QWidget* AProprietaire, IMondeModelesCours& AMonde)
+    : TImplFrameAffichageParametre(AProprietaire), FMonde(AMonde),
+      FContexteTable(std::make_unique<TContexteListeModeleCours>(TContexteListeModeleCours{
+          AMonde.Base(), [&AMonde](uint32_t M) { return AMonde.ModeleVisible(M); },
+          [&AMonde](uint32_t M) { return AMonde.ModeleVisibleSelonFiltrage(M); },
+          [&AMonde](uint32_t M) { return AMonde.ModeleAccessible(M); },
+          Txt_(u"EcrParametresModeleCoursHintAucunDroit")}))
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FTableAffichage = std::make_unique<TAffichageListeModeleCours>(*FContexteTable);
+    FTableAffichage->Initialiser(false);
+
+    FPanelTitre = Enfant<TSXSkinPanelTitre>(this, "PanelTitre");
+    FPanelTitre->SetCaption(Txt_(u"EcrParamModeleCoursTitre"));
+    FPanelTitre->SetIdentifiantAide(QStringLiteral("MFicheModeleCours"));
+    CreerListe();
+    CreerDetail();
+    FListeModelesCours->DeselectionnerLignes();
+    ActualiserListeModelesCours();
+    RemplirListesDeroulantes();
+    CreerMenu();
+    GererSelection();
+    Disposer();
+}
+
+TFicheParametresModeleCours::~TFicheParametresModeleCours()
+{
+    // The columns reach the table: they go with the list first.
+    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeModelesCours, nullptr));
+    liste.reset();
+}
+
+void TFicheParametresModeleCours::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheParametresModeleCours>(ARegistre, NomClasse, AMonde);
+}
+
+TAffichageListeModeleCours& TFicheParametresModeleCours::TableAffichage() const
+{
+    return *FTableAffichage;
+}
+
+// ---- construction
+
+void TFicheParametresModeleCours::CreerListe()
+{
+    const bool consultation = FMonde.Consultation();
+    FPanelListe = Enfant<QWidget>(this, "PanelListe");
+    FListeModelesCours = Enfant<TSXSkinListe>(FPanelListe, "ListeModelesCours");
+    TOzMStringList* liste = FListeModelesCours->Liste();
+    liste->SetFixedCols(0);
+    liste->ShowOzMHint = true;
+    FListeModelesCours->SetDefaultRowHeight(Dimensions().HauteurLigne);
+    if (!consultation) {
+        liste->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+        liste->LibelleCreationCourt = Txt_(u"EcrParametresMdeleCoursNouveauModele");
+        liste->LibelleCreationLong = Txt_(u"EcrParametresMdeleCoursNouveauModele");
+        FListeModelesCours->SetFixedRows(2);
+        FListeModelesCours->SurSuppression = [this](TSXSkinListe*) { ListeModelesCoursSurSuppression(); };
+        FListeModelesCours->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+            TypeAffichageListeModeleCours L;
+            const int32_t rang = ARow - FListeModelesCours->FixedRows() + 1;
+            return rang > 0 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L) ? L.Nom : QString();
+        };
+    } else {
+        liste->SetOzMOptions(AvecMultiSelec | AvecModification);
+        FListeModelesCours->SetFixedRows(1);
+    }
+    FListeModelesCours->SurSelection = [this](TSXSkinListe*) { ListeModelesCoursSurSelection(); };
+    FListeModelesCours->SurTerminerCreation = [this](TOzMStringList*) { return ListeModelesCoursSurTerminerCreation(); };
+    FListeModelesCours->SurTerminerEdition = [this](TOzMStringList*) { ListeModelesCoursSurTerminerEdition(); };
+    FListeModelesCours->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
+        const int32_t rang = ALigne - FListeModelesCours->FixedRows() + 1;
+        return rang > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
+    };
+    CreerColonnes();
+}
+
+void TFicheParametresModeleCours::CreerColonnes()
+{
+    struct TDefinition
+    {
+        Col Genre;
+        int32_t Largeur;
+        QString Hint;
+        bool Editable;
+    };
+    const bool modifiable = !FMonde.Consultation();
+    const TDefinition colonnes[] = {
+        {Col::ColModNom, 135, QString(), modifiable},
+        {Col::ColModOeil, 20, Txt_(u"EcrParamModeleCoursOeilHint"), true},
+        {Col::ColModProprietaire, 100, Txt_(u"EcrParamModeleCoursProprioHint"), modifiable},
+        {Col::ColModProfil, 100, Txt_(u"EcrParamModeleCoursProfilHint"), false},
+    };
+    for (const TDefinition& d : colonnes) {
+        const uint32_t numero = FListeModelesCours->AjouterColonne(std::make_unique<TInfoColonneOVModeleCours>(
+            TParametresColonneModeleCours{*FTableAffichage, *FListeModelesCours, FMonde, d.Genre, d.Largeur, d.Hint,
+                                          d.Editable,
+                                          [this](const std::vector<uint32_t>& M) { MettreAJourEtSelectionner(M); },
+                                          [this] { ViderSelection(); },
+                                          [this](bool AEnEdition) { FEnEdition = AEnEdition; }}));
+        // A new template is made by typing its name.
+        if (d.Genre == Col::ColModNom)
+            FListeModelesCours->Liste()->DefinirOrdreCreation(int32_t(numero), 1);
+    }
+}
+
+void TFicheParametresModeleCours::CreerDetail()
+{
+    const TDimensionsPageModeles& D = Dimensions();
+    FPanelParams = Enfant<QWidget>(this, "PanelParams");
+    FPanelSansSelection = Enfant<QWidget>(FPanelParams, "PanelSansSelection");
+    FLabelSansSelection = Libelle(FPanelSansSelection, "LabelSansSelection", Txt_(u"EcrParamModeleCoursSansSelection"));
+    FLabelSansSelection->setAlignment(Qt::AlignCenter);
+    FLabelSansSelection->setWordWrap(true);
+    auto* couche = std::make_unique<QVBoxLayout>(FPanelSansSelection).release();
+    couche->addWidget(FLabelSansSelection);
+
+    FPanelDetailParams = Enfant<QWidget>(FPanelParams, "PanelDetailParams");
+    auto* grille = std::make_unique<QGridLayout>(FPanelDetailParams).release();
+    QLabel* description = Libelle(FPanelDetailParams, "lblDescription", Txt_(u"EcrParamModeleCoursDescription"));
+    description->setWordWrap(true);
+    grille->addWidget(description, 0, 0, 1, 3);
+
+    const auto ligneCombo = [&](int ALigne, const char* ANomLibelle, const char16_t* ACle, const char* ANomCombo,
+                                const char* ANomBouton, QLabel*& ALibelle, TSXbsSkinComboBox*& ACombo,
+                                TSXbsSkinButton*& ABouton) {
+        ALibelle = Libelle(FPanelDetailParams, ANomLibelle, Txt_(ACle));
+        ACombo = Enfant<TSXbsSkinComboBox>(FPanelDetailParams, ANomCombo);
+        ACombo->setMinimumWidth(D.LargeurCombo);
+        ABouton = BoutonTroisPoints(FPanelDetailParams, ANomBouton);
+        grille->addWidget(ALibelle, ALigne, 0);
+        grille->addWidget(ACombo, ALigne, 1);
+        grille->addWidget(ABouton, ALigne, 2);
+    };
+    ligneCombo(1, "lblType", u"EcrParamModeleCoursType", "CBTypologie", "BtnModifType", FLblType, FCBTypologie,
+               FBtnModifType);
+    ligneCombo(2, "lblPonderation", u"EcrParamModeleCoursPonderation", "CBPonderation", "BtnModifPonderation",
+               FLblPonderation, FCBPonderation, FBtnModifPonderation);
+    ligneCombo(3, "lblSite", u"EcrParamModeleCoursSite", "CBSite", "BtnModifSite", FLblSite, FCBSite, FBtnModifSite);
+
+    FLblEffectif = Libelle(FPanelDetailParams, "lblEffectif", Txt_(u"EcrParamModeleCoursEffectif"));
+    FEditEffectif = Enfant<QLineEdit>(FPanelDetailParams, "EditEffectif");
+    FEditEffectif->setMaxLength(D.ChiffresEffectif);
+    FEditEffectif->setValidator(std::make_unique<QRegularExpressionValidator>(
+                                    QRegularExpression(QStringLiteral("\\d{0,%1}").arg(D.ChiffresEffectif)),
+                                    FEditEffectif)
+                                    .release()); // owned by the field
+    FEditEffectif->installEventFilter(this);
+    grille->addWidget(FLblEffectif, 4, 0);
+    grille->addWidget(FEditEffectif, 4, 1, Qt::AlignLeft);
+
+    FLblMemo = Libelle(FPanelDetailParams, "lblMemo", Txt_(u"EcrParamModeleCoursMemo"));
+    FEditMemo = Enfant<TSXSkinMemo>(FPanelDetailParams, "EditMemo");
+    FEditMemo->setFixedHeight(D.HauteurMemo);
+    FEditMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FEditMemo->installEventFilter(this);
+    grille->addWidget(FLblMemo, 5, 0, Qt::AlignTop);
+    grille->addWidget(FEditMemo, 5, 1, 1, 2);
+    grille->addWidget(Libelle(FPanelDetailParams, "LabelRetourALaLigne", Txt_(u"SaisirMemoAideRetourChariot")), 6, 1,
+                      1, 2);
+
+    FPanelDroitsAcces = Enfant<QWidget>(FPanelDetailParams, "PanelDroitsAcces");
+    auto* acces = std::make_unique<QHBoxLayout>(FPanelDroitsAcces).release();
+    FCBAccesLimite = Case<TSXSkinCheckBox>(FPanelDroitsAcces, "CBAccesLimite", Txt_(u"EcrParamModeleCoursAccesLimite"));
+    FRbUtilisateursProfil = Case<TSXSkinRadioButton>(FPanelDroitsAcces, "rbUtilisateursProfil",
+                                                     Txt_(u"EcrParamModeleCoursUtilisateursProfil"));
+    FRbPersonnalise =
+        Case<TSXSkinRadioButton>(FPanelDroitsAcces, "rbPersonnalise", Txt_(u"EcrParamModeleCoursPersonnalise"));
+    FBtnModifPersonnalise = BoutonTroisPoints(FPanelDroitsAcces, "BtnModifPersonnalise");
+    for (QWidget* w : std::initializer_list<QWidget*>{FCBAccesLimite, FRbUtilisateursProfil, FRbPersonnalise,
+                                                      FBtnModifPersonnalise})
+        acces->addWidget(w);
+    acces->addStretch();
+    grille->addWidget(FPanelDroitsAcces, 7, 0, 1, 3);
+
+    FPanelPlacement = Enfant<QWidget>(FPanelDetailParams, "PanelPlacement");
+    auto* placement = std::make_unique<QGridLayout>(FPanelPlacement).release();
+    placement->addWidget(Libelle(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0);
+    FBtnPlaceFixe = Case<TSXSkinRadioButton>(FPanelPlacement, "BtnPlaceFixe", Txt_(u"SupConstPlace_fixe2"));
+    FCheckBoxMobilesFixe =
+        Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxMobilesFixe", Txt_(u"SupConstSéances_mobiles3"));
+    FBtnPlaceVariable = Case<TSXSkinRadioButton>(FPanelPlacement, "BtnPlaceVariable", Txt_(u"SupConstPlace_variable2"));
+    FCheckBoxMobilesVariable =
+        Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxMobilesVariable", Txt_(u"SupConstSéances_mobiles3"));
+    FCheckBoxCumulables =
+        Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxCumulables", Txt_(u"SupConstSéances_cumulables3"));
+    FBtnAideProprietesPlacement = Enfant<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
+    FBtnAideProprietesPlacement->SetCaption(QStringLiteral("?"));
+    FBtnAideProprietesPlacement->setFixedWidth(Dimensions().LargeurBouton3Points);
+    FBtnAideProprietesPlacement->setToolTip(Txt_(u"EcrParamModeleCoursAidePlacement"));
+    placement->addWidget(FBtnPlaceFixe, 1, 0);
+    placement->addWidget(FCheckBoxMobilesFixe, 1, 1);
+    placement->addWidget(FBtnPlaceVariable, 2, 0);
+    placement->addWidget(FCheckBoxMobilesVariable, 2, 1);
+    placement->addWidget(FCheckBoxCumulables, 3, 1);
+    placement->addWidget(FBtnAideProprietesPlacement, 0, 2);
+    grille->addWidget(FPanelPlacement, 8, 0, 1, 3);
+    grille->setRowStretch(9, 1);
+    grille->setColumnStretch(1, 1);
+
+    FCBTypologie->OnChange = [this] { CBTypologieChange(); };
+    FCBPonderation->OnChange = [this] { CBPonderationChange(); };
+    FCBSite->OnChange = [this] { CBSiteChange(); };
+    FBtnModifType->OnClick = [this] { BtnModifTypeClick(); };
+    FBtnModifPonderation->OnClick = [this] { BtnModifPonderationClick(); };
+    FBtnModifSite->OnClick = [this] { BtnModifSiteClick(); };
+    FBtnModifPersonnalise->OnClick = [this] { BtnModifPersonnaliseClick(); };
+    FBtnAideProprietesPlacement->OnClick = [this] { FMonde.AfficherAide(QStringLiteral("MFicheProprietePlacement")); };
+    FCBAccesLimite->OnClick = [this](TSXCustomCBRB&) { CBAccesLimiteClick(); };
+    FRbUtilisateursProfil->OnClick = [this](TSXCustomCBRB&) { RbUtilisateursProfilClick(); };
+    FRbPersonnalise->OnClick = [this](TSXCustomCBRB&) { RbPersonnaliseClick(); };
+    FBtnPlaceFixe->OnClick = [this](TSXCustomCBRB&) { RadioFixeOuVariableClick(true); };
+    FBtnPlaceVariable->OnClick = [this](TSXCustomCBRB&) { RadioFixeOuVariableClick(false); };
+    FCheckBoxMobilesFixe->OnClick = [this](TSXCustomCBRB&) { CheckBoxMobilesFixeClick(); };
+    FCheckBoxMobilesVariable->OnClick = [this](TSXCustomCBRB&) { CheckBoxMobilesVariableClick(); };
+    FCheckBoxCumulables->OnClick = [this](TSXCustomCBRB&) { CheckBoxCumulablesClick(); };
+}
+
+void TFicheParametresModeleCours::RemplirListesDeroulantes()
+{
+    TBaseXiOV& base = FMonde.Base();
+    FTypologies.clear();
+    FPonderations.clear();
+    FSites.clear();
+    FCBTypologie->InitClear();
+    FCBPonderation->InitClear();
+    FCBSite->InitClear();
+    TXiPonderation* ponderations = base.XiPonderation();
+    for (uint32_t r = 1; r <= ponderations->FIndexParPONParValeur->NombreArticles(); ++r) {
+        const uint32_t p = ponderations->FIndexParPONParValeur->NumeroDuRang(r);
+        TypePonderation ponderation;
+        if (!ponderations->TryGet(p, ponderation))
+            continue;
+        QString fraction, reel;
+        FormaterPonderation(ponderation, TypeFormatPonderationStr::FPFractionSimplifiee, fraction);
+        FormaterPonderation(ponderation, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, reel);
+        FPonderations.push_back(p);
+        FCBPonderation->InitAddStrComboBox(fraction + QStringLiteral("  (") + reel + QLatin1Char(')'));
+    }
+    TXiTypologieCours* typologies = base.XiTypologieCours();
+    for (uint32_t r = 1; r <= typologies->FIndexParNom->NombreArticles(); ++r) {
+        const uint32_t t = typologies->FIndexParNom->NumeroDuRang(r);
+        TypeTypologieCours typologie;
+        if (!typologies->TryGet(t, typologie))
+            continue;
+        FTypologies.push_back(t);
+        FCBTypologie->InitAddStrComboBox(typologie.Nom);
+    }
+    if (FMonde.SitesDeCoursActives()) {
+        FCBSite->InitAddStrComboBox(Txt_(u"SupConstAucun1"));
+        for (uint32_t s : FMonde.SitesPourChoix()) {
+            TypeSite site;
+            if (!base.XiSite()->TryGet(s, site))
+                continue;
+            FSites.push_back(s);
+            FCBSite->InitAddStrComboBox(QString(site.Nom));
+        }
+    }
+    for (TSXbsSkinComboBox* c : {FCBTypologie, FCBPonderation, FCBSite})
+        c->InitIndex(c->count() > 0 ? 0 : -1);
+    ActualiserDisponibiliteSite();
+    AfficherDetailModeleCours();
+}
+
+void TFicheParametresModeleCours::ActualiserDisponibiliteSite()
+{
+    const bool actif = FMonde.SitesDeCoursActives() && !FMonde.Consultation();
+    for (QWidget* w : std::initializer_list<QWidget*>{FLblSite, FCBSite, FBtnModifSite})
+        w->setEnabled(actif);
+}
+
+// ---- rows and selection
+
+std::vector<uint32_t> TFicheParametresModeleCours::ModelesCoursSelectionnes() const
+{
+    return FTableAffichage->GetModelesCoursSelectionnes();
+}
+
+uint32_t TFicheParametresModeleCours::ModeleDetail() const
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    return selection.size() == 1 ? selection.front() : 0;
+}
+
+void TFicheParametresModeleCours::SelectionnerDansListe()
+{
+    FListeModelesCours->DeselectionnerLignes();
+    FListeModelesCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListeModelesCours->AjouterSelection(rang);
+    FListeModelesCours->Liste()->viewport()->update();
+}
+
+void TFicheParametresModeleCours::MettreAJourEtSelectionner(const std::vector<uint32_t>& AModeles)
+{
+    FSurRafraichissement = true;
+    FTableAffichage->MettreAJourLignes(AModeles);
+    FTableAffichage->SetSelectionSelonModelesCours(AModeles);
+    SelectionnerDansListe();
+    FSurRafraichissement = false;
+    GererSelection();
+}
+
+void TFicheParametresModeleCours::ActualiserListeModelesCours()
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    FSurRafraichissement = true;
+    FTableAffichage->Initialiser(false);
+    FSurRafraichissement = false;
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheParametresModeleCours::Actualiser()
+{
+    ActualiserListeModelesCours();
+}
+
+void TFicheParametresModeleCours::ViderSelection()
+{
+    FTableAffichage->SetSelection({});
+    FListeModelesCours->DeselectionnerLignes();
+    FListeModelesCours->Liste()->viewport()->update();
+    GererSelection();
+}
+
+void TFicheParametresModeleCours::ListeModelesCoursSurSelection()
+{
+    if (FSurRafraichissement)
+        return;
+    std::vector<uint32_t> rangs;
+    for (int32_t i = 1; i <= FListeModelesCours->NombreLignesSelectionnees(); ++i)
+        rangs.push_back(FListeModelesCours->LigneSelectionnee(i));
+    FTableAffichage->SetSelection(rangs);
+    GererSelection();
+}
+
+void TFicheParametresModeleCours::GererSelection()
+{
+    const bool un = ModelesCoursSelectionnes().size() == 1;
+    FPanelDetailParams->setVisible(un);
+    FPanelSansSelection->setVisible(!un);
+    AfficherDetailModeleCours();
+}
+
+bool TFicheParametresModeleCours::ListeModelesCoursSurTerminerCreation()
+{
+    if (ModelesCoursSelectionnes().size() == 1) {
+        MettreAJourEtSelectionner(ModelesCoursSelectionnes());
+        return false;
+    }
+    return true;
+}
+
+void TFicheParametresModeleCours::ListeModelesCoursSurTerminerEdition()
+{
+    FSurRafraichissement = true;
+    SelectionnerDansListe();
+    FSurRafraichissement = false;
+    GererSelection();
+}
+
+// ---- the detail
+
+void TFicheParametresModeleCours::AfficherDetailModeleCours()
+{
+    TypeModeleCours m;
+    const uint32_t numero = ModeleDetail();
+    if (numero == 0 || !FMonde.Base().XiModeleCours()->TryGet(numero, m))
+        return;
+    const bool actif = !FMonde.Consultation();
+    for (QWidget* w : std::initializer_list<QWidget*>{FLblType, FCBTypologie, FBtnModifType, FLblPonderation,
+                                                      FCBPonderation, FBtnModifPonderation, FLblEffectif,
+                                                      FEditEffectif, FLblMemo, FEditMemo, FPanelDroitsAcces,
+                                                      FPanelPlacement})
+        w->setEnabled(actif);
+    ActualiserDisponibiliteSite();
+
+    FCBTypologie->InitIndex(PositionDans(FTypologies, m.NumeroTypologie));
+    FCBPonderation->InitIndex(PositionDans(FPonderations, m.NumeroPonderation));
+    const int32_t site = m.NumeroSite == 0 ? -1 : PositionDans(FSites, m.NumeroSite);
+    FCBSite->InitIndex(FCBSite->count() == 0 ? -1 : site + 1);
+    FEditEffectif->setText(QString::number(m.Effectif));
+    if (FEditMemo->toPlainText() != m.Memo)
+        FEditMemo->setPlainText(m.Memo);
+
+    const bool limite = m.ProtectionCours == TypeProtectionAcces::AccesProtege;
+    FCBAccesLimite->InitialiserChecked(limite);
+    FRbUtilisateursProfil->setEnabled(actif && limite);
+    FRbPersonnalise->setEnabled(actif && limite);
+    FRbUtilisateursProfil->InitialiserChecked(limite && m.AccesLimiteUtilProfil);
+    FRbPersonnalise->InitialiserChecked(limite && !m.AccesLimiteUtilProfil);
+    FBtnModifPersonnalise->setEnabled(actif && limite && !m.AccesLimiteUtilProfil);
+
+    const bool fixe = m.Fractionnement == Fractionnement::NonFractionnable;
+    FBtnPlaceFixe->InitialiserChecked(fixe);
+    FBtnPlaceVariable->InitialiserChecked(!fixe);
+    FCheckBoxMobilesFixe->InitialiserChecked(fixe && m.CoursMobile);
+    FCheckBoxMobilesVariable->InitialiserChecked(m.Fractionnement == Fractionnement::SansSuperposition && m.CoursMobile);
+    FCheckBoxCumulables->InitialiserChecked(m.Fractionnement == Fractionnement::Superposable);
+    FCheckBoxMobilesFixe->setEnabled(actif && fixe);
+    FCheckBoxMobilesVariable->setEnabled(actif && !fixe);
+    FCheckBoxCumulables->setEnabled(actif && !fixe);
+}
+
+bool TFicheParametresModeleCours::Appeler(const std::function<void(IServiceModeleCours&, uint32_t)>& AAppel)
+{
+    const uint32_t modele = ModeleDetail();
+    if (modele == 0)
+        return false;
+    const TStatut statut = StatutDeAppel(Txt_(u"EcrParamModeleCoursModificationImpossible"), [&] {
+        const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(FMonde.Base().ListeProxies());
+        if (!service)
+            return TStatut::Echec(Txt_(u"EcrParamModeleCoursModificationImpossible"));
+        AAppel(*service, modele);
+        return TStatut::Succes();
+    });
+    if (statut.EstSucces())
+        return true;
+    // The detail must never show what the base does not hold.
+    FMonde.Message(statut.Message().isEmpty() ? Txt_(u"EcrParamModeleCoursModificationImpossible") : statut.Message());
+    AfficherDetailModeleCours();
+    return false;
+}
+
+bool TFicheParametresModeleCours::EnSaisie() const
+{
+    return FEnSaisie || FEnEdition;
+}
+
+void TFicheParametresModeleCours::CBTypologieChange()
+{
+    const int32_t i = FCBTypologie->ItemIndex();
+    if (i < 0 || size_t(i) >= FTypologies.size())
+        return;
+    const uint32_t typologie = FTypologies[size_t(i)];
+    (void)Appeler([typologie](IServiceModeleCours& S, uint32_t M) { S.ModifierTypologieCours(M, typologie); });
+}
+
+void TFicheParametresModeleCours::CBPonderationChange()
+{
+    const int32_t i = FCBPonderation->ItemIndex();
+    if (i < 0 || size_t(i) >= FPonderations.size())
+        return;
+    const uint32_t ponderation = FPonderations[size_t(i)];
+    (void)Appeler([ponderation](IServiceModeleCours& S, uint32_t M) { S.ModifierPonderation(M, ponderation); });
+}
+
+void TFicheParametresModeleCours::CBSiteChange()
+{
+    const int32_t i = FCBSite->ItemIndex();
+    if (i < 0)
+        return;
+    const uint32_t site = i == 0 || size_t(i - 1) >= FSites.size() ? 0 : FSites[size_t(i - 1)];
+    (void)Appeler([site](IServiceModeleCours& S, uint32_t M) { S.ModifierSiteCours(M, site); });
+}
+
+void TFicheParametresModeleCours::EditEffectifExit()
+{
+    const uint32_t effectif = FEditEffectif->text().trimmed().toUInt();
+    (void)Appeler([effectif](IServiceModeleCours& S, uint32_t M) { S.ModifierEffectif(M, effectif); });
+    TypeModeleCours m;
+    if (FMonde.Base().XiModeleCours()->TryGet(ModeleDetail(), m))
+        FEditEffectif->setText(QString::number(m.Effectif));
+}
+
+void TFicheParametresModeleCours::EditMemoExit()
+{
+    const QString memo = FEditMemo->toPlainText();
+    TypeModeleCours m;
+    if (FMonde.Base().XiModeleCours()->TryGet(ModeleDetail(), m) && m.Memo == memo)
+        return;
+    (void)Appeler([memo](IServiceModeleCours& S, uint32_t M) { S.ModifierMemoCours(M, memo); });
+}
+
+bool TFicheParametresModeleCours::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AObjet == FEditEffectif || AObjet == FEditMemo) {
+        switch (AEvenement->type()) {
+        case QEvent::FocusIn:
+            FEnSaisie = true;
+            break;
+        case QEvent::FocusOut:
+            FEnSaisie = false;
+            if (AObjet == FEditEffectif)
+                EditEffectifExit();
+            else
+                EditMemoExit();
+            break;
+        case QEvent::KeyPress:
+            if (AObjet == FEditEffectif) {
+                const int touche = static_cast<QKeyEvent*>(AEvenement)->key();
+                // Enter in the head-count goes on to the memo.
+                if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+                    FEditMemo->setFocus();
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return TImplFrameAffichageParametre::eventFilter(AObjet, AEvenement);
+}
+
+// ---- access limitation
+
+void TFicheParametresModeleCours::CBAccesLimiteClick()
+{
+    if (EnSaisie()) {
+        FCBAccesLimite->InitialiserChecked(!FCBAccesLimite->Checked());
+        return;
+    }
+    const bool limite = FCBAccesLimite->Checked();
+    (void)Appeler([limite](IServiceModeleCours& S, uint32_t M) {
+        S.ModifierProtectionCours(M, limite ? TypeProtectionAcces::AccesProtege : TypeProtectionAcces::AccesLibre);
+    });
+    AfficherDetailModeleCours();
+    // A new limitation goes to the owner's profile at first.
+    if (limite && !FRbUtilisateursProfil->Checked() && !FRbPersonnalise->Checked())
+        FRbUtilisateursProfil->SetChecked(true);
+}
+
+void TFicheParametresModeleCours::RbUtilisateursProfilClick()
+{
+    if (EnSaisie() || !FRbUtilisateursProfil->Checked()) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    (void)Appeler([](IServiceModeleCours& S, uint32_t M) { S.ModifierAccesLimiteUtilProfil(M, true); });
+    AfficherDetailModeleCours();
+}
+
+void TFicheParametresModeleCours::RbPersonnaliseClick()
+{
+    TypeModeleCours m;
+    if (EnSaisie() || !FRbPersonnalise->Checked() || !FMonde.Base().XiModeleCours()->TryGet(ModeleDetail(), m)) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    if (!m.AccesLimiteUtilProfil) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    // The owner's profile stays among those who may apply the template.
+    uint32_t groupeProprietaire = 0;
+    TypeCopieUtilisateur proprietaire;
+    if (m.ProprietaireModele != 0 && !FMonde.EstSuperviseur(m.ProprietaireModele)
+        && FMonde.Base().XiCopieUtilisateur()->TryGet(m.ProprietaireModele, proprietaire))
+        groupeProprietaire = proprietaire.NoCopieGroupe;
+    bool dejaAdministre = false;
+    for (uint32_t d : FMonde.Base().XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(m.Ident)) {
+        const TypeAdministre a = FMonde.Base().XiProtectionModeleCours()->Get(d).Administre;
+        dejaAdministre = dejaAdministre || (a.Genre == TypeGenreAdministre::Grp && a.NumeroAdministre == groupeProprietaire);
+    }
+    const bool ok = Appeler([groupeProprietaire, dejaAdministre](IServiceModeleCours& S, uint32_t M) {
+        S.ModifierAccesLimiteUtilProfil(M, false);
+        if (groupeProprietaire != 0 && !dejaAdministre)
+            S.AjouterAdministre(M, TypeGenreAdministre::Grp, groupeProprietaire);
+    });
+    AfficherDetailModeleCours();
+    if (ok)
+        BtnModifPersonnaliseClick();
+}
+
+void TFicheParametresModeleCours::BtnModifPersonnaliseClick()
+{
+    const uint32_t modele = ModeleDetail();
+    if (EnSaisie() || FMonde.Consultation() || modele == 0)
+        return;
+    (void)FMonde.ModifierAccesPersonnalise(modele);
+    AfficherDetailModeleCours();
+}
+
+// ---- placement
+
+void TFicheParametresModeleCours::ModifierPlacementModele(bool AMobile, TypeGenreFractionnement AFractionnement)
+{
+    (void)Appeler([AMobile, AFractionnement](IServiceModeleCours& S, uint32_t M) {
+        S.ModifierPlacement(M, AMobile, AFractionnement);
+    });
+    AfficherDetailModeleCours();
+}
+
+void TFicheParametresModeleCours::RadioFixeOuVariableClick(bool AFixe)
+{
+    if (EnSaisie()) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    const bool consultation = FMonde.Consultation();
+    if (AFixe) {
+        FBtnPlaceFixe->InitialiserChecked(true);
+        FBtnPlaceVariable->InitialiserChecked(false);
+        FAncienneSuperpositionCours = FCheckBoxCumulables->Checked();
+        FAncienneMobiliteCours = FCheckBoxMobilesVariable->Checked();
+        for (TSXSkinCheckBox* c : {FCheckBoxMobilesVariable, FCheckBoxCumulables}) {
+            c->InitialiserChecked(false);
+            c->setEnabled(false);
+        }
+        FCheckBoxMobilesFixe->setEnabled(!consultation);
+        FCheckBoxMobilesFixe->InitialiserChecked(FAncienneMobiliteCours || FAncienneSuperpositionCours);
+        ModifierPlacementModele(FCheckBoxMobilesFixe->Checked(), Fractionnement::NonFractionnable);
+        return;
+    }
+    FBtnPlaceFixe->InitialiserChecked(false);
+    FBtnPlaceVariable->InitialiserChecked(true);
+    FAncienneMobiliteCours = FCheckBoxMobilesFixe->Checked();
+    FCheckBoxMobilesFixe->InitialiserChecked(false);
+    FCheckBoxMobilesFixe->setEnabled(false);
+    FCheckBoxMobilesVariable->setEnabled(!consultation);
+    FCheckBoxCumulables->setEnabled(!consultation);
+    FCheckBoxMobilesVariable->InitialiserChecked(FAncienneMobiliteCours && !FAncienneSuperpositionCours);
+    FCheckBoxCumulables->InitialiserChecked(FAncienneMobiliteCours && FAncienneSuperpositionCours);
+    if (FCheckBoxCumulables->Checked())
+        ModifierPlacementModele(true, Fractionnement::Superposable);
+    else
+        ModifierPlacementModele(FCheckBoxMobilesVariable->Checked(), Fractionnement::SansSuperposition);
+}
+
+void TFicheParametresModeleCours::CheckBoxMobilesFixeClick()
+{
+    if (EnSaisie()) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    ModifierPlacementModele(FCheckBoxMobilesFixe->Checked(), Fractionnement::NonFractionnable);
+}
+
+void TFicheParametresModeleCours::CheckBoxMobilesVariableClick()
+{
+    if (EnSaisie()) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    if (FCheckBoxMobilesVariable->Checked())
+        FCheckBoxCumulables->InitialiserChecked(false);
+    ModifierPlacementModele(FCheckBoxMobilesVariable->Checked(), Fractionnement::SansSuperposition);
+}
+
+void TFicheParametresModeleCours::CheckBoxCumulablesClick()
+{
+    if (EnSaisie()) {
+        AfficherDetailModeleCours();
+        return;
+    }
+    // Cumulable sessions are always mobile.
+    if (FCheckBoxCumulables->Checked()) {
+        FCheckBoxMobilesVariable->InitialiserChecked(false);
+        ModifierPlacementModele(true, Fractionnement::Superposable);
+    } else {
+        ModifierPlacementModele(false, Fractionnement::SansSuperposition);
+    }
+}
+
+// ---- the "..." buttons
+
+void TFicheParametresModeleCours::OuvrirAutrePage(const char* ABranche, const char* APage)
+{
+    if (EnSaisie())
+        return;
+    FMonde.OuvrirParametres(QString::fromLatin1(ABranche), QString::fromLatin1(APage));
+    // The other window may have made, renamed or deleted items: no stale item is offered.
+    RemplirListesDeroulantes();
+}
+
+void TFicheParametresModeleCours::BtnModifTypeClick()
+{
+    OuvrirAutrePage("AUT", "TYPE");
+}
+
+void TFicheParametresModeleCours::BtnModifPonderationClick()
+{
+    OuvrirAutrePage("AUT", "POND");
+}
+
+void TFicheParametresModeleCours::BtnModifSiteClick()
+{
+    OuvrirAutrePage("GEN", "SITE");
+}
+
+// ---- deletion
+
+void TFicheParametresModeleCours::ListeModelesCoursSurSuppression()
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    if (selection.empty() || FMonde.Consultation())
+        return;
+    if (!FMonde.Confirmer(selection.size() == 1 ? Txt_(u"EcrParamModeleCoursSupprimerUn")
+                                                : Txt_(u"EcrParamModeleCoursSupprimerPlusieurs")))
+        return;
+    const TStatut statut = StatutDeAppel(Txt_(u"EcrParamModeleCoursModificationImpossible"), [&] {
+        const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(FMonde.Base().ListeProxies());
+        if (!service)
+            return TStatut::Echec(Txt_(u"EcrParamModeleCoursModificationImpossible"));
+        // The templates still in use stay; the others go, and the refusals are told once.
+        const IPtr<IResultat> resultat =
+            service->SupprimerTableau(selection, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        return StatutDeResultat(resultat.get(), Txt_(u"EcrParamModeleCoursModificationImpossible"));
+    });
+    if (!statut.EstSucces())
+        FMonde.Message(statut.Message());
+    FSurRafraichissement = true;
+    FTableAffichage->MettreAJourLignes(selection);
+    FSurRafraichissement = false;
+    ViderSelection();
+    SelectionnerDansListe();
+}
+
+// ---- the menu
+
+void TFicheParametresModeleCours::CreerMenu()
+{
+    TMenuContextuel* menu = FListeModelesCours->MenuContextuel();
+    FActionToutSelectionner = menu->AjouterMenuItem(1, 1);
+    FActionToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
+    QObject::connect(FActionToutSelectionner, &QAction::triggered, this, [this] { ToutSelectionner(); });
+
+    FActionModifier = menu->AjouterMenuItem(1, 2);
+    FActionModifier->setText(Txt_(u"EcrMenusModifierLaSelection"));
+    FMenuModifier = std::make_unique<QMenu>();
+    FActionModifierProprio = FMenuModifier->addAction(Txt_(u"EcrMenusModifierProprio"));
+    QObject::connect(FActionModifierProprio, &QAction::triggered, this, [this] { ModifierProprietaireSelection(); });
+    FActionModifier->setMenu(FMenuModifier.get());
+
+    FActionReduction = menu->AjouterMenuItem(1, 3);
+    FActionReduction->setText(Txt_(u"SupConstReductionListe"));
+    FMenuReduction = std::make_unique<QMenu>();
+    FActionAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusAfficherSelection"));
+    QObject::connect(FActionAfficherSelection, &QAction::triggered, this, [this] { RendreVisibleSelection(); });
+    FActionTousVisibles = FMenuReduction->addAction(Txt_(u"EcrMenusTousVisible"));
+    QObject::connect(FActionTousVisibles, &QAction::triggered, this, [this] { RendreToutVisible(); });
+    FActionNePasAfficherSelection = FMenuReduction->addAction(Txt_(u"EcrMenusNePasAfficherSelection"));
+    QObject::connect(FActionNePasAfficherSelection, &QAction::triggered, this, [this] { RendreNonVisibleSelection(); });
+    FActionReduction->setMenu(FMenuReduction.get());
+
+    FActionSupprimer = menu->AjouterMenuItem(1, 4);
+    FActionSupprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
+    QObject::connect(FActionSupprimer, &QAction::triggered, this, [this] { ListeModelesCoursSurSuppression(); });
+    menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenuModelesCours(); };
+}
+
+void TFicheParametresModeleCours::PreparerMenuModelesCours()
+{
+    // A right click that only ended an input in progress opens an empty menu.
+    const bool vide = TerminerSaisieDynamique(false);
+    const bool consultation = FMonde.Consultation();
+    bool selectionMasquee = false, selectionVisible = false;
+    for (uint32_t m : ModelesCoursSelectionnes()) {
+        if (FMonde.ModeleVisible(m))
+            selectionVisible = true;
+        else
+            selectionMasquee = true;
+    }
+    for (QAction* a : {FActionToutSelectionner, FActionModifier, FActionReduction, FActionSupprimer})
+        a->setVisible(!vide);
+    FActionModifier->setEnabled(!consultation);
+    FActionModifierProprio->setEnabled(!consultation);
+    FActionAfficherSelection->setEnabled(selectionMasquee);
+    FActionTousVisibles->setEnabled(FMonde.ExisteModeleMasque());
+    FActionNePasAfficherSelection->setEnabled(selectionVisible);
+    FActionSupprimer->setEnabled(!consultation);
+}
+
+void TFicheParametresModeleCours::ToutSelectionner()
+{
+    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
+        FListeModelesCours->AjouterSelection(r);
+    FListeModelesCours->Liste()->viewport()->update();
+    ListeModelesCoursSurSelection();
+}
+
+void TFicheParametresModeleCours::ModifierProprietaireSelection()
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    if (selection.empty() || FMonde.Consultation() || !FMonde.ModifierProprietaires(selection))
+        return;
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheParametresModeleCours::RendreVisibleSelection()
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    for (uint32_t m : selection)
+        (void)FMonde.ModifierVisibiliteModele(m, true);
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheParametresModeleCours::RendreNonVisibleSelection()
+{
+    const std::vector<uint32_t> selection = ModelesCoursSelectionnes();
+    for (uint32_t m : selection)
+        (void)FMonde.ModifierVisibiliteModele(m, false);
+    MettreAJourEtSelectionner(selection);
+}
+
+void TFicheParametresModeleCours::RendreToutVisible()
+{
+    FMonde.RendreTousModelesVisibles();
+    ActualiserListeModelesCours();
+}
+
+// ---- layout
+
+void TFicheParametresModeleCours::Disposer()
+{
+    const TDimensionsPageModeles& D = Dimensions();
+    const int32_t largeurColonnes = FListeModelesCours->LargeurTotale() + 2 * TSXSkinListe::Dimensions().EpaisseurBordure;
+    const int32_t hauteur = std::max(0, height() - D.HauteurTitre);
+    const int32_t detail = std::max(D.LargeurMinDetail, width() - largeurColonnes - 3 * D.Bordure);
+    const int32_t largeurListe = std::max(0, width() - detail - D.Bordure);
+    FPanelTitre->setGeometry(0, 0, width(), D.HauteurTitre);
+    FPanelListe->setGeometry(0, D.HauteurTitre, largeurListe, hauteur);
+    FListeModelesCours->setGeometry(D.Bordure, D.Bordure, std::max(0, largeurListe - 2 * D.Bordure),
+                                    std::max(0, hauteur - 2 * D.Bordure));
+    FPanelParams->setGeometry(largeurListe + D.Bordure, D.HauteurTitre, detail, hauteur);
+    FPanelSansSelection->setGeometry(0, 0, detail, hauteur);
+    FPanelDetailParams->setGeometry(0, 0, detail, hauteur);
+}
+
+void TFicheParametresModeleCours::resizeEvent(QResizeEvent* AEvenement)
+{
+    TImplFrameAffichageParametre::resizeEvent(AEvenement);
+    Disposer();
+}
+
+} // namespace orv
