@@ -9,6 +9,9 @@
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesEleves.h"
+#include "timetable/tables/RelationRessourcePartition.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/visu/RequetesVisuRessources.h"
 #include "timetable/visu/RequetesVisuEleve.h"
 
 #include <algorithm>
@@ -23,21 +26,43 @@ TSourcePromosEtudiantBase::TSourcePromosEtudiantBase(TBaseXiOV& ABase, TContexte
     CompleterContexteListesRessources(FContexte);
 }
 
+// The base's own tables are read here rather than the list helpers that test an article's
+// presence in memory (the client tables of the program load their articles on demand), and a
+// promotion without its own relation row still stands, as one not extracted.
 std::vector<uint32_t> TSourcePromosEtudiantBase::Promotions(bool AExtraites)
 {
-    std::vector<uint32_t> promos = RPromos::NumerosRessourcesVisualisablesDuGenre(TypeGenreRessource::Classe, AExtraites);
-    TXiRessource* ressources = FBase.XiRessource();
-    promos.erase(std::remove_if(promos.begin(), promos.end(),
-                                [ressources](uint32_t ANumero) {
-                                    return ressources->GenreRessourceNumero(ANumero) != TypeGenreRessource::Classe;
-                                }),
-                 promos.end());
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    std::vector<uint32_t> promos;
+    for (const uint32_t p : FBase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::Classe, false, false)) {
+        TypeRessource ressource;
+        if (!FBase.XiRessource()->TryGet(p, ressource) || ressource.Genre != TypeGenreRessource::Classe)
+            continue;
+        TypeRelationRessources propre;
+        const uint32_t n = relations->NumeroArticleDeRessource1EtRessource2(p, p);
+        const bool avecLigne = n != 0 && relations->TryGet(n, propre);
+        if (avecLigne && !propre.EstVisualisable)
+            continue;
+        if ((avecLigne && propre.EstExtrait) == AExtraites)
+            promos.push_back(p);
+    }
     return promos;
 }
 
 std::vector<uint32_t> TSourcePromosEtudiantBase::TDsOptionsDePromotion(uint32_t APromotion)
 {
-    return RPromos::PartiesDeClasse(APromotion);
+    std::vector<uint32_t> parties;
+    if (APromotion == 0)
+        return parties;
+    for (const uint32_t partition : FBase.XiPartition()->NumerosArticlesDeClasseNumero(APromotion))
+        for (const uint32_t r : FBase.XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(partition)) {
+            TypeRessource ressource;
+            if (FBase.XiRessource()->TryGet(r, ressource) &&
+                (ressource.Genre == TypeGenreRessource::TD || ressource.Genre == TypeGenreRessource::Option))
+                parties.push_back(r);
+        }
+    std::sort(parties.begin(), parties.end());
+    parties.erase(std::unique(parties.begin(), parties.end()), parties.end());
+    return parties;
 }
 
 bool TSourcePromosEtudiantBase::Ressource(uint32_t ANumero, TypeRessourcePromoEtudiant& ARessource)
@@ -46,18 +71,23 @@ bool TSourcePromosEtudiantBase::Ressource(uint32_t ANumero, TypeRessourcePromoEt
     if (!RPromos::LireRessource(ANumero, r))
         return false;
     ARessource = {};
-    ARessource.Genre = FBase.XiRessource()->GenreRessourceNumero(ANumero);
+    ARessource.Genre = r.Genre;
     ARessource.Nom = r.Nom;
     ARessource.Code = r.Code;
-    ARessource.NumeroClasse = ARessource.Genre == TypeGenreRessource::Classe ? ANumero : RPromos::NumeroClasseDeRessource(ANumero);
-    ARessource.NumeroRelation = RPromos::NumeroRelation(ARessource.NumeroClasse, ANumero);
-    ARessource.EstExtrait = ARessource.NumeroRelation != 0 && RPromos::RelationEstExtraite(ARessource.NumeroRelation);
-    if (ARessource.Genre == TypeGenreRessource::Classe) {
-        ARessource.AvecParties = RPromos::NombrePartiesDeRessource(ANumero) > 0;
+    ARessource.NumeroClasse = r.Genre == TypeGenreRessource::Classe ? ANumero : RPromos::NumeroClasseDeRessource(ANumero);
+    if (ARessource.NumeroClasse != 0) {
+        TXiRelationRessources* relations = FBase.XiRelationRessources();
+        ARessource.NumeroRelation = relations->NumeroArticleDeRessource1EtRessource2(ARessource.NumeroClasse, ANumero);
+        TypeRelationRessources relation;
+        ARessource.EstExtrait = ARessource.NumeroRelation != 0 && relations->TryGet(ARessource.NumeroRelation, relation) &&
+                                relation.EstExtrait;
+    }
+    if (r.Genre == TypeGenreRessource::Classe) {
+        ARessource.AvecParties = !TDsOptionsDePromotion(ANumero).empty();
     } else {
         ARessource.NumeroPartition = RPromos::NumeroPartitionDeRessource(ANumero);
         TypePartition partition;
-        if (ARessource.NumeroPartition != 0 && RPromos::LirePartition(ARessource.NumeroPartition, partition)) {
+        if (RPromos::LirePartition(ARessource.NumeroPartition, partition)) {
             ARessource.NomPartition = partition.Nom;
             ARessource.CouleurPartie = uint32_t(partition.CouleurParties);
         }
@@ -134,7 +164,7 @@ bool TSourcePromosEtudiantBase::RessourceVisible(uint32_t ARessource)
 
 bool TSourcePromosEtudiantBase::PromotionDeployeeDansBase(uint32_t APromotion)
 {
-    return RPromos::RessourceEstDeployee(APromotion, true);
+    return APromotion != 0 && FBase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(APromotion, true);
 }
 
 } // namespace orv
