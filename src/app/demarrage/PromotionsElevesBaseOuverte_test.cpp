@@ -12,6 +12,11 @@
 #include "domain/temps/ParametresTemps.h"
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 #include "screens/listes/eleves/AffichageListePromosEtudiant.h"
+#include "screens/listes/eleves/FicheSelecEtudiant.h"
+#include "screens/listes/eleves/MondeSelecEtudiantBase.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "timetable/requetes/RequetesEleves.h"
 #include "users/parametres/InfosListes.h"
 
@@ -95,4 +100,41 @@ TEST(PromotionsElevesBaseOuverte, UnEleveEntreDansLeSecondTD)
     EXPECT_EQ(entrees, std::set<uint32_t>{td});
     EXPECT_FALSE(avant);
     EXPECT_TRUE(apres) << programme.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+// The box that assigns students, over the open base: a student offered for the second TD and
+// ticked is in it from the date, and selected in the student list.
+TEST(PromotionsElevesBaseOuverte, LaBoiteAffecteUnEtudiantAuSecondTD)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool offert = false, apres = false, selectionne = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        std::vector<uint32_t> tds = ABase.XiRessource()->NumerosArticlesDeGenre(TypeGenreRessource::TD, false, true);
+        std::sort(tds.begin(), tds.end());
+        ASSERT_GE(tds.size(), 2u);
+        const uint32_t td = tds[1];
+        const TDateTime date = DateDuDialoguePromotions(ABase);
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+        TMondeSelecEtudiantBase monde(ABase, *client);
+        TFicheSelecEtudiant frame(monde, {td}, date);
+        frame.Initialiser(nullptr);
+        EXPECT_TRUE(frame.PanelTDVisible());
+        const std::vector<uint32_t>& offerts = frame.EtudiantsAffiches();
+        ASSERT_FALSE(offerts.empty());
+        const uint32_t eleve = offerts.front();
+        offert = !ABase.RequetesEleves()->LEleveEstPresentDansLaPromoALaDate(eleve, td, date);
+        InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.AffecterValeurs(std::vector<uint32_t>{});
+        EXPECT_TRUE(frame.ValiderSelection(nullptr, {0}, {}));
+        apres = ABase.RequetesEleves()->LEleveEstPresentDansLaPromoALaDate(eleve, td, date);
+        const std::vector<uint32_t> selection = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
+        selectionne = selection == std::vector<uint32_t>{eleve};
+        InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.AffecterValeurs(std::vector<uint32_t>{});
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(offert);
+    EXPECT_TRUE(apres) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(selectionne);
 }
