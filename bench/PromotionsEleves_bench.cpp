@@ -6,18 +6,23 @@
 //                                 the build should grow about linearly in n (x12 at most for x10);
 //   CocherPromoEtudiant:          one tick of a promotion in the table of 500 students (its rows
 //                                 and its parts' keys changed, the display sorted again).
-// The selection box of the students to assign is not measured here.
+//   RemplirSelecEtudiant:         the box that assigns students to a TD made and filled from
+//                                 5,000 students (each asked whether it is already in the TD),
+//                                 the texts of its first 25 rows read.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_promotions_eleves.
 
 #include "domain/enums/Enumerations.h"
 #include "screens/listes/eleves/AffichageListePromosEtudiant.h"
+#include "screens/listes/eleves/FicheSelecEtudiant.h"
 #include "screens/listes/eleves/SourcePromosEtudiant.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFont>
+#include <QRect>
 
 #include <map>
 #include <set>
@@ -153,13 +158,62 @@ void BM_CocherPromoEtudiant(benchmark::State& state)
     }
 }
 
+// 5,000 students in one class; every tenth already in the target TD.
+class TMondeSelecBanc : public IMondeSelecEtudiant
+{
+public:
+    std::vector<std::pair<uint32_t, QString>> Ressources(bool) override { return {{1, QStringLiteral("Classe")}}; }
+    TypeGenreRessource Genre(uint32_t) override { return TypeGenreRessource::TD; }
+    std::vector<uint32_t> TousLesEleves() override
+    {
+        std::vector<uint32_t> e;
+        for (uint32_t i = 1; i <= NombreElevesBanc; ++i)
+            e.push_back(i);
+        return e;
+    }
+    std::vector<uint32_t> ElevesAvec(bool, TDateTime) override { return TousLesEleves(); }
+    std::vector<uint32_t> ElevesSans(bool, TDateTime) override { return {}; }
+    std::vector<uint32_t> ElevesDeRessource(uint32_t, TDateTime) override { return TousLesEleves(); }
+    bool PresentDansToutes(uint32_t AEleve, const std::vector<uint32_t>&, TDateTime) override { return AEleve % 10 == 0; }
+    bool PresentDansLaPartitionDuTD(uint32_t, uint32_t, TDateTime) override { return false; }
+    std::vector<uint32_t> TrierEleves(const std::set<uint32_t>& AEleves) override { return {AEleves.begin(), AEleves.end()}; }
+    QString Texte(uint32_t AEleve, int32_t AColonne, TDateTime) override
+    {
+        return QStringLiteral("Etudiant %1 %2").arg(AEleve).arg(AColonne);
+    }
+    uint32_t FiltrerAffectables(std::set<uint32_t>&, const std::vector<uint32_t>&, TDateTime) override { return 0; }
+    std::set<uint32_t> Affecter(const std::vector<uint32_t>&, const std::vector<uint32_t>&, TDateTime) override { return {}; }
+    void Informer(const QString&) override {}
+    void SelectionnerEleves(const std::vector<uint32_t>&) override {}
+    void AvecPatience(const std::function<void()>& ATravail) override { ATravail(); }
+};
+
+void BM_RemplirSelecEtudiant(benchmark::State& state)
+{
+    TMondeSelecBanc monde;
+    QFont police;
+    int32_t couleur = 0;
+    QRect rect;
+    uint32_t format = 0;
+    for (auto _ : state) {
+        TFicheSelecEtudiant frame(monde, {7}, EncodeDate(2027, 3, 1));
+        frame.Initialiser(nullptr);
+        for (int32_t r = 0; r < 25; ++r)
+            for (int32_t c = 0; c < 5; ++c)
+                benchmark::DoNotOptimize(frame.GetTexte(nullptr, c, r, false, police, couleur, rect, format, 0));
+        benchmark::DoNotOptimize(frame.EtudiantsAffiches().size());
+    }
+}
+
 BENCHMARK(BM_InitialiserPromosEtudiant)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CocherPromoEtudiant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemplirSelecEtudiant)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    orv::bench::PlateformeHorsEcran();
+    QApplication application(argc, argv);
     return orv::bench::ExecuterBancs(argc, argv);
 }
