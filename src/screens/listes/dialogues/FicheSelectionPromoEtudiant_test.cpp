@@ -10,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/BoitesModalesEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/enums/Enumerations.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiant.h"
@@ -261,6 +262,19 @@ TEST_F(FicheSelectionPromoEtudiant, AnnulerNEnvoieRien)
     bool confirme = true;
     OuvrirSelectionPromoEtudiant(Monde, {}, confirme);
     EXPECT_FALSE(confirme);
+}
+
+// The dialog as the user sees it: two students, Term (both in it) marked to be left at the date,
+// its TD G1 (one of them in it) ticked for the whole year, Seconde (none) ticked too.
+TEST_F(FicheSelectionPromoEtudiant, ReferenceDuDialogue)
+{
+    auto f = Fiche();
+    Editer(*f, 2, "ColCocheVerte");
+    Editer(*f, 11, "ColCocheVerte");
+    Editer(*f, 1, "ColChangementsAffectation");
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    EXPECT_TRUE(test::ComparerAvecReference(f->grab().toImage(), test::DossierReferencesEssai(), "selection_promo_etudiant"));
 }
 
 } // namespace
