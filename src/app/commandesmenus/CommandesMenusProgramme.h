@@ -189,6 +189,8 @@ private:
     void ExecuterCommandeSelection(TypeOperationListe AOperation);
     // The tick-and-expand dialog of the selected teachers' preferred diplomas.
     void AffecterDiplomePreferentiel();
+    // The promotions, TD and options of the selected students at a date.
+    void ModifierPromotionsEleves();
 
     IContexteCommandesMenus& FContexte;
     // The sort the user chose last in the preferred-diploma dialog, kept for the next one.

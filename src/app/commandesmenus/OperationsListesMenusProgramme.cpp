@@ -11,11 +11,14 @@
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
+#include "screens/listes/dialogues/MondeSelectionPromoEtudiantBase.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QRect>
 
@@ -115,6 +118,9 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         else if (!FContexte.ModeConsultation())
             TransfererDemandes(InfosListes()[size_t(TypeGenreListe::GL_DemandeReservation)].Selection.CopierVersTableau());
         return;
+    case TypeOperationListe::PromotionsEleves:
+        ModifierPromotionsEleves();
+        return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
         TMondeProprietairesListeProgramme monde;
@@ -125,6 +131,19 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
         return;
     }
+}
+
+// The dialog of the promotions, TD and options of the students selected in the student list;
+// the menu command updates the student rows once this returns.
+void TOperationsListesMenusProgramme::ModifierPromotionsEleves()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (base == nullptr)
+        return;
+    const std::vector<uint32_t> eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
+    TMondeSelectionPromoEtudiantBase monde(*base, DonnerParametresUtilisateur());
+    bool confirme = false;
+    OuvrirSelectionPromoEtudiant(monde, eleves, confirme);
 }
 
 void TOperationsListesMenusProgramme::AffecterEffectifRessources(const std::vector<uint32_t>& ARessources)

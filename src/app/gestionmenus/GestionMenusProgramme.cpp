@@ -44,6 +44,7 @@
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/listes/dialogues/FicheSelectionFamille.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "screens/planning/calcul/FicheCalcul.h"
 #include "screens/planning/calcul/FicheSolutioneur.h"
@@ -286,6 +287,26 @@ TPlacementMenus PlacementProgramme(const TSurExtractionProgramme& ASurExtraction
             ASurExtraction([&ressources](const TContexteExtraction& C) {
                 TExtractionRessources(C).ExtraireLesGroupesDeLaSelection(ressources);
             });
+        };
+        // The families dialog over the open base; the extraction by the rubrics chosen, when the
+        // user asked for it (the menu refreshes the display then).
+        p.ExtraireDonneesDeRubrique = [ASurExtraction, AOperations] {
+            TBaseXiOV* base = DonnerBaseXiOVCourante();
+            if (!base)
+                return false;
+            const auto masquerFiche = [AOperations] {
+                if (TContexteOperationsCoursProgramme* programme = AOperations ? AOperations() : nullptr)
+                    programme->Contexte().Ecrans.MasquerFicheCours();
+            };
+            std::vector<uint32_t> rubriques;
+            bool auMoinsUne = true;
+            if (!ChoisirRubriques(QStringLiteral("Extraire les données ..."), FamillesRubriquesDeBase(*base), rubriques,
+                                  auMoinsUne, masquerFiche))
+                return false;
+            ASurExtraction([&rubriques, auMoinsUne](const TContexteExtraction& C) {
+                TExtractionRessources(C).ExtraireDonneesDeFamilles(rubriques, auMoinsUne);
+            });
+            return true;
         };
         // The general items of the grids: the sheet's courses extracted (1) or added (3).
         p.ExtraireCours = [ASurExtraction](int32_t AGenre) {
