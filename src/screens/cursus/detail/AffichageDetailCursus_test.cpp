@@ -4,24 +4,16 @@
 
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 
-#include "business/testing/BaseEssaiRelations.h"
-#include "domain/cursus/ApportCursus.h"
-#include "domain/cursus/Cursus.h"
-#include "domain/cursus/MatiereCursus.h"
-#include "domain/cursus/RelationCursusModule.h"
-#include "domain/matieres/Matiere.h"
-#include "domain/matieres/TypologieCours.h"
-#include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/cursus/SupAffCursus.h"
-#include "timetable/base/BaseXiOV.h"
+#include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace orv {
 namespace {
 
-class AffichageDetailCursus : public ::testing::Test
+class AffichageDetailCursus : public ::testing::Test, public test::TBaseDetailCursusEssai
 {
 protected:
     void SetUp() override
@@ -29,82 +21,6 @@ protected:
         ASSERT_TRUE(Traductions.Charger({{"SupConstAucune1", "Aucune"},
                                          {"SupConstAuChoix", "Au choix"},
                                          {"SupConstObligatoire", "Obligatoire"}}));
-        // Names alone: the texts compared below do not depend on the default labels.
-        for (const TypeCategorieRessource c :
-             {TypeCategorieRessource::CR_Cursus, TypeCategorieRessource::CR_Modules, TypeCategorieRessource::CR_Matieres})
-            P.Libelles.FPreferences[size_t(c)][size_t(TypeGenreAffichage::GA_Liste)] =
-                ParametresAffichageEnCardinal(TypeParametresAffichage{TypeParametreAffichage::PAI_Nom});
-    }
-    uint32_t Cursus(const QString& ALibelle, const QString& ACode)
-    {
-        TypeCursus c;
-        F.Base->XiCursus()->InitialiserArticle(c);
-        c.Libelle = ALibelle;
-        c.Code = ACode;
-        return F.Base->XiCursus()->CreerCS(c);
-    }
-    uint32_t Module(const QString& ALibelle, const QString& ACode, std::initializer_list<uint32_t> ACursus)
-    {
-        TypeModule m;
-        F.Base->XiModule()->InitialiserArticle(m);
-        m.Libelle = ALibelle;
-        m.Code = ACode;
-        const uint32_t n = F.Base->XiModule()->CreerCS(m);
-        for (const uint32_t c : ACursus) {
-            TypeRelationCursusModule r;
-            F.Base->XiRelationCursusModule()->InitialiserArticle(r);
-            r.NumeroCursus = c;
-            r.NumeroModule = n;
-            EXPECT_NE(F.Base->XiRelationCursusModule()->CreerCS(r), 0u);
-        }
-        return n;
-    }
-    uint32_t Matiere(const QString& ALibelle, const QString& ACode = QString(), TColor ACouleur = 0)
-    {
-        const uint32_t n = F.Matiere(ALibelle);
-        TypeMatiere m = F.Base->XiMatiere()->Get(n);
-        m.CodeMatiere = ACode;
-        m.CouleurMatiere = ACouleur;
-        F.Base->XiMatiere()->ModifierCS(n, m);
-        return n;
-    }
-    uint32_t Libelle(const QString& ATexte, double AECTS = 0)
-    {
-        TypeLibelleMatiereCursus l;
-        F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
-        l.Libelle = ATexte;
-        l.ECTS = AECTS;
-        return F.Base->XiLibelleMatiereCursus()->CreerCS(l);
-    }
-    uint32_t Entree(uint32_t AMatiere, TypeGenreApport AGenre, uint32_t AElement, uint32_t ALibelle = 0, double AECTS = 0)
-    {
-        TypeMatiereCursus e;
-        F.Base->XiMatiereCursus()->InitialiserArticle(e);
-        e.NumeroMatiere = AMatiere;
-        e.GenreApport = AGenre;
-        e.NumeroElement = AElement;
-        e.Nature = ALibelle != 0 ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
-        e.NumeroLibelle = ALibelle;
-        e.ECTS = AECTS;
-        const uint32_t n = F.Base->XiMatiereCursus()->CreerCS(e);
-        EXPECT_NE(n, 0u);
-        return n;
-    }
-    uint32_t Typologie(const QString& ANom)
-    {
-        TypeTypologieCours t;
-        F.Base->XiTypologieCours()->InitialiserArticle(t);
-        t.Nom = ANom;
-        return F.Base->XiTypologieCours()->CreerCS(t);
-    }
-    void Apport(uint32_t AEntree, uint32_t ATypologie, int32_t ACentiHeures)
-    {
-        TypeApportCursus a;
-        F.Base->XiApportCursus()->InitialiserArticle(a);
-        a.NumeroMatiereCursus = AEntree;
-        a.NumeroType = ATypologie;
-        a.QuotiteMatiere = ACentiHeures;
-        EXPECT_NE(F.Base->XiApportCursus()->CreerCS(a), 0u);
     }
     // The shown names of the lines, label lines as "[label]" and subjects of a label as "  name".
     QStringList Lignes(const TAffichageDetailCursus& T) const
@@ -119,8 +35,6 @@ protected:
         return r;
     }
 
-    test::TBaseEssaiVide F;
-    test::TParametresUtilisateurEssai P;
     test::TTraductionsEssai Traductions;
     TContexteCursus C{*F.Base, P, {}};
 };

@@ -304,9 +304,8 @@ bool TFicheAffichageCursus::ListeCursusModSurRequeteModification(int32_t ACol, i
 {
     if (Consultation())
         return false;
-    const int32_t col = ACol - FListeCursusMod->FixedCols();
     const int32_t numero = FListeCursusMod->NumeroColonneParNom(QStringLiteral("Matiere"));
-    if (numero < 0 || col != numero)
+    if (numero < 1 || FListeCursusMod->Liste()->PositionAfficheeColonne(numero) - 1 != ACol)
         return true;
     const int32_t rang = RangDeRangee(ARow);
     const TypeAffichageDetailCursus* L = FTable->GetElementDeLigne(rang);

@@ -80,26 +80,26 @@ void TInfoColonneOVAffCursus::DessinerCellule(int32_t ACol, int32_t ARow, QRect&
     TypeInfosCelluleListe cellule;
     InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
     const bool selectionne = (AState & EtatCelluleSelectionnee) != 0;
-    const bool fusionnable = EstColonneFusionnable(Nom);
-    // One subject over several lines: the first line's cell runs down over the following ones,
-    // which draw nothing of their own there.
-    if (fusionnable && FTable.LaLignePrecedenteALaMemeMatiere(rang)) {
-        RestituerParametresCellule(ARect, cellule);
-        return;
-    }
-    QRect rect = ARect;
-    if (fusionnable)
-        for (int32_t suivant = rang, row = ARow; FTable.LaLigneSuivanteALaMemeMatiere(suivant); ++suivant, ++row)
-            rect.setBottom(rect.bottom() + OzmStringList->RowHeights(row + 1));
-    cellule.Rect = rect;
+    // One subject over several lines is one cell: the lines after the first take its look and
+    // show no text of their own.
+    const bool suite = EstColonneFusionnable(Nom) && FTable.LaLignePrecedenteALaMemeMatiere(rang);
+    int32_t premier = rang;
+    while (suite && FTable.LaLignePrecedenteALaMemeMatiere(premier))
+        --premier;
+    const TypeAffichageDetailCursus& P = *FTable.GetElementDeLigne(premier);
 
-    bool nonEditable = !selectionne && L->EstLigneDeModule();
+    bool nonEditable = !selectionne && P.EstLigneDeModule();
     if (FTypologie != 0 && L->EstLigneLibelleAuChoix && !selectionne)
         nonEditable = true;
     if (Nom == QLatin1String("Matiere"))
-        nonEditable = !selectionne && !(L->EstLigneLibelleAuChoix && L->EstApportHorsModule);
+        nonEditable = !selectionne && !(P.EstLigneLibelleAuChoix && P.EstApportHorsModule);
     if (!selectionne && (Nom == QLatin1String("Module") || Nom == QLatin1String("Matiere")))
-        canevas->CouleurPolice = L->EstCommunATsCursus ? 0x00000000 : CouleurLigneNonCommune;
+        canevas->CouleurPolice = P.EstCommunATsCursus ? 0x00000000 : CouleurLigneNonCommune;
+    if (suite) {
+        AfficherChaine(*canevas, cellule, nonEditable, QString(), DT_LEFT);
+        RestituerParametresCellule(ARect, cellule);
+        return;
+    }
 
     if (Nom == QLatin1String("Module")) {
         AfficherChaine(*canevas, cellule, nonEditable, L->Module, DT_LEFT);
@@ -113,24 +113,22 @@ void TInfoColonneOVAffCursus::DessinerCellule(int32_t ACol, int32_t ARow, QRect&
     } else if (Nom == QLatin1String("Matiere")) {
         const bool gras = !L->EstMatiereAuChoix;
         canevas->Police.setBold(gras);
-        if (L->EstLigneLibelleAuChoix || !L->ParamsAffMatiere.Contient(TypeParametreAffichage::PAI_Couleur)
-            || L->NumeroMatiere == 0) {
-            AfficherChaine(*canevas, cellule, nonEditable, L->EstLigneLibelleAuChoix ? L->LibelleMatiereCursus
-                                                                                       : L->NomEtCouleurMatiere.Nom,
-                           DT_LEFT);
-        } else {
-            // The subject's colour swatch and name, a label's subject indented under its label.
-            AfficherChaine(*canevas, cellule, nonEditable, QString(), DT_LEFT);
-            QRect texte = cellule.Rect;
-            if (L->EstMatiereAuChoix)
-                texte.setLeft(texte.left() + RetraitMatiereAuChoix);
-            const int32_t fond = canevas->CouleurPinceau;
+        // The cell's background first, then the text: a label's subject indented under its label,
+        // a subject with its colour swatch when the user's labels show colours.
+        AfficherChaine(*canevas, cellule, nonEditable, QString(), DT_LEFT);
+        QRect texte = cellule.Rect.adjusted(2, 0, -2, 0);
+        if (L->EstMatiereAuChoix)
+            texte.setLeft(texte.left() + RetraitMatiereAuChoix);
+        const int32_t fond = canevas->CouleurPinceau;
+        if (!L->EstLigneLibelleAuChoix && L->NumeroMatiere != 0
+            && L->ParamsAffMatiere.Contient(TypeParametreAffichage::PAI_Couleur))
             DessinerNomEtCouleur(*canevas, texte, L->NomEtCouleurMatiere, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0);
-            canevas->CouleurPinceau = fond;
-        }
+        else
+            canevas->DessinerTexte(texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                                   L->EstLigneLibelleAuChoix ? L->LibelleMatiereCursus : L->NomEtCouleurMatiere.Nom);
+        canevas->CouleurPinceau = fond;
         canevas->Police.setBold(false);
     }
-    cellule.Rect = ARect;
     RestituerParametresCellule(ARect, cellule);
 }
 
