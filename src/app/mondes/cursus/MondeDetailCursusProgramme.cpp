@@ -12,7 +12,7 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/SuppressionCursus.h"
 #include "screens/cursus/SupAffCursus.h"
-#include "screens/cursus/detail/InfoColonneOVAffCursus.h"
+#include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -117,7 +117,7 @@ bool TMondeDetailCursusProgramme::SaisirECTS(TOzMCustomAbstractList* AListe, int
 {
     if (!AListe)
         return false;
-    return orv::SaisirReel(AListe, AListe->CellRect(ACol, ARow), false, 0, ECTSMaxMatiereCursus, 1, true, true, nullptr,
+    return orv::SaisirReel(AListe, AListe->CellRect(ACol, ARow), false, 0, ECTSMaxSaisie, 1, true, true, nullptr,
                            AToucheFinale, AValeur, false, QString());
 }
 
@@ -130,18 +130,18 @@ bool TMondeDetailCursusProgramme::SaisirDuree(TOzMCustomAbstractList* AListe, in
     return orv::SaisirDuree(AListe->viewport(), AListe->CellRect(ACol, ARow), true, false, 0, 0, DureeMaxSaisie, AMinutes);
 }
 
-// The two dialogs and the two choices come with the cursus detail's choice library; until the
-// program hands them, the commands change nothing.
-bool TMondeDetailCursusProgramme::SaisirDureeMatiere(uint32_t&, uint32_t&)
+bool TMondeDetailCursusProgramme::SaisirDureeMatiere(uint32_t& ATypologie, uint32_t& ADuree)
 {
-    return false;
+    return orv::SaisirDureeMatiere(FBase, ATypologie, ADuree);
 }
 
-bool TMondeDetailCursusProgramme::SaisirECTSMatiere(double&)
+bool TMondeDetailCursusProgramme::SaisirECTSMatiere(double& AECTS)
 {
-    return false;
+    return orv::SaisirECTSMatiere(AECTS);
 }
 
+// The choices of modules and subjects in the selection box are not built yet: the creation row
+// and the menu command change nothing.
 void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>&) {}
 
 void TMondeDetailCursusProgramme::ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>&) {}

@@ -9,6 +9,7 @@
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
@@ -16,8 +17,6 @@
 #include "values/temps/CustomTime.h"
 
 #include <QWidget>
-
-#include <cmath>
 
 namespace orv {
 
@@ -237,7 +236,7 @@ bool TInfoColonneOVAffCursus::ModifierECTS(const TypeAffichageDetailCursus& ALig
         FMonde.Bip();
         return false;
     }
-    valeur = std::nearbyint(valeur * 10) / 10;
+    valeur = ArrondirECTS(valeur);
     IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
     const TIssueServiceCursus issue =
         !service ? TIssueServiceCursus{false, false, 0, QString()}

@@ -27,9 +27,8 @@ class TSXSkinListe;
 struct IMondeDetailCursus;
 struct TypeAffichageDetailCursus;
 
-// The longest label text, the highest credits, the indent of a label's subject.
+// The longest label text, the indent of a label's subject.
 inline constexpr int32_t LongueurMaxLibelleMatiereCursus = 30;
-inline constexpr double ECTSMaxMatiereCursus = 99;
 inline constexpr int32_t RetraitMatiereAuChoix = 20;
 // The grey of a line not common to every selected cursus (0x00BBGGRR).
 inline constexpr int32_t CouleurLigneNonCommune = 0x00808080;

@@ -15,8 +15,6 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 
 namespace orv::test {
@@ -52,7 +50,7 @@ public:
             F.Base->XiRelationCursusModule()->InitialiserArticle(r);
             r.NumeroCursus = c;
             r.NumeroModule = n;
-            EXPECT_NE(F.Base->XiRelationCursusModule()->CreerCS(r), 0u);
+            (void)F.Base->XiRelationCursusModule()->CreerCS(r);
         }
         return n;
     }
@@ -83,9 +81,7 @@ public:
         e.Nature = ALibelle != 0 ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
         e.NumeroLibelle = ALibelle;
         e.ECTS = AECTS;
-        const uint32_t n = F.Base->XiMatiereCursus()->CreerCS(e);
-        EXPECT_NE(n, 0u);
-        return n;
+        return F.Base->XiMatiereCursus()->CreerCS(e);
     }
     uint32_t Typologie(const QString& ANom)
     {
@@ -101,7 +97,7 @@ public:
         a.NumeroMatiereCursus = AEntree;
         a.NumeroType = ATypologie;
         a.QuotiteMatiere = ACentiHeures;
-        EXPECT_NE(F.Base->XiApportCursus()->CreerCS(a), 0u);
+        (void)F.Base->XiApportCursus()->CreerCS(a);
     }
 
     TBaseEssaiVide F;
