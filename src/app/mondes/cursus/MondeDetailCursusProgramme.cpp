@@ -5,6 +5,7 @@
 #include "controls/listes/OzMCustomAbstractList.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "domain/matieres/Matiere.h"
 #include "data/acces/ServicesCursus.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "rules/noms/NomsRessources.h"
@@ -12,6 +13,7 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/ressources/SuppressionCursus.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -20,6 +22,8 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -140,10 +144,40 @@ bool TMondeDetailCursusProgramme::SaisirECTSMatiere(double& AECTS)
     return orv::SaisirECTSMatiere(AECTS);
 }
 
-// The choices of modules and subjects in the selection box are not built yet: the creation row
-// and the menu command change nothing.
-void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>&) {}
+void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus)
+{
+    TBaseXiOV& base = FBase;
+    IParametresUtilisateurClient& parametres = *FClient;
+    IPtr<IServiceCursus> serviceCursus;
+    const TContexteChoixCursus contexte{
+        *FContexte,
+        {},
+        [&base, &parametres](int32_t AGenre) {
+            // The extracted subjects, or the others (never the base's empty subject).
+            const std::vector<uint32_t> extraites = parametres.Extraits(TypeEnsembleExtraits::Matieres);
+            if (AGenre == 0)
+                return extraites;
+            std::vector<uint32_t> autres;
+            for (const uint32_t m : base.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+                if (m != base.XiMatiere()->FNumeroArticleVide
+                    && !std::binary_search(extraites.begin(), extraites.end(), m))
+                    autres.push_back(m);
+            std::sort(autres.begin(), autres.end());
+            return autres;
+        },
+        [&serviceCursus, &base]() -> IServiceCursus* {
+            serviceCursus = DonnerServiceCursus(base.ListeProxies());
+            return serviceCursus.get();
+        },
+        [this]() { return ServiceMatiereCursus(); },
+        [this](const QString& AMessage, const QString& ATitre) { Message(AMessage, ATitre); }};
+    orv::ChoisirElementsDuCursus(contexte, ACursus);
+    MettreAJourLignesCursus(ACursus);
+    RafraichirAffichageCourant(true);
+}
 
+// The choice of the optional subjects of a label is not built yet: the menu command changes
+// nothing.
 void TMondeDetailCursusProgramme::ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>&) {}
 
 } // namespace orv

@@ -13,6 +13,7 @@
 // Ranks are 1-based positions among the rows shown. Threads: the user-interface thread only.
 
 #include "domain/cursus/GenreApport.h"
+#include "screens/cursus/AffichageSelecCursusDuCours.h"
 #include "timetable/visu/NomEtCouleur.h"
 
 #include <QString>
@@ -26,7 +27,6 @@ namespace orv {
 
 class TBaseXiOV;
 
-enum class TypeEtatCocheOV : uint8_t { Decoche, Coche, Mixte };
 // The sorts of the box: by code, by name, by the sub-families of a subject family.
 enum class TypeColonneSelecMatiere : uint8_t { Code, Libelle, Famille };
 

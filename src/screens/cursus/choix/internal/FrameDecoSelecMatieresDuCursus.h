@@ -1,0 +1,71 @@
+#pragma once
+// TFrameDecoSelecMatieresDuCursus: the frame of the box that adds modules or subjects to cursus,
+// and the box's behaviour over the rows of the modules (TAffichageSelecModules) or of the
+// subjects (TAffichageSelecMatieres), whichever the combo shows. Included by its source and its
+// tests only.
+
+#include "controls/selection/SXDecoSelec.h"
+#include "domain/cursus/GenreApport.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
+
+#include <memory>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace orv {
+
+class TAffichageSelecMatieres;
+class TAffichageSelecModules;
+class TSXSkinCheckBox;
+struct TContexteSelecMatieres;
+
+class TFrameDecoSelecMatieresDuCursus : public TSXDecoSelecPack
+{
+public:
+    TFrameDecoSelecMatieresDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                    QWidget* AParent = nullptr);
+    ~TFrameDecoSelecMatieresDuCursus() override;
+
+    bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
+                          const TTableauEntiers& ASelectionMoins) override;
+    bool RecalculerChoix(TSXSelec* ASender, TTableauEntiers& ASelectionPlus, TTableauEntiers& ASelectionMoins,
+                         int32_t& ANbChoix, bool AConserverSelection) override;
+    TypeEtatCoche GetCheckInitiale(TSXSelec* ASender, int32_t ARow) override;
+    bool OnRequeteClic(TSXSelec* ASender, int32_t ARow, int32_t ACol) override;
+    int32_t OnChangeTri(TSXSelec* ASender, int32_t ANoOptionTri) override;
+    int32_t OnParseur(TSXSelec* ASender, const QString& AChaine) override;
+    QString GetTexte(TSXSelec* ASender, int32_t ACol, int32_t ARow, bool ASelectionne, QFont& AFont, int32_t& ABrush,
+                     QRect& ARect, uint32_t& AFormat, int32_t ANoGroupeColonnes) override;
+
+    // 0 the modules, 1 the subjects.
+    void CBSelectionPourCursusChange();
+    void RBNatureClick();
+    void CheckBoxUniquementExtraitesClick();
+
+    bool SurChoixMatieres() const { return FSurChoixMatieres; }
+    TAffichageSelecModules& Modules() const { return *FModules; }
+    TAffichageSelecMatieres& Matieres() const { return *FMatieres; }
+
+    QComboBox* CBSelectionPourCursus = nullptr;
+    TSXSkinCheckBox* CheckBoxUniquementExtraites = nullptr;
+    QWidget* PanelObligatoireAuChoix = nullptr;
+    QRadioButton* rbObligatoire = nullptr;
+    QRadioButton* rbAuChoix = nullptr;
+    QLineEdit* EditLibelleAuChoix = nullptr;
+
+private:
+    bool ValiderModules();
+    bool ValiderMatieres();
+
+    const TContexteChoixCursus& C;
+    std::vector<uint32_t> FSelectionCursus;
+    bool FSurChoixMatieres = false;
+    std::unique_ptr<TContexteSelecMatieres> FContexteMatieres;
+    std::unique_ptr<TAffichageSelecModules> FModules;
+    std::unique_ptr<TAffichageSelecMatieres> FMatieres;
+};
+
+} // namespace orv
