@@ -1,8 +1,8 @@
 // The cursus detail on a base the program opened: the program started on a copy of the reference
 // base with a guest connected. The frame the registry makes under "TFicheAffichageCursus" is the
-// cursus detail over the program's world: a subject put in a new cursus through the base's
-// services shows on its line for the published cursus selection, and hours typed in place in a
-// course type's column reach the base through the subject-in-cursus service.
+// cursus detail over the program's world: for a new cursus of the published selection, a subject
+// chosen in the box its creation row opens is put in the cursus and shows on its line, and hours
+// typed in place in a course type's column reach the base through the subject-in-cursus service.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -14,14 +14,20 @@
 #include "data/acces/ServicesCursus.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/matieres/TypologieCours.h"
+#include "controls/selection/SXSelec.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/EcrAffCursus.h"
 #include "screens/cursus/textes/RaccourcisServiceCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,13 +39,13 @@
 
 using namespace orv;
 
-TEST(DetailCursusBaseOuverte, UneMatiereDuCursusEtSesHeuresSaisiesSurPlace)
+TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     bool ecran = false, ligne = false, heures = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        // A cursus with one subject of the base, made through the services.
+        // A new cursus, and a subject of the base to add to it.
         uint32_t cursus = 0;
         if (!CreerCursusEtLeRendreCourant(QStringLiteral("Cursus du détail"), QStringLiteral("CDD"), cursus))
             return;
@@ -50,13 +56,7 @@ TEST(DetailCursusBaseOuverte, UneMatiereDuCursusEtSesHeuresSaisiesSurPlace)
                 break;
             }
         const std::vector<uint32_t> types = ABase.XiTypologieCours()->NumerosArticlesSaufTypologieAucun();
-        const IPtr<IServiceMatiereCursus> service = DonnerServiceMatiereCursus(ABase.ListeProxies());
-        if (!matiere || types.empty() || !service)
-            return;
-        uint32_t entree = 0;
-        service->CreerPourLElementDuGenre(matiere, TypeGenreApport::ApportCursus, cursus, TypeNatureApport::NA_Obligatoire,
-                                          0, 0, entree);
-        if (!entree)
+        if (!matiere || types.empty())
             return;
         InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.AffecterValeurs({cursus});
 
@@ -70,6 +70,43 @@ TEST(DetailCursusBaseOuverte, UneMatiereDuCursusEtSesHeuresSaisiesSurPlace)
         detail->AfficherDansParent(parent.get());
         parent->show();
         detail->resize(900, 500);
+        detail->ActualiserDetail();
+        // The creation row opens the box: switched to the subjects, the subject is checked and
+        // the box validated.
+        bool boite = false;
+        QTimer::singleShot(0, [&boite, matiere] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
+                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
+                    if (!frame)
+                        continue;
+                    boite = true;
+                    frame->CBSelectionPourCursus->setCurrentIndex(1);
+                    TypeAffichageSelecMatiere M;
+                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                        if (M.NumeroMatiere == matiere) {
+                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
+                            break;
+                        }
+                    selec->Valider();
+                    return;
+                }
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->hide();
+        });
+        TOzMStringList& creation = *detail->ListeCursusMod()->Liste();
+        TypeToucheDeValidation toucheCreation{};
+        bool continuerCreation = false;
+        creation.Colonne(creation.NumeroColonneParNom(QStringLiteral("Matiere")))
+            ->AppliquerProcedureEdition(0, creation.FixedRows() - 1, toucheCreation, continuerCreation);
+        const uint32_t entree =
+            ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportCursus, cursus, matiere);
+        EXPECT_TRUE(boite);
+        if (!entree)
+            return;
         detail->ActualiserDetail();
         const TypeAffichageDetailCursus* L = detail->Table().GetElementDeLigne(1);
         ligne = detail->Table().NombreLignes() == 1 && L && L->NumeroMatiere == matiere

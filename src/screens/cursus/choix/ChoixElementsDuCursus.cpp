@@ -11,7 +11,7 @@
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
-#include "screens/cursus/choix/internal/FrameDecoSelecMatieresDuCursus.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "values/conteneurs/ResultatOperationTableau.h"

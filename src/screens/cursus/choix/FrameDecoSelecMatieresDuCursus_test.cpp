@@ -2,7 +2,7 @@
 // on module and subject rows, the switch to subjects and back, a label required for optional
 // subjects, and a failed addition told once.
 
-#include "screens/cursus/choix/internal/FrameDecoSelecMatieresDuCursus.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/cases/SXSkinCheckBox.h"

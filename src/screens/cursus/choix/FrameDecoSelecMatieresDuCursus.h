@@ -2,7 +2,7 @@
 // TFrameDecoSelecMatieresDuCursus: the frame of the box that adds modules or subjects to cursus,
 // and the box's behaviour over the rows of the modules (TAffichageSelecModules) or of the
 // subjects (TAffichageSelecMatieres), whichever the combo shows. Included by its source and its
-// tests only.
+// tests, and by the program's tests that drive the box.
 
 #include "controls/selection/SXDecoSelec.h"
 #include "domain/cursus/GenreApport.h"
