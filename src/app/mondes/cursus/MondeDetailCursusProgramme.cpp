@@ -144,17 +144,17 @@ bool TMondeDetailCursusProgramme::SaisirECTSMatiere(double& AECTS)
     return orv::SaisirECTSMatiere(AECTS);
 }
 
-void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus)
+TContexteChoixCursus TMondeDetailCursusProgramme::ContexteChoix()
 {
     TBaseXiOV& base = FBase;
     IParametresUtilisateurClient& parametres = *FClient;
-    IPtr<IServiceCursus> serviceCursus;
-    const TContexteChoixCursus contexte{
+    return TContexteChoixCursus{
         *FContexte,
         {},
         [&base, &parametres](int32_t AGenre) {
             // The extracted subjects, or the others (never the base's empty subject).
-            const std::vector<uint32_t> extraites = parametres.Extraits(TypeEnsembleExtraits::Matieres);
+            std::vector<uint32_t> extraites = parametres.Extraits(TypeEnsembleExtraits::Matieres);
+            std::sort(extraites.begin(), extraites.end());
             if (AGenre == 0)
                 return extraites;
             std::vector<uint32_t> autres;
@@ -165,19 +165,27 @@ void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint
             std::sort(autres.begin(), autres.end());
             return autres;
         },
-        [&serviceCursus, &base]() -> IServiceCursus* {
-            serviceCursus = DonnerServiceCursus(base.ListeProxies());
-            return serviceCursus.get();
+        [this]() -> IServiceCursus* {
+            FServiceCursus = DonnerServiceCursus(FBase.ListeProxies());
+            return FServiceCursus.get();
         },
         [this]() { return ServiceMatiereCursus(); },
         [this](const QString& AMessage, const QString& ATitre) { Message(AMessage, ATitre); }};
-    orv::ChoisirElementsDuCursus(contexte, ACursus);
+}
+
+void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus)
+{
+    orv::ChoisirElementsDuCursus(ContexteChoix(), ACursus);
     MettreAJourLignesCursus(ACursus);
     RafraichirAffichageCourant(true);
 }
 
-// The choice of the optional subjects of a label is not built yet: the menu command changes
-// nothing.
-void TMondeDetailCursusProgramme::ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>&) {}
+void TMondeDetailCursusProgramme::ChoisirMatieresDesLibelles(const std::vector<uint32_t>& ACursus,
+                                                             const std::vector<uint32_t>& ALibelles)
+{
+    orv::ChoisirMatieresDesLibelles(ContexteChoix(), ACursus, ALibelles);
+    MettreAJourLignesCursus(ACursus);
+    RafraichirAffichageCourant(true);
+}
 
 } // namespace orv

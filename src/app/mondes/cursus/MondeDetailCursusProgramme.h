@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
 
 #include <functional>
@@ -54,12 +55,16 @@ public:
     void ChoisirMatieresDesLibelles(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& ALibelles) override;
 
 private:
+    // What the boxes of modules and subjects read and ask over the open base.
+    TContexteChoixCursus ContexteChoix();
+
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::unique_ptr<IParametresUtilisateurClient> FClient;
     std::unique_ptr<TContexteCursus> FContexte;
     // The service reached for the last call (the base's list of services keeps it alive).
     IPtr<IServiceMatiereCursus> FService;
+    IPtr<IServiceCursus> FServiceCursus;
 };
 
 } // namespace orv

@@ -47,7 +47,8 @@ TFrameDecoSelecMatieresDuCursus::TFrameDecoSelecMatieresDuCursus(const TContexte
 {
     auto* colonne = std::make_unique<QVBoxLayout>(this).release();
     auto* ligne = std::make_unique<QHBoxLayout>().release();
-    ligne->addWidget(std::make_unique<QLabel>(Txt_(u"SupConstSelectionDes"), this).release());
+    lblSelectionDes = std::make_unique<QLabel>(Txt_(u"SupConstSelectionDes"), this).release();
+    ligne->addWidget(lblSelectionDes);
     CBSelectionPourCursus = std::make_unique<QComboBox>(this).release();
     CBSelectionPourCursus->setObjectName(QStringLiteral("CBSelectionPourCursus"));
     CBSelectionPourCursus->addItems({Txt_(u"SupConstModules3"), Txt_(u"SupConstMatieres")});
@@ -92,8 +93,8 @@ void TFrameDecoSelecMatieresDuCursus::CBSelectionPourCursusChange()
     FSurChoixMatieres = matieres;
     const bool avecNonExtraits = !CheckBoxUniquementExtraites->Checked();
     if (matieres) {
-        FMatieres->Initialiser(FSelectionCursus, {}, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle, 0,
-                               avecNonExtraits);
+        FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle,
+                               0, avecNonExtraits);
         rbObligatoire->setChecked(true);
         EditLibelleAuChoix->setEnabled(false);
         PanelObligatoireAuChoix->show();
@@ -190,7 +191,7 @@ int32_t TFrameDecoSelecMatieresDuCursus::OnChangeTri(TSXSelec* ASender, int32_t 
         tri = TypeColonneSelecMatiere::Code;
     else if (ASender)
         famille = C.Cursus.Base.XiFamille()->NumeroArticleDeNom(ASender->LibelleTri());
-    FMatieres->Initialiser(FSelectionCursus, {}, TypeGenreApport::ApportCursus, tri, famille,
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, tri, famille,
                            !CheckBoxUniquementExtraites->Checked());
     if (ASender)
         ASender->MettreAJour(false);
@@ -276,12 +277,69 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
     return true;
 }
 
-void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus)
+void TFrameDecoSelecMatieresDuCursus::MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles)
+{
+    FLibelles = ALibelles;
+    FSurChoixMatieres = true;
+    {
+        const QSignalBlocker blocage(CBSelectionPourCursus);
+        CBSelectionPourCursus->setCurrentIndex(1);
+    }
+    lblSelectionDes->hide();
+    CBSelectionPourCursus->hide();
+    PanelObligatoireAuChoix->hide();
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle, 0,
+                           true);
+    MettreAJour(false);
+}
+
+bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
+{
+    const std::vector<uint32_t> cochees = FMatieres->NumerosMatieresCochees();
+    const std::vector<uint32_t> decochees = FMatieres->NumerosMatieresDecochees();
+    if (cochees.empty() && decochees.empty())
+        return true;
+    IServiceMatiereCursus* service = C.ServiceMatiereCursus ? C.ServiceMatiereCursus() : nullptr;
+    try {
+        if (!service)
+            throw Exception();
+        const IPtr<IResultat> resultat = service->ModifierMatieresDesLibelles(
+            cochees, decochees, TypeGenreApport::ApportCursus, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
+            C.Alerte(t->NombreEchecs() >= int32_t(cochees.size()) ? Txt_(u"SupContenuSelecMatiereConfirmationTousCursus")
+                                                                  : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"),
+                     Txt_(u"SupConstAffectationImpossible"));
+    } catch (const Exception&) {
+        if (C.Alerte)
+            C.Alerte(Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"), Txt_(u"SupConstAffectationImpossible"));
+        return false;
+    }
+    return true;
+}
+
+TFrameDecoSelecMatieresCursusAuChoix::TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte,
+                                                                           const std::vector<uint32_t>& ACursus,
+                                                                           const std::vector<uint32_t>& ALibelles,
+                                                                           QWidget* AParent)
+    : TFrameDecoSelecMatieresDuCursus(AContexte, ACursus, AParent)
+{
+    MontrerMatieresDesLibelles(ALibelles);
+}
+
+bool TFrameDecoSelecMatieresCursusAuChoix::ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&)
+{
+    return ValiderMatieresDesLibelles();
+}
+
+namespace {
+
+void ExecuterBoiteChoixCursus(const TContexteChoixCursus& AContexte, TFrameDecoSelecMatieresDuCursus& AFrame,
+                              const QString& ATitre)
 {
     TSXbsSkinData* skin = nullptr;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
         skin = gestion->GetSkinDataParDefaut();
-    TSXSelec boite(nullptr, QRect(), skin, Txt_(u"EcrChoixMatieresDuCursusTitre"));
+    TSXSelec boite(nullptr, QRect(), skin, ATitre);
     QStringList tris{Txt_(u"SupConstNom"), Txt_(u"SupConstCode")};
     TXiFamille* familles = AContexte.Cursus.Base.XiFamille();
     for (const uint32_t f : familles->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Matieres)) {
@@ -290,13 +348,27 @@ void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::v
             tris << famille.Nom;
     }
     boite.SetLibellesTris(tris, 0);
-    TFrameDecoSelecMatieresDuCursus frame(AContexte, ACursus);
     using O = TypeOptionSelec;
-    (void)frame.ExecuterDeco(&boite,
-                             {O::cSelecModale, O::cSelecAvecMultiSelection, O::cSelecAvecCheck,
-                              O::cSelecResterSurPerteFocus, O::cSelecResizeable, O::cSelecSansColorierSelection,
-                              O::cSelecAvecTri},
-                             true, Qt::AlignTop);
+    (void)AFrame.ExecuterDeco(&boite,
+                              {O::cSelecModale, O::cSelecAvecMultiSelection, O::cSelecAvecCheck,
+                               O::cSelecResterSurPerteFocus, O::cSelecResizeable, O::cSelecSansColorierSelection,
+                               O::cSelecAvecTri},
+                              true, Qt::AlignTop);
+}
+
+} // namespace
+
+void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                const std::vector<uint32_t>& ALibelles)
+{
+    TFrameDecoSelecMatieresCursusAuChoix frame(AContexte, ACursus, ALibelles);
+    ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuModuleTitre"));
+}
+
+void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus)
+{
+    TFrameDecoSelecMatieresDuCursus frame(AContexte, ACursus);
+    ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuCursusTitre"));
 }
 
 } // namespace orv

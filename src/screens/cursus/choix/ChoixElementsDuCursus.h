@@ -5,6 +5,7 @@
 // changed through the cursus services when the box is validated.
 //
 //   ChoisirElementsDuCursus(contexte, {licence, master});
+//   ChoisirMatieresDesLibelles(contexte, {licence}, {langues});   // the subjects behind a label
 //
 // Threads: the user-interface thread only.
 
@@ -35,5 +36,8 @@ struct TContexteChoixCursus
 };
 
 void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus);
+// The optional subjects of these choice labels of the cursus, chosen in the same box.
+void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                const std::vector<uint32_t>& ALibelles);
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -49,6 +50,7 @@ public:
     TAffichageSelecModules& Modules() const { return *FModules; }
     TAffichageSelecMatieres& Matieres() const { return *FMatieres; }
 
+    QLabel* lblSelectionDes = nullptr;
     QComboBox* CBSelectionPourCursus = nullptr;
     TSXSkinCheckBox* CheckBoxUniquementExtraites = nullptr;
     QWidget* PanelObligatoireAuChoix = nullptr;
@@ -56,16 +58,37 @@ public:
     QRadioButton* rbAuChoix = nullptr;
     QLineEdit* EditLibelleAuChoix = nullptr;
 
+protected:
+    // The subjects shown for the optional subjects of these labels (the combo and the nature
+    // hidden: only the label's subjects change).
+    void MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles);
+    bool ValiderMatieresDesLibelles();
+
+    const TContexteChoixCursus& C;
+    std::vector<uint32_t> FSelectionCursus;
+    std::vector<uint32_t> FLibelles;
+
 private:
     bool ValiderModules();
     bool ValiderMatieres();
 
-    const TContexteChoixCursus& C;
-    std::vector<uint32_t> FSelectionCursus;
     bool FSurChoixMatieres = false;
     std::unique_ptr<TContexteSelecMatieres> FContexteMatieres;
     std::unique_ptr<TAffichageSelecModules> FModules;
     std::unique_ptr<TAffichageSelecMatieres> FMatieres;
+};
+
+// TFrameDecoSelecMatieresCursusAuChoix: the same box over the optional subjects of choice labels
+// of cursus: a subject starts checked when every label holds it, mixed when some do; validating
+// sends the subjects newly checked and newly unchecked for those labels.
+class TFrameDecoSelecMatieresCursusAuChoix : public TFrameDecoSelecMatieresDuCursus
+{
+public:
+    TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                         const std::vector<uint32_t>& ALibelles, QWidget* AParent = nullptr);
+
+    bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
+                          const TTableauEntiers& ASelectionMoins) override;
 };
 
 } // namespace orv

@@ -57,7 +57,15 @@ public:
         Libelle = ALibelle;
         return {};
     }
-    std::vector<uint32_t> Matieres;
+    IPtr<IResultat> ModifierMatieresDesLibelles(const TTableauNumeros& AAjoutees, const TTableauNumeros& AEnlevees,
+                                                TypeGenreApport, const TTableauNumeros& ALibelles, TOption) override
+    {
+        Ajoutees = AAjoutees;
+        Enlevees = AEnlevees;
+        Libelles = ALibelles;
+        return {};
+    }
+    std::vector<uint32_t> Matieres, Ajoutees, Enlevees, Libelles;
     TypeNatureApport Nature = TypeNatureApport::NA_Obligatoire;
     QString Libelle;
 };
@@ -83,18 +91,20 @@ protected:
         e.NumeroElement = Module;
         ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
         Physique = F.Matiere(QStringLiteral("Physique"));
+        Extraites = {Physique};
     }
 
     test::TBaseEssaiVide F;
     test::TParametresUtilisateurEssai P;
     TContexteCursus C{*F.Base, P, {}};
     uint32_t Licence = 0, Module = 0, Physique = 0;
+    std::vector<uint32_t> Extraites;
     IPtr<TServiceCursusChoixEssai> ServiceCursus = CreerPartage<TServiceCursusChoixEssai>();
     IPtr<TServiceMatiereCursusChoixEssai> ServiceMatieres = CreerPartage<TServiceMatiereCursusChoixEssai>();
     QStringList Alertes;
     TContexteChoixCursus Contexte{C,
                                   {},
-                                  [this](int32_t AGenre) { return AGenre == 0 ? std::vector<uint32_t>{Physique} : std::vector<uint32_t>{}; },
+                                  [this](int32_t AGenre) { return AGenre == 0 ? Extraites : std::vector<uint32_t>{}; },
                                   [this]() -> IServiceCursus* { return ServiceCursus.get(); },
                                   [this]() -> IServiceMatiereCursus* { return ServiceMatieres.get(); },
                                   [this](const QString& AMessage, const QString&) { Alertes << AMessage; }};
@@ -146,6 +156,45 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)
     EXPECT_FALSE(frame.SurChoixMatieres());
     EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
     EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The optional subjects of a label: the label's subject starts checked, another unchecked; one
+// removed and one added are sent together for that label.
+TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
+{
+    TypeLibelleMatiereCursus l;
+    F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
+    l.Libelle = QStringLiteral("Sciences");
+    const uint32_t libelle = F.Base->XiLibelleMatiereCursus()->CreerCS(l);
+    const uint32_t chimie = F.Matiere(QStringLiteral("Chimie"));
+    TypeMatiereCursus e;
+    F.Base->XiMatiereCursus()->InitialiserArticle(e);
+    e.NumeroMatiere = Physique;
+    e.NumeroElement = Licence;
+    e.Nature = TypeNatureApport::NA_AuChoix;
+    e.NumeroLibelle = libelle;
+    ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+    Extraites = {chimie, Physique};
+
+    TFrameDecoSelecMatieresCursusAuChoix frame(Contexte, {Licence}, {libelle});
+    EXPECT_TRUE(frame.SurChoixMatieres());
+    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+    // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
+    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
+    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
+    (void)frame.OnRequeteClic(nullptr, 2, 0);
+    (void)frame.OnRequeteClic(nullptr, 0, 0);
+    (void)frame.OnRequeteClic(nullptr, 1, 0);
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(ServiceMatieres->Ajoutees, std::vector<uint32_t>{chimie});
+    EXPECT_EQ(ServiceMatieres->Enlevees, std::vector<uint32_t>{Physique});
+    EXPECT_EQ(ServiceMatieres->Libelles, std::vector<uint32_t>{libelle});
 }
 
 } // namespace
