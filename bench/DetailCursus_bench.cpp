@@ -3,12 +3,15 @@
 // every third subject with other hours from one cursus to the next, every seventh under one of
 // 3 choice labels) and 5 modules (from a pool of 10, each with 4 subjects):
 //   InitialiserDetail/n: Initialiser of the detail of n selected cursus (1, 10, 50);
+//   ChoixMatieres/n:     the rows of the subject choice for two cursus over a base of n subjects
+//                        (300 and 3,000), sorted by name under their letters;
 // Equal lines merge through a hash of their content and the lines are sorted once, so the cost
 // grows with the lines (x10 cursus: about x10, not x100).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_detail_cursus.
 
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
 #include "ExecutionBancs.h"
@@ -75,13 +78,14 @@ struct TBaseDetailBanc : test::TBaseDetailCursusEssai
     TContexteCursus C{*F.Base, P, {}};
 };
 
-TBaseDetailBanc& BaseDetail()
+// One base at a time (each is the open base of rank 0): making one frees the other.
+std::unique_ptr<TBaseDetailBanc>& BaseDetailOuverte()
 {
     static std::unique_ptr<TBaseDetailBanc> base;
-    if (!base)
-        base = std::make_unique<TBaseDetailBanc>();
-    return *base;
+    return base;
 }
+
+TBaseDetailBanc& BaseDetail();
 
 void BM_InitialiserDetail(benchmark::State& state)
 {
@@ -95,7 +99,62 @@ void BM_InitialiserDetail(benchmark::State& state)
     state.counters["lignes"] = double(detail.NombreLignes());
 }
 
+// n subjects, the first cursus holding one in four of them, every one extracted.
+struct TBaseChoixBanc : test::TBaseDetailCursusEssai
+{
+    explicit TBaseChoixBanc(uint32_t ANombre)
+    {
+        Licence = Cursus(QStringLiteral("Licence"), QStringLiteral("L"));
+        Master = Cursus(QStringLiteral("Master"), QStringLiteral("M"));
+        for (uint32_t i = 0; i < ANombre; ++i) {
+            const uint32_t m = Matiere(QStringLiteral("Matière %1").arg(i * 7919 % ANombre), QStringLiteral("M%1").arg(i));
+            Extraites.push_back(m);
+            if (i % 4 == 0)
+                Entree(m, TypeGenreApport::ApportCursus, Licence);
+        }
+        Contexte.MatieresSelonExtraction = [this](int32_t AGenre) {
+            return AGenre == 0 ? Extraites : std::vector<uint32_t>{};
+        };
+    }
+
+    uint32_t Licence = 0;
+    uint32_t Master = 0;
+    std::vector<uint32_t> Extraites;
+    TContexteSelecMatieres Contexte{*F.Base, {}, {}, {}, {}};
+};
+
+std::unique_ptr<TBaseChoixBanc>& BaseChoixOuverte()
+{
+    static std::unique_ptr<TBaseChoixBanc> base;
+    return base;
+}
+
+TBaseDetailBanc& BaseDetail()
+{
+    if (!BaseDetailOuverte()) {
+        BaseChoixOuverte().reset();
+        BaseDetailOuverte() = std::make_unique<TBaseDetailBanc>();
+    }
+    return *BaseDetailOuverte();
+}
+
+void BM_ChoixMatieres(benchmark::State& state)
+{
+    BaseDetailOuverte().reset();
+    BaseChoixOuverte().reset();
+    BaseChoixOuverte() = std::make_unique<TBaseChoixBanc>(uint32_t(state.range(0)));
+    TBaseChoixBanc& b = *BaseChoixOuverte();
+    TAffichageSelecMatieres choix(b.Contexte);
+    for (auto _ : state) {
+        choix.Initialiser({b.Licence, b.Master}, {}, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle, 0,
+                          false);
+        benchmark::DoNotOptimize(choix.NombreArticlesVisibles());
+    }
+    state.counters["lignes"] = double(choix.NombreArticlesVisibles());
+}
+
 BENCHMARK(BM_InitialiserDetail)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChoixMatieres)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
