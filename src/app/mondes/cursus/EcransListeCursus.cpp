@@ -1,7 +1,9 @@
 #include "app/mondes/cursus/EcransListeCursus.h"
 
+#include "app/mondes/cursus/MondeDetailCursusProgramme.h"
 #include "app/mondes/cursus/MondeListeCursusProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "screens/cursus/detail/EcrAffCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -12,11 +14,13 @@ namespace orv {
 TEcransListeCursus::TEcransListeCursus(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
 {
     TFicheListeCursus::Enregistrer(FRegistre, [this]() -> IMondeListeCursus* { return Monde(); });
+    TFicheAffichageCursus::Enregistrer(FRegistre, [this]() -> IMondeDetailCursus* { return MondeDetail(); });
 }
 
 TEcransListeCursus::~TEcransListeCursus()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheListeCursus::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageCursus::NomClasse));
 }
 
 TMondeListeCursusProgramme* TEcransListeCursus::Monde()
@@ -24,6 +28,13 @@ TMondeListeCursusProgramme* TEcransListeCursus::Monde()
     if (!FMonde && FBaseOuverte)
         Creer();
     return FMonde.get();
+}
+
+TMondeDetailCursusProgramme* TEcransListeCursus::MondeDetail()
+{
+    if (!FMondeDetail && FBaseOuverte)
+        Creer();
+    return FMondeDetail.get();
 }
 
 void TEcransListeCursus::Ouvrir()
@@ -36,6 +47,7 @@ void TEcransListeCursus::Ouvrir()
 
 void TEcransListeCursus::Fermer()
 {
+    FMondeDetail.reset();
     FMonde.reset();
     FBaseOuverte = false;
 }
@@ -47,6 +59,8 @@ void TEcransListeCursus::Creer()
     if (!base || !parametres)
         return;
     FMonde = std::make_unique<TMondeListeCursusProgramme>(*base, *parametres);
+    FMondeDetail =
+        std::make_unique<TMondeDetailCursusProgramme>(*base, *parametres, FMonde->Cursus().CursusPasseLeFiltre);
 }
 
 } // namespace orv

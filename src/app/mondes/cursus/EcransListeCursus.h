@@ -3,7 +3,9 @@
 // cursus list's frame class ("TFicheListeCursus") with a factory that hands the screen the world
 // of the open base (TMondeListeCursusProgramme), makes that world when a base has opened and
 // frees it before the base closes; between bases the tab shows the registry's labelled
-// placeholder. The class is withdrawn when this object goes.
+// placeholder. The class is withdrawn when this object goes. It does the same for the detail
+// frame of the cursus display ("TFicheAffichageCursus") over its own world
+// (TMondeDetailCursusProgramme), made and freed with the list's.
 //
 //   FEcransListeCursus = std::make_unique<TEcransListeCursus>(registre);
 //   FEcransListeCursus->Ouvrir();    // a base has opened
@@ -15,6 +17,7 @@
 
 namespace orv {
 
+class TMondeDetailCursusProgramme;
 class TMondeListeCursusProgramme;
 class TRegistreClassesCadres;
 
@@ -30,6 +33,7 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondeListeCursusProgramme* Monde();
+    TMondeDetailCursusProgramme* MondeDetail();
 
     void Ouvrir();
     void Fermer();
@@ -39,6 +43,7 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<TMondeListeCursusProgramme> FMonde;
+    std::unique_ptr<TMondeDetailCursusProgramme> FMondeDetail;
     bool FBaseOuverte = false;
 };
 

@@ -6,8 +6,8 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
-#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
-#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+#include "controls/formes/CreationFicheSkinnee.h"
+#include "controls/boutons/PanelSaisieValeur.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "controls/listes/OzMCustomAbstractList.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
-#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
-#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+#include "controls/formes/CreationFicheSkinnee.h"
+#include "controls/boutons/PanelSaisieValeur.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -13,8 +13,8 @@
 #include "rules/dialogues/FicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
-#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
-#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+#include "controls/formes/CreationFicheSkinnee.h"
+#include "controls/boutons/PanelSaisieValeur.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QHBoxLayout>

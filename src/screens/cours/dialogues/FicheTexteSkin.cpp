@@ -4,7 +4,7 @@
 #include "controls/saisie/SXbsSkinMaskEdit.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
-#include "screens/cours/dialogues/internal/CreationFicheSkinnee.h"
+#include "controls/formes/CreationFicheSkinnee.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

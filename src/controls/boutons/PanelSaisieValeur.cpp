@@ -1,4 +1,4 @@
-#include "screens/cours/dialogues/internal/PanelSaisieValeur.h"
+#include "controls/boutons/PanelSaisieValeur.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,0 +1,147 @@
+// The cursus detail on a base the program opened: the program started on a copy of the reference
+// base with a guest connected. The frame the registry makes under "TFicheAffichageCursus" is the
+// cursus detail over the program's world: for a new cursus of the published selection, a subject
+// chosen in the box its creation row opens is put in the cursus and shows on its line, and hours
+// typed in place in a course type's column reach the base through the subject-in-cursus service.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
+#include "data/acces/ServicesCursus.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/TypologieCours.h"
+#include "controls/selection/SXSelec.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
+#include "screens/cursus/detail/AffichageDetailCursus.h"
+#include "screens/cursus/detail/EcrAffCursus.h"
+#include "screens/cursus/textes/RaccourcisServiceCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orv;
+
+TEST(DetailCursusBaseOuverte, UneMatiereAjouteeParLeDetailEtSesHeures)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool ecran = false, ligne = false, heures = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // A new cursus, and a subject of the base to add to it.
+        uint32_t cursus = 0;
+        if (!CreerCursusEtLeRendreCourant(QStringLiteral("Cursus du détail"), QStringLiteral("CDD"), cursus))
+            return;
+        uint32_t matiere = 0;
+        for (const uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+            if (m != ABase.XiMatiere()->FNumeroArticleVide) {
+                matiere = m;
+                break;
+            }
+        const std::vector<uint32_t> types = ABase.XiTypologieCours()->NumerosArticlesSaufTypologieAucun();
+        if (!matiere || types.empty())
+            return;
+        InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.AffecterValeurs({cursus});
+
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(1000, 700);
+        QPointer<TFicheAffichageCursus> detail = dynamic_cast<TFicheAffichageCursus*>(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageCursus::NomClasse), parent.get()));
+        ecran = detail != nullptr;
+        if (!detail)
+            return;
+        detail->AfficherDansParent(parent.get());
+        parent->show();
+        detail->resize(900, 500);
+        detail->ActualiserDetail();
+        // The creation row opens the box: switched to the subjects, the subject is checked and
+        // the box validated.
+        bool boite = false;
+        QTimer::singleShot(0, [&boite, matiere] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
+                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
+                    if (!frame)
+                        continue;
+                    boite = true;
+                    frame->CBSelectionPourCursus->setCurrentIndex(1);
+                    TypeAffichageSelecMatiere M;
+                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                        if (M.NumeroMatiere == matiere) {
+                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
+                            break;
+                        }
+                    selec->Valider();
+                    return;
+                }
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->hide();
+        });
+        TOzMStringList& creation = *detail->ListeCursusMod()->Liste();
+        TypeToucheDeValidation toucheCreation{};
+        bool continuerCreation = false;
+        creation.Colonne(creation.NumeroColonneParNom(QStringLiteral("Matiere")))
+            ->AppliquerProcedureEdition(0, creation.FixedRows() - 1, toucheCreation, continuerCreation);
+        const uint32_t entree =
+            ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportCursus, cursus, matiere);
+        EXPECT_TRUE(boite);
+        if (!entree)
+            return;
+        detail->ActualiserDetail();
+        const TypeAffichageDetailCursus* L = detail->Table().GetElementDeLigne(1);
+        ligne = detail->Table().NombreLignes() == 1 && L && L->NumeroMatiere == matiere
+                && L->NumerosMatiereCursus == std::vector<uint32_t>{entree};
+
+        // 1 h 30 typed in the first course type's column, validated by Enter.
+        TOzMStringList& grille = *detail->ListeCursusMod()->Liste();
+        const QString nom = QString::number(ABase.XiTypologieCours()->Get(types.front()).Ident);
+        const int32_t numero = grille.NumeroColonneParNom(nom);
+        if (numero < 1)
+            return;
+        bool editeurOuvert = false;
+        QTimer::singleShot(0, [&editeurOuvert] {
+            editeurOuvert = test::EditeurEnPlace() != nullptr;
+            if (editeurOuvert)
+                test::Taper(QStringLiteral("1h30"));
+            else
+                IndicateursSaisieDynamique() |= SaisieAnnulee;
+        });
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        grille.Colonne(numero)->AppliquerProcedureEdition(grille.PositionAfficheeColonne(numero) - 1, grille.FixedRows(),
+                                                          touche, continuer);
+        const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
+        heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
+        EXPECT_TRUE(editeurOuvert);
+        if (apport != 0) {
+            EXPECT_EQ(ABase.XiApportCursus()->Get(apport).QuotiteMatiere, 150);
+        }
+        detail->Retirer();
+        std::unique_ptr<QWidget> fin(detail.data());
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ecran);
+    EXPECT_TRUE(ligne);
+    EXPECT_TRUE(heures) << programme.Messages.join(QLatin1Char('|')).toStdString();
+}

@@ -1,0 +1,191 @@
+#include "app/mondes/cursus/MondeDetailCursusProgramme.h"
+
+#include "controls/editioncellule/SaisieDuree.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "domain/matieres/Matiere.h"
+#include "data/acces/ServicesCursus.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/SectionsVisibiliteElements.h"
+#include "rules/ressources/SuppressionCursus.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
+#include "screens/cursus/choix/SaisiesMatiereCursus.h"
+#include "screens/cursus/listes/EcrListeCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace orv {
+
+TMondeDetailCursusProgramme::TMondeDetailCursusProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                         std::function<bool(uint32_t)> ACursusPasseLeFiltre)
+    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+{
+    FContexte = std::make_unique<TContexteCursus>(TContexteCursus{FBase, *FClient, std::move(ACursusPasseLeFiltre)});
+}
+
+TMondeDetailCursusProgramme::~TMondeDetailCursusProgramme() = default;
+
+std::vector<uint32_t> TMondeDetailCursusProgramme::CursusSelectionnes()
+{
+    return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau();
+}
+
+QString TMondeDetailCursusProgramme::TexteNombreCursus(int32_t ANombre)
+{
+    return TexteNombreElementsDuGenreListe(TypeGenreListe::GL_Cursus,
+                                           std::vector<TypeGenreRessource>(size_t(std::max(0, ANombre))));
+}
+
+TypeAcces TMondeDetailCursusProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+bool TMondeDetailCursusProgramme::DroitModificationCursus()
+{
+    return DroitUtilisateurModificationDeCursus();
+}
+
+bool TMondeDetailCursusProgramme::AfficherUniquementTypesUtilises()
+{
+    return FParametres.AfficherUniquementTypesUtilises();
+}
+
+void TMondeDetailCursusProgramme::DefinirAfficherUniquementTypesUtilises(bool AValeur)
+{
+    FParametres.SetAfficherUniquementTypesUtilises(AValeur);
+}
+
+IServiceMatiereCursus* TMondeDetailCursusProgramme::ServiceMatiereCursus()
+{
+    FService = DonnerServiceMatiereCursus(FBase.ListeProxies());
+    return FService.get();
+}
+
+bool TMondeDetailCursusProgramme::EnleverDuCursus(const std::vector<uint32_t>& ACursus,
+                                                  const std::vector<uint32_t>& AModules,
+                                                  const std::vector<uint32_t>& AMatieresCursus,
+                                                  const std::vector<uint32_t>& ALibelles)
+{
+    return EnleverDesCursusAvecConfirmation(ACursus, AModules, AMatieresCursus, ALibelles);
+}
+
+void TMondeDetailCursusProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+void TMondeDetailCursusProgramme::Message(const QString& AMessage, const QString& ATitre)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool TMondeDetailCursusProgramme::Confirmer(const QString& AMessage)
+{
+    if (!FParametres.ConfirmerMessages())
+        return true;
+    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
+}
+
+void TMondeDetailCursusProgramme::RafraichirAffichageCourant(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+void TMondeDetailCursusProgramme::MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus)
+{
+    const IPtr<IAffichageListeOV> liste = InfosListes()[size_t(TypeGenreListe::GL_Cursus)].FInfosListe;
+    if (auto* cursus = dynamic_cast<TFicheListeCursus*>(liste.get()))
+        cursus->MettreAJourLignesDe(ACursus, true);
+}
+
+bool TMondeDetailCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                              int32_t ALongueurMax, TypeToucheDeValidation& AToucheFinale, QString& ATexte)
+{
+    return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
+}
+
+bool TMondeDetailCursusProgramme::SaisirECTS(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                             TypeToucheDeValidation& AToucheFinale, double& AValeur)
+{
+    if (!AListe)
+        return false;
+    return orv::SaisirReel(AListe, AListe->CellRect(ACol, ARow), false, 0, ECTSMaxSaisie, 1, true, true, nullptr,
+                           AToucheFinale, AValeur, false, QString());
+}
+
+bool TMondeDetailCursusProgramme::SaisirDuree(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                              TypeToucheDeValidation& AToucheFinale, int32_t& AMinutes)
+{
+    AToucheFinale = TypeToucheDeValidation::tvAucune;
+    if (!AListe)
+        return false;
+    return orv::SaisirDuree(AListe->viewport(), AListe->CellRect(ACol, ARow), true, false, 0, 0, DureeMaxSaisie, AMinutes);
+}
+
+bool TMondeDetailCursusProgramme::SaisirDureeMatiere(uint32_t& ATypologie, uint32_t& ADuree)
+{
+    return orv::SaisirDureeMatiere(FBase, ATypologie, ADuree);
+}
+
+bool TMondeDetailCursusProgramme::SaisirECTSMatiere(double& AECTS)
+{
+    return orv::SaisirECTSMatiere(AECTS);
+}
+
+TContexteChoixCursus TMondeDetailCursusProgramme::ContexteChoix()
+{
+    TBaseXiOV& base = FBase;
+    IParametresUtilisateurClient& parametres = *FClient;
+    return TContexteChoixCursus{
+        *FContexte,
+        {},
+        [&base, &parametres](int32_t AGenre) {
+            // The extracted subjects, or the others (never the base's empty subject).
+            std::vector<uint32_t> extraites = parametres.Extraits(TypeEnsembleExtraits::Matieres);
+            std::sort(extraites.begin(), extraites.end());
+            if (AGenre == 0)
+                return extraites;
+            std::vector<uint32_t> autres;
+            for (const uint32_t m : base.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+                if (m != base.XiMatiere()->FNumeroArticleVide
+                    && !std::binary_search(extraites.begin(), extraites.end(), m))
+                    autres.push_back(m);
+            std::sort(autres.begin(), autres.end());
+            return autres;
+        },
+        [this]() -> IServiceCursus* {
+            FServiceCursus = DonnerServiceCursus(FBase.ListeProxies());
+            return FServiceCursus.get();
+        },
+        [this]() { return ServiceMatiereCursus(); },
+        [this](const QString& AMessage, const QString& ATitre) { Message(AMessage, ATitre); }};
+}
+
+void TMondeDetailCursusProgramme::ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus)
+{
+    orv::ChoisirElementsDuCursus(ContexteChoix(), ACursus);
+    MettreAJourLignesCursus(ACursus);
+    RafraichirAffichageCourant(true);
+}
+
+void TMondeDetailCursusProgramme::ChoisirMatieresDesLibelles(const std::vector<uint32_t>& ACursus,
+                                                             const std::vector<uint32_t>& ALibelles)
+{
+    orv::ChoisirMatieresDesLibelles(ContexteChoix(), ACursus, ALibelles);
+    MettreAJourLignesCursus(ACursus);
+    RafraichirAffichageCourant(true);
+}
+
+} // namespace orv

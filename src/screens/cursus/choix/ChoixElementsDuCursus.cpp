@@ -1,0 +1,374 @@
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/selection/SXSelec.h"
+#include "controls/skin/IGestionSkin.h"
+#include "core/serialisation/Resultat.h"
+#include "data/acces/ServicesCursus.h"
+#include "domain/matieres/Famille.h"
+#include "platform/rtl/Exception.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
+#include "screens/cursus/choix/AffichageSelecModules.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t LongueurMaxLibelleAuChoix = 30;
+constexpr int32_t LargeurFrameChoixCursus = 353;
+constexpr int32_t HauteurFrameChoixModules = 52;
+constexpr int32_t HauteurPanelNature = 67;
+constexpr int32_t CouleurLigneModule = 0x00E0E0E0;
+constexpr int32_t CouleurLigneMatiere = 0x00FFFFFF;
+
+} // namespace
+
+TFrameDecoSelecMatieresDuCursus::TFrameDecoSelecMatieresDuCursus(const TContexteChoixCursus& AContexte,
+                                                                 const std::vector<uint32_t>& ACursus, QWidget* AParent)
+    : TSXDecoSelecPack(AParent), C(AContexte), FSelectionCursus(ACursus),
+      FContexteMatieres(std::make_unique<TContexteSelecMatieres>(TContexteSelecMatieres{
+          AContexte.Cursus.Base, AContexte.MatieresSelonExtraction, {}, {}, {}})),
+      FModules(std::make_unique<TAffichageSelecModules>(AContexte.Cursus, AContexte.ModuleVisible)),
+      FMatieres(std::make_unique<TAffichageSelecMatieres>(*FContexteMatieres))
+{
+    auto* colonne = std::make_unique<QVBoxLayout>(this).release();
+    auto* ligne = std::make_unique<QHBoxLayout>().release();
+    lblSelectionDes = std::make_unique<QLabel>(Txt_(u"SupConstSelectionDes"), this).release();
+    ligne->addWidget(lblSelectionDes);
+    CBSelectionPourCursus = std::make_unique<QComboBox>(this).release();
+    CBSelectionPourCursus->setObjectName(QStringLiteral("CBSelectionPourCursus"));
+    CBSelectionPourCursus->addItems({Txt_(u"SupConstModules3"), Txt_(u"SupConstMatieres")});
+    ligne->addWidget(CBSelectionPourCursus, 1);
+    colonne->addLayout(ligne);
+    CheckBoxUniquementExtraites = std::make_unique<TSXSkinCheckBox>(this).release();
+    CheckBoxUniquementExtraites->SetCaption(Txt_(u"EcrSelecUniquementExtraites"));
+    colonne->addWidget(CheckBoxUniquementExtraites);
+    PanelObligatoireAuChoix = std::make_unique<QWidget>(this).release();
+    PanelObligatoireAuChoix->setFixedHeight(HauteurPanelNature);
+    auto* nature = std::make_unique<QVBoxLayout>(PanelObligatoireAuChoix).release();
+    nature->addWidget(std::make_unique<QLabel>(Txt_(u"EcrChoixMatieresDuModuleOblAuChoix"), PanelObligatoireAuChoix).release());
+    rbObligatoire = std::make_unique<QRadioButton>(Txt_(u"SupConstObligatoire"), PanelObligatoireAuChoix).release();
+    rbAuChoix = std::make_unique<QRadioButton>(Txt_(u"EcrChoixMatieresDuModuleRBAuChoix"), PanelObligatoireAuChoix).release();
+    EditLibelleAuChoix = std::make_unique<QLineEdit>(PanelObligatoireAuChoix).release();
+    EditLibelleAuChoix->setMaxLength(LongueurMaxLibelleAuChoix);
+    EditLibelleAuChoix->setEnabled(false);
+    rbObligatoire->setChecked(true);
+    nature->addWidget(rbObligatoire);
+    auto* choix = std::make_unique<QHBoxLayout>().release();
+    choix->addWidget(rbAuChoix);
+    choix->addWidget(EditLibelleAuChoix, 1);
+    nature->addLayout(choix);
+    colonne->addWidget(PanelObligatoireAuChoix);
+    PanelObligatoireAuChoix->hide();
+    resize(LargeurFrameChoixCursus, HauteurFrameChoixModules);
+
+    QObject::connect(CBSelectionPourCursus, &QComboBox::currentIndexChanged, this, [this] { CBSelectionPourCursusChange(); });
+    QObject::connect(rbObligatoire, &QRadioButton::clicked, this, [this] { RBNatureClick(); });
+    QObject::connect(rbAuChoix, &QRadioButton::clicked, this, [this] { RBNatureClick(); });
+    CheckBoxUniquementExtraites->OnClick = [this](TSXCustomCBRB&) { CheckBoxUniquementExtraitesClick(); };
+    FModules->Initialiser(FSelectionCursus, true);
+}
+
+TFrameDecoSelecMatieresDuCursus::~TFrameDecoSelecMatieresDuCursus() = default;
+
+void TFrameDecoSelecMatieresDuCursus::CBSelectionPourCursusChange()
+{
+    const bool matieres = CBSelectionPourCursus->currentIndex() == 1;
+    if (matieres == FSurChoixMatieres)
+        return;
+    FSurChoixMatieres = matieres;
+    const bool avecNonExtraits = !CheckBoxUniquementExtraites->Checked();
+    if (matieres) {
+        FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle,
+                               0, avecNonExtraits);
+        rbObligatoire->setChecked(true);
+        EditLibelleAuChoix->setEnabled(false);
+        PanelObligatoireAuChoix->show();
+        resize(width(), HauteurFrameChoixModules + HauteurPanelNature);
+    } else {
+        FModules->Initialiser(FSelectionCursus, avecNonExtraits);
+        PanelObligatoireAuChoix->hide();
+        resize(width(), HauteurFrameChoixModules);
+    }
+    MettreAJour(false);
+}
+
+void TFrameDecoSelecMatieresDuCursus::RBNatureClick()
+{
+    EditLibelleAuChoix->setEnabled(rbAuChoix->isChecked());
+}
+
+void TFrameDecoSelecMatieresDuCursus::CheckBoxUniquementExtraitesClick()
+{
+    if (FSurChoixMatieres)
+        FMatieres->ReinitialiserSelonExtraction(!CheckBoxUniquementExtraites->Checked());
+    else
+        FModules->ReinitialiserSelonExtraction(!CheckBoxUniquementExtraites->Checked());
+    MettreAJour(false);
+}
+
+bool TFrameDecoSelecMatieresDuCursus::RecalculerChoix(TSXSelec*, TTableauEntiers& ASelectionPlus,
+                                                      TTableauEntiers& ASelectionMoins, int32_t& ANbChoix,
+                                                      bool AConserverSelection)
+{
+    ANbChoix = FSurChoixMatieres ? FMatieres->NombreArticlesVisibles() : FModules->NombreArticlesVisibles();
+    if (!AConserverSelection) {
+        ASelectionPlus.clear();
+        ASelectionMoins.clear();
+    }
+    return false;
+}
+
+TypeEtatCoche TFrameDecoSelecMatieresDuCursus::GetCheckInitiale(TSXSelec*, int32_t ARow)
+{
+    if (ARow < 0)
+        return TypeEtatCoche::cEtatDecoche;
+    if (FSurChoixMatieres) {
+        TypeAffichageSelecMatiere L;
+        if (!FMatieres->GetElementDeRang(ARow + 1, L) || L.EstRubrique())
+            return TypeEtatCoche::cEtatDecoche;
+        return L.EtatCoche == TypeEtatCocheOV::Coche   ? TypeEtatCoche::cEtatCoche
+               : L.EtatCoche == TypeEtatCocheOV::Mixte ? TypeEtatCoche::cEtatMixte
+                                                       : TypeEtatCoche::cEtatDecoche;
+    }
+    TypeAffichageSelecModule L;
+    return FModules->GetElementDeRang(ARow + 1, L) && !L.EstLigneMatiereDuModule && L.EstCoche ? TypeEtatCoche::cEtatCoche
+                                                                                              : TypeEtatCoche::cEtatDecoche;
+}
+
+bool TFrameDecoSelecMatieresDuCursus::OnRequeteClic(TSXSelec* ASender, int32_t ARow, int32_t ACol)
+{
+    if (ARow < 0)
+        return true;
+    const int32_t rang = ARow + 1;
+    if (FSurChoixMatieres) {
+        TypeAffichageSelecMatiere L;
+        if (!FMatieres->GetElementDeRang(rang, L))
+            return false;
+        if (L.EstRubrique())
+            FMatieres->PloyerOuDeployerLaRubriqueDeRang(rang);
+        else
+            FMatieres->CocherOuDecocherLElementDeRang(rang);
+    } else {
+        TypeAffichageSelecModule L;
+        // A subject row does nothing; the module's name (the first column) folds, any other
+        // column switches its mark.
+        if (!FModules->GetElementDeRang(rang, L) || L.EstLigneMatiereDuModule)
+            return false;
+        if (ACol == 0)
+            FModules->PloyerOuDeployerLaRubriqueDeRang(rang);
+        else
+            FModules->CocherOuDecocherLElementDeRang(rang);
+    }
+    if (ASender)
+        ASender->MettreAJour(true);
+    return false;
+}
+
+int32_t TFrameDecoSelecMatieresDuCursus::OnChangeTri(TSXSelec* ASender, int32_t ANoOptionTri)
+{
+    if (!FSurChoixMatieres)
+        return 0;
+    TypeColonneSelecMatiere tri = TypeColonneSelecMatiere::Famille;
+    uint32_t famille = 0;
+    if (ANoOptionTri == 0)
+        tri = TypeColonneSelecMatiere::Libelle;
+    else if (ANoOptionTri == 1)
+        tri = TypeColonneSelecMatiere::Code;
+    else if (ASender)
+        famille = C.Cursus.Base.XiFamille()->NumeroArticleDeNom(ASender->LibelleTri());
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, tri, famille,
+                           !CheckBoxUniquementExtraites->Checked());
+    if (ASender)
+        ASender->MettreAJour(false);
+    return 0;
+}
+
+int32_t TFrameDecoSelecMatieresDuCursus::OnParseur(TSXSelec*, const QString& AChaine)
+{
+    const int32_t rang = FSurChoixMatieres ? FMatieres->GetRangPourParseur(AChaine) : FModules->GetRangPourParseur(AChaine);
+    return rang < 1 ? -2 : rang - 1;
+}
+
+QString TFrameDecoSelecMatieresDuCursus::GetTexte(TSXSelec*, int32_t, int32_t ARow, bool, QFont& AFont, int32_t& ABrush,
+                                                  QRect&, uint32_t&, int32_t)
+{
+    if (ARow < 0)
+        return FSurChoixMatieres ? Txt_(u"SupConstMatieres1") : Txt_(u"SupConstModules");
+    if (FSurChoixMatieres) {
+        TypeAffichageSelecMatiere L;
+        if (!FMatieres->GetElementDeRang(ARow + 1, L))
+            return {};
+        AFont.setBold(L.EstRubrique());
+        ABrush = L.EstRubrique() ? CouleurLigneModule : CouleurLigneMatiere;
+        return L.EstRubrique() ? L.ValeurLigneTri : L.NomEtCouleur.Nom;
+    }
+    TypeAffichageSelecModule L;
+    if (!FModules->GetElementDeRang(ARow + 1, L))
+        return {};
+    AFont.setBold(!L.EstLigneMatiereDuModule);
+    ABrush = L.EstLigneMatiereDuModule ? CouleurLigneMatiere : CouleurLigneModule;
+    return L.EstLigneMatiereDuModule ? QStringLiteral("    ") + L.NomEtCouleurMatiere.Nom : L.NomModule;
+}
+
+bool TFrameDecoSelecMatieresDuCursus::ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&)
+{
+    return FSurChoixMatieres ? ValiderMatieres() : ValiderModules();
+}
+
+bool TFrameDecoSelecMatieresDuCursus::ValiderModules()
+{
+    // The box closes in every case; a failure is told once.
+    bool echec = false;
+    IServiceCursus* service = C.ServiceCursus ? C.ServiceCursus() : nullptr;
+    try {
+        echec = !service || service->AjouterModulesPourTableau(FSelectionCursus, FModules->NumerosModulesCochees(),
+                                                               TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    } catch (const Exception&) {
+        echec = true;
+    }
+    if (echec && C.Alerte)
+        C.Alerte(Txt_(u"SupContenuSelecModulesErreurSurAjout"), Txt_(u"SupConstAffectationImpossible"));
+    return true;
+}
+
+bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
+{
+    const std::vector<uint32_t> cochees = FMatieres->NumerosMatieresCochees();
+    const QString libelle = EditLibelleAuChoix->text().trimmed();
+    const TypeNatureApport nature = rbAuChoix->isChecked() ? TypeNatureApport::NA_AuChoix : TypeNatureApport::NA_Obligatoire;
+    if (nature == TypeNatureApport::NA_AuChoix && libelle.isEmpty()) {
+        if (C.Alerte)
+            C.Alerte(Txt_(u"EcrAffMatierePasDeLibelle"), Txt_(u"SupConstAffectationImpossible"));
+        return false;
+    }
+    if (cochees.empty())
+        return true;
+    IServiceMatiereCursus* service = C.ServiceMatiereCursus ? C.ServiceMatiereCursus() : nullptr;
+    try {
+        if (!service)
+            throw Exception();
+        const IPtr<IResultat> resultat = service->AjouterMatieresPourElementsDuGenre(
+            cochees, TypeGenreApport::ApportCursus, FSelectionCursus, nature, libelle, 0,
+            TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
+            C.Alerte(t->NombreEchecs() >= int32_t(cochees.size()) ? Txt_(u"SupContenuSelecMatiereConfirmationTousCursus")
+                                                                  : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"),
+                     Txt_(u"SupConstAffectationImpossible"));
+    } catch (const Exception&) {
+        if (C.Alerte)
+            C.Alerte(Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"), Txt_(u"SupConstAffectationImpossible"));
+        return false;
+    }
+    return true;
+}
+
+void TFrameDecoSelecMatieresDuCursus::MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles)
+{
+    FLibelles = ALibelles;
+    FSurChoixMatieres = true;
+    {
+        const QSignalBlocker blocage(CBSelectionPourCursus);
+        CBSelectionPourCursus->setCurrentIndex(1);
+    }
+    lblSelectionDes->hide();
+    CBSelectionPourCursus->hide();
+    PanelObligatoireAuChoix->hide();
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle, 0,
+                           true);
+    MettreAJour(false);
+}
+
+bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
+{
+    const std::vector<uint32_t> cochees = FMatieres->NumerosMatieresCochees();
+    const std::vector<uint32_t> decochees = FMatieres->NumerosMatieresDecochees();
+    if (cochees.empty() && decochees.empty())
+        return true;
+    IServiceMatiereCursus* service = C.ServiceMatiereCursus ? C.ServiceMatiereCursus() : nullptr;
+    try {
+        if (!service)
+            throw Exception();
+        const IPtr<IResultat> resultat = service->ModifierMatieresDesLibelles(
+            cochees, decochees, TypeGenreApport::ApportCursus, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
+            C.Alerte(t->NombreEchecs() >= int32_t(cochees.size()) ? Txt_(u"SupContenuSelecMatiereConfirmationTousCursus")
+                                                                  : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"),
+                     Txt_(u"SupConstAffectationImpossible"));
+    } catch (const Exception&) {
+        if (C.Alerte)
+            C.Alerte(Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"), Txt_(u"SupConstAffectationImpossible"));
+        return false;
+    }
+    return true;
+}
+
+TFrameDecoSelecMatieresCursusAuChoix::TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte,
+                                                                           const std::vector<uint32_t>& ACursus,
+                                                                           const std::vector<uint32_t>& ALibelles,
+                                                                           QWidget* AParent)
+    : TFrameDecoSelecMatieresDuCursus(AContexte, ACursus, AParent)
+{
+    MontrerMatieresDesLibelles(ALibelles);
+}
+
+bool TFrameDecoSelecMatieresCursusAuChoix::ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&)
+{
+    return ValiderMatieresDesLibelles();
+}
+
+namespace {
+
+void ExecuterBoiteChoixCursus(const TContexteChoixCursus& AContexte, TFrameDecoSelecMatieresDuCursus& AFrame,
+                              const QString& ATitre)
+{
+    TSXbsSkinData* skin = nullptr;
+    if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin())
+        skin = gestion->GetSkinDataParDefaut();
+    TSXSelec boite(nullptr, QRect(), skin, ATitre);
+    QStringList tris{Txt_(u"SupConstNom"), Txt_(u"SupConstCode")};
+    TXiFamille* familles = AContexte.Cursus.Base.XiFamille();
+    for (const uint32_t f : familles->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Matieres)) {
+        TypeFamille famille;
+        if (familles->TryGet(f, famille))
+            tris << famille.Nom;
+    }
+    boite.SetLibellesTris(tris, 0);
+    using O = TypeOptionSelec;
+    (void)AFrame.ExecuterDeco(&boite,
+                              {O::cSelecModale, O::cSelecAvecMultiSelection, O::cSelecAvecCheck,
+                               O::cSelecResterSurPerteFocus, O::cSelecResizeable, O::cSelecSansColorierSelection,
+                               O::cSelecAvecTri},
+                              true, Qt::AlignTop);
+}
+
+} // namespace
+
+void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                const std::vector<uint32_t>& ALibelles)
+{
+    TFrameDecoSelecMatieresCursusAuChoix frame(AContexte, ACursus, ALibelles);
+    ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuModuleTitre"));
+}
+
+void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus)
+{
+    TFrameDecoSelecMatieresDuCursus frame(AContexte, ACursus);
+    ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuCursusTitre"));
+}
+
+} // namespace orv

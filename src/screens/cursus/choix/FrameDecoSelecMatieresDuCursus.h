@@ -1,0 +1,94 @@
+#pragma once
+// TFrameDecoSelecMatieresDuCursus: the frame of the box that adds modules or subjects to cursus,
+// and the box's behaviour over the rows of the modules (TAffichageSelecModules) or of the
+// subjects (TAffichageSelecMatieres), whichever the combo shows. Included by its source and its
+// tests, and by the program's tests that drive the box.
+
+#include "controls/selection/SXDecoSelec.h"
+#include "domain/cursus/GenreApport.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace orv {
+
+class TAffichageSelecMatieres;
+class TAffichageSelecModules;
+class TSXSkinCheckBox;
+struct TContexteSelecMatieres;
+
+class TFrameDecoSelecMatieresDuCursus : public TSXDecoSelecPack
+{
+public:
+    TFrameDecoSelecMatieresDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                    QWidget* AParent = nullptr);
+    ~TFrameDecoSelecMatieresDuCursus() override;
+
+    bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
+                          const TTableauEntiers& ASelectionMoins) override;
+    bool RecalculerChoix(TSXSelec* ASender, TTableauEntiers& ASelectionPlus, TTableauEntiers& ASelectionMoins,
+                         int32_t& ANbChoix, bool AConserverSelection) override;
+    TypeEtatCoche GetCheckInitiale(TSXSelec* ASender, int32_t ARow) override;
+    bool OnRequeteClic(TSXSelec* ASender, int32_t ARow, int32_t ACol) override;
+    int32_t OnChangeTri(TSXSelec* ASender, int32_t ANoOptionTri) override;
+    int32_t OnParseur(TSXSelec* ASender, const QString& AChaine) override;
+    QString GetTexte(TSXSelec* ASender, int32_t ACol, int32_t ARow, bool ASelectionne, QFont& AFont, int32_t& ABrush,
+                     QRect& ARect, uint32_t& AFormat, int32_t ANoGroupeColonnes) override;
+
+    // 0 the modules, 1 the subjects.
+    void CBSelectionPourCursusChange();
+    void RBNatureClick();
+    void CheckBoxUniquementExtraitesClick();
+
+    bool SurChoixMatieres() const { return FSurChoixMatieres; }
+    TAffichageSelecModules& Modules() const { return *FModules; }
+    TAffichageSelecMatieres& Matieres() const { return *FMatieres; }
+
+    QLabel* lblSelectionDes = nullptr;
+    QComboBox* CBSelectionPourCursus = nullptr;
+    TSXSkinCheckBox* CheckBoxUniquementExtraites = nullptr;
+    QWidget* PanelObligatoireAuChoix = nullptr;
+    QRadioButton* rbObligatoire = nullptr;
+    QRadioButton* rbAuChoix = nullptr;
+    QLineEdit* EditLibelleAuChoix = nullptr;
+
+protected:
+    // The subjects shown for the optional subjects of these labels (the combo and the nature
+    // hidden: only the label's subjects change).
+    void MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles);
+    bool ValiderMatieresDesLibelles();
+
+    const TContexteChoixCursus& C;
+    std::vector<uint32_t> FSelectionCursus;
+    std::vector<uint32_t> FLibelles;
+
+private:
+    bool ValiderModules();
+    bool ValiderMatieres();
+
+    bool FSurChoixMatieres = false;
+    std::unique_ptr<TContexteSelecMatieres> FContexteMatieres;
+    std::unique_ptr<TAffichageSelecModules> FModules;
+    std::unique_ptr<TAffichageSelecMatieres> FMatieres;
+};
+
+// TFrameDecoSelecMatieresCursusAuChoix: the same box over the optional subjects of choice labels
+// of cursus: a subject starts checked when every label holds it, mixed when some do; validating
+// sends the subjects newly checked and newly unchecked for those labels.
+class TFrameDecoSelecMatieresCursusAuChoix : public TFrameDecoSelecMatieresDuCursus
+{
+public:
+    TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                         const std::vector<uint32_t>& ALibelles, QWidget* AParent = nullptr);
+
+    bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
+                          const TTableauEntiers& ASelectionMoins) override;
+};
+
+} // namespace orv

@@ -1,0 +1,201 @@
+// The frame of the box that adds modules or subjects to cursus, driven without its box: clicks
+// on module and subject rows, the switch to subjects and back, a label required for optional
+// subjects, and a failed addition told once.
+
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "platform/rtl/Exception.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
+#include "screens/cursus/choix/AffichageSelecModules.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace orv {
+namespace {
+
+class TServiceCursusChoixEssai : public TObjetInterfacable, public virtual IServiceCursus
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceCursus)
+    void AjouterModule(uint32_t, uint32_t, uint32_t&) override {}
+    IPtr<IResultat> AjouterModulesPourTableau(const TTableauNumeros&, const TTableauNumeros& AModules, TOption) override
+    {
+        Modules = AModules;
+        throw Exception(QStringLiteral("refusé"));
+    }
+    std::vector<uint32_t> Modules;
+};
+
+class TServiceMatiereCursusChoixEssai : public TObjetInterfacable, public virtual IServiceMatiereCursus
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceMatiereCursus)
+    void SupprimerMatieresPourTableau(const TTableauNumeros&, const TTableauNumeros&, uint32_t& AEchecs,
+                                      TypeOptionOperationTableau) override
+    {
+        AEchecs = 0;
+    }
+    IPtr<IResultat> AjouterMatieresPourElementsDuGenre(const TTableauNumeros& AMatieres, TypeGenreApport,
+                                                       const TTableauNumeros&, TypeNatureApport ANature,
+                                                       const QString& ALibelle, double, TOption) override
+    {
+        Matieres = AMatieres;
+        Nature = ANature;
+        Libelle = ALibelle;
+        return {};
+    }
+    IPtr<IResultat> ModifierMatieresDesLibelles(const TTableauNumeros& AAjoutees, const TTableauNumeros& AEnlevees,
+                                                TypeGenreApport, const TTableauNumeros& ALibelles, TOption) override
+    {
+        Ajoutees = AAjoutees;
+        Enlevees = AEnlevees;
+        Libelles = ALibelles;
+        return {};
+    }
+    std::vector<uint32_t> Matieres, Ajoutees, Enlevees, Libelles;
+    TypeNatureApport Nature = TypeNatureApport::NA_Obligatoire;
+    QString Libelle;
+};
+
+class FrameDecoSelecMatieresDuCursus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TypeCursus c;
+        F.Base->XiCursus()->InitialiserArticle(c);
+        c.Libelle = QStringLiteral("Licence");
+        Licence = F.Base->XiCursus()->CreerCS(c);
+        TypeModule m;
+        F.Base->XiModule()->InitialiserArticle(m);
+        m.Libelle = QStringLiteral("Algèbre");
+        Module = F.Base->XiModule()->CreerCS(m);
+        P.MarquerExtrait(TypeEnsembleExtraits::Modules, Module, true);
+        TypeMatiereCursus e;
+        F.Base->XiMatiereCursus()->InitialiserArticle(e);
+        e.NumeroMatiere = F.Matiere(QStringLiteral("Maths"));
+        e.GenreApport = TypeGenreApport::ApportModule;
+        e.NumeroElement = Module;
+        ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+        Physique = F.Matiere(QStringLiteral("Physique"));
+        Extraites = {Physique};
+    }
+
+    test::TBaseEssaiVide F;
+    test::TParametresUtilisateurEssai P;
+    TContexteCursus C{*F.Base, P, {}};
+    uint32_t Licence = 0, Module = 0, Physique = 0;
+    std::vector<uint32_t> Extraites;
+    IPtr<TServiceCursusChoixEssai> ServiceCursus = CreerPartage<TServiceCursusChoixEssai>();
+    IPtr<TServiceMatiereCursusChoixEssai> ServiceMatieres = CreerPartage<TServiceMatiereCursusChoixEssai>();
+    QStringList Alertes;
+    TContexteChoixCursus Contexte{C,
+                                  {},
+                                  [this](int32_t AGenre) { return AGenre == 0 ? Extraites : std::vector<uint32_t>{}; },
+                                  [this]() -> IServiceCursus* { return ServiceCursus.get(); },
+                                  [this]() -> IServiceMatiereCursus* { return ServiceMatieres.get(); },
+                                  [this](const QString& AMessage, const QString&) { Alertes << AMessage; }};
+};
+
+TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
+{
+    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
+    ASSERT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+    // The module's name unfolds it; its subject row does nothing; the mark column checks.
+    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 0, 0));
+    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+    EXPECT_FALSE(frame.OnRequeteClic(nullptr, 1, 1));
+    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 2);
+    EXPECT_TRUE(frame.Modules().NumerosModulesCochees().empty());
+    (void)frame.OnRequeteClic(nullptr, 0, 1);
+    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 0), TypeEtatCoche::cEtatCoche);
+
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
+    EXPECT_EQ(Alertes.size(), 1);
+}
+
+TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)
+{
+    TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
+    frame.CheckBoxUniquementExtraites->SetChecked(true);
+    frame.CBSelectionPourCursus->setCurrentIndex(1);
+    ASSERT_TRUE(frame.SurChoixMatieres());
+    // The heading "P" unfolds, Physique is checked.
+    (void)frame.OnRequeteClic(nullptr, 0, 0);
+    (void)frame.OnRequeteClic(nullptr, 1, 0);
+    EXPECT_EQ(frame.Matieres().NumerosMatieresCochees(), std::vector<uint32_t>{Physique});
+
+    frame.rbAuChoix->click();
+    EXPECT_TRUE(frame.EditLibelleAuChoix->isEnabled());
+    EXPECT_FALSE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(Alertes.size(), 1);
+    EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+
+    frame.EditLibelleAuChoix->setText(QStringLiteral("  Sciences "));
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
+    EXPECT_EQ(ServiceMatieres->Nature, TypeNatureApport::NA_AuChoix);
+    EXPECT_EQ(ServiceMatieres->Libelle, QStringLiteral("Sciences"));
+
+    // Back to the modules: the check box's choice holds for them too.
+    frame.CBSelectionPourCursus->setCurrentIndex(0);
+    EXPECT_FALSE(frame.SurChoixMatieres());
+    EXPECT_TRUE(frame.CheckBoxUniquementExtraites->Checked());
+    EXPECT_EQ(frame.Modules().NombreArticlesVisibles(), 1);
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The optional subjects of a label: the label's subject starts checked, another unchecked; one
+// removed and one added are sent together for that label.
+TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
+{
+    TypeLibelleMatiereCursus l;
+    F.Base->XiLibelleMatiereCursus()->InitialiserArticle(l);
+    l.Libelle = QStringLiteral("Sciences");
+    const uint32_t libelle = F.Base->XiLibelleMatiereCursus()->CreerCS(l);
+    const uint32_t chimie = F.Matiere(QStringLiteral("Chimie"));
+    TypeMatiereCursus e;
+    F.Base->XiMatiereCursus()->InitialiserArticle(e);
+    e.NumeroMatiere = Physique;
+    e.NumeroElement = Licence;
+    e.Nature = TypeNatureApport::NA_AuChoix;
+    e.NumeroLibelle = libelle;
+    ASSERT_NE(F.Base->XiMatiereCursus()->CreerCS(e), 0u);
+    Extraites = {chimie, Physique};
+
+    TFrameDecoSelecMatieresCursusAuChoix frame(Contexte, {Licence}, {libelle});
+    EXPECT_TRUE(frame.SurChoixMatieres());
+    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+    // Headings "C" (folded) and "P" (unfolded: its subject starts checked).
+    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 3);
+    EXPECT_EQ(frame.GetCheckInitiale(nullptr, 2), TypeEtatCoche::cEtatCoche);
+    (void)frame.OnRequeteClic(nullptr, 2, 0);
+    (void)frame.OnRequeteClic(nullptr, 0, 0);
+    (void)frame.OnRequeteClic(nullptr, 1, 0);
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(ServiceMatieres->Ajoutees, std::vector<uint32_t>{chimie});
+    EXPECT_EQ(ServiceMatieres->Enlevees, std::vector<uint32_t>{Physique});
+    EXPECT_EQ(ServiceMatieres->Libelles, std::vector<uint32_t>{libelle});
+}
+
+} // namespace
+} // namespace orv

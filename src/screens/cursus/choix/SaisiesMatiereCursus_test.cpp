@@ -1,0 +1,102 @@
+// The duration and credits dialogs driven on their real widgets: the course types offered and
+// the button that waits for one, a duration typed in the editor that opens by itself, and
+// credits that never keep more than one decimal.
+
+#include "screens/cursus/choix/SaisiesMatiereCursus.h"
+#include "screens/cursus/choix/internal/FicheSaisieDuree.h"
+#include "screens/cursus/choix/internal/FicheSaisieECTS.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
+#include "domain/matieres/TypologieCours.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+namespace orv {
+namespace {
+
+class SaisiesMatiereCursus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Traductions.Charger({{"SupConstAffecter", "Affecter"}}));
+    }
+    uint32_t Typologie(const QString& ANom)
+    {
+        TypeTypologieCours t;
+        F.Base->XiTypologieCours()->InitialiserArticle(t);
+        t.Nom = ANom;
+        return F.Base->XiTypologieCours()->CreerCS(t);
+    }
+
+    test::TBaseEssaiVide F;
+    test::TTraductionsEssai Traductions;
+};
+
+TEST_F(SaisiesMatiereCursus, LaDureeAttendUnTypeEtNeProposePasAucun)
+{
+    const uint32_t td = Typologie(QStringLiteral("TD"));
+    const uint32_t cm = Typologie(QStringLiteral("CM"));
+    TFicheSaisieDuree fiche;
+    fiche.TypeChoisi = td;
+    fiche.Remplir(*F.Base);
+    EXPECT_EQ(fiche.CBTypologiesCours->currentIndex(), -1);
+    EXPECT_EQ(fiche.TypeChoisi, 0u);
+    EXPECT_FALSE(fiche.BtnValider->isEnabled());
+    // By name, the no-type article left out.
+    EXPECT_EQ(fiche.FTabTypes, (std::vector<uint32_t>{cm, td}));
+    EXPECT_NE(F.Base->XiTypologieCours()->FNumeroTypologieAucun, 0u);
+
+    fiche.CBTypologiesCours->setCurrentIndex(1);
+    EXPECT_TRUE(fiche.BtnValider->isEnabled());
+    EXPECT_EQ(fiche.TypeChoisi, td);
+    fiche.CBTypologiesCours->setCurrentIndex(-1);
+    EXPECT_FALSE(fiche.BtnValider->isEnabled());
+    EXPECT_EQ(fiche.TypeChoisi, 0u);
+}
+
+// 1 h 30 typed in the editor that opens with the dialog is 150 centi-hours.
+TEST_F(SaisiesMatiereCursus, UneHeureTrenteEst150)
+{
+    const uint32_t cm = Typologie(QStringLiteral("CM"));
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] { test::Taper(QStringLiteral("1h30")); })
+        .QuandFormeSansEditeur<TFicheSaisieDuree>([](TFicheSaisieDuree& f) {
+            f.CBTypologiesCours->setCurrentIndex(0);
+            f.BtnValider->ButtonClick();
+        });
+    uint32_t type = 0;
+    uint32_t duree = 0;
+    EXPECT_TRUE(SaisirDureeMatiere(*F.Base, type, duree));
+    EXPECT_TRUE(scenario.Fini());
+    EXPECT_EQ(type, cm);
+    EXPECT_EQ(duree, 150u);
+}
+
+TEST_F(SaisiesMatiereCursus, LesCreditsNeGardentQuUneDecimale)
+{
+    const struct
+    {
+        double saisi, garde;
+    } cas[] = {{2.25, 2.2}, {2.35, 2.4}, {12.34, 12.3}, {0.04, 0}, {99, 99}};
+    for (const auto& c : cas)
+        EXPECT_DOUBLE_EQ(ArrondirECTS(c.saisi), c.garde) << c.saisi;
+
+    // A value handed in with two decimals comes back rounded, even when the dialog is cancelled.
+    test::TScenarioSaisie scenario;
+    scenario.QuandEditeur([] { test::Taper(QString(), true); })
+        .QuandFormeSansEditeur<TFicheSaisieECTS>([](TFicheSaisieECTS& f) { f.BtnAnnuler->ButtonClick(); });
+    double ects = 3.14159;
+    EXPECT_FALSE(SaisirECTSMatiere(ects));
+    EXPECT_TRUE(scenario.Fini());
+    EXPECT_DOUBLE_EQ(ects, 3.1);
+}
+
+} // namespace
+} // namespace orv

@@ -1,0 +1,545 @@
+#include "screens/cursus/detail/AffichageDetailCursus.h"
+
+#include "data/lignes/CleTriTexte.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/cursus/RelationCursusModule.h"
+#include "domain/matieres/Matiere.h"
+#include "platform/rtl/FloatText.h"
+#include "presentation/cellules/ParametresListes.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/textes/RecherchesCursus.h"
+#include "screens/cursus/textes/TextesCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCursus.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "users/parametres/ChampsTri.h"
+#include "values/temps/CustomTime.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace orv {
+
+namespace {
+
+using CT = TypeParamChampTri;
+
+void AjouterDansEnsemble(std::vector<uint32_t>& AEnsemble, uint32_t AValeur)
+{
+    const auto it = std::lower_bound(AEnsemble.begin(), AEnsemble.end(), AValeur);
+    if (it == AEnsemble.end() || *it != AValeur)
+        AEnsemble.insert(it, AValeur);
+}
+
+bool EnsembleContient(const std::vector<uint32_t>& AEnsemble, uint32_t AValeur)
+{
+    return std::binary_search(AEnsemble.begin(), AEnsemble.end(), AValeur);
+}
+
+int32_t ComparerEntiersDetail(int64_t A, int64_t B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+// The highest sort field the user set for that category in lists; by name when none.
+TypeParamChampTri ChampTriPrincipal(const IParametresUtilisateurClient& AParametres, TypeCategorieRessource ACategorie)
+{
+    const TypeParamsChampTri champs = DonnerChampsTri(AParametres.ChampsTri(), ACategorie, TypeGenreAffichage::GA_Liste);
+    for (int32_t c = int32_t(CT::CT_Site); c >= int32_t(CT::CT_Couleur); --c)
+        if (champs.Contient(CT(c)))
+            return CT(c);
+    return CT::CT_Nom;
+}
+
+QString TexteECTS(double AECTS)
+{
+    return FloatToStr(static_cast<long double>(AECTS), FormatNombresUtilisateur());
+}
+
+} // namespace
+
+const TypeApportTypologie* TypeAffichageDetailCursus::ApportDeType(uint32_t ATypologie) const
+{
+    for (const TypeApportTypologie& a : Apports)
+        if (a.Typologie == ATypologie)
+            return &a;
+    return nullptr;
+}
+
+// The collation keys of a line's texts, made once per line for the sort.
+struct TAffichageDetailCursus::TCles
+{
+    QByteArray Module, NomModule, CodeModule, Libelle, Code, Nom, LibelleLong, NomMatiere, NomAffiche, NomDesCursus;
+    // Keeps apart lines the sort finds equal: the first entry, or the first label of a label line.
+    uint32_t Departage = 0;
+};
+
+// One building of the lines: the merge of equal lines and the reuse of label lines go through
+// hashes of their content, so each line is found in constant time.
+class TAffichageDetailCursus::TConstruction
+{
+public:
+    explicit TConstruction(TAffichageDetailCursus& ATable) : T(ATable), B(ATable.C.Base) {}
+
+    void AjouterCursus(uint32_t ACursus)
+    {
+        TXiMatiereCursus* entrees = B.XiMatiereCursus();
+        std::vector<std::pair<uint32_t, uint32_t>> rassemblees;  // (entry, module or 0)
+        for (const uint32_t e : entrees->NumerosArticlesDElementNumeroEtGenre(ACursus, TypeGenreApport::ApportCursus))
+            rassemblees.emplace_back(e, 0);
+        for (const uint32_t r : B.XiRelationCursusModule()->NumerosArticlesDeCursusNumero(ACursus)) {
+            TypeRelationCursusModule relation;
+            if (!B.XiRelationCursusModule()->TryGet(r, relation))
+                continue;
+            const std::vector<uint32_t> duModule =
+                entrees->NumerosArticlesDElementNumeroEtGenre(relation.NumeroModule, TypeGenreApport::ApportModule);
+            if (duModule.empty())
+                AjouterLigneModule(relation.NumeroModule, ACursus);
+            for (const uint32_t e : duModule)
+                rassemblees.emplace_back(e, relation.NumeroModule);
+        }
+        for (const auto& [e, module] : rassemblees)
+            AjouterLigneMatiere(e, ACursus);
+    }
+
+    // Adds the entry to the cursus's lines, if it still exists and belongs to the cursus.
+    void AjouterLigneMatiere(uint32_t AEntree, uint32_t ACursus)
+    {
+        TypeMatiereCursus e;
+        if (!B.XiMatiereCursus()->TryGet(AEntree, e))
+            return;
+        TypeAffichageDetailCursus L;
+        const TContexteCursus& C = T.C;
+        L.ParamsAffMatiere = LireChampsLibelleAffichage(C.Parametres.LibellesAffichage(), TypeCategorieRessource::CR_Matieres,
+                                                        TypeGenreAffichage::GA_Liste);
+        TypeMatiere m;
+        if (B.XiMatiere()->TryGet(e.NumeroMatiere, m)) {
+            L.NomEtCouleurMatiere.Nom = B.RequetesVisuMatiere()
+                                            ? B.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
+                                                  e.NumeroMatiere, L.ParamsAffMatiere, QStringLiteral(" - "))
+                                            : m.Libelle;
+            L.NomEtCouleurMatiere.Couleur = m.CouleurMatiere;
+            L.NomMatiere = m.Libelle;
+            L.CodeMatiere = m.CodeMatiere;
+            L.LibelleLongMatiere = m.NomComplet;
+        }
+        L.NumeroMatiere = e.NumeroMatiere;
+        L.EstApportHorsModule = e.GenreApport == TypeGenreApport::ApportCursus;
+        L.Cursus = {ACursus};
+        L.NomDesCursus = TStrCursus(C).StrNomCursusSelonConfig(ACursus, TypeGenreAffichage::GA_Liste);
+        L.Nature = TStrMatiereCursus::StrNatureDuMatiereCursus(C, AEntree);
+        L.NatureApport = e.Nature;
+        if (e.NumeroLibelle != 0)
+            L.NumerosLibelles = {e.NumeroLibelle};
+        L.ECTS = TexteECTS(e.ECTS);
+        const uint32_t module = L.EstApportHorsModule ? 0 : e.NumeroElement;
+        if (module != 0)
+            RenseignerModule(L, module);
+        if (e.NumeroLibelle != 0)
+            if (const TypeAffichageDetailCursus* libelle = LigneLibelle(e.NumeroLibelle, ACursus, module)) {
+                L.EstMatiereAuChoix = true;
+                L.LibelleMatiereCursus = libelle->LibelleMatiereCursus;
+            }
+        std::vector<uint32_t> tous(T.FCursusSelectionnes);
+        if (module != 0)
+            L.EstCommunATsCursus = B.RequetesCursus()->LeModuleEstDansTousLesCursus(module, tous);
+        else
+            L.EstCommunATsCursus = B.RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
+                e.NumeroMatiere, TypeGenreApport::ApportCursus, e.Nature, L.LibelleMatiereCursus, tous, true);
+        for (const uint32_t a : B.XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree)) {
+            TypeApportCursus apport;
+            if (B.XiApportCursus()->TryGet(a, apport))
+                L.Apports.push_back({TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(apport.QuotiteMatiere)),
+                                     apport.QuotiteMatiere, apport.NumeroType});
+        }
+        Fusionner(std::move(L), ACursus, AEntree);
+    }
+
+    void AjouterLigneModule(uint32_t AModule, uint32_t ACursus)
+    {
+        TypeAffichageDetailCursus L;
+        L.NomEtCouleurMatiere.Nom = Txt_(u"SupConstAucune1");
+        L.NomMatiere = L.NomEtCouleurMatiere.Nom;
+        L.ParamsAffMatiere = TypeParametresAffichage{TypeParametreAffichage::PAI_Nom};
+        L.Cursus = {ACursus};
+        L.NomDesCursus = TStrCursus(T.C).StrNomCursusSelonConfig(ACursus, TypeGenreAffichage::GA_Liste);
+        RenseignerModule(L, AModule);
+        L.EstCommunATsCursus = B.RequetesCursus()->LeModuleEstDansTousLesCursus(AModule, T.FCursusSelectionnes);
+        Fusionner(std::move(L), ACursus, 0);
+    }
+
+    // The label line of the label for the cursus, at cursus level (AModule 0) or in the module,
+    // made when needed; null when the label no longer exists.
+    const TypeAffichageDetailCursus* LigneLibelle(uint32_t ALibelle, uint32_t ACursus, uint32_t AModule)
+    {
+        TypeLibelleMatiereCursus libelle;
+        if (!B.XiLibelleMatiereCursus()->TryGet(ALibelle, libelle))
+            return nullptr;
+        const QString ects = TexteECTS(libelle.ECTS);
+        const QString cle = QString::number(AModule) + QChar(0x1F) + libelle.Libelle.toCaseFolded() + QChar(0x1F) + ects;
+        if (const auto it = FLignesLibelles.find(cle); it != FLignesLibelles.end()) {
+            TypeAffichageDetailCursus& L = T.FLignes[it->second];
+            AjouterDansEnsemble(L.NumerosLibelles, ALibelle);
+            AjouterCursusALaLigne(L, ACursus);
+            return &L;
+        }
+        TypeAffichageDetailCursus L;
+        const QString texte = libelle.Libelle.toCaseFolded();
+        const auto dejaVu = FTextesLibelles.find(texte);
+        L.LibelleMatiereCursus = dejaVu != FTextesLibelles.end() ? dejaVu->second : libelle.Libelle;
+        FTextesLibelles.emplace(texte, L.LibelleMatiereCursus);
+        L.NumerosLibelles = {ALibelle};
+        L.EstApportHorsModule = AModule == 0;
+        if (AModule != 0)
+            RenseignerModule(L, AModule);
+        L.NomDesCursus = TStrCursus(T.C).StrNomCursusSelonConfig(ACursus, TypeGenreAffichage::GA_Liste);
+        L.NomEtCouleurMatiere.Nom = L.LibelleMatiereCursus;
+        L.NatureApport = TypeNatureApport::NA_AuChoix;
+        L.Cursus = {ACursus};
+        L.ECTS = ects;
+        L.EstLigneLibelleAuChoix = true;
+        L.EstCommunATsCursus =
+            AModule == 0 ? B.RequetesCursus()->LeLibelleMatCursusEstDansTsLesElements(
+                               libelle.Libelle, T.FCursusSelectionnes, TypeGenreApport::ApportCursus, true)
+                         : B.RequetesCursus()->LeModuleEstDansTousLesCursus(AModule, T.FCursusSelectionnes);
+        FLignesLibelles.emplace(cle, T.FLignes.size());
+        return &Ajouter(std::move(L), ALibelle);
+    }
+
+private:
+    void RenseignerModule(TypeAffichageDetailCursus& L, uint32_t AModule)
+    {
+        L.NumeroModule = AModule;
+        L.Module = NomModuleSelonParametres(T.C, AModule, TypeGenreAffichage::GA_Liste);
+        TypeModule m;
+        if (B.XiModule()->TryGet(AModule, m)) {
+            L.NomModule = m.Libelle;
+            L.CodeModule = m.Code;
+        }
+    }
+
+    void AjouterCursusALaLigne(TypeAffichageDetailCursus& L, uint32_t ACursus)
+    {
+        if (EnsembleContient(L.Cursus, ACursus))
+            return;
+        AjouterDansEnsemble(L.Cursus, ACursus);
+        L.NomDesCursus = TStrCursus(T.C).StrNomTableauCursusSelonConfig(L.Cursus, TypeGenreAffichage::GA_Liste);
+    }
+
+    // A line equal to one already made (module, subject, nature, credits, label and hours) only
+    // adds its cursus and entry to it. Modules are told apart by number, not by their shown
+    // name, which two modules may share.
+    void Fusionner(TypeAffichageDetailCursus&& L, uint32_t ACursus, uint32_t AEntree)
+    {
+        QString cle = QString::number(L.NumeroModule) + QChar(0x1F) + QString::number(L.NumeroMatiere) + QChar(0x1F) + L.Nature + QChar(0x1F)
+                      + L.ECTS + QChar(0x1F) + L.LibelleMatiereCursus.toCaseFolded() + QChar(0x1F)
+                      + (L.NumeroMatiere == 0 ? QStringLiteral("M") : QStringLiteral("S"));
+        std::vector<const TypeApportTypologie*> apports;
+        for (const TypeApportTypologie& a : L.Apports)
+            apports.push_back(&a);
+        std::sort(apports.begin(), apports.end(), [](const TypeApportTypologie* A, const TypeApportTypologie* B2) {
+            return A->Typologie != B2->Typologie ? A->Typologie < B2->Typologie : A->ValeurApport < B2->ValeurApport;
+        });
+        for (const TypeApportTypologie* a : apports)
+            cle += QChar(0x1F) + QString::number(a->Typologie) + QLatin1Char(':') + QString::number(a->ValeurApport)
+                   + QLatin1Char(':') + a->Apport;
+        if (const auto it = FLignesFusion.find(cle); it != FLignesFusion.end()) {
+            TypeAffichageDetailCursus& existante = T.FLignes[it->second];
+            AjouterCursusALaLigne(existante, ACursus);
+            if (AEntree != 0)
+                AjouterDansEnsemble(existante.NumerosMatiereCursus, AEntree);
+            for (const uint32_t l : L.NumerosLibelles)
+                AjouterDansEnsemble(existante.NumerosLibelles, l);
+            return;
+        }
+        if (AEntree != 0)
+            L.NumerosMatiereCursus = {AEntree};
+        FLignesFusion.emplace(cle, T.FLignes.size());
+        (void)Ajouter(std::move(L), AEntree);
+    }
+
+    TypeAffichageDetailCursus& Ajouter(TypeAffichageDetailCursus&& L, uint32_t ADepartage)
+    {
+        TCles k;
+        k.Module = CleTriTexte(L.Module);
+        k.NomModule = CleTriTexte(L.NomModule);
+        k.CodeModule = CleTriTexte(L.CodeModule);
+        k.Libelle = CleTriTexte(L.LibelleMatiereCursus);
+        k.Code = CleTriTexte(L.CodeMatiere);
+        k.Nom = CleTriTexte(L.NomMatiere);
+        k.LibelleLong = CleTriTexte(L.LibelleLongMatiere);
+        k.NomMatiere = k.Nom;
+        k.NomAffiche = CleTriTexte(L.NomEtCouleurMatiere.Nom);
+        k.NomDesCursus = CleTriTexte(L.NomDesCursus);
+        k.Departage = ADepartage;
+        T.FCles.push_back(std::move(k));
+        T.FLignes.push_back(std::move(L));
+        return T.FLignes.back();
+    }
+
+    TAffichageDetailCursus& T;
+    TBaseXiOV& B;
+    std::unordered_map<QString, size_t> FLignesFusion;
+    std::unordered_map<QString, size_t> FLignesLibelles;
+    // The first spelling met of each label text (case ignored): label lines of one text read alike.
+    std::unordered_map<QString, QString> FTextesLibelles;
+};
+
+TAffichageDetailCursus::TAffichageDetailCursus(const TContexteCursus& AContexte) : C(AContexte) {}
+
+TAffichageDetailCursus::~TAffichageDetailCursus() = default;
+
+void TAffichageDetailCursus::Initialiser(const std::vector<uint32_t>& ATabCursus)
+{
+    FLignes.clear();
+    FCles.clear();
+    FOrdre.clear();
+    FSelection.clear();
+    FCursusSelectionnes = ATabCursus;
+    std::sort(FCursusSelectionnes.begin(), FCursusSelectionnes.end());
+    FCursusSelectionnes.erase(std::unique(FCursusSelectionnes.begin(), FCursusSelectionnes.end()),
+                              FCursusSelectionnes.end());
+    FParamChampTriMatiere = ChampTriPrincipal(C.Parametres, TypeCategorieRessource::CR_Matieres);
+    FParamChampTriModule = ChampTriPrincipal(C.Parametres, TypeCategorieRessource::CR_Modules);
+    FSurMultiSelection = FCursusSelectionnes.size() >= 2;
+    {
+        TConstruction construction(*this);
+        for (const uint32_t cursus : FCursusSelectionnes)
+            if (C.Base.XiCursus()->Existe(cursus))
+                construction.AjouterCursus(cursus);
+    }
+    FOrdre.resize(FLignes.size());
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        FOrdre[i] = i;
+    std::sort(FOrdre.begin(), FOrdre.end(), [this](size_t A, size_t B) { return Comparer(A, B) < 0; });
+}
+
+int32_t TAffichageDetailCursus::Comparer(size_t IA, size_t IB) const
+{
+    const TypeAffichageDetailCursus& A = FLignes[IA];
+    const TypeAffichageDetailCursus& B = FLignes[IB];
+    const TCles& KA = FCles[IA];
+    const TCles& KB = FCles[IB];
+    int32_t r = 0;
+    // Lines of a module first, modules by the user's module sort.
+    if (A.Module.isEmpty() != B.Module.isEmpty())
+        return A.Module.isEmpty() ? 1 : -1;
+    if (FParamChampTriModule == CT::CT_Code) {
+        if ((r = ComparerClesTri(KA.CodeModule, KB.CodeModule)) != 0 || (r = ComparerClesTri(KA.NomModule, KB.NomModule)) != 0)
+            return r;
+    } else if (FParamChampTriModule == CT::CT_Nom) {
+        if ((r = ComparerClesTri(KA.NomModule, KB.NomModule)) != 0 || (r = ComparerClesTri(KA.CodeModule, KB.CodeModule)) != 0)
+            return r;
+    }
+    // Lines of different modules that sort alike stay apart, each module's lines together.
+    if ((r = ComparerEntiersDetail(A.NumeroModule, B.NumeroModule)) != 0)
+        return r;
+    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
+    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
+    if (FParamChampTriMatiere == CT::CT_Couleur || FParamChampTriMatiere == CT::CT_Code) {
+        const auto champ = [this](const TypeAffichageDetailCursus& L, const TCles& K, const TypeAffichageDetailCursus& L2,
+                                  const TCles& K2) {
+            return FParamChampTriMatiere == CT::CT_Code
+                       ? ComparerClesTri(K.Code, K2.Code)
+                       : ComparerEntiersDetail(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
+        };
+        if (groupeA != groupeB)
+            return groupeA ? 1 : -1;
+        if (!groupeA) {
+            if ((r = champ(A, KA, B, KB)) != 0)
+                return r;
+        } else {
+            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
+                return r;
+            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+                return A.EstLigneLibelleAuChoix ? -1 : 1;
+            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
+                return r;
+        }
+    } else if (FParamChampTriMatiere == CT::CT_LibelleLong || FParamChampTriMatiere == CT::CT_Nom) {
+        const auto cle = [this](const TypeAffichageDetailCursus& L, const TCles& K) -> const QByteArray& {
+            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
+                return K.Libelle;
+            return FParamChampTriMatiere == CT::CT_Nom ? K.Nom : K.LibelleLong;
+        };
+        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
+            return r;
+        // Under one label text: the label line, then its subjects.
+        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+            return A.EstLigneLibelleAuChoix ? -1 : 1;
+    }
+    if ((r = ComparerEntiersDetail(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
+        return r;
+    if (FParamChampTriMatiere != CT::CT_Nom && (r = ComparerClesTri(KA.NomMatiere, KB.NomMatiere)) != 0)
+        return r;
+    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomDesCursus, KB.NomDesCursus)) != 0
+        || (r = ComparerEntiersDetail(A.NumeroMatiere, B.NumeroMatiere)) != 0)
+        return r;
+    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+        return A.EstLigneLibelleAuChoix ? -1 : 1;
+    return ComparerEntiersDetail(KA.Departage, KB.Departage);
+}
+
+const TypeAffichageDetailCursus* TAffichageDetailCursus::GetElementDeLigne(int32_t ANumeroLigne) const
+{
+    if (ANumeroLigne < 1 || ANumeroLigne > NombreLignes())
+        return nullptr;
+    return &FLignes[FOrdre[size_t(ANumeroLigne - 1)]];
+}
+
+QString TAffichageDetailCursus::GetHint(int32_t ALigne) const
+{
+    const TypeAffichageDetailCursus* L = GetElementDeLigne(ALigne);
+    return L && FSurMultiSelection ? L->NomDesCursus : QString();
+}
+
+bool TAffichageDetailCursus::MemeMatiere(int32_t ARang1, int32_t ARang2) const
+{
+    const TypeAffichageDetailCursus* A = GetElementDeLigne(ARang1);
+    const TypeAffichageDetailCursus* B = GetElementDeLigne(ARang2);
+    return A && B && A->NumeroMatiere == B->NumeroMatiere && A->Module == B->Module && A->Nature == B->Nature;
+}
+
+bool TAffichageDetailCursus::LaLignePrecedenteALaMemeMatiere(int32_t ARang) const
+{
+    return ARang > 1 && MemeMatiere(ARang - 1, ARang);
+}
+
+bool TAffichageDetailCursus::LaLigneSuivanteALaMemeMatiere(int32_t ARang) const
+{
+    return ARang >= 1 && ARang < NombreLignes() && MemeMatiere(ARang, ARang + 1);
+}
+
+bool TAffichageDetailCursus::ContientDesElementsDeType(uint32_t ANumeroType) const
+{
+    for (const TypeAffichageDetailCursus& L : FLignes)
+        if (!L.EstLigneLibelleAuChoix)
+            if (const TypeApportTypologie* a = L.ApportDeType(ANumeroType); a && a->ValeurApport > 0)
+                return true;
+    return false;
+}
+
+void TAffichageDetailCursus::MettreAJourAffichageSelection()
+{
+    if (FSelection.empty())
+        return;
+    // Everything is read again: merges and label lines follow what the base now holds, and a
+    // vanished entry or label simply finds no line to select.
+    const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
+    const std::vector<uint32_t> libelles = GetLibellesSelectionnes();
+    Initialiser(std::vector<uint32_t>(FCursusSelectionnes));
+    SetSelectionSelonMatiereCursus(entrees, libelles);
+}
+
+std::vector<int32_t> TAffichageDetailCursus::GetSelection() const
+{
+    return FSelection;
+}
+
+void TAffichageDetailCursus::SetSelection(const std::vector<int32_t>& ALignesSelectionnees)
+{
+    FSelection.clear();
+    for (const int32_t l : ALignesSelectionnees)
+        if (l >= 1 && l <= NombreLignes())
+            FSelection.push_back(l);
+    std::sort(FSelection.begin(), FSelection.end());
+    FSelection.erase(std::unique(FSelection.begin(), FSelection.end()), FSelection.end());
+}
+
+void TAffichageDetailCursus::SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
+                                                            const std::vector<uint32_t>& ALibellesSelectionnes)
+{
+    FSelection.clear();
+    if (AMatieresCursusSelectionnees.empty() && ALibellesSelectionnes.empty())
+        return;
+    // The first line of each entry and each label, in one walk of the lines.
+    std::unordered_map<uint32_t, int32_t> lignesEntrees;
+    std::unordered_map<uint32_t, int32_t> lignesLibelles;
+    for (int32_t rang = 1; rang <= NombreLignes(); ++rang) {
+        const TypeAffichageDetailCursus& L = *GetElementDeLigne(rang);
+        for (const uint32_t e : L.NumerosMatiereCursus)
+            lignesEntrees.emplace(e, rang);
+        if (L.EstLigneLibelleAuChoix)
+            for (const uint32_t l : L.NumerosLibelles)
+                lignesLibelles.emplace(l, rang);
+    }
+    std::vector<int32_t> rangs;
+    for (const uint32_t e : AMatieresCursusSelectionnees)
+        if (const auto it = lignesEntrees.find(e); it != lignesEntrees.end())
+            rangs.push_back(it->second);
+    for (const uint32_t l : ALibellesSelectionnes)
+        if (const auto it = lignesLibelles.find(l); it != lignesLibelles.end())
+            rangs.push_back(it->second);
+    SetSelection(rangs);
+}
+
+namespace {
+
+template <typename Filtre, typename Champ>
+std::vector<uint32_t> UnionSurSelection(const TAffichageDetailCursus& T, const std::vector<int32_t>& ASelection, Filtre AFiltre,
+                                        Champ AChamp)
+{
+    std::vector<uint32_t> r;
+    for (const int32_t rang : ASelection)
+        if (const TypeAffichageDetailCursus* L = T.GetElementDeLigne(rang); L && AFiltre(*L))
+            for (const uint32_t n : AChamp(*L))
+                if (n != 0)
+                    r.push_back(n);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+} // namespace
+
+std::vector<uint32_t> TAffichageDetailCursus::GetModulesSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return !L.EstApportHorsModule; },
+        [](const TypeAffichageDetailCursus& L) { return std::vector<uint32_t>{L.NumeroModule}; });
+}
+
+std::vector<uint32_t> TAffichageDetailCursus::GetCursusSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection, [](const TypeAffichageDetailCursus&) { return true; },
+        [](const TypeAffichageDetailCursus& L) { return L.Cursus; });
+}
+
+std::vector<uint32_t> TAffichageDetailCursus::GetMatiereCursusSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection, [](const TypeAffichageDetailCursus&) { return true; },
+        [](const TypeAffichageDetailCursus& L) { return L.NumerosMatiereCursus; });
+}
+
+std::vector<uint32_t> TAffichageDetailCursus::GetMatiereCursusHMSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return L.EstApportHorsModule; },
+        [](const TypeAffichageDetailCursus& L) { return L.NumerosMatiereCursus; });
+}
+
+std::vector<uint32_t> TAffichageDetailCursus::GetLibellesSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection, [](const TypeAffichageDetailCursus& L) { return L.EstLigneLibelleAuChoix; },
+        [](const TypeAffichageDetailCursus& L) { return L.NumerosLibelles; });
+}
+
+std::vector<uint32_t> TAffichageDetailCursus::GetLibellesHMSelectionnes() const
+{
+    return UnionSurSelection(
+        *this, FSelection,
+        [](const TypeAffichageDetailCursus& L) { return L.EstLigneLibelleAuChoix && L.EstApportHorsModule; },
+        [](const TypeAffichageDetailCursus& L) { return L.NumerosLibelles; });
+}
+
+} // namespace orv

@@ -1,0 +1,165 @@
+#pragma once
+// For tests: the cursus detail's world over a test base, with the answers of the in-place
+// inputs, the dialogs and the confirmations scripted, and a subject-in-cursus service that
+// records its calls and writes the labels and credits it is asked for into the base (credits
+// above a limit are refused with a reason).
+
+#include "core/objet/ObjetInterfacable.h"
+#include "data/acces/ServicesCursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "platform/rtl/Exception.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/detail/MondeDetailCursus.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace orv::test {
+
+class TServiceMatiereCursusDetailEssai : public TObjetInterfacable, public virtual IServiceMatiereCursus
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IServiceMatiereCursus)
+    explicit TServiceMatiereCursusDetailEssai(TBaseXiOV& ABase) : B(ABase) {}
+
+    IPtr<IResultat> ModifierTableauLibelles(const TTableauNumeros& ALibelles, const QString& ALibelle, TypeGenreApport,
+                                            TOption) override
+    {
+        LibellesRenommes = ALibelles;
+        for (const uint32_t l : ALibelles) {
+            TypeLibelleMatiereCursus libelle = B.XiLibelleMatiereCursus()->Get(l);
+            libelle.Libelle = ALibelle;
+            B.XiLibelleMatiereCursus()->ModifierCS(l, libelle);
+        }
+        return {};
+    }
+    IPtr<IResultat> ModifierECTSPourTableau(const TTableauNumeros& AEntrees, double AECTS, TOption) override
+    {
+        Appels << QStringLiteral("ModifierECTSPourTableau");
+        if (AECTS > ECTSRefuses)
+            throw Exception(QStringLiteral("Pas plus de %1 crédits").arg(ECTSRefuses));
+        for (const uint32_t e : AEntrees) {
+            TypeMatiereCursus entree = B.XiMatiereCursus()->Get(e);
+            entree.ECTS = AECTS;
+            B.XiMatiereCursus()->ModifierCS(e, entree);
+        }
+        return {};
+    }
+    void SupprimerMatieresPourTableau(const TTableauNumeros&, const TTableauNumeros&, uint32_t& ANombreEchecs,
+                                      TypeOptionOperationTableau) override
+    {
+        ANombreEchecs = 0;
+    }
+    IPtr<IResultat> ModifierQuotitesPourTableau(const TTableauNumeros&, uint32_t, int32_t, TOption) override
+    {
+        Appels << QStringLiteral("ModifierQuotitesPourTableau");
+        return {};
+    }
+
+    TBaseXiOV& B;
+    QStringList Appels;
+    std::vector<uint32_t> LibellesRenommes;
+    double ECTSRefuses = 60;
+};
+
+class TMondeDetailCursusEssai : public IMondeDetailCursus
+{
+public:
+    TMondeDetailCursusEssai(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres)
+        : C{ABase, AParametres, {}}, Service(CreerPartage<TServiceMatiereCursusDetailEssai>(ABase))
+    {
+    }
+
+    const TContexteCursus& Cursus() override { return C; }
+    std::vector<uint32_t> CursusSelectionnes() override { return Selection; }
+    QString TexteNombreCursus(int32_t ANombre) override { return QStringLiteral("%1 cursus").arg(ANombre); }
+    TypeAcces Acces() override { return AccesSession; }
+    bool DroitModificationCursus() override { return Droit; }
+    bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
+    void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
+    IServiceMatiereCursus* ServiceMatiereCursus() override { return Service.get(); }
+    bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
+                         const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override
+    {
+        Enlevements.push_back({ACursus, AModules, AMatieresCursus, ALibelles});
+        if (!ReponseConfirmation)
+            return false;
+        // What the cursus service does: the modules leave the cursus.
+        for (const uint32_t c : ACursus)
+            for (const uint32_t m : AModules)
+                if (const uint32_t r = C.Base.XiRelationCursusModule()->NumeroArticleDeCursusEtModule(c, m))
+                    C.Base.XiRelationCursusModule()->DetruireCS(r);
+        return true;
+    }
+    void Bip() override { ++Bips; }
+    void Message(const QString& AMessage, const QString&) override { Messages << AMessage; }
+    bool Confirmer(const QString&) override { return ReponseConfirmation; }
+    void RafraichirAffichageCourant(bool) override { ++Rafraichissements; }
+    void MettreAJourLignesCursus(const std::vector<uint32_t>& ACursus) override { LignesCursusMisesAJour.push_back(ACursus); }
+    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
+                     QString& ATexte) override
+    {
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+        ATexte = TexteSaisi;
+        return !TexteSaisi.isNull();
+    }
+    bool SaisirECTS(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale, double& AValeur) override
+    {
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+        if (ECTSSaisi < 0)
+            return false;
+        AValeur = ECTSSaisi;
+        return true;
+    }
+    bool SaisirDuree(TOzMCustomAbstractList*, int32_t, int32_t, TypeToucheDeValidation& AToucheFinale,
+                     int32_t& AMinutes) override
+    {
+        AToucheFinale = TypeToucheDeValidation::tvRetour;
+        AMinutes = MinutesSaisies;
+        return true;
+    }
+    bool SaisirDureeMatiere(uint32_t& ATypologie, uint32_t& ADuree) override
+    {
+        ATypologie = TypologieDialogue;
+        ADuree = DureeDialogue;
+        return TypologieDialogue != 0;
+    }
+    bool SaisirECTSMatiere(double& AECTS) override
+    {
+        AECTS = ECTSSaisi;
+        return ECTSSaisi >= 0;
+    }
+    void ChoisirElementsDuCursus(const std::vector<uint32_t>& ACursus) override { ChoixElements.push_back(ACursus); }
+    void ChoisirMatieresDesLibelles(const std::vector<uint32_t>&, const std::vector<uint32_t>& ALibelles) override
+    {
+        ChoixLibelles.push_back(ALibelles);
+    }
+
+    TContexteCursus C;
+    IPtr<TServiceMatiereCursusDetailEssai> Service;
+    std::vector<uint32_t> Selection;
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Droit = true;
+    bool TypesUtilises = false;
+    bool ReponseConfirmation = true;
+    QString TexteSaisi;
+    double ECTSSaisi = -1;
+    int32_t MinutesSaisies = 0;
+    uint32_t TypologieDialogue = 0;
+    uint32_t DureeDialogue = 0;
+    int32_t Bips = 0;
+    int32_t Rafraichissements = 0;
+    QStringList Messages;
+    struct TEnlevement
+    {
+        std::vector<uint32_t> Cursus, Modules, MatieresCursus, Libelles;
+    };
+    std::vector<TEnlevement> Enlevements;
+    std::vector<std::vector<uint32_t>> LignesCursusMisesAJour;
+    std::vector<std::vector<uint32_t>> ChoixElements;
+    std::vector<std::vector<uint32_t>> ChoixLibelles;
+};
+
+} // namespace orv::test
