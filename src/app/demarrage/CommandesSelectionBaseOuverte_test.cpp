@@ -3,6 +3,8 @@
 // selection dialog over the base's calendars, and the calendar chosen there becomes the calendar
 // of both classes in the base. A room, which has no calendar, is refused and named in the box
 // that ends the command.
+// "Affecter un effectif": the number typed in the number window becomes the capacity of two rooms
+// of the test's own selected in the room list.
 // "Affecter une civilité ...": a teacher of the test's own, selected in the teachers' tab list
 // sorted on civility, gets the civility chosen in the same dialog, and the list shows him at the
 // place a list made afresh gives him.
@@ -11,7 +13,9 @@
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -201,4 +205,48 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
     // Without a civility he was listed among the teachers without one; he moved.
     EXPECT_NE(rangApres, rangAvant);
     EXPECT_EQ(rangApres, rangRecalcule) << "the list sorted on civility places the teacher as a new list does";
+}
+
+TEST(CommandesSelectionBaseOuverte, LEffectifSaisiDevientCeluiDesDeuxSallesSelectionnees)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    std::vector<uint32_t> effectifs;
+    bool fini = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        const uint32_t salle1 = CreerSalleViaService(QStringLiteral("EFF1"), QStringLiteral("Salle effectif 1"), 20);
+        const uint32_t salle2 = CreerSalleViaService(QStringLiteral("EFF2"), QStringLiteral("Salle effectif 2"), 25);
+        ASSERT_NE(salle1, 0u);
+        ASSERT_NE(salle2, 0u);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Salle)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, salle1));
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, salle2));
+        // The number window opens its value's editor at once: 37 typed, then "Valider".
+        test::TScenarioSaisie scenario;
+        scenario.QuandEditeur([] { test::Taper(QStringLiteral("37")); })
+            .Quand([] { return QApplication::activeModalWidget() != nullptr && test::EditeurEnPlace() == nullptr; },
+                   [] {
+                       for (QWidget* w : QApplication::activeModalWidget()->findChildren<QWidget*>())
+                           if (auto* b = dynamic_cast<TSXbsSkinButton*>(w); b && b->isVisible() && b->ModalResult() == mrOk) {
+                               b->ButtonClick();
+                               return;
+                           }
+                   });
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdAffecterEffectifClick, &item);
+        fini = scenario.Fini();
+        for (const uint32_t salle : {salle1, salle2})
+            effectifs.push_back(ABase.XiRessource()->Get(salle).EffectifSaisi);
+        selection.Vider();
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(fini) << "the number window did not open";
+    EXPECT_EQ(effectifs, std::vector<uint32_t>({37, 37})) << programme.Messages.join(QLatin1Char('|')).toStdString();
 }
