@@ -6,6 +6,7 @@
 // one sends nothing, and the base opened again reads the new address back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/etablissement/MondeEtablissementProgramme.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -78,28 +79,6 @@ TFicheParametresPrincipaleNouvelle* ParametresOuverts()
     return nullptr;
 }
 
-// Types ATexte into the next in-place editor that opens, validated with Enter; the following
-// ones are cancelled.
-void TaperDansLEditeur(const QString& ATexte, QTimer& ASonde, bool& ATape)
-{
-    ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [&ATape, ATexte] {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        if (!e || !e->isVisible() || e->property("essaiTraite").toBool())
-            return;
-        e->setProperty("essaiTraite", true);
-        if (ATape) {
-            QTest::keyClick(e, Qt::Key_Escape);
-            return;
-        }
-        ATape = true;
-        e->selectAll();
-        QTest::keyClicks(e, ATexte);
-        QTest::keyClick(e, Qt::Key_Return);
-    });
-    ASonde.start();
-}
-
 TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -150,16 +129,14 @@ TEST(EtablissementBaseOuverte, LIdentiteSaisieEstDansLaBaseEtYReste)
         fenetre.show();
         {
             QTimer sonde;
-            bool tape = false;
-            TaperDansLEditeur(QStringLiteral("12 rue Haute"), sonde, tape);
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("12 rue Haute")}, test::TSuiteSaisiesListe::Annuler);
             page->EditerChamp(TFrameParametreEtablissementIdentite::TypeChamp::Adresse1);
         }
         adresseApres = ABase.XiEtablissement()->Get(monde.NumeroEtablissementPrincipal()).Adresse;
         // Validated unchanged: nothing sent, the address as it was.
         {
             QTimer sonde;
-            bool tape = false;
-            TaperDansLEditeur(QStringLiteral("12 rue Haute"), sonde, tape);
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("12 rue Haute")}, test::TSuiteSaisiesListe::Annuler);
             page->EditerChamp(TFrameParametreEtablissementIdentite::TypeChamp::Adresse1);
         }
         if (ABase.XiEtablissement()->Get(monde.NumeroEtablissementPrincipal()).Adresse != adresseApres)

@@ -4,6 +4,7 @@
 // opened again; "Modifier le proprio" over the selected teachers gives them the chosen owner.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
@@ -40,7 +41,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 
 using namespace orv;
@@ -64,28 +64,6 @@ T* FicheOuverte()
         if (auto* f = dynamic_cast<T*>(w); f && f->isVisible())
             return f;
     return nullptr;
-}
-
-// Types the texts into the in-place editors as they open, each validated with Enter; the
-// following ones are cancelled.
-void TaperDansLesEditeurs(std::deque<QString>& ATextes, QTimer& ASonde)
-{
-    ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [&ATextes] {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        if (!e || !e->isVisible() || e->property("essaiTraite").toBool())
-            return;
-        e->setProperty("essaiTraite", true);
-        if (ATextes.empty()) {
-            QTest::keyClick(e, Qt::Key_Escape);
-            return;
-        }
-        e->selectAll();
-        QTest::keyClicks(e, ATextes.front());
-        ATextes.pop_front();
-        QTest::keyClick(e, Qt::Key_Return);
-    });
-    ASonde.start();
 }
 
 } // namespace
@@ -129,9 +107,9 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             fenetre.show();
             fiche->show();
             QCoreApplication::processEvents();
-            std::deque<QString> textes{QStringLiteral("Famille essai"), QStringLiteral("Rubrique essai")};
             QTimer sonde;
-            TaperDansLesEditeurs(textes, sonde);
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("Famille essai"), QStringLiteral("Rubrique essai")},
+                                       test::TSuiteSaisiesListe::Annuler);
             TOzMStringList* grille = fiche->ListeFamilles()->Liste();
             auto* nom = dynamic_cast<TInfoColonneOVFamille*>(grille->Colonne(grille->NumeroColonneParNom(QStringLiteral("Nom"))));
             ASSERT_NE(nom, nullptr);

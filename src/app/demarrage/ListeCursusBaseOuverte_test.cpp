@@ -5,6 +5,7 @@
 // takes it out of the base and of the list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -59,12 +60,8 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
         for (int32_t p = 1; p <= grille.ColCount(); ++p)
             if (grille.NomColonneAffichee(p) == QLatin1String("ColCursusLibelle"))
                 col = p - 1;
-        QTimer::singleShot(0, [] {
-            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
-                QTest::keyClicks(editeur, QStringLiteral("Cursus d'essai"));
-                QTest::keyClick(editeur, Qt::Key_Return);
-            }
-        });
+        QTimer sonde;
+        test::RepondreSaisiesListe(sonde, {QStringLiteral("Cursus d'essai")});
         TypeToucheDeValidation touche{};
         bool continuer = false;
         colonne->AppliquerProcedureEdition(col, grille.FixedRows() - 1, touche, continuer);

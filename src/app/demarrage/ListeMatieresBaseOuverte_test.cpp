@@ -6,6 +6,7 @@
 // the base, while a subject that courses use is refused with its message.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
 
@@ -51,12 +52,8 @@ TInfoColonneOVListeMatiere* ColonneMatiere(TOzMStringList& AGrille, TypeColonneM
 // The text typed into the in-place input the cell opens, validated by Enter.
 void TaperDansLaCellule(TOzMStringList& AGrille, TypeColonneMatiere AGenre, int32_t ALigne, const QString& ATexte)
 {
-    QTimer::singleShot(0, [ATexte] {
-        if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
-            QTest::keyClicks(editeur, ATexte);
-            QTest::keyClick(editeur, Qt::Key_Return);
-        }
-    });
+    QTimer sonde;
+    test::RepondreSaisiesListe(sonde, {ATexte});
     TypeToucheDeValidation touche{};
     bool continuer = false;
     ColonneMatiere(AGrille, AGenre)->AppliquerProcedureEdition(ColonneMatiereAffichee(AGrille, AGenre), ALigne, touche,

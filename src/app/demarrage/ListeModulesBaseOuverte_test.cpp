@@ -5,6 +5,7 @@
 // base saved, the flag is read back from the user's settings file at the next opening.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/fichiers/FabriqueGestionnaireFichier.h"
 #include "app/fichiers/GestionnaireFichier.h"
@@ -84,12 +85,8 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
         TOzMStringList& grille = *liste->Liste()->Liste();
         TInfoColonneOVListeModule* libelle = ColonneModule(grille, TypeColonneModule::ColModuleLibelle);
         ASSERT_NE(libelle, nullptr);
-        QTimer::singleShot(0, [nom] {
-            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
-                QTest::keyClicks(editeur, nom);
-                QTest::keyClick(editeur, Qt::Key_Return);
-            }
-        });
+        QTimer sonde;
+        test::RepondreSaisiesListe(sonde, {nom});
         TypeToucheDeValidation touche{};
         bool continuer = false;
         libelle->AppliquerProcedureEdition(ColonneAffichee(grille, TypeColonneModule::ColModuleLibelle),
@@ -102,12 +99,8 @@ TEST(ListeModulesBaseOuverte, ModuleTapeEtOeilRelusALOuvertureSuivante)
         // refused with a message and nothing is made.
         const size_t avantDoublon = ABase.XiModule()->NumerosArticles().size();
         const qsizetype messagesAvant = programme.Messages.size();
-        QTimer::singleShot(0, [nom] {
-            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
-                QTest::keyClicks(editeur, nom);
-                QTest::keyClick(editeur, Qt::Key_Return);
-            }
-        });
+        QTimer sonde2;
+        test::RepondreSaisiesListe(sonde2, {nom});
         touche = {};
         continuer = false;
         libelle->AppliquerProcedureEdition(ColonneAffichee(grille, TypeColonneModule::ColModuleLibelle),

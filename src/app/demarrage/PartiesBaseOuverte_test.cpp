@@ -6,6 +6,7 @@
 // with every box answered Yes, puts three options in the promotion's options partition.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -92,12 +93,8 @@ TEST(PartiesBaseOuverte, TDSurLaLigneDeCreationEtOptionsParLaCreationAutomatique
 
         // A TD typed on the TD list's creation line, validated by Enter.
         TOzMStringList& grille = *fiche->ListeTD->Liste();
-        QTimer::singleShot(0, [] {
-            if (auto* editeur = dynamic_cast<QWidget*>(ControleDynamiqueSaisie())) {
-                QTest::keyClicks(editeur, QStringLiteral("TD essai"));
-                QTest::keyClick(editeur, Qt::Key_Return);
-            }
-        });
+        QTimer sonde;
+        test::RepondreSaisiesListe(sonde, {QStringLiteral("TD essai")});
         TypeToucheDeValidation touche{};
         bool continuer = false;
         const int32_t nom = grille.NumeroColonneParNom(QStringLiteral("2"));

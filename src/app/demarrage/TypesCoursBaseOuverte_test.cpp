@@ -6,6 +6,7 @@
 // deleted one.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
@@ -45,27 +46,6 @@ TFicheParametresPrincipaleNouvelle* FenetreParametresOuverte()
         if (auto* f = dynamic_cast<TFicheParametresPrincipaleNouvelle*>(w); f && f->isVisible())
             return f;
     return nullptr;
-}
-
-// Types the names, one an in-place editor, each validated with Enter; the editor after the last
-// is cancelled.
-void TaperLesNoms(QStringList ANoms, QTimer& ASonde)
-{
-    ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [ANoms]() mutable {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        // A new input starts with no end-of-input flag; the key sent below sets one at once.
-        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0)
-            return;
-        if (ANoms.isEmpty()) {
-            QTest::keyClick(e, Qt::Key_Escape);
-            return;
-        }
-        e->selectAll();
-        QTest::keyClicks(e, ANoms.takeFirst());
-        QTest::keyClick(e, Qt::Key_Return);
-    });
-    ASonde.start();
 }
 
 // The program's world, the connection allowed to change the base.
@@ -131,7 +111,8 @@ TEST(TypesCoursBaseOuverte, UnTypeCreeColoreEtDureeResteDansLaBase)
         TOzMStringList* liste = page->ListeTypes()->Liste();
         {
             QTimer sonde;
-            TaperLesNoms({QStringLiteral("Essai TP"), QStringLiteral("Essai DS")}, sonde);
+            test::RepondreSaisiesListe(sonde, {QStringLiteral("Essai TP"), QStringLiteral("Essai DS")},
+                                       test::TSuiteSaisiesListe::Annuler);
             const QRect creation = liste->CellRect(1, page->ListeTypes()->FixedRows() - 1);
             QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, creation.center());
             QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, creation.center());

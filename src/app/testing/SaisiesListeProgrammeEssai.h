@@ -1,6 +1,7 @@
 #pragma once
 // For the program tests of a list screen made from the frame registry over the program's world:
-// an answer to every in-place input of the list (the next text, then Return), and the guard that
+// an answer to every in-place input of the list (the next text, then Return; once the texts are
+// typed, the next inputs left or cancelled), and the guard that
 // lets the test's references to the frame go before the frame itself (a deferred deletion the
 // direct one removes), even when an assertion ends the test early.
 //
@@ -13,23 +14,41 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace orv::test {
 
-inline void RepondreSaisiesListe(QTimer& ASonde, QStringList ATextes)
+// What becomes of the inputs that open once every text is typed: left to the test, or cancelled
+// with Escape.
+enum class TSuiteSaisiesListe : uint8_t { Laisser, Annuler };
+
+inline void RepondreSaisiesListe(QTimer& ASonde, QStringList ATextes,
+                                 TSuiteSaisiesListe ASuite = TSuiteSaisiesListe::Laisser)
 {
     ASonde.setInterval(5);
-    QObject::connect(&ASonde, &QTimer::timeout, [ATextes]() mutable {
-        auto* e = dynamic_cast<QLineEdit*>(dynamic_cast<QWidget*>(ControleDynamiqueSaisie()));
-        if (!e || !e->isVisible() || IndicateursSaisieDynamique() != 0 || ATextes.isEmpty())
+    QObject::connect(&ASonde, &QTimer::timeout, [ATextes, ASuite]() mutable {
+        auto* e = dynamic_cast<QWidget*>(ControleDynamiqueSaisie());
+        // An input is running while its editor is named (a list never shown has it hidden); a new
+        // input starts with no end-of-input flag, and the key sent below sets one at once.
+        if (!e || IndicateursSaisieDynamique() != 0)
             return;
-        e->selectAll();
+        if (ATextes.isEmpty()) {
+            if (ASuite == TSuiteSaisiesListe::Annuler)
+                QTest::keyClick(e, Qt::Key_Escape);
+            return;
+        }
+        // The line and text fields of the lists: what they hold is replaced.
+        if (auto* ligne = qobject_cast<QLineEdit*>(e))
+            ligne->selectAll();
+        else if (auto* texte = qobject_cast<QPlainTextEdit*>(e))
+            texte->selectAll();
         QTest::keyClicks(e, ATextes.takeFirst());
         QTest::keyClick(e, Qt::Key_Return);
     });
