@@ -16,6 +16,10 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/TableItemsMenus.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
@@ -25,6 +29,8 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -148,6 +154,47 @@ TEST(ListesGroupesParentsBaseOuverte, LaListeDesParentsSupprimeDeLaBase)
         fiche->Liste()->AjouterSelection(rang);
         fiche->ListeParentsSurSelection();
         fiche->SupprimerSelection();
+        EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(table.RangDuNumero(parent), 0u);
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+// "Supprimer la sélection" of the main menu on the absences work group's parents display: the
+// parent selected in the list the display shows leaves the base and the list.
+TEST(ListesGroupesParentsBaseOuverte, LaSuppressionDuMenuSupprimeLeParentSelectionne)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        const std::vector<uint32_t> parents = ABase.XiResponsable()->NumerosArticles();
+        ASSERT_FALSE(parents.empty()) << "la base de référence n'a pas de parent";
+        const uint32_t parent = parents.front();
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        (void)parametres->ParentsExtraits.Ajouter(parent);
+        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("ABSENCES.PARENTS"), false);
+        QCoreApplication::sendPostedEvents();
+        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+        auto* fiche = composition ? dynamic_cast<TFicheListeParents*>(composition->ListePrimaire()) : nullptr;
+        ASSERT_NE(fiche, nullptr) << "the parents display shows no parents list";
+        fiche->ActualiserListe();
+        TAffichageListeParents& table = *fiche->TableAffichage();
+        const uint32_t rang = table.RangDuNumero(parent);
+        ASSERT_NE(rang, 0u);
+        fiche->Liste()->DeselectionnerLignes();
+        fiche->Liste()->AjouterSelection(rang);
+        fiche->ListeParentsSurSelection();
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdSupprimerSelectionClick, &item);
         EXPECT_FALSE(ABase.XiResponsable()->Existe(parent)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(table.RangDuNumero(parent), 0u);
         verifie = true;

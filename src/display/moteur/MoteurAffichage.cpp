@@ -6,6 +6,8 @@
 #include "display/barres/SXControleOngletsEtAffichages.h"
 #include "display/composition/SXCompositionAffichage.h"
 
+#include <algorithm>
+
 namespace orv {
 
 TMoteurAffichage::TMoteurAffichage(std::unique_ptr<TSXGroupesDeTravail> AGroupesDeTravail, const QString& AAffichageInitial,
@@ -79,15 +81,22 @@ QString TMoteurAffichage::DonnerAdresseAffichageCourant()
 
 QString TMoteurAffichage::DonnerIDAffichageCourant(int ANiveau)
 {
-    if (!FGroupesDeTravail)
-        return {};
-    TObjetAffichage* noeud = FGroupesDeTravail->ObjetAffichageCourant();
+    TObjetAffichage* noeud = FGroupesDeTravail ? FGroupesDeTravail->ObjetAffichageCourant() : nullptr;
     for (int i = 0; noeud && i < ANiveau; ++i) {
         // A node without children stays where it is and still counts the level.
         if (const TCollectionAffichage* fils = noeud->CollectionAffichageFils())
             noeud = fils->ObjetAffichageCourant();
     }
-    return noeud ? noeud->ID() : QString();
+    if (noeud && !noeud->ID().isEmpty())
+        return noeud->ID();
+    // When the work groups name no current node (as after a move to the absences' parents
+    // display), the display shown names the levels in its address; a shorter address repeats its
+    // last level.
+    if (const TSXAffichage* affichage = AffichageCourant())
+        if (const std::optional<QStringList> parties = TCollectionAffichage::SplitAdresse(affichage->IDComplet());
+            parties && !parties->isEmpty() && ANiveau >= 0)
+            return parties->at(std::min<qsizetype>(ANiveau, parties->size() - 1));
+    return {};
 }
 
 bool TMoteurAffichage::IDAffichageCourantParmi(int ANiveau, const QStringList& AIDs)
