@@ -10,6 +10,7 @@
 // place a list made afresh gives him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
@@ -115,20 +116,6 @@ TEST(CommandesSelectionBaseOuverte, LeCalendrierChoisiDevientCeluiDesClassesSele
     EXPECT_TRUE(salleRefusee) << programme.Messages.join(QLatin1Char('|')).toStdString();
 }
 
-namespace {
-
-uint32_t RangDuProfesseur(TFicheListeProfesseur& AListe, uint32_t AProfesseur)
-{
-    TAffichageListeProfesseur& table = *AListe.TableAffichage();
-    TypeAffichageListeProfesseur ligne;
-    for (uint32_t rang = 1; rang <= table.NombreArticlesVisibles(); ++rang)
-        if (table.GetElementDeRang(rang, false, ligne) && ligne.Numero == AProfesseur)
-            return rang;
-    return 0;
-}
-
-} // namespace
-
 TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaListeTrieeParCivilite)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
@@ -148,13 +135,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         {
             // The list shows extracted teachers only.
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            for (const uint32_t prof : {alpha, zulu}) {
-                const uint32_t ligne = test::RelationDeRessourceEssai(ABase, prof);
-                ASSERT_NE(ligne, 0u);
-                TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
-                r.EstExtrait = true;
-                ABase.XiRelationRessources()->ModifierCS(ligne, r);
-            }
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {alpha, zulu}));
             t->Commit();
         }
         parametres->TriAffichage.ChampsListeProf = uint8_t(TypeColonneProf::ColProfCivilite);
@@ -166,7 +147,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         auto* liste = composition ? dynamic_cast<TFicheListeProfesseur*>(composition->ListePrimaire()) : nullptr;
         ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
         liste->ActualiserListe();
-        rangAvant = RangDuProfesseur(*liste, alpha);
+        rangAvant = test::RangDuProfesseurEssai(*liste->TableAffichage(), alpha);
         ASSERT_NE(rangAvant, 0u);
         liste->Liste()->DeselectionnerLignes();
         liste->Liste()->AjouterSelection(rangAvant);
@@ -191,9 +172,9 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
         QAction item;
         menus->Executer(TypeCommandeMenu::CmdAffecterCiviliteClick, &item);
         civiliteApres = ABase.XiRessource()->Get(alpha).NumeroCivilite;
-        rangApres = RangDuProfesseur(*liste, alpha);
+        rangApres = test::RangDuProfesseurEssai(*liste->TableAffichage(), alpha);
         liste->ActualiserListe();
-        rangRecalcule = RangDuProfesseur(*liste, alpha);
+        rangRecalcule = test::RangDuProfesseurEssai(*liste->TableAffichage(), alpha);
         parametres->TriAffichage.ChampsListeProf = uint8_t(TypeColonneProf::ColProfNom);
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.Vider();
     });

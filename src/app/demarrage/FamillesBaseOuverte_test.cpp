@@ -5,6 +5,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
+#include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
@@ -135,13 +136,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         // which lists extracted teachers only: the sub-family ticked.
         {
             IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            for (const uint32_t prof : {prof1, prof2}) {
-                const uint32_t ligne = test::RelationDeRessourceEssai(ABase, prof);
-                ASSERT_NE(ligne, 0u);
-                TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
-                r.EstExtrait = true;
-                ABase.XiRelationRessources()->ModifierCS(ligne, r);
-            }
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {prof1, prof2}));
             t->Commit();
         }
         IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -152,12 +147,8 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         liste->ActualiserListe();
         liste->Liste()->DeselectionnerLignes();
         for (const uint32_t prof : {prof1, prof2}) {
-            uint32_t rang = 1;
-            TypeAffichageListeProfesseur ligne;
-            TAffichageListeProfesseur& table = *liste->TableAffichage();
-            while (rang <= table.NombreArticlesVisibles() && table.GetElementDeRang(rang, false, ligne) && ligne.Numero != prof)
-                ++rang;
-            ASSERT_LE(rang, table.NombreArticlesVisibles()) << "a teacher of the test is not listed";
+            const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
+            ASSERT_NE(rang, 0u) << "a teacher of the test is not listed";
             liste->Liste()->AjouterSelection(rang);
         }
         liste->ListeProfesseursSurSelection();

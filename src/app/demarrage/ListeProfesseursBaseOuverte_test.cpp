@@ -4,6 +4,7 @@
 // shows, a name typed over his reaches the base, and selecting him publishes him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
@@ -97,11 +98,8 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         ASSERT_NE(table.GetPremierArticleDeProf(cree, true), nullptr);
 
         // A name typed over his in the list reaches the base.
-        uint32_t rang = 1;
-        TypeAffichageListeProfesseur ligne;
-        while (rang <= table.NombreArticlesVisibles() && table.GetElementDeRang(rang, false, ligne) && ligne.Numero != cree)
-            ++rang;
-        ASSERT_LE(rang, table.NombreArticlesVisibles());
+        const uint32_t rang = test::RangDuProfesseurEssai(table, cree);
+        ASSERT_NE(rang, 0u);
         {
             QTimer sonde;
             test::RepondreSaisiesListe(sonde, {QStringLiteral("Renomme Essai")});

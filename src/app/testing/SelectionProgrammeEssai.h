@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace orv::test {
 
@@ -47,6 +48,21 @@ inline uint32_t RelationDeRessourceEssai(TBaseXiOV& ABase, uint32_t ARessource)
         if (ABase.XiRelationRessources()->TryGet(n, r) && r.NumeroRessource2 == ARessource)
             return n;
     return 0;
+}
+
+// The relation rows of those resources marked extracted, as the resource lists show extracted
+// resources only; false when one has no row. The caller holds the transaction.
+inline bool MarquerExtraitesEssai(TBaseXiOV& ABase, std::initializer_list<uint32_t> ARessources)
+{
+    for (const uint32_t ressource : ARessources) {
+        const uint32_t ligne = RelationDeRessourceEssai(ABase, ressource);
+        if (ligne == 0)
+            return false;
+        TypeRelationRessources r = ABase.XiRelationRessources()->Get(ligne);
+        r.EstExtrait = true;
+        ABase.XiRelationRessources()->ModifierCS(ligne, r);
+    }
+    return true;
 }
 
 // A subject of that label and code; the caller holds the transaction.
