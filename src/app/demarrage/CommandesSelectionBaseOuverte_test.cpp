@@ -10,6 +10,7 @@
 // place a list made afresh gives him.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
@@ -139,12 +140,7 @@ TEST(CommandesSelectionBaseOuverte, LaCiviliteChoisieReplaceLEnseignantDansLaLis
             t->Commit();
         }
         parametres->TriAffichage.ChampsListeProf = uint8_t(TypeColonneProf::ColProfCivilite);
-        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-        ASSERT_TRUE(moteur);
-        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
-        QCoreApplication::sendPostedEvents();
-        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
-        auto* liste = composition ? dynamic_cast<TFicheListeProfesseur*>(composition->ListePrimaire()) : nullptr;
+        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
         ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
         liste->ActualiserListe();
         rangAvant = test::RangDuProfesseurEssai(*liste->TableAffichage(), alpha);

@@ -5,6 +5,7 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
@@ -139,9 +140,7 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
             ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {prof1, prof2}));
             t->Commit();
         }
-        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-        TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
-        auto* liste = composition ? dynamic_cast<TFicheListeProfesseur*>(composition->ListePrimaire()) : nullptr;
+        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
         ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
         ASSERT_EQ(GenreListeCourant(), TypeGenreListe::GL_Professeur);
         liste->ActualiserListe();

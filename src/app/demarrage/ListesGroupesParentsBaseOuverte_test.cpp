@@ -5,6 +5,7 @@
 // group of its own); the base's parent is listed and, deleted from the list, leaves the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
@@ -179,12 +180,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaSuppressionDuMenuSupprimeLeParentSelecti
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
         (void)parametres->ParentsExtraits.Ajouter(parent);
-        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
-        ASSERT_TRUE(moteur);
-        (void)moteur->PermuterSurAdresse(QStringLiteral("ABSENCES.PARENTS"), false);
-        QCoreApplication::sendPostedEvents();
-        TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
-        auto* fiche = composition ? dynamic_cast<TFicheListeParents*>(composition->ListePrimaire()) : nullptr;
+        auto* fiche = test::AfficherListeProgrammeEssai<TFicheListeParents>(QStringLiteral("ABSENCES.PARENTS"));
         ASSERT_NE(fiche, nullptr) << "the parents display shows no parents list";
         fiche->ActualiserListe();
         TAffichageListeParents& table = *fiche->TableAffichage();

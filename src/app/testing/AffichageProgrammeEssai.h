@@ -1,0 +1,28 @@
+#pragma once
+// For the program tests that act on a display the main window shows: the program moved to the
+// display of that address, the calls that compose it run, and its primary list as the list
+// screen's class (null when the display shows no such list).
+//
+//   auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseur>(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"));
+
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace orv::test {
+
+template <class TListe>
+TListe* AfficherListeProgrammeEssai(const QString& AAdresse)
+{
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (!moteur)
+        return nullptr;
+    (void)moteur->PermuterSurAdresse(AAdresse, false);
+    QCoreApplication::sendPostedEvents();
+    TSXCompositionAffichage* composition = moteur->GetCompositionAffichage();
+    return composition ? dynamic_cast<TListe*>(composition->ListePrimaire()) : nullptr;
+}
+
+} // namespace orv::test
