@@ -274,4 +274,16 @@ void TSXFlatBoutonImage::changeEvent(QEvent* AEvent)
         MettreAJourImageEtat();
 }
 
+QImage BandeDeSixCellules(const QImage& AImage)
+{
+    if (AImage.isNull() || AImage.width() >= 6 * AImage.height())
+        return AImage;
+    QImage bande(AImage.width() * 6, AImage.height(), AImage.format());
+    bande.fill(Qt::transparent);
+    QPainter peintre(&bande);
+    for (int i = 0; i < 6; ++i)
+        peintre.drawImage(i * AImage.width(), 0, AImage);
+    return bande;
+}
+
 } // namespace orv

@@ -108,4 +108,8 @@ private:
     bool FModeImage = false;
 };
 
+// A picture of one cell as a strip of six, the cell serving every state; a picture already as
+// wide as six square cells is kept.
+QImage BandeDeSixCellules(const QImage& AImage);
+
 } // namespace orv

@@ -39,20 +39,6 @@ constexpr TDescriptionBouton KBoutons[] = {
 // Places 0 to 4 show the levels from the highest; place 5 is the no-cumulation button.
 constexpr const char* KImagesCumul[] = {"CumulLight", "CumulClair", "CumulMoyen", "CumulFonce", "CumulSombre", "CumulSans"};
 
-// The level pictures are single cells: the flat button takes a strip of six, one per state, so
-// the cell serves every state.
-QImage BandeDeSixCellules(const QImage& AImage)
-{
-    if (AImage.isNull() || AImage.width() >= 6 * AImage.height())
-        return AImage;
-    QImage bande(AImage.width() * 6, AImage.height(), AImage.format());
-    bande.fill(Qt::transparent);
-    QPainter peintre(&bande);
-    for (int i = 0; i < 6; ++i)
-        peintre.drawImage(i * AImage.width(), 0, AImage);
-    return bande;
-}
-
 } // namespace
 
 TSXAscenseurVListe::TSXAscenseurVListe(TSXSkinListe* AListe) : TSXAscenseurListe(AListe, Qt::Vertical) {}

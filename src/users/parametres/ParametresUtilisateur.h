@@ -35,6 +35,7 @@
 #include "users/parametres/ParametresUtilisateurCreationCours.h"
 #include "users/parametres/ParametresUtilisateurSelectionTri.h"
 #include "users/parametres/ProprietesAvecEtats.h"
+#include "users/parametres/TriImpressionListes.h"
 #include "values/conteneurs/Ensemble.h"
 #include "values/numerique/BitSet.h"
 #include "values/temps/Domaine.h"
@@ -227,6 +228,8 @@ public:
     std::array<TEnsembleNumeros, NombreGenresFamilles> RubriquesDeployeesDeFamilleCourante;
     TParametresUtilisateurSelectionTri TriSelection;
     TParametresUtilisateurAffichageTri TriAffichage;
+    // Not written to the settings file: the print settings name no key for it.
+    TTriImpressionListes TriImpression;
     TypeLibellesAffichage LibellesAffichage;
     TypeChampsTri ParamsChampsTri;
     // Whether the open base's sites are active (the rooms' site sort field needs them).

@@ -11,6 +11,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
@@ -46,6 +47,14 @@ TMondeListeGroupeProgramme::TMondeListeGroupeProgramme(TBaseXiOV& ABase, TParame
 }
 
 TMondeListeGroupeProgramme::~TMondeListeGroupeProgramme() = default;
+
+void TMondeListeGroupeProgramme::ReparerTriImpression(const std::vector<QString>& AColonnesAffichees)
+{
+    TTriImpressionListes::Reparer(FParametres.TriImpression.ChampsImpressionListeGroupe, colonnestri::ColGroupeNom,
+                                  AColonnesAffichees, [](uint8_t AChamp) {
+                                      return NomColonneGroupe(ColonneDeRang<TypeColonneGroupe>(AChamp));
+                                  });
+}
 
 TypeColonneGroupe TMondeListeGroupeProgramme::ColonneTri()
 {

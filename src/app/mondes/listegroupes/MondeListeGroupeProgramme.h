@@ -55,7 +55,7 @@ public:
     QString NomRessourceSelonLibelles(uint32_t ARessource) override { return FColonnes.NomRessource(ARessource); }
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
-    void ReparerTriImpression(const std::vector<QString>&) override {}
+    void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerGroupe(const QString& ACode, const QString& ANom) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
     bool CurseurSurGrilleDeLaSelection() override { return false; }

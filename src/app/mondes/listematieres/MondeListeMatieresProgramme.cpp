@@ -115,6 +115,14 @@ void TMondeListeMatieresProgramme::DefinirColonneTri(TypeColonneMatiere AColonne
     FParametres.SetSontModifies(true);
 }
 
+void TMondeListeMatieresProgramme::ReparerTriImpression(const std::vector<QString>& AColonnesAffichees)
+{
+    TTriImpressionListes::Reparer(FParametres.TriImpression.ChampsImpressionListeMatiere, colonnestri::ColMatiereLibelle,
+                                  AColonnesAffichees, [](uint8_t AChamp) {
+                                      return QString::fromLatin1(NomColonneMatiere(ColonneMatiereDeChamp(AChamp)));
+                                  });
+}
+
 bool TMondeListeMatieresProgramme::AffichageParCumul()
 {
     return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Matieres);

@@ -31,6 +31,7 @@ public:
     bool Droit(TypeDroitListeMatiere ADroit) override;
     TypeColonneMatiere ColonneTri() override;
     void DefinirColonneTri(TypeColonneMatiere AColonne) override;
+    void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     bool AffichageParCumul() override;
     void DefinirAffichageParCumul(bool AValeur) override;
     uint32_t IdentFamillePourCumul() override;

@@ -25,6 +25,7 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
+#include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -231,6 +232,14 @@ TContexteListesRessources TMondeListeSalleProgramme::ContexteTable()
     RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Salle);
     CompleterContexteListesRessources(c);
     return c;
+}
+
+void TMondeListeSalleProgramme::ReparerTriImpression(const std::vector<QString>& AColonnesAffichees)
+{
+    TTriImpressionListes::Reparer(FParametres.TriImpression.ChampsImpressionListeSalle, colonnestri::ColSalleNom,
+                                  AColonnesAffichees, [](uint8_t AChamp) {
+                                      return NomColonneSalle(ColonneDeRang<TypeColonneSalle>(AChamp));
+                                  });
 }
 
 TypeColonneSalle TMondeListeSalleProgramme::ColonneTri()

@@ -104,7 +104,7 @@ public:
     QString NomSalleSelonLibelles(uint32_t ASalle) override;
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
-    void ReparerTriImpression(const std::vector<QString>&) override {}
+    void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
     uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override;
     bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;

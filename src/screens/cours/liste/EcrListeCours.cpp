@@ -1,6 +1,7 @@
 #include "screens/cours/liste/EcrListeCours.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -108,6 +109,7 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListeCours->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);

@@ -1,6 +1,7 @@
 #include "screens/cursus/listes/EcrListeCursus.h"
 
 #include "business/familles/SelectionFamille.h"
+#include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
@@ -99,6 +100,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleCursus, TailleBoutonFamilleCursus);
     FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleCursus, TailleBoutonFamilleCursus);
     FBtnFamille->OnClick = [this] { BtnFamilleClick(); };
@@ -106,6 +108,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListeCursus->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);

@@ -1,6 +1,7 @@
 #include "screens/cursus/modules/EcrListeModule.h"
 
 #include "business/familles/SelectionFamille.h"
+#include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
@@ -101,6 +102,7 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleModules, TailleBoutonFamilleModules);
     FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleModules, TailleBoutonFamilleModules);
     FBtnFamille->OnClick = [this] { BtnFamilleClick(); };
@@ -108,6 +110,7 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListeModules->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);

@@ -1,6 +1,7 @@
 #include "screens/listes/groupes/EcrListeGroupe.h"
 
 #include "business/parcours/Parcours.h"
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
@@ -8,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -33,7 +35,6 @@ using CG = TypeColonneGroupe;
 
 namespace {
 
-const QSize TaillePanelBoutonGroupe(17, 16);
 
 TypeInfosListe& EntreeGroupes()
 {
@@ -45,18 +46,6 @@ TEMPLATE_ENSEMBLE<uint32_t> EnsembleDeRelations(const std::vector<uint32_t>& ALi
     TEMPLATE_ENSEMBLE<uint32_t> r;
     r.AffecterValeurs(AListe);
     return r;
-}
-
-QWidget* CreerPanelBoutonGroupe(QWidget* AParent, const QString& ANom, std::function<void()> AClic)
-{
-    auto* panel = new QWidget(AParent); // owned by the list
-    panel->setObjectName(ANom);
-    panel->resize(TaillePanelBoutonGroupe);
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
-    bouton->setGeometry(1, 0, 15, 15);
-    bouton->OnClick = std::move(AClic);
-    panel->hide();
-    return panel;
 }
 
 } // namespace
@@ -95,9 +84,9 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
     const auto occupation = [this](QWidget*& APanel) {
         return [this, &APanel] { FMonde.ChoisirOccupation(APanel->mapToGlobal(QPoint(0, APanel->height()))); };
     };
-    FPanelBtnOccupationAnnuelle = CreerPanelBoutonGroupe(FListeGroupes, QStringLiteral("PanelBtnOccupationAnnuelle"),
+    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListeGroupes, QStringLiteral("PanelBtnOccupationAnnuelle"), DonnerImageDepuisCache(QStringLiteral("choixFamille")),
                                                          occupation(FPanelBtnOccupationAnnuelle));
-    FPanelBtnOccupationPeriode = CreerPanelBoutonGroupe(FListeGroupes, QStringLiteral("PanelBtnOccupationPeriode"),
+    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListeGroupes, QStringLiteral("PanelBtnOccupationPeriode"), DonnerImageDepuisCache(QStringLiteral("choixFamille")),
                                                         occupation(FPanelBtnOccupationPeriode));
     DefinirGenreListeCourant(TypeGenreListe::GL_Groupe);
 

@@ -1,6 +1,7 @@
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 
 #include "business/parcours/Parcours.h"
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -8,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -36,7 +38,6 @@ using CP = TypeColonneProf;
 
 namespace {
 
-const QSize TaillePanelBoutonProf(17, 16);
 
 
 TypeInfosListe& EntreeProfesseurs()
@@ -54,18 +55,6 @@ TEMPLATE_ENSEMBLE<uint32_t> VersEnsembleProfs(const std::vector<uint32_t>& AList
     TEMPLATE_ENSEMBLE<uint32_t> r;
     r.AffecterValeurs(AListe);
     return r;
-}
-
-QWidget* CreerPanelBoutonProf(QWidget* AParent, const QString& ANom, std::function<void()> AClic)
-{
-    auto* panel = new QWidget(AParent); // owned by the list
-    panel->setObjectName(ANom);
-    panel->resize(TaillePanelBoutonProf);
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
-    bouton->setGeometry(1, 0, 15, 15);
-    bouton->OnClick = std::move(AClic);
-    panel->hide();
-    return panel;
 }
 
 } // namespace
@@ -107,11 +96,11 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     FListeProfesseurs->SetNombreTris(1);
     FListeProfesseurs->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnFamille = CreerPanelBoutonProf(FListeProfesseurs, QStringLiteral("PanelBtnFamille"), [this] { BtnFamilleClick(); });
-    FPanelBtnOccupationAnnuelle = CreerPanelBoutonProf(FListeProfesseurs, QStringLiteral("PanelBtnOccupationAnnuelle"), [this] {
+    FPanelBtnFamille = CreerPanelBoutonImage(FListeProfesseurs, QStringLiteral("PanelBtnFamille"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] { BtnFamilleClick(); });
+    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListeProfesseurs, QStringLiteral("PanelBtnOccupationAnnuelle"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
     });
-    FPanelBtnOccupationPeriode = CreerPanelBoutonProf(FListeProfesseurs, QStringLiteral("PanelBtnOccupationPeriode"), [this] {
+    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListeProfesseurs, QStringLiteral("PanelBtnOccupationPeriode"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
     });
 
@@ -119,6 +108,7 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
     FSurAffichageDomainedePresence = FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
     FBtnCumul = FListeProfesseurs->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "presentation/colonnes/EnumereListe.h"
@@ -97,6 +98,7 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
     FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
     FPanelBtnFamille->resize(TailleBoutonFamilleMatieres + 2, TailleBoutonFamilleMatieres);
     FBtnFamille = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by its panel
+    FBtnFamille->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnFamille->setObjectName(QStringLiteral("BtnFamille"));
     FBtnFamille->resize(TailleBoutonFamilleMatieres, TailleBoutonFamilleMatieres);
     FBtnFamille->OnClick = [this] { BtnFamilleClick(); };
@@ -104,6 +106,7 @@ TFichelisteMatiere::TFichelisteMatiere(QWidget* AProprietaire, IMondeListeMatier
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     FBtnCumul = FListeMatieres->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
@@ -305,6 +308,13 @@ void TFichelisteMatiere::MettreAJourColonnes()
         FMonde.DefinirColonneTri(Col::ColMatiereLibelle);
         FListeMatieres->DefinirColonneTri(1, QString::fromLatin1(NomColonneMatiere(Col::ColMatiereLibelle)));
     }
+    std::vector<QString> affichees;
+    for (int32_t c = 1; c < NombreColonnesMatiere; ++c) {
+        const QString nom = QString::fromLatin1(NomColonneMatiere(TypeColonneMatiere(c)));
+        if (grille->ColonneAfficheeParNom(nom))
+            affichees.push_back(nom);
+    }
+    FMonde.ReparerTriImpression(affichees);
     if (FTableAffichage) {
         if (FTableAffichage->ColTri() != FMonde.ColonneTri())
             FTableAffichage->SetColTri(FMonde.ColonneTri());

@@ -58,6 +58,10 @@ public:
     bool Droit(TypeDroitListeMatiere ADroit) override { return Droits.count(ADroit) != 0; }
     TypeColonneMatiere ColonneTri() override { return Tri; }
     void DefinirColonneTri(TypeColonneMatiere AColonne) override { Tri = AColonne; }
+    void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override
+    {
+        AfficheesPourImpression = AColonnesAffichees;
+    }
     bool AffichageParCumul() override { return Cumul; }
     void DefinirAffichageParCumul(bool AValeur) override { Cumul = AValeur; }
     uint32_t IdentFamillePourCumul() override { return IdentFamille; }
@@ -176,6 +180,7 @@ public:
     std::map<uint32_t, std::vector<uint32_t>> SousFamilles;
     std::set<uint32_t> Visibles;
     QStringList Cachees;
+    std::vector<QString> AfficheesPourImpression;
     std::deque<QString> Saisies;
     std::optional<int32_t> LigneChoisie;
     QStringList LignesOffertes;
@@ -460,6 +465,11 @@ TEST_F(ListeMatieresEcran, SansFamilleLeGroupementEstDesactiveEtLeCompteurSAffic
 {
     M.Cumul = true;
     Creer();
+    // The grouping and family buttons show their pictures.
+    EXPECT_FALSE(Ecran->BoutonCumul()->Strip().isNull());
+    auto* famille = dynamic_cast<TSXFlatBoutonImage*>(Ecran->findChild<QWidget*>(QStringLiteral("BtnFamille")));
+    ASSERT_NE(famille, nullptr);
+    EXPECT_FALSE(famille->Strip().isNull());
     EXPECT_FALSE(Ecran->BoutonCumul()->isEnabled());
     EXPECT_FALSE(Ecran->SurAffichageCumulRubriques());
     EXPECT_FALSE(M.Cumul);
@@ -505,6 +515,12 @@ TEST_F(ListeMatieresEcran, UneColonneDeTriCacheeRevientAuNom)
     EXPECT_EQ(M.Tri, Col::ColMatiereLibelle);
     EXPECT_EQ(Table().ColTri(), Col::ColMatiereLibelle);
     EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColMatiereLibelle"));
+    // The printed list's sort column is checked against the columns shown, the hidden code not
+    // among them.
+    const auto& imprimables = M.AfficheesPourImpression;
+    EXPECT_NE(std::find(imprimables.begin(), imprimables.end(), QStringLiteral("ColMatiereLibelle")), imprimables.end());
+    EXPECT_NE(std::find(imprimables.begin(), imprimables.end(), QStringLiteral("ColMatiereCouleur")), imprimables.end());
+    EXPECT_EQ(std::find(imprimables.begin(), imprimables.end(), QStringLiteral("ColMatiereCode")), imprimables.end());
 
     M.Journal.clear();
     Ecran->Liste()->OnColumnMoved(Ecran->Liste(), 1, 2);

@@ -63,6 +63,9 @@ struct IMondeListeMatieres
     // rank of the family the family column shows, and whether a subject's code may stay empty.
     virtual TypeColonneMatiere ColonneTri() = 0;
     virtual void DefinirColonneTri(TypeColonneMatiere AColonne) = 0;
+    // The sort column of the printed subject list goes back to the name when it is not among
+    // the names of the columns the list shows.
+    virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
     virtual bool AffichageParCumul() = 0;
     virtual void DefinirAffichageParCumul(bool AValeur) = 0;
     virtual uint32_t IdentFamillePourCumul() = 0;

@@ -1,5 +1,6 @@
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
@@ -7,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "business/parcours/Parcours.h"
@@ -38,7 +40,6 @@ namespace {
 constexpr int32_t HauteurTitreListeSalle = 27;
 constexpr int32_t EcartTitreListeSalle = 6;
 constexpr int32_t HauteurLigneListeSalle = 19;
-const QSize TaillePanelBouton(17, 16);
 
 TypeInfosListe& EntreeSalles()
 {
@@ -55,18 +56,6 @@ TEMPLATE_ENSEMBLE<uint32_t> VersEnsemble(const std::vector<uint32_t>& AListe)
     TEMPLATE_ENSEMBLE<uint32_t> r;
     r.AffecterValeurs(AListe);
     return r;
-}
-
-QWidget* CreerPanelBouton(QWidget* AParent, const QString& ANom, std::function<void()> AClic)
-{
-    auto* panel = new QWidget(AParent); // owned by the list
-    panel->setObjectName(ANom);
-    panel->resize(TaillePanelBouton);
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
-    bouton->setGeometry(1, 0, 15, 15);
-    bouton->OnClick = std::move(AClic);
-    panel->hide();
-    return panel;
 }
 
 } // namespace
@@ -108,17 +97,18 @@ TFicheListeSalle::TFicheListeSalle(QWidget* AProprietaire, IMondeListeSalle& AMo
     FListeSalles->SetNombreTris(1);
     FListeSalles->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnFamille = CreerPanelBouton(FListeSalles, QStringLiteral("PanelBtnFamille"), [this] { BtnFamilleClick(); });
-    FPanelBtnOccupationAnnuelle = CreerPanelBouton(FListeSalles, QStringLiteral("PanelBtnOccupationAnnuelle"), [this] {
+    FPanelBtnFamille = CreerPanelBoutonImage(FListeSalles, QStringLiteral("PanelBtnFamille"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] { BtnFamilleClick(); });
+    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListeSalles, QStringLiteral("PanelBtnOccupationAnnuelle"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
     });
-    FPanelBtnOccupationPeriode = CreerPanelBouton(FListeSalles, QStringLiteral("PanelBtnOccupationPeriode"), [this] {
+    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListeSalles, QStringLiteral("PanelBtnOccupationPeriode"), DonnerImageDepuisCache(QStringLiteral("choixFamille")), [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
     });
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
     DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
     FBtnCumul = FListeSalles->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
