@@ -1,5 +1,6 @@
 #include "screens/cursus/apports/EcrAffApportMatiere.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/InfoColonne.h"
@@ -90,6 +91,9 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietair
     FListe->LibelleExtraction().Automatique = false;
     FListe->SetAvecBouton(TBoutonListe::Cle, true);
     FListe->SetAvecBouton(TBoutonListe::Deploiement, true);
+    // Headings are unfolded at first.
+    if (TSXFlatBoutonImage* deploiement = FListe->PanelDroite()->Bouton(TBoutonListe::Deploiement))
+        deploiement->SetDown(true);
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { ListeApportMatiereBoutonCleClick(); };
     FListe->OnBoutonDeploiementClick = [this](TSXSkinListe* L) { ListeApportMatiereBoutonDeploiementClick(L->EstDeployee()); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeApportMatiereColumnMoved(); };
