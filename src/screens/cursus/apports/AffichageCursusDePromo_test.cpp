@@ -6,7 +6,7 @@
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
 
 #include "runtime/testing/TraductionsEssai.h"
-#include "screens/cursus/apports/ApportsMatiereEssai.h"
+#include "screens/cursus/apports/testing/ApportsMatiereEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
-#include "screens/cursus/apports/ApportsMatiereEssai.h"
+#include "screens/cursus/apports/testing/ApportsMatiereEssai.h"
 #include "screens/cursus/apports/EcrParamApportMatiere.h"
 #include "screens/cursus/apports/MondeApportMatiere.h"
 #include "timetable/requetes/RequetesCursus.h"
