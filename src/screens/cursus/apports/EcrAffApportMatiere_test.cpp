@@ -13,6 +13,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesCursus.h"
@@ -165,7 +166,14 @@ protected:
                                          {"SupConstDecocherSelection", "Décocher"},
                                          {"SupConstToutSelectionner", "Tout sélectionner"},
                                          {"EcrAffApportMatiereEnleverCursus", "Enlever le cursus"},
-                                         {"SupAffApportMatiereSuppressionCursusDeLaPromo", "Enlever ?"}}));
+                                         {"SupAffApportMatiereSuppressionCursusDeLaPromo", "Enlever ?"},
+                                         {"EcrAffApportMatiereAffecterUnCursus", "Affecter un cursus"},
+                                         {"SupConstTouteLAnnee", "Toute l'année"},
+                                         {"SupConstAuChoix", "Au choix"},
+                                         {"SupConstObligatoire", "Obligatoire"},
+                                         {"SupConstMatière2", "Matière"},
+                                         {"SupConstNature", "Nature"},
+                                         {"SupConstECTS", "ECTS"}}));
         CM = Typologie(QStringLiteral("CM"));
         TD = Typologie(QStringLiteral("TD"));
         TP = Typologie(QStringLiteral("TP"));
@@ -439,6 +447,24 @@ TEST_F(EcranApportMatiere, LeFormulaireDeParametresEnregistreLesChoix)
     fiche.CheckBoxModule->SetChecked(true);
     EXPECT_TRUE(Monde.Modules);
     EXPECT_EQ(Monde.Cumul, 0u);
+}
+
+// How the screen looks: two promotions on one cursus, a contribution taken by both (green), one
+// by one of them (grey), one by none, hours of two course types, an optional-subject group under
+// its label row.
+TEST_F(EcranApportMatiere, ImageDesCoches)
+{
+    const uint32_t langues = Libelle(QStringLiteral("Langues"), 4);
+    const uint32_t anglais = Entree(Matiere(QStringLiteral("Anglais")), TypeGenreApport::ApportCursus, Licence, langues, 2);
+    Heures(anglais, TD, 1200);
+    Prendre(LienA, MathsCM);
+    Prendre(LienB, MathsCM);
+    Prendre(LienA, PhysiqueCM);
+    Ouvrir({A, B});
+    Fiche->resize(560, 240);
+    ASSERT_EQ(Fiche->Table().NombreArticlesVisibles(), 5);
+    EXPECT_TRUE(test::ComparerAvecReference(Liste().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("apports_matiere_coches")));
 }
 
 } // namespace

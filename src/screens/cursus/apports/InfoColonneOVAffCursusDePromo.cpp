@@ -1,8 +1,8 @@
 #include "screens/cursus/apports/InfoColonneOVAffCursusDePromo.h"
 
-#include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "screens/cursus/apports/AffichageCursusDePromo.h"
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -23,6 +24,8 @@ constexpr int32_t GrisEnteteApports = 0x00808080;
 // The hours start past the check zone and its line; their right margin.
 constexpr int32_t DebutTexteApport = LargeurZoneCocheApport + 3;
 constexpr int32_t MargeDroiteApport = 3;
+// The frame of a header's check.
+constexpr int32_t TailleCadreCoche = 13;
 
 // The transparent panel over a header's check: a click toggles the whole course type.
 class TPanelImgCocheApports : public QWidget
@@ -55,11 +58,8 @@ TInfoColonneOVAffCursusDePromo::TInfoColonneOVAffCursusDePromo(const TParametres
 {
     Editable = P.Editable;
     if (FNumeroType != 0) {
-        FCocheVerte = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEVERTE"));
-        FCocheGrise = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("COCHEGRISE"));
-        FCocheVerteAvecCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVerteAvecCadre"));
-        FCocheGriseAvecCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheGriseAvecCadre"));
-        FCocheVideAvecCadre = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("CocheVideAvecCadre"));
+        FCocheVerte = DonnerImageDepuisCache(QStringLiteral("CocheVerte"));
+        FCocheGrise = DonnerImageDepuisCache(QStringLiteral("CocheGrise"));
     }
 }
 
@@ -104,10 +104,17 @@ void TInfoColonneOVAffCursusDePromo::DessinerCelluleTitre(int32_t ACol, int32_t 
         canevas->RemplirRectangle(ARect);
         const QRect zone(ARect.left(), ARect.top(), LargeurZoneCocheApport, ARect.height());
         PlacerPanelImgCoche(zone);
-        const QImage& coche = FTableAffichage.TousLesElementsDeTypeSontCoches(FNumeroType)     ? FCocheVerteAvecCadre
-                              : FTableAffichage.TousLesElementsDeTypeSontDecoches(FNumeroType) ? FCocheVideAvecCadre
-                                                                                                : FCocheGriseAvecCadre;
-        PoserImageCentreeApport(*canevas, zone, coche);
+        // The framed check of the whole type: green when every row takes it, empty when none
+        // does even in part, grey otherwise.
+        const QRect cadre(zone.left() + (zone.width() - TailleCadreCoche) / 2, zone.top() + (zone.height() - TailleCadreCoche) / 2,
+                          TailleCadreCoche, TailleCadreCoche);
+        canevas->RemplirRectangle(cadre);
+        canevas->Peintre().setPen(QColor(0x40, 0x40, 0x40));
+        canevas->Peintre().drawRect(cadre.adjusted(0, 0, -1, -1));
+        if (FTableAffichage.TousLesElementsDeTypeSontCoches(FNumeroType))
+            PoserImageCentreeApport(*canevas, cadre, FCocheVerte);
+        else if (!FTableAffichage.TousLesElementsDeTypeSontDecoches(FNumeroType))
+            PoserImageCentreeApport(*canevas, cadre, FCocheGrise);
         const QRect reste = ARect.adjusted(LargeurZoneCocheApport, 0, 0, 0);
         DessinerCelluleTypologieCours(*canevas, reste, FNumeroType, DT_LEFT | DT_VCENTER, 0, true);
     }
@@ -133,8 +140,17 @@ void TInfoColonneOVAffCursusDePromo::DessinerCellule(int32_t ACol, int32_t ARow,
         canevas->RemplirRectangle(ARect);
         canevas->Police.setBold(true);
         canevas->CouleurPolice = selectionne || L->EstDansToutesRessourcesSelectionnees ? NoirApports : GrisEnteteApports;
-        if (ACol == 0)
-            canevas->DessinerTexte(ARect.adjusted(4, 0, 2000, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, L->CursusEtPeriode);
+        // Each cell draws its piece of the text, placed from the row's first cell.
+        const QRect premiere = OzmStringList->CellRect(0, ARow);
+        if (!premiere.isEmpty()) {
+            QPainter& peintre = canevas->Peintre();
+            peintre.save();
+            peintre.setClipRect(ARect, Qt::IntersectClip);
+            canevas->DessinerTexte(QRect(premiere.left() + 4, ARect.top(), std::max(ARect.right(), premiere.left() + 4000),
+                                         ARect.height()),
+                                   DT_LEFT | DT_VCENTER | DT_SINGLELINE, L->CursusEtPeriode);
+            peintre.restore();
+        }
         canevas->Police.setBold(false);
         RestituerParametresCellule(ARect, cellule);
         return;

@@ -73,7 +73,7 @@ private:
     uint32_t FNumeroType;
     std::function<void(int32_t, int32_t, TypeToucheDeValidation&, bool&)> FEdition;
     std::function<void(uint32_t)> FClicEntete;
-    QImage FCocheVerte, FCocheGrise, FCocheVerteAvecCadre, FCocheGriseAvecCadre, FCocheVideAvecCadre;
+    QImage FCocheVerte, FCocheGrise;
     QPointer<QWidget> FPanelImgCoche;
 };
 
