@@ -133,7 +133,14 @@ public:
     {
         Affectations.emplace_back(ARessources, ACalendrier);
     }
-    bool ChoisirColonnes(TColonnes&, bool&) override { return false; }
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override
+    {
+        if (!ChoixColonnes)
+            return false;
+        ChoixColonnes(AColonnes);
+        ALargeursParDefaut = LargeursParDefaut;
+        return true;
+    }
     void CreerCoursDuCursus(uint32_t ARessource, const QString& ATitre) override { Creations << QStringLiteral("%1 %2").arg(ARessource).arg(ATitre); }
     void AfficherParametres() override { ++Parametres; }
 
@@ -146,6 +153,9 @@ public:
     uint32_t Cumul = 5;
     QStringList Messages, Questions, Creations;
     bool Reponse = true;
+    // The user's choice in the column dialog; none: the dialog is cancelled.
+    std::function<void(TColonnes&)> ChoixColonnes;
+    bool LargeursParDefaut = false;
     int Rafraichissements = 0, Parametres = 0;
     std::vector<std::pair<std::vector<uint32_t>, uint32_t>> Affectations;
 };
@@ -447,6 +457,34 @@ TEST_F(EcranApportMatiere, LeFormulaireDeParametresEnregistreLesChoix)
     fiche.CheckBoxModule->SetChecked(true);
     EXPECT_TRUE(Monde.Modules);
     EXPECT_EQ(Monde.Cumul, 0u);
+}
+
+// The column dialog's choice is applied and kept in the user's layout: a column hidden stays
+// hidden when the screen is made again; default widths come back when asked for.
+TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
+{
+    Ouvrir({A});
+    TOzMStringList& grille = *Liste().Liste();
+    grille.ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 321);
+    Fiche->ListeApportMatiereSurTailleColonneChangee();
+    Monde.ChoixColonnes = [](TColonnes& AColonnes) {
+        AColonnes.GetColonneDIndex(AColonnes.GetIndexDeColonne(QStringLiteral("Nature")))->Visible = false;
+    };
+    Fiche->ListeApportMatiereBoutonCleClick();
+    EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 321);
+
+    // Made again over the saved layout.
+    Ouvrir({A});
+    EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
+    EXPECT_TRUE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("ECTS")));
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 321);
+
+    Monde.ChoixColonnes = [](TColonnes&) {};
+    Monde.LargeursParDefaut = true;
+    Fiche->ListeApportMatiereBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), Fiche->Parametres().LargeurMatiere);
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(NomType(CM)), Fiche->Parametres().LargeurTypologie);
 }
 
 // How the screen looks: two promotions on one cursus, a contribution taken by both (green), one
