@@ -32,6 +32,7 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
+#include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -416,6 +417,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
     FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
+    FEcransApportMatiere = std::make_unique<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
     FEcransListeModules = std::make_unique<TEcransListeModules>(TRegistreClassesCadres::Programme());
     FEcransParties = std::make_unique<TEcransParties>(
         TRegistreClassesCadres::Programme(),
@@ -754,6 +756,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeParents->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
+        if (FEcransApportMatiere)
+            FEcransApportMatiere->Ouvrir();
         if (FEcransListeModules)
             FEcransListeModules->Ouvrir();
         if (FEcransParties)
@@ -811,6 +815,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeMatieres->Fermer();
         if (FEcransListeCursus)
             FEcransListeCursus->Fermer();
+        if (FEcransApportMatiere)
+            FEcransApportMatiere->Fermer();
         if (FEcransListeModules)
             FEcransListeModules->Fermer();
         if (FEcransParties)
@@ -968,6 +974,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeProfesseurs.reset();
         FEcransListeMatieres.reset();
         FEcransListeCursus.reset();
+        FEcransApportMatiere.reset();
         FEcransListeModules.reset();
         FEcransParties.reset();
         FEcransMatieres.reset();

@@ -64,6 +64,7 @@ class TEcransListeMatieres;
 class TEcransListeGroupes;
 class TEcransListeParents;
 class TEcransListeCursus;
+class TEcransApportMatiere;
 class TEcransListeModules;
 class TEcransParties;
 class TEcransMatieres;
@@ -164,6 +165,8 @@ private:
     std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
     std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
+    // The subject contributions of the selected promotions.
+    std::unique_ptr<TEcransApportMatiere> FEcransApportMatiere;
     std::unique_ptr<TEcransListeModules> FEcransListeModules;
     std::unique_ptr<TEcransParties> FEcransParties;
     std::unique_ptr<TEcransMatieres> FEcransMatieres;

@@ -1,0 +1,60 @@
+#pragma once
+// TMondeApportMatiereProgramme: the subject-contribution screen's world over the open base: the
+// classes list's published selection, the connected user's settings, rights and session access,
+// the base's resource-cursus service, the program's boxes and waiting box, the dialog of the
+// cursus of promotions, the column choice, the course creation from a cursus and the screen's
+// settings form. TEcransApportMatiere makes it when a base has opened and frees it before the
+// base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "screens/cursus/apports/MondeApportMatiere.h"
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+struct IParametresUtilisateurClient;
+
+class TMondeApportMatiereProgramme : public IMondeApportMatiere
+{
+public:
+    // Both arguments outlive this object.
+    TMondeApportMatiereProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeApportMatiereProgramme() override;
+
+    const TContexteCursus& Cursus() override { return *FContexte; }
+    std::vector<uint32_t> RessourcesSelectionnees() override;
+    QString NomRessource(uint32_t ARessource) override;
+    QString TexteNombreRessources(const std::vector<uint32_t>& ARessources) override;
+    TypeAcces Acces() override;
+    bool DroitModificationCursus() override;
+    bool DroitCreationCours() override;
+    IServiceRessourceCursus* ServiceRessourceCursus() override;
+    TProprietes& DispositionColonnes() override;
+    bool AfficherModules() override;
+    void DefinirAfficherModules(bool AValeur) override;
+    uint32_t ChoixCumul() override;
+    void DefinirChoixCumul(uint32_t AValeur) override;
+    void Message(const QString& AMessage, const QString& ATitre) override;
+    bool QuestionOuiNon(const QString& AMessage) override;
+    void RafraichirAffichageCourant() override;
+    void ExecuterAvecAttente(const std::function<void()>& ATravail) override;
+    void AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ANumeroCalendrier) override;
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override;
+    void CreerCoursDuCursus(uint32_t ARessource, const QString& ATitre) override;
+    void AfficherParametres() override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TContexteCursus> FContexte;
+    // The service reached for the last call (the base's list of services keeps it alive).
+    IPtr<IServiceRessourceCursus> FService;
+};
+
+} // namespace orv
