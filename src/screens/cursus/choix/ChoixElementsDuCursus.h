@@ -9,6 +9,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/cursus/GenreApport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -36,8 +38,12 @@ struct TContexteChoixCursus
 };
 
 void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus);
-// The optional subjects of these choice labels of the cursus, chosen in the same box.
+// The optional subjects of these choice labels of the cursus (or of the modules with
+// ApportModule), chosen in the same box.
 void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
-                                const std::vector<uint32_t>& ALibelles);
+                                const std::vector<uint32_t>& ALibelles,
+                                TypeGenreApport AGenre = TypeGenreApport::ApportCursus);
+// The subjects added to modules, from the module detail's creation row.
+void ChoisirMatieresDuModule(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& AModules);
 
 } // namespace orv
