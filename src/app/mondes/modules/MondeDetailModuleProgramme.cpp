@@ -11,6 +11,7 @@
 #include "domain/matieres/Matiere.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/colonnes/ChoixColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/modules/EcrListeModule.h"
@@ -24,16 +25,6 @@
 #include <algorithm>
 
 namespace orv {
-
-namespace {
-
-// The saved width of a column of the module detail in the user's settings.
-QString CleLargeurColonneModule(const QString& ANom)
-{
-    return QStringLiteral("Largeur") + ANom;
-}
-
-} // namespace
 
 TMondeDetailModuleProgramme::TMondeDetailModuleProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
     : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
@@ -74,16 +65,14 @@ void TMondeDetailModuleProgramme::DefinirAfficherUniquementTypesUtilises(bool AV
     FParametres.SetAfficherUniquementTypesUtilises(AValeur);
 }
 
-int32_t TMondeDetailModuleProgramme::LargeurColonneSauvee(const QString& ANom, int32_t ADefaut)
+TProprietes* TMondeDetailModuleProgramme::ReglagesColonnes()
 {
-    const int32_t largeur = FParametres.AffichageTypesModules.Get(CleLargeurColonneModule(ANom), ADefaut);
-    return largeur > 0 ? largeur : ADefaut;
+    return &FParametres.AffichageTypesModules;
 }
 
-void TMondeDetailModuleProgramme::SauverLargeurColonne(const QString& ANom, int32_t ALargeur)
+bool TMondeDetailModuleProgramme::ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut)
 {
-    if (ALargeur > 0 && LargeurColonneSauvee(ANom, 0) != ALargeur)
-        FParametres.AffichageTypesModules.Affecter(CleLargeurColonneModule(ANom), TypeValeurProp::DepuisInteger(ALargeur));
+    return ChoisirColonnesListe(AColonnes, false, ALargeursParDefaut);
 }
 
 IServiceMatiereCursus* TMondeDetailModuleProgramme::ServiceMatiereCursus()

@@ -1,6 +1,6 @@
 #pragma once
 // TMondeDetailModuleProgramme: the module detail's world over the open base: the connected
-// user's settings (used course types, column widths), rights and session access, the module
+// user's settings (used course types, the choice of columns), rights and session access, the module
 // list's published selection and its rows, the subject-in-cursus service of the base, the
 // removal of subjects after confirmation, the in-place inputs, the dialogs, the subject choices,
 // the boxes and the display engine. TEcransListeModules makes it with the module list's world
@@ -35,8 +35,8 @@ public:
     bool DroitModificationCursus() override;
     bool AfficherUniquementTypesUtilises() override;
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override;
-    int32_t LargeurColonneSauvee(const QString& ANom, int32_t ADefaut) override;
-    void SauverLargeurColonne(const QString& ANom, int32_t ALargeur) override;
+    TProprietes* ReglagesColonnes() override;
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override;
     IServiceMatiereCursus* ServiceMatiereCursus() override;
     bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus,
                                   const std::vector<uint32_t>& ALibelles) override;

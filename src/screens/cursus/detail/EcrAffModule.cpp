@@ -4,6 +4,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
@@ -16,6 +17,7 @@
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
+#include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -41,7 +43,7 @@ constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_Contin
 
 TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetailModule& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus()))
+      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus())), FListeColonnes(std::make_unique<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(this);
@@ -83,6 +85,9 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
     };
     FListeModule->SurTerminerEdition = [this](TOzMStringList*) { FMonde.MettreAJourLignesModules(FTable->ModulesAffiches()); };
     FListeModule->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { ListeModuleSurTailleColonneChangee(); };
+    FListeModule->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeModuleColumnMoved(); };
+    FListeModule->SetAvecBouton(TBoutonListe::Cle, true);
+    FListeModule->OnBoutonCleClick = [this](TSXSkinListe*) { ListeModuleBoutonCleClick(); };
     FListeModule->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
         AMenu->clear();
         for (const TEntreeMenuDetailModule& e : EntreesMenu()) {
@@ -163,14 +168,13 @@ void TFicheAffichageModule::ReconstruireColonnes()
     const bool consultation = Consultation();
     IPtr<IRestaurationVisibilite> masque = FListeModule->SupprimerColonnes(true);
     const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
-    const auto ajouter = [&](const QString& ANom, uint32_t ATypologie, int32_t ALargeur, bool AEditable) {
+    const auto ajouter = [&](const QString& ANom, uint32_t ATypologie, bool AEditable) {
         FListeModule->AjouterColonne(std::make_unique<TInfoColonneOVAffModule>(TParametresColonneAffModule{
-            *FTable, FMonde, ANom, ATypologie, FMonde.LargeurColonneSauvee(ANom, ALargeur), AEditable && !consultation,
-            apres}));
+            *FTable, FMonde, ANom, ATypologie, LargeurParDefautColonne(ANom), AEditable && !consultation, apres}));
     };
-    ajouter(QStringLiteral("Matiere"), 0, FLargeurs.Matiere, true);
-    ajouter(QStringLiteral("Nature"), 0, FLargeurs.Nature, false);
-    ajouter(QStringLiteral("ECTS"), 0, FLargeurs.ECTS, true);
+    ajouter(QStringLiteral("Matiere"), 0, true);
+    ajouter(QStringLiteral("Nature"), 0, false);
+    ajouter(QStringLiteral("ECTS"), 0, true);
     FNomsColonnesCachees.clear();
     TBaseXiOV& base = FMonde.Cursus().Base;
     const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
@@ -179,13 +183,57 @@ void TFicheAffichageModule::ReconstruireColonnes()
         if (!base.XiTypologieCours()->TryGet(t, typologie))
             continue;
         const QString nom = QString::number(typologie.Ident);
-        // A hidden column is not made: its saved width waits for it.
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t)) {
+        // A column of an unused type is made but hidden: its settings stay with it.
+        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
             FNomsColonnesCachees.push_back(nom);
-            continue;
-        }
-        ajouter(nom, t, FLargeurs.Typologie, true);
+        ajouter(nom, t, true);
     }
+    // The settings from the list, then the user's saved choice over them.
+    FListeColonnes->SupprimerColonnes();
+    TOzMStringList* grille = FListeModule->Liste();
+    for (int32_t n = 1; n <= grille->TotalColCount(); ++n)
+        if (const TInfoColonne* c = grille->Colonne(n))
+            FListeColonnes->AjouterColonne(
+                c->Nom, TitreColonneAffichageCursus(base, c->Nom), QString(), uint32_t(grille->PositionOrdreColonne(n)), true,
+                std::find(FNomsColonnesCachees.begin(), FNomsColonnesCachees.end(), c->Nom) != FNomsColonnesCachees.end(),
+                uint32_t(grille->LargeurColonne(n)));
+    if (TProprietes* reglages = FMonde.ReglagesColonnes())
+        FListeColonnes->SetTProprietesPourSauvegarde(*reglages);
+    AppliquerColonnes();
+}
+
+int32_t TFicheAffichageModule::LargeurParDefautColonne(const QString& ANom) const
+{
+    if (ANom == QLatin1String("Matiere"))
+        return FLargeurs.Matiere;
+    if (ANom == QLatin1String("Nature"))
+        return FLargeurs.Nature;
+    if (ANom == QLatin1String("ECTS"))
+        return FLargeurs.ECTS;
+    return FLargeurs.Typologie;
+}
+
+void TFicheAffichageModule::AppliquerColonnes()
+{
+    std::vector<TColonne*> ordre;
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        ordre.push_back(c);
+    std::stable_sort(ordre.begin(), ordre.end(), [](const TColonne* A, const TColonne* B) { return A->Rang < B->Rang; });
+    TOzMStringList* grille = FListeModule->Liste();
+    int32_t position = 1;
+    for (const TColonne* colonne : ordre) {
+        grille->DeplacerColonneParNom(colonne->NomIdent, position++);
+        if (colonne->Largeur > 0)
+            grille->ModifierLargeurColonneParNom(colonne->NomIdent, int32_t(colonne->Largeur));
+        grille->AfficherColonneParNom(colonne->NomIdent, colonne->Visible && !colonne->Cachee);
+    }
+}
+
+void TFicheAffichageModule::EnregistrerColonnes()
+{
+    if (TProprietes* reglages = FMonde.ReglagesColonnes())
+        FListeColonnes->GetTProprietesPourSauvegarde(*reglages);
 }
 
 // ---- display frame
@@ -344,9 +392,39 @@ void TFicheAffichageModule::CBUniquementTypesUtilisesClick()
 void TFicheAffichageModule::ListeModuleSurTailleColonneChangee()
 {
     TOzMStringList* grille = FListeModule->Liste();
-    for (int32_t n = 1; n <= grille->TotalColCount(); ++n)
-        if (const TInfoColonne* c = grille->Colonne(n))
-            FMonde.SauverLargeurColonne(c->Nom, FListeModule->LargeurColonne(n));
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        if (grille->NumeroColonneParNom(c->NomIdent) >= 1)
+            c->Largeur = uint32_t(grille->LargeurColonneParNom(c->NomIdent));
+    EnregistrerColonnes();
+    Disposer();
+}
+
+void TFicheAffichageModule::ListeModuleColumnMoved()
+{
+    TOzMStringList* grille = FListeModule->Liste();
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        if (const int32_t position = grille->PositionOrdreColonneParNom(c->NomIdent); position >= 1)
+            c->Rang = uint32_t(position);
+    EnregistrerColonnes();
+}
+
+void TFicheAffichageModule::ListeModuleBoutonCleClick()
+{
+    if (TerminerSaisie())
+        return;
+    bool largeursParDefaut = true;
+    if (!FMonde.ChoisirColonnes(*FListeColonnes, largeursParDefaut))
+        return;
+    if (largeursParDefaut) {
+        TColonne* c = nullptr;
+        for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+            c->Largeur = uint32_t(LargeurParDefautColonne(c->NomIdent));
+    }
+    AppliquerColonnes();
+    EnregistrerColonnes();
+    InitialiserAffichage();
     Disposer();
 }
 

@@ -4,8 +4,8 @@
 // type (TAffichageDetailModule). The user adds subjects from the creation row, renames a choice
 // label, changes credits and hours in place or for the selected lines (menu), changes the
 // optional subjects of a label and removes subjects and labels; the module list's rows are then
-// updated. The check box hides the columns of course types no line uses; the widths the user
-// gives the columns are kept.
+// updated. The check box hides the columns of course types no line uses; the user's order,
+// visibility and widths of the columns (key button, drags) are kept in his settings.
 //
 //   TFicheAffichageModule::Enregistrer(registre, [&]() -> IMondeDetailModule* { return monde.get(); });
 //
@@ -27,6 +27,7 @@ class QLabel;
 namespace orv {
 
 class TAffichageDetailModule;
+class TColonnes;
 class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -74,6 +75,9 @@ public:
     void ListeModuleSurSuppression();
     void CBUniquementTypesUtilisesClick();
     void ListeModuleSurTailleColonneChangee();
+    void ListeModuleColumnMoved();
+    // The column dialog: order, visibility, and the default widths when asked.
+    void ListeModuleBoutonCleClick();
     void ToutSelectionner();
     // The context menu's commands as they stand (empty while an in-place input is open or no
     // line is selected).
@@ -108,6 +112,10 @@ private:
     bool TerminerSaisie();
     int32_t RangDeRangee(int32_t ARow) const;
     void ReconstruireColonnes();
+    // The column settings applied to the list: rank, width, shown unless hidden as unused.
+    void AppliquerColonnes();
+    void EnregistrerColonnes();
+    int32_t LargeurParDefautColonne(const QString& ANom) const;
     void Reconstruire();
     void MontrerSelection();
     void RafraichirLignesSelectionnees();
@@ -118,6 +126,7 @@ private:
     IMondeDetailModule& FMonde;
     TLargeursDetailModule FLargeurs;
     std::unique_ptr<TAffichageDetailModule> FTable;
+    std::unique_ptr<TColonnes> FListeColonnes;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelFenetreModule = nullptr;
     QWidget* FTitreListeModule = nullptr;

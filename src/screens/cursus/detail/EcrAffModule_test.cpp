@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
 #include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailModuleEssai.h"
@@ -151,24 +152,89 @@ TEST_F(EcranDetailModule, PlusieursModulesTitreBullesEtEditionSurPlace)
     EXPECT_FALSE(Editer(QStringLiteral("ECTS"), 2));
 }
 
+// The used-types box hides the column of a type no line uses and shows it again with the width
+// the user gave it; a new frame reads the widths back from the settings.
 TEST_F(EcranDetailModule, LaCaseDesTypesUtilisesGardeLesLargeurs)
 {
     Apport(Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, Algebre), CM, 150);
     Ouvrir({Algebre});
+    TOzMStringList& grille = *Liste().Liste();
     const QString colTD = NomType(TD);
-    Liste().ModifierLargeurColonne(Liste().NumeroColonneParNom(colTD), 123);
+    grille.ModifierLargeurColonneParNom(colTD, 123);
     Fiche->ListeModuleSurTailleColonneChangee();
 
     Fiche->CBUniquementTypesUtilises()->SetChecked(true);
     EXPECT_TRUE(Monde.TypesUtilises);
-    EXPECT_GE(Liste().NumeroColonneParNom(NomType(CM)), 1);
-    EXPECT_LT(Liste().NumeroColonneParNom(colTD), 1);
+    EXPECT_TRUE(grille.ColonneAfficheeParNom(NomType(CM)));
+    EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
 
     Fiche->CBUniquementTypesUtilises()->SetChecked(false);
-    ASSERT_GE(Liste().NumeroColonneParNom(colTD), 1);
-    EXPECT_EQ(Liste().LargeurColonne(Liste().NumeroColonneParNom(colTD)), 123);
-    EXPECT_EQ(Liste().LargeurColonne(Liste().NumeroColonneParNom(QStringLiteral("Matiere"))), 200);
+    EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
+    EXPECT_EQ(grille.LargeurColonneParNom(colTD), 123);
+    EXPECT_EQ(grille.LargeurColonneParNom(QStringLiteral("Matiere")), 200);
+
+    Ouvrir({Algebre});
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(colTD), 123);
+}
+
+// The key button's dialog: the order and visibility chosen are applied and kept for the next
+// frame; asked for, the default widths come back.
+TEST_F(EcranDetailModule, LeChoixDesColonnesEstApplique)
+{
+    Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, Algebre);
+    Ouvrir({Algebre});
+    Liste().Liste()->ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 150);
+    Fiche->ListeModuleSurTailleColonneChangee();
+    Monde.ChoixColonnes = [](TColonnes& AColonnes) {
+        TColonne* c = nullptr;
+        for (bool ok = AColonnes.GetPremiereColonne(c); ok; ok = AColonnes.GetColonneSuivante(c)) {
+            if (c->NomIdent == QLatin1String("ECTS"))
+                c->Rang = 0;
+            if (c->NomIdent == QLatin1String("Nature"))
+                c->Visible = false;
+        }
+        return true;
+    };
+    Fiche->ListeModuleBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
+
+    Ouvrir({Algebre});
+    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
+
+    // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
+    Monde.ChoixColonnes = nullptr;
+    Monde.LargeursParDefaut = true;
+    Fiche->ListeModuleBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
+    Monde.ChoixColonnes = [](TColonnes&) { return true; };
+    Fiche->ListeModuleBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
+    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
+}
+
+// Credits refused in place: a beep, the service's reason, the line keeps its credits and the
+// input does not go on.
+TEST_F(EcranDetailModule, CreditsRefusesEnPlaceDisentPourquoi)
+{
+    const uint32_t maths = Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportModule, Algebre, 0, 5);
+    Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportModule, Algebre);
+    Ouvrir({Algebre});
+    Selectionner({1});
+    Monde.ECTSSaisi = 75;
+    EXPECT_FALSE(Editer(QStringLiteral("ECTS"), 1));
+    EXPECT_EQ(Monde.Bips, 1);
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Pas plus de 60 crédits")});
+    EXPECT_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, 5);
+    EXPECT_EQ(Fiche->Table().GetElementDeLigne(1)->ECTS, QStringLiteral("5"));
+
+    // Accepted: rounded to one decimal, and the input goes on to the next line.
+    Monde.ECTSSaisi = 2.25;
+    EXPECT_TRUE(Editer(QStringLiteral("ECTS"), 1));
+    EXPECT_DOUBLE_EQ(F.Base->XiMatiereCursus()->Get(maths).ECTS, 2.2);
 }
 
 // One label text with two credits stands on two adjacent label lines: renaming the first

@@ -2,7 +2,8 @@
 // IMondeDetailModule: what the module detail screen and its columns ask outside themselves,
 // handed to the screen's constructor: the open base with the user's settings, the module list's
 // published selection, the session access and the right to change cursus, the user's setting of
-// the used course types and the saved column widths, the subject-in-cursus service, the removal
+// the used course types and the saved choice of columns with its dialog, the subject-in-cursus
+// service, the removal
 // of subjects after confirmation, the in-place inputs, the duration and credits dialogs, the
 // choices of subjects, the boxes and the refreshes of the display and of the module list. The
 // program answers it over the open base (app/mondes/modules); tests over a small base and
@@ -20,7 +21,9 @@
 
 namespace orv {
 
+class TColonnes;
 class TOzMCustomAbstractList;
+class TProprietes;
 struct IServiceMatiereCursus;
 struct TContexteCursus;
 
@@ -41,9 +44,12 @@ struct IMondeDetailModule
     // The user's setting that hides the columns of course types no line uses.
     virtual bool AfficherUniquementTypesUtilises() = 0;
     virtual void DefinirAfficherUniquementTypesUtilises(bool AValeur) = 0;
-    // The width the user gave that column (ADefaut when none was saved), and its saving.
-    virtual int32_t LargeurColonneSauvee(const QString& ANom, int32_t ADefaut) = 0;
-    virtual void SauverLargeurColonne(const QString& ANom, int32_t ALargeur) = 0;
+    // Where the user's choice of the detail's columns is kept (ranks, visibility, widths); null
+    // when it is not kept.
+    virtual TProprietes* ReglagesColonnes() = 0;
+    // The column dialog of the key button over AColonnes; true when validated, with
+    // ALargeursParDefaut telling whether the default widths were asked for.
+    virtual bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) = 0;
 
     // The subject-in-cursus service of the open base; null when it cannot be reached.
     virtual IServiceMatiereCursus* ServiceMatiereCursus() = 0;

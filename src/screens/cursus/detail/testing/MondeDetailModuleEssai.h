@@ -1,14 +1,17 @@
 #pragma once
 // For tests: the module detail's world over a test base, with the answers of the in-place
-// inputs, the dialogs and the confirmations scripted, saved column widths kept in a map, and a
+// inputs, the dialogs and the confirmations scripted, the column settings kept in a tree of its
+// own with the column dialog scripted, and a
 // subject-in-cursus service that records its calls and writes labels, credits and durations
 // into the base (credits above a limit and durations of refused entries are refused).
 
 #include "core/objet/ObjetInterfacable.h"
+#include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/ApportCursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "platform/rtl/Exception.h"
+#include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
 #include "timetable/base/BaseXiOV.h"
@@ -17,7 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <map>
+#include <functional>
 #include <vector>
 
 namespace orv::test {
@@ -132,12 +135,12 @@ public:
     bool DroitModificationCursus() override { return Droit; }
     bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
-    int32_t LargeurColonneSauvee(const QString& ANom, int32_t ADefaut) override
+    TProprietes* ReglagesColonnes() override { return &Reglages; }
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override
     {
-        const auto it = Largeurs.find(ANom);
-        return it == Largeurs.end() ? ADefaut : it->second;
+        ALargeursParDefaut = LargeursParDefaut;
+        return ChoixColonnes && ChoixColonnes(AColonnes);
     }
-    void SauverLargeurColonne(const QString& ANom, int32_t ALargeur) override { Largeurs[ANom] = ALargeur; }
     IServiceMatiereCursus* ServiceMatiereCursus() override { return Service.get(); }
     bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override
     {
@@ -201,7 +204,10 @@ public:
     bool Droit = true;
     bool TypesUtilises = false;
     bool ReponseConfirmation = true;
-    std::map<QString, int32_t> Largeurs;
+    TProprietes Reglages;
+    // What the column dialog does to the columns; its answer (none: cancelled).
+    std::function<bool(TColonnes&)> ChoixColonnes;
+    bool LargeursParDefaut = false;
     QString TexteSaisi;
     double ECTSSaisi = -1;
     int32_t MinutesSaisies = -1;
