@@ -22,6 +22,7 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
@@ -31,6 +32,8 @@ namespace orv {
 
 namespace {
 
+// The list's font and row height, the same in every size class.
+constexpr int32_t TaillePoliceDetailModule = 9;
 constexpr int32_t HauteurLigneDetailModule = 19;
 constexpr int32_t HauteurTitreDetailModule = 24;
 constexpr int32_t EcartTitreListeDetailModule = 6;
@@ -248,6 +251,13 @@ void TFicheAffichageModule::GetTailleNecessaire(const TypeInfoRetaillage& AInfo,
 void TFicheAffichageModule::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
 {
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    const bool visible = !FListeModule->isHidden();
+    FListeModule->hide();
+    QFont police = FListeModule->font();
+    police.setPointSize(TaillePoliceDetailModule);
+    FListeModule->setFont(police);
+    FListeModule->SetDefaultRowHeight(HauteurLigneDetailModule);
+    FListeModule->setVisible(visible);
     Disposer();
 }
 

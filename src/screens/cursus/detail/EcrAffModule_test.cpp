@@ -10,6 +10,8 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
@@ -411,6 +413,28 @@ TEST_F(EcranDetailModule, CellulesFusionneesDUneMatiere)
         EXPECT_EQ(encre(colonne, 2), 0) << colonne.toStdString();
     }
     EXPECT_GT(encre(NomType(CM), 2), 0);
+}
+
+// How the detail looks: a compulsory subject of two lines (other hours per module) as one merged
+// cell, a subject of one module only in grey, a label of both modules with its indented subjects.
+TEST_F(EcranDetailModule, ImageDuDetailDeDeuxModules)
+{
+    const uint32_t maths = Matiere(QStringLiteral("Maths"));
+    Apport(Entree(maths, TypeGenreApport::ApportModule, Algebre, 0, 4), CM, 1500);
+    Apport(Entree(maths, TypeGenreApport::ApportModule, Analyse, 0, 4), CM, 3000);
+    Apport(Entree(Matiere(QStringLiteral("Physique")), TypeGenreApport::ApportModule, Algebre, 0, 2), TD, 2000);
+    const uint32_t anglais = Matiere(QStringLiteral("Anglais"));
+    Entree(anglais, TypeGenreApport::ApportModule, Algebre, Libelle(QStringLiteral("Langues"), 2), 2);
+    Entree(anglais, TypeGenreApport::ApportModule, Analyse, Libelle(QStringLiteral("Langues"), 2), 2);
+    Entree(Matiere(QStringLiteral("Espagnol")), TypeGenreApport::ApportModule, Analyse, Libelle(QStringLiteral("Langues"), 2), 2);
+    // With the skin's colours, as the program shows it (a light read-only background).
+    TSXbsSkinData skin;
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
+    Ouvrir({Algebre, Analyse}, 600, 220);
+    Liste().SXSkinInformations().SetSXSkinData(&skin);
+    Liste().repaint();
+    EXPECT_TRUE(test::ComparerAvecReference(Liste().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("detail_module_fusion")));
 }
 
 } // namespace
