@@ -8,6 +8,7 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -385,6 +388,21 @@ void ExecuterBoiteChoixCursus(const TContexteChoixCursus& AContexte, TFrameDecoS
 }
 
 } // namespace
+
+std::vector<uint32_t> MatieresSelonExtractionUtilisateur(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres,
+                                                         int32_t AGenre)
+{
+    std::vector<uint32_t> extraites = AParametres.Extraits(TypeEnsembleExtraits::Matieres);
+    std::sort(extraites.begin(), extraites.end());
+    if (AGenre == 0)
+        return extraites;
+    std::vector<uint32_t> autres;
+    for (const uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+        if (m != ABase.XiMatiere()->FNumeroArticleVide && !std::binary_search(extraites.begin(), extraites.end(), m))
+            autres.push_back(m);
+    std::sort(autres.begin(), autres.end());
+    return autres;
+}
 
 void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
                                 const std::vector<uint32_t>& ALibelles, TypeGenreApport AGenre)

@@ -19,6 +19,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+struct IParametresUtilisateurClient;
 struct IServiceCursus;
 struct IServiceMatiereCursus;
 struct TContexteCursus;
@@ -36,6 +38,11 @@ struct TContexteChoixCursus
     // An alert with one OK button.
     std::function<void(const QString& AMessage, const QString& ATitre)> Alerte;
 };
+
+// What the boxes offer over an open base: the user's extracted subjects (AGenre 0) or the others
+// (never the base's empty subject), ascending.
+std::vector<uint32_t> MatieresSelonExtractionUtilisateur(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres,
+                                                         int32_t AGenre);
 
 void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus);
 // The optional subjects of these choice labels of the cursus (or of the modules with

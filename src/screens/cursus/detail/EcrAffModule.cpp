@@ -494,6 +494,7 @@ void TFicheAffichageModule::ModifierECTSSelection()
                      .Reussi
                  && reussi;
     RafraichirLignesSelectionnees();
+    FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
     // The lines show what was stored; the user is told, once, that some kept their credits.
     if (!reussi)
         FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
@@ -518,6 +519,8 @@ void TFicheAffichageModule::ModifierDureeSelection()
         })
                 : TIssueServiceCursus{false, false, 0, QString()};
     ActualiserDetail();
+    // The modules' total durations in the list follow.
+    FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
     if (!issue.Reussi)
         FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
 }

@@ -320,6 +320,8 @@ TEST_F(EcranDetailModule, ModificationsDeLaSelectionRefusesDitesUneFois)
     EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Certaines matières...")});
     EXPECT_EQ(DureeDe(maths, TD), 300);
     EXPECT_EQ(DureeDe(physique, TD), 100);
+    // The module list shows the module's new total.
+    EXPECT_EQ(Monde.LignesModulesMisesAJour, std::vector<std::vector<uint32_t>>{{Algebre}});
 
     Monde.Messages.clear();
     Monde.ECTSSaisi = 75;
