@@ -151,20 +151,7 @@ TContexteChoixCursus TMondeDetailCursusProgramme::ContexteChoix()
     return TContexteChoixCursus{
         *FContexte,
         {},
-        [&base, &parametres](int32_t AGenre) {
-            // The extracted subjects, or the others (never the base's empty subject).
-            std::vector<uint32_t> extraites = parametres.Extraits(TypeEnsembleExtraits::Matieres);
-            std::sort(extraites.begin(), extraites.end());
-            if (AGenre == 0)
-                return extraites;
-            std::vector<uint32_t> autres;
-            for (const uint32_t m : base.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
-                if (m != base.XiMatiere()->FNumeroArticleVide
-                    && !std::binary_search(extraites.begin(), extraites.end(), m))
-                    autres.push_back(m);
-            std::sort(autres.begin(), autres.end());
-            return autres;
-        },
+        [&base, &parametres](int32_t AGenre) { return MatieresSelonExtractionUtilisateur(base, parametres, AGenre); },
         [this]() -> IServiceCursus* {
             FServiceCursus = DonnerServiceCursus(FBase.ListeProxies());
             return FServiceCursus.get();

@@ -1,9 +1,11 @@
 #include "app/mondes/modules/EcransListeModules.h"
 
+#include "app/mondes/modules/MondeDetailModuleProgramme.h"
 #include "app/mondes/modules/MondeListeModulesProgramme.h"
 #include "app/mondes/modules/RequetesModulesClientProgramme.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "screens/cursus/detail/EcrAffModule.h"
 #include "screens/cursus/modules/EcrListeModule.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -14,12 +16,14 @@ namespace orv {
 TEcransListeModules::TEcransListeModules(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
 {
     TFicheListeModules::Enregistrer(FRegistre, [this]() -> IMondeListeModules* { return Monde(); });
+    TFicheAffichageModule::Enregistrer(FRegistre, [this]() -> IMondeDetailModule* { return MondeDetail(); });
 }
 
 TEcransListeModules::~TEcransListeModules()
 {
     Fermer();
     FRegistre.Retirer(QString::fromLatin1(TFicheListeModules::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageModule::NomClasse));
 }
 
 TMondeListeModulesProgramme* TEcransListeModules::Monde()
@@ -27,6 +31,13 @@ TMondeListeModulesProgramme* TEcransListeModules::Monde()
     if (!FMonde && FBaseOuverte)
         Creer();
     return FMonde.get();
+}
+
+TMondeDetailModuleProgramme* TEcransListeModules::MondeDetail()
+{
+    if (!FMondeDetail && FBaseOuverte)
+        Creer();
+    return FMondeDetail.get();
 }
 
 void TEcransListeModules::Ouvrir()
@@ -47,6 +58,7 @@ void TEcransListeModules::Ouvrir()
 
 void TEcransListeModules::Fermer()
 {
+    FMondeDetail.reset();
     FMonde.reset();
     FBaseOuverte = false;
     if (FRequetesEnregistrees) {
@@ -63,6 +75,7 @@ void TEcransListeModules::Creer()
     if (!base || !parametres)
         return;
     FMonde = std::make_unique<TMondeListeModulesProgramme>(*base, *parametres);
+    FMondeDetail = std::make_unique<TMondeDetailModuleProgramme>(*base, *parametres);
 }
 
 } // namespace orv

@@ -4,7 +4,9 @@
 // of the open base (TMondeListeModulesProgramme), makes that world when a base has opened and
 // frees it before the base closes; between bases the tab shows the registry's labelled
 // placeholder. While a base is open it also registers the modules' client queries
-// (TRequetesModulesClientProgramme). The class is withdrawn when this object goes.
+// (TRequetesModulesClientProgramme). It does the same for the detail frame of the module display
+// ("TFicheAffichageModule") over its own world (TMondeDetailModuleProgramme), made and freed with
+// the list's. The classes are withdrawn when this object goes.
 //
 //   FEcransListeModules = std::make_unique<TEcransListeModules>(registre);
 //   FEcransListeModules->Ouvrir();    // a base has opened
@@ -16,6 +18,7 @@
 
 namespace orv {
 
+class TMondeDetailModuleProgramme;
 class TMondeListeModulesProgramme;
 class TRegistreClassesCadres;
 
@@ -31,6 +34,7 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondeListeModulesProgramme* Monde();
+    TMondeDetailModuleProgramme* MondeDetail();
 
     void Ouvrir();
     void Fermer();
@@ -40,6 +44,7 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<TMondeListeModulesProgramme> FMonde;
+    std::unique_ptr<TMondeDetailModuleProgramme> FMondeDetail;
     bool FBaseOuverte = false;
     // The modules' client queries are registered (while a base is open).
     bool FRequetesEnregistrees = false;

@@ -8,6 +8,7 @@
 #include "domain/matieres/Famille.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -93,7 +96,7 @@ void TFrameDecoSelecMatieresDuCursus::CBSelectionPourCursusChange()
     FSurChoixMatieres = matieres;
     const bool avecNonExtraits = !CheckBoxUniquementExtraites->Checked();
     if (matieres) {
-        FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle,
+        FMatieres->Initialiser(FSelectionCursus, FLibelles, FGenre, TypeColonneSelecMatiere::Libelle,
                                0, avecNonExtraits);
         rbObligatoire->setChecked(true);
         EditLibelleAuChoix->setEnabled(false);
@@ -191,7 +194,7 @@ int32_t TFrameDecoSelecMatieresDuCursus::OnChangeTri(TSXSelec* ASender, int32_t 
         tri = TypeColonneSelecMatiere::Code;
     else if (ASender)
         famille = C.Cursus.Base.XiFamille()->NumeroArticleDeNom(ASender->LibelleTri());
-    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, tri, famille,
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, FGenre, tri, famille,
                            !CheckBoxUniquementExtraites->Checked());
     if (ASender)
         ASender->MettreAJour(false);
@@ -246,6 +249,18 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderModules()
     return true;
 }
 
+void TFrameDecoSelecMatieresDuCursus::AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre)
+{
+    if (AEchecs <= 0 || !C.Alerte)
+        return;
+    const bool modules = FGenre == TypeGenreApport::ApportModule;
+    const QString message = AEchecs >= ANombre ? (modules ? Txt_(u"SupContenuSelecMatiereConfirmationTousModules")
+                                                          : Txt_(u"SupContenuSelecMatiereConfirmationTousCursus"))
+                                               : (modules ? Txt_(u"SupContenuSelecMatiereConfirmationCertainsModules")
+                                                          : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"));
+    C.Alerte(message, Txt_(u"SupConstAffectationImpossible"));
+}
+
 bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
 {
     const std::vector<uint32_t> cochees = FMatieres->NumerosMatieresCochees();
@@ -263,18 +278,25 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
         if (!service)
             throw Exception();
         const IPtr<IResultat> resultat = service->AjouterMatieresPourElementsDuGenre(
-            cochees, TypeGenreApport::ApportCursus, FSelectionCursus, nature, libelle, 0,
+            cochees, FGenre, FSelectionCursus, nature, libelle, 0,
             TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
-            C.Alerte(t->NombreEchecs() >= int32_t(cochees.size()) ? Txt_(u"SupContenuSelecMatiereConfirmationTousCursus")
-                                                                  : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"),
-                     Txt_(u"SupConstAffectationImpossible"));
+            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()));
     } catch (const Exception&) {
         if (C.Alerte)
-            C.Alerte(Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"), Txt_(u"SupConstAffectationImpossible"));
+            C.Alerte(FGenre == TypeGenreApport::ApportModule ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
+                                                             : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+                     Txt_(u"SupConstAffectationImpossible"));
         return false;
     }
     return true;
+}
+
+void TFrameDecoSelecMatieresDuCursus::MontrerMatieresAAjouter()
+{
+    CBSelectionPourCursus->setCurrentIndex(1);
+    lblSelectionDes->hide();
+    CBSelectionPourCursus->hide();
 }
 
 void TFrameDecoSelecMatieresDuCursus::MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles)
@@ -288,7 +310,7 @@ void TFrameDecoSelecMatieresDuCursus::MontrerMatieresDesLibelles(const std::vect
     lblSelectionDes->hide();
     CBSelectionPourCursus->hide();
     PanelObligatoireAuChoix->hide();
-    FMatieres->Initialiser(FSelectionCursus, FLibelles, TypeGenreApport::ApportCursus, TypeColonneSelecMatiere::Libelle, 0,
+    FMatieres->Initialiser(FSelectionCursus, FLibelles, FGenre, TypeColonneSelecMatiere::Libelle, 0,
                            true);
     MettreAJour(false);
 }
@@ -304,14 +326,14 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
         if (!service)
             throw Exception();
         const IPtr<IResultat> resultat = service->ModifierMatieresDesLibelles(
-            cochees, decochees, TypeGenreApport::ApportCursus, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            cochees, decochees, FGenre, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
-            C.Alerte(t->NombreEchecs() >= int32_t(cochees.size()) ? Txt_(u"SupContenuSelecMatiereConfirmationTousCursus")
-                                                                  : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"),
-                     Txt_(u"SupConstAffectationImpossible"));
+            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()));
     } catch (const Exception&) {
         if (C.Alerte)
-            C.Alerte(Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"), Txt_(u"SupConstAffectationImpossible"));
+            C.Alerte(FGenre == TypeGenreApport::ApportModule ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
+                                                             : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+                     Txt_(u"SupConstAffectationImpossible"));
         return false;
     }
     return true;
@@ -320,15 +342,24 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
 TFrameDecoSelecMatieresCursusAuChoix::TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte,
                                                                            const std::vector<uint32_t>& ACursus,
                                                                            const std::vector<uint32_t>& ALibelles,
-                                                                           QWidget* AParent)
+                                                                           TypeGenreApport AGenre, QWidget* AParent)
     : TFrameDecoSelecMatieresDuCursus(AContexte, ACursus, AParent)
 {
+    FGenre = AGenre;
     MontrerMatieresDesLibelles(ALibelles);
 }
 
 bool TFrameDecoSelecMatieresCursusAuChoix::ValiderSelection(TSXSelec*, const TTableauEntiers&, const TTableauEntiers&)
 {
     return ValiderMatieresDesLibelles();
+}
+
+TFrameDecoSelecMatieresDuModule::TFrameDecoSelecMatieresDuModule(const TContexteChoixCursus& AContexte,
+                                                                 const std::vector<uint32_t>& AModules, QWidget* AParent)
+    : TFrameDecoSelecMatieresDuCursus(AContexte, AModules, AParent)
+{
+    FGenre = TypeGenreApport::ApportModule;
+    MontrerMatieresAAjouter();
 }
 
 namespace {
@@ -358,10 +389,25 @@ void ExecuterBoiteChoixCursus(const TContexteChoixCursus& AContexte, TFrameDecoS
 
 } // namespace
 
-void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
-                                const std::vector<uint32_t>& ALibelles)
+std::vector<uint32_t> MatieresSelonExtractionUtilisateur(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres,
+                                                         int32_t AGenre)
 {
-    TFrameDecoSelecMatieresCursusAuChoix frame(AContexte, ACursus, ALibelles);
+    std::vector<uint32_t> extraites = AParametres.Extraits(TypeEnsembleExtraits::Matieres);
+    std::sort(extraites.begin(), extraites.end());
+    if (AGenre == 0)
+        return extraites;
+    std::vector<uint32_t> autres;
+    for (const uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+        if (m != ABase.XiMatiere()->FNumeroArticleVide && !std::binary_search(extraites.begin(), extraites.end(), m))
+            autres.push_back(m);
+    std::sort(autres.begin(), autres.end());
+    return autres;
+}
+
+void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
+                                const std::vector<uint32_t>& ALibelles, TypeGenreApport AGenre)
+{
+    TFrameDecoSelecMatieresCursusAuChoix frame(AContexte, ACursus, ALibelles, AGenre);
     ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuModuleTitre"));
 }
 
@@ -369,6 +415,12 @@ void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::v
 {
     TFrameDecoSelecMatieresDuCursus frame(AContexte, ACursus);
     ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuCursusTitre"));
+}
+
+void ChoisirMatieresDuModule(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& AModules)
+{
+    TFrameDecoSelecMatieresDuModule frame(AContexte, AModules);
+    ExecuterBoiteChoixCursus(AContexte, frame, Txt_(u"EcrChoixMatieresDuModuleTitre"));
 }
 
 } // namespace orv

@@ -9,6 +9,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "domain/cursus/GenreApport.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +19,8 @@
 
 namespace orv {
 
+class TBaseXiOV;
+struct IParametresUtilisateurClient;
 struct IServiceCursus;
 struct IServiceMatiereCursus;
 struct TContexteCursus;
@@ -35,9 +39,18 @@ struct TContexteChoixCursus
     std::function<void(const QString& AMessage, const QString& ATitre)> Alerte;
 };
 
+// What the boxes offer over an open base: the user's extracted subjects (AGenre 0) or the others
+// (never the base's empty subject), ascending.
+std::vector<uint32_t> MatieresSelonExtractionUtilisateur(TBaseXiOV& ABase, IParametresUtilisateurClient& AParametres,
+                                                         int32_t AGenre);
+
 void ChoisirElementsDuCursus(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus);
-// The optional subjects of these choice labels of the cursus, chosen in the same box.
+// The optional subjects of these choice labels of the cursus (or of the modules with
+// ApportModule), chosen in the same box.
 void ChoisirMatieresDesLibelles(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
-                                const std::vector<uint32_t>& ALibelles);
+                                const std::vector<uint32_t>& ALibelles,
+                                TypeGenreApport AGenre = TypeGenreApport::ApportCursus);
+// The subjects added to modules, from the module detail's creation row.
+void ChoisirMatieresDuModule(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& AModules);
 
 } // namespace orv

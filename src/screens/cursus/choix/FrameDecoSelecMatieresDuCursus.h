@@ -64,11 +64,18 @@ protected:
     void MontrerMatieresDesLibelles(const std::vector<uint32_t>& ALibelles);
     bool ValiderMatieresDesLibelles();
 
+    // The subjects to add, the combo and its label hidden (the box of the module detail).
+    void MontrerMatieresAAjouter();
+
     const TContexteChoixCursus& C;
+    // The cursus, or the modules, the subjects go to.
     std::vector<uint32_t> FSelectionCursus;
     std::vector<uint32_t> FLibelles;
+    TypeGenreApport FGenre = TypeGenreApport::ApportCursus;
 
 private:
+    // Failed articles of an addition are told once (none failed: nothing is said).
+    void AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre);
     bool ValiderModules();
     bool ValiderMatieres();
 
@@ -84,11 +91,22 @@ private:
 class TFrameDecoSelecMatieresCursusAuChoix : public TFrameDecoSelecMatieresDuCursus
 {
 public:
+    // AGenre: labels of cursus (ApportCursus) or of modules (ApportModule).
     TFrameDecoSelecMatieresCursusAuChoix(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& ACursus,
-                                         const std::vector<uint32_t>& ALibelles, QWidget* AParent = nullptr);
+                                         const std::vector<uint32_t>& ALibelles,
+                                         TypeGenreApport AGenre = TypeGenreApport::ApportCursus, QWidget* AParent = nullptr);
 
     bool ValiderSelection(TSXSelec* ASender, const TTableauEntiers& ASelectionPlus,
                           const TTableauEntiers& ASelectionMoins) override;
+};
+
+// TFrameDecoSelecMatieresDuModule: the same box adding subjects to modules, compulsory or
+// optional under a label typed there (no module choice).
+class TFrameDecoSelecMatieresDuModule : public TFrameDecoSelecMatieresDuCursus
+{
+public:
+    TFrameDecoSelecMatieresDuModule(const TContexteChoixCursus& AContexte, const std::vector<uint32_t>& AModules,
+                                    QWidget* AParent = nullptr);
 };
 
 } // namespace orv

@@ -15,7 +15,9 @@
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +50,22 @@ public:
     {
         AEchecs = 0;
     }
-    IPtr<IResultat> AjouterMatieresPourElementsDuGenre(const TTableauNumeros& AMatieres, TypeGenreApport,
-                                                       const TTableauNumeros&, TypeNatureApport ANature,
+    IPtr<IResultat> AjouterMatieresPourElementsDuGenre(const TTableauNumeros& AMatieres, TypeGenreApport AGenre,
+                                                       const TTableauNumeros& AElements, TypeNatureApport ANature,
                                                        const QString& ALibelle, double, TOption) override
     {
         Matieres = AMatieres;
+        Genre = AGenre;
+        Elements = AElements;
         Nature = ANature;
         Libelle = ALibelle;
-        return {};
+        if (MatieresRefusees.empty())
+            return {};
+        // The refused subjects count as failed articles.
+        IPtr<TResultatOperationTableau> resultat = CreerPartage<TResultatOperationTableau>();
+        for (const uint32_t m : MatieresRefusees)
+            resultat->AjouterEchec(m);
+        return resultat;
     }
     IPtr<IResultat> ModifierMatieresDesLibelles(const TTableauNumeros& AAjoutees, const TTableauNumeros& AEnlevees,
                                                 TypeGenreApport, const TTableauNumeros& ALibelles, TOption) override
@@ -65,7 +75,8 @@ public:
         Libelles = ALibelles;
         return {};
     }
-    std::vector<uint32_t> Matieres, Ajoutees, Enlevees, Libelles;
+    std::vector<uint32_t> Matieres, Elements, Ajoutees, Enlevees, Libelles, MatieresRefusees;
+    TypeGenreApport Genre = TypeGenreApport::ApportCursus;
     TypeNatureApport Nature = TypeNatureApport::NA_Obligatoire;
     QString Libelle;
 };
@@ -195,6 +206,44 @@ TEST_F(FrameDecoSelecMatieresDuCursus, MatieresDUnLibelle)
     EXPECT_EQ(ServiceMatieres->Ajoutees, std::vector<uint32_t>{chimie});
     EXPECT_EQ(ServiceMatieres->Enlevees, std::vector<uint32_t>{Physique});
     EXPECT_EQ(ServiceMatieres->Libelles, std::vector<uint32_t>{libelle});
+}
+
+} // namespace
+} // namespace orv
+
+namespace orv {
+namespace {
+
+// The box of the module detail: the subjects at once (no module choice), those every module
+// already holds left out; they go to the modules, and refused ones are told once in the words of
+// modules.
+TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAjouteesAuxModules)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{"SupContenuSelecMatiereConfirmationTousModules", "Aucune matière ajoutée aux modules."}}));
+    const uint32_t maths = F.Base->XiMatiereCursus()
+                               ->Get(F.Base->XiMatiereCursus()
+                                         ->NumerosArticlesDElementNumeroEtGenre(Module, TypeGenreApport::ApportModule)
+                                         .front())
+                               .NumeroMatiere;
+    Extraites = {maths, Physique};
+    TFrameDecoSelecMatieresDuModule frame(Contexte, {Module});
+    EXPECT_TRUE(frame.SurChoixMatieres());
+    EXPECT_TRUE(frame.CBSelectionPourCursus->isHidden());
+    EXPECT_FALSE(frame.PanelObligatoireAuChoix->isHidden());
+    // Only "P" and its subject: Maths is in the module already.
+    (void)frame.OnRequeteClic(nullptr, 0, 0);
+    ASSERT_EQ(frame.Matieres().NombreArticlesVisibles(), 2);
+    (void)frame.OnRequeteClic(nullptr, 1, 0);
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(ServiceMatieres->Matieres, std::vector<uint32_t>{Physique});
+    EXPECT_EQ(ServiceMatieres->Genre, TypeGenreApport::ApportModule);
+    EXPECT_EQ(ServiceMatieres->Elements, std::vector<uint32_t>{Module});
+    EXPECT_TRUE(Alertes.isEmpty());
+
+    ServiceMatieres->MatieresRefusees = {Physique};
+    EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+    EXPECT_EQ(Alertes, QStringList{QStringLiteral("Aucune matière ajoutée aux modules.")});
 }
 
 } // namespace

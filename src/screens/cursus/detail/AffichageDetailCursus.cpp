@@ -11,6 +11,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/detail/OutilsLignesDetail.h"
 #include "screens/cursus/textes/RecherchesCursus.h"
 #include "screens/cursus/textes/TextesCursus.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,36 +32,9 @@ namespace {
 
 using CT = TypeParamChampTri;
 
-void AjouterDansEnsemble(std::vector<uint32_t>& AEnsemble, uint32_t AValeur)
-{
-    const auto it = std::lower_bound(AEnsemble.begin(), AEnsemble.end(), AValeur);
-    if (it == AEnsemble.end() || *it != AValeur)
-        AEnsemble.insert(it, AValeur);
-}
-
-bool EnsembleContient(const std::vector<uint32_t>& AEnsemble, uint32_t AValeur)
-{
-    return std::binary_search(AEnsemble.begin(), AEnsemble.end(), AValeur);
-}
-
 int32_t ComparerEntiersDetail(int64_t A, int64_t B)
 {
     return A < B ? -1 : (A > B ? 1 : 0);
-}
-
-// The highest sort field the user set for that category in lists; by name when none.
-TypeParamChampTri ChampTriPrincipal(const IParametresUtilisateurClient& AParametres, TypeCategorieRessource ACategorie)
-{
-    const TypeParamsChampTri champs = DonnerChampsTri(AParametres.ChampsTri(), ACategorie, TypeGenreAffichage::GA_Liste);
-    for (int32_t c = int32_t(CT::CT_Site); c >= int32_t(CT::CT_Couleur); --c)
-        if (champs.Contient(CT(c)))
-            return CT(c);
-    return CT::CT_Nom;
-}
-
-QString TexteECTS(double AECTS)
-{
-    return FloatToStr(static_cast<long double>(AECTS), FormatNombresUtilisateur());
 }
 
 } // namespace

@@ -1,0 +1,181 @@
+// The module detail on a base the program opened: the program started on a copy of the
+// reference base with a guest connected and the modules and cursus turned on. The display
+// "MODULES" shows the module detail beside the module list; for a module made and selected in
+// the list, a subject chosen in the box the detail's creation row opens is put in the module,
+// the hours typed in place in a course type's column reach the base, and the list's row shows
+// the module's new duration.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
+
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/selection/SXSelec.h"
+#include "controls/testing/ScenarioSaisieEssai.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/matieres/TypologieCours.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "screens/cursus/choix/AffichageSelecMatieres.h"
+#include "screens/cursus/choix/FrameDecoSelecMatieresDuCursus.h"
+#include "screens/cursus/detail/AffichageDetailModule.h"
+#include "screens/cursus/detail/EcrAffModule.h"
+#include "screens/cursus/modules/AffichageListeModule.h"
+#include "screens/cursus/modules/ColonnesModules.h"
+#include "screens/cursus/modules/EcrListeModule.h"
+#include "screens/cursus/modules/InfoColonneOVListeModule.h"
+#include "screens/cursus/textes/RecherchesCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// The module detail frame the display engine shows, if any.
+TFicheAffichageModule* DetailModuleAffiche()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* d = dynamic_cast<TFicheAffichageModule*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(DetailModuleBaseOuverte, UneMatiereAjouteeAuModuleEtSesHeures)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool detailAffiche = false, boite = false, ajoutee = false, heures = false, dureeListe = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        ASSERT_NE(ABase.ParametresConfiguration(), nullptr);
+        ABase.ParametresConfiguration()->FModulesEtCursusActives = true;
+        IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        (void)moteur->MettreAJour(true, true);
+        ASSERT_TRUE(moteur->PermuterSur(QStringLiteral("PLANNINGS"), QStringLiteral("MODULESCURSUS"),
+                                        QStringLiteral("MODULES"), true));
+        (void)QTest::qWaitFor([] { return GenreListeCourante() == TypeGenreListe::GL_Module; }, 5000);
+        auto* liste = dynamic_cast<TFicheListeModules*>(InfosListes()[size_t(TypeGenreListe::GL_Module)].FInfosListe.get());
+        ASSERT_NE(liste, nullptr);
+
+        // A module typed in the list's creation row: made, shown and selected.
+        TOzMStringList& grilleListe = *liste->Liste()->Liste();
+        const QString nomColonne = QString::fromLatin1(NomColonneModule(TypeColonneModule::ColModuleLibelle));
+        auto* libelle =
+            dynamic_cast<TInfoColonneOVListeModule*>(grilleListe.Colonne(grilleListe.NumeroColonneParNom(nomColonne)));
+        ASSERT_NE(libelle, nullptr);
+        QTimer sonde;
+        test::RepondreSaisiesListe(sonde, {QStringLiteral("Module du detail")});
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        int32_t position = 0;
+        for (int32_t p = 1; p <= grilleListe.ColCount(); ++p)
+            if (grilleListe.NomColonneAffichee(p) == nomColonne)
+                position = p - 1;
+        libelle->AppliquerProcedureEdition(position, grilleListe.FixedRows() - 1, touche, continuer);
+        sonde.stop();
+        const uint32_t module = TrouverModuleParLibelleEtCode(ABase, QStringLiteral("Module du detail"), QString());
+        ASSERT_NE(module, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(InfosListes()[size_t(TypeGenreListe::GL_Module)].Selection.CopierVersTableau(),
+                  std::vector<uint32_t>{module});
+
+        TFicheAffichageModule* detail = DetailModuleAffiche();
+        detailAffiche = detail != nullptr;
+        ASSERT_NE(detail, nullptr);
+        detail->ActualiserDetail();
+        ASSERT_EQ(detail->Table().ModulesAffiches(), std::vector<uint32_t>{module});
+
+        uint32_t matiere = 0;
+        for (const uint32_t m : ABase.XiMatiere()->FIndexParLibelleEtCodeMatiere->NumerosArticles())
+            if (m != ABase.XiMatiere()->FNumeroArticleVide) {
+                matiere = m;
+                break;
+            }
+        const std::vector<uint32_t> types = ABase.XiTypologieCours()->NumerosArticlesSaufTypologieAucun();
+        ASSERT_NE(matiere, 0u);
+        ASSERT_FALSE(types.empty());
+
+        // The creation row opens the box of subjects: the subject checked, the box validated.
+        QTimer::singleShot(0, [&boite, matiere] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
+                    auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuModule*>(selec->ControleParallele());
+                    if (!frame)
+                        continue;
+                    boite = frame->SurChoixMatieres();
+                    TypeAffichageSelecMatiere M;
+                    for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                        if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                            frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                    for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                        if (M.NumeroMatiere == matiere) {
+                            frame->Matieres().CocherOuDecocherLElementDeRang(r);
+                            break;
+                        }
+                    selec->Valider();
+                    return;
+                }
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->hide();
+        });
+        TOzMStringList& grille = *detail->ListeModule()->Liste();
+        TypeToucheDeValidation toucheCreation{};
+        bool continuerCreation = false;
+        grille.Colonne(grille.NumeroColonneParNom(QStringLiteral("Matiere")))
+            ->AppliquerProcedureEdition(0, grille.FixedRows() - 1, toucheCreation, continuerCreation);
+        const uint32_t entree =
+            ABase.XiMatiereCursus()->NumeroArticleDeGenreElementEtMatiere(TypeGenreApport::ApportModule, module, matiere);
+        ASSERT_NE(entree, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+        detail = DetailModuleAffiche();
+        ASSERT_NE(detail, nullptr);
+        detail->ActualiserDetail();
+        const TypeAffichageDetailModule* L = detail->Table().GetElementDeLigne(1);
+        ajoutee = detail->Table().NombreLignes() == 1 && L && L->NumerosMatiereCursus == std::vector<uint32_t>{entree};
+
+        // 1 h 30 typed in the first course type's column, validated by Enter.
+        TOzMStringList& grilleDetail = *detail->ListeModule()->Liste();
+        const int32_t numero =
+            grilleDetail.NumeroColonneParNom(QString::number(ABase.XiTypologieCours()->Get(types.front()).Ident));
+        ASSERT_GE(numero, 1);
+        bool editeurOuvert = false;
+        QTimer::singleShot(0, [&editeurOuvert] {
+            editeurOuvert = test::EditeurEnPlace() != nullptr;
+            if (editeurOuvert)
+                test::Taper(QStringLiteral("1h30"));
+            else
+                IndicateursSaisieDynamique() |= SaisieAnnulee;
+        });
+        TypeToucheDeValidation toucheDuree{};
+        bool continuerDuree = false;
+        grilleDetail.Colonne(numero)->AppliquerProcedureEdition(grilleDetail.PositionAfficheeColonne(numero) - 1,
+                                                                grilleDetail.FixedRows(), toucheDuree, continuerDuree);
+        EXPECT_TRUE(editeurOuvert);
+        const uint32_t apport = ABase.XiApportCursus()->NumeroArticleDeMatiereCursusEtType(entree, types.front());
+        heures = apport != 0 && ABase.XiApportCursus()->Get(apport).QuotiteMatiere == 150;
+        // The list hears of it when the input ends.
+        if (detail->ListeModule()->SurTerminerEdition)
+            detail->ListeModule()->SurTerminerEdition(&grilleDetail);
+        TypeAffichageListeModule ligne;
+        const uint32_t rang = liste->TableAffichage()->RangDuNumero(module);
+        dureeListe = rang != 0 && liste->TableAffichage()->GetElementDeRang(rang, true, ligne) && ligne.Duree == 150;
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(detailAffiche);
+    EXPECT_TRUE(boite);
+    EXPECT_TRUE(ajoutee);
+    EXPECT_TRUE(heures) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dureeListe);
+}

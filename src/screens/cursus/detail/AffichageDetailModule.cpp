@@ -1,0 +1,404 @@
+#include "screens/cursus/detail/AffichageDetailModule.h"
+
+#include "data/lignes/CleTriTexte.h"
+#include "domain/cursus/ApportCursus.h"
+#include "domain/cursus/Cursus.h"
+#include "domain/cursus/MatiereCursus.h"
+#include "domain/matieres/Matiere.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/detail/OutilsLignesDetail.h"
+#include "screens/cursus/textes/RecherchesCursus.h"
+#include "screens/cursus/textes/TextesCursus.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesCursus.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "timetable/visu/RequetesVisuMatiere.h"
+#include "values/temps/CustomTime.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace orv {
+
+namespace {
+
+using CT = TypeParamChampTri;
+
+int32_t ComparerEntiersModule(int64_t A, int64_t B)
+{
+    return A < B ? -1 : (A > B ? 1 : 0);
+}
+
+constexpr QChar SeparateurCle(0x1F);
+
+} // namespace
+
+// The collation keys of a line's texts, made once per line for the sort.
+struct TAffichageDetailModule::TCles
+{
+    QByteArray Libelle, Code, Nom, LibelleLong, NomAffiche, NomModules;
+    // Keeps apart lines the sort finds equal: the first entry, or the first label of a label line.
+    uint32_t Departage = 0;
+};
+
+// One building of the lines: the merge of equal lines and the reuse of label lines go through
+// hashes of their content, so each line is found in constant time.
+class TAffichageDetailModule::TConstruction
+{
+public:
+    explicit TConstruction(TAffichageDetailModule& ATable) : T(ATable), B(ATable.C.Base)
+    {
+        FParamsAffMatiere = LireChampsLibelleAffichage(T.C.Parametres.LibellesAffichage(), TypeCategorieRessource::CR_Matieres,
+                                                       TypeGenreAffichage::GA_Liste);
+    }
+
+    void AjouterMatiereCursus(uint32_t AEntree)
+    {
+        TypeMatiereCursus e;
+        if (!B.XiMatiereCursus()->TryGet(AEntree, e))
+            return;
+        TypeAffichageDetailModule L;
+        L.ParamsAffMatiere = FParamsAffMatiere;
+        TypeMatiere m;
+        if (B.XiMatiere()->TryGet(e.NumeroMatiere, m)) {
+            L.NomEtCouleurMatiere.Nom = B.RequetesVisuMatiere()
+                                            ? B.RequetesVisuMatiere()->GetNomMatiereSelonParametres(
+                                                  e.NumeroMatiere, L.ParamsAffMatiere, QStringLiteral(" - "))
+                                            : m.Libelle;
+            L.NomEtCouleurMatiere.Couleur = m.CouleurMatiere;
+            L.NomMatiere = m.Libelle;
+            L.CodeMatiere = m.CodeMatiere;
+            L.LibelleLongMatiere = m.NomComplet;
+        }
+        L.NumeroMatiere = e.NumeroMatiere;
+        L.Modules = {e.NumeroElement};
+        L.Nature = TStrMatiereCursus::StrNatureDuMatiereCursus(T.C, AEntree);
+        L.NatureApport = e.Nature;
+        if (e.NumeroLibelle != 0) {
+            L.NumerosLibelles = {e.NumeroLibelle};
+            L.EstMatiereAuChoix = true;
+            if (const TypeAffichageDetailModule* libelle = LigneLibelle(e.NumeroLibelle, e.NumeroElement))
+                L.LibelleMatiereCursus = libelle->LibelleMatiereCursus;
+        }
+        L.EstCommunATsModules = B.RequetesCursus()->LaMatiereEstDansTousLesElementsDuGenre(
+            e.NumeroMatiere, TypeGenreApport::ApportModule, e.Nature, L.LibelleMatiereCursus, T.FTableModules, false);
+        L.ECTS = TexteECTS(e.ECTS);
+        for (const uint32_t a : B.XiApportCursus()->NumerosArticlesDeMatiereCursusNumero(AEntree)) {
+            TypeApportCursus apport;
+            if (B.XiApportCursus()->TryGet(a, apport))
+                L.Apports.push_back({TCustomTime::MinuteToString(TCustomTime::CentihourToMinute(apport.QuotiteMatiere)),
+                                     apport.QuotiteMatiere, apport.NumeroType});
+        }
+        Fusionner(std::move(L), AEntree);
+    }
+
+    // The names of the modules of the merged lines, once every line is made.
+    void NommerModules()
+    {
+        for (TypeAffichageDetailModule& L : T.FLignes)
+            L.NomModules = L.Modules.size() == 1
+                               ? NomModuleSelonParametres(T.C, L.Modules.front(), TypeGenreAffichage::GA_Liste)
+                               : NomsModulesSelonParametres(T.C, L.Modules, TypeGenreAffichage::GA_Liste);
+    }
+
+private:
+    // The label line of one text and credits, made when needed; null when the label no longer
+    // exists.
+    const TypeAffichageDetailModule* LigneLibelle(uint32_t ALibelle, uint32_t AModule)
+    {
+        TypeLibelleMatiereCursus libelle;
+        if (!B.XiLibelleMatiereCursus()->TryGet(ALibelle, libelle))
+            return nullptr;
+        const QString ects = TexteECTS(libelle.ECTS);
+        const QString texte = libelle.Libelle.toCaseFolded();
+        const QString cle = texte + SeparateurCle + ects;
+        if (const auto it = FLignesLibelles.find(cle); it != FLignesLibelles.end()) {
+            TypeAffichageDetailModule& L = T.FLignes[it->second];
+            AjouterDansEnsemble(L.NumerosLibelles, ALibelle);
+            // The hint of the line names every module holding one of its labels.
+            AjouterDansEnsemble(L.Modules, AModule);
+            return &L;
+        }
+        TypeAffichageDetailModule L;
+        // Label lines of one text read alike: the first spelling met is kept.
+        const auto dejaVu = FTextesLibelles.find(texte);
+        L.LibelleMatiereCursus = dejaVu != FTextesLibelles.end() ? dejaVu->second : libelle.Libelle;
+        FTextesLibelles.emplace(texte, L.LibelleMatiereCursus);
+        L.NumerosLibelles = {ALibelle};
+        L.Modules = {AModule};
+        L.NomEtCouleurMatiere.Nom = L.LibelleMatiereCursus;
+        L.NatureApport = TypeNatureApport::NA_AuChoix;
+        L.ECTS = ects;
+        L.EstLigneLibelleAuChoix = true;
+        L.EstCommunATsModules = B.RequetesCursus()->LeLibelleMatCursusEstDansTsLesElements(
+            libelle.Libelle, T.FTableModules, TypeGenreApport::ApportModule, false);
+        FLignesLibelles.emplace(cle, T.FLignes.size());
+        return &Ajouter(std::move(L), ALibelle);
+    }
+
+    // A subject line equal to one already made (subject, nature, label, credits and every
+    // duration) only adds its module and entry to it.
+    void Fusionner(TypeAffichageDetailModule&& L, uint32_t AEntree)
+    {
+        QString cle = QString::number(L.NumeroMatiere) + SeparateurCle + L.Nature + SeparateurCle
+                      + L.LibelleMatiereCursus.toCaseFolded() + SeparateurCle + L.ECTS;
+        std::vector<const TypeApportTypologie*> apports;
+        for (const TypeApportTypologie& a : L.Apports)
+            apports.push_back(&a);
+        std::sort(apports.begin(), apports.end(), [](const TypeApportTypologie* A, const TypeApportTypologie* B2) {
+            return A->Typologie != B2->Typologie ? A->Typologie < B2->Typologie : A->ValeurApport < B2->ValeurApport;
+        });
+        for (const TypeApportTypologie* a : apports)
+            cle += SeparateurCle + QString::number(a->Typologie) + QLatin1Char(':') + QString::number(a->ValeurApport);
+        if (const auto it = FLignesFusion.find(cle); it != FLignesFusion.end()) {
+            TypeAffichageDetailModule& existante = T.FLignes[it->second];
+            AjouterDansEnsemble(existante.Modules, L.Modules.front());
+            AjouterDansEnsemble(existante.NumerosMatiereCursus, AEntree);
+            return;
+        }
+        L.NumerosMatiereCursus = {AEntree};
+        FLignesFusion.emplace(cle, T.FLignes.size());
+        (void)Ajouter(std::move(L), AEntree);
+    }
+
+    TypeAffichageDetailModule& Ajouter(TypeAffichageDetailModule&& L, uint32_t ADepartage)
+    {
+        TCles k;
+        k.Libelle = CleTriTexte(L.LibelleMatiereCursus);
+        k.Code = CleTriTexte(L.CodeMatiere);
+        k.Nom = CleTriTexte(L.NomMatiere);
+        k.LibelleLong = CleTriTexte(L.LibelleLongMatiere);
+        k.NomAffiche = CleTriTexte(L.NomEtCouleurMatiere.Nom);
+        k.Departage = ADepartage;
+        T.FCles.push_back(std::move(k));
+        T.FLignes.push_back(std::move(L));
+        return T.FLignes.back();
+    }
+
+    TAffichageDetailModule& T;
+    TBaseXiOV& B;
+    TypeParametresAffichage FParamsAffMatiere;
+    std::unordered_map<QString, size_t> FLignesFusion;
+    std::unordered_map<QString, size_t> FLignesLibelles;
+    std::unordered_map<QString, QString> FTextesLibelles;
+};
+
+TAffichageDetailModule::TAffichageDetailModule(const TContexteCursus& AContexte) : C(AContexte) {}
+
+TAffichageDetailModule::~TAffichageDetailModule() = default;
+
+void TAffichageDetailModule::Initialiser(const std::vector<uint32_t>& ATabModules)
+{
+    FLignes.clear();
+    FCles.clear();
+    FOrdre.clear();
+    FSelection.clear();
+    FTableModules = ATabModules;
+    std::sort(FTableModules.begin(), FTableModules.end());
+    FTableModules.erase(std::unique(FTableModules.begin(), FTableModules.end()), FTableModules.end());
+    FParamChampTri = ChampTriPrincipal(C.Parametres, TypeCategorieRessource::CR_Matieres);
+    FSurMultiSelection = FTableModules.size() >= 2;
+    std::vector<uint32_t> entrees;
+    for (const uint32_t module : FTableModules)
+        for (const uint32_t e :
+             C.Base.XiMatiereCursus()->NumerosArticlesDElementNumeroEtGenre(module, TypeGenreApport::ApportModule))
+            entrees.push_back(e);
+    std::sort(entrees.begin(), entrees.end());
+    entrees.erase(std::unique(entrees.begin(), entrees.end()), entrees.end());
+    {
+        TConstruction construction(*this);
+        for (const uint32_t e : entrees)
+            construction.AjouterMatiereCursus(e);
+        construction.NommerModules();
+    }
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        FCles[i].NomModules = CleTriTexte(FLignes[i].NomModules);
+    FOrdre.resize(FLignes.size());
+    for (size_t i = 0; i < FLignes.size(); ++i)
+        FOrdre[i] = i;
+    std::sort(FOrdre.begin(), FOrdre.end(), [this](size_t A, size_t B) { return Comparer(A, B) < 0; });
+}
+
+int32_t TAffichageDetailModule::Comparer(size_t IA, size_t IB) const
+{
+    const TypeAffichageDetailModule& A = FLignes[IA];
+    const TypeAffichageDetailModule& B = FLignes[IB];
+    const TCles& KA = FCles[IA];
+    const TCles& KB = FCles[IB];
+    int32_t r = 0;
+    const bool groupeA = A.EstLigneLibelleAuChoix || A.EstMatiereAuChoix;
+    const bool groupeB = B.EstLigneLibelleAuChoix || B.EstMatiereAuChoix;
+    if (FParamChampTri == CT::CT_Couleur || FParamChampTri == CT::CT_Code) {
+        // Compulsory subjects first by code or colour, then the label groups by label text.
+        const auto champ = [this](const TypeAffichageDetailModule& L, const TCles& K, const TypeAffichageDetailModule& L2,
+                                  const TCles& K2) {
+            return FParamChampTri == CT::CT_Code
+                       ? ComparerClesTri(K.Code, K2.Code)
+                       : ComparerEntiersModule(L.NomEtCouleurMatiere.Couleur, L2.NomEtCouleurMatiere.Couleur);
+        };
+        if (groupeA != groupeB)
+            return groupeA ? 1 : -1;
+        if (!groupeA) {
+            if ((r = champ(A, KA, B, KB)) != 0)
+                return r;
+        } else {
+            if ((r = ComparerClesTri(KA.Libelle, KB.Libelle)) != 0)
+                return r;
+            if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+                return A.EstLigneLibelleAuChoix ? -1 : 1;
+            if (!A.EstLigneLibelleAuChoix && (r = champ(A, KA, B, KB)) != 0)
+                return r;
+        }
+    } else if (FParamChampTri == CT::CT_LibelleLong || FParamChampTri == CT::CT_Nom) {
+        // A label group sorts among the compulsory subjects by its label text.
+        const auto cle = [this](const TypeAffichageDetailModule& L, const TCles& K) -> const QByteArray& {
+            if (L.EstLigneLibelleAuChoix || L.EstMatiereAuChoix)
+                return K.Libelle;
+            return FParamChampTri == CT::CT_Nom ? K.Nom : K.LibelleLong;
+        };
+        if ((r = ComparerClesTri(cle(A, KA), cle(B, KB))) != 0)
+            return r;
+        if (groupeA && groupeB && A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+            return A.EstLigneLibelleAuChoix ? -1 : 1;
+    }
+    if ((r = ComparerEntiersModule(int32_t(A.NatureApport), int32_t(B.NatureApport))) != 0)
+        return r;
+    if (FParamChampTri != CT::CT_Nom && (r = ComparerClesTri(KA.Nom, KB.Nom)) != 0)
+        return r;
+    if ((r = ComparerClesTri(KA.NomAffiche, KB.NomAffiche)) != 0 || (r = ComparerClesTri(KA.NomModules, KB.NomModules)) != 0
+        || (r = ComparerEntiersModule(A.NumeroMatiere, B.NumeroMatiere)) != 0)
+        return r;
+    if (A.EstLigneLibelleAuChoix != B.EstLigneLibelleAuChoix)
+        return A.EstLigneLibelleAuChoix ? -1 : 1;
+    return ComparerEntiersModule(KA.Departage, KB.Departage);
+}
+
+const TypeAffichageDetailModule* TAffichageDetailModule::GetElementDeLigne(int32_t ANumeroLigne) const
+{
+    if (ANumeroLigne < 1 || ANumeroLigne > NombreLignes())
+        return nullptr;
+    return &FLignes[FOrdre[size_t(ANumeroLigne - 1)]];
+}
+
+QString TAffichageDetailModule::GetHint(int32_t ALigne) const
+{
+    const TypeAffichageDetailModule* L = GetElementDeLigne(ALigne);
+    return L && FSurMultiSelection ? L->NomModules : QString();
+}
+
+bool TAffichageDetailModule::MemeMatiere(int32_t ARang1, int32_t ARang2) const
+{
+    const TypeAffichageDetailModule* A = GetElementDeLigne(ARang1);
+    const TypeAffichageDetailModule* B = GetElementDeLigne(ARang2);
+    return A && B && A->NumeroMatiere == B->NumeroMatiere && A->Nature == B->Nature;
+}
+
+bool TAffichageDetailModule::LaLignePrecedenteALaMemeMatiere(int32_t ARang) const
+{
+    return ARang > 1 && MemeMatiere(ARang - 1, ARang);
+}
+
+bool TAffichageDetailModule::LaLigneSuivanteALaMemeMatiere(int32_t ARang) const
+{
+    return ARang >= 1 && ARang < NombreLignes() && MemeMatiere(ARang, ARang + 1);
+}
+
+bool TAffichageDetailModule::ContientDesElementsDeType(uint32_t ANumeroType) const
+{
+    for (const TypeAffichageDetailModule& L : FLignes)
+        if (!L.EstLigneLibelleAuChoix && ValeurApportDeTypologie(L, ANumeroType) > 0)
+            return true;
+    return false;
+}
+
+QString TAffichageDetailModule::ApportDeTypologie(const TypeAffichageDetailModule& ALigne, uint32_t ANumeroType)
+{
+    QString r;
+    for (const TypeApportTypologie& a : ALigne.Apports)
+        if (a.Typologie == ANumeroType)
+            r = a.Apport;
+    return r;
+}
+
+int32_t TAffichageDetailModule::ValeurApportDeTypologie(const TypeAffichageDetailModule& ALigne, uint32_t ANumeroType)
+{
+    int32_t r = 0;
+    for (const TypeApportTypologie& a : ALigne.Apports)
+        if (a.Typologie == ANumeroType)
+            r = a.ValeurApport;
+    return r;
+}
+
+void TAffichageDetailModule::MettreAJourAffichageSelection()
+{
+    if (FSelection.empty())
+        return;
+    // Everything is read again: merges and label lines follow what the base now holds, and a
+    // vanished entry or label simply finds no line to select.
+    const std::vector<uint32_t> entrees = GetMatiereCursusSelectionnes();
+    const std::vector<uint32_t> libelles = GetLibellesMatiereCursusSelectionnes();
+    Initialiser(std::vector<uint32_t>(FTableModules));
+    SetSelectionSelonMatiereCursus(entrees, libelles);
+}
+
+void TAffichageDetailModule::SetSelection(const std::vector<int32_t>& ALignesSelectionnees)
+{
+    FSelection.clear();
+    for (const int32_t l : ALignesSelectionnees)
+        if (l >= 1 && l <= NombreLignes())
+            FSelection.push_back(l);
+    std::sort(FSelection.begin(), FSelection.end());
+    FSelection.erase(std::unique(FSelection.begin(), FSelection.end()), FSelection.end());
+}
+
+void TAffichageDetailModule::SetSelectionSelonMatiereCursus(const std::vector<uint32_t>& AMatieresCursusSelectionnees,
+                                                            const std::vector<uint32_t>& ALibellesSelectionnes)
+{
+    FSelection.clear();
+    if (AMatieresCursusSelectionnees.empty() && ALibellesSelectionnes.empty())
+        return;
+    // The first line of each entry and each label, in one walk of the lines.
+    std::unordered_map<uint32_t, int32_t> lignesEntrees;
+    std::unordered_map<uint32_t, int32_t> lignesLibelles;
+    for (int32_t rang = 1; rang <= NombreLignes(); ++rang) {
+        const TypeAffichageDetailModule& L = *GetElementDeLigne(rang);
+        for (const uint32_t e : L.NumerosMatiereCursus)
+            lignesEntrees.emplace(e, rang);
+        if (L.EstLigneLibelleAuChoix)
+            for (const uint32_t l : L.NumerosLibelles)
+                lignesLibelles.emplace(l, rang);
+    }
+    std::vector<int32_t> rangs;
+    for (const uint32_t e : AMatieresCursusSelectionnees)
+        if (const auto it = lignesEntrees.find(e); it != lignesEntrees.end())
+            rangs.push_back(it->second);
+    for (const uint32_t l : ALibellesSelectionnes)
+        if (const auto it = lignesLibelles.find(l); it != lignesLibelles.end())
+            rangs.push_back(it->second);
+    SetSelection(rangs);
+}
+
+std::vector<uint32_t> TAffichageDetailModule::GetMatiereCursusSelectionnes() const
+{
+    std::vector<uint32_t> r;
+    for (const int32_t rang : FSelection)
+        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang))
+            r.insert(r.end(), L->NumerosMatiereCursus.begin(), L->NumerosMatiereCursus.end());
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+std::vector<uint32_t> TAffichageDetailModule::GetLibellesMatiereCursusSelectionnes() const
+{
+    std::vector<uint32_t> r;
+    for (const int32_t rang : FSelection)
+        if (const TypeAffichageDetailModule* L = GetElementDeLigne(rang); L && L->EstLigneLibelleAuChoix)
+            r.insert(r.end(), L->NumerosLibelles.begin(), L->NumerosLibelles.end());
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+} // namespace orv

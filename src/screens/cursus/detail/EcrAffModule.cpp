@@ -1,0 +1,528 @@
+#include "screens/cursus/detail/EcrAffModule.h"
+
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
+#include "data/acces/ServicesCursus.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/matieres/TypologieCours.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cursus/SupAffCursus.h"
+#include "screens/cursus/detail/AffichageDetailModule.h"
+#include "screens/cursus/detail/InfoColonneOVAffModule.h"
+#include "screens/cursus/detail/IssueServiceCursus.h"
+#include "screens/cursus/detail/MondeDetailModule.h"
+#include "screens/colonnes/ColonnesListe.h"
+#include "screens/cursus/textes/RecherchesCursus.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QAction>
+#include <QFont>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace orv {
+
+namespace {
+
+// The list's font and row height, the same in every size class.
+constexpr int32_t TaillePoliceDetailModule = 9;
+constexpr int32_t HauteurLigneDetailModule = 19;
+constexpr int32_t HauteurTitreDetailModule = 24;
+constexpr int32_t EcartTitreListeDetailModule = 6;
+constexpr int32_t HauteurMessageDetailModule = 32;
+constexpr int32_t LargeurCaseTypesUtilisesModule = 260;
+constexpr std::array<int32_t, 7> LargeursDetailModule = {400, 540, 700, 850, 950, 1050, 1300};
+constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_ContinuerSiErreur;
+
+} // namespace
+
+TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetailModule& AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
+      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus())), FListeColonnes(std::make_unique<TColonnes>())
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FLabelMessageAucuneSelection = new QLabel(this);
+    FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FLabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
+    FLabelMessageAucuneSelection->setWordWrap(true);
+    FLabelMessageAucuneSelection->hide();
+
+    FPanelFenetreModule = new QWidget(this);
+    FPanelFenetreModule->setObjectName(QStringLiteral("PanelFenetreModule"));
+    FTitreListeModule = new QWidget(FPanelFenetreModule);
+    FTitreListeModule->setObjectName(QStringLiteral("TitreListeModule"));
+    FTitre = new QLabel(FTitreListeModule);
+    FTitre->setObjectName(QStringLiteral("TitreModule"));
+    FCBUniquementTypesUtilises = std::make_unique<TSXSkinCheckBox>(FTitreListeModule).release(); // owned by its panel
+    FCBUniquementTypesUtilises->setObjectName(QStringLiteral("CBUniquementTypesUtilises"));
+    FCBUniquementTypesUtilises->SetCaption(Txt_(u"EcrAffCursusUniquementTypesUtilises"));
+    FCBUniquementTypesUtilises->OnClick = [this](TSXCustomCBRB&) {
+        if (!FSurRafraichissement)
+            CBUniquementTypesUtilisesClick();
+    };
+
+    FPanelListeModule = new QWidget(FPanelFenetreModule);
+    FPanelListeModule->setObjectName(QStringLiteral("PanelListeModule"));
+    FListeModule = std::make_unique<TSXSkinListe>(FPanelListeModule).release(); // owned by its panel
+    FListeModule->setObjectName(QStringLiteral("ListeModule"));
+    TOzMStringList* grille = FListeModule->Liste();
+    grille->SetFixedCols(0);
+    grille->ShowOzMHint = true;
+    FListeModule->SetDefaultRowHeight(HauteurLigneDetailModule);
+
+    FListeModule->SurSelection = [this](TSXSkinListe*) { ListeModuleSurSelection(); };
+    FListeModule->SurRequeteModification = [this](TSXSkinListe*, const TListCoord& C) {
+        return ListeModuleSurRequeteModification(C.X, C.Y);
+    };
+    FListeModule->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeModuleSurRequeteCreation(); };
+    FListeModule->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString&, int32_t&) {
+        return FTable->GetHint(RangDeRangee(ARow));
+    };
+    FListeModule->SurTerminerEdition = [this](TOzMStringList*) { FMonde.MettreAJourLignesModules(FTable->ModulesAffiches()); };
+    FListeModule->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { ListeModuleSurTailleColonneChangee(); };
+    FListeModule->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeModuleColumnMoved(); };
+    FListeModule->SetAvecBouton(TBoutonListe::Cle, true);
+    FListeModule->OnBoutonCleClick = [this](TSXSkinListe*) { ListeModuleBoutonCleClick(); };
+    FListeModule->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
+        AMenu->clear();
+        for (const TEntreeMenuDetailModule& e : EntreesMenu()) {
+            if (!e.Cle) {
+                AMenu->addSeparator();
+                continue;
+            }
+            QAction* a = AMenu->addAction(Txt_(e.Cle));
+            a->setEnabled(e.Actif);
+            QObject::connect(a, &QAction::triggered, AMenu, e.Action);
+        }
+        AMenu->MenuAdded();
+    };
+    FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
+}
+
+TFicheAffichageModule::~TFicheAffichageModule()
+{
+    // The columns reach the table: the list goes first.
+    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListeModule, nullptr));
+    liste.reset();
+}
+
+void TFicheAffichageModule::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageModule>(ARegistre, NomClasse, AMonde);
+}
+
+bool TFicheAffichageModule::Consultation() const
+{
+    return FMonde.Acces() == TypeAcces::Consultation;
+}
+
+bool TFicheAffichageModule::TerminerSaisie()
+{
+    return TerminerSaisieDynamique(false);
+}
+
+int32_t TFicheAffichageModule::RangDeRangee(int32_t ARow) const
+{
+    return ARow - FListeModule->FixedRows() + 1;
+}
+
+// ---- set-up
+
+void TFicheAffichageModule::InitialiserAffichage()
+{
+    FLabelMessageAucuneSelection->setText(Txt_(u"EcrAffModuleMessageAucuneSelection"));
+    const bool consultation = Consultation();
+    TOzMStringList* grille = FListeModule->Liste();
+    TOzMOptions options = AvecMultiSelec | AvecModification;
+    if (!consultation)
+        options |= AvecCreation | AvecSuppression;
+    grille->SetOzMOptions(options);
+    if (FListeModule->RowCount() <= 2)
+        FListeModule->SetRowCount(3);
+    FListeModule->SetFixedRows(consultation ? 1 : 2);
+    if (consultation) {
+        FListeModule->SurSuppression = nullptr;
+        FListeModule->SurAccederInfoFantome = nullptr;
+        grille->LibelleCreationCourt.clear();
+        grille->LibelleCreationLong.clear();
+    } else {
+        FListeModule->SurSuppression = [this](TSXSkinListe*) { ListeModuleSurSuppression(); };
+        FListeModule->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+            const TypeAffichageDetailModule* L = FTable->GetElementDeLigne(RangDeRangee(ARow));
+            return L ? L->NomEtCouleurMatiere.Nom : QString();
+        };
+        const QString invitation = FMonde.DroitModificationCursus() ? Txt_(u"EcrAffModuleAjouterUneMatiere") : QString();
+        grille->LibelleCreationCourt = invitation;
+        grille->LibelleCreationLong = invitation;
+    }
+    ReconstruireColonnes();
+}
+
+void TFicheAffichageModule::ReconstruireColonnes()
+{
+    const bool consultation = Consultation();
+    IPtr<IRestaurationVisibilite> masque = FListeModule->SupprimerColonnes(true);
+    const auto apres = [this](bool AValideeParTouche) { return ApresEdition(AValideeParTouche); };
+    const auto ajouter = [&](const QString& ANom, uint32_t ATypologie, bool AEditable) {
+        FListeModule->AjouterColonne(std::make_unique<TInfoColonneOVAffModule>(TParametresColonneAffModule{
+            *FTable, FMonde, ANom, ATypologie, LargeurParDefautColonne(ANom), AEditable && !consultation, apres}));
+    };
+    ajouter(QStringLiteral("Matiere"), 0, true);
+    ajouter(QStringLiteral("Nature"), 0, false);
+    ajouter(QStringLiteral("ECTS"), 0, true);
+    FNomsColonnesCachees.clear();
+    TBaseXiOV& base = FMonde.Cursus().Base;
+    const bool uniquementUtilises = FMonde.AfficherUniquementTypesUtilises();
+    for (const uint32_t t : base.XiTypologieCours()->NumerosArticlesSaufTypologieAucun()) {
+        TypeTypologieCours typologie;
+        if (!base.XiTypologieCours()->TryGet(t, typologie))
+            continue;
+        const QString nom = QString::number(typologie.Ident);
+        // A column of an unused type is made but hidden: its settings stay with it.
+        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
+            FNomsColonnesCachees.push_back(nom);
+        ajouter(nom, t, true);
+    }
+    // The settings from the list, then the user's saved choice over them.
+    FListeColonnes->SupprimerColonnes();
+    TOzMStringList* grille = FListeModule->Liste();
+    for (int32_t n = 1; n <= grille->TotalColCount(); ++n)
+        if (const TInfoColonne* c = grille->Colonne(n))
+            FListeColonnes->AjouterColonne(
+                c->Nom, TitreColonneAffichageCursus(base, c->Nom), QString(), uint32_t(grille->PositionOrdreColonne(n)), true,
+                std::find(FNomsColonnesCachees.begin(), FNomsColonnesCachees.end(), c->Nom) != FNomsColonnesCachees.end(),
+                uint32_t(grille->LargeurColonne(n)));
+    if (TProprietes* reglages = FMonde.ReglagesColonnes())
+        FListeColonnes->SetTProprietesPourSauvegarde(*reglages);
+    AppliquerColonnes();
+}
+
+int32_t TFicheAffichageModule::LargeurParDefautColonne(const QString& ANom) const
+{
+    if (ANom == QLatin1String("Matiere"))
+        return FLargeurs.Matiere;
+    if (ANom == QLatin1String("Nature"))
+        return FLargeurs.Nature;
+    if (ANom == QLatin1String("ECTS"))
+        return FLargeurs.ECTS;
+    return FLargeurs.Typologie;
+}
+
+void TFicheAffichageModule::AppliquerColonnes()
+{
+    std::vector<TColonne*> ordre;
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        ordre.push_back(c);
+    std::stable_sort(ordre.begin(), ordre.end(), [](const TColonne* A, const TColonne* B) { return A->Rang < B->Rang; });
+    TOzMStringList* grille = FListeModule->Liste();
+    int32_t position = 1;
+    for (const TColonne* colonne : ordre) {
+        grille->DeplacerColonneParNom(colonne->NomIdent, position++);
+        if (colonne->Largeur > 0)
+            grille->ModifierLargeurColonneParNom(colonne->NomIdent, int32_t(colonne->Largeur));
+        grille->AfficherColonneParNom(colonne->NomIdent, colonne->Visible && !colonne->Cachee);
+    }
+}
+
+void TFicheAffichageModule::EnregistrerColonnes()
+{
+    if (TProprietes* reglages = FMonde.ReglagesColonnes())
+        FListeColonnes->GetTProprietesPourSauvegarde(*reglages);
+}
+
+// ---- display frame
+
+void TFicheAffichageModule::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe)
+{
+    const size_t classe = std::clamp<size_t>(AInfo.IndiceLargeur, 1, LargeursDetailModule.size());
+    ATaille.setX(LargeursDetailModule[classe - 1]);
+    AAffichageFixe = false;
+}
+
+void TFicheAffichageModule::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    const bool visible = !FListeModule->isHidden();
+    FListeModule->hide();
+    QFont police = FListeModule->font();
+    police.setPointSize(TaillePoliceDetailModule);
+    FListeModule->setFont(police);
+    FListeModule->SetDefaultRowHeight(HauteurLigneDetailModule);
+    FListeModule->setVisible(visible);
+    Disposer();
+}
+
+void TFicheAffichageModule::resizeEvent(QResizeEvent* AEvent)
+{
+    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
+    Disposer();
+}
+
+void TFicheAffichageModule::Disposer()
+{
+    FLabelMessageAucuneSelection->setGeometry(0, (height() - HauteurMessageDetailModule) / 2, std::max(0, width() - 4),
+                                              HauteurMessageDetailModule);
+    FPanelFenetreModule->setGeometry(rect());
+    FTitreListeModule->setGeometry(0, 0, width(), HauteurTitreDetailModule);
+    const int32_t largeurCase = std::min(LargeurCaseTypesUtilisesModule, width() / 2);
+    FTitre->setGeometry(4, 0, std::max(0, width() - largeurCase - 8), HauteurTitreDetailModule);
+    FCBUniquementTypesUtilises->setGeometry(width() - largeurCase, 0, largeurCase, HauteurTitreDetailModule);
+    const int32_t haut = HauteurTitreDetailModule + EcartTitreListeDetailModule;
+    // As wide as its columns, or the frame when they are wider.
+    const int32_t largeur = std::min(width(), FListeModule->LargeurTotale() > 0 ? FListeModule->LargeurTotale() : width());
+    FPanelListeModule->setGeometry(0, haut, std::max(0, largeur), std::max(0, height() - haut));
+    FListeModule->setGeometry(FPanelListeModule->rect());
+}
+
+void TFicheAffichageModule::Entrer()
+{
+    InitialiserAffichage();
+    ActualiserDetail();
+}
+
+void TFicheAffichageModule::Sortir()
+{
+    // The columns hold the table: it is emptied, not freed.
+    FTable->Initialiser({});
+}
+
+void TFicheAffichageModule::Reconstruire()
+{
+    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
+    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
+    FListeModule->DeselectionnerLignes();
+    FTable->Initialiser(FMonde.ModulesSelectionnes());
+    InitialiserAffichage();
+    FListeModule->InitialiserNombreLignes(FTable->NombreLignes(), 0);
+    FTable->SetSelectionSelonMatiereCursus(entrees, libelles);
+    MontrerSelection();
+}
+
+void TFicheAffichageModule::ActualiserDetail()
+{
+    FSurRafraichissement = true;
+    Reconstruire();
+    FCBUniquementTypesUtilises->InitialiserChecked(FMonde.AfficherUniquementTypesUtilises());
+    const std::vector<uint32_t>& modules = FTable->ModulesAffiches();
+    const QString suite = QStringLiteral(" - ") + Txt_(u"EcrAffModuleTitreListeModule");
+    FTitre->setText(modules.size() == 1
+                        ? NomModuleSelonParametres(FMonde.Cursus(), modules.front(), TypeGenreAffichage::GA_Liste) + suite
+                        : FMonde.TexteNombreModules(int32_t(modules.size())) + suite);
+    FPanelFenetreModule->setVisible(!modules.empty());
+    FLabelMessageAucuneSelection->setVisible(modules.empty());
+    Disposer();
+    FSurRafraichissement = false;
+}
+
+void TFicheAffichageModule::MontrerSelection()
+{
+    FListeModule->DeselectionnerLignes();
+    for (const int32_t rang : FTable->GetSelection())
+        FListeModule->AjouterSelection(uint32_t(rang));
+    FListeModule->Liste()->update();
+}
+
+void TFicheAffichageModule::RafraichirLignesSelectionnees()
+{
+    const bool avant = FSurRafraichissement;
+    FSurRafraichissement = true;
+    FTable->MettreAJourAffichageSelection();
+    FListeModule->InitialiserNombreLignes(FTable->NombreLignes(), 0);
+    MontrerSelection();
+    FSurRafraichissement = avant;
+}
+
+bool TFicheAffichageModule::ApresEdition(bool AValideeParTouche)
+{
+    const std::vector<int32_t> selection = FTable->GetSelection();
+    const int32_t rang = selection.empty() ? 0 : selection.front();
+    RafraichirLignesSelectionnees();
+    return AValideeParTouche && !FTable->SurMultiSelection() && rang >= 1 && rang < FTable->NombreLignes();
+}
+
+// ---- handlers
+
+void TFicheAffichageModule::ListeModuleSurSelection()
+{
+    if (FSurRafraichissement)
+        return;
+    std::vector<int32_t> lignes;
+    for (int32_t i = 1; i <= FListeModule->NombreLignesSelectionnees(); ++i)
+        lignes.push_back(int32_t(FListeModule->LigneSelectionnee(i)));
+    FTable->SetSelection(lignes);
+}
+
+bool TFicheAffichageModule::ListeModuleSurRequeteModification(int32_t ACol, int32_t ARow)
+{
+    if (Consultation())
+        return false;
+    const int32_t numero = FListeModule->NumeroColonneParNom(QStringLiteral("Matiere"));
+    if (numero < 1 || FListeModule->Liste()->PositionAfficheeColonne(numero) - 1 != ACol)
+        return true;
+    // A label is renamed from the first of its adjacent label lines.
+    const int32_t rang = RangDeRangee(ARow);
+    const TypeAffichageDetailModule* L = FTable->GetElementDeLigne(rang);
+    const TypeAffichageDetailModule* precedente = FTable->GetElementDeLigne(rang - 1);
+    return L && L->EstLigneLibelleAuChoix && !(precedente && precedente->EstLigneLibelleAuChoix);
+}
+
+bool TFicheAffichageModule::ListeModuleSurRequeteCreation()
+{
+    return !Consultation() && FMonde.DroitModificationCursus();
+}
+
+void TFicheAffichageModule::ListeModuleSurSuppression()
+{
+    if (TerminerSaisie() || Consultation() || !FMonde.DroitModificationCursus())
+        return;
+    if (FMonde.SupprimerApportsMatieres(FTable->GetMatiereCursusSelectionnes(),
+                                        FTable->GetLibellesMatiereCursusSelectionnes())) {
+        FListeModule->DeselectionnerLignes();
+        FTable->SetSelection({});
+        ActualiserDetail();
+        FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
+    }
+}
+
+void TFicheAffichageModule::CBUniquementTypesUtilisesClick()
+{
+    FMonde.DefinirAfficherUniquementTypesUtilises(FCBUniquementTypesUtilises->Checked());
+    ActualiserDetail();
+}
+
+void TFicheAffichageModule::ListeModuleSurTailleColonneChangee()
+{
+    TOzMStringList* grille = FListeModule->Liste();
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        if (grille->NumeroColonneParNom(c->NomIdent) >= 1)
+            c->Largeur = uint32_t(grille->LargeurColonneParNom(c->NomIdent));
+    EnregistrerColonnes();
+    Disposer();
+}
+
+void TFicheAffichageModule::ListeModuleColumnMoved()
+{
+    TOzMStringList* grille = FListeModule->Liste();
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        if (const int32_t position = grille->PositionOrdreColonneParNom(c->NomIdent); position >= 1)
+            c->Rang = uint32_t(position);
+    EnregistrerColonnes();
+}
+
+void TFicheAffichageModule::ListeModuleBoutonCleClick()
+{
+    if (TerminerSaisie())
+        return;
+    bool largeursParDefaut = true;
+    if (!FMonde.ChoisirColonnes(*FListeColonnes, largeursParDefaut))
+        return;
+    if (largeursParDefaut) {
+        TColonne* c = nullptr;
+        for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+            c->Largeur = uint32_t(LargeurParDefautColonne(c->NomIdent));
+    }
+    AppliquerColonnes();
+    EnregistrerColonnes();
+    InitialiserAffichage();
+    Disposer();
+}
+
+void TFicheAffichageModule::ToutSelectionner()
+{
+    std::vector<int32_t> lignes;
+    for (int32_t l = 1; l <= FTable->NombreLignes(); ++l)
+        lignes.push_back(l);
+    FTable->SetSelection(lignes);
+    MontrerSelection();
+}
+
+std::vector<TEntreeMenuDetailModule> TFicheAffichageModule::EntreesMenu()
+{
+    std::vector<TEntreeMenuDetailModule> entrees;
+    const std::vector<int32_t> selection = FTable->GetSelection();
+    if (TerminerSaisie() || selection.empty())
+        return entrees;
+    const bool actif = !Consultation();
+    bool libellesSeuls = true;
+    for (const int32_t rang : selection)
+        if (const TypeAffichageDetailModule* L = FTable->GetElementDeLigne(rang))
+            libellesSeuls = libellesSeuls && L->EstLigneLibelleAuChoix;
+    entrees.push_back({u"SupConstToutSelectionner", actif, [this] { ToutSelectionner(); }});
+    entrees.push_back({nullptr, false, {}});
+    if (libellesSeuls && selection.size() == 1)
+        entrees.push_back({u"SupConstModifierAffectationsMatieres", actif, [this] {
+                               FMonde.ChoisirMatieresDesLibelles(FTable->ModulesAffiches(),
+                                                                 FTable->GetLibellesMatiereCursusSelectionnes());
+                           }});
+    entrees.push_back({u"EcrAffModuleModifierECTS", actif, [this] { ModifierECTSSelection(); }});
+    if (!libellesSeuls)
+        entrees.push_back({u"EcrAffModuleModifierDuree", actif, [this] { ModifierDureeSelection(); }});
+    entrees.push_back({u"EcrAffModuleEnleverLesMatieres", actif, [this] { ListeModuleSurSuppression(); }});
+    return entrees;
+}
+
+void TFicheAffichageModule::ModifierECTSSelection()
+{
+    if (Consultation())
+        return;
+    double ects = 0;
+    if (!FMonde.SaisirECTSMatiere(ects) || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+        return;
+    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
+    const std::vector<uint32_t> libelles = FTable->GetLibellesMatiereCursusSelectionnes();
+    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
+    bool reussi = service != nullptr;
+    // Each change goes on its own; a refusal of one leaves the other.
+    if (service && !entrees.empty())
+        reussi = AppelerServiceCursus([&] { return service->ModifierECTSPourTableau(entrees, ects, OptionContinuerSelection); })
+                     .Reussi
+                 && reussi;
+    if (service && !libelles.empty())
+        reussi = AppelerServiceCursus(
+                     [&] { return service->ModifierECTSPourTableauLibelles(libelles, ects, OptionContinuerSelection); })
+                     .Reussi
+                 && reussi;
+    RafraichirLignesSelectionnees();
+    FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
+    // The lines show what was stored; the user is told, once, that some kept their credits.
+    if (!reussi)
+        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+}
+
+void TFicheAffichageModule::ModifierDureeSelection()
+{
+    if (Consultation())
+        return;
+    const std::vector<uint32_t> entrees = FTable->GetMatiereCursusSelectionnes();
+    if (entrees.empty())
+        return;
+    uint32_t typologie = 0;
+    uint32_t duree = 0;
+    if (!FMonde.SaisirDureeMatiere(typologie, duree) || typologie == 0
+        || !FMonde.Confirmer(Txt_(u"SupConstConfirmez-vous_cette_modification_?6")))
+        return;
+    IServiceMatiereCursus* service = FMonde.ServiceMatiereCursus();
+    const TIssueServiceCursus issue =
+        service ? AppelerServiceCursus([&] {
+            return service->ModifierQuotitesPourTableau(entrees, typologie, int32_t(duree), OptionContinuerSelection);
+        })
+                : TIssueServiceCursus{false, false, 0, QString()};
+    ActualiserDetail();
+    // The modules' total durations in the list follow.
+    FMonde.MettreAJourLignesModules(FTable->ModulesAffiches());
+    if (!issue.Reussi)
+        FMonde.Message(Txt_(u"SupAffCursusModuleCertainesMatieresOccupes"), Txt_(u"SupEditeModificationImpossible"));
+}
+
+} // namespace orv
