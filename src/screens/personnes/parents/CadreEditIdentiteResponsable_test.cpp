@@ -13,6 +13,7 @@
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 
 #include <QLabel>
@@ -123,7 +124,7 @@ TEST_F(OngletParentsPlusieurs, DetacherLesParents1)
     auto o = Onglet();
     o->BtnEffacerResponsableClic(0);
     EXPECT_EQ(Monde.NombreJournal(
-                  QStringLiteral("Confirmer:Confirmez-vous la suppression de ces parents ?\r\n2 fiches concernées")),
+                  QStringLiteral("Confirmer:Confirmez-vous la suppression de ces parents ?\n2 fiches concernées")),
               1u);
     for (const uint32_t e : Eleves) {
         EXPECT_EQ(Monde.T.Liens.NumeroArticleDEleveEtNiveau(e, 1), 0u);

@@ -61,7 +61,7 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(IMondeParents& 
             Cocher(0);
     };
     BtnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValider");
-    BtnValider->SetCaption(TxtOuDefaut(u"Valider", QStringLiteral("Valider")));
+    BtnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { BtnValiderClick(); };
     BtnAnnuler = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnuler");

@@ -8,6 +8,7 @@
 #include "screens/personnes/parents/BoiteInfosResponsable.h"
 #include "screens/personnes/parents/FicheIdentificationResponsable.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
 
 #include <QLabel>
 #include <QTimer>

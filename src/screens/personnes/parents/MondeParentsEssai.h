@@ -1,12 +1,16 @@
 #pragma once
 // For tests: a world of the parents' screens over small tables of students, parents and their
-// ties, which records every change asked, alert shown and dialog opened, applies the accepted
+// ties (ATables: the parents' test tables of timetable/testing, included by the tests), which records every change asked, alert shown and dialog opened, applies the accepted
 // changes to its tables and refuses, with a reason, the operations a test names.
 
 #include "business/relations/AccesUtilisateur.h"
 #include "screens/personnes/parents/MondeParents.h"
 #include "screens/personnes/parents/RechercheResponsables.h"
-#include "timetable/testing/ResponsablesEssai.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/LienParente.h"
+#include "domain/referentiel/Profession.h"
+#include "timetable/tables/Situation.h"
 
 #include <QStringList>
 
@@ -17,9 +21,10 @@
 
 namespace orv::test {
 
-struct MondeParentsEssai : IMondeParents
+template <class ATables>
+struct MondeParentsEssaiSur : IMondeParents
 {
-    MondeParentsEssai()
+    MondeParentsEssaiSur()
     {
         for (const char* nom : {"", "M.", "Mme"}) {
             TypeCivilite c;
@@ -39,7 +44,7 @@ struct MondeParentsEssai : IMondeParents
         Situations.push_back({T.Situations.CreerCS(s), s.Libelle});
     }
 
-    TTablesResponsablesEssai T;
+    ATables T;
     // The references, as stored in the tables: the empty civility first, then "M." and "Mme".
     TListeReferences Civilites;
     TListeReferences Liens;
@@ -267,5 +272,8 @@ struct MondeParentsEssai : IMondeParents
         return c.empty() ? 0 : c.front();
     }
 };
+
+class TTablesResponsablesEssai;
+using MondeParentsEssai = MondeParentsEssaiSur<TTablesResponsablesEssai>;
 
 } // namespace orv::test

@@ -130,7 +130,7 @@ QString MsgConfirmerSuppressionParent()
 QString MsgConfirmerSuppressionParents(int ANombre)
 {
     return TxtOuDefaut(u"EcrAffInfosEleveRespConfirmerSuppressions",
-                       QStringLiteral("Confirmez-vous la suppression de ces parents ?\r\n%1 fiches concernées"))
+                       QStringLiteral("Confirmez-vous la suppression de ces parents ?\n%1 fiches concernées"))
         .arg(ANombre);
 }
 QString MsgRefusSuppression()

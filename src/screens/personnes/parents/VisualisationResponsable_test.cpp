@@ -6,6 +6,7 @@
 #include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
 #include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
 #include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 
 #include <QLabel>
