@@ -10,6 +10,8 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/LienParente.h"
 #include "domain/referentiel/Profession.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/Responsable.h"
 #include "timetable/tables/Situation.h"
 
 #include <QStringList>
