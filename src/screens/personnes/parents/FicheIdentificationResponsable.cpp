@@ -40,7 +40,6 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(IMondeParents& 
     : TSXSkinFormArrondie(AParent, QStringLiteral("TFICHEIDENTIFICATIONRESPONSABLE")), FMonde(AMonde),
       FResponsable(ATape), FNumeroAutreResponsable(AAutre)
 {
-    const TypeDispositionIdentification& d = KDispositionIdentification;
     SetFermer(true);
     SetAide(false);
     SetConfiguration(false);
@@ -68,7 +67,6 @@ TFicheIdentificationResponsable::TFicheIdentificationResponsable(IMondeParents& 
     BtnAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
-    (void)d;
     FTableResponsables = FMonde.CandidatsResponsables(FResponsable, FNumeroAutreResponsable);
     CreerBoites();
     Cocher(0);

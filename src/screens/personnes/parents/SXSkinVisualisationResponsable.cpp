@@ -71,12 +71,11 @@ TSXSkinVisualisationResponsable::TSXSkinVisualisationResponsable(QWidget* AParen
     PanelAdresse->SetNbCaracteresPays(19);
     PanelAdresse->SetAvecDepartement(false);
     PanelAdresse->SurEditition = [this](TSXSkinPanelAdresseVisualisation&) { CallbackEditerInfosResponsable(); };
+    // The envelope asks the letters for the parent shown.
     PanelAdresse->SurEnveloppeClic = [this](TSXSkinPanelAdresseVisualisation&) {
-        if (FInfosResp.Ident != 0 || FRelEleveResp != 0) {
-            TypeRelationEleveResponsable r;
-            if (FMonde.LireRelation(FRelEleveResp, r))
-                FMonde.PublipostageResponsable(TypePublipostageIdentite::Courrier, r.NumeroResponsable);
-        }
+        TypeRelationEleveResponsable r;
+        if (FMonde.LireRelation(FRelEleveResp, r))
+            FMonde.PublipostageResponsable(TypePublipostageIdentite::Courrier, r.NumeroResponsable);
     };
     PanelContact = CreerControleIdentite<QWidget>(this, "PanelContact");
     PanelTelephone = CreerControleIdentite<TSXSkinPanelTelephonesVisualisation>(PanelContact, "PanelTelephone");
@@ -198,8 +197,7 @@ void TSXSkinVisualisationResponsable::RafraichirAffichage(uint32_t ANumeroEleve,
         PanelEmail->SetMail(r.EMail);
         LabelProfession->setText(FMonde.LibelleParent(TypeReferenceParent::Profession, r.NumeroProfession));
         LabelSituation->setText(FMonde.LibelleParent(TypeReferenceParent::Situation, r.NumeroSituation));
-    } else
-        FRelEleveResp = ARelationEleveResp;
+    }
     PanelAdresse->Actualiser();
     PanelProfession->setVisible(!LabelProfession->text().isEmpty() || !LabelSituation->text().isEmpty());
     AppliquerDroits();
@@ -210,7 +208,6 @@ void TSXSkinVisualisationResponsable::RafraichirAffichage(uint32_t ANumeroEleve,
 void TSXSkinVisualisationResponsable::AppliquerDroits()
 {
     const bool modification = FMonde.Acces() == TypeAcces::Modification;
-    BtnAccepteSMS->parentWidget()->setEnabled(true);
     BtnAccepteSMS->setEnabled(modification && !FInfosResp.TelephonePortable.Numero.isEmpty());
     PanelAdresse->setEnabled(modification);
     if (FMonde.DroitSMS() && FInfosResp.SMSAutorise) {
@@ -285,8 +282,6 @@ void TSXSkinVisualisationResponsable::CallbackEditerInfosResponsable()
 
 void TSXSkinVisualisationResponsable::BtnAccepteSMSClick()
 {
-    if (FInfosResp.Ident == 0 && FRelEleveResp == 0)
-        return;
     TypeRelationEleveResponsable relation;
     if (!FMonde.LireRelation(FRelEleveResp, relation))
         return;
