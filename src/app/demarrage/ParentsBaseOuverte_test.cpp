@@ -1,6 +1,6 @@
 // The parents of a student on a base the program opened: a student of the test's own made in a
-// committed transaction and selected in the students list; the parents tab over the program's
-// world shows him without parent 2, the parent form adds a parent 2, and the parent, its tie and
+// committed transaction and selected in the students list; the parents tab the program
+// registered ("TFicheAffichageInfosEleveResp") shows him without parent 2, the parent form adds a parent 2, and the parent, its tie and
 // its place among the user's extracted parents are in the base; the tab shows it after a refresh.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -9,6 +9,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/Eleve.h"
 #include "screens/personnes/parents/BoiteIdentiteResponsable.h"
 #include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
@@ -56,12 +57,16 @@ TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
         ASSERT_EQ(monde.ElevesSelectionnes(), std::vector<uint32_t>{eleve});
         QWidget ecran;
         ecran.resize(700, 600);
-        auto onglet = std::make_unique<TFicheAffichageInfosEleveResp>(&ecran, monde);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageInfosEleveResp::NomClasse), &ecran));
+        auto* onglet = dynamic_cast<TFicheAffichageInfosEleveResp*>(cadre.get());
+        ASSERT_NE(onglet, nullptr) << "le programme montre encore le cadre provisoire";
         onglet->setGeometry(ecran.rect());
+        onglet->ActualiserAffichageInfosEleveResp(false);
         ecran.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(onglet->RelEleveResponsable(1), 0u);
-        EXPECT_TRUE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet.get()));
+        EXPECT_TRUE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet));
 
         {
             TBoiteIdentiteResponsable boite(monde, {eleve, 0, 0, 2, false});
@@ -88,8 +93,8 @@ TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
 
         onglet->ActualiserAffichageInfosEleveResp(false);
         EXPECT_EQ(onglet->RelEleveResponsable(1), lien);
-        EXPECT_FALSE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet.get()));
-        onglet.reset();
+        EXPECT_FALSE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet));
+        cadre.reset();
         verifie = true;
     });
     EXPECT_TRUE(verifie);

@@ -4,6 +4,7 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinScrollBox.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/parents/HandleMultiSelection.h"
 #include "screens/personnes/parents/MondeParents.h"
@@ -123,6 +124,11 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
 }
 
 TFicheAffichageInfosEleveResp::~TFicheAffichageInfosEleveResp() = default;
+
+void TFicheAffichageInfosEleveResp::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageInfosEleveResp>(ARegistre, NomClasse, AMonde);
+}
 
 bool TFicheAffichageInfosEleveResp::Modification() const
 {

@@ -9,6 +9,7 @@
 //
 //   auto onglet = std::make_unique<TFicheAffichageInfosEleveResp>(parent, monde);
 //   onglet->ActualiserAffichageInfosEleveResp(false);
+//   TFicheAffichageInfosEleveResp::Enregistrer(registre, [&]() -> IMondeParents* { return monde; });
 //
 // In consultation (session access Consultation) the frame is disabled and no title button shows.
 // Threads: the user-interface thread only.
@@ -16,6 +17,7 @@
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,15 +30,23 @@ class THandleMultiSelection;
 class TSXbsSkinScrollBox;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
+class TRegistreClassesCadres;
 class TSXSkinVisualisationResponsable;
 struct IMondeParents;
 
 class TFicheAffichageInfosEleveResp : public TImplFrameAffichageClientGraphique
 {
 public:
+    static constexpr const char* NomClasse = "TFicheAffichageInfosEleveResp";
+    using TFournisseurMonde = std::function<IMondeParents*()>;
+
     // AMonde outlives the frame.
     TFicheAffichageInfosEleveResp(QWidget* AProprietaire, IMondeParents& AMonde);
     ~TFicheAffichageInfosEleveResp() override;
+
+    // Registers the frame class NomClasse: made over the world AMonde answers (the registry's
+    // placeholder while it answers none, between bases).
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // The refresh the record screen calls.
     void ActualiserAffichageInfosEleveResp(bool AActualiserListeSecondaire);
