@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -79,7 +80,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* AProprieta
         };
         c.BtnEffacerResponsable = bouton("BtnEffacerResponsable", QStringLiteral("Corbeille"), MsgSupprimerParent());
         c.BtnEffacerResponsable->OnClick = [this, k] { BtnEffacerResponsableClic(k); };
-        c.BtnSaisirResponsable = bouton("BtnSaisirResponsable", QStringLiteral("Crayon"), MsgAjouterParent());
+        c.BtnSaisirResponsable = bouton("BtnSaisirResponsable", QStringLiteral("crayon"), MsgAjouterParent());
         c.BtnSaisirResponsable->OnClick = [this, k] { BtnSaisirResponsableClic(k); };
         c.BtnSaisir2eConjoint =
             bouton("BtnSaisir2eConjoint", QStringLiteral("Duplication"), MsgAjouterMemeNom(NiveauDeColonne(1 - k)));
@@ -278,7 +279,10 @@ void TFicheAffichageInfosEleveResp::RetaillerScrollBox()
 {
     const TypeDispositionOngletParents& d = KDispositionOngletParents;
     ScrollBoxEleveResp->setGeometry(0, 0, width(), height());
-    const int largeurPanneau = std::max(ScrollBoxEleveResp->viewport()->width(), 2 * d.LargeurInfoMin + 8);
+    // The scroll box's own width: its viewport follows only once the box has laid itself out.
+    const QScrollBar* barre = ScrollBoxEleveResp->verticalScrollBar();
+    const int visible = width() - (barre->isVisibleTo(ScrollBoxEleveResp) ? barre->sizeHint().width() : 0);
+    const int largeurPanneau = std::max(visible, 2 * d.LargeurInfoMin + 8);
     FLargeurTitreResponsable = (largeurPanneau - 8) / 2;
     int hauteurMax = 0;
     for (int k = 0; k < 2; ++k) {
