@@ -42,6 +42,7 @@
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/identite/EcransIdentite.h"
+#include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
@@ -471,6 +472,8 @@ void TApplicationRiredivod::Initialize()
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
     FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    // The parents tab of the student record.
+    FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -780,6 +783,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransProgrammes->Ouvrir();
         if (FEcransIdentite)
             FEcransIdentite->Ouvrir();
+        if (FEcransParents)
+            FEcransParents->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
         return;
@@ -843,6 +848,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransProgrammes->Fermer();
         if (FEcransIdentite)
             FEcransIdentite->Fermer();
+        if (FEcransParents)
+            FEcransParents->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
         if (FContexteFiche)
@@ -987,6 +994,7 @@ void TApplicationRiredivod::Finalize()
         FEcransAppels.reset();
         FEcransProgrammes.reset();
         FEcransIdentite.reset();
+        FEcransParents.reset();
         FEcransListeGroupes.reset();
         FEcransListeParents.reset();
         if (FActionsClients)

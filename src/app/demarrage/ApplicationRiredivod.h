@@ -78,6 +78,7 @@ class TEcransAbsences;
 class TEcransAppels;
 class TEcransProgrammes;
 class TEcransIdentite;
+class TEcransParents;
 class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -186,6 +187,8 @@ private:
     std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
     // The identity view of teachers and its dialog, over the open base.
     std::unique_ptr<TEcransIdentite> FEcransIdentite;
+    // The parents tab of the student record, over the open base.
+    std::unique_ptr<TEcransParents> FEcransParents;
     std::unique_ptr<TEcransDisponibilites> FEcransDisponibilites;
     std::unique_ptr<TEcransParametresEtablissement> FEcransParametres;
     // The group list of the groups tab and the parents list of the absences work group, over the open base.

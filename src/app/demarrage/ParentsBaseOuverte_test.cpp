@@ -1,0 +1,101 @@
+// The parents of a student on a base the program opened: a student of the test's own made in a
+// committed transaction and selected in the students list; the parents tab the program
+// registered ("TFicheAffichageInfosEleveResp") shows him without parent 2, the parent form adds a parent 2, and the parent, its tie and
+// its place among the user's extracted parents are in the base; the tab shows it after a refresh.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+
+#include "app/mondes/parents/MondeParentsProgramme.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/eleves/Eleve.h"
+#include "screens/personnes/parents/BoiteIdentiteResponsable.h"
+#include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
+#include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/Responsable.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QWidget>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+TEST(ParentsBaseOuverte, UnParent2AjouteParLeFormulaireEstDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t eleve = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeEleve e;
+            ABase.XiEleve()->InitialiserArticle(e);
+            e.Nom = QStringLiteral("PARENTS");
+            e.Prenom = QStringLiteral("Essai");
+            eleve = ABase.XiEleve()->CreerCS(e);
+            t->Commit();
+        }
+        ASSERT_NE(eleve, 0u);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = eleve;
+
+        TMondeParentsProgramme monde(ABase);
+        ASSERT_EQ(monde.ElevesSelectionnes(), std::vector<uint32_t>{eleve});
+        QWidget ecran;
+        ecran.resize(700, 600);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageInfosEleveResp::NomClasse), &ecran));
+        auto* onglet = dynamic_cast<TFicheAffichageInfosEleveResp*>(cadre.get());
+        ASSERT_NE(onglet, nullptr) << "le programme montre encore le cadre provisoire";
+        onglet->setGeometry(ecran.rect());
+        onglet->ActualiserAffichageInfosEleveResp(false);
+        ecran.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(onglet->RelEleveResponsable(1), 0u);
+        EXPECT_TRUE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet));
+
+        {
+            TBoiteIdentiteResponsable boite(monde, {eleve, 0, 0, 2, false});
+            boite.show();
+            boite.Cadre->ComboBoxNom->setEditText(QStringLiteral("PARENTESSAI"));
+            boite.Cadre->ChampEditPrenoms->setText(QStringLiteral("Camille"));
+            boite.Cadre->ChampEditEmail->setText(QStringLiteral("camille@exemple.fr"));
+            boite.Cadre->ActualiserBoutonValidation();
+            boite.BtnValiderClick();
+            EXPECT_FALSE(boite.isVisible()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        }
+        const uint32_t lien = ABase.XiRelationEleveResponsable()->NumeroArticleDEleveEtNiveau(eleve, 2);
+        ASSERT_NE(lien, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        TypeRelationEleveResponsable relation;
+        ASSERT_TRUE(ABase.XiRelationEleveResponsable()->TryGet(lien, relation));
+        TypeResponsable parent;
+        ASSERT_TRUE(ABase.XiResponsable()->TryGet(relation.NumeroResponsable, parent));
+        EXPECT_EQ(parent.Nom, QStringLiteral("PARENTESSAI"));
+        EXPECT_EQ(parent.Prenoms, QStringLiteral("Camille"));
+        EXPECT_EQ(parent.EMail, QStringLiteral("camille@exemple.fr"));
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        EXPECT_TRUE(parametres->ParentsExtraits.Contient(relation.NumeroResponsable));
+
+        onglet->ActualiserAffichageInfosEleveResp(false);
+        EXPECT_EQ(onglet->RelEleveResponsable(1), lien);
+        EXPECT_FALSE(onglet->Colonnes[1].LabelPasDeResp->isVisibleTo(onglet));
+        cadre.reset();
+        verifie = true;
+    });
+    EXPECT_TRUE(verifie);
+}

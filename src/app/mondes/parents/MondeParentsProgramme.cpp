@@ -1,0 +1,278 @@
+#include "app/mondes/parents/MondeParentsProgramme.h"
+
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesPersonnes.h"
+#include "domain/eleves/Eleve.h"
+#include "platform/rtl/Exception.h"
+#include "screens/personnes/listes/ContenuSelecReference.h"
+#include "screens/personnes/parents/BoiteIdentiteResponsable.h"
+#include "screens/personnes/parents/FicheIdentificationResponsable.h"
+#include "screens/personnes/parents/RechercheResponsables.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/Responsable.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <algorithm>
+#include <set>
+
+namespace orv {
+
+namespace {
+
+// One service call, keeping the service's reason of a refusal: a raised refusal's message, or
+// the message of a result that is an error.
+template <class I, class F>
+bool AppelerParents(QString& AMessage, F&& AAppel)
+{
+    AMessage.clear();
+    try {
+        const IPtr<I> service = enveloppes::ServiceOuvert<I>();
+        if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
+            AAppel(*service);
+            return true;
+        } else {
+            const IPtr<IResultat> r = AAppel(*service);
+            if (enveloppes::ResultatAccepte(r.get()))
+                return true;
+            AMessage = enveloppes::MessagesDesDescendants(r.get()).trimmed();
+            if (AMessage.isEmpty())
+                AMessage = r->GetStrMessage();
+            return false;
+        }
+    } catch (const Exception& e) {
+        AMessage = e.Message();
+    } catch (...) {
+    }
+    return false;
+}
+
+TypeGenreListeEdition GenreEdition(TypeReferenceParent AListe)
+{
+    switch (AListe) {
+    case TypeReferenceParent::LienParente: return TypeGenreListeEdition::EditionLienParente;
+    case TypeReferenceParent::Profession: return TypeGenreListeEdition::EditionProfession;
+    case TypeReferenceParent::Situation: return TypeGenreListeEdition::EditionSituation;
+    }
+    return TypeGenreListeEdition::EditionLienParente;
+}
+
+} // namespace
+
+TMondeParentsProgramme::TMondeParentsProgramme(TBaseXiOV& ABase) : FBase(ABase), FCommun(ABase), FListes(ABase) {}
+
+bool TMondeParentsProgramme::DroitSMS()
+{
+    return DroitUtilisateurActivationEmissionSMS();
+}
+
+bool TMondeParentsProgramme::DroitCourrier()
+{
+    return DroitUtilisateurImpressionsOuMails();
+}
+
+// The students list's selection, by increasing number.
+std::vector<uint32_t> TMondeParentsProgramme::ElevesSelectionnes()
+{
+    TypeInfosListe& entree = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    if (entree.FInfosListe)
+        selection = entree.FInfosListe->GetSelection();
+    if (selection.Count() == 0)
+        selection = entree.Selection;
+    std::vector<uint32_t> numeros;
+    for (const uint32_t n : selection)
+        numeros.push_back(n);
+    if (numeros.empty() && entree.NoElementSelectionne != 0)
+        numeros.push_back(entree.NoElementSelectionne);
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return numeros;
+}
+
+bool TMondeParentsProgramme::LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable)
+{
+    return ANumero != 0 && FBase.XiResponsable() && FBase.XiResponsable()->TryGet(ANumero, AResponsable);
+}
+
+bool TMondeParentsProgramme::LireRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation)
+{
+    return ANumero != 0 && FBase.XiRelationEleveResponsable() &&
+           FBase.XiRelationEleveResponsable()->TryGet(ANumero, ARelation);
+}
+
+std::vector<uint32_t> TMondeParentsProgramme::RelationsEleve(uint32_t AEleve)
+{
+    TXiRelationEleveResponsable* liens = FBase.XiRelationEleveResponsable();
+    return liens ? liens->NumerosArticlesDEleveNumero(AEleve) : std::vector<uint32_t>{};
+}
+
+std::vector<uint32_t> TMondeParentsProgramme::ElevesDeResponsable(uint32_t AResponsable)
+{
+    TXiRelationEleveResponsable* liens = FBase.XiRelationEleveResponsable();
+    return liens ? liens->NumerosElevesDeResponsableNumero(AResponsable) : std::vector<uint32_t>{};
+}
+
+QString TMondeParentsProgramme::NomEleve(uint32_t AEleve)
+{
+    TypeEleve e;
+    if (AEleve == 0 || !FBase.XiEleve() || !FBase.XiEleve()->TryGet(AEleve, e))
+        return {};
+    return e.Prenom.isEmpty() ? e.Nom : e.Nom + u' ' + e.Prenom;
+}
+
+std::vector<uint32_t> TMondeParentsProgramme::CandidatsResponsables(const TypeResponsable& ATape, uint32_t AAutre)
+{
+    return FBase.XiResponsable() ? ChercherCandidatsResponsables(*FBase.XiResponsable(), ATape, AAutre)
+                                 : std::vector<uint32_t>{};
+}
+
+// Parents' names first, then students' names, each name once without regard to case (the first
+// met kept), sorted without regard to case.
+QStringList TMondeParentsProgramme::NomsConnus()
+{
+    QStringList noms;
+    std::set<QString> vus;
+    auto ajouter = [&](const QString& ANom) {
+        if (!ANom.isEmpty() && vus.insert(ANom.toUpper()).second)
+            noms.append(ANom);
+    };
+    if (TXiResponsable* parents = FBase.XiResponsable())
+        for (const uint32_t n : parents->IndexParNomPrenomAdresseEtCivilite()->NumerosArticles())
+            if (TypeResponsable r; parents->TryGet(n, r))
+                ajouter(r.Nom);
+    if (TXiEleve* eleves = FBase.XiEleve())
+        for (const uint32_t n : eleves->FIndexParNomEtPrenom->NumerosArticles())
+            if (TypeEleve e; eleves->TryGet(n, e))
+                ajouter(e.Nom);
+    std::sort(noms.begin(), noms.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return noms;
+}
+
+TListeReferences TMondeParentsProgramme::ListeParent(TypeReferenceParent AListe)
+{
+    TListeReferences liste;
+    for (const TypeEntreeEdition& e : FListes.Entrees(GenreEdition(AListe)))
+        liste.push_back({e.Numero, e.Textes.isEmpty() ? QString() : e.Textes.front()});
+    return liste;
+}
+
+QString TMondeParentsProgramme::LibelleParent(TypeReferenceParent AListe, uint32_t ANumero)
+{
+    if (ANumero == 0)
+        return {};
+    for (const TypeEntreeReference& e : ListeParent(AListe))
+        if (e.Numero == ANumero)
+            return e.Texte;
+    return {};
+}
+
+bool TMondeParentsProgramme::ChoisirReference(TypeReferenceParent AListe, uint32_t& ANumero)
+{
+    switch (AListe) {
+    case TypeReferenceParent::LienParente: return ChoisirLienParente(FListes, ANumero) == 1;
+    case TypeReferenceParent::Profession: return ChoisirProfession(FListes, ANumero) == 1;
+    case TypeReferenceParent::Situation: return ChoisirSituation(FListes, ANumero) == 1;
+    }
+    return false;
+}
+
+uint32_t TMondeParentsProgramme::CreerResponsable(TypeResponsable& AResponsable, QString& AMessage)
+{
+    uint32_t numero = 0;
+    if (!AppelerParents<IServiceResponsable>(AMessage,
+                                             [&](IServiceResponsable& s) { s.CreerSurModele(AResponsable, numero); }))
+        return 0;
+    return numero;
+}
+
+bool TMondeParentsProgramme::ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage)
+{
+    return AppelerParents<IServiceResponsable>(AMessage,
+                                               [&](IServiceResponsable& s) { s.Modifier(ANumero, AResponsable); });
+}
+
+uint32_t TMondeParentsProgramme::CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage)
+{
+    uint32_t numero = 0;
+    if (!AppelerParents<IServiceRelationEleveResponsable>(
+            AMessage, [&](IServiceRelationEleveResponsable& s) { s.CreerSurModele(ARelation, numero); }))
+        return 0;
+    return numero;
+}
+
+bool TMondeParentsProgramme::ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation,
+                                              QString& AMessage)
+{
+    return AppelerParents<IServiceRelationEleveResponsable>(
+        AMessage, [&](IServiceRelationEleveResponsable& s) { s.Modifier(ANumero, ARelation); });
+}
+
+bool TMondeParentsProgramme::SupprimerRelation(uint32_t ANumero, QString& AMessage)
+{
+    return AppelerParents<IServiceRelationEleveResponsable>(
+        AMessage, [&](IServiceRelationEleveResponsable& s) { s.Supprimer(ANumero); });
+}
+
+bool TMondeParentsProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage)
+{
+    if (ARelations.empty())
+        return true;
+    return AppelerParents<IServiceRelationEleveResponsable>(AMessage, [&](IServiceRelationEleveResponsable& s) {
+        return s.SupprimerTableau(ARelations, enveloppes::KOptionTableau);
+    });
+}
+
+bool TMondeParentsProgramme::ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
+                                                     QString& AMessage)
+{
+    if (AResponsables.empty())
+        return true;
+    return AppelerParents<IServiceResponsable>(AMessage, [&](IServiceResponsable& s) {
+        return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
+    });
+}
+
+bool TMondeParentsProgramme::ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
+                                                              QString& AMessage)
+{
+    if (AResponsables.empty())
+        return true;
+    return AppelerParents<IServiceResponsable>(AMessage, [&](IServiceResponsable& s) {
+        return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, enveloppes::KOptionTableau);
+    });
+}
+
+void TMondeParentsProgramme::ExtraireResponsable(uint32_t ANumero)
+{
+    if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+        (void)p->ParentsExtraits.Ajouter(ANumero);
+}
+
+bool TMondeParentsProgramme::Confirmer(const QString& AQuestion)
+{
+    return DemanderConfirmation(AQuestion) == mrYes;
+}
+
+void TMondeParentsProgramme::PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t)
+{
+    FCommun.Publipostage(AGenre);
+}
+
+void TMondeParentsProgramme::SaisirResponsable(const TypeDemandeSaisieResponsable& ADemande)
+{
+    PromptIdentiteResponsable(*this, ADemande);
+}
+
+uint32_t TMondeParentsProgramme::IdentifierResponsable(const TypeResponsable& ATape, uint32_t AAutre)
+{
+    return orv::IdentifierResponsable(*this, ATape, AAutre);
+}
+
+} // namespace orv

@@ -1,0 +1,81 @@
+#pragma once
+// TMondeParentsProgramme: what the parents of a student (identification, form, view, tab) ask,
+// answered over the open base: the students list's selection, the parents and their ties, the
+// candidates of a typed name and the names known, the reference lists and their pickers, the
+// changes through the parents' and ties' services with the service's reason of a refusal, the
+// user's extracted parents, his rights to send SMS and letters, and the modal form and
+// identification dialog. The answers all identity screens share are the teachers' world's.
+//
+//   TMondeParentsProgramme monde(*base);
+//   TFicheAffichageInfosEleveResp onglet(parent, monde);
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
+#include "app/mondes/identite/MondeListeEditionProgramme.h"
+#include "screens/personnes/parents/MondeParents.h"
+
+namespace orv {
+
+class TBaseXiOV;
+
+class TMondeParentsProgramme : public IMondeParents
+{
+public:
+    // ABase outlives the world.
+    explicit TMondeParentsProgramme(TBaseXiOV& ABase);
+
+    TypeAcces Acces() override { return FCommun.Acces(); }
+    bool ApplicationClient() override { return FCommun.ApplicationClient(); }
+    bool AvecProvinces() override { return FCommun.AvecProvinces(); }
+    bool TerminerSaisieDynamique() override { return FCommun.TerminerSaisieDynamique(); }
+    QString TexteCivilite(uint32_t ANumero) override { return FCommun.TexteCivilite(ANumero); }
+    QString LibelleLieu(uint32_t ANumero) override { return FCommun.LibelleLieu(ANumero); }
+    QString NomPays(uint32_t ANumero) override { return FCommun.NomPays(ANumero); }
+    QString Nationalite(uint32_t ANumero) override { return FCommun.Nationalite(ANumero); }
+    QString NomProvince(uint32_t ANumero) override { return FCommun.NomProvince(ANumero); }
+    QString IndicatifSMSDefaut() override { return FCommun.IndicatifSMSDefaut(); }
+    uint32_t CiviliteVide() override { return FCommun.CiviliteVide(); }
+    TListeReferences Liste(TypeListeReference AListe) override { return FCommun.Liste(AListe); }
+    uint32_t EditerListe(TypeListeEditable AListe) override { return FCommun.EditerListe(AListe); }
+    void ActualiserAffichageCourant(bool AListe) override { FCommun.ActualiserAffichageCourant(AListe); }
+    void MettreAJourLignesSelection() override { FCommun.MettreAJourLignesSelection(); }
+    void Publipostage(TypePublipostageIdentite AGenre) override { FCommun.Publipostage(AGenre); }
+    void Bip() override { FCommun.Bip(); }
+    void Alerter(const QString& ATitre, const QString& ATexte) override { FCommun.Alerter(ATitre, ATexte); }
+
+    bool DroitSMS() override;
+    bool DroitCourrier() override;
+    std::vector<uint32_t> ElevesSelectionnes() override;
+    bool LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override;
+    bool LireRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override;
+    std::vector<uint32_t> RelationsEleve(uint32_t AEleve) override;
+    std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) override;
+    QString NomEleve(uint32_t AEleve) override;
+    std::vector<uint32_t> CandidatsResponsables(const TypeResponsable& ATape, uint32_t AAutre) override;
+    QStringList NomsConnus() override;
+    TListeReferences ListeParent(TypeReferenceParent AListe) override;
+    QString LibelleParent(TypeReferenceParent AListe, uint32_t ANumero) override;
+    bool ChoisirReference(TypeReferenceParent AListe, uint32_t& ANumero) override;
+    uint32_t CreerResponsable(TypeResponsable& AResponsable, QString& AMessage) override;
+    bool ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage) override;
+    uint32_t CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage) override;
+    bool ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation, QString& AMessage) override;
+    bool SupprimerRelation(uint32_t ANumero, QString& AMessage) override;
+    bool SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage) override;
+    bool ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur, QString& AMessage) override;
+    bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
+                                          QString& AMessage) override;
+    void ExtraireResponsable(uint32_t ANumero) override;
+    bool Confirmer(const QString& AQuestion) override;
+    void PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t AResponsable) override;
+    void SaisirResponsable(const TypeDemandeSaisieResponsable& ADemande) override;
+    uint32_t IdentifierResponsable(const TypeResponsable& ATape, uint32_t AAutre) override;
+
+private:
+    TBaseXiOV& FBase;
+    TMondeIdentiteProfesseurProgramme FCommun;
+    TMondeListeEditionProgramme FListes;
+};
+
+} // namespace orv

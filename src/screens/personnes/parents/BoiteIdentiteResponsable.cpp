@@ -1,0 +1,95 @@
+#include "screens/personnes/parents/BoiteIdentiteResponsable.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/personnes/identite/CreationControles.h"
+#include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
+#include "screens/personnes/parents/MondeParents.h"
+#include "screens/personnes/parents/TextesParents.h"
+
+namespace orv {
+
+using namespace parents;
+
+namespace {
+
+struct TypeDispositionBoiteResponsable
+{
+    int Marge = 8;
+    int LargeurBouton = 90;
+    int HauteurBouton = 21;
+};
+
+const TypeDispositionBoiteResponsable KDispositionBoiteResponsable;
+
+} // namespace
+
+TBoiteIdentiteResponsable::TBoiteIdentiteResponsable(IMondeParents& AMonde, const TypeDemandeSaisieResponsable& ADemande,
+                                                     QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, QStringLiteral("TCADREEDITIDENTITERESPONSABLE")), FMonde(AMonde)
+{
+    const TypeDispositionBoiteResponsable& d = KDispositionBoiteResponsable;
+    SetFermer(true);
+    SetAide(false);
+    SetConfiguration(false);
+    SetCaption(MsgIdentiteParent(ADemande.Niveau));
+    OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
+    Cadre = std::make_unique<TCadreEditIdentiteResponsable>(Client(), AMonde).release();
+    BtnValider = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnValider");
+    BtnValider->SetCaption(TxtOuDefaut(u"SupConstValider", QStringLiteral("Valider")));
+    BtnValider->SetDefault(true);
+    BtnValider->OnClick = [this] { BtnValiderClick(); };
+    BtnAnnuler = CreerControleIdentite<TSXbsSkinButton>(Client(), "BtnAnnuler");
+    BtnAnnuler->SetCaption(TxtOuDefaut(u"SupConstAnnuler", QStringLiteral("Annuler")));
+    BtnAnnuler->SetCancel(true);
+    BtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
+    Cadre->SurValidationAutorisee = [this](bool AAutorise) { BtnValider->setEnabled(AAutorise); };
+    Cadre->Initialiser(ADemande);
+    // The box fits the form, the buttons below it.
+    const int largeur = Cadre->width();
+    const int bas = Cadre->height();
+    Cadre->move(0, 0);
+    BtnAnnuler->setGeometry(largeur - 2 * (d.LargeurBouton + d.Marge), bas, d.LargeurBouton, d.HauteurBouton);
+    BtnValider->setGeometry(largeur - d.LargeurBouton - d.Marge, bas, d.LargeurBouton, d.HauteurBouton);
+    Client()->setFixedSize(largeur, bas + d.HauteurBouton + d.Marge);
+}
+
+TBoiteIdentiteResponsable::~TBoiteIdentiteResponsable() = default;
+
+void TBoiteIdentiteResponsable::BtnValiderClick()
+{
+    if (!Cadre->AutoriserValidation())
+        return;
+    QString raison;
+    if (!Cadre->ValiderChangements(true, raison)) {
+        // The box stays open on what was typed; the user learns why.
+        FMonde.Alerter(MsgIdentiteParent(Cadre->Saisie().Relation.Niveau),
+                       raison.isEmpty() ? MsgEnregistrementRefuse() : MsgEnregistrementRefuse() + u'\n' + raison);
+        return;
+    }
+    FValide = true;
+    hide();
+}
+
+void TBoiteIdentiteResponsable::BtnAnnulerClick()
+{
+    QString raison;
+    (void)Cadre->ValiderChangements(false, raison);
+    FValide = false;
+    hide();
+}
+
+bool TBoiteIdentiteResponsable::Executer()
+{
+    FValide = false;
+    Afficher();
+    return FValide;
+}
+
+void PromptIdentiteResponsable(IMondeParents& AMonde, const TypeDemandeSaisieResponsable& ADemande)
+{
+    TBoiteIdentiteResponsable boite(AMonde, ADemande);
+    (void)boite.Executer();
+}
+
+} // namespace orv

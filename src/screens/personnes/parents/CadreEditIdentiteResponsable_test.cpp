@@ -1,0 +1,194 @@
+// The parent form offscreen over a world of small tables: "Valider" allowed only with a name
+// and a first name, a stored parent chosen on leaving the name (only the tie is created, the
+// form's values go onto that parent), parent 2 with the other parent's name and address copied,
+// a new parent among the user's extracted parents, and a refused tie that keeps the box open on
+// the values typed, says why, and does not create the parent twice on the next try.
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/saisie/SXbsSkinEdit.h"
+#include "screens/personnes/panneaux/SXSkinPanelAdresseEdition.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephonesEdition.h"
+#include "screens/personnes/parents/BoiteIdentiteResponsable.h"
+#include "screens/personnes/parents/CadreEditIdentiteResponsable.h"
+#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+class FormulaireParent : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Eleve = Monde.T.E.Eleve(QStringLiteral("DURAND"), QStringLiteral("Léo"));
+        Pere = Monde.Parent(QStringLiteral("DURAND"), QStringLiteral("Marc"), false, false, QStringLiteral("3 rue C"));
+        TypeResponsable p = Monde.Lire(Pere);
+        p.TelephoneFixe = QStringLiteral("0401020304");
+        Monde.T.Responsables.ModifierCS(Pere, p);
+        LienPere = Monde.T.Lien(Eleve, Pere, 1);
+    }
+    std::unique_ptr<TBoiteIdentiteResponsable> Ouvrir(const TypeDemandeSaisieResponsable& ADemande)
+    {
+        auto b = std::make_unique<TBoiteIdentiteResponsable>(Monde, ADemande);
+        b->show();
+        return b;
+    }
+    uint32_t RelationDeNiveau(uint32_t ANiveau) { return Monde.T.Liens.NumeroArticleDEleveEtNiveau(Eleve, ANiveau); }
+
+    test::MondeParentsEssai Monde;
+    uint32_t Eleve = 0;
+    uint32_t Pere = 0;
+    uint32_t LienPere = 0;
+};
+
+TEST_F(FormulaireParent, ValiderSeulementAvecNomEtPrenom)
+{
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, false});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    struct Cas
+    {
+        const char* Nom;
+        const char* Prenom;
+        bool Autorise;
+    };
+    for (const Cas c : {Cas{"", "", false}, Cas{"MARTIN", "", false}, Cas{"", "Anne", false}, Cas{"  ", "Anne", false},
+                        Cas{"MARTIN", "Anne", true}}) {
+        f.ComboBoxNom->setEditText(QString::fromUtf8(c.Nom));
+        f.ChampEditPrenoms->setText(QString::fromUtf8(c.Prenom));
+        f.ActualiserBoutonValidation();
+        EXPECT_EQ(f.AutoriserValidation(), c.Autorise) << c.Nom << '/' << c.Prenom;
+        EXPECT_EQ(boite->BtnValider->isEnabled(), c.Autorise) << c.Nom << '/' << c.Prenom;
+    }
+    // Refused "Valider" writes nothing.
+    f.ChampEditPrenoms->setText(QString());
+    boite->BtnValiderClick();
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
+}
+
+TEST_F(FormulaireParent, ParentConnuChoisiCreeSeulementLeLien)
+{
+    const uint32_t autreEleve = Monde.T.E.Eleve(QStringLiteral("MARTIN"), QStringLiteral("Zoé"));
+    const uint32_t anne = Monde.Parent(QStringLiteral("MARTIN"), QStringLiteral("Anne"), true, false, QStringLiteral("9 av D"));
+    Monde.T.Lien(autreEleve, anne, 1);
+    Monde.ChoixIdentification = -1;
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, false});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    ASSERT_TRUE(f.ComboBoxNom->isVisibleTo(&f));
+    f.ComboBoxNom->setEditText(QStringLiteral("martin"));
+    f.ProposerResponsable();
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Identifier")), 1u);
+    // The stored parent fills the form; the name is no longer a combo.
+    EXPECT_TRUE(f.ChampEditNom->isVisibleTo(&f));
+    EXPECT_EQ(f.ChampEditNom->text(), QStringLiteral("MARTIN"));
+    EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Anne"));
+    EXPECT_EQ(f.PanelAdresse->GetLigneAdresse(1), QStringLiteral("9 av D"));
+    EXPECT_TRUE(f.AutoriserValidation());
+    f.ChampEditEmail->setText(QStringLiteral("anne@exemple.fr"));
+    // Leaving the name again proposes nothing more.
+    f.ProposerResponsable();
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Identifier")), 1u);
+
+    boite->BtnValiderClick();
+    EXPECT_FALSE(boite->isVisible());
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("ModifierResponsable")), 1u);
+    TypeRelationEleveResponsable lien;
+    ASSERT_TRUE(Monde.LireRelation(RelationDeNiveau(2), lien));
+    EXPECT_EQ(lien.NumeroResponsable, anne);
+    EXPECT_EQ(Monde.Lire(anne).EMail, QStringLiteral("anne@exemple.fr"));
+    EXPECT_TRUE(Monde.Extraits.empty());
+}
+
+TEST_F(FormulaireParent, Parent2RecopieLeParent1)
+{
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, true});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    EXPECT_EQ(f.ComboBoxNom->currentText(), QStringLiteral("DURAND"));
+    EXPECT_EQ(f.PanelAdresse->GetLigneAdresse(1), QStringLiteral("3 rue C"));
+    EXPECT_EQ(f.PanelTelephone->FixeNumero(), QStringLiteral("0401020304"));
+    EXPECT_TRUE(f.ChampEditPrenoms->text().isEmpty());
+    EXPECT_FALSE(f.AutoriserValidation());
+    // Without the copy, the ">" buttons bring the same values.
+    auto vide = Ouvrir({Eleve, 0, LienPere, 2, false});
+    TCadreEditIdentiteResponsable& g = *vide->Cadre;
+    EXPECT_TRUE(g.ComboBoxNom->currentText().isEmpty());
+    g.BoutonImporterNomClick();
+    g.BoutonImporterAdresseClick();
+    EXPECT_EQ(g.ComboBoxNom->currentText(), QStringLiteral("DURAND"));
+    EXPECT_EQ(g.PanelAdresse->GetLigneAdresse(1), QStringLiteral("3 rue C"));
+    EXPECT_EQ(g.PanelTelephone->FixeNumero(), QStringLiteral("0401020304"));
+}
+
+TEST_F(FormulaireParent, NouveauParentExtraitEtLie)
+{
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, true});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    f.ChampEditPrenoms->setText(QStringLiteral("Julie"));
+    f.ComboBoxLienParente->SetItemIndex(2);
+    f.ActualiserBoutonValidation();
+    boite->BtnValiderClick();
+    EXPECT_FALSE(boite->isVisible());
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 1u);
+    TypeRelationEleveResponsable lien;
+    ASSERT_TRUE(Monde.LireRelation(RelationDeNiveau(2), lien));
+    EXPECT_EQ(lien.NumeroLienParente, Monde.Liens.back().Numero);
+    const TypeResponsable julie = Monde.Lire(lien.NumeroResponsable);
+    EXPECT_EQ(julie.Nom, QStringLiteral("DURAND"));
+    EXPECT_EQ(julie.Prenoms, QStringLiteral("Julie"));
+    EXPECT_EQ(julie.Adresse.Adresse1, QStringLiteral("3 rue C"));
+    EXPECT_EQ(Monde.Extraits, std::vector<uint32_t>{lien.NumeroResponsable});
+}
+
+TEST_F(FormulaireParent, LienRefuseGardeLaSaisieEtLeDit)
+{
+    Monde.Refus.insert(QStringLiteral("CreerRelation"));
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, false});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    f.ComboBoxNom->setEditText(QStringLiteral("ROUX"));
+    f.ChampEditPrenoms->setText(QStringLiteral("Eve"));
+    f.ChampEditEmail->setText(QStringLiteral("eve@exemple.fr"));
+    f.ActualiserBoutonValidation();
+    boite->BtnValiderClick();
+    EXPECT_TRUE(boite->isVisible());
+    ASSERT_FALSE(Monde.Journal.empty());
+    EXPECT_TRUE(Monde.Journal.back().startsWith(QStringLiteral("Alerter:"))) << Monde.Journal.back().toStdString();
+    EXPECT_TRUE(Monde.Journal.back().contains(QStringLiteral("refus CreerRelation")));
+    EXPECT_EQ(f.ComboBoxNom->currentText(), QStringLiteral("ROUX"));
+    EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Eve"));
+    EXPECT_EQ(f.ChampEditEmail->text(), QStringLiteral("eve@exemple.fr"));
+    EXPECT_EQ(RelationDeNiveau(2), 0u);
+
+    // The next try links the parent created the first time instead of creating it again.
+    Monde.Refus.clear();
+    boite->BtnValiderClick();
+    EXPECT_FALSE(boite->isVisible());
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 1u);
+    TypeRelationEleveResponsable lien;
+    ASSERT_TRUE(Monde.LireRelation(RelationDeNiveau(2), lien));
+    EXPECT_EQ(Monde.Lire(lien.NumeroResponsable).Prenoms, QStringLiteral("Eve"));
+}
+
+TEST_F(FormulaireParent, ModificationDUnParentExistant)
+{
+    auto boite = Ouvrir({Eleve, LienPere, 0, 1, false});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    EXPECT_TRUE(f.ChampEditNom->isVisibleTo(&f));
+    EXPECT_EQ(f.ChampEditPrenoms->text(), QStringLiteral("Marc"));
+    EXPECT_FALSE(f.BoutonImporterNom->isEnabled());
+    f.ChampEditPrenoms->setText(QStringLiteral("Marc-Antoine"));
+    boite->BtnValiderClick();
+    EXPECT_FALSE(boite->isVisible());
+    EXPECT_EQ(Monde.Lire(Pere).Prenoms, QStringLiteral("Marc-Antoine"));
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("ModifierRelation")), 1u);
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerRelation")), 0u);
+}
+
+} // namespace
+} // namespace orv

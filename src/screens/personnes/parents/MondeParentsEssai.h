@@ -1,0 +1,281 @@
+#pragma once
+// For tests: a world of the parents' screens over small tables of students, parents and their
+// ties (ATables: the parents' test tables of timetable/testing, included by the tests), which records every change asked, alert shown and dialog opened, applies the accepted
+// changes to its tables and refuses, with a reason, the operations a test names.
+
+#include "business/relations/AccesUtilisateur.h"
+#include "screens/personnes/parents/MondeParents.h"
+#include "screens/personnes/parents/RechercheResponsables.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/LienParente.h"
+#include "domain/referentiel/Profession.h"
+#include "timetable/tables/RelationEleveResponsable.h"
+#include "timetable/tables/Responsable.h"
+#include "timetable/tables/Situation.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace orv::test {
+
+template <class ATables>
+struct MondeParentsEssaiSur : IMondeParents
+{
+    MondeParentsEssaiSur()
+    {
+        for (const char* nom : {"", "M.", "Mme"}) {
+            TypeCivilite c;
+            c.Nom = QString::fromUtf8(nom);
+            Civilites.push_back({T.E.Civilites.CreerCS(c), QString::fromUtf8(nom)});
+        }
+        for (const char* libelle : {"Père", "Mère"}) {
+            TypeLienParente l;
+            l.Libelle = QString::fromUtf8(libelle);
+            Liens.push_back({T.LiensParente.CreerCS(l), l.Libelle});
+        }
+        TypeProfession p;
+        p.Libelle = QStringLiteral("Artisan");
+        Professions.push_back({T.Professions.CreerCS(p), p.Libelle});
+        TypeSituation s;
+        s.Libelle = QStringLiteral("Salarié");
+        Situations.push_back({T.Situations.CreerCS(s), s.Libelle});
+    }
+
+    ATables T;
+    // The references, as stored in the tables: the empty civility first, then "M." and "Mme".
+    TListeReferences Civilites;
+    TListeReferences Liens;
+    TListeReferences Professions;
+    TListeReferences Situations;
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool SMS = true;
+    bool Courrier = true;
+    std::vector<uint32_t> Selection;
+    // What was asked, in order ("CreerResponsable", "Alerter:<texte>", "Saisir:1/0/0/1/0" …).
+    std::vector<QString> Journal;
+    // The operations refused, by name, with the reason "refus <name>".
+    std::set<QString> Refus;
+    // The parent the identification answers; -1: the first candidate, when there is one.
+    int64_t ChoixIdentification = 0;
+    bool ReponseConfirmation = true;
+    std::vector<uint32_t> Extraits;
+    // What the opening of the parent form does (nothing by default).
+    std::function<void(const TypeDemandeSaisieResponsable&)> SurSaisie;
+
+    // Parent with mobile and consents; the tie to the student at that level.
+    uint32_t Parent(const QString& ANom, const QString& APrenoms, bool ASMS = false, bool ADestinataire = false,
+                    const QString& AAdresse1 = QString())
+    {
+        const uint32_t n = T.Responsable(ANom, APrenoms, AAdresse1);
+        TypeResponsable r;
+        T.Responsables.TryGet(n, r);
+        r.TelephonePortable.Numero = QStringLiteral("0601020304");
+        r.SMSAutorise = ASMS;
+        r.DestinataireEnvoiInfo = ADestinataire;
+        T.Responsables.ModifierCS(n, r);
+        return n;
+    }
+    TypeResponsable Lire(uint32_t ANumero)
+    {
+        TypeResponsable r;
+        T.Responsables.TryGet(ANumero, r);
+        return r;
+    }
+    size_t NombreJournal(const QString& AEntree) const { return size_t(std::count(Journal.begin(), Journal.end(), AEntree)); }
+
+    bool Refuse(const QString& AOperation, QString& AMessage)
+    {
+        Journal.push_back(AOperation);
+        if (!Refus.count(AOperation))
+            return false;
+        AMessage = QStringLiteral("refus ") + AOperation;
+        return true;
+    }
+
+    // ---- the shared identity answers
+    TypeAcces Acces() override { return AccesSession; }
+    bool ApplicationClient() override { return false; }
+    bool AvecProvinces() override { return false; }
+    bool TerminerSaisieDynamique() override { return false; }
+    static QString TexteDe(const TListeReferences& AListe, uint32_t ANumero)
+    {
+        for (const TypeEntreeReference& e : AListe)
+            if (e.Numero == ANumero)
+                return e.Texte;
+        return {};
+    }
+    QString TexteCivilite(uint32_t ANumero) override { return TexteDe(Civilites, ANumero); }
+    QString LibelleLieu(uint32_t ANumero) override { return ANumero == 5 ? QStringLiteral("Lyon") : QString(); }
+    QString NomPays(uint32_t ANumero) override { return ANumero ? QStringLiteral("France") : QString(); }
+    QString Nationalite(uint32_t) override { return {}; }
+    QString NomProvince(uint32_t) override { return {}; }
+    QString IndicatifSMSDefaut() override { return QStringLiteral("33"); }
+    uint32_t CiviliteVide() override { return Civilites.front().Numero; }
+    TListeReferences Liste(TypeListeReference AListe) override
+    {
+        switch (AListe) {
+        case TypeListeReference::Civilites: return Civilites;
+        case TypeListeReference::Lieux: return {{0, {}}, {5, QStringLiteral("Lyon")}};
+        case TypeListeReference::PaysParNom: return {{0, {}}, {4, QStringLiteral("France")}};
+        default: return {{0, {}}};
+        }
+    }
+    uint32_t EditerListe(TypeListeEditable) override { return 0; }
+    void ActualiserAffichageCourant(bool) override { Journal.push_back(QStringLiteral("ActualiserAffichage")); }
+    void MettreAJourLignesSelection() override {}
+    void Publipostage(TypePublipostageIdentite) override {}
+    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
+    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+
+    // ---- the parents' answers
+    bool DroitSMS() override { return SMS; }
+    bool DroitCourrier() override { return Courrier; }
+    std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
+    bool LireResponsable(uint32_t ANumero, TypeResponsable& AResponsable) override
+    {
+        return ANumero != 0 && T.Responsables.TryGet(ANumero, AResponsable);
+    }
+    bool LireRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation) override
+    {
+        return ANumero != 0 && T.Liens.TryGet(ANumero, ARelation);
+    }
+    std::vector<uint32_t> RelationsEleve(uint32_t AEleve) override { return T.Liens.NumerosArticlesDEleveNumero(AEleve); }
+    std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) override
+    {
+        return T.Liens.NumerosElevesDeResponsableNumero(AResponsable);
+    }
+    QString NomEleve(uint32_t AEleve) override
+    {
+        TypeEleve e;
+        if (!T.E.Eleves->TryGet(AEleve, e))
+            return {};
+        return e.Prenom.isEmpty() ? e.Nom : e.Nom + u' ' + e.Prenom;
+    }
+    std::vector<uint32_t> CandidatsResponsables(const TypeResponsable& ATape, uint32_t AAutre) override
+    {
+        return ChercherCandidatsResponsables(T.Responsables, ATape, AAutre);
+    }
+    QStringList NomsConnus() override { return {QStringLiteral("DUPONT"), QStringLiteral("MARTIN")}; }
+    TListeReferences ListeParent(TypeReferenceParent AListe) override
+    {
+        if (AListe == TypeReferenceParent::LienParente)
+            return Liens;
+        if (AListe == TypeReferenceParent::Profession)
+            return Professions;
+        return Situations;
+    }
+    QString LibelleParent(TypeReferenceParent AListe, uint32_t ANumero) override
+    {
+        return TexteDe(ListeParent(AListe), ANumero);
+    }
+    bool ChoisirReference(TypeReferenceParent, uint32_t& ANumero) override
+    {
+        Journal.push_back(QStringLiteral("ChoisirReference"));
+        ANumero = Liens.back().Numero;
+        return true;
+    }
+    uint32_t CreerResponsable(TypeResponsable& AResponsable, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("CreerResponsable"), AMessage))
+            return 0;
+        return T.Responsables.CreerCS(AResponsable);
+    }
+    bool ModifierResponsable(uint32_t ANumero, TypeResponsable& AResponsable, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("ModifierResponsable"), AMessage))
+            return false;
+        T.Responsables.ModifierCS(ANumero, AResponsable);
+        return true;
+    }
+    uint32_t CreerRelation(TypeRelationEleveResponsable& ARelation, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("CreerRelation"), AMessage))
+            return 0;
+        return T.Liens.CreerCS(ARelation);
+    }
+    bool ModifierRelation(uint32_t ANumero, TypeRelationEleveResponsable& ARelation, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("ModifierRelation"), AMessage))
+            return false;
+        T.Liens.ModifierCS(ANumero, ARelation);
+        return true;
+    }
+    bool SupprimerRelation(uint32_t ANumero, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("SupprimerRelation"), AMessage))
+            return false;
+        return T.Liens.DetruireArticle(ANumero);
+    }
+    bool SupprimerRelations(const std::vector<uint32_t>& ARelations, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("SupprimerRelations"), AMessage))
+            return false;
+        for (const uint32_t n : ARelations)
+            T.Liens.DetruireArticle(n);
+        return true;
+    }
+    bool ModifierSMSResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur, QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("ModifierSMS"), AMessage))
+            return false;
+        for (const uint32_t n : AResponsables) {
+            TypeResponsable r = Lire(n);
+            r.SMSAutorise = AValeur;
+            T.Responsables.ModifierCS(n, r);
+        }
+        return true;
+    }
+    bool ModifierDestinataireResponsables(const std::vector<uint32_t>& AResponsables, bool AValeur,
+                                          QString& AMessage) override
+    {
+        if (Refuse(QStringLiteral("ModifierDestinataire"), AMessage))
+            return false;
+        for (const uint32_t n : AResponsables) {
+            TypeResponsable r = Lire(n);
+            r.DestinataireEnvoiInfo = AValeur;
+            T.Responsables.ModifierCS(n, r);
+        }
+        return true;
+    }
+    void ExtraireResponsable(uint32_t ANumero) override { Extraits.push_back(ANumero); }
+    bool Confirmer(const QString& AQuestion) override
+    {
+        Journal.push_back(QStringLiteral("Confirmer:") + AQuestion);
+        return ReponseConfirmation;
+    }
+    void PublipostageResponsable(TypePublipostageIdentite AGenre, uint32_t AResponsable) override
+    {
+        Journal.push_back((AGenre == TypePublipostageIdentite::SMS ? QStringLiteral("PublipostageSMS:")
+                                                                   : QStringLiteral("PublipostageCourrier:")) +
+                          QString::number(AResponsable));
+    }
+    void SaisirResponsable(const TypeDemandeSaisieResponsable& ADemande) override
+    {
+        Journal.push_back(QStringLiteral("Saisir:%1/%2/%3/%4/%5")
+                              .arg(ADemande.Eleve)
+                              .arg(ADemande.Relation)
+                              .arg(ADemande.RelationAutre)
+                              .arg(ADemande.Niveau)
+                              .arg(int(ADemande.Copie)));
+        if (SurSaisie)
+            SurSaisie(ADemande);
+    }
+    uint32_t IdentifierResponsable(const TypeResponsable& ATape, uint32_t AAutre) override
+    {
+        Journal.push_back(QStringLiteral("Identifier"));
+        if (ChoixIdentification >= 0)
+            return uint32_t(ChoixIdentification);
+        const std::vector<uint32_t> c = CandidatsResponsables(ATape, AAutre);
+        return c.empty() ? 0 : c.front();
+    }
+};
+
+class TTablesResponsablesEssai;
+using MondeParentsEssai = MondeParentsEssaiSur<TTablesResponsablesEssai>;
+
+} // namespace orv::test

@@ -1,0 +1,121 @@
+// The parent view offscreen over a world of small tables: the name line with and without the
+// parental link, the pencil in consultation, the SMS button with and without the user's right,
+// the envelope, and the SMS switch that stores the consent and shows the stored value.
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "screens/personnes/panneaux/SXSkinPanelAdresseVisualisation.h"
+#include "screens/personnes/panneaux/SXSkinPanelTelephonesVisualisation.h"
+#include "screens/personnes/parents/MondeParentsEssai.h"
+#include "timetable/testing/ResponsablesEssai.h"
+#include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+class VueParent : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Eleve = Monde.T.E.Eleve(QStringLiteral("DURAND"), QStringLiteral("Léo"));
+        Pere = Monde.Parent(QStringLiteral("DURAND"), QStringLiteral("Marc"), true, true);
+        TypeResponsable p = Monde.Lire(Pere);
+        p.NumeroCivilite = Monde.Civilites[1].Numero;
+        Monde.T.Responsables.ModifierCS(Pere, p);
+        LienPere = Monde.T.Lien(Eleve, Pere, 1);
+    }
+    std::unique_ptr<TSXSkinVisualisationResponsable> Vue()
+    {
+        auto v = std::make_unique<TSXSkinVisualisationResponsable>(nullptr, Monde, true);
+        v->RafraichirAffichage(Eleve, LienPere, 0, 1);
+        return v;
+    }
+
+    test::MondeParentsEssai Monde;
+    uint32_t Eleve = 0;
+    uint32_t Pere = 0;
+    uint32_t LienPere = 0;
+};
+
+TEST_F(VueParent, NomAvecEtSansLien)
+{
+    EXPECT_EQ(Vue()->LabelNom->text(), QStringLiteral("M. DURAND Marc "));
+    TypeRelationEleveResponsable lien;
+    Monde.T.Liens.TryGet(LienPere, lien);
+    lien.NumeroLienParente = Monde.Liens.front().Numero;
+    Monde.T.Liens.ModifierCS(LienPere, lien);
+    EXPECT_EQ(Vue()->LabelNom->text(), QStringLiteral("M. DURAND Marc (Père)"));
+}
+
+TEST_F(VueParent, DroitsEtConsultation)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TypeAcces Acces;
+        bool DroitSMS;
+        bool DroitCourrier;
+        bool Crayon;
+        bool GestionSMS;
+        bool Enveloppe;
+    };
+    for (const Cas c : {Cas{"modification", TypeAcces::Modification, true, true, true, true, true},
+                        Cas{"sans droit SMS", TypeAcces::Modification, false, true, true, false, true},
+                        Cas{"sans droit courrier", TypeAcces::Modification, true, false, true, true, false},
+                        Cas{"consultation", TypeAcces::Consultation, true, true, false, true, true}}) {
+        Monde.AccesSession = c.Acces;
+        Monde.SMS = c.DroitSMS;
+        Monde.Courrier = c.DroitCourrier;
+        auto v = Vue();
+        EXPECT_EQ(v->BtnCrayonIdentite->isVisibleTo(v.get()), c.Crayon) << c.Nom;
+        EXPECT_EQ(v->PanelTelephone->GestionSMS(), c.GestionSMS) << c.Nom;
+        EXPECT_EQ(v->PanelAdresse->AvecEnveloppe(), c.Enveloppe) << c.Nom;
+        Monde.Journal.clear();
+        v->CallbackEditerInfosResponsable();
+        EXPECT_EQ(Monde.NombreJournal(QStringLiteral("Saisir:%1/%2/0/1/0").arg(Eleve).arg(LienPere)), c.Crayon ? 1u : 0u)
+            << c.Nom;
+    }
+}
+
+TEST_F(VueParent, ParentSansDestinatairePasDEnveloppe)
+{
+    TypeResponsable p = Monde.Lire(Pere);
+    p.DestinataireEnvoiInfo = false;
+    Monde.T.Responsables.ModifierCS(Pere, p);
+    EXPECT_FALSE(Vue()->PanelAdresse->AvecEnveloppe());
+}
+
+TEST_F(VueParent, InterrupteurSMSEnregistreEtRelit)
+{
+    auto v = Vue();
+    ASSERT_TRUE(v->BtnAccepteSMS->Down());
+    v->BtnAccepteSMSClick();
+    EXPECT_FALSE(Monde.Lire(Pere).SMSAutorise);
+    EXPECT_FALSE(v->BtnAccepteSMS->Down());
+    v->MettreAJour();
+    EXPECT_FALSE(v->BtnAccepteSMS->Down());
+    // A refusal is told, and the view keeps the stored value.
+    Monde.Refus.insert(QStringLiteral("ModifierSMS"));
+    v->BtnAccepteSMSClick();
+    EXPECT_FALSE(Monde.Lire(Pere).SMSAutorise);
+    EXPECT_FALSE(v->BtnAccepteSMS->Down());
+    ASSERT_FALSE(Monde.Journal.empty());
+    EXPECT_TRUE(Monde.Journal.back().contains(QStringLiteral("refus ModifierSMS")));
+}
+
+TEST_F(VueParent, EnveloppeDemandeLeCourrierDeCeParent)
+{
+    auto v = Vue();
+    ASSERT_TRUE(v->PanelAdresse->SurEnveloppeClic);
+    v->PanelAdresse->SurEnveloppeClic(*v->PanelAdresse);
+    EXPECT_EQ(Monde.NombreJournal(QStringLiteral("PublipostageCourrier:%1").arg(Pere)), 1u);
+}
+
+} // namespace
+} // namespace orv
