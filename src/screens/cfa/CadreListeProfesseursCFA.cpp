@@ -166,6 +166,11 @@ void TCadreListeProfesseursCFA::MettreAJourColonnes()
                                                   FMonde.AdministrateurProfil(), FMonde.ColonneTri(), false);
     if (tri != FMonde.ColonneTri())
         FMonde.DefinirColonneTri(tri);
+    // The catalogue may say editable; a column without an edit (consultation) stays read-only.
+    TOzMStringList* grille = FListe->Liste();
+    for (int32_t n = 1; n <= grille->ColCount(); ++n)
+        if (auto* c = dynamic_cast<TInfoColonneOVProfesseursCFA*>(grille->Colonne(n)))
+            c->Editable = c->Editable && c->Modifiable();
     if (FTable && FTable->ColTri() != tri)
         FTable->SetColTri(tri);
 }

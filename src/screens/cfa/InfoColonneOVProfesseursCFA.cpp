@@ -17,7 +17,7 @@ constexpr int32_t CouleurRouge = 0x000000FF;
 
 TInfoColonneOVProfesseursCFA::TInfoColonneOVProfesseursCFA(TypeColonneProf AGenre, int32_t ALargeur, bool AEditable,
                                                            const QString& AHint, TRappelsColonneCFA ARappels)
-    : TInfoColonneOVClientGraphique(NomColonneProf(AGenre), ALargeur), FGenre(AGenre), FRappels(std::move(ARappels))
+    : TInfoColonneOVClientGraphique(NomColonneProf(AGenre), ALargeur), FGenre(AGenre), FModifiable(AEditable), FRappels(std::move(ARappels))
 {
     DefaultHint = AHint;
     Editable = AEditable;
@@ -76,7 +76,7 @@ void TInfoColonneOVProfesseursCFA::AppliquerProcedureEdition(int32_t ACol, int32
 {
     TypeInfosEdition edition;
     InitialiserParametresEdition(edition, ACol, ARow, AToucheFinale, AContinuerEdition, false);
-    if (Editable && FRappels.Editer)
+    if (FModifiable && Editable && FRappels.Editer)
         FRappels.Editer(FGenre, ACol, ARow, edition.ToucheFinale, edition.ContinuerEdition);
     else
         edition.ContinuerEdition = false;

@@ -40,6 +40,8 @@ public:
                                  TRappelsColonneCFA ARappels);
 
     TypeColonneProf Genre() const { return FGenre; }
+    // The column has an edit at all (the catalogue may still make it read-only).
+    bool Modifiable() const { return FModifiable; }
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -48,6 +50,7 @@ public:
 
 private:
     TypeColonneProf FGenre;
+    bool FModifiable;
     TRappelsColonneCFA FRappels;
 };
 
