@@ -32,6 +32,7 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
+#include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -469,6 +470,7 @@ void TApplicationRiredivod::Initialize()
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
     FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    FEcransListesProfesseursCFA = std::make_unique<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -752,6 +754,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeGroupes->Ouvrir();
         if (FEcransListeParents)
             FEcransListeParents->Ouvrir();
+        if (FEcransListesProfesseursCFA)
+            FEcransListesProfesseursCFA->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransListeModules)
@@ -833,6 +837,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeGroupes->Fermer();
         if (FEcransListeParents)
             FEcransListeParents->Fermer();
+        if (FEcransListesProfesseursCFA)
+            FEcransListesProfesseursCFA->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FEcransIdentite)
@@ -982,6 +988,7 @@ void TApplicationRiredivod::Finalize()
         FEcransIdentite.reset();
         FEcransListeGroupes.reset();
         FEcransListeParents.reset();
+        FEcransListesProfesseursCFA.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

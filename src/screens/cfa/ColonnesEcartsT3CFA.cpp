@@ -4,8 +4,6 @@
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/traduction/Dictionnaire.h"
 
-#include <QLocale>
-
 namespace orv {
 
 using CP = TypeColonneProf;
@@ -82,7 +80,7 @@ TCelluleProfesseurCFA CelluleEcartT3CFA(TypeColonneProf C, const TypeRessource& 
 }
 
 QString TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee AMode, const TypeDomaine& ADomaineAffichage,
-                        const std::function<QDate(uint32_t)>& ADernierJour)
+                        const std::function<QString(uint32_t)>& ADernierJour)
 {
     switch (AMode) {
     case TypeAffichageRealiseSemaineConcernee::SemainePrecedente:
@@ -95,11 +93,8 @@ QString TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee AMode, const TypeDo
     const uint32_t derniere = ADomaineAffichage.DerniereSemaine();
     if (derniere == 0)
         return {};
-    const QDate jour = ADernierJour ? ADernierJour(derniere) : QDate();
-    QString t = Txt_(u"EcrListeEcartsT3ProfesseurCFARealiseSemaineFiltre") + QLatin1Char(' ');
-    if (jour.isValid())
-        t += QLocale().toString(jour, QLocale::ShortFormat);
-    return t;
+    return Txt_(u"EcrListeEcartsT3ProfesseurCFARealiseSemaineFiltre") + QLatin1Char(' ')
+           + (ADernierJour ? ADernierJour(derniere) : QString());
 }
 
 QString TitreRestantCFA(TypeGenreAffichageVolumeRestant AGenre)

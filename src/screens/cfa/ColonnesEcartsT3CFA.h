@@ -14,7 +14,6 @@
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
 #include "values/temps/Domaine.h"
 
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -32,7 +31,7 @@ TCelluleProfesseurCFA CelluleEcartT3CFA(TypeColonneProf AColonne, const TypeRess
 // The title of the realised group; in SemaineFiltre the date of the last working day of the
 // last displayed week (ADernierJour gives it), nothing when no week is displayed.
 QString TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee AMode, const TypeDomaine& ADomaineAffichage,
-                        const std::function<QDate(uint32_t ASemaine)>& ADernierJour);
+                        const std::function<QString(uint32_t ASemaine)>& ADernierJour);
 QString TitreRestantCFA(TypeGenreAffichageVolumeRestant AGenre);
 // A column's own title; the remaining T2 reads "T2" but in the workload-plan sense.
 QString TitreColonneEcartT3CFA(TypeColonneProf AColonne, TypeGenreAffichageVolumeRestant AGenre);

@@ -250,12 +250,12 @@ protected:
 
 TEST_F(TitresEcartsT3CFA, TitreRealiseEtTitreDuT2Restant)
 {
-    const auto jour = [](uint32_t) { return QDate(2026, 10, 2); };
+    const auto jour = [](uint32_t ASemaine) { return QStringLiteral("02/10/2026 s%1").arg(ASemaine); };
     EXPECT_TRUE(TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee::SemaineFiltre, TypeDomaine(), jour).isEmpty());
     EXPECT_TRUE(TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee::SemaineFiltre, TypeDomaine(0x1), jour).isEmpty());
     EXPECT_TRUE(TitreRealiseCFA(TypeAffichageRealiseSemaineConcernee::SemaineFiltre,
                                 TypeDomaine(TypeDomaine::BitsIntervalle(2, 5)), jour)
-                    .startsWith(QStringLiteral("Réalisé au ")));
+              == QStringLiteral("Réalisé au 02/10/2026 s5"));
     EXPECT_EQ(TitreColonneEcartT3CFA(CP::ColProfT2ThRestant, V::VolumeRestantProgramme), QStringLiteral("T2"));
     EXPECT_EQ(TitreColonneEcartT3CFA(CP::ColProfT2ThRestant, V::VolumeRestantTheoriqueNonProgramme), QStringLiteral("T2"));
     EXPECT_EQ(TitreColonneEcartT3CFA(CP::ColProfT2ThRestant, V::VolumeRestantTheorique), QStringLiteral("T2 conv."));

@@ -45,7 +45,7 @@ std::vector<TEnteteColonneCFA> TFicheListeEcartsT3ProfesseursCFA::Entetes() cons
     return EntetesEcartsT3CFA(
         ColonnesAffichees(),
         TitreRealiseCFA(FMonde.RealiseSemaine(), FMonde.DomaineAffichage(),
-                        [this](uint32_t ASemaine) { return FMonde.DernierJourOuvre(ASemaine); }),
+                        [this](uint32_t ASemaine) { return FMonde.TexteDernierJourOuvre(ASemaine); }),
         TitreRestantCFA(FMonde.VolumeRestant()));
 }
 

@@ -21,7 +21,6 @@
 #include <optional>
 #include <vector>
 
-class QDate;
 
 namespace orv {
 
@@ -69,8 +68,8 @@ struct IMondeListesProfesseursCFA
     virtual void DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur) = 0;
     // The user's displayed weeks.
     virtual TypeDomaine DomaineAffichage() = 0;
-    // The last working day of a week of the school year (invalid outside 1..52).
-    virtual QDate DernierJourOuvre(uint32_t ASemaine) = 0;
+    // The date of the last working day of a week of the school year (empty outside 1..52).
+    virtual QString TexteDernierJourOuvre(uint32_t ASemaine) = 0;
 
     // ---- the teacher service
     // The change of that column's value of the teacher (a number for the months, centi-hours for

@@ -18,7 +18,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/AffichageListeOV.h"
 
-#include <QDate>
 #include <QStringList>
 
 #include <functional>
@@ -131,9 +130,9 @@ public:
     TypeGenreAffichageVolumeRestant VolumeRestant() override { return Volume; }
     void DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur) override { Volume = AValeur; }
     TypeDomaine DomaineAffichage() override { return Domaine; }
-    QDate DernierJourOuvre(uint32_t ASemaine) override
+    QString TexteDernierJourOuvre(uint32_t ASemaine) override
     {
-        return ASemaine >= 1 && ASemaine <= 52 ? QDate(2026, 9, 4).addDays(7 * (int(ASemaine) - 1)) : QDate();
+        return ASemaine >= 1 && ASemaine <= 52 ? QStringLiteral("vendredi %1").arg(ASemaine) : QString();
     }
 
     std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
