@@ -112,7 +112,8 @@ void TCadreListeProfesseursCFA::InitialiserListe()
 
 void TCadreListeProfesseursCFA::ConstruireColonnes()
 {
-    const bool visible = FListe->isVisible();
+    // Hidden while rebuilt, then as it was (a list of a frame not shown yet is not hidden).
+    const bool masquee = FListe->isHidden();
     FListe->hide();
     IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
     TOzMStringList* grille = FListe->Liste();
@@ -155,7 +156,8 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
     FBtnParam->setToolTip(Txt_(u"EcrListeProfesseurCFATitre"));
     MettreAJourColonnes();
     FListe->InitialiserNombreLignes(int32_t(FTable->NombreArticlesVisibles()), 2);
-    FListe->setVisible(visible);
+    AppliquerLargeurs();
+    FListe->setHidden(masquee);
 }
 
 void TCadreListeProfesseursCFA::MettreAJourColonnes()
@@ -166,11 +168,15 @@ void TCadreListeProfesseursCFA::MettreAJourColonnes()
                                                   FMonde.AdministrateurProfil(), FMonde.ColonneTri(), false);
     if (tri != FMonde.ColonneTri())
         FMonde.DefinirColonneTri(tri);
-    // The catalogue may say editable; a column without an edit (consultation) stays read-only.
+    // The catalogue's ranks are those of the general teacher list: these lists keep their own
+    // order, which their title groups follow. A column without an edit (consultation) stays
+    // read-only whatever the catalogue says.
     TOzMStringList* grille = FListe->Liste();
     for (int32_t n = 1; n <= grille->ColCount(); ++n)
-        if (auto* c = dynamic_cast<TInfoColonneOVProfesseursCFA*>(grille->Colonne(n)))
+        if (auto* c = dynamic_cast<TInfoColonneOVProfesseursCFA*>(grille->Colonne(n))) {
+            grille->DeplacerColonne(n, n);
             c->Editable = c->Editable && c->Modifiable();
+        }
     if (FTable && FTable->ColTri() != tri)
         FTable->SetColTri(tri);
 }
@@ -313,22 +319,30 @@ void TCadreListeProfesseursCFA::RetaillerAffichage(const TypeInfoRetaillage* AIn
     FTitre->setGeometry(4, 0, ARect.width() / 2, Disposition.HauteurTitre);
     FBtnParam->setGeometry(ARect.width() - Disposition.TailleBouton - 4, (Disposition.HauteurTitre - Disposition.TailleBouton) / 2,
                            Disposition.TailleBouton, Disposition.TailleBouton);
-    const int32_t niveau = AInfo && AInfo->IndiceLargeur > 0 ? int32_t(AInfo->IndiceLargeur) : 4;
+    if (AInfo && AInfo->IndiceLargeur > 0)
+        FNiveauLargeur = int32_t(AInfo->IndiceLargeur);
+    if (AInfo)
+        FListe->SetDefaultRowHeight(AInfo->HauteurLigne);
+    const int32_t haut = Disposition.HauteurTitre + Disposition.EcartTitre;
+    FListe->setGeometry(0, haut, ARect.width(), std::max(0, ARect.height() - haut));
+    AppliquerLargeurs();
+}
+
+// The widths of the engine's level; then the name and first name share what the title has
+// beyond the columns.
+void TCadreListeProfesseursCFA::AppliquerLargeurs()
+{
     TOzMStringList* grille = FListe->Liste();
     for (int32_t n = 1; n <= grille->ColCount(); ++n)
         if (const auto* c = dynamic_cast<TInfoColonneOVProfesseursCFA*>(grille->Colonne(n)))
-            FListe->ModifierLargeurColonne(n, LargeurColonne(c->Genre(), niveau));
-    if (AInfo)
-        FListe->SetDefaultRowHeight(AInfo->HauteurLigne);
-    const int32_t plus = SupplementNomPrenom(ARect.width(), FListe->LargeurTotale());
+            FListe->ModifierLargeurColonne(n, LargeurColonne(c->Genre(), FNiveauLargeur));
+    const int32_t plus = SupplementNomPrenom(FPanelTitre->width(), FListe->LargeurTotale());
     if (plus > 0)
         for (CP c : {CP::ColProfNom, CP::ColProfPrenom}) {
             const int32_t n = FListe->NumeroColonneParNom(NomColonneProf(c));
             if (n > 0)
                 FListe->ModifierLargeurColonne(n, FListe->LargeurColonne(n) + plus);
         }
-    const int32_t haut = Disposition.HauteurTitre + Disposition.EcartTitre;
-    FListe->setGeometry(0, haut, ARect.width(), std::max(0, ARect.height() - haut));
 }
 
 } // namespace orv

@@ -107,6 +107,7 @@ protected:
 
 private:
     void ConstruireColonnes();
+    void AppliquerLargeurs();
     int32_t RangDeLigne(int32_t ARow) const;
 
     TSXSkinListe* FListe = nullptr;
@@ -116,6 +117,8 @@ private:
     std::unique_ptr<TContexteListesRessources> FContexteTable;
     std::unique_ptr<TAffichageListeProfesseur> FTable;
     std::vector<TColonneProfesseurCFA> FColonnes;
+    // The display engine's width level 1..7 of the last layout.
+    int32_t FNiveauLargeur = 4;
 };
 
 } // namespace orv

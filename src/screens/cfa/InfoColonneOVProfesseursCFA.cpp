@@ -50,17 +50,17 @@ void TInfoColonneOVProfesseursCFA::DessinerCelluleTitre(int32_t ACol, int32_t AR
     canevas->Police.setPointSize(8);
     const TEnteteColonneCFA e = FRappels.Entete ? FRappels.Entete(ACol) : TEnteteColonneCFA{};
     const QString titre = FRappels.Titre ? FRappels.Titre(FGenre) : Nom;
-    if (ARow == 0) {
-        // A spanning title covers rows 1 and 2; a group title the whole group's width.
-        const QRect r = e.Couvrant ? OzmStringList->BoxRect(ACol, 0, ACol, 1)
-                                   : OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0);
-        canevas->RemplirRectangle(r);
-        AfficherTitre(*canevas, r, e.Couvrant ? titre : e.Groupe);
+    // Each cell paints its own rectangle and writes a spanning text in the whole span: whether
+    // the list clips to the cell or not, the cells make one title together.
+    if (ARow <= 1 && e.Couvrant) {
+        canevas->RemplirRectangle(ARect);
+        AfficherTitre(*canevas, OzmStringList->BoxRect(ACol, 0, ACol, 1), titre);
+    } else if (ARow == 0) {
+        canevas->RemplirRectangle(ARect);
+        AfficherTitre(*canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0), e.Groupe);
     } else if (ARow == 1) {
-        if (!e.Couvrant) {
-            canevas->RemplirRectangle(ARect);
-            AfficherTitre(*canevas, ARect, titre);
-        }
+        canevas->RemplirRectangle(ARect);
+        AfficherTitre(*canevas, ARect, titre);
     } else if (FRappels.TexteCreation) {
         canevas->Police.setBold(false);
         canevas->RemplirRectangle(ARect);
