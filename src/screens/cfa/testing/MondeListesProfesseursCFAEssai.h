@@ -9,6 +9,7 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/listes/TypesListe.h"
+#include "domain/ressources/Ressource.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/ControleCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
