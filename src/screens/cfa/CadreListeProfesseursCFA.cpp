@@ -10,6 +10,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cfa/InfoColonneOVProfesseursCFA.h"
@@ -69,6 +70,7 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FListe->SurSelection = [this](TSXSkinListe*) { ListeSurSelection(); };
     FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { ListeSurTrierColonnes(); };
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
+    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) { ListeSurTailleColonneChangee(ANumero); };
 
     FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
     TEnsembleColonnesLignes visibles;
@@ -300,6 +302,19 @@ void TCadreListeProfesseursCFA::ListeSurTrierColonnes()
     FTable->SetColTri(colonne);
     FMonde.Trier();
     ActualiserListe();
+}
+
+void TCadreListeProfesseursCFA::ListeSurTailleColonneChangee(int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    TInfoColonne* colonne = FListe->Liste()->Colonne(ANumero);
+    if (!catalogue || !colonne
+        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageProf, colonne->Nom))
+        return;
+    const size_t classe = std::min<size_t>(size_t(std::max(0, FMonde.ClasseResolution())),
+                                           catalogue->Courant().Taille.size() - 1);
+    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListe->LargeurColonne(ANumero)));
+    (void)catalogue->EnregistrerCourant();
 }
 
 void TCadreListeProfesseursCFA::AfficherInfos()

@@ -64,6 +64,8 @@ public:
     void ListeSurSelection();
     void ListeSurSuppression();
     void ListeSurTrierColonnes();
+    // A column the user resized keeps that width in the catalogue, for the screen-size class.
+    void ListeSurTailleColonneChangee(int32_t ANumero);
     virtual void BtnParamClick() = 0;
     // The edit of a cell of that row (rank from 1) through the input given.
     void EditerCellule(TypeColonneProf AGenre, uint32_t ARang, ISaisieCelluleListe& ASaisie,

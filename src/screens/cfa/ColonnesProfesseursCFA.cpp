@@ -82,6 +82,11 @@ int32_t Minutes(int32_t ACentiemes)
 
 } // namespace
 
+bool EstColonneBaseCFA(TypeColonneProf AColonne)
+{
+    return !EstIdentite(AColonne) && !EstFigureAnnuelle(AColonne);
+}
+
 TypeAffichageProfesseursCFA AffichageProfesseursCFADeCle(const QString& ACle)
 {
     if (ACle == QLatin1String("CFABASESTATUTAIRE"))

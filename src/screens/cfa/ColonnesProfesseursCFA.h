@@ -55,6 +55,10 @@ struct TColonneProfesseurCFA
     TypeEditionCFA Edition = TypeEditionCFA::Aucune;
 };
 
+// A column of the annual base (contribution, months, quotas, mode, status, coefficient): neither
+// an identity column nor one of the year's figures.
+bool EstColonneBaseCFA(TypeColonneProf AColonne);
+
 // The columns the display defines, in definition order; in consultation none has an edit, in
 // adjusted mode neither the contribution, T1 nor T3.
 std::vector<TColonneProfesseurCFA> ColonnesProfesseursCFA(const TOptionsColonnesCFA& AOptions);

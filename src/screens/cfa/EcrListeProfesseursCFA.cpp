@@ -1,12 +1,17 @@
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ControleCFA.h"
 #include "screens/cfa/FicheParamRecapitulatifAnnuelCFA.h"
+#include "screens/cfa/ListesProfesseursCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
+
+#include <QMenu>
 
 namespace orv {
 
@@ -17,6 +22,24 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* AProprietaire, IMo
     : TCadreListeProfesseursCFA(AProprietaire, AMonde, NomClasse, QStringLiteral("ListeProfesseursCFA"))
 {
     LireOptions();
+    Liste()->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        ListeMouseUp(ABouton, AX, AY);
+    };
+}
+
+void TFicheListeProfesseursCFA::ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY)
+{
+    if (ABouton != Qt::LeftButton || FOptions.Affichage != A::RecapAnnuel || TerminerSaisieDynamique(false))
+        return;
+    TOzMStringList* grille = Liste()->Liste();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    const std::vector<CP> colonnes = ColonnesAffichees();
+    if (cellule.Y != 0 || cellule.X < 0 || size_t(cellule.X) >= colonnes.size()
+        || !EstColonneBaseCFA(colonnes[size_t(cellule.X)]))
+        return;
+    QMenu menu;
+    RemplirMenuBaseAnnuelle(menu, FMonde);
+    FMonde.MontrerMenu(menu, grille->mapToGlobal(grille->BoxRect(cellule.X, 1, cellule.X, 1).topLeft()));
 }
 
 void TFicheListeProfesseursCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)

@@ -30,6 +30,8 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick() override;
+    // A left click on the base group's title opens the base menu (the recap only).
+    void ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY);
     TCelluleProfesseurCFA Cellule(TypeColonneProf AGenre, uint32_t ARang) override;
     std::vector<TEnteteColonneCFA> Entetes() const override;
 

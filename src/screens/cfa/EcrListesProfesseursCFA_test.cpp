@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 
 #include <algorithm>
 #include <memory>
@@ -288,6 +290,36 @@ TEST_F(ListesProfesseursCFAEcran, CatalogueMotDePasseEtPresentsEtTriDeRepli)
         // T1 is hidden: the sort falls back to the name.
         EXPECT_EQ(tri, CP::ColProfNom);
     }
+}
+
+// A click on the title of the recap's base opens its menu; the adjusted base chosen there is the
+// user's setting and the list shows it at once. A click on the year's figures opens nothing.
+TEST_F(ListesProfesseursCFAEcran, MenuDeLaBaseAnnuelle)
+{
+    auto* e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    Ecran->show();
+    TOzMStringList& grille = Grille();
+    const auto clic = [&](CP AGenre) {
+        const std::vector<CP> a = Affichees();
+        const int32_t col = int32_t(std::find(a.begin(), a.end(), AGenre) - a.begin());
+        const QRect r = grille.BoxRect(col, 0, col, 0);
+        e->ListeMouseUp(Qt::LeftButton, r.center().x(), r.center().y());
+    };
+    QStringList choix;
+    M.PendantMenu = [&](QMenu& AMenu) {
+        const QList<QAction*> actions = AMenu.actions();
+        ASSERT_EQ(actions.size(), 2);
+        EXPECT_TRUE(actions[0]->isChecked());
+        actions[1]->trigger();
+        choix << QStringLiteral("ajustée");
+    };
+    clic(CP::ColProfT1Annuel);
+    EXPECT_EQ(M.Menus, 0);
+    clic(CP::ColProfT1);
+    EXPECT_EQ(M.Menus, 1);
+    EXPECT_TRUE(M.Actualisees);
+    EXPECT_TRUE(e->Options().Actualise);
+    EXPECT_EQ(Ecran->Cellule(CP::ColProfT1, Rang(M.Martin)).Texte, QStringLiteral("450h00"));
 }
 
 // ---- the supervision

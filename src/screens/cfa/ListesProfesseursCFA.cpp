@@ -7,7 +7,11 @@
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/AffichageListeOV.h"
+
+#include <QAction>
+#include <QMenu>
 
 namespace orv {
 
@@ -78,6 +82,24 @@ std::vector<TypeColonneProf> ColonnesProfesseurVisibles(TCatalogueColonnes* ACat
             || ACatalogue->ChercherInfosColonneVisible(TypeEnumereListe::ListeAffichageProf, NomColonneProf(CP(c))))
             r.push_back(CP(c));
     return r;
+}
+
+void RemplirMenuBaseAnnuelle(QMenu& AMenu, IMondeListesProfesseursCFA& AMonde)
+{
+    AMenu.clear();
+    const bool actualisee = AMonde.ValeursActualisees();
+    for (const bool valeur : {false, true}) {
+        QAction* action = AMenu.addAction(valeur ? Txt_(u"EcrProfesseurBaseAnnuelleActualisee")
+                                                 : Txt_(u"SupConstBase_annuelle_statutaire3"));
+        action->setCheckable(true);
+        action->setChecked(valeur == actualisee);
+        QObject::connect(action, &QAction::triggered, action, [&AMonde, valeur] {
+            if (AMonde.ValeursActualisees() == valeur)
+                return;
+            AMonde.DefinirValeursActualisees(valeur);
+            ReinitialiserListeCourante(AMonde, false);
+        });
+    }
 }
 
 void ReinitialiserListeCourante(IMondeListesProfesseursCFA& AMonde, bool AGererSelection)

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+class QMenu;
+
 namespace orv {
 
 class IListeColonnesCatalogue;
@@ -42,6 +44,11 @@ TypeColonneProf MettreAJourColonnesProfesseurs(TCatalogueColonnes* ACatalogue, I
 
 // The teacher columns the catalogue shows (every column without a catalogue).
 std::vector<TypeColonneProf> ColonnesProfesseurVisibles(TCatalogueColonnes* ACatalogue);
+
+// The menu of the annual recap's base: the statutory base and the base adjusted for A1 and A2,
+// the one shown checked; choosing the other switches the user's setting and rebuilds the
+// current display's list.
+void RemplirMenuBaseAnnuelle(QMenu& AMenu, IMondeListesProfesseursCFA& AMonde);
 
 // The current display's list rebuilt: its columns, then its rows (with the selection handling
 // when asked). Nothing when the current display has no list.

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+class QMenu;
+class QPoint;
 
 namespace orv {
 
@@ -94,6 +96,8 @@ struct IMondeListesProfesseursCFA
     // The in-place input over a cell of the list.
     virtual std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
                                                         int32_t ARow) = 0;
+    // Shows a pop-up menu at that screen point.
+    virtual void MontrerMenu(QMenu& AMenu, const QPoint& APoint) = 0;
     // Shows a settings dialog modally.
     virtual void Executer(TSXSkinFormArrondie& ADialogue) = 0;
 };

@@ -38,6 +38,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QMenu>
 #include <QStringList>
 
 namespace orv {
@@ -278,6 +279,11 @@ std::unique_ptr<ISaisieCelluleListe> TMondeListesProfesseursCFAProgramme::Saisie
                                                                                  int32_t ACol, int32_t ARow)
 {
     return std::make_unique<TSaisieCelluleListe>(AListe, ACol, ARow, true);
+}
+
+void TMondeListesProfesseursCFAProgramme::MontrerMenu(QMenu& AMenu, const QPoint& APoint)
+{
+    (void)AMenu.exec(APoint);
 }
 
 void TMondeListesProfesseursCFAProgramme::Executer(TSXSkinFormArrondie& ADialogue)

@@ -63,6 +63,7 @@ public:
     int32_t ClasseResolution() override { return 0; }
 
     std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
+    void MontrerMenu(QMenu& AMenu, const QPoint& APoint) override;
     void Executer(TSXSkinFormArrondie& ADialogue) override;
 
 private:

@@ -181,6 +181,12 @@ public:
         ++SaisiesDemandees;
         return nullptr;
     }
+    void MontrerMenu(QMenu& AMenu, const QPoint&) override
+    {
+        ++Menus;
+        if (PendantMenu)
+            PendantMenu(AMenu);
+    }
     void Executer(TSXSkinFormArrondie& ADialogue) override
     {
         ++Dialogues;
@@ -208,11 +214,13 @@ public:
     std::optional<QString> Refus;
     std::set<uint32_t> Proteges;
     std::function<void(TSXSkinFormArrondie&)> PendantDialogue;
+    std::function<void(QMenu&)> PendantMenu;
 
     int Calculs = 0;
     int Rafraichissements = 0;
     int Tris = 0;
     int Dialogues = 0;
+    int Menus = 0;
     int SaisiesDemandees = 0;
     QStringList Changements;
     QStringList Messages;
