@@ -27,7 +27,7 @@ struct TDefinitionColonneCFA
 };
 
 constexpr TDefinitionColonneCFA Definitions[] = {
-    {{CP::ColProfCivilite, u"SupConstCiv.2", E::Aucune}, false, false, true, false, -1},
+    {{CP::ColProfCivilite, u"SupConstCiv.2", E::Civilite}, false, false, true, false, -1},
     {{CP::ColProfNom, u"SupConstNomProf", E::Aucune}, true, true, true, false, -1},
     {{CP::ColProfPrenom, u"SupConstPrénom2", E::Texte}, true, true, true, false, -1},
     {{CP::ColProfApportAnnuel, u"SupConstTotal1", E::Duree}, true, false, true, true, -1},

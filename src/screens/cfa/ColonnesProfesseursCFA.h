@@ -46,7 +46,7 @@ struct TOptionsColonnesCFA
 };
 
 // What a column's edit does.
-enum class TypeEditionCFA : uint8_t { Aucune, Texte, Entier, Duree, Bascule };
+enum class TypeEditionCFA : uint8_t { Aucune, Texte, Entier, Duree, Bascule, Civilite };
 
 struct TColonneProfesseurCFA
 {

@@ -1,6 +1,7 @@
 // The column models, cells, titles and in-place edits of the apprenticeship teacher lists, on
 // figures computed from hand-filled inputs.
 
+#include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -376,6 +377,25 @@ TEST_F(SaisieCelluleCFAEssai, QuotiteEnMinutesVersCentiemesEtConsultation)
     M.Changements.clear();
     EXPECT_FALSE(Saisir(CP::ColProfT1, TypeEditionCFA::Duree, M.Martin).Modifie);
     EXPECT_TRUE(M.Changements.isEmpty());
+}
+
+TEST_F(SaisieCelluleCFAEssai, CiviliteChoisieOuProtegee)
+{
+    // Left without a choice: nothing sent.
+    EXPECT_FALSE(Saisir(CP::ColProfCivilite, TypeEditionCFA::Civilite, M.Dupont).Modifie);
+    EXPECT_TRUE(M.Changements.isEmpty());
+    TypeCivilite madame;
+    madame.Nom = QStringLiteral("Mme");
+    const uint32_t mme = M.B.Base->XiCivilite()->CreerCS(madame);
+    M.CiviliteChoisie = mme;
+    EXPECT_TRUE(Saisir(CP::ColProfCivilite, TypeEditionCFA::Civilite, M.Dupont).Modifie);
+    EXPECT_EQ(M.Lire(M.Dupont).NumeroCivilite, mme);
+    EXPECT_EQ(M.Rafraichissements, 1);
+    // A protected teacher: the message, and no dialog.
+    M.Proteges.insert(M.Martin);
+    EXPECT_FALSE(Saisir(CP::ColProfCivilite, TypeEditionCFA::Civilite, M.Martin).Modifie);
+    EXPECT_EQ(M.ChoixCivilite, 2);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("protégé Martin")});
 }
 
 TEST(ChangeLeTriCFA, SelonColonneEditeeEtColonneDeTri)

@@ -75,10 +75,14 @@ struct IMondeListesProfesseursCFA
 
     // ---- the teacher service
     // The change of that column's value of the teacher (a number for the months, centi-hours for
-    // the quotas, the mode's ordinal for the mode, AValeurTexte for the first name); nothing when
+    // the quotas, the mode's ordinal for the mode, the civility's number, AValeurTexte for the
+    // first name); nothing when
     // the service took it, else the service's refusal text.
     virtual std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
                                                       const QString& AValeurTexte) = 0;
+    // The civility chosen in the shared selection dialog (ACivilite: the current one); false when
+    // the dialog was left without a choice.
+    virtual bool ChoisirCivilite(uint32_t& ACivilite) = 0;
     // The teacher is protected against the connected user: AMessage receives the refusal text.
     virtual bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) = 0;
     // The teachers of those relations deleted after the user's confirmation.

@@ -80,6 +80,14 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         valeur = TCustomTime::MinuteToCentihour(minutes);
         break;
     }
+    case TypeEditionCFA::Civilite: {
+        uint32_t civilite = P.NumeroCivilite;
+        if (!AMonde.ChoisirCivilite(civilite))
+            fin = TypeFinSaisie::Annulee;
+        valeur = int32_t(civilite);
+        r.Continuer = false;
+        break;
+    }
     case TypeEditionCFA::Bascule:
         valeur = int32_t(P.ModeCalculHS == TypeModeCalculHS::CalculReel ? TypeModeCalculHS::AvecT3Min
                                                                         : TypeModeCalculHS::CalculReel);
@@ -101,6 +109,9 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         return r;
     }
     r.Modifie = true;
+    // The civility shows elsewhere in the display (the weekly follow-up's title).
+    if (AEdition == TypeEditionCFA::Civilite)
+        AMonde.RafraichirAffichageCourant();
     return r;
 }
 

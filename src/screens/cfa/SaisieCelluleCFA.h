@@ -1,9 +1,10 @@
 #pragma once
 // The in-place edits of the apprenticeship teacher lists: one cell of a teacher's statutory base
-// typed over the list (the first name, the months of work, a quota as hours and minutes) or
-// switched (the overtime mode), then sent to the teacher service. A protected teacher's
-// contribution is refused with its message; a value out of bounds is not sent; a refusal of
-// the service is shown with the service's own text in the single message box.
+// typed over the list (the first name, the months of work, a quota as hours and minutes),
+// switched (the overtime mode) or chosen (the civility), then sent to the teacher service. A
+// protected teacher's contribution and civility are refused with its message; a value out of
+// bounds is not sent; a refusal of the service is shown with the service's own text in the
+// single message box.
 //
 //   TResultatSaisieCFA r = SaisirCelluleCFA(monde, TypeColonneProf::ColProfNbMois, TypeEditionCFA::Entier,
 //                                           prof, record, saisie);

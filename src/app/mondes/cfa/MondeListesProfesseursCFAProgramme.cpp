@@ -28,6 +28,7 @@
 #include "rules/tri/TriRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
+#include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -189,6 +190,9 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
         case CP::ColProfPrenom:
             service->ModifierPrenom(AProfesseur, AValeurTexte);
             break;
+        case CP::ColProfCivilite:
+            service->ModifierCivilite(AProfesseur, uint32_t(AValeur));
+            break;
         case CP::ColProfApportAnnuel:
             service->ModifierQuotiteService(AProfesseur, AValeur);
             break;
@@ -220,6 +224,11 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
         return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
     }
     return std::nullopt;
+}
+
+bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
+{
+    return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite);
 }
 
 bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)

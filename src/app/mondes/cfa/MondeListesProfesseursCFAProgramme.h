@@ -54,6 +54,7 @@ public:
 
     std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
                                               const QString& AValeurTexte) override;
+    bool ChoisirCivilite(uint32_t& ACivilite) override;
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void Trier() override;

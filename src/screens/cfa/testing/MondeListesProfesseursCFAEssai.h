@@ -150,6 +150,9 @@ public:
             case TypeColonneProf::ColProfT1:
                 R.QuotiteT1 = AValeur;
                 break;
+            case TypeColonneProf::ColProfCivilite:
+                R.NumeroCivilite = uint32_t(AValeur);
+                break;
             case TypeColonneProf::ColProfPrenom:
                 R.Prenom = AValeurTexte;
                 break;
@@ -158,6 +161,14 @@ public:
             }
         });
         return std::nullopt;
+    }
+    bool ChoisirCivilite(uint32_t& ACivilite) override
+    {
+        ++ChoixCivilite;
+        if (!CiviliteChoisie)
+            return false;
+        ACivilite = *CiviliteChoisie;
+        return true;
     }
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override
     {
@@ -212,6 +223,7 @@ public:
     TypeGenreAffichageVolumeRestant Volume = TypeGenreAffichageVolumeRestant::VolumeRestantProgramme;
     TypeDomaine Domaine = DomainePlein;
     std::optional<QString> Refus;
+    std::optional<uint32_t> CiviliteChoisie;
     std::set<uint32_t> Proteges;
     std::function<void(TSXSkinFormArrondie&)> PendantDialogue;
     std::function<void(QMenu&)> PendantMenu;
@@ -221,6 +233,7 @@ public:
     int Tris = 0;
     int Dialogues = 0;
     int Menus = 0;
+    int ChoixCivilite = 0;
     int SaisiesDemandees = 0;
     QStringList Changements;
     QStringList Messages;
