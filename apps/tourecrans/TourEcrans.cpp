@@ -11,11 +11,12 @@
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
-//                   [--saisie-indispo grille|planning]
+//                   [--saisie-indispo grille|planning] [--cfa]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
-// only the network editions show otherwise.
+// only the network editions show otherwise; --cfa puts the open copy in apprenticeship-centre mode
+// (in memory), so that the teachers' apprenticeship displays are offered.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -80,6 +81,8 @@ struct TOptionsTour
     QString Moteur;
     // The kind the unavailability displays open in: "grille", "planning", or as the copy keeps it.
     QString SaisieIndispo;
+    // The copy put in apprenticeship-centre mode (in memory), so that its teacher displays are offered.
+    bool CFA = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -192,8 +195,10 @@ int main(int argc, char** argv)
                                            QStringLiteral("grille|planning"));
     const QCommandLineOption demandes(QStringLiteral("demandes"),
                                       QStringLiteral("Afficher l'onglet des demandes de réservation."));
+    const QCommandLineOption cfa(QStringLiteral("cfa"),
+                                 QStringLiteral("Mettre la copie en mode centre de formation d'apprentis."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo});
+                      saisieIndispo, cfa});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -209,7 +214,7 @@ int main(int argc, char** argv)
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
-                               ligne.value(moteur), ligne.value(saisieIndispo)};
+                               ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -271,6 +276,9 @@ int main(int argc, char** argv)
         if (options.ModulesCursus)
             if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
                 ouverte->ParametresConfiguration()->FModulesEtCursusActives = true;
+        if (options.CFA)
+            if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
+                ouverte->ParametresConfiguration()->FActivationCFA = true;
         if (!options.SaisieIndispo.isEmpty())
             if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
                 p->SetChoixSaisieVoeuxIndispo(options.SaisieIndispo == QStringLiteral("planning")

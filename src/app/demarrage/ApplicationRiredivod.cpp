@@ -33,6 +33,7 @@
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
+#include "app/mondes/cfa/EcransListesProfesseursCFA.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -474,6 +475,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
     // The parents tab of the student record.
     FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
+    FEcransListesProfesseursCFA = std::make_unique<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -757,6 +759,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeGroupes->Ouvrir();
         if (FEcransListeParents)
             FEcransListeParents->Ouvrir();
+        if (FEcransListesProfesseursCFA)
+            FEcransListesProfesseursCFA->Ouvrir();
         if (FEcransListeCursus)
             FEcransListeCursus->Ouvrir();
         if (FEcransApportMatiere)
@@ -844,6 +848,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeGroupes->Fermer();
         if (FEcransListeParents)
             FEcransListeParents->Fermer();
+        if (FEcransListesProfesseursCFA)
+            FEcransListesProfesseursCFA->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
         if (FEcransIdentite)
@@ -997,6 +1003,7 @@ void TApplicationRiredivod::Finalize()
         FEcransParents.reset();
         FEcransListeGroupes.reset();
         FEcransListeParents.reset();
+        FEcransListesProfesseursCFA.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

@@ -63,6 +63,7 @@ class TEcransListeProfesseurs;
 class TEcransListeMatieres;
 class TEcransListeGroupes;
 class TEcransListeParents;
+class TEcransListesProfesseursCFA;
 class TEcransListeCursus;
 class TEcransApportMatiere;
 class TEcransListeModules;
@@ -194,6 +195,8 @@ private:
     // The group list of the groups tab and the parents list of the absences work group, over the open base.
     std::unique_ptr<TEcransListeGroupes> FEcransListeGroupes;
     std::unique_ptr<TEcransListeParents> FEcransListeParents;
+    // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
+    std::unique_ptr<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;

@@ -1,0 +1,305 @@
+#include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
+
+#include "business/calendriers/Calendriers.h"
+#include "business/relations/AccesUtilisateur.h"
+#include "business/relations/Protections.h"
+#include "business/services/EnveloppesRessources.h"
+#include "business/services/ServicesRessources.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/Enveloppes.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/referentiel/Civilite.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/referentiel/CopieUtilisateur.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/Exception.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "controls/formes/SXSkinFormArrondie.h"
+#include "rules/ressources/ChargementControleCFA.h"
+#include "rules/ressources/ControleCFA.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/ressources/StatutsProfesseur.h"
+#include "rules/tri/ClesTriRessources.h"
+#include "rules/tri/TriRessources.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/edition/SaisieCelluleListe.h"
+#include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/DroitsBaseUtilisateurs.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QMenu>
+#include <QStringList>
+
+namespace orv {
+
+using CP = TypeColonneProf;
+
+TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
+                                                                         TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Professeurs),
+      FClient(ClientParametresUtilisateur(AParametres))
+{
+}
+
+TMondeListesProfesseursCFAProgramme::~TMondeListesProfesseursCFAProgramme() = default;
+
+TContexteListesRessources TMondeListesProfesseursCFAProgramme::ContexteTable()
+{
+    TContexteListesRessources c;
+    RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Professeur);
+    CompleterContexteListesRessources(c);
+    return c;
+}
+
+// Loaded and computed for this teacher alone: no reader sees another teacher's figures.
+TFiguresControleCFA TMondeListesProfesseursCFAProgramme::FiguresProfesseur(uint32_t AProfesseur)
+{
+    TEntreesControleCFA entrees;
+    if (!ChargerEntreesControleCFA(AProfesseur, *FClient, Now(), entrees))
+        return {};
+    return CalculerControleCFA(entrees);
+}
+
+QString TMondeListesProfesseursCFAProgramme::NomStatut(uint32_t ANumeroStatut)
+{
+    return ANumeroStatut ? orv::NomStatut(ANumeroStatut) : QString();
+}
+
+QString TMondeListesProfesseursCFAProgramme::NomCivilite(uint32_t ANumeroCivilite)
+{
+    TXiCivilite* civilites = FBase.XiCivilite();
+    TypeCivilite c;
+    return civilites && ANumeroCivilite && civilites->TryGet(ANumeroCivilite, c) ? c.Nom.EnChaine() : QString();
+}
+
+QString TMondeListesProfesseursCFAProgramme::IdentifiantAffichage()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(2) : QString();
+}
+
+IAffichageListeOV* TMondeListesProfesseursCFAProgramme::ListeCourante()
+{
+    return InfosListes()[size_t(GenreListeCourant())].FInfosListe.get();
+}
+
+bool TMondeListesProfesseursCFAProgramme::Consultation()
+{
+    return AccesUtilisateurCourant() == TypeAcces::Consultation;
+}
+
+bool TMondeListesProfesseursCFAProgramme::DroitQuotites()
+{
+    return DroitUtilisateurEnseignantsOccConsult();
+}
+
+bool TMondeListesProfesseursCFAProgramme::AdministrateurProfil()
+{
+    const IPtr<IDroitsBaseUtilisateurs> droits = DonnerDroitsBaseUtilisateurs();
+    return droits && droits->EstAdministrateurDuProfil(droits->NumeroProfilServeurCourant());
+}
+
+// The frames of the current display refresh in place (the weekly follow-up beside the list);
+// the list itself is not rebuilt under the user's click.
+void TMondeListesProfesseursCFAProgramme::RafraichirAffichageCourant()
+{
+    orv::RafraichirAffichageCourant(false, false);
+}
+
+TypeColonneProf TMondeListesProfesseursCFAProgramme::ColonneTri()
+{
+    return FParametres.TriAffichage.ColonneProf();
+}
+
+void TMondeListesProfesseursCFAProgramme::DefinirColonneTri(TypeColonneProf AColonne)
+{
+    FParametres.TriAffichage.ChampsListeProf = uint8_t(AColonne);
+}
+
+BitSet TMondeListesProfesseursCFAProgramme::RecapitulatifAnnuel()
+{
+    return FParametres.RecapitulatifAnnuelCFA();
+}
+
+void TMondeListesProfesseursCFAProgramme::DefinirRecapitulatifAnnuel(BitSet AValeur)
+{
+    FParametres.SetRecapitulatifAnnuelCFA(AValeur);
+}
+
+bool TMondeListesProfesseursCFAProgramme::ValeursActualisees()
+{
+    return FParametres.AfficherValeursActualisees();
+}
+
+void TMondeListesProfesseursCFAProgramme::DefinirValeursActualisees(bool AValeur)
+{
+    FParametres.SetAfficherValeursActualisees(AValeur);
+}
+
+TypeAffichageRealiseSemaineConcernee TMondeListesProfesseursCFAProgramme::RealiseSemaine()
+{
+    return FParametres.AffichageRealiseSemaineConcernee();
+}
+
+void TMondeListesProfesseursCFAProgramme::DefinirRealiseSemaine(TypeAffichageRealiseSemaineConcernee AValeur)
+{
+    FParametres.SetAffichageRealiseSemaineConcernee(AValeur);
+}
+
+TypeGenreAffichageVolumeRestant TMondeListesProfesseursCFAProgramme::VolumeRestant()
+{
+    return FParametres.GenreAffichageVolumeRestant();
+}
+
+void TMondeListesProfesseursCFAProgramme::DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur)
+{
+    FParametres.SetGenreAffichageVolumeRestant(AValeur);
+}
+
+TypeDomaine TMondeListesProfesseursCFAProgramme::DomaineAffichage()
+{
+    return FParametres.DomaineAffichage();
+}
+
+QString TMondeListesProfesseursCFAProgramme::TexteDernierJourOuvre(uint32_t ASemaine)
+{
+    return TexteDernierJourSemaine(ASemaine);
+}
+
+// The teacher service is called here rather than through its wrapper, which keeps only whether
+// it failed: the user reads the service's own reason.
+std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(uint32_t AProfesseur,
+                                                                               TypeColonneProf AColonne, int32_t AValeur,
+                                                                               const QString& AValeurTexte)
+{
+    try {
+        const IPtr<IServiceProfesseur> service = enveloppes::ServiceOuvert<IServiceProfesseur>();
+        switch (AColonne) {
+        case CP::ColProfPrenom:
+            service->ModifierPrenom(AProfesseur, AValeurTexte);
+            break;
+        case CP::ColProfCivilite:
+            service->ModifierCivilite(AProfesseur, uint32_t(AValeur));
+            break;
+        case CP::ColProfApportAnnuel:
+            service->ModifierQuotiteService(AProfesseur, AValeur);
+            break;
+        case CP::ColProfNbMois:
+            service->ModifierNombreMoisDeTravail(AProfesseur, AValeur);
+            break;
+        case CP::ColProfQuotiteMensuelle:
+            service->ModifierQuotiteMensuelle(AProfesseur, AValeur);
+            break;
+        case CP::ColProfModeCalcul:
+            service->ModifierModeCalculHS(AProfesseur, TypeModeCalculHS(AValeur));
+            break;
+        case CP::ColProfT1:
+            service->ModifierQuotiteT1(AProfesseur, AValeur);
+            break;
+        case CP::ColProfT3:
+            service->ModifierQuotiteT3(AProfesseur, AValeur);
+            break;
+        case CP::ColProfT1MaxHebdo:
+            service->ModifierQuotiteT1MaxHebdo(AProfesseur, AValeur);
+            break;
+        case CP::ColProfT1MaxCycle:
+            service->ModifierQuotiteT1MaxCycle(AProfesseur, AValeur);
+            break;
+        default:
+            return Txt_(u"SupConstCreationModificationImpossible");
+        }
+    } catch (const Exception& e) {
+        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+    }
+    return std::nullopt;
+}
+
+bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
+{
+    return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite);
+}
+
+bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)
+{
+    if (!RessourceProtegeePourUtilisateurConnecte(AProfesseur))
+        return false;
+    TypeRessource p;
+    (void)FBase.XiRessource()->TryGet(AProfesseur, p);
+    TypeCopieUtilisateur proprietaire;
+    const QString nomProprietaire =
+        FBase.XiCopieUtilisateur() && FBase.XiCopieUtilisateur()->TryGet(p.Proprietaire, proprietaire) ? proprietaire.Nom
+                                                                                                         : QString();
+    AMessage = QStringList{Txt_(u"SupConstLaccès_à_la_salle6"), p.Nom, Txt_(u"SupConstEst_protégé._seul_lutilisateur7"),
+                           nomProprietaire, Txt_(u"SupConstPeut_léditer_!4")}
+                   .join(QLatin1Char(' '));
+    return true;
+}
+
+void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector<uint32_t>& ARelations)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    TTableauNumeros profs;
+    for (uint32_t r : ARelations)
+        if (relations->Existe(r))
+            profs.push_back(relations->Get(r).NumeroRessource2);
+    if (profs.empty())
+        return;
+    if (OzmMessage(true, Txt_(u"SupConstConfirmationSuppression"), QString(), TOzMMsgDlgType::MDTConfirmation,
+                   MDBYes | MDBNo)
+        != mrYes)
+        return;
+    if (!SupprimerRessources(profs))
+        Alerter(Txt_(u"SupConstCreationModificationImpossible"));
+}
+
+// The resource relations' sort keys of the teachers, on the user's column.
+void TMondeListesProfesseursCFAProgramme::Trier()
+{
+    TControleCFA cfa(*FClient, [] { return Now(); });
+    TContexteCleTri contexte(FBase, *FClient, &cfa);
+    contexte.Actualise = FParametres.AfficherValeursActualisees();
+    TrierProfs(contexte, ColonneTri());
+}
+
+void TMondeListesProfesseursCFAProgramme::Alerter(const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+std::unique_ptr<ISaisieCelluleListe> TMondeListesProfesseursCFAProgramme::Saisie(TOzMCustomAbstractList* AListe,
+                                                                                 int32_t ACol, int32_t ARow)
+{
+    return std::make_unique<TSaisieCelluleListe>(AListe, ACol, ARow, true);
+}
+
+void TMondeListesProfesseursCFAProgramme::MontrerMenu(QMenu& AMenu, const QPoint& APoint)
+{
+    (void)AMenu.exec(APoint);
+}
+
+void TMondeListesProfesseursCFAProgramme::Executer(TSXSkinFormArrondie& ADialogue)
+{
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        skin->AppliquerSkinData(&ADialogue, 1);
+    ADialogue.Afficher();
+}
+
+} // namespace orv

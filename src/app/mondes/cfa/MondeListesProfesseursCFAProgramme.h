@@ -1,0 +1,77 @@
+#pragma once
+// TMondeListesProfesseursCFAProgramme: the apprenticeship-centre teacher lists' world over the open
+// base: the teacher row table's context from the user's settings, each teacher's figures loaded
+// and computed afresh for him, the connected user's rights and access mode, the current display
+// and its list, the teacher service called directly so that its refusal text reaches the user,
+// the protections, the column catalogue of the user's settings file, the in-place inputs over
+// the list and the skinned modal dialogs. TEcransListesProfesseursCFA makes it when a base has
+// opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/listes/ressources/RubriquesDeployeesParametres.h"
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+struct IParametresUtilisateurClient;
+
+class TMondeListesProfesseursCFAProgramme : public IMondeListesProfesseursCFA
+{
+public:
+    // Both outlive this object.
+    TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListesProfesseursCFAProgramme() override;
+
+    TContexteListesRessources ContexteTable() override;
+    TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override;
+    QString NomStatut(uint32_t ANumeroStatut) override;
+    QString NomCivilite(uint32_t ANumeroCivilite) override;
+
+    QString IdentifiantAffichage() override;
+    IAffichageListeOV* ListeCourante() override;
+    bool Consultation() override;
+    bool DroitQuotites() override;
+    bool AdministrateurProfil() override;
+    void RafraichirAffichageCourant() override;
+
+    TypeColonneProf ColonneTri() override;
+    void DefinirColonneTri(TypeColonneProf AColonne) override;
+    BitSet RecapitulatifAnnuel() override;
+    void DefinirRecapitulatifAnnuel(BitSet AValeur) override;
+    bool ValeursActualisees() override;
+    void DefinirValeursActualisees(bool AValeur) override;
+    TypeAffichageRealiseSemaineConcernee RealiseSemaine() override;
+    void DefinirRealiseSemaine(TypeAffichageRealiseSemaineConcernee AValeur) override;
+    TypeGenreAffichageVolumeRestant VolumeRestant() override;
+    void DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur) override;
+    TypeDomaine DomaineAffichage() override;
+    QString TexteDernierJourOuvre(uint32_t ASemaine) override;
+
+    std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                                              const QString& AValeurTexte) override;
+    bool ChoisirCivilite(uint32_t& ACivilite) override;
+    bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
+    void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
+    void Trier() override;
+    void Alerter(const QString& AMessage) override;
+
+    TCatalogueColonnes* Catalogue() override;
+    int32_t ClasseResolution() override { return 0; }
+
+    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
+    void MontrerMenu(QMenu& AMenu, const QPoint& APoint) override;
+    void Executer(TSXSkinFormArrondie& ADialogue) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TRubriquesDeployeesParametres FRubriques;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+};
+
+} // namespace orv

@@ -1,0 +1,126 @@
+#pragma once
+// TCadreListeProfesseursCFA: what the apprenticeship-centre teacher lists share: the title panel
+// with its configuration button, the skinned list over the teacher row table, the teacher
+// selection of every teacher list (SelectionsDesListes), the deletion of the selected teachers,
+// the sort on the list's sort column and the in-place edits. Each list defines its columns,
+// what its cells and titles show, its widths and its settings dialog.
+//
+// GenreListeCourant is GL_Professeur while a list exists. Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageListe.h"
+#include "screens/cfa/ColonnesProfesseursCFA.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace orv {
+
+class ISaisieCelluleListe;
+class TAffichageListeProfesseur;
+class TSXFlatBoutonImage;
+class TSXSkinListe;
+struct IMondeListesProfesseursCFA;
+struct TContexteListesRessources;
+struct TFiguresControleCFA;
+struct TypeAffichageListeProfesseur;
+struct TRappelsColonneCFA;
+enum class TypeToucheDeValidation : uint8_t;
+
+// Pixels of the screens.
+struct TDispositionListeProfesseursCFA
+{
+    int32_t HauteurTitre = 22;
+    int32_t EcartTitre = 6;
+    int32_t HauteurLigne = 16;
+    int32_t TailleBouton = 16;
+};
+
+class TCadreListeProfesseursCFA : public TImplFrameAffichageListe
+{
+public:
+    ~TCadreListeProfesseursCFA() override;
+
+    // ---- IAffichageListeOV
+    TSXSkinListe* Liste() override { return FListe; }
+    void InitialiserListe() override;
+    void MettreAJourColonnes() override;
+    void MettreAJourLignes() override { ActualiserListe(); }
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Professeur; }
+    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
+    void SupprimerSelection() override { ListeSurSuppression(); }
+    void ActualiserListe() override;
+    void DesactiverListe() override {}
+    void CreerDefautPopupListe() override;
+    std::vector<uint32_t> GetSelectionTriee() override { return {}; }
+    void ToutSelectionner() override;
+
+    // ---- what the list's events and buttons run (public so that the program and tests reach them)
+    void ListeSurSelection();
+    void ListeSurSuppression();
+    void ListeSurTrierColonnes();
+    // A column the user resized keeps that width in the catalogue, for the screen-size class.
+    void ListeSurTailleColonneChangee(int32_t ANumero);
+    virtual void BtnParamClick() = 0;
+    // The edit of a cell of that row (rank from 1) through the input given.
+    void EditerCellule(TypeColonneProf AGenre, uint32_t ARang, ISaisieCelluleListe& ASaisie,
+                       TypeToucheDeValidation& ATouche, bool& AContinuer);
+
+    // What a data cell shows, the teacher of its row computed for it.
+    virtual TCelluleProfesseurCFA Cellule(TypeColonneProf AGenre, uint32_t ARang) = 0;
+    // The defined columns, in definition order.
+    const std::vector<TColonneProfesseurCFA>& Colonnes() const { return FColonnes; }
+    // The shown columns in display order, and their title rows.
+    std::vector<TypeColonneProf> ColonnesAffichees() const;
+    virtual std::vector<TEnteteColonneCFA> Entetes() const = 0;
+    virtual QString TitreColonne(TypeColonneProf AGenre) const;
+    TAffichageListeProfesseur* TableAffichage() const { return FTable.get(); }
+    TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    QLabel* Titre() const { return FTitre; }
+    void AfficherInfos();
+
+    TDispositionListeProfesseursCFA Disposition;
+    TLargeursProfesseursCFA Largeurs;
+
+protected:
+    TCadreListeProfesseursCFA(QWidget* AProprietaire, IMondeListesProfesseursCFA& AMonde, const char* ANomClasse,
+                              const QString& ANomListe);
+
+    // The columns the list defines now, and the settings they depend on.
+    virtual std::vector<TColonneProfesseurCFA> DefinirColonnes() = 0;
+    virtual int32_t LargeurInitiale(TypeColonneProf AGenre) const = 0;
+    // The width of a column at the engine's width level, and what the name and first name gain
+    // when the title is ALargeurTitre wide and the list's columns ALargeurListe.
+    virtual int32_t LargeurColonne(TypeColonneProf AGenre, int32_t ANiveau) const = 0;
+    virtual int32_t SupplementNomPrenom(int32_t ALargeurTitre, int32_t ALargeurListe) const = 0;
+    // The key of the title panel's text.
+    virtual const char16_t* CleTitre() const = 0;
+    virtual bool AvecBoutonParametres() const { return true; }
+    // Every figure comes from here: the row's own teacher, computed for that cell.
+    TFiguresControleCFA FiguresDeLigne(const TypeAffichageListeProfesseur& ALigne) const;
+    bool Ligne(uint32_t ARang, TypeAffichageListeProfesseur& ALigne) const;
+
+    IMondeListesProfesseursCFA& FMonde;
+
+private:
+    void ConstruireColonnes();
+    void AppliquerLargeurs();
+    int32_t RangDeLigne(int32_t ARow) const;
+
+    TSXSkinListe* FListe = nullptr;
+    QWidget* FPanelTitre = nullptr;
+    QLabel* FTitre = nullptr;
+    TSXFlatBoutonImage* FBtnParam = nullptr;
+    std::unique_ptr<TContexteListesRessources> FContexteTable;
+    std::unique_ptr<TAffichageListeProfesseur> FTable;
+    std::vector<TColonneProfesseurCFA> FColonnes;
+    // The display engine's width level 1..7 of the last layout.
+    int32_t FNiveauLargeur = 4;
+};
+
+} // namespace orv

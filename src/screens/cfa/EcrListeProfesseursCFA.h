@@ -1,0 +1,55 @@
+#pragma once
+// TFicheListeProfesseursCFA: the teacher list of an apprenticeship centre, primary list of three
+// displays of the teachers tab. In "CFABASESTATUTAIRE" it shows and edits in place each
+// teacher's annual statutory base (contribution, months of work, monthly quota, overtime mode,
+// T1, status and coefficient, T2, T3, T1 maxima); in "CFASUIVIHEBDO" names only, whose selection
+// drives the weekly follow-up beside it; in "CFARECAPANNUEL" the annual recap: the base
+// (statutory, or reduced for A1 and A2) and the year's figures, with a settings dialog for the
+// HSS, HSA and HC columns. Every figure is computed for the row's own teacher as a value.
+//
+//   TFicheListeProfesseursCFA::Enregistrer(registre, [&]() -> IMondeListesProfesseursCFA* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "screens/cfa/CadreListeProfesseursCFA.h"
+
+#include <functional>
+
+namespace orv {
+
+class TRegistreClassesCadres;
+
+class TFicheListeProfesseursCFA : public TCadreListeProfesseursCFA
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeProfesseursCFA";
+    using TFournisseurMonde = std::function<IMondeListesProfesseursCFA*()>;
+
+    TFicheListeProfesseursCFA(QWidget* AProprietaire, IMondeListesProfesseursCFA& AMonde);
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    void BtnParamClick() override;
+    // A left click on the base group's title opens the base menu (the recap only).
+    void ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY);
+    TCelluleProfesseurCFA Cellule(TypeColonneProf AGenre, uint32_t ARang) override;
+    std::vector<TEnteteColonneCFA> Entetes() const override;
+
+    TypeAffichageProfesseursCFA Affichage() const { return FOptions.Affichage; }
+    const TOptionsColonnesCFA& Options() const { return FOptions; }
+
+protected:
+    std::vector<TColonneProfesseurCFA> DefinirColonnes() override;
+    int32_t LargeurInitiale(TypeColonneProf AGenre) const override;
+    int32_t LargeurColonne(TypeColonneProf AGenre, int32_t ANiveau) const override;
+    int32_t SupplementNomPrenom(int32_t ALargeurTitre, int32_t ALargeurListe) const override;
+    const char16_t* CleTitre() const override;
+    bool AvecBoutonParametres() const override { return FOptions.Affichage == TypeAffichageProfesseursCFA::RecapAnnuel; }
+
+private:
+    void LireOptions();
+
+    TOptionsColonnesCFA FOptions;
+};
+
+} // namespace orv

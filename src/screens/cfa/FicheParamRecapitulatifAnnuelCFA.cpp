@@ -1,0 +1,77 @@
+#include "screens/cfa/FicheParamRecapitulatifAnnuelCFA.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cfa/ListesProfesseursCFA.h"
+#include "screens/cfa/MondeListesProfesseursCFA.h"
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int KRecapLargeurClient = 280;
+constexpr int KRecapBord = 10;
+constexpr int KRecapHautTitreGroupe = 22;
+constexpr int KRecapHauteurCase = 20;
+constexpr int KRecapPasCase = 24;
+constexpr int KRecapLargeurBouton = 90;
+constexpr int KRecapHauteurBouton = 26;
+
+} // namespace
+
+TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(IMondeListesProfesseursCFA& AMonde,
+                                                                     QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FMonde(AMonde)
+{
+    setObjectName(QStringLiteral("FicheParamRecapitulatifAnnuelCFA"));
+    SetCaption(Txt_(u"EcrListeProfesseurCFATitre"));
+    SetAide(false);
+    SetMaximiser(false);
+    QWidget* client = Client();
+    const int largeurGroupe = KRecapLargeurClient - 2 * KRecapBord;
+    FGroupeOptions = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGroupeOptions->setObjectName(QStringLiteral("GB_Options"));
+    FGroupeOptions->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
+    const char16_t* cles[3] = {u"EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS", u"EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA",
+                               u"EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"};
+    const char* noms[3] = {"CheckBoxHSS", "CheckBoxHSA", "CheckBoxHC"};
+    const BitSet reglage = FMonde.RecapitulatifAnnuel();
+    for (int e = 0; e < 3; ++e) {
+        auto* c = std::make_unique<TSXSkinCheckBox>(FGroupeOptions).release(); // owned by the group
+        c->setObjectName(QString::fromLatin1(noms[e]));
+        c->SetCaption(Txt_(cles[e]));
+        c->setGeometry(2 * KRecapBord, KRecapHautTitreGroupe + e * KRecapPasCase, largeurGroupe - 3 * KRecapBord, KRecapHauteurCase);
+        c->InitialiserChecked(reglage.Contient(uint8_t(e)));
+        c->OnClick = [this, e](TSXCustomCBRB& ACase) {
+            BitSet b = FMonde.RecapitulatifAnnuel();
+            if (ACase.Checked())
+                b.Inclure(uint8_t(e));
+            else
+                b.Exclure(uint8_t(e));
+            FMonde.DefinirRecapitulatifAnnuel(b);
+            ReinitialiserListeCourante(FMonde, false);
+        };
+        FCases[e] = c;
+    }
+    FGroupeOptions->setGeometry(KRecapBord, KRecapBord, largeurGroupe, KRecapHautTitreGroupe + 3 * KRecapPasCase + KRecapBord / 2);
+
+    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
+    FBtnFermer->SetModalResult(2);
+    FBtnFermer->OnClick = [this] { hide(); };
+    const int hautBouton = FGroupeOptions->geometry().bottom() + 1 + KRecapBord;
+    FBtnFermer->setGeometry(KRecapLargeurClient - KRecapBord - KRecapLargeurBouton, hautBouton, KRecapLargeurBouton, KRecapHauteurBouton);
+    resize(KRecapLargeurClient + width() - client->width(), hautBouton + KRecapHauteurBouton + KRecapBord + height() - client->height());
+}
+
+TSXSkinCheckBox* TFicheParamRecapitulatifAnnuelCFA::Case(int AElement) const
+{
+    return AElement >= 0 && AElement < 3 ? FCases[AElement] : nullptr;
+}
+
+} // namespace orv

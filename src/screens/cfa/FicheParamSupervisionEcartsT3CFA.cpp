@@ -1,0 +1,102 @@
+#include "screens/cfa/FicheParamSupervisionEcartsT3CFA.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/cfa/MondeListesProfesseursCFA.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int KSupLargeurClient = 409;
+constexpr int KSupBord = 10;
+constexpr int KSupHautTitreGroupe = 22;
+constexpr int KSupHauteurLigne = 20;
+constexpr int KSupPas = 24;
+constexpr int KSupLargeurBouton = 90;
+constexpr int KSupHauteurBouton = 26;
+
+} // namespace
+
+TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(IMondeListesProfesseursCFA& AMonde,
+                                                                     QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FMonde(AMonde)
+{
+    setObjectName(QStringLiteral("FicheParamSupervisionEcartsT3CFA"));
+    SetCaption(Txt_(u"EcrParamSupervisionEcartsT3CFATitre"));
+    SetAide(false);
+    SetMaximiser(false);
+    QWidget* client = Client();
+    const int largeurGroupe = KSupLargeurClient - 2 * KSupBord;
+    auto* groupe = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    groupe->setObjectName(QStringLiteral("GB_Options"));
+    groupe->SetCaption(Txt_(u"SupConstPreferencesDAffichage"));
+    FGroupe = groupe;
+    int y = KSupHautTitreGroupe;
+    const auto label = [&](const char* ANom, const char16_t* ACle) {
+        auto* l = new QLabel(Txt_(ACle), groupe); // owned by the group
+        l->setObjectName(QString::fromLatin1(ANom));
+        l->setGeometry(KSupBord, y, largeurGroupe - 2 * KSupBord, KSupHauteurLigne);
+        y += KSupPas;
+    };
+    const auto bouton = [&](const char* ANom, const char16_t* ACle, int AGroupe) {
+        auto* b = std::make_unique<TSXSkinRadioButton>(groupe).release(); // owned by the group
+        b->setObjectName(QString::fromLatin1(ANom));
+        b->SetCaption(Txt_(ACle));
+        b->SetGroupeIndex(AGroupe);
+        b->setGeometry(2 * KSupBord, y, largeurGroupe - 3 * KSupBord, KSupHauteurLigne);
+        y += KSupPas;
+        return b;
+    };
+    label("LabelRealise", u"EcrParamQuotiteCFACheckBoxRealise");
+    FSemaines[0] = bouton("RBSemainePrecedente", u"EcrParamQuotiteCFARBSemainePrecedente", 1);
+    FSemaines[1] = bouton("RBSemaineCourante", u"EcrParamQuotiteCFARBSemaineCourante", 1);
+    FSemaines[2] = bouton("RBSemaineFiltre", u"EcrParamQuotiteCFARBSemaineFiltre", 1);
+    label("LabelVolumeRestant", u"EcrParamQuotiteCFALabelVolumeRestant");
+    // The workload plan comes first, then the programmed volume.
+    FVolumes[1] = bouton("RBVolumeRestantTheorique", u"EcrParamQuotiteCFARBVolumeRestantTheorique", 2);
+    FVolumes[0] = bouton("RBVolumeRestantProgramme", u"EcrParamQuotiteCFARBVolumeRestantProgramme", 2);
+    FVolumes[2] = bouton("RBVolumeRestantTheoriqueNonProgramme",
+                         u"EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", 2);
+    groupe->setGeometry(KSupBord, KSupBord, largeurGroupe, y + KSupBord / 2);
+
+    const int semaine = int(FMonde.RealiseSemaine());
+    const int volume = int(FMonde.VolumeRestant());
+    for (int t = 0; t < 3; ++t) {
+        FSemaines[t]->InitialiserChecked(t == semaine);
+        FVolumes[t]->InitialiserChecked(t == volume);
+        FSemaines[t]->OnClick = [this, t](TSXCustomCBRB&) {
+            FMonde.DefinirRealiseSemaine(TypeAffichageRealiseSemaineConcernee(t));
+        };
+        FVolumes[t]->OnClick = [this, t](TSXCustomCBRB&) {
+            FMonde.DefinirVolumeRestant(TypeGenreAffichageVolumeRestant(t));
+        };
+    }
+
+    FBtnFermer = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    FBtnFermer->SetCaption(Txt_(u"SupConstFermer"));
+    FBtnFermer->SetModalResult(1);
+    FBtnFermer->OnClick = [this] { hide(); };
+    const int hautBouton = groupe->geometry().bottom() + 1 + KSupBord;
+    FBtnFermer->setGeometry(KSupLargeurClient - KSupBord - KSupLargeurBouton, hautBouton, KSupLargeurBouton, KSupHauteurBouton);
+    resize(KSupLargeurClient + width() - client->width(), hautBouton + KSupHauteurBouton + KSupBord + height() - client->height());
+}
+
+TSXSkinRadioButton* TFicheParamSupervisionEcartsT3CFA::BoutonSemaine(int AOrdinal) const
+{
+    return AOrdinal >= 0 && AOrdinal < 3 ? FSemaines[AOrdinal] : nullptr;
+}
+
+TSXSkinRadioButton* TFicheParamSupervisionEcartsT3CFA::BoutonVolume(int AOrdinal) const
+{
+    return AOrdinal >= 0 && AOrdinal < 3 ? FVolumes[AOrdinal] : nullptr;
+}
+
+} // namespace orv

@@ -1,0 +1,109 @@
+#pragma once
+// IMondeListesProfesseursCFA: what the apprenticeship-centre teacher lists (the teacher list of
+// the statutory base, weekly follow-up and annual recap, and the supervision list) ask outside
+// themselves, handed to their constructors: the teacher row table's context, the figures of a
+// teacher computed as a value, the connected user's settings and rights, the current display,
+// the teacher service's changes with the service's own refusal text, the protection of a
+// teacher, the messages, the column catalogue, the in-place inputs and the modal dialogs. The
+// program answers over the open base (app/mondes/cfa); tests with a world over a small base.
+//
+// Threads: the user-interface thread only.
+
+#include "users/parametres/ColonnesListesRessources.h"
+#include "users/parametres/EnumerationsParametresUtilisateur.h"
+#include "values/numerique/BitSet.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QPoint;
+
+namespace orv {
+
+class ISaisieCelluleListe;
+class TSXSkinFormArrondie;
+class TCatalogueColonnes;
+class TOzMCustomAbstractList;
+struct IAffichageListeOV;
+struct TContexteListesRessources;
+struct TFiguresControleCFA;
+
+struct IMondeListesProfesseursCFA
+{
+    virtual ~IMondeListesProfesseursCFA() = default;
+
+    // The teacher row table's context; it outlives the screen.
+    virtual TContexteListesRessources ContexteTable() = 0;
+    // The teacher's figures, computed afresh for him: two readers never share a record.
+    virtual TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) = 0;
+    virtual QString NomStatut(uint32_t ANumeroStatut) = 0;
+    virtual QString NomCivilite(uint32_t ANumeroCivilite) = 0;
+
+    // ---- the current display and the connection
+    // The current display's key ("CFABASESTATUTAIRE", "CFASUIVIHEBDO", "CFARECAPANNUEL", ...).
+    virtual QString IdentifiantAffichage() = 0;
+    // The current display's list (null when it has none).
+    virtual IAffichageListeOV* ListeCourante() = 0;
+    virtual bool Consultation() = 0;
+    // EnseignantsOccConsult: the quota columns are shown.
+    virtual bool DroitQuotites() = 0;
+    // The connected user administers the current server profile (the password column).
+    virtual bool AdministrateurProfil() = 0;
+    virtual void RafraichirAffichageCourant() = 0;
+
+    // ---- the user's settings
+    virtual TypeColonneProf ColonneTri() = 0;
+    virtual void DefinirColonneTri(TypeColonneProf AColonne) = 0;
+    virtual BitSet RecapitulatifAnnuel() = 0;
+    virtual void DefinirRecapitulatifAnnuel(BitSet AValeur) = 0;
+    virtual bool ValeursActualisees() = 0;
+    virtual void DefinirValeursActualisees(bool AValeur) = 0;
+    virtual TypeAffichageRealiseSemaineConcernee RealiseSemaine() = 0;
+    virtual void DefinirRealiseSemaine(TypeAffichageRealiseSemaineConcernee AValeur) = 0;
+    virtual TypeGenreAffichageVolumeRestant VolumeRestant() = 0;
+    virtual void DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur) = 0;
+    // The user's displayed weeks.
+    virtual TypeDomaine DomaineAffichage() = 0;
+    // The date of the last working day of a week of the school year (empty outside 1..52).
+    virtual QString TexteDernierJourOuvre(uint32_t ASemaine) = 0;
+
+    // ---- the teacher service
+    // The change of that column's value of the teacher (a number for the months, centi-hours for
+    // the quotas, the mode's ordinal for the mode, the civility's number, AValeurTexte for the
+    // first name); nothing when
+    // the service took it, else the service's refusal text.
+    virtual std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                                                      const QString& AValeurTexte) = 0;
+    // The civility chosen in the shared selection dialog (ACivilite: the current one); false when
+    // the dialog was left without a choice.
+    virtual bool ChoisirCivilite(uint32_t& ACivilite) = 0;
+    // The teacher is protected against the connected user: AMessage receives the refusal text.
+    virtual bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) = 0;
+    // The teachers of those relations deleted after the user's confirmation.
+    virtual void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) = 0;
+    // The teachers sorted again on the user's column.
+    virtual void Trier() = 0;
+    // An alert with an OK button (the single message box).
+    virtual void Alerter(const QString& AMessage) = 0;
+
+    // ---- the column catalogue (none: the list keeps its columns)
+    virtual TCatalogueColonnes* Catalogue() = 0;
+    virtual int32_t ClasseResolution() = 0;
+
+    // ---- inputs and dialogs
+    // The in-place input over a cell of the list.
+    virtual std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol,
+                                                        int32_t ARow) = 0;
+    // Shows a pop-up menu at that screen point.
+    virtual void MontrerMenu(QMenu& AMenu, const QPoint& APoint) = 0;
+    // Shows a settings dialog modally.
+    virtual void Executer(TSXSkinFormArrondie& ADialogue) = 0;
+};
+
+} // namespace orv

@@ -1,0 +1,243 @@
+#pragma once
+// For the tests and benches of the apprenticeship-centre teacher lists: a world over a small base
+// built in code, the inputs of each teacher's figures held here (the figures are computed from
+// them at every request, and counted), a column catalogue in memory, a scripted in-place input,
+// and notes of the service changes, messages, sorts, deletions and dialogs.
+//
+// The base: Dupont Anne and Martin Paul, teachers listed in that order.
+
+#include "business/relations/AccesUtilisateur.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "controls/listes/TypesListe.h"
+#include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "rules/ressources/ControleCFA.h"
+#include "screens/cfa/MondeListesProfesseursCFA.h"
+#include "screens/listes/edition/SaisieCelluleListe.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/parametres/AffichageListeOV.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace orv::test {
+
+// An input that answers what it is told, and notes the bounds it was asked for.
+class TSaisieCelluleCFAEssai : public ISaisieCelluleListe
+{
+public:
+    TypeFinSaisie Fin = TypeFinSaisie::Validee;
+    QString Texte;
+    int32_t Entier = 0;
+    int32_t Minutes = 0;
+    int32_t Min = 0, Max = 0;
+    int Saisies = 0;
+
+    TypeFinSaisie SaisirTexte(int32_t ALongueurMax, bool, bool, QString& ATexte, TypeToucheDeValidation&) override
+    {
+        ++Saisies;
+        Max = ALongueurMax;
+        if (Fin != TypeFinSaisie::Annulee)
+            ATexte = Texte;
+        return Fin;
+    }
+    TypeFinSaisie SaisirEntier(int32_t AMin, int32_t AMax, int32_t& AValeur, TypeToucheDeValidation&) override
+    {
+        ++Saisies;
+        Min = AMin;
+        Max = AMax;
+        if (Fin != TypeFinSaisie::Annulee)
+            AValeur = Entier;
+        return Fin;
+    }
+    TypeFinSaisie SaisirDureeMinutes(int32_t AMaximum, int32_t& AMinutes, TypeToucheDeValidation&) override
+    {
+        ++Saisies;
+        Max = AMaximum;
+        if (Fin != TypeFinSaisie::Annulee)
+            AMinutes = Minutes;
+        return Fin;
+    }
+    bool PremiereCellule() const override { return true; }
+};
+
+class TMondeListesProfesseursCFAEssai : public IMondeListesProfesseursCFA
+{
+public:
+    TMondeListesProfesseursCFAEssai()
+    {
+        Dupont = Prof(QStringLiteral("Dupont"), QStringLiteral("Anne"));
+        Martin = Prof(QStringLiteral("Martin"), QStringLiteral("Paul"));
+        Catalogue_.CreerCatalogueColonnes();
+        Catalogue_.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+        Catalogue_.InitialiserAutorisationsCatalogue(TypeAcces::Modification, false);
+    }
+
+    uint32_t Prof(const QString& ANom, const QString& APrenom)
+    {
+        const uint32_t p = B.Ressource(TypeGenreRessource::Professeur, ANom);
+        TypeRessource r = B.Base->XiRessource()->Get(p);
+        r.Prenom = APrenom;
+        B.Base->XiRessource()->ModifierCS(p, r);
+        B.Relier(p, p);
+        return p;
+    }
+    void Modifier(uint32_t AProf, const std::function<void(TypeRessource&)>& AChangement)
+    {
+        TypeRessource r = B.Base->XiRessource()->Get(AProf);
+        AChangement(r);
+        B.Base->XiRessource()->ModifierCS(AProf, r);
+    }
+    TypeRessource Lire(uint32_t AProf) const { return B.Base->XiRessource()->Get(AProf); }
+    uint32_t Relation(uint32_t AProf) const
+    {
+        return B.Base->XiRessource() ? B.Base->XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(AProf, AProf)
+                                     : 0;
+    }
+    // The figures the world gives that teacher.
+    TFiguresControleCFA Attendues(uint32_t AProf) { return CalculerControleCFA(Entrees[AProf]); }
+
+    TContexteListesRessources ContexteTable() override { return {}; }
+    TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override
+    {
+        ++Calculs;
+        return CalculerControleCFA(Entrees[AProfesseur]);
+    }
+    QString NomStatut(uint32_t ANumero) override { return ANumero ? QStringLiteral("Statut %1").arg(ANumero) : QString(); }
+    QString NomCivilite(uint32_t ANumero) override { return ANumero ? QStringLiteral("M.") : QString(); }
+
+    QString IdentifiantAffichage() override { return Affichage; }
+    IAffichageListeOV* ListeCourante() override { return Courante; }
+    bool Consultation() override { return Consult; }
+    bool DroitQuotites() override { return Quotites; }
+    bool AdministrateurProfil() override { return Administrateur; }
+    void RafraichirAffichageCourant() override { ++Rafraichissements; }
+
+    TypeColonneProf ColonneTri() override { return Tri; }
+    void DefinirColonneTri(TypeColonneProf AColonne) override { Tri = AColonne; }
+    BitSet RecapitulatifAnnuel() override { return Recap; }
+    void DefinirRecapitulatifAnnuel(BitSet AValeur) override { Recap = AValeur; }
+    bool ValeursActualisees() override { return Actualisees; }
+    void DefinirValeursActualisees(bool AValeur) override { Actualisees = AValeur; }
+    TypeAffichageRealiseSemaineConcernee RealiseSemaine() override { return Realise; }
+    void DefinirRealiseSemaine(TypeAffichageRealiseSemaineConcernee AValeur) override { Realise = AValeur; }
+    TypeGenreAffichageVolumeRestant VolumeRestant() override { return Volume; }
+    void DefinirVolumeRestant(TypeGenreAffichageVolumeRestant AValeur) override { Volume = AValeur; }
+    TypeDomaine DomaineAffichage() override { return Domaine; }
+    QString TexteDernierJourOuvre(uint32_t ASemaine) override
+    {
+        return ASemaine >= 1 && ASemaine <= 52 ? QStringLiteral("vendredi %1").arg(ASemaine) : QString();
+    }
+
+    std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
+                                              const QString& AValeurTexte) override
+    {
+        Changements << QStringLiteral("%1:%2=%3%4").arg(AProfesseur).arg(int(AColonne)).arg(AValeur).arg(AValeurTexte);
+        if (Refus)
+            return *Refus;
+        Modifier(AProfesseur, [&](TypeRessource& R) {
+            switch (AColonne) {
+            case TypeColonneProf::ColProfNbMois:
+                R.NombreMoisDeTravail = AValeur;
+                break;
+            case TypeColonneProf::ColProfT1:
+                R.QuotiteT1 = AValeur;
+                break;
+            case TypeColonneProf::ColProfCivilite:
+                R.NumeroCivilite = uint32_t(AValeur);
+                break;
+            case TypeColonneProf::ColProfPrenom:
+                R.Prenom = AValeurTexte;
+                break;
+            default:
+                break;
+            }
+        });
+        return std::nullopt;
+    }
+    bool ChoisirCivilite(uint32_t& ACivilite) override
+    {
+        ++ChoixCivilite;
+        if (!CiviliteChoisie)
+            return false;
+        ACivilite = *CiviliteChoisie;
+        return true;
+    }
+    bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override
+    {
+        if (!Proteges.count(AProfesseur))
+            return false;
+        AMessage = QStringLiteral("protégé %1").arg(Lire(AProfesseur).Nom);
+        return true;
+    }
+    void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override
+    {
+        Suppressions.insert(Suppressions.end(), ARelations.begin(), ARelations.end());
+    }
+    void Trier() override { ++Tris; }
+    void Alerter(const QString& AMessage) override { Messages << AMessage; }
+
+    TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
+    int32_t ClasseResolution() override { return 0; }
+
+    std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
+    {
+        ++SaisiesDemandees;
+        return nullptr;
+    }
+    void MontrerMenu(QMenu& AMenu, const QPoint&) override
+    {
+        ++Menus;
+        if (PendantMenu)
+            PendantMenu(AMenu);
+    }
+    void Executer(TSXSkinFormArrondie& ADialogue) override
+    {
+        ++Dialogues;
+        if (PendantDialogue)
+            PendantDialogue(ADialogue);
+    }
+
+    TBaseEssaiVide B;
+    TCatalogueColonnes Catalogue_;
+    bool AvecCatalogue = true;
+    uint32_t Dupont = 0, Martin = 0;
+    std::map<uint32_t, TEntreesControleCFA> Entrees;
+
+    QString Affichage = QStringLiteral("CFABASESTATUTAIRE");
+    IAffichageListeOV* Courante = nullptr;
+    bool Consult = false;
+    bool Quotites = true;
+    bool Administrateur = false;
+    TypeColonneProf Tri = TypeColonneProf::ColProfNom;
+    BitSet Recap{7};
+    bool Actualisees = false;
+    TypeAffichageRealiseSemaineConcernee Realise = TypeAffichageRealiseSemaineConcernee::SemaineCourante;
+    TypeGenreAffichageVolumeRestant Volume = TypeGenreAffichageVolumeRestant::VolumeRestantProgramme;
+    TypeDomaine Domaine = DomainePlein;
+    std::optional<QString> Refus;
+    std::optional<uint32_t> CiviliteChoisie;
+    std::set<uint32_t> Proteges;
+    std::function<void(TSXSkinFormArrondie&)> PendantDialogue;
+    std::function<void(QMenu&)> PendantMenu;
+
+    int Calculs = 0;
+    int Rafraichissements = 0;
+    int Tris = 0;
+    int Dialogues = 0;
+    int Menus = 0;
+    int ChoixCivilite = 0;
+    int SaisiesDemandees = 0;
+    QStringList Changements;
+    QStringList Messages;
+    std::vector<uint32_t> Suppressions;
+};
+
+} // namespace orv::test
