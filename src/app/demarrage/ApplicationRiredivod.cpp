@@ -32,6 +32,7 @@
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
+#include "app/mondes/listeeleves/EcransListeEleves.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -469,6 +470,10 @@ void TApplicationRiredivod::Initialize()
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
     FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    // The student list, over the row table's world of the student lists.
+    FEcransListeEleves = std::make_unique<TEcransListeEleves>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -738,6 +743,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlannings->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
+        if (FEcransListeEleves)
+            FEcransListeEleves->Ouvrir();
         if (FEcransAbsences)
             FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
@@ -799,6 +806,9 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlannings->Fermer();
         if (FEcransAbsences)
             FEcransAbsences->Fermer();
+        // The student list's world reads the row table's world: it goes first.
+        if (FEcransListeEleves)
+            FEcransListeEleves->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -962,6 +972,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEtablissement.reset();
         FEcransParametresTemps.reset();
         FEcransTypologies.reset();
+        FEcransListeEleves.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeSalles.reset();

@@ -63,6 +63,7 @@ class TEcransListeProfesseurs;
 class TEcransListeMatieres;
 class TEcransListeGroupes;
 class TEcransListeParents;
+class TEcransListeEleves;
 class TEcransListeCursus;
 class TEcransListeModules;
 class TEcransParties;
@@ -188,6 +189,7 @@ private:
     // The group list of the groups tab and the parents list of the absences work group, over the open base.
     std::unique_ptr<TEcransListeGroupes> FEcransListeGroupes;
     std::unique_ptr<TEcransListeParents> FEcransListeParents;
+    std::unique_ptr<TEcransListeEleves> FEcransListeEleves;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
