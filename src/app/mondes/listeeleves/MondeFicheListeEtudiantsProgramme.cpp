@@ -125,6 +125,12 @@ uint32_t TMondeFicheListeEtudiantsProgramme::RangFamilleCourante()
     return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Eleves);
 }
 
+TChoixRessourceEleves& TMondeFicheListeEtudiantsProgramme::Choix()
+{
+    FChoix.Rang = FParametres.RangRessourceEleve();
+    return FChoix;
+}
+
 void TMondeFicheListeEtudiantsProgramme::MemoriserChoix()
 {
     FParametres.SetGenreAffichageRessourceEleve(FChoix.GenreAffichage == 1

@@ -38,7 +38,9 @@ public:
     uint32_t IdentFamillePourCumul() override;
     void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
     uint32_t RangFamilleCourante() override;
-    TChoixRessourceEleves& Choix() override { return FChoix; }
+    // The entry is read again from the user's settings, where the main menu's extraction
+    // commands write that it no longer holds.
+    TChoixRessourceEleves& Choix() override;
     void MemoriserChoix() override;
     std::vector<std::pair<uint32_t, QString>> RessourcesDuChoix(int32_t AGenre) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDEleves() override;

@@ -439,6 +439,7 @@ void TFicheListeEtudiants::ComboBoxRessourcesChange(int32_t AIndex)
     if (FRemplissageCombo)
         return;
     FMonde.Choix().Rang = AIndex;
+    FMonde.MemoriserChoix();
     AppliquerChoixRessource();
     if (!FSurInitialisation) {
         ReconstruireLignes();

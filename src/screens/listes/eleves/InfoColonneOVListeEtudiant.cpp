@@ -547,6 +547,7 @@ void TInfoColonneOVListeEtudiant::CreerEleveSaisi(TypeInfosEdition& E, bool AFem
     if (cree) {
         FMonde.MarquerExtrait(numero);
         AjusterRangRessourceEleve(FMonde.Choix().Rang, 1);
+        FMonde.MemoriserChoix();
         MettreAJourLignesEleves({numero});
         E.ContinuerEdition = true;
     } else {

@@ -54,8 +54,8 @@ struct IMondeFicheListeEtudiants
     virtual uint32_t IdentFamillePourCumul() = 0;
     virtual void DefinirIdentFamillePourCumul(uint32_t AIdent) = 0;
     virtual uint32_t RangFamilleCourante() = 0;
-    // The choice of students above the list, kept by the program for the run (the main menu's
-    // extraction commands forget its entry); its kind and entry are the user's settings.
+    // The choice of students above the list (the main menu's extraction commands forget its
+    // entry); MemoriserChoix keeps its kind and entry in the user's settings.
     virtual TChoixRessourceEleves& Choix() = 0;
     virtual void MemoriserChoix() = 0;
 
