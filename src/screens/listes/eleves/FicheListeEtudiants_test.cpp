@@ -5,6 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "data/testing/AccesEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -251,7 +252,15 @@ protected:
              {QStringLiteral("SupAffEleveNEstPasDateValide"), QStringLiteral("n'est pas une date valide")},
              {QStringLiteral("EcrProfMotDePasseMini"), QStringLiteral("Au moins %d caractères")},
              {QStringLiteral("EcrAffInfosEleveIdentEleveNumeroNationalExisteDeja"), QStringLiteral("Numéro déjà pris")},
-             {QStringLiteral("SupConstCreationModificationImpossible"), QStringLiteral("Modification impossible")}}));
+             {QStringLiteral("SupConstCreationModificationImpossible"), QStringLiteral("Modification impossible")},
+             {QStringLiteral("SupAffEleveClasses"), QStringLiteral("Promotions")},
+             {QStringLiteral("SupConstGroupes1"), QStringLiteral("Groupes")},
+             {QStringLiteral("SupAffEleveTousLesEleves"), QStringLiteral("Tous les étudiants")},
+             {QStringLiteral("SupAffEleveToutesLesClasses"), QStringLiteral("Toutes les promotions")},
+             {QStringLiteral("SupAffEleveLesElevesSansClasses"), QStringLiteral("Sans promotion")},
+             {QStringLiteral("EcrListeEleveConstEleves"), QStringLiteral("Étudiants")},
+             {QStringLiteral("EcrListeEleveConstElevesDeLaClasse"), QStringLiteral("Étudiants de la promotion")},
+             {QStringLiteral("SupConstAu"), QStringLiteral("au")}}));
         Dupont = M.L.AjouterEleve(QStringLiteral("Dupont"), QStringLiteral("Léa"));
         Martin = M.L.AjouterEleve(QStringLiteral("Martin"), QStringLiteral("Paul"));
         Petit = M.L.AjouterEleve(QStringLiteral("Petit"), QStringLiteral("Zoé"));
@@ -719,6 +728,28 @@ TEST_F(ListeEtudiantsEcran, LaSuppressionRetireLesEtudiantsSelectionnes)
     Ecran->SupprimerSelection();
     EXPECT_EQ(M.Supprimes, std::vector<uint32_t>{Martin});
     EXPECT_FALSE(Lignes().contains(QStringLiteral("Martin")));
+}
+
+// ---- the picture
+
+TEST_F(ListeEtudiantsEcran, LaListeAvecLeChoixAuDessusCommeSaReference)
+{
+    M.L.Eleves[Dupont].Eleve.Email = QStringLiteral("lea.dupont@lycee.fr");
+    M.L.Eleves[Martin].Eleve.InfoNaissance.Sexe = false;
+    M.L.Eleves[Dupont].Eleve.InfoNaissance.Sexe = true;
+    M.Choix_.Rang = 3;
+    Ecran.reset(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, M));
+    QRect r(0, 0, 900, 200);
+    Ecran->RetaillerAffichage(nullptr, r);
+    Ecran->show();
+    Ecran->InitialiserListe();
+    Ecran->ActualiserListe();
+    Selectionner({1});
+    // The title follows the list's counters, written while the list paints.
+    (void)Ecran->grab();
+    EXPECT_TRUE(Ecran->Titre().startsWith(QStringLiteral("Étudiants de la promotion 6A au "))) << Ecran->Titre().toStdString();
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("liste_etudiants_choix_classe")));
 }
 
 } // namespace
