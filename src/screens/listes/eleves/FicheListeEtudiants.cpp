@@ -7,6 +7,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "platform/rtl/FormatSettings.h"
@@ -146,6 +147,10 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     grille->LibelleCreationLong = Txt_(u"EcrListeEtudiantCliquez");
     FListeEleves->SetDefaultRowHeight(Disposition.HauteurLigne);
     FListeEleves->SetNombreTris(2);
+    FListeEleves->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
+    FListeEleves->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    FListeEleves->LibelleExtraction().Automatique = false;
+    FListeEleves->LibelleSelection().Automatique = false;
     FListeEleves->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
     FPanelBtnFamille = new QWidget(FListeEleves); // owned by the list
@@ -154,12 +159,14 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     auto* bouton = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by the panel
     bouton->setObjectName(QStringLiteral("BtnFamille"));
     bouton->setGeometry(1, 0, 15, 15);
+    bouton->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
     bouton->OnClick = [this] { BtnFamilleClick(); };
     FPanelBtnFamille->hide();
 
     DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
     FBtnCumul = FListeEleves->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
+    FBtnCumul->SetGraphic(DonnerImageDepuisCache(QStringLiteral("CumulerListe")));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
     FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
