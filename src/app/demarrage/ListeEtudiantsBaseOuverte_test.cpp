@@ -3,15 +3,20 @@
 // base's students; a student typed on the creation row (name, first name, birth date, sex) is a
 // student of the base that the list shows; a selected student is published and brings his
 // classes into the course creation form; the deletion from the list removes him from the base.
+// The students tab's list display shows it; the main menu's extraction of the selection leaves
+// only the selected student and empties the choice above the list until a kind is chosen again.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
+#include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/TableItemsMenus.h"
 #include "domain/eleves/Eleve.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
@@ -20,6 +25,8 @@
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -139,6 +146,48 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
         EXPECT_FALSE(ABase.XiEleve()->Existe(cree)) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(RangDeLEleve(table, cree), 0u);
 
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(ListeEtudiantsBaseOuverte, LExtractionDuMenuVideLeChoixAuDessusDeLaListe)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        auto* fiche = test::AfficherListeProgrammeEssai<TFicheListeEtudiants>(QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"));
+        ASSERT_NE(fiche, nullptr) << "the students tab's list display shows no student list";
+        fiche->ActualiserListe();
+        TAffichageListeEtudiant& table = *fiche->TableAffichage();
+        ASSERT_GE(table.NombreArticlesVisibles(), 1u);
+        EXPECT_TRUE(fiche->ComboRessources()->isEnabled());
+        EXPECT_GE(fiche->ComboRessources()->currentIndex(), 0);
+
+        const uint32_t eleve = table.NumeroDuRang(1);
+        fiche->Liste()->DeselectionnerLignes();
+        fiche->Liste()->AjouterSelection(1);
+        fiche->ListeElevesSurSelection();
+        QAction item;
+        item.setProperty(ProprieteTagItem, 1);
+        menus->Executer(TypeCommandeMenu::CmdExtraireClick, &item);
+        fiche->ActualiserListe();
+
+        EXPECT_EQ(fiche->ComboRessources()->currentIndex(), -1) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_FALSE(fiche->ComboRessources()->isEnabled());
+        EXPECT_TRUE(ABase.XiEleve()->Get(eleve).EstExtrait);
+        for (uint32_t e : ABase.XiEleve()->NumerosArticles()) {
+            if (e != eleve) {
+                EXPECT_FALSE(ABase.XiEleve()->Get(e).EstExtrait) << ABase.XiEleve()->Get(e).Nom.toStdString();
+            }
+        }
+        EXPECT_EQ(RangDeLEleve(table, eleve), 1u);
+        EXPECT_EQ(table.NombreArticlesVisibles(), 1u);
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);
