@@ -472,6 +472,10 @@ void TFicheListeEtudiants::RestaurerChoixRessource()
         FComboRessources->setEnabled(false);
         return;
     }
+    // A command that chose every student again gives the choice back.
+    if (FComboGenre->currentIndex() < 0)
+        FComboGenre->setCurrentIndex(FMonde.Choix().GenreAffichage == 1 ? 1 : 0);
+    FComboRessources->setEnabled(true);
     if (rang < FComboRessources->count())
         FComboRessources->setCurrentIndex(rang);
 }

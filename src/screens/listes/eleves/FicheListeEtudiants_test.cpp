@@ -321,6 +321,18 @@ TEST_F(ListeEtudiantsEcran, UnNomVideEstRefuseSurLaLigneDeCreation)
 
 // ---- edits of existing students
 
+TEST_F(ListeEtudiantsEcran, UnNomModifieVaAuServiceSansToucherLaSaisieDeCreation)
+{
+    Creer();
+    Ecran->EleveSaisi().Nom = QStringLiteral("Durand");
+    M.Textes = {QStringLiteral(" Dupond ")};
+    EXPECT_TRUE(Editer(CE::ColEleveNom, RangDe(QStringLiteral("Dupont"))));
+    EXPECT_EQ(M.TextesInitiaux, QStringList{QStringLiteral("Dupont")});
+    EXPECT_TRUE(Journal().contains(QStringLiteral("ModifierNom(%1,\"Dupond\")").arg(Dupont))) << Journal().join(' ').toStdString();
+    EXPECT_TRUE(Lignes().contains(QStringLiteral("Dupond")));
+    EXPECT_EQ(Ecran->EleveSaisi().Nom, QStringLiteral("Durand"));
+}
+
 TEST_F(ListeEtudiantsEcran, LaDateDuJourEstStockeeCommeAucuneEtLendemainRefuse)
 {
     Creer();

@@ -440,13 +440,15 @@ void TInfoColonneOVListeEtudiant::EditerNom(const TypeAffichageListeEtudiant& L,
     QString& saisi = APrenom ? FEleveSaisi.Prenom : FEleveSaisi.Nom;
     const TypeEleve& eleve = L.Affiche().Etudiant;
     QString texte = creation ? QString() : (APrenom ? eleve.Prenom : eleve.Nom);
-    E.ContinuerEdition = saisi.isEmpty();
+    E.ContinuerEdition = creation && saisi.isEmpty();
     bool abandon = false;
     const bool validee = FMonde.SaisirTexte(E, APrenom ? Limites.Prenom : Limites.Nom, !APrenom, false, texte, abandon);
     const QString rogne = RognerSaisieEleve(texte);
     if (validee && (APrenom || !rogne.isEmpty())) {
-        saisi = rogne;
-        if (!creation) {
+        // The record typed on the creation row is not the edited student's.
+        if (creation)
+            saisi = rogne;
+        else {
             (void)AppelerService(E, [&](IServiceEleve& S) {
                 if (APrenom)
                     S.ModifierPrenom(L.Numero, rogne);
