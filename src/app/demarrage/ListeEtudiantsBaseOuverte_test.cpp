@@ -4,7 +4,8 @@
 // student of the base that the list shows; a selected student is published and brings his
 // classes into the course creation form; the deletion from the list removes him from the base.
 // The students tab's list display shows it; the main menu's extraction of the selection leaves
-// only the selected student and empties the choice above the list until a kind is chosen again.
+// only the selected student and empties the choice above the list until a kind is chosen again;
+// its password generation gives the selected student a new password of the length chosen.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
@@ -26,6 +27,8 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QComboBox>
 #include <QTimer>
 #include <QWidget>
@@ -188,6 +191,45 @@ TEST(ListeEtudiantsBaseOuverte, LExtractionDuMenuVideLeChoixAuDessusDeLaListe)
         }
         EXPECT_EQ(RangDeLEleve(table, eleve), 1u);
         EXPECT_EQ(table.NombreArticlesVisibles(), 1u);
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(ListeEtudiantsBaseOuverte, LaGenerationDesMotsDePasseDuMenuAtteintLEtudiantSelectionne)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        auto* fiche = test::AfficherListeProgrammeEssai<TFicheListeEtudiants>(QStringLiteral("PLANNINGS.ETUDIANTS.LISTE"));
+        ASSERT_NE(fiche, nullptr);
+        fiche->ActualiserListe();
+        TAffichageListeEtudiant& table = *fiche->TableAffichage();
+        ASSERT_GE(table.NombreArticlesVisibles(), 1u);
+        const uint32_t eleve = table.NumeroDuRang(1);
+        const QString avant = ABase.XiEleve()->Get(eleve).MotDePasse;
+        fiche->Liste()->DeselectionnerLignes();
+        fiche->Liste()->AjouterSelection(1);
+        fiche->ListeElevesSurSelection();
+        // The length window is validated as it opens.
+        QTimer sonde;
+        sonde.setInterval(5);
+        QObject::connect(&sonde, &QTimer::timeout, [] {
+            if (auto* boite = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                boite->accept();
+        });
+        sonde.start();
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdGenererMotPasseClick, &item);
+        sonde.stop();
+        const QString apres = ABase.XiEleve()->Get(eleve).MotDePasse;
+        EXPECT_FALSE(apres.isEmpty()) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_NE(apres, avant);
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);
