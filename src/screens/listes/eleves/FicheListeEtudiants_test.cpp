@@ -296,16 +296,19 @@ TEST_F(ListeEtudiantsEcran, UneLettreDeSexeInvalideResteSurLaCelluleSansCreer)
     EXPECT_EQ(Ecran->EleveSaisi().Nom, QStringLiteral("Durand"));
 }
 
-TEST_F(ListeEtudiantsEcran, UneCreationRefuseeEstDiteEtVideLaSaisie)
+TEST_F(ListeEtudiantsEcran, UneCreationRefuseeEstDiteEtGardeLaSaisie)
 {
     Creer();
     Ecran->EleveSaisi().Nom = QStringLiteral("Durand");
+    Ecran->EleveSaisi().Prenom = QStringLiteral("Léo");
     M.Service->Lever = true;
     M.Textes = {QStringLiteral("M")};
     EXPECT_FALSE(EditerCreation(CE::ColEleveSexe));
     EXPECT_EQ(M.Bips, 1);
     EXPECT_EQ(M.Titres, QStringList{QStringLiteral("Modification impossible")});
     EXPECT_EQ(M.L.Eleves.size(), 3u);
+    EXPECT_EQ(Ecran->EleveSaisi().Nom, QStringLiteral("Durand"));
+    EXPECT_EQ(Ecran->EleveSaisi().Prenom, QStringLiteral("Léo"));
 }
 
 TEST_F(ListeEtudiantsEcran, UnNomVideEstRefuseSurLaLigneDeCreation)

@@ -546,15 +546,16 @@ void TInfoColonneOVListeEtudiant::CreerEleveSaisi(TypeInfosEdition& E, bool AFem
         TypeEleve lu;
         return numero != 0 && FMonde.Lignes().Eleve(numero, lu) ? TStatut::Succes() : TStatut::Echec(QString());
     });
-    if (cree) {
-        FMonde.MarquerExtrait(numero);
-        AjusterRangRessourceEleve(FMonde.Choix().Rang, 1);
-        FMonde.MemoriserChoix();
-        MettreAJourLignesEleves({numero});
-        E.ContinuerEdition = true;
-    } else {
+    if (!cree) {
+        // The typed name, first name and birth date stay for another try.
         E.ContinuerEdition = false;
+        return;
     }
+    FMonde.MarquerExtrait(numero);
+    AjusterRangRessourceEleve(FMonde.Choix().Rang, 1);
+    FMonde.MemoriserChoix();
+    MettreAJourLignesEleves({numero});
+    E.ContinuerEdition = true;
     FEleveSaisi = TypeEleve();
 }
 

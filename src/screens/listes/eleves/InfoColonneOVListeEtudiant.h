@@ -5,9 +5,10 @@
 // the sex sign; the weeks of presence), its title (the family title with its button, the eye),
 // and, on the creation row, the typed name, first name and birth date. It edits through the
 // student service: the creation row is typed in four steps (name, first name, birth date, sex
-// letter) and the sex letter creates the student, extracts him and empties the typed record;
-// the other columns change the student in place, each refusal beeped and told. In consultation
-// the columns marked editable are read-only and nothing is typed on the creation row.
+// letter) and the sex letter creates the student, extracts him and empties the typed record (a
+// refused creation keeps it for another try); the other columns change the student in place,
+// each refusal beeped and told. In consultation the columns marked editable are read-only and
+// nothing is typed on the creation row.
 //
 //   liste.AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
 //       table, liste, monde, saisi, TypeColonneEleve::ColEleveNom, 90, hint, true, panelFamille}));
