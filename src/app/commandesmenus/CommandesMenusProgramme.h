@@ -191,6 +191,7 @@ private:
     void AffecterDiplomePreferentiel();
     // The promotions, TD and options of the selected students at a date.
     void ModifierPromotionsEleves();
+    void AffecterCiviliteEleves();
 
     IContexteCommandesMenus& FContexte;
     // The sort the user chose last in the preferred-diploma dialog, kept for the next one.

@@ -18,9 +18,12 @@
 #include "rules/extraction/ExtractionRessources.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/listes/eleves/ContexteElevesListes.h"
+#include "screens/listes/eleves/ExtractionEleves.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -150,9 +153,11 @@ void TExtractionMenusProgramme::Extraire(TypeCibleExtraction ACible, int32_t AMo
         ExtraireTousLesServicesAffiches();
         return;
     case TypeCibleExtraction::Eleves:
+        ExtraireEleves(AMode);
+        return;
     case TypeCibleExtraction::DemandesReservation:
     case TypeCibleExtraction::SuiviDemandes:
-        // The student and booking-request extractions are not in this version.
+        // The booking-request extractions are not in this version.
         SignalerCommandeIndisponible(QStringLiteral("Extraire"));
         return;
     }
@@ -180,6 +185,27 @@ void TExtractionMenusProgramme::ExtraireCours(TypeSourceCoursExtraits ASource, i
             break;
         }
     });
+}
+
+// Every student, only the selected ones, or the selected ones taken out: the student list's
+// choice above it (kept in the user's settings) no longer says which students are listed,
+// except after "every student".
+void TExtractionMenusProgramme::ExtraireEleves(int32_t AMode)
+{
+    if (DonnerBaseXiOVCourante() == nullptr)
+        return;
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    TChoixRessourceEleves choix;
+    choix.Rang = parametres ? parametres->RangRessourceEleve() : 0;
+    TContexteElevesListes contexte;
+    contexte.Choix = &choix;
+    contexte.SelectionEleves = [] {
+        return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
+    };
+    ExecuterExtractionEleves(contexte, AMode);
+    if (parametres)
+        parametres->SetRangRessourceEleve(choix.Rang);
+    FContexte.ActualiserAffichageCourant();
 }
 
 void TExtractionMenusProgramme::ExtraireElevesPresents()

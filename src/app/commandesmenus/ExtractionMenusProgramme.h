@@ -35,6 +35,7 @@ public:
     void Extraire(TypeCibleExtraction ACible, int32_t AMode) override;
     void ExtraireCours(TypeSourceCoursExtraits ASource, int32_t AMode) override;
     void ExtraireElevesPresents() override;
+    void ExtraireEleves(int32_t AMode);
     void ExtraireEnseignantsMaxT1(bool AParCycle) override;
     void ExtraireRessourcesDeSelection(bool ALignesServices) override;
     void ExtraireRessourcesOccupeesPlusDe100() override;

@@ -9,10 +9,13 @@
 #include "business/services/ServicesRessources.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "data/acces/ServicesEleves.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/Exception.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/ChoixProprietesCours.h"
 #include "runtime/patience/RoutinesPatience.h"
@@ -28,6 +31,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/ecrans/FicheChangerMotDePasse.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -61,6 +65,9 @@ TypeGenreListe TMondeCommandesSelectionProgramme::GenreListe()
 
 std::vector<uint32_t> TMondeCommandesSelectionProgramme::RessourcesSelectionnees()
 {
+    // The student list's selection holds the students themselves.
+    if (GenreListe() == TypeGenreListe::GL_Eleve)
+        return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
     std::vector<uint32_t> r;
     for (const TRessourceMenus& m : FContexte.RessourcesSelectionnees(GenreListe()))
         if (m.Numero > 0 && std::find(r.begin(), r.end(), uint32_t(m.Numero)) == r.end())
@@ -78,6 +85,8 @@ bool TMondeCommandesSelectionProgramme::LireRessource(uint32_t ARessource, TypeR
 
 QString TMondeCommandesSelectionProgramme::NomRessource(uint32_t ARessource)
 {
+    if (GenreListe() == TypeGenreListe::GL_Eleve)
+        return FBase.XiEleve()->Existe(ARessource) ? FBase.XiEleve()->Get(ARessource).Nom : QString();
     return FBase.XiRessource()->Existe(ARessource) ? FBase.XiRessource()->Get(ARessource).Nom : QString();
 }
 
@@ -248,6 +257,19 @@ std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierMotDePasse(cons
                                                                             const QString& AMotDePasse)
 {
     std::vector<uint32_t> refusees;
+    if (GenreListe() == TypeGenreListe::GL_Eleve) {
+        const IPtr<IServiceEleve> service = DonnerServiceEleve(FBase.ListeProxies());
+        for (uint32_t e : ARessources) {
+            try {
+                if (!service)
+                    throw Exception(QString());
+                service->ModifierMotDePasse(e, AMotDePasse);
+            } catch (const std::exception&) {
+                refusees.push_back(e);
+            }
+        }
+        return refusees;
+    }
     for (uint32_t r : ARessources)
         if (!ModifierMotDePasseViaService(r, AMotDePasse))
             refusees.push_back(r);
@@ -257,11 +279,22 @@ std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierMotDePasse(cons
 uint32_t TMondeCommandesSelectionProgramme::GenererMotsDePasse(const std::vector<uint32_t>& ARessources,
                                                                int32_t ALongueur)
 {
+    const TTableauNumeros numeros(ARessources.begin(), ARessources.end());
+    IPtr<IResultat> resultat;
+    if (GenreListe() == TypeGenreListe::GL_Eleve) {
+        const IPtr<IServiceEleve> eleves = DonnerServiceEleve(FBase.ListeProxies());
+        if (!eleves)
+            return 0;
+        resultat = eleves->GenererAutomatiquementMotDePasseTableau(numeros, uint32_t(std::max(ALongueur, 0)),
+                                                                   TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat.get());
+        return tableau ? uint32_t(std::max(tableau->NombreSucces(), 0)) : uint32_t(ARessources.size());
+    }
     const IPtr<IServiceProfesseur> service = DonnerServiceProfesseur(FBase.ListeProxies());
     if (!service)
         return 0;
-    const IPtr<IResultat> resultat = service->GenererAutomatiquementMotDePasseTableau(
-        TTableauNumeros(ARessources.begin(), ARessources.end()), uint32_t(std::max(ALongueur, 0)),
+    resultat = service->GenererAutomatiquementMotDePasseTableau(
+        numeros, uint32_t(std::max(ALongueur, 0)),
         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(resultat.get());
     return tableau ? uint32_t(std::max(tableau->NombreSucces(), 0)) : uint32_t(ARessources.size());

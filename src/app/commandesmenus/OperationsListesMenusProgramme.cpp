@@ -13,6 +13,9 @@
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiantBase.h"
+#include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
+#include "screens/listes/eleves/ContexteElevesListes.h"
+#include "screens/listes/eleves/SuppressionEleves.h"
 #include "screens/listes/visibilite/VisibiliteListeCourante.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -121,6 +124,14 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
     case TypeOperationListe::PromotionsEleves:
         ModifierPromotionsEleves();
         return;
+    case TypeOperationListe::CiviliteElevesEtParents:
+        // The parents' civility is not in this version.
+        if (FContexte.GenreListeCourante() != TypeGenreListe::GL_Eleve) {
+            SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
+            return;
+        }
+        AffecterCiviliteEleves();
+        return;
     case TypeOperationListe::Proprietaire: {
         // The menu command updates the rows once this returns.
         TMondeProprietairesListeProgramme monde;
@@ -131,6 +142,20 @@ void TOperationsListesMenusProgramme::Executer(TypeOperationListe AOperation)
         SignalerCommandeIndisponible(QString::fromUtf8(KNomsOperationsListes[size_t(AOperation)]));
         return;
     }
+}
+
+// The civility chosen beside the student list given to the selected students; their rows follow.
+void TOperationsListesMenusProgramme::AffecterCiviliteEleves()
+{
+    if (DonnerBaseXiOVCourante() == nullptr || FContexte.ModeConsultation())
+        return;
+    TContexteElevesListes contexte;
+    contexte.SelectionEleves = [] {
+        return InfosListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.CopierVersTableau();
+    };
+    AffecterCiviliteElevesSelectionnes(contexte,
+                                       [](uint32_t& ACivilite) { return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite); });
+    FContexte.MettreAJourLignes(TypeGenreListe::GL_Eleve);
 }
 
 // The dialog of the promotions, TD and options of the students selected in the student list;

@@ -34,6 +34,7 @@
 #include "app/mondes/listeparents/EcransListeParents.h"
 #include "app/mondes/apports/EcransApportMatiere.h"
 #include "app/mondes/cfa/EcransListesProfesseursCFA.h"
+#include "app/mondes/listeeleves/EcransListeEleves.h"
 #include "app/mondes/cursus/EcransListeCursus.h"
 #include "app/mondes/modules/EcransListeModules.h"
 #include "app/mondes/parties/EcransParties.h"
@@ -476,6 +477,10 @@ void TApplicationRiredivod::Initialize()
     // The parents tab of the student record.
     FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
     FEcransListesProfesseursCFA = std::make_unique<TEcransListesProfesseursCFA>(TRegistreClassesCadres::Programme());
+    // The student list, over the row table's world of the student lists.
+    FEcransListeEleves = std::make_unique<TEcransListeEleves>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -745,6 +750,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlannings->Ouvrir();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Ouvrir();
+        if (FEcransListeEleves)
+            FEcransListeEleves->Ouvrir();
         if (FEcransAbsences)
             FEcransAbsences->Ouvrir();
         if (FEcransListeCours)
@@ -812,6 +819,9 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPlannings->Fermer();
         if (FEcransAbsences)
             FEcransAbsences->Fermer();
+        // The student list's world reads the row table's world: it goes first.
+        if (FEcransListeEleves)
+            FEcransListeEleves->Fermer();
         if (FEcransListesEtudiants)
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
@@ -981,6 +991,7 @@ void TApplicationRiredivod::Finalize()
         FEcransEtablissement.reset();
         FEcransParametresTemps.reset();
         FEcransTypologies.reset();
+        FEcransListeEleves.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
         FEcransListeSalles.reset();

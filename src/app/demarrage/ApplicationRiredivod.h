@@ -64,6 +64,7 @@ class TEcransListeMatieres;
 class TEcransListeGroupes;
 class TEcransListeParents;
 class TEcransListesProfesseursCFA;
+class TEcransListeEleves;
 class TEcransListeCursus;
 class TEcransApportMatiere;
 class TEcransListeModules;
@@ -197,6 +198,7 @@ private:
     std::unique_ptr<TEcransListeParents> FEcransListeParents;
     // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
     std::unique_ptr<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
+    std::unique_ptr<TEcransListeEleves> FEcransListeEleves;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;

@@ -1,6 +1,7 @@
 #include "app/mondes/fiche/PreRemplissageCreationProgramme.h"
 
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceEleve.h"
 #include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessources.h"
 
@@ -48,6 +49,13 @@ TypePreRemplissageCreation PreRemplissageSelonListe(TBaseXiOV& ABase, TypeGenreL
                 p.Ressources.push_back(rangee.NumeroRessource2);
         if (AGenre == TypeGenreListe::GL_Professeur && ASelection.size() == 1 && LireRangee(ABase, ASelection.front(), rangee))
             p.Matiere = MatiereUniqueDuProfesseur(ABase, rangee.NumeroRessource2);
+        break;
+    case TypeGenreListe::GL_Eleve:
+        // The classes, parts and groups of the first selected student.
+        if (!ASelection.empty())
+            for (uint32_t r : ABase.XiRelationRessourceEleve()->NumerosRessourcesDEleveNumero(ASelection.front()))
+                if (r != 0 && (!ARessourceModifiable || ARessourceModifiable(r)))
+                    p.Ressources.push_back(r);
         break;
     case TypeGenreListe::GL_Groupe:
         if (ASelection.size() == 1 && LireRangee(ABase, ASelection.front(), rangee))

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace orv {
@@ -82,6 +83,23 @@ TEST_F(PreRemplissageCreationTest, OneSelectedGroupOnly)
     EXPECT_EQ(Pre(L::GL_Groupe, {RangeeGroupe}).Groupe, Groupe);
     EXPECT_EQ(Pre(L::GL_Groupe, {RangeeGroupe, RangeeGroupe + 1}).Groupe, 0u);
     EXPECT_TRUE(Pre(L::GL_Groupe, {RangeeGroupe}).Ressources.empty());
+}
+
+TEST_F(PreRemplissageCreationTest, TheResourcesOfTheFirstSelectedStudent)
+{
+    const uint32_t classe = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("6A"));
+    const uint32_t autre = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("6B"));
+    const uint32_t lea = B.Eleve(QStringLiteral("Léa"));
+    const uint32_t paul = B.Eleve(QStringLiteral("Paul"));
+    B.Inscrire(lea, classe);
+    B.Inscrire(lea, Groupe);
+    B.Inscrire(paul, autre);
+    std::vector<uint32_t> attendu{classe, Groupe};
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(Pre(L::GL_Eleve, {lea, paul}).Ressources, attendu);
+    // A resource the user may not modify stays out.
+    EXPECT_EQ(Pre(L::GL_Eleve, {lea}, {Groupe}).Ressources, std::vector<uint32_t>{classe});
+    EXPECT_TRUE(Pre(L::GL_Eleve, {}).Ressources.empty());
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The student list screen, offscreen, over the test world grown to n students (in two classes,
+// each under one of five sub-families of the student family):
+//   InitialiserEtPeindre/n/familles: the screen made, InitialiserListe and ActualiserListe, and
+//                                    the first paint at 1,200 × 800, flat (0) or by families (1),
+//                                    for 500, 5,000 and 20,000 students;
+//   ToutSelectionner/n:              every row selected and the selection published (5,000 and
+//                                    20,000);
+//   ChangerClasse/n:                 the choice above the list from one class to the other and
+//                                    back, each extracting and rebuilding the rows (5,000 and 20,000).
+// Linear growth is aimed at: at most about x12 for x10.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_eleves.
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "screens/listes/eleves/FicheListeEtudiants.h"
+#include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
+#include "users/parametres/InfosListes.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+using namespace orv;
+
+constexpr uint32_t ClasseA = 501;
+constexpr uint32_t ClasseB = 502;
+
+std::unique_ptr<test::TMondeFicheListeEtudiantsEssai> MondeEleves(uint32_t AEleves, bool AParFamilles)
+{
+    auto m = std::make_unique<test::TMondeFicheListeEtudiantsEssai>();
+    m->Classes = {{ClasseA, QStringLiteral("6A")}, {ClasseB, QStringLiteral("6B")}};
+    m->Familles = {{77, QStringLiteral("Régime")}};
+    m->IdentFamille = 77;
+    m->ParCumul = AParFamilles;
+    for (uint32_t s = 0; s < 5; ++s) {
+        m->L.SousFamilles[901 + s] = QStringLiteral("Rubrique %1").arg(s);
+        m->L.Deployees.insert(901 + s);
+    }
+    for (uint32_t i = 0; i < AEleves; ++i) {
+        const uint32_t e = m->L.AjouterEleve(QStringLiteral("Eleve %1").arg(i * 7919 % AEleves), QStringLiteral("P"));
+        m->L.Eleves[e].SousFamilles = {901 + i % 5};
+        m->L.Membres[{i % 2 == 0 ? ClasseA : ClasseB, e}] = {0.0, 0.0};
+    }
+    return m;
+}
+
+std::unique_ptr<TFicheListeEtudiants> EcranEleves(test::TMondeFicheListeEtudiantsEssai& AMonde)
+{
+    std::unique_ptr<TFicheListeEtudiants> e(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, AMonde));
+    QRect r(0, 0, 1200, 800);
+    e->RetaillerAffichage(nullptr, r);
+    e->InitialiserListe();
+    e->ActualiserListe();
+    return e;
+}
+
+void BM_InitialiserEtPeindre(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeEleves(uint32_t(AEtat.range(0)), AEtat.range(1) != 0);
+    QImage image(1200, 800, QImage::Format_ARGB32);
+    for (auto _ : AEtat) {
+        auto e = EcranEleves(*monde);
+        QPainter peintre(&image);
+        e->render(&peintre);
+    }
+    ReinitialiserInfosListes();
+}
+
+void BM_ToutSelectionner(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
+    auto e = EcranEleves(*monde);
+    for (auto _ : AEtat) {
+        e->ToutSelectionner();
+        benchmark::DoNotOptimize(SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.Count());
+    }
+    e.reset();
+    ReinitialiserInfosListes();
+}
+
+void BM_ChangerClasse(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
+    auto e = EcranEleves(*monde);
+    for (auto _ : AEtat) {
+        // The entries of the two classes follow the three general ones.
+        for (int32_t entree : {3, 4}) {
+            e->ComboRessources()->setCurrentIndex(entree);
+            e->ComboBoxRessourcesChange(entree);
+        }
+    }
+    e.reset();
+    ReinitialiserInfosListes();
+}
+
+BENCHMARK(BM_InitialiserEtPeindre)
+    ->Args({500, 0})
+    ->Args({5000, 0})
+    ->Args({20000, 0})
+    ->Args({500, 1})
+    ->Args({5000, 1})
+    ->Args({20000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToutSelectionner)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangerClasse)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv);
+}

@@ -1,0 +1,84 @@
+#pragma once
+// TMondeFicheListeEtudiantsProgramme: the student list's world over the open base: the row
+// table's world of the program, the connected user's access, rights and settings (sort
+// columns, families, the choice of students kept for the run), the column catalogue of the
+// user's settings file, the students' visibility of that file, the student service, the
+// in-place inputs over the list shown, the dialogs of the main window (promotions, owner,
+// families, civility, assignment to the shown promotions) and the refresh of the current
+// display. TEcransListeEleves makes it when a base has opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/listes/eleves/MondeFicheListeEtudiants.h"
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+struct IParametresUtilisateurClient;
+
+class TMondeFicheListeEtudiantsProgramme : public IMondeFicheListeEtudiants
+{
+public:
+    // All three outlive this object.
+    TMondeFicheListeEtudiantsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                       IMondeListesEtudiants& ALignes);
+    ~TMondeFicheListeEtudiantsProgramme() override;
+
+    IMondeListesEtudiants& Lignes() override { return FLignes; }
+    void DefinirListe(TSXSkinListe* AListe) override { FListe = AListe; }
+    bool Consultation() override;
+    bool Droit(TypeDroitListeEtudiants ADroit) override;
+    TypeColonneEleve ColonneTri(int32_t ANiveau) override;
+    void DefinirColonneTri(int32_t ANiveau, TypeColonneEleve AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    // The entry is read again from the user's settings, where the main menu's extraction
+    // commands write that it no longer holds.
+    TChoixRessourceEleves& Choix() override;
+    void MemoriserChoix() override;
+    std::vector<std::pair<uint32_t, QString>> RessourcesDuChoix(int32_t AGenre) override;
+    std::vector<std::pair<uint32_t, QString>> FamillesDEleves() override;
+    uint32_t EleveDeNumeroNational(const QString& ANumero) override;
+    int32_t LongueurMotDePasse() override;
+    TDateTime Aujourdhui() override;
+    bool BasculerVisibilite(uint32_t AEleve) override;
+    void MarquerExtrait(uint32_t AEleve) override;
+    void AppliquerChoix() override;
+    TCatalogueColonnes* Catalogue() override;
+    int32_t ClasseResolution() override { return 0; }
+    QString IdentifiantAffichage(int32_t ANiveau) override;
+    bool DansOngletEtudiants() override;
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override;
+    void ActualiserApresVisibilite() override;
+    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    IPtr<IServiceEleve> ServiceEleve() override;
+    bool SupprimerEleves(const std::vector<uint32_t>& AEleves) override;
+    bool SaisirTexte(TypeInfosEdition& AEdition, int32_t ALongueurMax, bool AObligatoire, bool AMotDePasse,
+                     QString& ATexte, bool& AAbandon) override;
+    bool SaisirDate(TypeInfosEdition& AEdition, TDateTime& ADate, bool& AAbandon) override;
+    bool EditerPromotions(const std::vector<uint32_t>& AEleves) override;
+    bool ChoisirProprietaire(const std::vector<uint32_t>& AEleves) override;
+    bool ChoisirFamilleEleve(uint32_t AEleve, const TypeInfosEdition& AEdition) override;
+    bool ChoisirCivilite(uint32_t& ACivilite) override;
+    bool ChoisirDateEtAffecter(const std::vector<uint32_t>& ARessources, TDateTime& ADate) override;
+    void ChoisirFamille(const QPoint& APoint) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+    void Alerter(const QString& AMessage, const QString& ATitre) override;
+    void Bip() override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    IMondeListesEtudiants& FLignes;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    TChoixRessourceEleves FChoix;
+    TSXSkinListe* FListe = nullptr;
+};
+
+} // namespace orv
