@@ -9,7 +9,7 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
-#include "screens/listes/classes/ecran/MondeListeClasseEssai.h"
+#include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "users/parametres/InfosListes.h"
 
