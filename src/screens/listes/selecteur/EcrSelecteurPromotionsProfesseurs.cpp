@@ -147,16 +147,20 @@ void TFrameSelecteurPromotionsProfesseurs::CBPromotionsProfesseursChange()
     const int32_t choix = std::max(0, FCBPromotionsProfesseurs->currentIndex());
     QWidget* cadre = FMonde.CreerListe ? FMonde.CreerListe(choix, FPanelListe) : nullptr;
     auto* interface = dynamic_cast<IInterface*>(cadre);
-    IAffichageListeTitreOV* titre = nullptr;
-    if (!interface || interface->QueryInterface(IAffichageListeTitreOV::IID, reinterpret_cast<IInterface**>(&titre)) != S_OK
-        || !titre) {
+    IInterface* trouve = nullptr;
+    if (interface && interface->QueryInterface(IAffichageListeTitreOV::IID, &trouve) != S_OK)
+        trouve = nullptr;
+    auto* titre = dynamic_cast<IAffichageListeTitreOV*>(trouve);
+    if (!titre) {
+        if (trouve)
+            trouve->_Release();
         // A placeholder or nothing: there is no inner list to show.
         if (cadre)
             cadre->deleteLater();
         return;
     }
     FAffichageCourant = titre;
-    titre->_Release(); // the query's own count: FAffichageCourant holds it now
+    trouve->_Release(); // the query's own count: FAffichageCourant holds it now
     if (FMonde.DaterListe && !FInitialisationEnCours)
         FMonde.DaterListe(cadre, FEditDate->Date());
     if (IAffichageListe* liste = CadreListe(titre))
