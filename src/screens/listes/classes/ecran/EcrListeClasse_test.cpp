@@ -322,5 +322,60 @@ TEST_F(ListeClassesEcran, LaPlaceDeLaListeDeSelectionDesEleves)
     }
 }
 
+// What the access and the display allow: in consultation nothing is created nor deleted, but in
+// the timetable display the selection may still be deleted; without the deletion right the
+// list deletes nothing.
+TEST_F(ListeClassesEcran, CreationEtSuppressionSelonLAccesEtLAffichage)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Consultation;
+        QString Affichage;
+        bool DroitSuppression;
+        bool Creation, Suppression;
+        int32_t LignesFixes;
+    };
+    const Cas cas[] = {
+        {"modification", false, QStringLiteral("LISTE"), true, true, true, 2},
+        {"modification sans droit", false, QStringLiteral("LISTE"), false, true, false, 2},
+        {"consultation", true, QStringLiteral("LISTE"), true, false, false, 1},
+        {"consultation, emploi du temps", true, QStringLiteral("GRILLEOZMNG"), true, false, true, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Refaire();
+        M->Commun.ModeConsultation = c.Consultation;
+        M->Affichage = c.Affichage;
+        M->Droits[TypeDroitListeClasse::Suppression] = c.DroitSuppression;
+        Creer();
+        EXPECT_EQ((Grille().OzMOptions() & AvecCreation) != 0, c.Creation);
+        EXPECT_EQ((Grille().OzMOptions() & AvecSuppression) != 0, c.Suppression);
+        EXPECT_EQ(Grille().FixedRows(), c.LignesFixes);
+        EXPECT_EQ(Ecran->ListeClassesSurRequeteCreation(), c.Creation);
+    }
+}
+
+// The drag shape of a part row is red in modification and navy in consultation; over the list
+// itself it is navy whatever is dragged.
+TEST_F(ListeClassesEcran, LesCouleursDuFantomeDUnePartie)
+{
+    for (const bool consultation : {false, true}) {
+        SCOPED_TRACE(consultation ? "consultation" : "modification");
+        Refaire();
+        M->AvecPartitions = true;
+        M->Commun.ModeConsultation = consultation;
+        Creer();
+        Selectionner({RangDe("<Groupes>")});
+        int32_t fond = 0, forme = 0;
+        Ecran->ListeClassesSurAccederCouleursFantome(false, fond, forme);
+        EXPECT_EQ(fond, consultation ? Ecran->Disposition.FondFantomeSurListe : Ecran->Disposition.FondFantomePartie);
+        EXPECT_EQ(forme, Ecran->Disposition.FormeFantome);
+        Ecran->ListeClassesSurAccederCouleursFantome(true, fond, forme);
+        EXPECT_EQ(fond, Ecran->Disposition.FondFantomeSurListe);
+        EXPECT_EQ(Ecran->ListeClassesSurAccederInfoFantome(Ligne(RangDe("<Groupes>"))), QStringLiteral("Groupes"));
+    }
+}
+
 } // namespace
 } // namespace orv
