@@ -2,7 +2,8 @@
 // started on a copy of the reference base; the promotions tab's "LISTE" shows the base's class
 // with its two TDs, a class typed on the creation row is in the base, selecting the class makes
 // "GRILLEOZMNG" show its timetable, deleting a TD asks once and removes it; "FEUILLEAPPEL" shows
-// the selector with the promotion list and switches to the teachers.
+// the selector with the promotion list and switches to the teachers, and the selector is still
+// there to be taken out when another display replaces it.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
@@ -208,6 +209,10 @@ TEST(ListeClassesBaseOuverte, LaFeuilleDAppelMontreLeSelecteurDesPromotionsEtDes
         EXPECT_EQ(profs->ComboFamilles()->parentWidget(), static_cast<QWidget*>(selecteur->PanelTitre()));
         selecteur->Choisir(0);
         EXPECT_NE(dynamic_cast<TFicheListeClasse*>(selecteur->AffichageCourant()), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Another display replaces the selector, which was still alive to be taken out.
+        EXPECT_NE(test::AfficherListeProgrammeEssai<TFicheListeClasse>(QStringLiteral("PLANNINGS.CLASSES.LISTE")), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);

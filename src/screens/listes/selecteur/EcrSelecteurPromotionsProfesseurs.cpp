@@ -87,6 +87,7 @@ bool TFrameSelecteurPromotionsProfesseurs::TrouverInterface(const TGUID& AIID, I
 
 void TFrameSelecteurPromotionsProfesseurs::EntrerAffichage()
 {
+    FGardeAffichage = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(this)));
     TImplFrameAffichageListe::EntrerAffichage();
     FInitialisationEnCours = true;
     FOldParentCBOrdonnerRubriques = nullptr;
@@ -120,6 +121,13 @@ void TFrameSelecteurPromotionsProfesseurs::EntrerAffichage()
     if (FMonde.DaterListe && FAffichageCourant)
         FMonde.DaterListe(dynamic_cast<QWidget*>(FAffichageCourant.get()), FEditDate->Date());
     FInitialisationEnCours = false;
+}
+
+void TFrameSelecteurPromotionsProfesseurs::SortirAffichage()
+{
+    TImplFrameAffichageListe::SortirAffichage();
+    // Last: the frame may go once nobody holds it.
+    FGardeAffichage = nullptr;
 }
 
 // ---- the choice of list

@@ -106,6 +106,7 @@ public:
 protected:
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
     void EntrerAffichage() override;
+    void SortirAffichage() override;
 
 private:
     void RendreComboEmprunte();
@@ -123,6 +124,9 @@ private:
     TSXFlatBoutonImage* FBtnSuiv = nullptr;
     QWidget* FPanelListe = nullptr;
     IPtr<IAffichageListeTitreOV> FAffichageCourant;
+    // The frame's own reference while it is shown: the inner list takes its place in the
+    // program-wide entry of its kind, which was the reference that kept the frame alive.
+    IPtr<IAffichageListeOV> FGardeAffichage;
     // The last layout received (null before the first).
     std::unique_ptr<TypeInfoRetaillage> FInfoRetaillage;
     QRect FRectRetaillage;

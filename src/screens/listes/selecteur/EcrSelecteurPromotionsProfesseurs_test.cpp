@@ -234,6 +234,22 @@ TEST_F(SelecteurPromotionsProfesseurs, LeComboDeFamillesPasseDansLeTitreEtRevien
     EXPECT_EQ(Selecteur->GenreListe(), TypeGenreListe::GL_Classe);
 }
 
+// The inner list takes the selector's place in the program-wide entry of its kind: the selector
+// holds itself while shown, and goes once taken out of the display.
+TEST_F(SelecteurPromotionsProfesseurs, LeSelecteurMontreResteEnVieSansAutreReference)
+{
+    Activer();
+    Garde = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Selecteur.isNull());
+    Selecteur->Choisir(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Selecteur.isNull());
+    Selecteur->Retirer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(Selecteur.isNull());
+}
+
 TEST_F(SelecteurPromotionsProfesseurs, ToutSelectionnerNeFaitRien)
 {
     Activer();
