@@ -124,6 +124,17 @@ void TMondeListeClasseProgramme::DefinirColonneTri(TypeColonneClasse AColonne)
     FParametres.TriAffichage.ChampsListeClasse = uint8_t(AColonne);
 }
 
+// The printed promotion list's sort column, kept with the user's settings.
+TypeColonneClasse TMondeListeClasseProgramme::ColonneTriImpression()
+{
+    return ColonneDeRang<TypeColonneClasse>(FParametres.TriImpression.ChampsImpressionListeClasse);
+}
+
+void TMondeListeClasseProgramme::DefinirColonneTriImpression(TypeColonneClasse AColonne)
+{
+    FParametres.TriImpression.ChampsImpressionListeClasse = uint8_t(AColonne);
+}
+
 bool TMondeListeClasseProgramme::AffichageParCumul()
 {
     return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes);

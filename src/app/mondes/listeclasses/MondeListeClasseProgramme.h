@@ -53,8 +53,8 @@ public:
     void DefinirListe(TSXSkinListe* AListe) override { FColonnes.DefinirListe(AListe); }
     TContexteListesRessources ContexteTable() override;
     void DefinirColonneTri(TypeColonneClasse AColonne) override;
-    TypeColonneClasse ColonneTriImpression() override { return FColonneTriImpression; }
-    void DefinirColonneTriImpression(TypeColonneClasse AColonne) override { FColonneTriImpression = AColonne; }
+    TypeColonneClasse ColonneTriImpression() override;
+    void DefinirColonneTriImpression(TypeColonneClasse AColonne) override;
     bool AffichageParCumul() override;
     void DefinirAffichageParCumul(bool AValeur) override;
     uint32_t IdentFamillePourCumul() override;
@@ -87,8 +87,6 @@ private:
     TRubriquesDeployeesParametres FRubriques;
     TMondeColonnesClassesProgramme FColonnes;
     TEnveloppesColonnesRessourceServices FEnveloppes;
-    // The printed promotion list's sort column, repaired with the list's.
-    TypeColonneClasse FColonneTriImpression = TypeColonneClasse::ColClasseNom;
 };
 
 } // namespace orv

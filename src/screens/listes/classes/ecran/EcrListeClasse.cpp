@@ -1,5 +1,6 @@
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -7,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
@@ -37,8 +39,6 @@ using CC = TypeColonneClasse;
 
 namespace {
 
-const QSize TaillePanelBoutonClasse(17, 16);
-
 TypeInfosListe& EntreeClasses()
 {
     return SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)];
@@ -54,18 +54,6 @@ TEMPLATE_ENSEMBLE<uint32_t> VersEnsembleClasses(const std::vector<uint32_t>& ALi
     TEMPLATE_ENSEMBLE<uint32_t> r;
     r.AffecterValeurs(AListe);
     return r;
-}
-
-QWidget* CreerPanelBoutonClasse(QWidget* AParent, const QString& ANom, std::function<void()> AClic)
-{
-    auto* panel = new QWidget(AParent); // owned by the list
-    panel->setObjectName(ANom);
-    panel->resize(TaillePanelBoutonClasse);
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
-    bouton->setGeometry(1, 0, 15, 15);
-    bouton->OnClick = std::move(AClic);
-    panel->hide();
-    return panel;
 }
 
 } // namespace
@@ -107,11 +95,12 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     FListeClasses->SetNombreTris(1);
     FListeClasses->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnFamille = CreerPanelBoutonClasse(FListeClasses, QStringLiteral("PanelBtnFamille"), [this] { BtnFamilleClick(); });
-    FPanelBtnOccupationAnnuelle = CreerPanelBoutonClasse(FListeClasses, QStringLiteral("PanelBtnOccupationAnnuelle"), [this] {
+    const QImage choixFamille = DonnerImageDepuisCache(QStringLiteral("choixFamille"));
+    FPanelBtnFamille = CreerPanelBoutonImage(FListeClasses, QStringLiteral("PanelBtnFamille"), choixFamille, [this] { BtnFamilleClick(); });
+    FPanelBtnOccupationAnnuelle = CreerPanelBoutonImage(FListeClasses, QStringLiteral("PanelBtnOccupationAnnuelle"), choixFamille, [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationAnnuelle->mapToGlobal(QPoint(0, FPanelBtnOccupationAnnuelle->height())));
     });
-    FPanelBtnOccupationPeriode = CreerPanelBoutonClasse(FListeClasses, QStringLiteral("PanelBtnOccupationPeriode"), [this] {
+    FPanelBtnOccupationPeriode = CreerPanelBoutonImage(FListeClasses, QStringLiteral("PanelBtnOccupationPeriode"), choixFamille, [this] {
         FMonde.ChoisirOccupation(FPanelBtnOccupationPeriode->mapToGlobal(QPoint(0, FPanelBtnOccupationPeriode->height())));
     });
 
@@ -119,6 +108,7 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     DefinirGenreListeCourant(TypeGenreListe::GL_Classe);
     FSurAffichageDomaineDePresence = FMonde.IdentifiantAffichage(2) == QLatin1String("PRESENCE");
     FBtnCumul = FListeClasses->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
