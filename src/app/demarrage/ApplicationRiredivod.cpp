@@ -29,6 +29,7 @@
 #include "app/mondes/listecours/EcransListeCours.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
+#include "app/mondes/listeclasses/EcransListeClasses.h"
 #include "app/mondes/listematieres/EcransListeMatieres.h"
 #include "app/mondes/listegroupes/EcransListeGroupes.h"
 #include "app/mondes/listeparents/EcransListeParents.h"
@@ -418,6 +419,7 @@ void TApplicationRiredivod::Initialize()
     FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
+    FEcransListeClasses = std::make_unique<TEcransListeClasses>(TRegistreClassesCadres::Programme());
     FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
     FEcransListeCursus = std::make_unique<TEcransListeCursus>(TRegistreClassesCadres::Programme());
     FEcransApportMatiere = std::make_unique<TEcransApportMatiere>(TRegistreClassesCadres::Programme());
@@ -760,6 +762,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeSalles->Ouvrir();
         if (FEcransListeProfesseurs)
             FEcransListeProfesseurs->Ouvrir();
+        if (FEcransListeClasses)
+            FEcransListeClasses->Ouvrir();
         if (FEcransListeMatieres)
             FEcransListeMatieres->Ouvrir();
         if (FEcransListeGroupes)
@@ -830,6 +834,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeSalles->Fermer();
         if (FEcransListeProfesseurs)
             FEcransListeProfesseurs->Fermer();
+        if (FEcransListeClasses)
+            FEcransListeClasses->Fermer();
         if (FEcransListeMatieres)
             FEcransListeMatieres->Fermer();
         if (FEcransListeCursus)
@@ -996,6 +1002,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeCours.reset();
         FEcransListeSalles.reset();
         FEcransListeProfesseurs.reset();
+        FEcransListeClasses.reset();
         FEcransListeMatieres.reset();
         FEcransListeCursus.reset();
         FEcransApportMatiere.reset();

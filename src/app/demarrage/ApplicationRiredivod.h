@@ -60,6 +60,7 @@ class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeSalles;
 class TEcransListeProfesseurs;
+class TEcransListeClasses;
 class TEcransListeMatieres;
 class TEcransListeGroupes;
 class TEcransListeParents;
@@ -166,6 +167,7 @@ private:
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
     std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
+    std::unique_ptr<TEcransListeClasses> FEcransListeClasses;
     std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;
     std::unique_ptr<TEcransListeCursus> FEcransListeCursus;
     // The subject contributions of the selected promotions.

@@ -10,6 +10,9 @@
 #include "platform/rtl/DateTime.h"
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/FicheAppelsNonFaits.h"
+#include "screens/listes/classes/ecran/EcrListeClasse.h"
+#include "screens/listes/professeurs/EcrListeProfesseur.h"
+#include "screens/listes/selecteur/EcrSelecteurPromotionsProfesseurs.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
@@ -24,12 +27,23 @@ TEcransAppels::TEcransAppels(TRegistreClassesCadres& ARegistre) : FRegistre(AReg
     TFicheAppelsNonFaits::Enregistrer(FRegistre, [this]() -> TMondeAppelsNonFaits* { return MondeAppelsNonFaits(); });
     TFicheAffichageFeuilleAppel::Enregistrer(FRegistre,
                                              [this]() -> TMondeEcranFeuilleAppel* { return MondeFeuilleAppel(); });
+    // The selector made is kept in view: the call sheet reads its date and choice.
+    const QString selecteur = QString::fromLatin1(TFrameSelecteurPromotionsProfesseurs::NomClasse);
+    FRegistre.Enregistrer(selecteur, [this, selecteur](QWidget* AProprietaire) -> QWidget* {
+        TMondeSelecteurPromotionsProfesseurs* monde = MondeSelecteur();
+        if (!monde)
+            return TRegistreClassesCadres::CreerProvisoire(selecteur, AProprietaire);
+        auto* cadre = TImplFrameAffichage::Construire<TFrameSelecteurPromotionsProfesseurs>(AProprietaire, *monde);
+        FSelecteur = cadre;
+        return cadre;
+    });
 }
 
 TEcransAppels::~TEcransAppels()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheAppelsNonFaits::NomClasse));
     FRegistre.Retirer(QString::fromLatin1(TFicheAffichageFeuilleAppel::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFrameSelecteurPromotionsProfesseurs::NomClasse));
     Fermer();
 }
 
@@ -45,6 +59,18 @@ TMondeEcranFeuilleAppel* TEcransAppels::MondeFeuilleAppel()
     if (!FMondeFeuilleAppel && FBaseOuverte)
         Creer();
     return FMondeFeuilleAppel.get();
+}
+
+TMondeSelecteurPromotionsProfesseurs* TEcransAppels::MondeSelecteur()
+{
+    if (!FMondeSelecteur && FBaseOuverte)
+        Creer();
+    return FMondeSelecteur.get();
+}
+
+TFrameSelecteurPromotionsProfesseurs* TEcransAppels::Selecteur() const
+{
+    return dynamic_cast<TFrameSelecteurPromotionsProfesseurs*>(FSelecteur.data());
 }
 
 void TEcransAppels::DefinirDateFeuilleAppel(TDateTime ADate)
@@ -63,6 +89,7 @@ void TEcransAppels::Ouvrir()
 void TEcransAppels::Fermer()
 {
     FMondeFeuilleAppel.reset();
+    FMondeSelecteur.reset();
     FMondeAppelsNonFaits.reset();
     FParametres.reset();
     FBaseOuverte = false;
@@ -85,11 +112,19 @@ void TEcransAppels::Creer()
     if (FDateFeuilleAppel == 0)
         FDateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
     FMondeFeuilleAppel = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}});
-    FMondeFeuilleAppel->Date = [this] { return TDateTime(FDateFeuilleAppel); };
-    // The first teacher, else the first class, selected in its list: a selection holds the
-    // resource relations linking each resource to itself.
-    FMondeFeuilleAppel->Ressource = [base]() -> uint32_t {
-        for (TypeGenreListe genre : {TypeGenreListe::GL_Professeur, TypeGenreListe::GL_Classe}) {
+    FMondeFeuilleAppel->Date = [this] {
+        if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
+            return s->DonnerDate();
+        return TDateTime(FDateFeuilleAppel);
+    };
+    // The first resource selected in the list the selector shows; without a selector the first
+    // teacher, else the first class, selected in its list: a selection holds the resource
+    // relations linking each resource to itself.
+    FMondeFeuilleAppel->Ressource = [this, base]() -> uint32_t {
+        std::vector<TypeGenreListe> genres{TypeGenreListe::GL_Professeur, TypeGenreListe::GL_Classe};
+        if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
+            genres = {s->DonnerChoix() == 0 ? TypeGenreListe::GL_Classe : TypeGenreListe::GL_Professeur};
+        for (TypeGenreListe genre : genres) {
             const TEMPLATE_ENSEMBLE<uint32_t>& selection = InfosListes()[size_t(genre)].Selection;
             for (uint32_t relation : selection.CopierVersTableau()) {
                 TypeRelationRessources r;
@@ -98,6 +133,23 @@ void TEcransAppels::Creer()
             }
         }
         return 0;
+    };
+
+    const TParametresTemps* temps = base->ParametresTemps();
+    FMondeSelecteur = std::make_unique<TMondeSelecteurPromotionsProfesseurs>();
+    FMondeSelecteur->CreerListe = [this](int32_t AChoix, QWidget* AParent) {
+        return FRegistre.Creer(QString::fromLatin1(AChoix == 0 ? TFicheListeClasse::NomClasse : TFicheListeProfesseur::NomClasse),
+                               AParent);
+    };
+    FMondeSelecteur->PremiereDate = temps->PremiereDate();
+    FMondeSelecteur->DerniereDate = temps->DerniereDate();
+    FMondeSelecteur->JoursOuvres = &temps->JoursOuvres();
+    FMondeSelecteur->Aujourdhui = [] { return Date(); };
+    FMondeSelecteur->DaterListe = [](QWidget* AListe, TDateTime ADate) {
+        if (auto* classes = dynamic_cast<TFicheListeClasse*>(AListe))
+            classes->DefinirDateListe(ADate.Valeur());
+        else if (auto* profs = dynamic_cast<TFicheListeProfesseur*>(AListe))
+            profs->DefinirDateListe(ADate.Valeur());
     };
 }
 

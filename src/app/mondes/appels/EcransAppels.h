@@ -6,9 +6,11 @@
 // base, the last dates chosen, the chosen resource and date of the call sheet), makes those worlds
 // when a base has opened and frees them before the base closes.
 //
-// Until the display's selector of promotions and teachers exists, the call sheet shows the
-// teacher selected in the teachers' list (else the class selected in the classes' list) and the
-// date given by DefinirDateFeuilleAppel, the current date to begin with.
+// It registers the display's selector of promotions or teachers too
+// ("TFrameSelecteurPromotionsProfesseurs"), whose inner lists the registry makes: the call sheet
+// shows the resource first selected in the list the selector shows, at the selector's date. Without
+// a selector it shows the teacher selected in the teachers' list (else the class selected in the
+// classes' list) at the date given by DefinirDateFeuilleAppel, the current date to begin with.
 //
 //   FEcransAppels = std::make_unique<TEcransAppels>(registre);
 //   FEcransAppels->Ouvrir();    // a base has opened
@@ -16,7 +18,11 @@
 //
 // Threads: the user-interface thread only.
 
+#include <QPointer>
+
 #include <memory>
+
+class QWidget;
 
 namespace orv {
 
@@ -24,6 +30,8 @@ class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeAppelsNonFaits;
 struct TMondeEcranFeuilleAppel;
+struct TMondeSelecteurPromotionsProfesseurs;
+class TFrameSelecteurPromotionsProfesseurs;
 class TDateTime;
 
 class TEcransAppels
@@ -38,6 +46,9 @@ public:
     // The world of the calls not made of the open base; null while no base is open.
     TMondeAppelsNonFaits* MondeAppelsNonFaits();
     TMondeEcranFeuilleAppel* MondeFeuilleAppel();
+    TMondeSelecteurPromotionsProfesseurs* MondeSelecteur();
+    // The selector shown last (null when none is).
+    TFrameSelecteurPromotionsProfesseurs* Selecteur() const;
     void DefinirDateFeuilleAppel(TDateTime ADate);
 
     void Ouvrir();
@@ -50,6 +61,8 @@ private:
     std::unique_ptr<IParametresUtilisateurClient> FParametres;
     std::unique_ptr<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
     std::unique_ptr<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
+    std::unique_ptr<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;
+    QPointer<QWidget> FSelecteur;
     double FDateFeuilleAppel = 0;
     bool FBaseOuverte = false;
 };

@@ -1,0 +1,107 @@
+// The promotion list screen, offscreen, over the test world's base grown to n promotions, each
+// with a partition of three TD parts, half of them under each sub-family of the promotion family:
+//   InitialiserEtPeindre/n/c:  the screen made, InitialiserListe and ActualiserListe, and the
+//                              first paint of the list at 1,200 × 800, flat (c = 0) or cumulated
+//                              by the sub-families (c = 1), for 50, 500 and 5,000 promotions;
+//   PloyerTitres/n:            every heading of the cumulated list folded, then unfolded.
+// Linear growth is aimed at: at most about x12 for x10.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_ecran_liste_promotions.
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "screens/listes/classes/ecran/EcrListeClasse.h"
+#include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
+#include "screens/listes/ressources/AffichageListePromotion.h"
+#include "users/parametres/InfosListes.h"
+#include "ExecutionBancs.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+using namespace orv;
+
+std::unique_ptr<test::TMondeListeClasseEssai> MondePromotions(uint32_t APromotions, bool ACumul)
+{
+    auto m = std::make_unique<test::TMondeListeClasseEssai>();
+    m->ParCumul = ACumul;
+    m->AvecPartitions = true;
+    for (uint32_t i = 0; i < APromotions; ++i) {
+        const QString nom = QStringLiteral("P%1").arg(i * 7919 % APromotions);
+        const uint32_t c = m->Promotion(nom);
+        const uint32_t a = m->Partie(c, nom + QStringLiteral(" A"));
+        const uint32_t b = m->Partie(c, nom + QStringLiteral(" B"));
+        const uint32_t d = m->Partie(c, nom + QStringLiteral(" C"));
+        (void)m->B.Partition(c, QStringLiteral("Groupes"), {a, b, d});
+        m->Classer(c, i % 2 == 0 ? m->Generale : m->Techno);
+    }
+    return m;
+}
+
+std::unique_ptr<TFicheListeClasse> EcranPromotions(test::TMondeListeClasseEssai& AMonde)
+{
+    std::unique_ptr<TFicheListeClasse> e(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, AMonde));
+    QRect r(0, 0, 1200, 800);
+    e->RetaillerAffichage(nullptr, r);
+    e->InitialiserListe();
+    e->ActualiserListe();
+    return e;
+}
+
+void BM_InitialiserEtPeindre(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    {
+        auto monde = MondePromotions(uint32_t(AEtat.range(0)), AEtat.range(1) != 0);
+        QImage image(1200, 800, QImage::Format_ARGB32);
+        for (auto _ : AEtat) {
+            auto e = EcranPromotions(*monde);
+            QPainter peintre(&image);
+            e->render(&peintre);
+        }
+    }
+    ReinitialiserInfosListes();
+}
+
+void BM_PloyerTitres(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    {
+        auto monde = MondePromotions(uint32_t(AEtat.range(0)), true);
+        auto e = EcranPromotions(*monde);
+        TAffichageListePromotion& table = *e->TableAffichage();
+        for (auto _ : AEtat) {
+            for (bool deployer : {false, true})
+                for (uint32_t rubrique : {monde->Generale, monde->Techno})
+                    table.PloyerOuDeployerLaRubriqueNumero(rubrique, deployer);
+            benchmark::DoNotOptimize(table.NombreArticlesAffiches());
+        }
+        e.reset();
+    }
+    ReinitialiserInfosListes();
+}
+
+BENCHMARK(BM_InitialiserEtPeindre)
+    ->Args({50, 0})
+    ->Args({500, 0})
+    ->Args({5000, 0})
+    ->Args({50, 1})
+    ->Args({500, 1})
+    ->Args({5000, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PloyerTitres)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return orv::bench::ExecuterBancs(argc, argv);
+}

@@ -1,0 +1,301 @@
+#include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
+
+#include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "business/cumuls/TauxOccupation.h"
+#include "business/familles/Familles.h"
+#include "business/partitions/PartitionRegles.h"
+#include "business/services/EnveloppesRessources.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/basexi/ListeNetBases.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/principal/FicheGlobales.h"
+#include "domain/matieres/Famille.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/ressources/ClientsMatieres.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/ressources/ContexteListesRessources.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QCursor>
+
+namespace orv {
+
+uint32_t TMondeColonnesClassesProgramme::NombreSelectionnes()
+{
+    return uint32_t(SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.Count());
+}
+
+TMondeListeClasseProgramme::TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FRubriques(AParametres, TypeGenreFamilles::GF_Classes), FColonnes(ABase)
+{
+}
+
+TMondeListeClasseProgramme::~TMondeListeClasseProgramme() = default;
+
+// ---- the columns' world
+
+TCatalogueColonnes* TMondeListeClasseProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
+}
+
+TypeColonneClasse TMondeListeClasseProgramme::ColonneTri()
+{
+    return FParametres.TriAffichage.ColonneClasse();
+}
+
+QString TMondeListeClasseProgramme::NomFamilleCourante()
+{
+    const uint32_t ident = IdentFamillePourCumul();
+    for (const auto& [identFamille, nom] : FamillesDeClasses())
+        if (identFamille == ident)
+            return nom;
+    return {};
+}
+
+bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol,
+                                                             int32_t ARow, int32_t ALargeur)
+{
+    const QPoint point = AListe.viewport()->mapFromGlobal(QCursor::pos());
+    const QRect cellule = AListe.CellRect(ACol, ARow);
+    return cellule.contains(point) && point.x() < cellule.left() + ALargeur;
+}
+
+void TMondeListeClasseProgramme::RafraichirAffichageCourant()
+{
+    orv::RafraichirAffichageCourant(false, true);
+}
+
+bool TMondeListeClasseProgramme::ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier)
+{
+    return ChoisirCursusDePromosProgramme({APromotion}, ANumeroCalendrier);
+}
+
+TStatut TMondeListeClasseProgramme::RenommerPartition(uint32_t APartition, const QString& ANom)
+{
+    TypePartition partition;
+    if (!FBase.XiPartition()->TryGet(APartition, partition))
+        return TStatut::Echec(Txt_(u"SupConstArticleNExistePlus"));
+    return RenommerPartitionPourClasses({partition.NumeroClasse}, partition.Nom, ANom);
+}
+
+uint32_t TMondeListeClasseProgramme::CreerPromotion(const QString& ACode, const QString& ANom)
+{
+    return CreerClasseViaService(ACode, ANom, FParametres.EffectifClasseParDefaut());
+}
+
+// The new promotion is listed at once: its own row is marked extracted for this user's list.
+void TMondeListeClasseProgramme::MarquerPromotionExtraite(uint32_t APromotion)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(APromotion, APromotion); r != 0) {
+        TypeRelationRessources relation = relations->Get(r);
+        if (!relation.EstExtrait) {
+            relation.EstExtrait = true;
+            relations->ModifierCS(r, relation);
+        }
+    }
+}
+
+// ---- the list's world
+
+TContexteListesRessources TMondeListeClasseProgramme::ContexteTable()
+{
+    TContexteListesRessources c;
+    RenseignerContexteSelonParametres(c, FParametres, FRubriques, TypeGenreOccupation::GOccup_Classe);
+    CompleterContexteListesRessources(c);
+    return c;
+}
+
+void TMondeListeClasseProgramme::DefinirColonneTri(TypeColonneClasse AColonne)
+{
+    FParametres.TriAffichage.ChampsListeClasse = uint8_t(AColonne);
+}
+
+// The printed promotion list's sort column, kept with the user's settings.
+TypeColonneClasse TMondeListeClasseProgramme::ColonneTriImpression()
+{
+    return ColonneDeRang<TypeColonneClasse>(FParametres.TriImpression.ChampsImpressionListeClasse);
+}
+
+void TMondeListeClasseProgramme::DefinirColonneTriImpression(TypeColonneClasse AColonne)
+{
+    FParametres.TriImpression.ChampsImpressionListeClasse = uint8_t(AColonne);
+}
+
+bool TMondeListeClasseProgramme::AffichageParCumul()
+{
+    return FParametres.GetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes);
+}
+
+void TMondeListeClasseProgramme::DefinirAffichageParCumul(bool AValeur)
+{
+    FParametres.SetAffichageParCumulFamilleCourante(TypeGenreFamilles::GF_Classes, AValeur);
+}
+
+uint32_t TMondeListeClasseProgramme::IdentFamillePourCumul()
+{
+    return FParametres.GetIdentFamillePourCumul(TypeGenreFamilles::GF_Classes);
+}
+
+void TMondeListeClasseProgramme::DefinirIdentFamillePourCumul(uint32_t AIdent)
+{
+    FParametres.SetIdentFamillePourCumul(TypeGenreFamilles::GF_Classes, AIdent);
+}
+
+uint32_t TMondeListeClasseProgramme::RangFamilleCourante()
+{
+    return FParametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Classes);
+}
+
+bool TMondeListeClasseProgramme::AfficherPartitionDansListe()
+{
+    return FParametres.AfficherPartitionDansListe();
+}
+
+bool TMondeListeClasseProgramme::AvecComposantes()
+{
+    return FParametres.GetAvecComposantes(TypeGenreRessource::Classe);
+}
+
+void TMondeListeClasseProgramme::BasculerAvecComposantes()
+{
+    FParametres.SetAvecComposantes(TypeGenreRessource::Classe, !AvecComposantes());
+}
+
+bool TMondeListeClasseProgramme::ListeSelectionElevesDeployee()
+{
+    return FParametres.ListeSelectionElevesDeployee();
+}
+
+bool TMondeListeClasseProgramme::Droit(TypeDroitListeClasse ADroit)
+{
+    switch (ADroit) {
+    case TypeDroitListeClasse::Creation: return DroitUtilisateurCreationDeDiplome();
+    case TypeDroitListeClasse::Modification: return DroitUtilisateurModificationDeDiplome();
+    case TypeDroitListeClasse::ModificationTD: return DroitUtilisateurModificationDeTD();
+    case TypeDroitListeClasse::Suppression: return DroitUtilisateurSuppressionDeDiplome();
+    }
+    return false;
+}
+
+QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    return moteur ? moteur->DonnerIDAffichageCourant(ANiveau) : QString();
+}
+
+// The frames of the current display refresh in place: rebuilding them would free the list
+// the user is clicking in, under its own handler.
+void TMondeListeClasseProgramme::RafraichirAffichage(bool AAvecListePrimaire)
+{
+    orv::RafraichirAffichageCourant(false, AAvecListePrimaire);
+}
+
+std::vector<std::pair<uint32_t, QString>> TMondeListeClasseProgramme::FamillesDeClasses()
+{
+    std::vector<std::pair<uint32_t, QString>> r;
+    for (uint32_t f : FBase.XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Classes))
+        r.emplace_back(FBase.XiFamille()->Get(f).Ident, NomFamille(f));
+    return r;
+}
+
+TConfigurationListeClasse TMondeListeClasseProgramme::ConfigurationColonnes()
+{
+    TConfigurationListeClasse c;
+    if (const TParametresConfiguration* p = FBase.ParametresConfiguration()) {
+        c.ModulesEtCursusActives = p->FModulesEtCursusActives;
+        c.GestionParEleves = p->FGestionParEleves;
+        c.GestionEffectifSaisi = p->FGestionEffectifSaisi;
+        c.ActivationCFA = p->FActivationCFA;
+    }
+    const bool ratio =
+        FParametres.GetGenreAffichageOccup(TypeGenreOccupation::GOccup_Classe) != TypeAffichageOccupation::AOccup_Duree;
+    c.ExplicationOccupation = TexteCalculTauxOccupation(ratio, true);
+    return c;
+}
+
+bool TMondeListeClasseProgramme::GestionParEleves()
+{
+    return FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FGestionParEleves;
+}
+
+QString TMondeListeClasseProgramme::NomClasseSelonLibelles(uint32_t AClasse)
+{
+    return FBase.XiRessource()->Existe(AClasse) ? FBase.XiRessource()->Get(AClasse).Nom : QString();
+}
+
+void TMondeListeClasseProgramme::BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions)
+{
+    TPartition::BasculerDeploiementClasse(AClasse, AAvecPartitions);
+}
+
+void TMondeListeClasseProgramme::ModifierDeploiementPartition(uint32_t APartition, bool ADeployee)
+{
+    TPartition::DeployerPartition(APartition, ADeployee);
+}
+
+bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations,
+                                                                      bool& AConfirme)
+{
+    AConfirme = false;
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    TTableauNumeros ressources;
+    for (uint32_t r : ARelations)
+        if (relations->Existe(r))
+            ressources.push_back(relations->Get(r).NumeroRessource2);
+    if (ressources.empty())
+        return true;
+    if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+        return false;
+    AConfirme = true;
+    // The service tells itself what it could not delete.
+    (void)SupprimerRessources(ressources);
+    return true;
+}
+
+bool TMondeListeClasseProgramme::SupprimerPartiesAvecConfirmation(const std::vector<uint32_t>& AParties,
+                                                                   bool ADejaConfirme)
+{
+    if (AParties.empty())
+        return false;
+    if (!ADejaConfirme && !FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
+        return false;
+    const TStatut statut = SupprimerPartitions(AParties);
+    if (!statut) {
+        FColonnes.Alerter(statut.Message(), QString());
+        return false;
+    }
+    return true;
+}
+
+void TMondeListeClasseProgramme::ChoisirFamille(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Classes, true, 0, APoint);
+}
+
+void TMondeListeClasseProgramme::ChoisirOccupation(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpOccupation(TypeGenreOccupation::GOccup_Classe, APoint);
+}
+
+void TMondeListeClasseProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageClasse);
+}
+
+} // namespace orv

@@ -1,0 +1,92 @@
+#pragma once
+// TMondeListeClasseProgramme: the promotion list's world over the open base: the connected
+// user's settings and rights, the common columns' world over the promotion list shown (the room
+// list's, told the promotion kinds) and the services' client wrappers, the column catalogue of
+// the user's settings file, the folding of promotions and parts, the class, part and resource
+// services, the family and occupancy pop-ups and the refresh of the current display.
+// TEcransListeClasses makes it when a base has opened and frees it before the base closes.
+//
+// Threads: the user-interface thread only.
+
+#include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "screens/listes/classes/ecran/MondeListeClasse.h"
+
+namespace orv {
+
+// The common columns' world over the promotion list shown.
+class TMondeColonnesClassesProgramme : public TMondeColonnesSallesProgramme
+{
+public:
+    using TMondeColonnesSallesProgramme::TMondeColonnesSallesProgramme;
+
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_Classe; }
+    TypeGenreRessource GenreRessource() override { return TypeGenreRessource::Classe; }
+    bool EstSalleDeGroupe(uint32_t) override { return false; }
+    uint32_t CapaciteGroupeDeSalle(uint32_t) override { return 0; }
+    uint32_t NombreSelectionnes() override;
+};
+
+class TMondeListeClasseProgramme : public IMondeListeClasse
+{
+public:
+    // Both outlive this object.
+    TMondeListeClasseProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeListeClasseProgramme() override;
+
+    // ---- IMondeColonnesClasse
+    TBaseXiOV& Base() override { return FBase; }
+    IMondeColonnesRessource& Colonnes() override { return FColonnes; }
+    IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
+    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    TCatalogueColonnes* Catalogue() override;
+    TypeColonneClasse ColonneTri() override;
+    QString NomFamilleCourante() override;
+    bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
+                                     int32_t ALargeur) override;
+    void RafraichirAffichageCourant() override;
+    bool ChoisirCursusDePromo(uint32_t APromotion, uint32_t ANumeroCalendrier) override;
+    TStatut RenommerPartition(uint32_t APartition, const QString& ANom) override;
+    uint32_t CreerPromotion(const QString& ACode, const QString& ANom) override;
+    void MarquerPromotionExtraite(uint32_t APromotion) override;
+
+    // ---- IMondeListeClasse
+    void DefinirListe(TSXSkinListe* AListe) override { FColonnes.DefinirListe(AListe); }
+    TContexteListesRessources ContexteTable() override;
+    void DefinirColonneTri(TypeColonneClasse AColonne) override;
+    TypeColonneClasse ColonneTriImpression() override;
+    void DefinirColonneTriImpression(TypeColonneClasse AColonne) override;
+    bool AffichageParCumul() override;
+    void DefinirAffichageParCumul(bool AValeur) override;
+    uint32_t IdentFamillePourCumul() override;
+    void DefinirIdentFamillePourCumul(uint32_t AIdent) override;
+    uint32_t RangFamilleCourante() override;
+    bool AfficherPartitionDansListe() override;
+    bool AvecComposantes() override;
+    void BasculerAvecComposantes() override;
+    bool ListeSelectionElevesDeployee() override;
+    bool Droit(TypeDroitListeClasse ADroit) override;
+    QString IdentifiantAffichage(int32_t ANiveau) override;
+    void RafraichirAffichage(bool AAvecListePrimaire) override;
+    std::vector<std::pair<uint32_t, QString>> FamillesDeClasses() override;
+    TConfigurationListeClasse ConfigurationColonnes() override;
+    bool GestionParEleves() override;
+    QString NomClasseSelonLibelles(uint32_t AClasse) override;
+    int32_t ClasseResolution() override { return 0; }
+    void BasculerDeploiementPromotion(uint32_t AClasse, bool AAvecPartitions) override;
+    void ModifierDeploiementPartition(uint32_t APartition, bool ADeployee) override;
+    bool CurseurSurGrilleDeLaSelection() override { return false; }
+    bool SupprimerRessourcesAvecConfirmation(const std::vector<uint32_t>& ARelations, bool& AConfirme) override;
+    bool SupprimerPartiesAvecConfirmation(const std::vector<uint32_t>& AParties, bool ADejaConfirme) override;
+    void ChoisirFamille(const QPoint& APoint) override;
+    void ChoisirOccupation(const QPoint& APoint) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TRubriquesDeployeesParametres FRubriques;
+    TMondeColonnesClassesProgramme FColonnes;
+    TEnveloppesColonnesRessourceServices FEnveloppes;
+};
+
+} // namespace orv
