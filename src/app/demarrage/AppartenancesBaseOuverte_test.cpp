@@ -4,7 +4,7 @@
 // list; the frame the registry makes under "TFicheAffLstParties" shows that promotion, and taking
 // him out of it with the leaving question's first choice reaches the base: the promotion is no
 // longer his at the screen's date. A promotion added to a group on "TFicheAffichageComposantes"
-// reaches the base.
+// reaches the base, and so does a link toggled on "TFicheAffichageLiens".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -15,9 +15,13 @@
 #include "rules/traitement/LiensRessourcesCours.h"
 #include "screens/parties/appartenances/FicheAffLstParties.h"
 #include "screens/parties/appartenances/FicheAffichageComposantes.h"
+#include "screens/parties/appartenances/FicheAffichageLiens.h"
+#include "screens/parties/appartenances/LignesLiens.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesEleves.h"
+#include "domain/ressources/Partition.h"
 #include "timetable/tables/RelationRessourceEleve.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
@@ -153,4 +157,75 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
     EXPECT_TRUE(ecran);
     EXPECT_TRUE(ajoutee) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(listee);
+}
+
+// A part of a promotion of the base (two TDs made when no partition holds two parts) selected
+// in the promotions list: on the frame the registry makes under "TFicheAffichageLiens", a click
+// on another part's row links the two in the base, and a second click takes the link away.
+TEST(AppartenancesBaseOuverte, LienBasculeEntreDeuxParties)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool ecran = false, lie = false, delie = false;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        // Two parts of one promotion without a link between them.
+        uint32_t promotion = 0, partie = 0, autre = 0;
+        for (const uint32_t p : ABase.XiPartition()->NumerosArticles()) {
+            const std::vector<uint32_t> parties =
+                ABase.XiRelationRessourcePartition()->ListeRessourcesDePartitionNumero(p);
+            if (parties.size() >= 2 && LienEntreRessources(ABase, parties[0], parties[1]) == 0) {
+                promotion = ABase.XiPartition()->Get(p).NumeroClasse;
+                partie = parties[0];
+                autre = parties[1];
+                break;
+            }
+        }
+        if (partie == 0) {
+            // No partition of the base holds two parts yet: two TDs are made in a TD partition.
+            for (const uint32_t p : ABase.XiPartition()->NumerosArticles())
+                if (!ABase.XiPartition()->Get(p).Nom.isEmpty()) {
+                    promotion = ABase.XiPartition()->Get(p).NumeroClasse;
+                    partie = CreerTDViaService(QStringLiteral("TE1"), QStringLiteral("TD essai 1"), p, true, 0);
+                    autre = CreerTDViaService(QStringLiteral("TE2"), QStringLiteral("TD essai 2"), p, true, 0);
+                    break;
+                }
+        }
+        ASSERT_NE(partie, 0u) << "la base de référence n'a pas de partition de TD";
+        ASSERT_NE(autre, 0u);
+        uint32_t ligne = 0;
+        for (const uint32_t n : ABase.XiRelationRessources()->NumerosArticlesDeRessource1Numero(promotion))
+            if (ABase.XiRelationRessources()->Get(n).NumeroRessource2 == partie)
+                ligne = n;
+        ASSERT_NE(ligne, 0u);
+        InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.AffecterValeurs({ligne});
+
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(700, 600);
+        QPointer<TFicheAffichageLiens> fiche = dynamic_cast<TFicheAffichageLiens*>(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageLiens::NomClasse), parent.get()));
+        ecran = fiche != nullptr;
+        if (!fiche)
+            return;
+        std::unique_ptr<QWidget> fin(fiche.data());
+        fiche->setGeometry(parent->rect());
+        fiche->Actualiser();
+        const auto rang = [&]() -> int32_t {
+            const auto& liens = fiche->Tables().Liens;
+            for (size_t i = 0; i < liens.size(); ++i)
+                if (liens[i].NoRessource2 == autre)
+                    return fiche->ListeLiens->FixedRows() + int32_t(i);
+            return -1;
+        };
+        ASSERT_GE(rang(), 0);
+        fiche->CliquerLigne(false, rang());
+        lie = LienEntreRessources(ABase, partie, autre) != 0;
+        fiche->CliquerLigne(false, rang());
+        delie = LienEntreRessources(ABase, partie, autre) == 0;
+        fiche->Retirer();
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ecran);
+    EXPECT_TRUE(lie) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(delie) << programme.Messages.join(QLatin1Char('|')).toStdString();
 }

@@ -2,11 +2,13 @@
 
 #include "app/mondes/parties/MondeAffLstPartiesProgramme.h"
 #include "app/mondes/parties/MondeComposantesProgramme.h"
+#include "app/mondes/parties/MondeLiensProgramme.h"
 #include "app/mondes/parties/MondePartiesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/parties/FicheAffichageParties.h"
 #include "screens/parties/appartenances/FicheAffLstParties.h"
 #include "screens/parties/appartenances/FicheAffichageComposantes.h"
+#include "screens/parties/appartenances/FicheAffichageLiens.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -20,6 +22,7 @@ TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<
     TFicheAffichageParties::Enregistrer(FRegistre, [this]() -> IMondeParties* { return Monde(); });
     TFicheAffLstParties::Enregistrer(FRegistre, [this]() -> IMondeAffLstParties* { return MondeAffLstParties(); });
     TFicheAffichageComposantes::Enregistrer(FRegistre, [this]() -> IMondeComposantes* { return MondeComposantes(); });
+    TFicheAffichageLiens::Enregistrer(FRegistre, [this]() -> IMondeLiens* { return MondeLiens(); });
 }
 
 TEcransParties::~TEcransParties()
@@ -27,6 +30,7 @@ TEcransParties::~TEcransParties()
     FRegistre.Retirer(QString::fromLatin1(TFicheAffichageParties::NomClasse));
     FRegistre.Retirer(QString::fromLatin1(TFicheAffLstParties::NomClasse));
     FRegistre.Retirer(QString::fromLatin1(TFicheAffichageComposantes::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageLiens::NomClasse));
 }
 
 TMondePartiesProgramme* TEcransParties::Monde()
@@ -50,6 +54,13 @@ TMondeComposantesProgramme* TEcransParties::MondeComposantes()
     return FMondeComposantes.get();
 }
 
+TMondeLiensProgramme* TEcransParties::MondeLiens()
+{
+    if (!FMondeLiens && FBaseOuverte)
+        Creer();
+    return FMondeLiens.get();
+}
+
 void TEcransParties::Ouvrir()
 {
     if (FBaseOuverte)
@@ -63,6 +74,7 @@ void TEcransParties::Fermer()
     FMonde.reset();
     FMondeAffLstParties.reset();
     FMondeComposantes.reset();
+    FMondeLiens.reset();
     FBaseOuverte = false;
 }
 
@@ -75,6 +87,7 @@ void TEcransParties::Creer()
     FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
     FMondeAffLstParties = std::make_unique<TMondeAffLstPartiesProgramme>(*base, *parametres);
     FMondeComposantes = std::make_unique<TMondeComposantesProgramme>(*base, *parametres);
+    FMondeLiens = std::make_unique<TMondeLiensProgramme>(*base, *parametres);
 }
 
 } // namespace orv

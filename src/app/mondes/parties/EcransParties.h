@@ -1,10 +1,11 @@
 #pragma once
 // TEcransParties: the parts of promotions and the memberships in the program. Made once by
 // start-up, it registers the frame classes of the parts screen ("TFicheAffichageParties", display
-// COMPOSANTE of the promotions tab), of the selected students' parts ("TFicheAffLstParties",
-// display COMPOSANTE of the students tab) and of the components of groups
-// ("TFicheAffichageComposantes", display COMPOSANTE of the groups tab) with factories that hand
-// each screen its world over the open base (TMondePartiesProgramme, TMondeAffLstPartiesProgramme,
+// COMPOSANTE of the promotions tab), of the links between parts ("TFicheAffichageLiens", display
+// LIENS of the promotions tab), of the selected students' parts ("TFicheAffLstParties", display
+// COMPOSANTE of the students tab) and of the components of groups ("TFicheAffichageComposantes",
+// display COMPOSANTE of the groups tab) with factories that hand each screen its world over the
+// open base (TMondePartiesProgramme, TMondeLiensProgramme, TMondeAffLstPartiesProgramme,
 // TMondeComposantesProgramme), makes those worlds when a base
 // has opened and frees them before the base closes; between bases the tabs show the registry's
 // labelled placeholder. The classes are withdrawn when this object goes.
@@ -24,6 +25,7 @@ namespace orv {
 
 class TMondeAffLstPartiesProgramme;
 class TMondeComposantesProgramme;
+class TMondeLiensProgramme;
 class TMondePartiesProgramme;
 class TRegistreClassesCadres;
 
@@ -43,6 +45,7 @@ public:
     TMondePartiesProgramme* Monde();
     TMondeAffLstPartiesProgramme* MondeAffLstParties();
     TMondeComposantesProgramme* MondeComposantes();
+    TMondeLiensProgramme* MondeLiens();
 
     void Ouvrir();
     void Fermer();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TMondePartiesProgramme> FMonde;
     std::unique_ptr<TMondeAffLstPartiesProgramme> FMondeAffLstParties;
     std::unique_ptr<TMondeComposantesProgramme> FMondeComposantes;
+    std::unique_ptr<TMondeLiensProgramme> FMondeLiens;
     bool FBaseOuverte = false;
 };
 

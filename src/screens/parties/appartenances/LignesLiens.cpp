@@ -34,9 +34,10 @@ std::unordered_set<uint32_t> RessourcesAvecElevesEnCommun(TBaseXiOV& ABase, uint
         eleves.insert(sejours->Get(n).NumeroEleve);
     for (const uint32_t e : eleves) {
         std::vector<TypeRelationRessourceEleve> dansS, autres;
-        for (const uint32_t n : sejours->NumerosArticlesClassesTdsEtOptionsDEleveNumero(e)) {
+        for (const uint32_t n : sejours->NumerosArticlesDEleveNumero(e)) {
             TypeRelationRessourceEleve r = sejours->Get(n);
-            (r.NumeroRessource == S ? dansS : autres).push_back(std::move(r));
+            if (EstClasseOuPartie(r.GenreRessource))
+                (r.NumeroRessource == S ? dansS : autres).push_back(std::move(r));
         }
         for (const TypeRelationRessourceEleve& a : autres)
             if (!communes.contains(a.NumeroRessource)
