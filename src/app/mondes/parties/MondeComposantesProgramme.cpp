@@ -1,10 +1,14 @@
 #include "app/mondes/parties/MondeComposantesProgramme.h"
 
+#include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
 #include "business/effectifs/EffectifCalcule.h"
+#include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/cours/BilanOperationsCours.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/selection/TypesSelection.h"
@@ -81,6 +85,22 @@ bool TMondeComposantesProgramme::AjouterComposante(uint32_t AComposante, uint32_
 bool TMondeComposantesProgramme::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
 {
     return SoustraireComposanteViaService(AComposante, AGroupe);
+}
+
+int32_t TMondeComposantesProgramme::NombreCoursProtegesDuGroupe(uint32_t AGroupe)
+{
+    // The resource table's cursor is put back for the caller.
+    auto* courant = FBase.XiRessource()->_Courant();
+    courant->Sauver();
+    const int32_t n = courant->Acceder(AGroupe) ? int32_t(ListeCoursProtegesDeRessourceCourante().size()) : 0;
+    (void)courant->Restaurer();
+    return n;
+}
+
+void TMondeComposantesProgramme::InformerCoursProteges(int32_t ANombre, const QString& AComplement)
+{
+    TDialoguesOperationsCoursProgramme dialogues;
+    AfficherAvertissementCoursProteges(dialogues, ANombre, AComplement);
 }
 
 // The groups list reads its rows again with the current display.

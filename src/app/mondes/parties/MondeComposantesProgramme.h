@@ -31,6 +31,8 @@ public:
     bool Confirmer(const QString& AMessage) override;
     bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override;
     bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override;
+    int32_t NombreCoursProtegesDuGroupe(uint32_t AGroupe) override;
+    void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override;
     void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override;
 
 private:

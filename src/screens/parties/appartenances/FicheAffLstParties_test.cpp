@@ -2,7 +2,7 @@
 // common promotion in black and a TD of one student in grey, a TD outside the students'
 // promotions under the heading at the end, the heading neither selected nor taken out, taking
 // the students out at a date or as if they never belonged, a refusal told and the list read
-// again, the creation line's dialog, and consultation.
+// again, the creation line's dialog, consultation, and the lines' ghost texts.
 
 #include "screens/parties/appartenances/FicheAffLstParties.h"
 
@@ -309,6 +309,20 @@ TEST_F(EcranLstParties, ConsultationSansCreationNiRetrait)
     Selectionner({P6A});
     Ecran().ListePartieSurSuppression();
     EXPECT_TRUE(Monde.Appels.empty());
+}
+
+// The ghost text of a line is the name of its promotion, TD or option; the heading has none.
+TEST_F(EcranLstParties, TexteFantomeDesLignes)
+{
+    B.Inscrire(Bruno, TD6B);
+    Monde.Eleves = {Alice, Bruno};
+    TSXSkinListe& liste = *Ecran().ListePartie;
+    ASSERT_EQ(Numeros(), (std::vector<uint32_t>{P6A, TD1, 0u, TD6B}));
+    const auto fantome = [&](int32_t ALigne) { return liste.SurAccederInfoFantome(&liste, 0, liste.FixedRows() + ALigne); };
+    EXPECT_TRUE(fantome(0).contains(QStringLiteral("6A")));
+    EXPECT_TRUE(fantome(1).contains(QStringLiteral("TD1")));
+    EXPECT_TRUE(fantome(2).isEmpty());
+    EXPECT_TRUE(fantome(3).contains(QStringLiteral("Anglais")));
 }
 
 } // namespace

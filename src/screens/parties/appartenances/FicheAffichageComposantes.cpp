@@ -223,14 +223,29 @@ bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposa
         // Not a component or a group, a missing resource, the group itself: refused silently.
         return false;
     }
-    return FMonde.AjouterComposante(AComposante, AGroupe);
+    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    if (!FMonde.AjouterComposante(AComposante, AGroupe))
+        return false;
+    SignalerCoursProteges(proteges);
+    return true;
+}
+
+// The protected courses of the group kept their components: one course "has", several "have".
+void TFicheAffichageComposantes::SignalerCoursProteges(int32_t ANombre)
+{
+    if (ANombre != 0)
+        FMonde.InformerCoursProteges(ANombre, Txt_(ANombre < 2 ? u"SupAffGroupeIlA" : u"SupAffGroupeIlsOnt")
+                                                  + QLatin1Char(' ') + Txt_(u"SupAffGroupeConserverLesComposantes"));
 }
 
 bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
 {
     // The removal check runs in the group service; its refusal is told here.
-    if (FMonde.SoustraireComposante(AComposante, AGroupe))
+    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    if (FMonde.SoustraireComposante(AComposante, AGroupe)) {
+        SignalerCoursProteges(proteges);
         return true;
+    }
     FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible"));
     return false;
 }

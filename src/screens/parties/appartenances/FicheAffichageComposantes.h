@@ -79,6 +79,7 @@ private:
     void InitialiserListe();
     const TypeLigneComposante* LigneDeRang(int32_t ARow) const;
     QString NomComposante(uint32_t ARessource) const;
+    void SignalerCoursProteges(int32_t ANombre);
     void Disposer();
 
     IMondeComposantes& FMonde;

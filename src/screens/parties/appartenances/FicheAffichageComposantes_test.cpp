@@ -40,6 +40,8 @@ public:
     QStringList Appels;
     bool Refuser = false;
     std::vector<std::vector<uint32_t>> MisesAJour;
+    int32_t Proteges = 0;
+    QStringList Resumes;
 
     std::vector<uint32_t> RelationsSelectionnees() override { return Relations; }
     TypeAcces Acces() override { return AccesSession; }
@@ -75,6 +77,11 @@ public:
                 t->DetruireCS(n);
         return true;
     }
+    int32_t NombreCoursProtegesDuGroupe(uint32_t) override { return Proteges; }
+    void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override
+    {
+        Resumes << QString::number(ANombre) + QLatin1Char('|') + AComplement;
+    }
     void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override { MisesAJour.push_back(ARelations); }
 
 private:
@@ -89,7 +96,8 @@ protected:
         QHash<QString, QString> t;
         for (const char* cle : {"SupAffGroupeAjoutImpossibleComposanteLiee", "SupAffGroupeDesComposantesSelectionnees",
                                 "SupAffGroupeComposanteSelectionnee", "SupConstVoulez-vous_supprimer3",
-                                "SupAffGroupeSuppressionComposanteImpossible"})
+                                "SupAffGroupeSuppressionComposanteImpossible", "SupAffGroupeIlA", "SupAffGroupeIlsOnt",
+                                "SupAffGroupeConserverLesComposantes"})
             t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));
         ASSERT_TRUE(Traductions.Charger(t));
         P6A = B.Promotion(QStringLiteral("6A"));
@@ -184,10 +192,38 @@ TEST_F(EcranComposantes, AjoutsControles)
     ASSERT_EQ(Monde.MisesAJour.size(), 1u);
     EXPECT_EQ(Monde.MisesAJour[0], std::vector<uint32_t>{LigneLatin});
 
+    EXPECT_TRUE(Monde.Resumes.isEmpty());
+
     // Left without a choice: nothing.
     Monde.Choix.clear();
     EditerCreation();
     EXPECT_EQ(Monde.MisesAJour.size(), 1u);
+}
+
+// The group's protected courses keep their components: the summary says so, in the singular for
+// one course and the plural for several; a refused addition says nothing of them.
+TEST_F(EcranComposantes, CoursProtegesSignales)
+{
+    Monde.Relations = {LigneLatin};
+    Ecran();
+    struct TCas
+    {
+        int32_t Proteges;
+        const char* Resume;
+    };
+    for (const TCas& c : {TCas{1, "1|SupAffGroupeIlA SupAffGroupeConserverLesComposantes"},
+                          TCas{3, "3|SupAffGroupeIlsOnt SupAffGroupeConserverLesComposantes"}}) {
+        SCOPED_TRACE(c.Proteges);
+        Monde.Proteges = c.Proteges;
+        Monde.Resumes.clear();
+        EXPECT_TRUE(Ecran().AjouterComposanteAvecControle(P6B, Latin));
+        EXPECT_TRUE(Ecran().SoustraireComposanteAvecControle(P6B, Latin));
+        EXPECT_EQ(Monde.Resumes, (QStringList{QString::fromUtf8(c.Resume), QString::fromUtf8(c.Resume)}));
+    }
+    Monde.Resumes.clear();
+    Monde.Refuser = true;
+    EXPECT_FALSE(Ecran().AjouterComposanteAvecControle(P6B, Latin));
+    EXPECT_TRUE(Monde.Resumes.isEmpty());
 }
 
 TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)

@@ -41,6 +41,11 @@ struct IMondeComposantes
     virtual bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
     virtual bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
 
+    // The group's courses protected against the connected user, and the summary that tells
+    // how many were left as they were (nothing for 0), AComplement on its own line.
+    virtual int32_t NombreCoursProtegesDuGroupe(uint32_t AGroupe) = 0;
+    virtual void InformerCoursProteges(int32_t ANombre, const QString& AComplement) = 0;
+
     // The groups list updates the rows of those relations.
     virtual void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) = 0;
 };
