@@ -12,6 +12,7 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/traitement/LiensRessourcesCours.h"
@@ -150,7 +151,11 @@ void TFicheAffichageComposantes::InitialiserListe()
         EditerCreation(T, C);
     };
     ListeComposantes->AjouterColonne(std::move(nom));
-    auto effectif = grille->CreerColonne(QStringLiteral("2"), 42);
+    // The head-count is the entered one or the students', as the base says.
+    const TBaseXiOV& base = BaseOVCourante();
+    const bool saisi = base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionEffectifSaisi;
+    auto effectif = grille->CreerColonne(QStringLiteral("2"), 42, 0,
+                                         Txt_(saisi ? u"EcrClasseHintEffectifSaisi" : u"EcrAffComposanteHintEffectifEleve"));
     effectif->Editable = false;
     effectif->ProcedureDrawCellTitre = [](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
         DessinerTitreComposante(L, R, Txt_(u"SupConstEff.2"));

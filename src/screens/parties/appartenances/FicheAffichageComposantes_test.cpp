@@ -97,7 +97,8 @@ protected:
         for (const char* cle : {"SupAffGroupeAjoutImpossibleComposanteLiee", "SupAffGroupeDesComposantesSelectionnees",
                                 "SupAffGroupeComposanteSelectionnee", "SupConstVoulez-vous_supprimer3",
                                 "SupAffGroupeSuppressionComposanteImpossible", "SupAffGroupeIlA", "SupAffGroupeIlsOnt",
-                                "SupAffGroupeConserverLesComposantes"})
+                                "SupAffGroupeConserverLesComposantes", "EcrClasseHintEffectifSaisi",
+                                "EcrAffComposanteHintEffectifEleve"})
             t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));
         ASSERT_TRUE(Traductions.Charger(t));
         P6A = B.Promotion(QStringLiteral("6A"));
@@ -177,6 +178,20 @@ TEST_F(EcranComposantes, PromotionPuisTDParPartition)
 {
     Monde.Relations = {LigneLatin};
     EXPECT_EQ(Numeros(), (std::vector<uint32_t>{P6A, Z1, A1}));
+}
+
+// The head-count column's hint follows the base's choice of entered head-counts.
+TEST_F(EcranComposantes, BulleDeLEffectifSelonLaBase)
+{
+    for (const bool saisi : {true, false}) {
+        SCOPED_TRACE(saisi);
+        B.Base->ParametresConfiguration()->FGestionEffectifSaisi = saisi;
+        std::unique_ptr<QWidget> fin(Fiche.data());
+        fin.reset();
+        TOzMStringList* grille = Ecran().ListeComposantes->Liste();
+        EXPECT_EQ(grille->Colonne(grille->NumeroColonneParNom(QStringLiteral("2")))->HintCelluleTitre(),
+                  QString::fromLatin1(saisi ? "EcrClasseHintEffectifSaisi" : "EcrAffComposanteHintEffectifEleve"));
+    }
 }
 
 TEST_F(EcranComposantes, AjoutsControles)
