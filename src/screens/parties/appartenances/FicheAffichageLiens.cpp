@@ -231,8 +231,17 @@ bool TFicheAffichageLiens::LigneFixe(bool AAutres, size_t ALigne) const
     bool obligatoire = false;
     if (LienDeLigne(AAutres, ALigne, obligatoire))
         return obligatoire;
-    return TLiensRessourcesCours::TesterLienPartie(FSelection, AutreRessource(AAutres, ALigne))
-           != TypeCodeLienPartie::Autorise;
+    // The link check walks the courses: asked once per row until the next refresh, not at each
+    // paint.
+    std::vector<int8_t>& possibles = AAutres ? FLiensPossiblesAutres : FLiensPossibles;
+    if (possibles.size() != NombreLignes(AAutres))
+        possibles.assign(NombreLignes(AAutres), -1);
+    if (possibles[ALigne] < 0)
+        possibles[ALigne] = TLiensRessourcesCours::TesterLienPartie(FSelection, AutreRessource(AAutres, ALigne))
+                                    == TypeCodeLienPartie::Autorise
+                                ? 1
+                                : 0;
+    return possibles[ALigne] == 0;
 }
 
 QString TFicheAffichageLiens::HintLien(bool AAutres, size_t ALigne) const
@@ -331,6 +340,8 @@ void TFicheAffichageLiens::Actualiser()
     ListePartiesAutresClasses->setVisible(FGestionParEleves);
     LabelMessageAucuneSelection->hide();
     FTables = ConstruireTablesLiens(base, noms, FSelection, FGestionParEleves);
+    FLiensPossibles.clear();
+    FLiensPossiblesAutres.clear();
     ListeLiens->InitialiserNombreLignes(int32_t(FTables.Liens.size()), 0);
     ListePartiesAutresClasses->InitialiserNombreLignes(int32_t(FTables.AutresClasses.size()), 0);
     Disposer();

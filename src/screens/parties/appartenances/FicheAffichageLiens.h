@@ -127,6 +127,8 @@ private:
     bool FDiplomeSelectionne = false;
     bool FGestionParEleves = false;
     TypeTablesLiens FTables;
+    // Whether a link is possible with each row's resource (-1: not asked yet), per list.
+    mutable std::vector<int8_t> FLiensPossibles, FLiensPossiblesAutres;
     QImage FImageLien, FImageLienAvecEleveEnCommun, FImageEleveEnCommunSansLien, FImageEleveEnCommunSansLienBlanc;
     std::unique_ptr<QMenu> FSousMenuLiens, FSousMenuAutres;
 };
