@@ -1,6 +1,7 @@
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
 #include "business/parcours/BaseCourante.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/images/GraphiqueRessource.h"
@@ -75,15 +76,15 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& 
         std::make_unique<QLabel>(QLatin1Char(' ') + Txt_(u"EcrAffLiensTitreAutresClasses"), this).release();
     ListePartiesAutresClasses = std::make_unique<TSXSkinListe>(this).release();
     ListePartiesAutresClasses->setObjectName(QStringLiteral("ListePartiesAutresClasses"));
-    BtnCrayonClasse = std::make_unique<TSXbsSkinButton>(PanelFenetreLiens).release();
-    BtnCrayonAutre = std::make_unique<TSXbsSkinButton>(this).release();
+    BtnCrayonClasse = std::make_unique<TSXFlatBoutonImage>(PanelFenetreLiens).release();
+    BtnCrayonAutre = std::make_unique<TSXFlatBoutonImage>(this).release();
     BtnParametres = std::make_unique<TSXbsSkinButton>(this).release();
     BtnParametres->setObjectName(QStringLiteral("BtnParametres"));
     BtnParametres->SetCaption(QStringLiteral("..."));
     BtnParametres->setToolTip(Txt_(u"EcrParamLiensParametresDesLiens"));
     BtnParametres->OnClick = [this] { OuvrirParametres(); };
-    for (TSXbsSkinButton* crayon : {BtnCrayonClasse, BtnCrayonAutre}) {
-        crayon->SetCaption(QStringLiteral("✎"));
+    for (TSXFlatBoutonImage* crayon : {BtnCrayonClasse, BtnCrayonAutre}) {
+        crayon->AffecterGlyphDepuisRessourcePng(QStringLiteral("crayon"));
         crayon->setToolTip(Txt_(u"EcrAffLiensSaisieLienHint"));
         crayon->setEnabled(!Consultation());
     }

@@ -33,6 +33,7 @@ namespace orv {
 class TOzMStringList;
 class TRegistreClassesCadres;
 class TStatut;
+class TSXFlatBoutonImage;
 class TSXbsSkinButton;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
@@ -87,8 +88,8 @@ public:
     TSXSkinListe* ListeLiens = nullptr;
     QLabel* TitreListeAutresClasses = nullptr;
     TSXSkinListe* ListePartiesAutresClasses = nullptr;
-    TSXbsSkinButton* BtnCrayonClasse = nullptr;
-    TSXbsSkinButton* BtnCrayonAutre = nullptr;
+    TSXFlatBoutonImage* BtnCrayonClasse = nullptr;
+    TSXFlatBoutonImage* BtnCrayonAutre = nullptr;
     TSXbsSkinButton* BtnParametres = nullptr;
     struct TypeMenuLiens
     {
