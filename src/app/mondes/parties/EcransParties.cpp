@@ -1,8 +1,14 @@
 #include "app/mondes/parties/EcransParties.h"
 
+#include "app/mondes/parties/MondeAffLstPartiesProgramme.h"
+#include "app/mondes/parties/MondeComposantesProgramme.h"
+#include "app/mondes/parties/MondeLiensProgramme.h"
 #include "app/mondes/parties/MondePartiesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/parties/FicheAffichageParties.h"
+#include "screens/parties/appartenances/FicheAffLstParties.h"
+#include "screens/parties/appartenances/FicheAffichageComposantes.h"
+#include "screens/parties/appartenances/FicheAffichageLiens.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -14,11 +20,17 @@ TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<
     : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite)), FAffecterEffectif(std::move(AAffecterEffectif))
 {
     TFicheAffichageParties::Enregistrer(FRegistre, [this]() -> IMondeParties* { return Monde(); });
+    TFicheAffLstParties::Enregistrer(FRegistre, [this]() -> IMondeAffLstParties* { return MondeAffLstParties(); });
+    TFicheAffichageComposantes::Enregistrer(FRegistre, [this]() -> IMondeComposantes* { return MondeComposantes(); });
+    TFicheAffichageLiens::Enregistrer(FRegistre, [this]() -> IMondeLiens* { return MondeLiens(); });
 }
 
 TEcransParties::~TEcransParties()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheAffichageParties::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffLstParties::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageComposantes::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageLiens::NomClasse));
 }
 
 TMondePartiesProgramme* TEcransParties::Monde()
@@ -26,6 +38,27 @@ TMondePartiesProgramme* TEcransParties::Monde()
     if (!FMonde && FBaseOuverte)
         Creer();
     return FMonde.get();
+}
+
+TMondeAffLstPartiesProgramme* TEcransParties::MondeAffLstParties()
+{
+    if (!FMondeAffLstParties && FBaseOuverte)
+        Creer();
+    return FMondeAffLstParties.get();
+}
+
+TMondeComposantesProgramme* TEcransParties::MondeComposantes()
+{
+    if (!FMondeComposantes && FBaseOuverte)
+        Creer();
+    return FMondeComposantes.get();
+}
+
+TMondeLiensProgramme* TEcransParties::MondeLiens()
+{
+    if (!FMondeLiens && FBaseOuverte)
+        Creer();
+    return FMondeLiens.get();
 }
 
 void TEcransParties::Ouvrir()
@@ -39,6 +72,9 @@ void TEcransParties::Ouvrir()
 void TEcransParties::Fermer()
 {
     FMonde.reset();
+    FMondeAffLstParties.reset();
+    FMondeComposantes.reset();
+    FMondeLiens.reset();
     FBaseOuverte = false;
 }
 
@@ -49,6 +85,9 @@ void TEcransParties::Creer()
     if (!base || !parametres)
         return;
     FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
+    FMondeAffLstParties = std::make_unique<TMondeAffLstPartiesProgramme>(*base, *parametres);
+    FMondeComposantes = std::make_unique<TMondeComposantesProgramme>(*base, *parametres);
+    FMondeLiens = std::make_unique<TMondeLiensProgramme>(*base, *parametres);
 }
 
 } // namespace orv

@@ -1,9 +1,14 @@
 #pragma once
-// TEcransParties: the parts of promotions in the program. Made once by start-up, it registers the
-// parts screen's frame class ("TFicheAffichageParties", display COMPOSANTE of the promotions tab)
-// with a factory that hands the screen the world of the open base (TMondePartiesProgramme), makes
-// that world when a base has opened and frees it before the base closes; between bases the tab
-// shows the registry's labelled placeholder. The class is withdrawn when this object goes.
+// TEcransParties: the parts of promotions and the memberships in the program. Made once by
+// start-up, it registers the frame classes of the parts screen ("TFicheAffichageParties", display
+// COMPOSANTE of the promotions tab), of the links between parts ("TFicheAffichageLiens", display
+// LIENS of the promotions tab), of the selected students' parts ("TFicheAffLstParties", display
+// COMPOSANTE of the students tab) and of the components of groups ("TFicheAffichageComposantes",
+// display COMPOSANTE of the groups tab) with factories that hand each screen its world over the
+// open base (TMondePartiesProgramme, TMondeLiensProgramme, TMondeAffLstPartiesProgramme,
+// TMondeComposantesProgramme), makes those worlds when a base
+// has opened and frees them before the base closes; between bases the tabs show the registry's
+// labelled placeholder. The classes are withdrawn when this object goes.
 //
 //   FEcransParties = std::make_unique<TEcransParties>(registre, marquer);
 //   FEcransParties->Ouvrir();    // a base has opened
@@ -18,6 +23,9 @@
 
 namespace orv {
 
+class TMondeAffLstPartiesProgramme;
+class TMondeComposantesProgramme;
+class TMondeLiensProgramme;
 class TMondePartiesProgramme;
 class TRegistreClassesCadres;
 
@@ -35,6 +43,9 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondePartiesProgramme* Monde();
+    TMondeAffLstPartiesProgramme* MondeAffLstParties();
+    TMondeComposantesProgramme* MondeComposantes();
+    TMondeLiensProgramme* MondeLiens();
 
     void Ouvrir();
     void Fermer();
@@ -46,6 +57,9 @@ private:
     std::function<void(uint32_t)> FMarquerExtraite;
     std::function<void(const std::vector<uint32_t>&)> FAffecterEffectif;
     std::unique_ptr<TMondePartiesProgramme> FMonde;
+    std::unique_ptr<TMondeAffLstPartiesProgramme> FMondeAffLstParties;
+    std::unique_ptr<TMondeComposantesProgramme> FMondeComposantes;
+    std::unique_ptr<TMondeLiensProgramme> FMondeLiens;
     bool FBaseOuverte = false;
 };
 

@@ -1,0 +1,112 @@
+#include "app/mondes/parties/MondeComposantesProgramme.h"
+
+#include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
+#include "business/effectifs/EffectifCalcule.h"
+#include "business/relations/Protections.h"
+#include "business/services/EnveloppesRessources.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/ressources/Ressource.h"
+#include "operations/cours/BilanOperationsCours.h"
+#include "rules/dialogues/FicheSelection.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/selection/TypesSelection.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QRect>
+
+namespace orv {
+
+TMondeComposantesProgramme::TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+{
+}
+
+TMondeComposantesProgramme::~TMondeComposantesProgramme() = default;
+
+std::vector<uint32_t> TMondeComposantesProgramme::RelationsSelectionnees()
+{
+    return InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
+}
+
+TypeAcces TMondeComposantesProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+const IParametresUtilisateurClient& TMondeComposantesProgramme::ParametresClient()
+{
+    return *FClient;
+}
+
+QString TMondeComposantesProgramme::TexteEffectif(uint32_t ARessource)
+{
+    return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(ARessource, FParametres.DomaineAffichage());
+}
+
+std::vector<uint32_t> TMondeComposantesProgramme::ChoisirComposantes()
+{
+    std::vector<uint32_t> choisies;
+    TFicheSelection* f = FicheSelection();
+    if (f == nullptr)
+        return choisies;
+    f->ReInitialiserSelection(TypeGenreSelection::SelectionComposantes, false, false, false, 1, false, true);
+    f->SetCaption(Txt_(u"SupConstAjouter"));
+    f->DefinirMultiSelection(true);
+    if (f->NombreLignesAffichees() <= 0
+        || f->Afficher(QRect(), f->NombreLignesAffichees(), false, false, false, {}, {}) != mrOk)
+        return choisies;
+    // Only the available promotions, TDs and options: headings and partitions are no components.
+    for (const TypeSelection& l : f->LignesChoisies())
+        if (!l.EstInfo && !l.EstPartition && l.EstDispo && l.NumeroPointeur != 0)
+            choisies.push_back(l.NumeroPointeur);
+    return choisies;
+}
+
+void TMondeComposantesProgramme::Alerte(const QString& ATitre, const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+bool TMondeComposantesProgramme::Confirmer(const QString& AMessage)
+{
+    return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
+}
+
+bool TMondeComposantesProgramme::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
+{
+    return AjouterComposanteGroupe(AComposante, AGroupe);
+}
+
+bool TMondeComposantesProgramme::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
+{
+    return SoustraireComposanteViaService(AComposante, AGroupe);
+}
+
+int32_t TMondeComposantesProgramme::NombreCoursProtegesDuGroupe(uint32_t AGroupe)
+{
+    // The resource table's cursor is put back for the caller.
+    auto* courant = FBase.XiRessource()->_Courant();
+    courant->Sauver();
+    const int32_t n = courant->Acceder(AGroupe) ? int32_t(ListeCoursProtegesDeRessourceCourante().size()) : 0;
+    (void)courant->Restaurer();
+    return n;
+}
+
+void TMondeComposantesProgramme::InformerCoursProteges(int32_t ANombre, const QString& AComplement)
+{
+    TDialoguesOperationsCoursProgramme dialogues;
+    AfficherAvertissementCoursProteges(dialogues, ANombre, AComplement);
+}
+
+// The groups list reads its rows again with the current display.
+void TMondeComposantesProgramme::MettreAJourLignesGroupes(const std::vector<uint32_t>&)
+{
+    orv::RafraichirAffichageCourant(true, true);
+}
+
+} // namespace orv

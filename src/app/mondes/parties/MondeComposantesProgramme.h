@@ -1,0 +1,44 @@
+#pragma once
+// TMondeComposantesProgramme: the world of the components of groups over the open base: the
+// groups list's selection (GL_Groupe of InfosListes), the session access, the connected user's
+// labels and displayed weeks (head-counts), the shared selection box in its components mode, the
+// program's boxes, the group service through its client wrappers, and the groups list refreshed.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/parties/appartenances/MondeComposantes.h"
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+
+class TMondeComposantesProgramme : public IMondeComposantes
+{
+public:
+    // The base and the settings outlive this object.
+    TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    ~TMondeComposantesProgramme() override;
+
+    std::vector<uint32_t> RelationsSelectionnees() override;
+    TypeAcces Acces() override;
+    const IParametresUtilisateurClient& ParametresClient() override;
+    QString TexteEffectif(uint32_t ARessource) override;
+    std::vector<uint32_t> ChoisirComposantes() override;
+    void Alerte(const QString& ATitre, const QString& AMessage) override;
+    bool Confirmer(const QString& AMessage) override;
+    bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override;
+    bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override;
+    int32_t NombreCoursProtegesDuGroupe(uint32_t AGroupe) override;
+    void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override;
+    void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+};
+
+} // namespace orv

@@ -1,0 +1,175 @@
+#include "app/mondes/parties/MondeLiensProgramme.h"
+
+#include "business/services/ServicesRessources.h"
+#include "core/serialisation/StatutResultat.h"
+#include "controls/socle/MessageOzm.h"
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Resultat.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServiceRessource.h"
+#include "data/acces/ServicesOV.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "platform/rtl/StatutException.h"
+#include "rules/dialogues/PartieElevesEnCommun.h"
+#include "rules/ressources/AppelClientService.h"
+#include "rules/ressources/ElevesEnCommunRegles.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/parties/appartenances/FicheParamLiens.h"
+#include "screens/parties/appartenances/FicheSaisieLien.h"
+#include "services/referentiel/InterfacesParametres.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/base/DroitsUtilisateur.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+namespace orv {
+
+namespace {
+
+// Links follow the students: the parts of these promotions that share students are reviewed
+// first; the user may cancel.
+bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
+{
+    TypeBilanElevesEnCommun bilan;
+    const std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
+    (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get());
+    return !bilan.Annule;
+}
+
+} // namespace
+
+TMondeLiensProgramme::TMondeLiensProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
+    : FBase(ABase), FClient(ClientParametresUtilisateur(AParametres))
+{
+}
+
+TMondeLiensProgramme::~TMondeLiensProgramme() = default;
+
+std::vector<uint32_t> TMondeLiensProgramme::RelationsSelectionnees()
+{
+    return InfosListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
+}
+
+TypeAcces TMondeLiensProgramme::Acces()
+{
+    return AccesUtilisateurCourant();
+}
+
+bool TMondeLiensProgramme::DroitModificationDiplome()
+{
+    return DroitUtilisateurModificationDeDiplome();
+}
+
+bool TMondeLiensProgramme::DroitModificationTD()
+{
+    return DroitUtilisateurModificationDeTD();
+}
+
+const IParametresUtilisateurClient& TMondeLiensProgramme::ParametresClient()
+{
+    return *FClient;
+}
+
+void TMondeLiensProgramme::Alerte(const QString& ATitre, const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeLiensProgramme::Information(const QString& ATitre, const QString& AMessage)
+{
+    (void)OzmMessage(true, AMessage, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+TStatut TMondeLiensProgramme::AjouterLien(uint32_t S, uint32_t C)
+{
+    return AppelerService([&] {
+        uint32_t n = 0;
+        enveloppes::ServiceOuvert<IServiceRessource>()->AjouterLien(S, C, false, n);
+    });
+}
+
+TStatut TMondeLiensProgramme::SupprimerLien(uint32_t S, uint32_t C)
+{
+    return AppelerService([&] { enveloppes::ServiceOuvert<IServiceRessource>()->SupprimerLien(S, C, false); });
+}
+
+uint32_t TMondeLiensProgramme::AjouterLiens(uint32_t S, const std::vector<uint32_t>& ARessources)
+{
+    uint32_t faits = 0;
+    (void)AppelerServiceTableau(ARessources, [&] {
+        return enveloppes::ServiceOuvert<IServiceRessource>()->AjouterLiensAvecTableau(
+            ARessources, S, faits, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+    return faits;
+}
+
+TStatut TMondeLiensProgramme::SupprimerLiens(uint32_t S, const std::vector<uint32_t>& ARessources)
+{
+    return AppelerServiceTableau(ARessources, [&] {
+        return enveloppes::ServiceOuvert<IServiceRessource>()->SupprimerLiensAvecTableau(
+            ARessources, S, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    });
+}
+
+bool TMondeLiensProgramme::LiensSelonEleves(uint32_t APromotion)
+{
+    TypeRessource r;
+    return FBase.XiRessource()->TryGet(APromotion, r) && r.LiensSelonEleves;
+}
+
+bool TMondeLiensProgramme::LienSelonAutresClasses()
+{
+    return FBase.ParametresConfiguration() && FBase.ParametresConfiguration()->FLienSelonAutresClasses;
+}
+
+// Declined by the user: a failure without a message; refused by the service: its reason.
+TStatut TMondeLiensProgramme::ModifierLiensSelonEleves(uint32_t APromotion, bool AValeur)
+{
+    if (AValeur && !ConfirmerLiensSelonEleves({APromotion}))
+        return TStatut::Echec(QString());
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensSelonEleves(APromotion, AValeur);
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
+}
+
+TStatut TMondeLiensProgramme::ModifierLiensAutresClasses(bool AValeur)
+{
+    const IPtr<IServiceParametresConfiguration> configuration =
+        DonnerServiceOV<IServiceParametresConfiguration>(FBase.ListeProxies());
+    if (!configuration)
+        return TStatut::Echec(MsgEchecSansRaison());
+    if (TStatut s = AppelerService([&] { configuration->ModifierLienSelonAutresClasses(AValeur); }); !s)
+        return s;
+    TStatut statut = AValeur && !ConfirmerLiensSelonEleves({}) ? TStatut::Echec(QString()) : TStatut::Succes();
+    if (statut)
+        statut = AppelerService([&] { enveloppes::ServiceOuvert<IServiceClasse>()->ModifierLiensAutresClasses(AValeur); });
+    // The links were not changed: the base's setting goes back.
+    if (!statut)
+        (void)AppelerService([&] { configuration->ModifierLienSelonAutresClasses(!AValeur); });
+    return statut;
+}
+
+void TMondeLiensProgramme::MettreAJourLignesPromotions()
+{
+    orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondeLiensProgramme::ActualiserListePromotions()
+{
+    orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondeLiensProgramme::ExecuterSaisieLien(TFicheSaisieLien& AFiche)
+{
+    AFiche.Executer();
+}
+
+void TMondeLiensProgramme::ExecuterParamLiens(TFicheParamLiens& AFiche)
+{
+    AFiche.Executer();
+}
+
+} // namespace orv

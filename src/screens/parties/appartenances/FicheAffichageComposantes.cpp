@@ -1,0 +1,359 @@
+#include "screens/parties/appartenances/FicheAffichageComposantes.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/listes/InfoColonne.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/MenuContextuel.h"
+#include "controls/menus/SXPopupMenu.h"
+#include "controls/socle/Canevas.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/traitement/LiensRessourcesCours.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/parties/appartenances/MondeComposantes.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KHauteurTitreComposantes = 24;
+constexpr int32_t KEcartComposantes = 6;
+constexpr int32_t KHauteurLigneComposantes = 19;
+constexpr int32_t KLargeurAscenseurComposantes = 17;
+// The room the frame needs and the name column's width, by size class 1 to 7.
+constexpr int32_t KLargeursNecessairesComposantes[7] = {250, 320, 375, 435, 435, 435, 435};
+constexpr int32_t KLargeursNomComposantes[7] = {200, 250, 320, 370, 370, 370, 370};
+
+void DessinerCelluleComposante(TOzMStringList* L, const QRect& ARect, const QString& ATexte, bool ANombre,
+                               bool ASelectionnee)
+{
+    TCanevas* canevas = L->Canevas();
+    if (!canevas)
+        return;
+    const int32_t pinceau = canevas->CouleurPinceau;
+    if (!ASelectionnee)
+        canevas->CouleurPinceau = TSXSkinListe::GetCouleurNonEditable(L);
+    canevas->RemplirRectangle(ARect);
+    canevas->DessinerTexte(ARect.adjusted(3, 0, -3, 0), (ANombre ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE,
+                           ATexte);
+    canevas->CouleurPinceau = pinceau;
+}
+
+void DessinerTitreComposante(TOzMStringList* L, const QRect& ARect, const QString& ATexte)
+{
+    TCanevas* canevas = L->Canevas();
+    if (!canevas)
+        return;
+    canevas->RemplirRectangle(ARect);
+    canevas->Police.setBold(true);
+    canevas->DessinerTexte(ARect.adjusted(3, 0, -3, 0), DT_CENTER | DT_VCENTER | DT_SINGLELINE, ATexte);
+    canevas->Police.setBold(false);
+}
+
+} // namespace
+
+TFicheAffichageComposantes::TFicheAffichageComposantes(QWidget* AProprietaire, IMondeComposantes& AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+{
+    LabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrAffComposanteAucuneSelection"), this).release();
+    LabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
+    LabelMessageAucuneSelection->setWordWrap(true);
+    TitreListeComposantes = std::make_unique<TSXSkinPanelTitre>(this).release();
+    TitreListeComposantes->setObjectName(QStringLiteral("TitreListeComposantes"));
+    ListeComposantes = std::make_unique<TSXSkinListe>(this).release();
+    ListeComposantes->setObjectName(QStringLiteral("ListeComposantes"));
+    ListeComposantes->SetDefaultRowHeight(KHauteurLigneComposantes);
+
+    TMenuContextuel* menu = ListeComposantes->MenuContextuel();
+    MenuToutSelectionner = menu->AjouterMenuItem(1, 1);
+    MenuToutSelectionner->setText(Txt_(u"SupConstToutSelectionner"));
+    QObject::connect(MenuToutSelectionner, &QAction::triggered, this, [this] {
+        for (size_t l = 1; l <= FLignes.size(); ++l)
+            ListeComposantes->AjouterSelection(uint32_t(l));
+        ListeComposantes->Liste()->update();
+    });
+    MenuSupprimer = menu->AjouterMenuItem(1, 2);
+    MenuSupprimer->setText(Txt_(u"SupConstSupprimer_la_sélection4"));
+    QObject::connect(MenuSupprimer, &QAction::triggered, this, [this] { ListeComposantesSurSuppression(); });
+    menu->OnBeforePopup = [this](TMenuContextuel*) { PreparerMenu(); };
+
+    InitialiserListe();
+    Actualiser();
+}
+
+TFicheAffichageComposantes::~TFicheAffichageComposantes()
+{
+    // The columns reach the lines: they go with the list first.
+    std::unique_ptr<TSXSkinListe>(std::exchange(ListeComposantes, nullptr)).reset();
+}
+
+void TFicheAffichageComposantes::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageComposantes>(ARegistre, NomClasse, AMonde);
+}
+
+bool TFicheAffichageComposantes::Consultation() const
+{
+    return FMonde.Acces() == TypeAcces::Consultation;
+}
+
+void TFicheAffichageComposantes::InitialiserListe()
+{
+    TOzMStringList* grille = ListeComposantes->Liste();
+    const bool consultation = Consultation();
+    grille->LibelleCreationCourt = Txt_(u"SupAffRessourceAjouter");
+    grille->LibelleCreationLong = Txt_(u"EcrAffComposanteAjouter");
+    TOzMOptions options = (grille->OzMOptions() | AvecMultiSelec | AvecCreation | AvecModification) & ~AvecSuppression;
+    if (!consultation)
+        options |= AvecSuppression;
+    grille->SetOzMOptions(options);
+    if (ListeComposantes->RowCount() <= 2)
+        ListeComposantes->SetRowCount(3);
+    ListeComposantes->SetFixedRows(2);
+    if (consultation) {
+        ListeComposantes->SurSuppression = nullptr;
+        ListeComposantes->SurAccederInfoFantome = nullptr;
+    } else {
+        ListeComposantes->SurSuppression = [this](TSXSkinListe*) { ListeComposantesSurSuppression(); };
+        ListeComposantes->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) -> QString {
+            const TypeLigneComposante* l = LigneDeRang(ARow);
+            return l ? NomComposante(l->NumeroRessource) : QString();
+        };
+    }
+    (void)ListeComposantes->SupprimerColonnes(false);
+    auto nom = grille->CreerColonne(QStringLiteral("1"), 242);
+    nom->ProcedureDrawCellTitre = [](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
+        DessinerTitreComposante(L, R, Txt_(u"SupConstNom"));
+    };
+    nom->ProcedureDrawCell = [this](TOzMStringList* L, int32_t, int32_t ARow, QRect& R, TListOzMDrawState E) {
+        if (const TypeLigneComposante* l = LigneDeRang(ARow))
+            DessinerCelluleComposante(L, R, NomComposante(l->NumeroRessource), false, (E & EtatCelluleSelectionnee) != 0);
+    };
+    // The creation line opens the selection box; in consultation it only ends the input.
+    nom->ProcedureEdition = [this](TOzMStringList*, int32_t, int32_t, TypeToucheDeValidation& T, bool& C) {
+        EditerCreation(T, C);
+    };
+    ListeComposantes->AjouterColonne(std::move(nom));
+    // The head-count is the entered one or the students', as the base says.
+    const TBaseXiOV& base = BaseOVCourante();
+    const bool saisi = base.ParametresConfiguration() && base.ParametresConfiguration()->FGestionEffectifSaisi;
+    auto effectif = grille->CreerColonne(QStringLiteral("2"), 42, 0,
+                                         Txt_(saisi ? u"EcrClasseHintEffectifSaisi" : u"EcrAffComposanteHintEffectifEleve"));
+    effectif->Editable = false;
+    effectif->ProcedureDrawCellTitre = [](TOzMStringList* L, int32_t, int32_t, QRect& R, TListOzMDrawState) {
+        DessinerTitreComposante(L, R, Txt_(u"SupConstEff.2"));
+    };
+    effectif->ProcedureDrawCell = [this](TOzMStringList* L, int32_t, int32_t ARow, QRect& R, TListOzMDrawState E) {
+        if (const TypeLigneComposante* l = LigneDeRang(ARow))
+            DessinerCelluleComposante(L, R, FMonde.TexteEffectif(l->NumeroRessource), true,
+                                      (E & EtatCelluleSelectionnee) != 0);
+    };
+    ListeComposantes->AjouterColonne(std::move(effectif));
+}
+
+const TypeLigneComposante* TFicheAffichageComposantes::LigneDeRang(int32_t ARow) const
+{
+    const int32_t l = ARow - ListeComposantes->FixedRows();
+    return l >= 0 && l < int32_t(FLignes.size()) ? &FLignes[size_t(l)] : nullptr;
+}
+
+QString TFicheAffichageComposantes::NomComposante(uint32_t ARessource) const
+{
+    return TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
+        .NomClasse(ARessource, true, TypeGenreAffichage::GA_Liste);
+}
+
+// ---- refresh
+
+void TFicheAffichageComposantes::ActualiserCadre(bool)
+{
+    Actualiser();
+}
+
+void TFicheAffichageComposantes::Actualiser()
+{
+    ListeComposantes->DeselectionnerLignes();
+    const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(FMonde.RelationsSelectionnees());
+    TBaseXiOV& base = BaseOVCourante();
+    TypeRessource groupe;
+    const bool unGroupe = ressources.size() == 1 && base.XiRessource()->TryGet(ressources.front(), groupe)
+                          && groupe.Genre == TypeGenreRessource::Groupe;
+    FGroupe = unGroupe ? ressources.front() : 0;
+    const TNomsRessources noms(base, FMonde.ParametresClient());
+    FLignes = unGroupe ? ConstruireLignesComposantes(base, noms, FGroupe) : std::vector<TypeLigneComposante>{};
+    TitreListeComposantes->SetCaption(unGroupe ? noms.NomGroupe(FGroupe, true, TypeGenreAffichage::GA_Liste)
+                                                     + QStringLiteral(" - ") + Txt_(u"EcrAffComposanteComposantesDe")
+                                               : QLatin1Char(' ') + Txt_(u"SupConstComposantes1"));
+    TitreListeComposantes->setVisible(unGroupe);
+    ListeComposantes->setVisible(unGroupe);
+    LabelMessageAucuneSelection->setVisible(!unGroupe);
+    ListeComposantes->InitialiserNombreLignes(int32_t(FLignes.size()), 0);
+    Disposer();
+}
+
+// ---- the checked operations
+
+bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
+{
+    switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(AComposante, AGroupe)) {
+    case TypeCodeAjoutGroupe::Autorise:
+        break;
+    case TypeCodeAjoutGroupe::DejaDansLeGroupe:
+        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteLiee"));
+        return false;
+    case TypeCodeAjoutGroupe::EmploisDuTempsIncompatibles:
+        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteAvoirCours1"));
+        return false;
+    case TypeCodeAjoutGroupe::IndisponibilitesIncompatibles:
+        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteIndispo"));
+        return false;
+    default:
+        // Not a component or a group, a missing resource, the group itself: refused silently.
+        return false;
+    }
+    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    if (!FMonde.AjouterComposante(AComposante, AGroupe))
+        return false;
+    SignalerCoursProteges(proteges);
+    return true;
+}
+
+// The protected courses of the group kept their components: one course "has", several "have".
+void TFicheAffichageComposantes::SignalerCoursProteges(int32_t ANombre)
+{
+    if (ANombre != 0)
+        FMonde.InformerCoursProteges(ANombre, Txt_(ANombre < 2 ? u"SupAffGroupeIlA" : u"SupAffGroupeIlsOnt")
+                                                  + QLatin1Char(' ') + Txt_(u"SupAffGroupeConserverLesComposantes"));
+}
+
+bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
+{
+    // The removal check runs in the group service; its refusal is told here.
+    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    if (FMonde.SoustraireComposante(AComposante, AGroupe)) {
+        SignalerCoursProteges(proteges);
+        return true;
+    }
+    FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible"));
+    return false;
+}
+
+bool TFicheAffichageComposantes::SupprimerComposantesAvecConfirmation(const std::vector<uint32_t>& ARelations)
+{
+    if (ARelations.empty())
+        return false;
+    const QString question = Txt_(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ')
+                             + Txt_(ARelations.size() == 1 ? u"SupAffGroupeComposanteSelectionnee"
+                                                           : u"SupAffGroupeDesComposantesSelectionnees");
+    if (!FMonde.Confirmer(question))
+        return false;
+    TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    for (const uint32_t n : ARelations) {
+        TypeRelationRessources r;
+        if (relations->TryGet(n, r))
+            (void)SoustraireComposanteAvecControle(r.NumeroRessource2, r.NumeroRessource1);
+    }
+    return true;
+}
+
+// ---- actions
+
+void TFicheAffichageComposantes::EditerCreation(TypeToucheDeValidation&, bool& AContinuer)
+{
+    AContinuer = false;
+    const std::vector<uint32_t> selection = FMonde.RelationsSelectionnees();
+    if (Consultation() || selection.empty() || FGroupe == 0)
+        return;
+    const std::vector<uint32_t> choisies = FMonde.ChoisirComposantes();
+    if (choisies.empty())
+        return;
+    for (const uint32_t c : choisies)
+        (void)AjouterComposanteAvecControle(c, FGroupe);
+    FMonde.MettreAJourLignesGroupes({selection.front()});
+    Actualiser();
+}
+
+void TFicheAffichageComposantes::ListeComposantesSurSuppression()
+{
+    if (Consultation() || FGroupe == 0)
+        return;
+    TXiRelationRessources* table = BaseOVCourante().XiRelationRessources();
+    std::vector<uint32_t> relations;
+    for (int32_t i = 1; i <= ListeComposantes->NombreLignesSelectionnees(); ++i) {
+        const uint32_t l = ListeComposantes->LigneSelectionnee(i);
+        if (l < 1 || l > FLignes.size())
+            continue;
+        for (const uint32_t n : table->NumerosArticlesDeRessource1Numero(FGroupe))
+            if (table->Get(n).NumeroRessource2 == FLignes[l - 1].NumeroRessource) {
+                relations.push_back(n);
+                break;
+            }
+    }
+    if (SupprimerComposantesAvecConfirmation(relations)) {
+        FMonde.MettreAJourLignesGroupes(relations);
+        Actualiser();
+    }
+}
+
+void TFicheAffichageComposantes::PreparerMenu()
+{
+    // A right click that only ended an input in progress opens no menu.
+    const bool vide = TerminerSaisieDynamique(false);
+    MenuToutSelectionner->setVisible(!vide);
+    MenuSupprimer->setVisible(!vide);
+    MenuSupprimer->setEnabled(!Consultation());
+}
+
+// ---- layout
+
+void TFicheAffichageComposantes::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                     bool& AAffichageFixe)
+{
+    ATaille.setX(KLargeursNecessairesComposantes[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
+    AAffichageFixe = true;
+}
+
+void TFicheAffichageComposantes::RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    const int32_t largeurNom = KLargeursNomComposantes[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1];
+    Disposer();
+    ListeComposantes->ModifierLargeurColonne(1, largeurNom);
+    ListeComposantes->ModifierLargeurColonne(
+        2, std::max(1, ListeComposantes->width() - largeurNom - KLargeurAscenseurComposantes - 2));
+}
+
+void TFicheAffichageComposantes::resizeEvent(QResizeEvent* AEvent)
+{
+    TImplFrameAffichageClientGraphique::resizeEvent(AEvent);
+    Disposer();
+}
+
+void TFicheAffichageComposantes::Disposer()
+{
+    const int32_t w = width(), h = height();
+    TitreListeComposantes->setGeometry(0, 0, w, KHauteurTitreComposantes);
+    const int32_t haut = KHauteurTitreComposantes + KEcartComposantes;
+    ListeComposantes->setGeometry(0, haut, w, std::max(0, h - haut));
+    LabelMessageAucuneSelection->setGeometry(0, std::max(0, (h - KHauteurTitreComposantes + KEcartComposantes) / 2), w,
+                                             32);
+}
+
+} // namespace orv

@@ -1,0 +1,108 @@
+#include "screens/parties/appartenances/FicheParamLiens.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "platform/rtl/Statut.h"
+#include "rules/noms/NomsRessources.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/parties/appartenances/MondeLiens.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace orv {
+
+TFicheParamLiens::TFicheParamLiens(IMondeLiens& AMonde, uint32_t APromotion, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, Txt_(u"EcrParamLiensParametresDesLiens")), FMonde(AMonde), FPromotion(APromotion)
+{
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { hide(); };
+    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    const QString blancs(8, QLatin1Char(' '));
+    const auto bouton = [&](const QString& ANom, int AGroupe, const QString& ACaption) {
+        auto* b = std::make_unique<TSXSkinRadioButton>(Client()).release();
+        b->setObjectName(ANom);
+        b->SetGroupeIndex(AGroupe);
+        b->SetCaption(blancs + ACaption);
+        b->setEnabled(FMonde.Acces() != TypeAcces::Consultation);
+        colonne->addWidget(b);
+        return b;
+    };
+    LabelLiensSelonEleves = std::make_unique<QLabel>(
+        Txt_(u"EcrAffLiensGererLiensDiplome") + QLatin1Char(' ')
+            + TNomsRessources(BaseOVCourante(), FMonde.ParametresClient())
+                  .NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste),
+        Client()).release();
+    colonne->addWidget(LabelLiensSelonEleves);
+    RBPrendreEnCompteEleves = bouton(QStringLiteral("RBPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensEnPrenantEnCompte"));
+    RBNePasPrendreEnCompteEleves =
+        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves"), 1, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
+    LabelLiensSelonAutresClasses =
+        std::make_unique<QLabel>(Txt_(u"EcrAffLiensGererLiensAutresClasses"), Client()).release();
+    colonne->addWidget(LabelLiensSelonAutresClasses);
+    RBPrendreEnCompteEleves2 =
+        bouton(QStringLiteral("RBPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensEnPrenantEnCompte2"));
+    RBNePasPrendreEnCompteEleves2 =
+        bouton(QStringLiteral("RBNePasPrendreEnCompteEleves2"), 2, Txt_(u"EcrAffLiensSansPrendreEnCompte"));
+    colonne->addWidget(std::make_unique<QLabel>(Txt_(u"EcrParamLiensSuppressionManuelle"), Client()).release());
+    colonne->addWidget(std::make_unique<QLabel>(Txt_(u"EcrParamLiensPasAffectationAutoAvecOptions"), Client()).release());
+    RBPrendreEnCompteEleves->OnClick = [this](TSXCustomCBRB&) { ChoisirPromotion(true); };
+    RBNePasPrendreEnCompteEleves->OnClick = [this](TSXCustomCBRB&) { ChoisirPromotion(false); };
+    RBPrendreEnCompteEleves2->OnClick = [this](TSXCustomCBRB&) { ChoisirAutresClasses(true); };
+    RBNePasPrendreEnCompteEleves2->OnClick = [this](TSXCustomCBRB&) { ChoisirAutresClasses(false); };
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    colonne->addLayout(boutons);
+    boutons->addStretch(1);
+    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer->SetCaption(Txt_(u"SupConstFermer"));
+    BtnFermer->OnClick = [this] { hide(); };
+    boutons->addWidget(BtnFermer);
+    MontrerValeurs();
+}
+
+TFicheParamLiens::~TFicheParamLiens() = default;
+
+void TFicheParamLiens::Executer()
+{
+    adjustSize();
+    Afficher();
+}
+
+void TFicheParamLiens::MontrerValeurs()
+{
+    const bool promotion = FMonde.LiensSelonEleves(FPromotion);
+    const bool autres = FMonde.LienSelonAutresClasses();
+    RBPrendreEnCompteEleves->InitialiserChecked(promotion);
+    RBNePasPrendreEnCompteEleves->InitialiserChecked(!promotion);
+    RBPrendreEnCompteEleves2->InitialiserChecked(autres);
+    RBNePasPrendreEnCompteEleves2->InitialiserChecked(!autres);
+}
+
+void TFicheParamLiens::ChoisirPromotion(bool AValeur)
+{
+    if (FMonde.Acces() == TypeAcces::Consultation || AValeur == FMonde.LiensSelonEleves(FPromotion))
+        return;
+    if (const TStatut s = FMonde.ModifierLiensSelonEleves(FPromotion, AValeur); !s && !s.Message().isEmpty())
+        FMonde.Alerte(Txt_(u"EcrParamLiensParametresDesLiens"), s.Message());
+    MontrerValeurs();
+    FMonde.ActualiserListePromotions();
+}
+
+void TFicheParamLiens::ChoisirAutresClasses(bool AValeur)
+{
+    if (FMonde.Acces() == TypeAcces::Consultation || AValeur == FMonde.LienSelonAutresClasses())
+        return;
+    if (const TStatut s = FMonde.ModifierLiensAutresClasses(AValeur); !s && !s.Message().isEmpty())
+        FMonde.Alerte(Txt_(u"EcrParamLiensParametresDesLiens"), s.Message());
+    MontrerValeurs();
+    FMonde.ActualiserListePromotions();
+}
+
+} // namespace orv

@@ -1,0 +1,77 @@
+#include "screens/parties/appartenances/FicheSaisieLien.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace orv {
+
+TFicheSaisieLien::TFicheSaisieLien(int32_t ATag, bool AAvecSelection, TAppliquer AAppliquer, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent, Txt_(u"EcrSaisieLienTitre")), FTag(ATag), FAppliquer(std::move(AAppliquer))
+{
+    SetFermer(true);
+    OnBoutonFermerTitreClick = [this] { hide(); };
+    auto* colonne = std::make_unique<QVBoxLayout>(Client()).release();
+    const auto bouton = [&](const QString& ANom) {
+        auto* b = std::make_unique<TSXSkinRadioButton>(Client()).release();
+        b->setObjectName(ANom);
+        b->SetGroupeIndex(1);
+        colonne->addWidget(b);
+        return b;
+    };
+    LabelMettreLien = std::make_unique<QLabel>(Txt_(u"EcrSaisieLienMettreLien"), Client()).release();
+    colonne->addWidget(LabelMettreLien);
+    RBMettreSelection = bouton(QStringLiteral("RBMettreSelection"));
+    RBMettreTous = bouton(QStringLiteral("RBMettreTous"));
+    LabelEnleverLien = std::make_unique<QLabel>(Txt_(u"EcrSaisieLienEnleverLien"), Client()).release();
+    colonne->addWidget(LabelEnleverLien);
+    RBEnleverSelection = bouton(QStringLiteral("RBEnleverSelection"));
+    RBEnleverTous = bouton(QStringLiteral("RBEnleverTous"));
+    const bool autres = FTag == 1;
+    for (TSXSkinRadioButton* b : {RBMettreSelection, RBEnleverSelection}) {
+        b->SetCaption(Txt_(autres ? u"EcrSaisieLienEntreSelectionDiplome" : u"EcrSaisieLienEntreSelection"));
+        b->setEnabled(AAvecSelection);
+    }
+    for (TSXSkinRadioButton* b : {RBMettreTous, RBEnleverTous})
+        b->SetCaption(Txt_(autres ? u"EcrSaisieLienEntreTousDiplome" : u"EcrSaisieLienEntreTous"));
+    RBMettreTous->SetChecked(true);
+
+    auto* boutons = std::make_unique<QHBoxLayout>().release();
+    colonne->addLayout(boutons);
+    boutons->addStretch(1);
+    BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider->setObjectName(QStringLiteral("BtnValider"));
+    BtnValider->SetCaption(Txt_(u"SupConstValider"));
+    BtnValider->OnClick = [this] { BtnValiderClick(); };
+    BtnFermer = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer->SetCaption(Txt_(u"SupConstAnnuler"));
+    BtnFermer->OnClick = [this] { hide(); };
+    boutons->addWidget(BtnValider);
+    boutons->addWidget(BtnFermer);
+}
+
+TFicheSaisieLien::~TFicheSaisieLien() = default;
+
+void TFicheSaisieLien::Executer()
+{
+    adjustSize();
+    Afficher();
+}
+
+void TFicheSaisieLien::BtnValiderClick()
+{
+    const bool mettre = RBMettreSelection->Checked() || RBMettreTous->Checked();
+    const bool tous = RBMettreTous->Checked() || RBEnleverTous->Checked();
+    if (FAppliquer)
+        FAppliquer(mettre, tous);
+    hide();
+}
+
+} // namespace orv
