@@ -49,7 +49,7 @@ void RemplirComboModalitesAdmission(TSXbsSkinComboBox& ACombo, IMondeScolariteEl
 {
     ACombo.InitClear();
     ACombo.InitAddStrComboBox(QString());
-    for (const TypeModaliteAdmission& m : AMonde.ModalitesAdmission())
+    for (const TypeEntreeModaliteAdmission& m : AMonde.ModalitesAdmission())
         ACombo.InitAddStrComboBox(m.Libelle);
 }
 
@@ -57,7 +57,7 @@ void SelectionnerModaliteAdmission(TSXbsSkinComboBox& ACombo, IMondeScolariteEle
 {
     int ligne = 0;
     if (AModalite != 0) {
-        const std::vector<TypeModaliteAdmission> modalites = AMonde.ModalitesAdmission();
+        const std::vector<TypeEntreeModaliteAdmission> modalites = AMonde.ModalitesAdmission();
         for (size_t i = 0; i < modalites.size(); ++i)
             if (modalites[i].Numero == AModalite)
                 ligne = int(i) + 1;
@@ -67,7 +67,7 @@ void SelectionnerModaliteAdmission(TSXbsSkinComboBox& ACombo, IMondeScolariteEle
 
 uint32_t ModaliteAdmissionDeLigne(IMondeScolariteEleve& AMonde, int ALigne)
 {
-    const std::vector<TypeModaliteAdmission> modalites = AMonde.ModalitesAdmission();
+    const std::vector<TypeEntreeModaliteAdmission> modalites = AMonde.ModalitesAdmission();
     return ALigne >= 1 && size_t(ALigne) <= modalites.size() ? modalites[size_t(ALigne) - 1].Numero : 0;
 }
 
@@ -203,7 +203,7 @@ void TFicheAffichageInfosEleveScola::RemplirLabels()
     if (FEleveSelectionne == 0 || !FMonde.LireScolarite(FEleveSelectionne, scolarite))
         return;
     Labelcursus->setText(QLatin1Char(' ') + scolarite.Cursus);
-    for (const TypeModaliteAdmission& m : FMonde.ModalitesAdmission())
+    for (const TypeEntreeModaliteAdmission& m : FMonde.ModalitesAdmission())
         if (m.Numero != 0 && m.Numero == scolarite.NumeroModaliteAdmission)
             LabelAdmission->setText(m.Libelle);
     if (scolarite.Redoublant)

@@ -22,11 +22,27 @@ constexpr int32_t KEcartHautTexte = 2;
 constexpr int32_t KBordFrame = 12;
 constexpr int32_t KEcartLargeurPanneau = 6;
 
+// The program's flat pictures stand on magenta, which is drawn as transparent.
+QImage SansFondMagenta(const QImage& AImage)
+{
+    QImage image = AImage.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((ligne[x] & 0x00FFFFFFu) == 0x00FF00FFu)
+                ligne[x] = 0;
+    }
+    return image;
+}
+
 // The drawing surface: one line a row of the table, its height the sum of the lines.
 class TPanelHistorique : public QWidget
 {
 public:
-    TPanelHistorique(QWidget* AParent, TAffichageHistorique& ATable) : QWidget(AParent), FTable(ATable)
+    TPanelHistorique(QWidget* AParent, TAffichageHistorique& ATable)
+        : QWidget(AParent), FTable(ATable),
+          FFlecheVerte(SansFondMagenta(DonnerImageDepuisCache(QStringLiteral("FlecheProfEntrant")))),
+          FFlecheRouge(SansFondMagenta(DonnerImageDepuisCache(QStringLiteral("FlecheSortie"))))
     {
         setObjectName(QStringLiteral("PanelHistorique"));
         setAutoFillBackground(true);
@@ -41,8 +57,6 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), palette().window());
         const int32_t h = HauteurLigne();
-        const QImage& verte = DonnerImageDepuisCache(QStringLiteral("FlecheProfEntrant"));
-        const QImage& rouge = DonnerImageDepuisCache(QStringLiteral("FlecheSortie"));
         QFont normale = font();
         normale.setBold(false);
         QFont grasse = normale;
@@ -56,7 +70,7 @@ protected:
             p.drawText(r.adjusted(marge, KEcartHautTexte, -marge, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                        texte);
             if (!ligne.EstArticleDate && !ligne.EstAffectationALAnnee) {
-                const QImage& fleche = ligne.EstEntree ? verte : rouge;
+                const QImage& fleche = ligne.EstEntree ? FFlecheVerte : FFlecheRouge;
                 p.drawImage(QPoint(r.left() + marge - fleche.width(), r.top() + KEcartHautTexte), fleche);
             }
         }
@@ -64,6 +78,8 @@ protected:
 
 private:
     TAffichageHistorique& FTable;
+    QImage FFlecheVerte;
+    QImage FFlecheRouge;
 };
 
 } // namespace
@@ -120,7 +136,7 @@ int32_t TFrameHistoriquePromosEtudiant::HauteurPanneau() const
 
 void TFrameHistoriquePromosEtudiant::AjusterPanneau()
 {
-    const int32_t largeur = std::max(0, FScrollBoxHistorique->viewport()->width() - KEcartLargeurPanneau);
+    const int32_t largeur = std::max(0, FScrollBoxHistorique->width() - KEcartLargeurPanneau);
     FPanelHistorique->resize(largeur, HauteurPanneau());
 }
 

@@ -100,7 +100,7 @@ struct TypeScolariteEleve
 };
 
 // One admission method of the pick lists.
-struct TypeModaliteAdmission
+struct TypeEntreeModaliteAdmission
 {
     uint32_t Numero = 0;
     QString Libelle;
@@ -122,7 +122,7 @@ struct IMondeScolariteEleve : IMondeAffectationsEleve
     virtual QString TexteOptions(uint32_t AEleve) = 0;
 
     // The admission methods in the table's order.
-    virtual std::vector<TypeModaliteAdmission> ModalitesAdmission() = 0;
+    virtual std::vector<TypeEntreeModaliteAdmission> ModalitesAdmission() = 0;
     // The editable pick list of admission methods; the method it leaves current, 0 when the
     // user did not validate one.
     virtual uint32_t EditerModalitesAdmission() = 0;

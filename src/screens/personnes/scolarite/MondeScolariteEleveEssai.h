@@ -34,7 +34,7 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     std::map<uint32_t, TypeAppartenanceEleve> Relations;
     std::map<uint32_t, TypeScolariteEleve> Scolarites;
     std::vector<uint32_t> Selection;
-    std::vector<TypeModaliteAdmission> Modalites{{7, QStringLiteral("Concours")}, {8, QStringLiteral("Dossier")}};
+    std::vector<TypeEntreeModaliteAdmission> Modalites{{7, QStringLiteral("Concours")}, {8, QStringLiteral("Dossier")}};
     // What was asked, in order ("ModifierDateEntree:<rel>", "Alerter:<texte>" …).
     std::vector<QString> Journal;
     // Refusals: the relations whose dates the service refuses, a deletion that raises, the
@@ -184,7 +184,7 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     QString TextePromotions(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::Classe); }
     QString TexteTDs(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::TD); }
     QString TexteOptions(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::Option); }
-    std::vector<TypeModaliteAdmission> ModalitesAdmission() override { return Modalites; }
+    std::vector<TypeEntreeModaliteAdmission> ModalitesAdmission() override { return Modalites; }
     uint32_t EditerModalitesAdmission() override
     {
         Journal.push_back(QStringLiteral("EditerModalitesAdmission"));
