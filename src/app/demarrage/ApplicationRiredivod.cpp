@@ -41,6 +41,7 @@
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/identite/EcransIdentite.h"
+#include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
@@ -469,6 +470,8 @@ void TApplicationRiredivod::Initialize()
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
     FEcransListeParents = std::make_unique<TEcransListeParents>(TRegistreClassesCadres::Programme());
+    // The student record screen (identity, schooling and parents tabs).
+    FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -778,6 +781,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransIdentite->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
+        if (FEcransFicheEleve)
+            FEcransFicheEleve->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -839,6 +844,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransIdentite->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
+        if (FEcransFicheEleve)
+            FEcransFicheEleve->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -982,6 +989,7 @@ void TApplicationRiredivod::Finalize()
         FEcransIdentite.reset();
         FEcransListeGroupes.reset();
         FEcransListeParents.reset();
+        FEcransFicheEleve.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

@@ -77,6 +77,7 @@ class TEcransAbsences;
 class TEcransAppels;
 class TEcransProgrammes;
 class TEcransIdentite;
+class TEcransFicheEleve;
 class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -188,6 +189,8 @@ private:
     // The group list of the groups tab and the parents list of the absences work group, over the open base.
     std::unique_ptr<TEcransListeGroupes> FEcransListeGroupes;
     std::unique_ptr<TEcransListeParents> FEcransListeParents;
+    // The student record screen with its identity, schooling and parents tabs, over the open base.
+    std::unique_ptr<TEcransFicheEleve> FEcransFicheEleve;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;
