@@ -55,8 +55,16 @@ bool EstPromotionOuPartie(TypeGenreRessource AGenre)
 TMondeScolariteEleveProgramme::TMondeScolariteEleveProgramme(TBaseXiOV& ABase, IMondeIdentiteEleve& AIdentite)
     : FBase(ABase), FIdentite(AIdentite)
 {
-    if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
-        FParametres = ClientParametresUtilisateur(*parametres);
+}
+
+// The connected user's settings, taken when first asked: the world may be made before the user
+// is connected.
+IParametresUtilisateurClient* TMondeScolariteEleveProgramme::Parametres()
+{
+    if (!FParametres)
+        if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+            FParametres = ClientParametresUtilisateur(*parametres);
+    return FParametres.get();
 }
 
 TMondeScolariteEleveProgramme::~TMondeScolariteEleveProgramme() = default;
@@ -94,7 +102,7 @@ bool TMondeScolariteEleveProgramme::LireRelation(uint32_t ARelation, TypeApparte
     if (TRequetesVisuClasse* visu = FBase.RequetesVisuClasse()) {
         A.LibelleLong = visu->StrLibelleLongClasseNumero(relation.NumeroRessource);
         TypeParametresAffichage libelles =
-            FParametres ? LireChampsLibelleAffichage(FParametres->LibellesAffichage(), C::CR_Diplomes, G::GA_Liste)
+            Parametres() ? LireChampsLibelleAffichage(Parametres()->LibellesAffichage(), C::CR_Diplomes, G::GA_Liste)
                         : TypeParametresAffichage{TypeParametreAffichage::PAI_NomDiplome};
         TypeParametresAffichage avec = libelles;
         avec.Inclure(TypeParametreAffichage::PAI_Diplome);
@@ -124,9 +132,9 @@ TDateTime TMondeScolariteEleveProgramme::DerniereDate()
 // The last of the fields the user sorts diplomas by, in the order code, long label, name.
 TypeChampTriAppartenance TMondeScolariteEleveProgramme::TriPromotions()
 {
-    if (!FParametres)
+    if (!Parametres())
         return TypeChampTriAppartenance::Nom;
-    const TypeParamsChampTri tri = DonnerChampsTri(FParametres->ChampsTri(), C::CR_Diplomes, G::GA_Liste);
+    const TypeParamsChampTri tri = DonnerChampsTri(Parametres()->ChampsTri(), C::CR_Diplomes, G::GA_Liste);
     if (tri.Contient(TypeParamChampTri::CT_Nom))
         return TypeChampTriAppartenance::Nom;
     if (tri.Contient(TypeParamChampTri::CT_LibelleLong))
@@ -138,9 +146,9 @@ TypeChampTriAppartenance TMondeScolariteEleveProgramme::TriPromotions()
 
 TypeChampTriAppartenance TMondeScolariteEleveProgramme::TriParties()
 {
-    if (!FParametres)
+    if (!Parametres())
         return TypeChampTriAppartenance::Nom;
-    const TypeParamsChampTri tri = DonnerChampsTri(FParametres->ChampsTri(), C::CR_Diplomes, G::GA_Liste);
+    const TypeParamsChampTri tri = DonnerChampsTri(Parametres()->ChampsTri(), C::CR_Diplomes, G::GA_Liste);
     if (tri.Contient(TypeParamChampTri::CT_LibelleLongTDOpt))
         return TypeChampTriAppartenance::LibelleLong;
     if (tri.Contient(TypeParamChampTri::CT_NomTDOpt))
@@ -252,7 +260,7 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::ElevesSelectionnes()
 
 QString TMondeScolariteEleveProgramme::NomEleve(uint32_t AEleve)
 {
-    return FParametres ? DonnerNomEleveSelonParametres(*FParametres, AEleve) : FIdentite.NomEleve(AEleve);
+    return Parametres() ? DonnerNomEleveSelonParametres(*Parametres(), AEleve) : FIdentite.NomEleve(AEleve);
 }
 
 bool TMondeScolariteEleveProgramme::LireScolarite(uint32_t AEleve, TypeScolariteEleve& AScolarite)
@@ -268,17 +276,17 @@ bool TMondeScolariteEleveProgramme::LireScolarite(uint32_t AEleve, TypeScolarite
 
 QString TMondeScolariteEleveProgramme::TextePromotions(uint32_t AEleve)
 {
-    return FParametres ? DonnerNomsClassesEleve(*FParametres, AEleve) : QString();
+    return Parametres() ? DonnerNomsClassesEleve(*Parametres(), AEleve) : QString();
 }
 
 QString TMondeScolariteEleveProgramme::TexteTDs(uint32_t AEleve)
 {
-    return FParametres ? DonnerNomsTDsEleve(*FParametres, AEleve) : QString();
+    return Parametres() ? DonnerNomsTDsEleve(*Parametres(), AEleve) : QString();
 }
 
 QString TMondeScolariteEleveProgramme::TexteOptions(uint32_t AEleve)
 {
-    return FParametres ? DonnerNomsOptionsEleve(*FParametres, AEleve) : QString();
+    return Parametres() ? DonnerNomsOptionsEleve(*Parametres(), AEleve) : QString();
 }
 
 // By label, as the pick list shows them.

@@ -74,6 +74,7 @@ public:
 private:
     // The relations whose entry (exit) date is not ADate once the service answered.
     std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree);
+    IParametresUtilisateurClient* Parametres();
     // The reason of a refusal the service did not give.
     QString RaisonParDefaut(uint32_t AEleve);
 
