@@ -192,6 +192,9 @@ void TFicheAffichageInfosEleveScola::ActualiserAffichageInfosEleveScola(bool)
         ImgBtnCrayonScolarite->show();
     }
     OnActualise = ancien;
+    // Entered without a student, the view makes the chosen frame for the first one shown.
+    if (FEleveSelectionne != 0 && !FFrameHistorique && !FFrameListeAffectations && !OnActualise)
+        BtnAffectationsClick();
     Disposer();
 }
 

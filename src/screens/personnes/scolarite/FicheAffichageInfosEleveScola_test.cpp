@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
+#include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 #include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
@@ -102,6 +103,15 @@ TEST_F(ScolariteEleve, UnEleveMontreSesValeursEtLHistoriquePuisLaListe)
     EXPECT_TRUE(Vue().PanelInfosEleveScola->isEnabled());
     Vue().EditerScolarite();
     EXPECT_EQ(Monde.Compter(QStringLiteral("EditerScolarite")), 1);
+}
+
+TEST_F(ScolariteEleve, EntreSansEleveLaVueMontreLHistoriqueDuPremierSelectionne)
+{
+    EXPECT_EQ(Vue().FrameHistorique(), nullptr);
+    Monde.Selection = {1};
+    Vue().ActualiserAffichageInfosEleveScola(true);
+    ASSERT_NE(Vue().FrameHistorique(), nullptr);
+    EXPECT_EQ(Vue().FrameHistorique()->TableAffichage().NombreLignes(), 4u);
 }
 
 TEST_F(ScolariteEleve, SansAppartenanceLesPanneauxDesPromotionsSontCaches)
