@@ -46,6 +46,7 @@
 #include "app/mondes/programmes/EcransProgrammes.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/parents/EcransParents.h"
+#include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
@@ -483,6 +484,8 @@ void TApplicationRiredivod::Initialize()
     FEcransListeEleves = std::make_unique<TEcransListeEleves>(
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
+    // The student record screen (identity, schooling and parents tabs).
+    FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(TRegistreClassesCadres::Programme());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -802,6 +805,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransParents->Ouvrir();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Ouvrir();
+        if (FEcransFicheEleve)
+            FEcransFicheEleve->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -874,6 +879,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransParents->Fermer();
         if (FEcransPersonnalisation)
             FEcransPersonnalisation->Fermer();
+        if (FEcransFicheEleve)
+            FEcransFicheEleve->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1022,6 +1029,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeGroupes.reset();
         FEcransListeParents.reset();
         FEcransListesProfesseursCFA.reset();
+        FEcransFicheEleve.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

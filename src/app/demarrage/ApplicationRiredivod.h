@@ -82,6 +82,7 @@ class TEcransAppels;
 class TEcransProgrammes;
 class TEcransIdentite;
 class TEcransParents;
+class TEcransFicheEleve;
 class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -201,6 +202,8 @@ private:
     // The apprenticeship-centre teacher lists of the teachers tab, over the open base.
     std::unique_ptr<TEcransListesProfesseursCFA> FEcransListesProfesseursCFA;
     std::unique_ptr<TEcransListeEleves> FEcransListeEleves;
+    // The student record screen with its identity, schooling and parents tabs, over the open base.
+    std::unique_ptr<TEcransFicheEleve> FEcransFicheEleve;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;

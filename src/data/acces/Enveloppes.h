@@ -17,6 +17,7 @@
 #include "data/acces/BaseOuverte.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
+#include "platform/rtl/Exception.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <QString>
@@ -86,6 +87,33 @@ template <class I, class F>
         if (r)
             AMessage = r->GetStrMessage();
         return ResultatAccepte(r.get());
+    } catch (...) {
+        return false;
+    }
+}
+
+// Change that also gives the reason of a refusal: the message of the exception the service
+// raised, or of the result it answered in error (empty when it gave none).
+template <class I, class F>
+[[nodiscard]] bool ModifierAvecRaison(QString& ARaison, F&& AAppel) noexcept
+{
+    ARaison.clear();
+    try {
+        const IPtr<I> service = ServiceOuvert<I>();
+        if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
+            AAppel(*service);
+            return true;
+        } else {
+            const IPtr<IResultat> r = AAppel(*service);
+            if (!ResultatAccepte(r.get())) {
+                ARaison = r->GetStrMessage();
+                return false;
+            }
+            return true;
+        }
+    } catch (const Exception& E) {
+        ARaison = E.Message();
+        return false;
     } catch (...) {
         return false;
     }

@@ -268,4 +268,54 @@ bool TEnveloppesEleve::SupprimerTous()
     return Modifier<IServiceEleve>([](IServiceEleve& s) { return s.SupprimerTous(enveloppes::KOptionTableau); });
 }
 
+bool TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate)
+{
+    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDateEntreeDansLaPromoEleve(ANumeroRelation, ADate); });
+}
+
+bool TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate)
+{
+    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierDateSortieDansLaPromoEleve(ANumeroRelation, ADate); });
+}
+
+bool TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate)
+{
+    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+        return s.ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate, o);
+    });
+}
+
+bool TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate)
+{
+    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+        return s.ModifierDateSortieDansTableauPromoEleve(ARelations, ADate, o);
+    });
+}
+
+bool TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(const TTableau& ARelations)
+{
+    return Tableau<IServiceEleve>(ARelations, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
+        return s.SupprimerTableauRelationsRessourceEleve(ARelations, o);
+    });
+}
+
+bool TEnveloppesEleve::ModifierCursus(uint32_t ANumeroEleve, const QString& ACursus, QString& ARaison)
+{
+    return enveloppes::ModifierAvecRaison<IServiceEleve>(
+        ARaison, [&](IServiceEleve& s) { s.ModifierCursus(ANumeroEleve, ACursus); });
+}
+
+bool TEnveloppesEleve::ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant, QString& ARaison)
+{
+    return enveloppes::ModifierAvecRaison<IServiceEleve>(
+        ARaison, [&](IServiceEleve& s) { s.ModifierRedoublant(ANumeroEleve, ARedoublant); });
+}
+
+bool TEnveloppesEleve::ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission,
+                                                 QString& ARaison)
+{
+    return enveloppes::ModifierAvecRaison<IServiceEleve>(
+        ARaison, [&](IServiceEleve& s) { s.ModifierModaliteAdmission(ANumeroEleve, ANumeroModaliteAdmission); });
+}
+
 } // namespace orv

@@ -74,6 +74,20 @@ public:
     [[nodiscard]] static bool EffacerIdentifiantConnexionTableau(const TTableau& AEleves);
     [[nodiscard]] static bool SupprimerTableau(const TTableau& AEleves);
     [[nodiscard]] static bool SupprimerTous();
+
+    // A student's memberships (relation articles of promotions, TD groups and options): one
+    // relation's entry or exit date, several relations' at once, their deletion.
+    [[nodiscard]] static bool ModifierDateEntreeDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate);
+    [[nodiscard]] static bool ModifierDateSortieDansLaPromoEleve(uint32_t ANumeroRelation, TDateTime ADate);
+    [[nodiscard]] static bool ModifierDateEntreeDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate);
+    [[nodiscard]] static bool ModifierDateSortieDansTableauPromoEleve(const TTableau& ARelations, TDateTime ADate);
+    [[nodiscard]] static bool SupprimerTableauRelationsRessourceEleve(const TTableau& ARelations);
+
+    // The schooling values, ARaison receiving the reason the service gave for a refusal.
+    [[nodiscard]] static bool ModifierCursus(uint32_t ANumeroEleve, const QString& ACursus, QString& ARaison);
+    [[nodiscard]] static bool ModifierRedoublant(uint32_t ANumeroEleve, bool ARedoublant, QString& ARaison);
+    [[nodiscard]] static bool ModifierModaliteAdmission(uint32_t ANumeroEleve, uint32_t ANumeroModaliteAdmission,
+                                                        QString& ARaison);
 };
 
 } // namespace orv

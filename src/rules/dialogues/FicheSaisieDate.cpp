@@ -138,10 +138,13 @@ TDateTime DateInitialeJourExtraction(TypeJourExtraction AType, const TParametres
     return ATemps.PremiereDate();
 }
 
-bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATemps, TDateTime AAujourdhui,
-                          TDateTime& ADate)
+namespace {
+
+// The dialog, made through the skin manager when there is one, so that the form takes the skin;
+// true when validated with a date, ADate then holding it.
+bool ExecuterSaisieDate(const TParametresTemps& ATemps, const QString& ATitre, const QString& ALibelle,
+                        bool AQueLesJoursOuvres, TDateTime AInitiale, TDateTime& ADate)
 {
-    // Made through the skin manager when there is one, so that the form takes the skin.
     const TClasseFiche classe = [&ATemps](QWidget* AProprietaire) {
         return std::make_unique<TFicheSaisieDate>(ATemps, AProprietaire).release();
     };
@@ -154,12 +157,10 @@ bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATem
     if (!dynamic_cast<TFicheSaisieDate*>(creee.get()))
         creee.reset(classe(nullptr));
     std::unique_ptr<TFicheSaisieDate> fiche(static_cast<TFicheSaisieDate*>(creee.release()));
-    fiche->FTitre = Txt_(u"EcrCrsJrExtraction");
-    fiche->FLabelDate = Txt_(AType == TypeJourExtraction::Cours      ? u"EcrCrsJrExtraireCoursJours"
-                             : AType == TypeJourExtraction::Ressources ? u"EcrCrsJrExtraireRessourcesJours"
-                                                                       : u"SupExtraExtraireEtudiantsDuJour");
-    fiche->FQueLesJoursOuvres = true;
-    fiche->SaisieDateDuJour->InitDate(DateInitialeJourExtraction(AType, ATemps, AAujourdhui));
+    fiche->FTitre = ATitre;
+    fiche->FLabelDate = ALibelle;
+    fiche->FQueLesJoursOuvres = AQueLesJoursOuvres;
+    fiche->SaisieDateDuJour->InitDate(AInitiale);
     if (!fiche->Executer())
         return false;
     TDateTime date = 0;
@@ -167,6 +168,24 @@ bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATem
         return false;
     ADate = date;
     return true;
+}
+
+} // namespace
+
+bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATemps, TDateTime AAujourdhui,
+                          TDateTime& ADate)
+{
+    return ExecuterSaisieDate(ATemps, Txt_(u"EcrCrsJrExtraction"),
+                              Txt_(AType == TypeJourExtraction::Cours        ? u"EcrCrsJrExtraireCoursJours"
+                                   : AType == TypeJourExtraction::Ressources ? u"EcrCrsJrExtraireRessourcesJours"
+                                                                             : u"SupExtraExtraireEtudiantsDuJour"),
+                              true, DateInitialeJourExtraction(AType, ATemps, AAujourdhui), ADate);
+}
+
+bool SaisirDateAnnee(const TParametresTemps& ATemps, const QString& ATitre, const QString& ALibelle,
+                     TDateTime AInitiale, TDateTime& ADate)
+{
+    return ExecuterSaisieDate(ATemps, ATitre, ALibelle, false, AInitiale, ADate);
 }
 
 } // namespace orv

@@ -11,6 +11,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace orv {
@@ -27,5 +29,10 @@ TDateTime DateInitialeJourExtraction(TypeJourExtraction AType, const TParametres
 // Shows the dialog; true when validated, ADate then holding the date chosen.
 bool SaisirJourExtraction(TypeJourExtraction AType, const TParametresTemps& ATemps, TDateTime AAujourdhui,
                           TDateTime& ADate);
+
+// Any day of the school year in the same dialog, with its title and label, starting from
+// AInitiale; true when validated, ADate then holding the date chosen.
+bool SaisirDateAnnee(const TParametresTemps& ATemps, const QString& ATitre, const QString& ALibelle,
+                     TDateTime AInitiale, TDateTime& ADate);
 
 } // namespace orv

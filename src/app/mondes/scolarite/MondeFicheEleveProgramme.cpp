@@ -1,0 +1,17 @@
+#include "app/mondes/scolarite/MondeFicheEleveProgramme.h"
+
+#include <utility>
+
+namespace orv {
+
+TMondeFicheEleveProgramme::TMondeFicheEleveProgramme(TBaseXiOV& ABase, TCreateurParents ACreateurParents)
+    : FIdentite(ABase), FScolarite(ABase, FIdentite), FCreateurParents(std::move(ACreateurParents))
+{
+}
+
+TCadreParentsEleve TMondeFicheEleveProgramme::CreerCadreParents(QWidget* AParent)
+{
+    return FCreateurParents ? FCreateurParents(AParent) : TCadreParentsEleve{};
+}
+
+} // namespace orv

@@ -1,0 +1,86 @@
+#pragma once
+// TMondeScolariteEleveProgramme: what the schooling screens of a student ask, answered over the
+// open base: his memberships of promotions, TD groups and options with their texts after the
+// user's labels and sort of diplomas, the school year, the student service's changes through the
+// student wrappers (a change of several dates reads the base again to name the relations left
+// unchanged; a refused schooling value keeps the service's reason), the in-place and window date
+// inputs, the admission methods and their pick list, the schooling dialog, the dialog of the
+// promotions at a date, the refresh of the current display and the boxes. The selection and the
+// names are the students' identity world's.
+//
+//   TMondeScolariteEleveProgramme monde(*base, identite);
+//   TFicheAffichageInfosEleveScolaEdition(monde).Executer();
+//
+// Threads: the user-interface thread only.
+
+#include "screens/personnes/scolarite/MondeScolariteEleve.h"
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+struct IMondeIdentiteEleve;
+struct IParametresUtilisateurClient;
+
+class TMondeScolariteEleveProgramme : public IMondeScolariteEleve
+{
+public:
+    // ABase and AIdentite outlive the world.
+    TMondeScolariteEleveProgramme(TBaseXiOV& ABase, IMondeIdentiteEleve& AIdentite);
+    ~TMondeScolariteEleveProgramme() override;
+
+    std::vector<uint32_t> RelationsDEleve(uint32_t AEleve) override;
+    bool LireRelation(uint32_t ARelation, TypeAppartenanceEleve& AAppartenance) override;
+    TDateTime PremiereDate() override;
+    TDateTime DerniereDate() override;
+    TypeChampTriAppartenance TriPromotions() override;
+    TypeChampTriAppartenance TriParties() override;
+
+    TypeAcces Acces() override;
+    bool TerminerSaisieDynamique() override;
+    TDateTime Aujourdhui() override;
+    bool ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override;
+    bool ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override;
+    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
+    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
+    bool SupprimerRelations(const std::vector<uint32_t>& ARelations) override;
+    bool SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow, TDateTime ADateMax,
+                           TypeToucheDeValidation& ATouche, TDateTime& ADate) override;
+    bool SaisirDate(const QString& ATitre, const QString& ALibelle, TDateTime& ADate) override;
+    bool Confirmer(const QString& ATexte) override;
+    void Bip() override;
+    void Alerter(const QString& ATitre, const QString& ATexte) override;
+
+    bool DroitModification() override;
+    std::vector<uint32_t> ElevesSelectionnes() override;
+    QString NomEleve(uint32_t AEleve) override;
+    bool LireScolarite(uint32_t AEleve, TypeScolariteEleve& AScolarite) override;
+    QString TextePromotions(uint32_t AEleve) override;
+    QString TexteTDs(uint32_t AEleve) override;
+    QString TexteOptions(uint32_t AEleve) override;
+    std::vector<TypeEntreeModaliteAdmission> ModalitesAdmission() override;
+    uint32_t EditerModalitesAdmission() override;
+    void ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override;
+    void ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override;
+    bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) override;
+    bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) override;
+    bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override;
+    void EditerScolarite() override;
+    void EditerPromotions(uint32_t AEleve) override;
+    void ActualiserAffichageCourant() override;
+    void ActualiserListePrimaire() override;
+
+private:
+    // The relations whose entry (exit) date is not ADate once the service answered.
+    std::vector<uint32_t> DatesInchangees(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree);
+    IParametresUtilisateurClient* Parametres();
+    // The reason of a refusal the service did not give.
+    QString RaisonParDefaut(uint32_t AEleve);
+
+    TBaseXiOV& FBase;
+    IMondeIdentiteEleve& FIdentite;
+    std::unique_ptr<IParametresUtilisateurClient> FParametres;
+};
+
+} // namespace orv

@@ -1,0 +1,230 @@
+#include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
+
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/mobilier/SXbsSkinPageControl.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/personnes/fiche/MondeFicheEleve.h"
+#include "screens/personnes/identite/CreationControles.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
+#include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTabBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KLargeursFicheEleve[7] = {400, 540, 650, 650, 650, 650, 650};
+constexpr int KHauteurTitreFicheEleve = 24;
+constexpr int KTaillePoliceTitreFicheEleve = 13;
+constexpr int KRayonOngletsFicheEleve = 7;
+
+QString MsgSelectionnezEleve()
+{
+    return TxtOuDefaut(u"EcrAffInfosEleveIdentSelectionnezEleve",
+                       QStringLiteral("Sélectionnez un étudiant pour afficher sa fiche"));
+}
+QString MsgOngletIdentite() { return TxtOuDefaut(u"EcrAffInfosEleveIdentite", QStringLiteral("Identité")); }
+QString MsgOngletScolarite() { return TxtOuDefaut(u"EcrAffInfosEleveScolarite", QStringLiteral("Scolarité")); }
+QString MsgIdentiteDeFiche() { return TxtOuDefaut(u"EcrAffInfosEleveIdentIdentiteDe", QStringLiteral("Identité")); }
+QString MsgOngletParents() { return QStringLiteral("Parents"); }
+QString MsgElevesSelectionnesFiche() { return QStringLiteral("étudiants sélectionnés"); }
+QString MsgParentsIndisponibles() { return QStringLiteral("Les parents ne sont pas disponibles."); }
+
+} // namespace
+
+TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* AProprietaire, IMondeFicheEleve& AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QStringLiteral("FicheAffichageInfosEleve"));
+    PanelInfosEleve = CreerControleIdentite<QWidget>(this, "PanelInfosEleve");
+    LabelMessageAucuneSelection = CreerLabelIdentite(PanelInfosEleve, "LabelMessageAucuneSelection");
+    QFont gras(QStringLiteral("Arial"));
+    gras.setBold(true);
+    LabelMessageAucuneSelection->setFont(gras);
+    LabelMessageAucuneSelection->setAlignment(Qt::AlignCenter);
+    LabelMessageAucuneSelection->setWordWrap(true);
+    LabelMessageAucuneSelection->setText(MsgSelectionnezEleve());
+    LabelMessageAucuneSelection->hide();
+
+    OngletInfosEleve = CreerControleIdentite<TSXbsSkinPageControl>(PanelInfosEleve, "OngletInfosEleve");
+    OngletInfosEleve->SetSXRayonCourbure(KRayonOngletsFicheEleve);
+    TabIdentite = CreerControleIdentite<QWidget>(nullptr, "TabIdentite");
+    PanelIdentiteEleve = CreerControleIdentite<QWidget>(TabIdentite, "PanelIdentiteEleve");
+    TabScolarite = CreerControleIdentite<QWidget>(nullptr, "TabScolarite");
+    PanelScolariteEleve = CreerControleIdentite<QWidget>(TabScolarite, "PanelScolariteEleve");
+    PanelResponsablesEleve = CreerControleIdentite<QWidget>(nullptr, "PanelResponsablesEleve");
+    // The tab widget owns its pages from here on.
+    OngletInfosEleve->addTab(TabIdentite, MsgOngletIdentite());
+    OngletInfosEleve->addTab(TabScolarite, MsgOngletScolarite());
+    OngletInfosEleve->addTab(PanelResponsablesEleve, MsgOngletParents());
+    OngletInfosEleve->setCurrentIndex(0);
+    OngletInfosEleve->tabBar()->installEventFilter(this);
+    QObject::connect(OngletInfosEleve, &QTabWidget::currentChanged, this, [this](int) { OngletInfosEleveChange(); });
+
+    PanelTitreEleveIdent = CreerControleIdentite<TSXSkinPanelTitre>(this, "PanelTitreEleveIdent");
+    PanelTitreEleveIdent->SetTypeTitre(EnumTypeTitre::TT_Principal);
+    QFont titre(QStringLiteral("Arial"));
+    titre.setPixelSize(KTaillePoliceTitreFicheEleve);
+    titre.setBold(true);
+    PanelTitreEleveIdent->setFont(titre);
+
+    OngletInfosEleveChange();
+    ActualiserCadre(false);
+}
+
+TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve()
+{
+    LibererCadres();
+}
+
+void TFicheAffichageInfosEleve::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageInfosEleve>(ARegistre, NomClasse, AMonde);
+}
+
+void TFicheAffichageInfosEleve::LibererCadres()
+{
+    FActualiserParents = nullptr;
+    std::unique_ptr<QWidget> parents = std::move(FInfosEleveResp);
+    parents.reset();
+    std::unique_ptr<TFicheAffichageInfosEleveIdent>(std::exchange(FInfosEleveIdent, nullptr)).reset();
+    std::unique_ptr<TFicheAffichageInfosEleveScola>(std::exchange(FInfosEleveScola, nullptr)).reset();
+    if (LabelSansParents) {
+        std::unique_ptr<QLabel>(std::exchange(LabelSansParents, nullptr)).reset();
+    }
+}
+
+void TFicheAffichageInfosEleve::OngletInfosEleveChange()
+{
+    if (FChangementEnCours)
+        return;
+    FChangementEnCours = true;
+    LibererCadres();
+    switch (OngletInfosEleve->currentIndex()) {
+    case 1:
+        FAffichageInfosEleveActif = TypeAffichageInfosEleveActif::TAA_Scolarite;
+        FInfosEleveScola = std::make_unique<TFicheAffichageInfosEleveScola>(PanelScolariteEleve, FMonde.Scolarite())
+                               .release(); // owned by its panel, freed by the screen
+        FInfosEleveScola->show();
+        FInfosEleveScola->Entrer();
+        break;
+    case 2: {
+        FAffichageInfosEleveActif = TypeAffichageInfosEleveActif::TAA_Responsable;
+        TCadreParentsEleve parents = FMonde.CreerCadreParents(PanelResponsablesEleve);
+        if (parents.Cadre) {
+            FInfosEleveResp = std::move(parents.Cadre);
+            FActualiserParents = std::move(parents.Actualiser);
+            FInfosEleveResp->setParent(PanelResponsablesEleve);
+            FInfosEleveResp->show();
+            if (FActualiserParents)
+                FActualiserParents(true);
+        } else {
+            LabelSansParents = CreerLabelIdentite(PanelResponsablesEleve, "LabelSansParents");
+            LabelSansParents->setAlignment(Qt::AlignCenter);
+            LabelSansParents->setWordWrap(true);
+            LabelSansParents->setText(MsgParentsIndisponibles());
+            LabelSansParents->show();
+        }
+        break;
+    }
+    default:
+        FAffichageInfosEleveActif = TypeAffichageInfosEleveActif::TAA_Eleve;
+        FInfosEleveIdent = TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(PanelIdentiteEleve,
+                                                                                            FMonde.Identite());
+        FInfosEleveIdent->show();
+        break;
+    }
+    Disposer();
+    FChangementEnCours = false;
+}
+
+bool TFicheAffichageInfosEleve::OngletInfosEleveChanging()
+{
+    return !FMonde.TerminerSaisieDynamique();
+}
+
+bool TFicheAffichageInfosEleve::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AObjet == OngletInfosEleve->tabBar() && AEvenement->type() == QEvent::MouseButtonPress
+        && !OngletInfosEleveChanging())
+        return true;
+    return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
+}
+
+void TFicheAffichageInfosEleve::GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille,
+                                                   bool& AAffichageFixe)
+{
+    ATaille.setX(KLargeursFicheEleve[std::clamp<int32_t>(AInfo.IndiceLargeur, 1, 7) - 1]);
+    AAffichageFixe = true;
+}
+
+void TFicheAffichageInfosEleve::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    Disposer();
+}
+
+void TFicheAffichageInfosEleve::resizeEvent(QResizeEvent* AEvenement)
+{
+    TImplFrameAffichageClientGraphique::resizeEvent(AEvenement);
+    Disposer();
+}
+
+void TFicheAffichageInfosEleve::Disposer()
+{
+    const int largeur = width();
+    const int hauteur = height();
+    PanelTitreEleveIdent->setGeometry(0, 0, largeur, KHauteurTitreFicheEleve);
+    PanelInfosEleve->setGeometry(0, KHauteurTitreFicheEleve, largeur, std::max(0, hauteur - KHauteurTitreFicheEleve));
+    OngletInfosEleve->setGeometry(PanelInfosEleve->rect());
+    const int hauteurLabel = QFontMetrics(LabelMessageAucuneSelection->font()).height() * 3;
+    LabelMessageAucuneSelection->setGeometry(0, std::max(0, (hauteur - KHauteurTitreFicheEleve + 3) / 2 - hauteurLabel),
+                                             largeur, hauteurLabel);
+    for (QWidget* page : {TabIdentite, TabScolarite, PanelResponsablesEleve}) {
+        const QRect r = page->rect();
+        for (QWidget* enfant : {static_cast<QWidget*>(PanelIdentiteEleve), static_cast<QWidget*>(PanelScolariteEleve)})
+            if (enfant->parentWidget() == page)
+                enfant->setGeometry(r);
+    }
+    if (FInfosEleveIdent)
+        FInfosEleveIdent->setGeometry(PanelIdentiteEleve->rect());
+    if (FInfosEleveScola)
+        FInfosEleveScola->setGeometry(PanelScolariteEleve->rect());
+    if (FInfosEleveResp)
+        FInfosEleveResp->setGeometry(PanelResponsablesEleve->rect());
+    if (LabelSansParents)
+        LabelSansParents->setGeometry(PanelResponsablesEleve->rect());
+}
+
+void TFicheAffichageInfosEleve::ActualiserCadre(bool AActualiserListeSecondaire)
+{
+    if (FInfosEleveIdent)
+        FInfosEleveIdent->ActualiserAffichageInfosEleveIdent(true);
+    if (FInfosEleveScola)
+        FInfosEleveScola->ActualiserAffichageInfosEleveScola(true);
+    if (FInfosEleveResp && FActualiserParents)
+        FActualiserParents(true);
+    (void)AActualiserListeSecondaire;
+    const std::vector<uint32_t> selection = FMonde.ElevesSelectionnes();
+    const size_t n = selection.size();
+    PanelTitreEleveIdent->setVisible(n != 0);
+    OngletInfosEleve->setVisible(n != 0);
+    LabelMessageAucuneSelection->setVisible(n == 0);
+    if (n == 1)
+        PanelTitreEleveIdent->SetCaption(FMonde.NomEleve(selection.front()) + QStringLiteral(" - ")
+                                         + MsgIdentiteDeFiche());
+    else if (n > 1)
+        PanelTitreEleveIdent->SetCaption(QString::number(n) + QLatin1Char(' ') + MsgElevesSelectionnesFiche()
+                                         + QStringLiteral(" - ") + MsgIdentiteDeFiche());
+    Disposer();
+}
+
+} // namespace orv

@@ -1,0 +1,190 @@
+// The assignment list in edit mode over a recording world: a date outside the year refused
+// before any call, a date sent and the row refreshed, a vanished relation told and its row gone,
+// a failed deletion told, a change of several dates that names the assignments left unchanged,
+// the heading row that can be neither selected, edited nor deleted, and the read-only mode.
+
+#include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
+
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "screens/personnes/scolarite/AffichageHistorique.h"
+#include "screens/personnes/scolarite/AffichageListeAffectations.h"
+#include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+constexpr uint32_t KEleveListe = 1;
+
+class ListeAffectationsEdition : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Monde.AjouterRessource(10, TypeGenreRessource::Classe, QStringLiteral("P1"));
+        Monde.AjouterRessource(20, TypeGenreRessource::TD, QStringLiteral("TDA"), 10);
+        Monde.AjouterRessource(21, TypeGenreRessource::Option, QStringLiteral("OPTB"), 11);
+        Monde.AjouterRessource(11, TypeGenreRessource::Classe, QStringLiteral("Q1"));
+        Monde.AjouterRelation(1, KEleveListe, 10, 0, 45050);
+        Monde.AjouterRelation(2, KEleveListe, 20);
+        Monde.AjouterRelation(3, KEleveListe, 21);
+    }
+    TFrameListeAffectationsPromosEtudiants& Cadre(bool AEdition = true)
+    {
+        if (!FCadre)
+            FCadre = std::make_unique<TFrameListeAffectationsPromosEtudiants>(nullptr, Monde, AEdition, KEleveListe);
+        return *FCadre;
+    }
+    TypeAffichageListeAffectations Ligne(uint32_t ARang)
+    {
+        TypeAffichageListeAffectations l;
+        Cadre().TableAffichage().GetElementDeLigne(ARang, l);
+        return l;
+    }
+
+    test::MondeScolariteEleveEssai Monde;
+    std::unique_ptr<TFrameListeAffectationsPromosEtudiants> FCadre;
+};
+
+TEST_F(ListeAffectationsEdition, UneDateHorsDeLAnneeEstRefuseeAvantToutAppel)
+{
+    // Rows: P1, TDA under it, the heading, OPTB.
+    ASSERT_EQ(Cadre().TableAffichage().NombreLignes(), 4u);
+    for (const double jour : {44999.0, 45301.0}) {
+        Monde.DateSaisie = TDateTime(jour);
+        Cadre().EditerDate(1, false);
+    }
+    EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDate")), 0);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Bip")), 2);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:") + TexteDateHistorique(TDateTime(44999))), 1);
+    EXPECT_EQ(Ligne(1).Sortie, TexteDateHistorique(TDateTime(45050)));
+}
+
+TEST_F(ListeAffectationsEdition, UneDateDeLAnneeVaAuServiceEtLaLigneSuit)
+{
+    Monde.DateSaisie = TDateTime(45020);
+    Cadre().EditerDate(1, true);
+    // An empty cell starts from today.
+    EXPECT_EQ(Monde.Journal.front(), QStringLiteral("SaisirDateCellule:%1").arg(Monde.Jour.Valeur()));
+    EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDateEntree:1")), 1);
+    EXPECT_EQ(Ligne(1).Entree, TexteDateHistorique(TDateTime(45020)));
+    // The same date again calls nothing; a refusal is told and the row keeps the stored date.
+    Cadre().EditerDate(1, true);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDateEntree")), 1);
+    Monde.RelationsRefusees = {1};
+    Monde.DateSaisie = TDateTime(45030);
+    Cadre().EditerDate(1, true);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Les affectations")), 1);
+    EXPECT_EQ(Ligne(1).Entree, TexteDateHistorique(TDateTime(45020)));
+}
+
+TEST_F(ListeAffectationsEdition, UneRelationDisparueEstDiteEtSaLigneSEnVa)
+{
+    ASSERT_EQ(Cadre().TableAffichage().NombreLignes(), 4u);
+    Monde.Relations.erase(3);
+    Cadre().EditerDate(4, true);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Cet élément n'existe plus")), 1);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("SaisirDateCellule")), 0);
+    // The row and the heading it stood under go.
+    EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 2u);
+    EXPECT_EQ(Cadre().ListeAffectations()->RowCount(), 3);
+}
+
+TEST_F(ListeAffectationsEdition, UneSuppressionEnEchecEstDite)
+{
+    Cadre().TableAffichage().SetSelection({1});
+    Monde.SuppressionEnEchec = true;
+    Cadre().ListeAffectationsSurSuppression();
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:Impossible de supprimer ces affectations")), 1);
+    EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 4u);
+    // Refused at the question: nothing is deleted, nothing told.
+    Monde.SuppressionEnEchec = false;
+    Monde.Confirmation = false;
+    Cadre().ListeAffectationsSurSuppression();
+    EXPECT_EQ(Monde.Compter(QStringLiteral("SupprimerRelations")), 1);
+    // Accepted: P1 goes, its TD comes under the heading.
+    Monde.Confirmation = true;
+    Cadre().ListeAffectationsSurSuppression();
+    EXPECT_EQ(Monde.Compter(QStringLiteral("SupprimerRelations")), 2);
+    EXPECT_EQ(Cadre().TableAffichage().NombreLignes(), 3u);
+    EXPECT_TRUE(Ligne(1).EstLigneTitreHorsPromotion);
+}
+
+TEST_F(ListeAffectationsEdition, PlusieursDatesNommentLesAffectationsInchangees)
+{
+    Cadre().ToutSelectionner();
+    EXPECT_EQ(Cadre().TableAffichage().GetRelationsRessourceEleveSelectionnes(), (std::vector<uint32_t>{1, 2, 3}));
+    Monde.RelationsRefusees = {2};
+    Monde.DateSaisie = TDateTime(45040);
+    Cadre().ModifierDatesSelection(false);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDateSortie")), 3);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:")), 1);
+    EXPECT_TRUE(Monde.Journal.back().contains(QStringLiteral("<P1> TDA")));
+    EXPECT_FALSE(Monde.Journal.back().contains(QStringLiteral("OPTB")));
+    // The rows show what the base holds.
+    EXPECT_EQ(Ligne(1).Sortie, TexteDateHistorique(TDateTime(45040)));
+    EXPECT_TRUE(Ligne(2).Sortie.isEmpty());
+    // All accepted: nothing told; cancelled: nothing sent.
+    Monde.RelationsRefusees.clear();
+    Cadre().ModifierDatesSelection(true);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:")), 1);
+    Monde.SaisieValidee = false;
+    Cadre().ModifierDatesSelection(true);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDateEntree")), 3);
+}
+
+TEST_F(ListeAffectationsEdition, LeTitreNePeutEtreNiSelectionneNiEditeNiSupprime)
+{
+    TSXSkinListe& liste = *Cadre().ListeAffectations();
+    const int32_t fixes = liste.FixedRows();
+    const TListCoord titre{1, 3 + fixes - 1};
+    const TListCoord promo{1, 1 + fixes - 1};
+    for (const auto& requete : {liste.SurRequeteSelection, liste.SurRequeteModification, liste.SurRequeteSuppression}) {
+        ASSERT_TRUE(requete);
+        EXPECT_FALSE(requete(&liste, titre));
+        EXPECT_TRUE(requete(&liste, promo));
+    }
+    Cadre().EditerDate(3, true);
+    EXPECT_TRUE(Monde.Journal.empty());
+    Cadre().ToutSelectionner();
+    EXPECT_EQ(Cadre().TableAffichage().GetSelection(), (std::vector<uint32_t>{1, 2, 4}));
+}
+
+TEST_F(ListeAffectationsEdition, EnLectureSeuleOuEnConsultationRienNeChange)
+{
+    for (const bool edition : {false, true}) {
+        FCadre.reset();
+        Monde.AccesSession = edition ? TypeAcces::Consultation : TypeAcces::Modification;
+        Cadre(edition).TableAffichage().SetSelection({1});
+        Monde.DateSaisie = TDateTime(45020);
+        Cadre().EditerDate(1, true);
+        Cadre().ListeAffectationsSurSuppression();
+        Cadre().ModifierDatesSelection(true);
+        EXPECT_EQ(Monde.Compter(QStringLiteral("Modifier")), 0) << edition;
+        EXPECT_EQ(Monde.Compter(QStringLiteral("Supprimer")), 0) << edition;
+        EXPECT_EQ(Cadre().ActionSupprimer() != nullptr, edition);
+    }
+    // The menu's items are greyed in consultation, hidden after ending an input.
+    Cadre().PreparerMenu();
+    EXPECT_FALSE(Cadre().ActionSupprimer()->isEnabled());
+    Monde.SaisieEnCours = true;
+    Cadre().PreparerMenu();
+    EXPECT_FALSE(Cadre().ActionToutSelectionner()->isVisible());
+}
+
+TEST_F(ListeAffectationsEdition, RetaillerBorneLaHauteur)
+{
+    const int32_t totale = Cadre().ListeAffectations()->HauteurTotale();
+    Cadre().Retailler(1000);
+    EXPECT_EQ(Cadre().height(), totale + 1);
+    Cadre().Retailler(totale + 6);
+    EXPECT_EQ(Cadre().height(), totale + 6);
+}
+
+} // namespace
+} // namespace orv

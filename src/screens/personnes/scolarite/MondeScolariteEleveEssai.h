@@ -1,0 +1,236 @@
+#pragma once
+// For tests: a world of the schooling screens over memberships and schooling values kept in
+// maps, which records every service call, alert and dialog asked, and applies the accepted
+// changes to its maps. A part's text with its promotion is "<P> T", without it "T".
+
+#include "business/relations/AccesUtilisateur.h"
+#include "controls/listes/TypesListe.h"
+#include "domain/enums/Enumerations.h"
+#include "screens/personnes/scolarite/MondeScolariteEleve.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace orv::test {
+
+struct MondeScolariteEleveEssai : IMondeScolariteEleve
+{
+    struct TRessourceEssai
+    {
+        TypeGenreRessource Genre{};
+        uint32_t Mere = 0;
+        QString Nom;
+    };
+
+    TypeAcces AccesSession = TypeAcces::Modification;
+    bool Droit = true;
+    TDateTime Premiere = TDateTime(45000);
+    TDateTime Derniere = TDateTime(45300);
+    TDateTime Jour = TDateTime(45100);
+    std::map<uint32_t, TRessourceEssai> Ressources;
+    std::map<uint32_t, uint32_t> EleveDeRelation;
+    std::map<uint32_t, TypeAppartenanceEleve> Relations;
+    std::map<uint32_t, TypeScolariteEleve> Scolarites;
+    std::vector<uint32_t> Selection;
+    std::vector<TypeEntreeModaliteAdmission> Modalites{{7, QStringLiteral("Concours")}, {8, QStringLiteral("Dossier")}};
+    // What was asked, in order ("ModifierDateEntree:<rel>", "Alerter:<texte>" …).
+    std::vector<QString> Journal;
+    // Refusals: the relations whose dates the service refuses, a deletion that raises, the
+    // schooling values refused with their reason.
+    std::set<uint32_t> RelationsRefusees;
+    bool SuppressionEnEchec = false;
+    QString RaisonRefusScolarite;
+    bool SaisieEnCours = false;
+    bool Confirmation = true;
+    uint32_t ChoixPickList = 0;
+    // The answers of the in-place and window date inputs (nothing: cancelled).
+    bool SaisieValidee = true;
+    TDateTime DateSaisie;
+
+    void AjouterRessource(uint32_t ANumero, TypeGenreRessource AGenre, const QString& ANom, uint32_t AMere = 0)
+    {
+        Ressources[ANumero] = {AGenre, AMere == 0 ? ANumero : AMere, ANom};
+    }
+    void AjouterRelation(uint32_t ARelation, uint32_t AEleve, uint32_t ARessource, double AEntree = 0,
+                         double ASortie = 0)
+    {
+        EleveDeRelation[ARelation] = AEleve;
+        TypeAppartenanceEleve a;
+        a.NumeroRelation = ARelation;
+        a.NumeroRessource = ARessource;
+        a.DateEntree = TDateTime(AEntree);
+        a.DateSortie = TDateTime(ASortie);
+        Relations[ARelation] = a;
+    }
+    int Compter(const QString& ADebut) const
+    {
+        return int(std::count_if(Journal.begin(), Journal.end(), [&](const QString& s) { return s.startsWith(ADebut); }));
+    }
+
+    std::vector<uint32_t> RelationsDEleve(uint32_t AEleve) override
+    {
+        std::vector<uint32_t> r;
+        for (const auto& [relation, eleve] : EleveDeRelation)
+            if (eleve == AEleve && Relations.count(relation))
+                r.push_back(relation);
+        return r;
+    }
+    bool LireRelation(uint32_t ARelation, TypeAppartenanceEleve& A) override
+    {
+        const auto it = Relations.find(ARelation);
+        if (it == Relations.end() || !Ressources.count(it->second.NumeroRessource))
+            return false;
+        A = it->second;
+        const TRessourceEssai& r = Ressources[A.NumeroRessource];
+        A.Genre = r.Genre;
+        A.NumeroRessourceMere = r.Mere;
+        A.Nom = r.Nom;
+        A.Code = r.Nom.left(2);
+        A.LibelleLong = r.Nom;
+        A.TexteSousPromotion = r.Nom;
+        A.TexteAvecPromotion = r.Genre == TypeGenreRessource::Classe
+                                   ? r.Nom
+                                   : QLatin1Char('<') + Ressources[r.Mere].Nom + QStringLiteral("> ") + r.Nom;
+        return true;
+    }
+    TDateTime PremiereDate() override { return Premiere; }
+    TDateTime DerniereDate() override { return Derniere; }
+    TypeChampTriAppartenance TriPromotions() override { return TypeChampTriAppartenance::Nom; }
+    TypeChampTriAppartenance TriParties() override { return TypeChampTriAppartenance::Nom; }
+
+    TypeAcces Acces() override { return AccesSession; }
+    bool TerminerSaisieDynamique() override { return std::exchange(SaisieEnCours, false); }
+    TDateTime Aujourdhui() override { return Jour; }
+    bool ModifierDate(uint32_t ARelation, TDateTime ADate, bool AEntree)
+    {
+        Journal.push_back(QStringLiteral("%1:%2").arg(AEntree ? QStringLiteral("ModifierDateEntree")
+                                                              : QStringLiteral("ModifierDateSortie"))
+                              .arg(ARelation));
+        if (RelationsRefusees.count(ARelation) || !Relations.count(ARelation))
+            return false;
+        (AEntree ? Relations[ARelation].DateEntree : Relations[ARelation].DateSortie) = ADate;
+        return true;
+    }
+    bool ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, true); }
+    bool ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, false); }
+    std::vector<uint32_t> ModifierDates(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree)
+    {
+        std::vector<uint32_t> inchangees;
+        for (const uint32_t r : ARelations)
+            if (!ModifierDate(r, ADate, AEntree))
+                inchangees.push_back(r);
+        return inchangees;
+    }
+    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& A, TDateTime D) override
+    {
+        return ModifierDates(A, D, true);
+    }
+    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& A, TDateTime D) override
+    {
+        return ModifierDates(A, D, false);
+    }
+    bool SupprimerRelations(const std::vector<uint32_t>& ARelations) override
+    {
+        Journal.push_back(QStringLiteral("SupprimerRelations:%1").arg(ARelations.size()));
+        if (SuppressionEnEchec)
+            return false;
+        for (const uint32_t r : ARelations)
+            Relations.erase(r);
+        return true;
+    }
+    bool SaisirDateCellule(TOzMStringList*, int32_t, int32_t, TDateTime, TypeToucheDeValidation& ATouche,
+                           TDateTime& ADate) override
+    {
+        Journal.push_back(QStringLiteral("SaisirDateCellule:%1").arg(ADate.Valeur()));
+        ATouche = TypeToucheDeValidation::tvRetour;
+        ADate = DateSaisie;
+        return SaisieValidee;
+    }
+    bool SaisirDate(const QString&, const QString&, TDateTime& ADate) override
+    {
+        Journal.push_back(QStringLiteral("SaisirDate"));
+        ADate = DateSaisie;
+        return SaisieValidee;
+    }
+    bool Confirmer(const QString&) override
+    {
+        Journal.push_back(QStringLiteral("Confirmer"));
+        return Confirmation;
+    }
+    void Bip() override { Journal.push_back(QStringLiteral("Bip")); }
+    void Alerter(const QString&, const QString& ATexte) override { Journal.push_back(QStringLiteral("Alerter:") + ATexte); }
+
+    bool DroitModification() override { return Droit; }
+    std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
+    QString NomEleve(uint32_t AEleve) override { return QStringLiteral("ELEVE %1").arg(AEleve); }
+    bool LireScolarite(uint32_t AEleve, TypeScolariteEleve& A) override
+    {
+        const auto it = Scolarites.find(AEleve);
+        if (it == Scolarites.end())
+            return false;
+        A = it->second;
+        return true;
+    }
+    QString TexteDuGenre(uint32_t AEleve, TypeGenreRessource AGenre)
+    {
+        QStringList noms;
+        for (const uint32_t r : RelationsDEleve(AEleve))
+            if (Ressources[Relations[r].NumeroRessource].Genre == AGenre)
+                noms << Ressources[Relations[r].NumeroRessource].Nom;
+        return noms.join(QLatin1Char('\n'));
+    }
+    QString TextePromotions(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::Classe); }
+    QString TexteTDs(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::TD); }
+    QString TexteOptions(uint32_t AEleve) override { return TexteDuGenre(AEleve, TypeGenreRessource::Option); }
+    std::vector<TypeEntreeModaliteAdmission> ModalitesAdmission() override { return Modalites; }
+    uint32_t EditerModalitesAdmission() override
+    {
+        Journal.push_back(QStringLiteral("EditerModalitesAdmission"));
+        return ChoixPickList;
+    }
+    void ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override
+    {
+        Journal.push_back(QStringLiteral("ModifierRedoublantTableau:%1:%2").arg(AEleves.size()).arg(ARedoublant));
+        for (const uint32_t e : AEleves)
+            Scolarites[e].Redoublant = ARedoublant;
+    }
+    void ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override
+    {
+        Journal.push_back(QStringLiteral("ModifierModaliteAdmissionTableau:%1:%2").arg(AEleves.size()).arg(AModalite));
+        for (const uint32_t e : AEleves)
+            Scolarites[e].NumeroModaliteAdmission = AModalite;
+    }
+    template <class V>
+    bool ModifierScolarite(const char* AOperation, uint32_t AEleve, V TypeScolariteEleve::*AChamp, const V& AValeur,
+                           QString& ARaison)
+    {
+        Journal.push_back(QString::fromLatin1(AOperation));
+        if (!RaisonRefusScolarite.isNull()) {
+            ARaison = RaisonRefusScolarite;
+            return false;
+        }
+        Scolarites[AEleve].*AChamp = AValeur;
+        return true;
+    }
+    bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) override
+    {
+        return ModifierScolarite("ModifierCursus", AEleve, &TypeScolariteEleve::Cursus, ACursus, ARaison);
+    }
+    bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) override
+    {
+        return ModifierScolarite("ModifierRedoublant", AEleve, &TypeScolariteEleve::Redoublant, ARedoublant, ARaison);
+    }
+    bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override
+    {
+        return ModifierScolarite("ModifierModaliteAdmission", AEleve, &TypeScolariteEleve::NumeroModaliteAdmission,
+                                 AModalite, ARaison);
+    }
+    void EditerScolarite() override { Journal.push_back(QStringLiteral("EditerScolarite")); }
+    void EditerPromotions(uint32_t) override { Journal.push_back(QStringLiteral("EditerPromotions")); }
+    void ActualiserAffichageCourant() override { Journal.push_back(QStringLiteral("ActualiserAffichageCourant")); }
+    void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
+};
+
+} // namespace orv::test
