@@ -485,7 +485,9 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(),
         [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
     // The student record screen (identity, schooling and parents tabs).
-    FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(TRegistreClassesCadres::Programme());
+    FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(
+        TRegistreClassesCadres::Programme(),
+        [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
 }
 
 // ---------------------------------------------------------------------------------------------

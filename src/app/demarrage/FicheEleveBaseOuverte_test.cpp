@@ -2,7 +2,7 @@
 // copy of the reference base, a student of the test's own in a promotion of the base (made in a
 // committed transaction) and selected in the students list; the display form the program
 // registered for "IDENTITE" of the students tabs shows his record, its schooling tab his
-// promotion, and an exit date typed in the schooling dialog's assignment list is in the base.
+// promotion, its parents tab the parents frame, and an exit date typed in the schooling dialog's assignment list is in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -17,6 +17,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
+#include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScola.h"
 #include "screens/personnes/scolarite/FicheAffichageInfosEleveScolaEdition.h"
@@ -114,6 +115,14 @@ TEST(FicheEleveBaseOuverte, LaFicheMontreLEtudiantEtSaDateDeSortieTapeeEstEnregi
         ASSERT_NE(fiche->InfosEleveScola(), nullptr);
         EXPECT_EQ(fiche->InfosEleveScola()->EleveAffiche(), eleve);
         EXPECT_FALSE(fiche->InfosEleveScola()->LabelPromotion->text().isEmpty());
+        // The third tab hosts the program's parents tab, not the message shown without one.
+        fiche->OngletInfosEleve->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        bool ongletParents = false;
+        for (QWidget* w : fiche->findChildren<QWidget*>())
+            ongletParents = ongletParents || dynamic_cast<TFicheAffichageInfosEleveResp*>(w) != nullptr;
+        EXPECT_TRUE(ongletParents);
+        EXPECT_FALSE(fiche->LabelSansParents && fiche->LabelSansParents->isVisible());
 
         TMondeIdentiteEleveProgramme identite(ABase);
         TMondeScolariteSaisieEssai monde(ABase, identite);

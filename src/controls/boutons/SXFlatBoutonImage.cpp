@@ -72,7 +72,8 @@ int TSXFlatBoutonImage::CelluleCourante() const
 
 void TSXFlatBoutonImage::MettreAJourImageEtat()
 {
-    if (FBitmap.isNull())
+    // A button laid out at no size yet has no state picture to draw.
+    if (FBitmap.isNull() || width() <= 0 || height() <= 0)
         return;
     if (!FBitmapEtat)
         FBitmapEtat = QImage(width(), height(), QImage::Format_ARGB32);

@@ -2,6 +2,8 @@
 
 #include "app/mondes/parents/MondeParentsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "screens/personnes/fiche/MondeFicheEleve.h"
 #include "screens/personnes/parents/FicheAffichageInfosEleveResp.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 
@@ -29,6 +31,20 @@ void TEcransParents::Ouvrir()
 {
     FBaseOuverte = true;
     (void)Monde();
+}
+
+TCadreParentsEleve TEcransParents::CreerOnglet(QWidget* AParent)
+{
+    TMondeParentsProgramme* monde = Monde();
+    if (!monde)
+        return {};
+    TCadreParentsEleve r;
+    auto* onglet = TImplFrameAffichage::Construire<TFicheAffichageInfosEleveResp>(AParent, *monde);
+    r.Cadre.reset(onglet);
+    r.Actualiser = [onglet](bool AActualiserListeSecondaire) {
+        onglet->ActualiserAffichageInfosEleveResp(AActualiserListeSecondaire);
+    };
+    return r;
 }
 
 void TEcransParents::Fermer()

@@ -3,7 +3,8 @@
 // it registers the tab's frame class ("TFicheAffichageInfosEleveResp") with a factory that hands
 // the tab the world of the open base (TMondeParentsProgramme), makes that world when a base has
 // opened and frees it before the base closes; between bases the registry's labelled placeholder
-// shows. The class is withdrawn when this object goes.
+// shows. The class is withdrawn when this object goes. It also makes the tab for the student
+// record screen, which hosts it as its third tab (CreerOnglet).
 //
 //   FEcransParents = std::make_unique<TEcransParents>(TRegistreClassesCadres::Programme());
 //   FEcransParents->Ouvrir();    // a base has opened
@@ -13,10 +14,13 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace orv {
 
 class TMondeParentsProgramme;
 class TRegistreClassesCadres;
+struct TCadreParentsEleve;
 
 class TEcransParents
 {
@@ -32,6 +36,10 @@ public:
 
     void Ouvrir();
     void Fermer();
+
+    // The parents tab over the open base's world, child of AParent, with its refresh; none while
+    // no base is open (the record screen then shows its short message).
+    TCadreParentsEleve CreerOnglet(QWidget* AParent);
 
 private:
     TRegistreClassesCadres& FRegistre;
