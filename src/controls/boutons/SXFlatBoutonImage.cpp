@@ -72,8 +72,7 @@ int TSXFlatBoutonImage::CelluleCourante() const
 
 void TSXFlatBoutonImage::MettreAJourImageEtat()
 {
-    // A button laid out at no size yet has no state picture to draw.
-    if (FBitmap.isNull() || width() <= 0 || height() <= 0)
+    if (FBitmap.isNull())
         return;
     if (!FBitmapEtat)
         FBitmapEtat = QImage(width(), height(), QImage::Format_ARGB32);
