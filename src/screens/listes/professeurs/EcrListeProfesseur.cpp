@@ -3,6 +3,8 @@
 #include "business/parcours/Parcours.h"
 #include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/CurseursPartages.h"
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
@@ -142,6 +144,9 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     };
     FListeProfesseurs->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                           int32_t AY) { ListeProfesseursMouseUp(ABouton, AX, AY, false); };
+    FListeProfesseurs->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        ListeProfesseursMouseMove(AX, AY);
+    };
     FListeProfesseurs->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol,
                                                int32_t&) { return ListeProfesseursSurAccederHint(AColonne, ALigne, ANomCol); };
     FListeProfesseurs->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
@@ -811,6 +816,26 @@ void TFicheListeProfesseur::BoutonCumulClick()
     FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
                                                            : u"EcrListeAffichageParCumulRubrique"));
     ReconstruireLignes();
+}
+
+void TFicheListeProfesseur::ListeProfesseursMouseMove(int32_t AX, int32_t AY)
+{
+    TOzMStringList* grille = FListeProfesseurs->Liste();
+    QWidget* zone = grille->viewport();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    if (cellule.X < 0 || cellule.Y < 0)
+        return;
+    const QString nom = grille->NomColonneAffichee(cellule.X + 1);
+    if (cellule.Y >= grille->FixedRows()) {
+        // The period's T1 and realised T3 cells open the courses of those hours on a double click.
+        const bool ouvreLesCours = nom == NomColonneProf(TypeColonneProf::ColProfT1Periode)
+                                   || nom == NomColonneProf(TypeColonneProf::ColProfT3RealisePeriode);
+        zone->setCursor(ouvreLesCours ? CurseurPartage(CurseurDoubleClic) : QCursor(Qt::ArrowCursor));
+        return;
+    }
+    const TInfoColonne* colonne = grille->Colonne(grille->NumeroColonneAffichee(cellule.X + 1));
+    if (!colonne || colonne->HintCelluleTitre().isEmpty())
+        zone->setCursor(QCursor(Qt::ArrowCursor));
 }
 
 void TFicheListeProfesseur::BtnFamilleClick()

@@ -96,6 +96,8 @@ public:
     void ListeProfesseursSurTailleColonneChangee(int32_t ANumero);
     void ListeProfesseursColumnMoved();
     void ListeProfesseursMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
+    // The pointer over the list: the double-click cursor over the cells that open courses.
+    void ListeProfesseursMouseMove(int32_t AX, int32_t AY);
     QString ListeProfesseursSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
     void BoutonCumulClick();
     void BtnFamilleClick();

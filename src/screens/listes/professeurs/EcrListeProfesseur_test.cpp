@@ -435,5 +435,30 @@ TEST_F(ListeProfesseursEcran, LesColonnesDePeriodeCFALisentLeMondeEtSuiventLeDro
     EXPECT_LT(Colonne(CP::ColProfApportAnnuel), 0);
 }
 
+// Over a data row the pointer is the double-click cursor in the period's T1 and realised T3
+// columns, whose cells open the courses of those hours, and the arrow elsewhere.
+TEST_F(ListeProfesseursEcran, LePointeurAnnonceLeDoubleClicSurLesHeuresDeLaPeriode)
+{
+    M.CFA = true;
+    Creer();
+    const struct
+    {
+        CP Genre;
+        Qt::CursorShape Forme;
+    } cas[] = {
+        {CP::ColProfT1Periode, Qt::BitmapCursor},
+        {CP::ColProfNom, Qt::ArrowCursor},
+        {CP::ColProfT3RealisePeriode, Qt::BitmapCursor},
+        {CP::ColProfT2ThPeriode, Qt::ArrowCursor},
+    };
+    for (const auto& c : cas) {
+        const int32_t col = Colonne(c.Genre);
+        ASSERT_GE(col, 0) << int(c.Genre);
+        const QPoint centre = Grille().CellRect(col, Ligne(RangDe("Dupont"))).center();
+        Ecran->ListeProfesseursMouseMove(centre.x(), centre.y());
+        EXPECT_EQ(Grille().viewport()->cursor().shape(), c.Forme) << int(c.Genre);
+    }
+}
+
 } // namespace
 } // namespace orv
