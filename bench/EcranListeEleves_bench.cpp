@@ -15,14 +15,13 @@
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/testing/MondeFicheListeEtudiantsEssai.h"
 #include "users/parametres/InfosListes.h"
+#include "EcranListeBancs.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -52,26 +51,11 @@ std::unique_ptr<test::TMondeFicheListeEtudiantsEssai> MondeEleves(uint32_t AElev
     return m;
 }
 
-std::unique_ptr<TFicheListeEtudiants> EcranEleves(test::TMondeFicheListeEtudiantsEssai& AMonde)
-{
-    std::unique_ptr<TFicheListeEtudiants> e(TImplFrameAffichage::Construire<TFicheListeEtudiants>(nullptr, AMonde));
-    QRect r(0, 0, 1200, 800);
-    e->RetaillerAffichage(nullptr, r);
-    e->InitialiserListe();
-    e->ActualiserListe();
-    return e;
-}
-
 void BM_InitialiserEtPeindre(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), AEtat.range(1) != 0);
-    QImage image(1200, 800, QImage::Format_ARGB32);
-    for (auto _ : AEtat) {
-        auto e = EcranEleves(*monde);
-        QPainter peintre(&image);
-        e->render(&peintre);
-    }
+    bench::InitialiserEtPeindreBanc<TFicheListeEtudiants>(AEtat, *monde);
     ReinitialiserInfosListes();
 }
 
@@ -79,7 +63,7 @@ void BM_ToutSelectionner(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
-    auto e = EcranEleves(*monde);
+    auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
     for (auto _ : AEtat) {
         e->ToutSelectionner();
         benchmark::DoNotOptimize(SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)].Selection.Count());
@@ -92,7 +76,7 @@ void BM_ChangerClasse(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeEleves(uint32_t(AEtat.range(0)), false);
-    auto e = EcranEleves(*monde);
+    auto e = bench::EcranListeBanc<TFicheListeEtudiants>(*monde);
     for (auto _ : AEtat) {
         // The entries of the two classes follow the three general ones.
         for (int32_t entree : {3, 4}) {

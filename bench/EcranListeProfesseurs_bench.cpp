@@ -13,13 +13,12 @@
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
 #include "users/parametres/InfosListes.h"
+#include "EcranListeBancs.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -36,26 +35,11 @@ std::unique_ptr<test::TMondeListeProfesseurEssai> MondeProfs(uint32_t AProfs)
     return m;
 }
 
-std::unique_ptr<TFicheListeProfesseur> EcranProfs(test::TMondeListeProfesseurEssai& AMonde)
-{
-    std::unique_ptr<TFicheListeProfesseur> e(TImplFrameAffichage::Construire<TFicheListeProfesseur>(nullptr, AMonde));
-    QRect r(0, 0, 1200, 800);
-    e->RetaillerAffichage(nullptr, r);
-    e->InitialiserListe();
-    e->ActualiserListe();
-    return e;
-}
-
 void BM_InitialiserEtPeindre(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeProfs(uint32_t(AEtat.range(0)));
-    QImage image(1200, 800, QImage::Format_ARGB32);
-    for (auto _ : AEtat) {
-        auto e = EcranProfs(*monde);
-        QPainter peintre(&image);
-        e->render(&peintre);
-    }
+    bench::InitialiserEtPeindreBanc<TFicheListeProfesseur>(AEtat, *monde);
     ReinitialiserInfosListes();
 }
 
@@ -63,7 +47,7 @@ void BM_ChangerTri(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = MondeProfs(uint32_t(AEtat.range(0)));
-    auto e = EcranProfs(*monde);
+    auto e = bench::EcranListeBanc<TFicheListeProfesseur>(*monde);
     for (auto _ : AEtat) {
         for (TypeColonneProf c : {TypeColonneProf::ColProfApportAnnuel, TypeColonneProf::ColProfNom}) {
             e->Liste()->DefinirColonneTri(1, NomColonneProf(c));

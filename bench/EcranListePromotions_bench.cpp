@@ -13,13 +13,12 @@
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "users/parametres/InfosListes.h"
+#include "EcranListeBancs.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -44,27 +43,12 @@ std::unique_ptr<test::TMondeListeClasseEssai> MondePromotions(uint32_t APromotio
     return m;
 }
 
-std::unique_ptr<TFicheListeClasse> EcranPromotions(test::TMondeListeClasseEssai& AMonde)
-{
-    std::unique_ptr<TFicheListeClasse> e(TImplFrameAffichage::Construire<TFicheListeClasse>(nullptr, AMonde));
-    QRect r(0, 0, 1200, 800);
-    e->RetaillerAffichage(nullptr, r);
-    e->InitialiserListe();
-    e->ActualiserListe();
-    return e;
-}
-
 void BM_InitialiserEtPeindre(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     {
         auto monde = MondePromotions(uint32_t(AEtat.range(0)), AEtat.range(1) != 0);
-        QImage image(1200, 800, QImage::Format_ARGB32);
-        for (auto _ : AEtat) {
-            auto e = EcranPromotions(*monde);
-            QPainter peintre(&image);
-            e->render(&peintre);
-        }
+        bench::InitialiserEtPeindreBanc<TFicheListeClasse>(AEtat, *monde);
     }
     ReinitialiserInfosListes();
 }
@@ -74,7 +58,7 @@ void BM_PloyerTitres(benchmark::State& AEtat)
     ReinitialiserInfosListes();
     {
         auto monde = MondePromotions(uint32_t(AEtat.range(0)), true);
-        auto e = EcranPromotions(*monde);
+        auto e = bench::EcranListeBanc<TFicheListeClasse>(*monde);
         TAffichageListePromotion& table = *e->TableAffichage();
         for (auto _ : AEtat) {
             for (bool deployer : {false, true})

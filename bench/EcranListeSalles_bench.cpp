@@ -14,13 +14,12 @@
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/testing/MondeListeSalleEssai.h"
 #include "users/parametres/InfosListes.h"
+#include "EcranListeBancs.h"
 #include "ExecutionBancs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <memory>
 
@@ -36,26 +35,11 @@ std::unique_ptr<test::TMondeListeSalleEssai> Monde(uint32_t ASalles)
     return m;
 }
 
-std::unique_ptr<TFicheListeSalle> Ecran(test::TMondeListeSalleEssai& AMonde)
-{
-    std::unique_ptr<TFicheListeSalle> e(TImplFrameAffichage::Construire<TFicheListeSalle>(nullptr, AMonde));
-    QRect r(0, 0, 1200, 800);
-    e->RetaillerAffichage(nullptr, r);
-    e->InitialiserListe();
-    e->ActualiserListe();
-    return e;
-}
-
 void BM_InitialiserEtPeindre(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = Monde(uint32_t(AEtat.range(0)));
-    QImage image(1200, 800, QImage::Format_ARGB32);
-    for (auto _ : AEtat) {
-        auto e = Ecran(*monde);
-        QPainter peintre(&image);
-        e->render(&peintre);
-    }
+    bench::InitialiserEtPeindreBanc<TFicheListeSalle>(AEtat, *monde);
     ReinitialiserInfosListes();
 }
 
@@ -63,7 +47,7 @@ void BM_ToutSelectionner(benchmark::State& AEtat)
 {
     ReinitialiserInfosListes();
     auto monde = Monde(uint32_t(AEtat.range(0)));
-    auto e = Ecran(*monde);
+    auto e = bench::EcranListeBanc<TFicheListeSalle>(*monde);
     for (auto _ : AEtat)
         e->ToutSelectionner();
     e.reset();
