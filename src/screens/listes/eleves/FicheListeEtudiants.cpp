@@ -1,5 +1,6 @@
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -34,7 +35,6 @@ using CE = TypeColonneEleve;
 
 namespace {
 
-const QSize TaillePanelBoutonEleve(17, 16);
 // The entries of the resource combo before the classes or groups.
 constexpr int32_t KPremiereRessourceChoix = 3;
 
@@ -153,20 +153,14 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     FListeEleves->LibelleSelection().Automatique = false;
     FListeEleves->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnFamille = new QWidget(FListeEleves); // owned by the list
-    FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
-    FPanelBtnFamille->resize(TaillePanelBoutonEleve);
-    auto* bouton = std::make_unique<TSXFlatBoutonImage>(FPanelBtnFamille).release(); // owned by the panel
-    bouton->setObjectName(QStringLiteral("BtnFamille"));
-    bouton->setGeometry(1, 0, 15, 15);
-    bouton->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
-    bouton->OnClick = [this] { BtnFamilleClick(); };
-    FPanelBtnFamille->hide();
+    FPanelBtnFamille = CreerPanelBoutonImage(FListeEleves, QStringLiteral("PanelBtnFamille"),
+                                             DonnerImageDepuisCache(QStringLiteral("choixFamille")),
+                                             [this] { BtnFamilleClick(); });
 
     DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
     FBtnCumul = FListeEleves->AjouterUnBouton(Qt::Vertical, 0);
     FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
-    FBtnCumul->SetGraphic(DonnerImageDepuisCache(QStringLiteral("CumulerListe")));
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
     FBtnCumul->SetGroupIndex(1);
     FBtnCumul->SetAllowAllUp(true);
     FBtnCumul->OnClick = [this] { BoutonCumulClick(); };

@@ -1,6 +1,7 @@
 // The student list screen and its columns, offscreen on the real list control, over the rows'
 // test world, a student service that writes into it and scripted in-place inputs.
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -246,6 +247,12 @@ TEST_F(ListeEtudiantsEcran, UneRubriquePeintLaMemeBandeQuelleQueSoitLaColonne)
     M.L.Eleves[Dupont].SousFamilles = {901};
     Creer();
     ASSERT_EQ(Lignes().front(), QStringLiteral("[Internes]"));
+    // The family button carries its picture as a strip of six states.
+    QWidget* panel = Ecran->findChild<QWidget*>(QStringLiteral("PanelBtnFamille"));
+    ASSERT_NE(panel, nullptr);
+    auto* famille = dynamic_cast<TSXFlatBoutonImage*>(panel->findChild<QWidget*>());
+    ASSERT_NE(famille, nullptr);
+    EXPECT_EQ(famille->Strip().width(), 6 * famille->Strip().height());
     const QImage image = Image();
     const int32_t ligne = Ligne(1);
     // The heading's name is written once, at the left of the row: a column that painted its own
