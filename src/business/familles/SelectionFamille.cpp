@@ -13,9 +13,9 @@ EnsembleCardinal TSelectionFamille::Lire(const TDictionnaireRubriques& ADict, ui
 
 void TSelectionFamille::Ajouter(TDictionnaireRubriques& ADict, uint32_t ARubrique, uint32_t ANumero)
 {
-    EnsembleCardinal e = Lire(ADict, ARubrique);
-    e.Ajouter(ANumero);
-    ADict[ARubrique] = e;
+    // In place: the set is shared on copy, so adding to a copy would duplicate the rubric's whole
+    // set at every article and make selecting all the rows of a large rubric quadratic.
+    ADict[ARubrique].Ajouter(ANumero);
 }
 
 TCardinalDynArray TSelectionFamille::Rubriques(const TDictionnaireRubriques& ADict)
