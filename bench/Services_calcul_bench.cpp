@@ -4,6 +4,12 @@
 // times the courses should cost about eight times the time, at most about ten: mother rows are
 // found through the unique order, never by scanning.
 //
+// The larger base's time varies by half from run to run on a shared machine (memory, not work):
+// count instructions to judge the growth, e.g.
+//   valgrind --tool=callgrind --toggle-collect='orv::TModeleServices::CalculerServices(orv::TContexteServices const&)'
+//     build-release/bench/orv_bench_services_calcul --benchmark_filter='Professeurs/8000$' --benchmark_min_time=0.000001
+// (measured: 41.0 M instructions for 1,000 courses, 336.5 M for 8,000, x8.2).
+//
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_services_calcul.
 
 #include "business/testing/GenerateurBaseEssai.h"
