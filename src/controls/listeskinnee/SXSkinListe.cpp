@@ -604,6 +604,11 @@ void TSXSkinListe::AnnulerHint()
     FDerniereLigneHint = 0;
 }
 
+int32_t TSXSkinListe::LigneGrilleDuHint(int32_t ALigne) const
+{
+    return ALigne + FListe->FixedRows() - 1;
+}
+
 void TSXSkinListe::GererHint(int32_t AX, int32_t AY)
 {
     const TListCoord cellule = FListe->MouseCoord(AX, AY);
@@ -616,6 +621,7 @@ void TSXSkinListe::GererHint(int32_t AX, int32_t AY)
     if (colonne == FDerniereColonneHint && ligne == FDerniereLigneHint && !ForcerMAJOzMHint)
         return;
     ForcerMAJOzMHint = false;
+    FPositionHint = QPoint(AX, AY);
     QString nom = FListe->NomColonneAffichee(colonne);
     int32_t largeurSup = 0;
     const QString texte = SurAccederHint ? SurAccederHint(this, colonne, ligne, nom, largeurSup) : QString();

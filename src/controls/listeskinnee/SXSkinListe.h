@@ -180,6 +180,14 @@ public:
     bool AfficherHintSurLigneFixes = false;
     bool ForcerMAJOzMHint = false;
     QString HintCourant() const { return FHintCourant; }
+    // Where the pointer stands in the viewport while SurAccederHint is asked: a column that
+    // tells a part of its cell (one week of a strip) reads it, and sets ForcerMAJOzMHint so
+    // that moving within the cell asks again.
+    QPoint PositionHint() const { return FPositionHint; }
+    static int32_t ColonneGrilleDuHint(int32_t AColonne) { return AColonne - 1; }
+    int32_t LigneGrilleDuHint(int32_t ALigne) const;
+    // Both name the column by its place among those shown (from 1) and the row by its rank among
+    // the data rows (from 1; 0 or less over the titles); the two below give the grid's own.
     std::function<QString(TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t& ALargeurSup)> SurAccederHint;
     std::function<bool(TSXSkinListe*, int32_t ALigne, const QString& ANomCol)> SurAutoriserHint;
 
@@ -306,6 +314,7 @@ private:
     int32_t FDerniereColonneHint = 0;
     int32_t FDerniereLigneHint = 0;
     QString FHintCourant;
+    QPoint FPositionHint;
     bool FGlissementEnAttente = false;
     QPoint FDepartGlissement;
 };

@@ -2,6 +2,7 @@
 
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
 #include "business/partitions/PartitionRegles.h"
@@ -21,6 +22,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -63,6 +65,23 @@ QString TMondeListeClasseProgramme::NomFamilleCourante()
         if (identFamille == ident)
             return nom;
     return {};
+}
+
+TypeDomaine TMondeListeClasseProgramme::DomainePresence(uint32_t ARessource)
+{
+    return SemainesDePresenceRessource(FBase, ARessource);
+}
+
+// A part is unavailable when its promotion is.
+TypeDomaine TMondeListeClasseProgramme::DomaineIndisponibiliteTotale(uint32_t ARessource)
+{
+    const TRequetesRessources* requetes = FBase.RequetesRessources();
+    return SemainesIndisponiblesRessource(FBase, requetes ? requetes->NumeroMere(ARessource) : ARessource);
+}
+
+QString TMondeListeClasseProgramme::TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine)
+{
+    return TexteSemainePresenceRessource(ARessource, ASemaine, DomaineIndisponibiliteTotale(ARessource));
 }
 
 bool TMondeListeClasseProgramme::CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol,

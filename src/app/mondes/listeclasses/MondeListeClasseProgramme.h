@@ -41,6 +41,9 @@ public:
     TCatalogueColonnes* Catalogue() override;
     TypeColonneClasse ColonneTri() override;
     QString NomFamilleCourante() override;
+    TypeDomaine DomainePresence(uint32_t ARessource) override;
+    TypeDomaine DomaineIndisponibiliteTotale(uint32_t ARessource) override;
+    QString TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine) override;
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
                                      int32_t ALargeur) override;
     void RafraichirAffichageCourant() override;

@@ -1,6 +1,7 @@
 #include "app/mondes/listeprofesseurs/MondeListeProfesseurProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -207,17 +208,17 @@ TTextesPeriodeCFA TMondeListeProfesseurProgramme::TextesPeriodeCFA(uint32_t APro
 // The weeks in which the teacher has at least one day of lessons.
 TypeDomaine TMondeListeProfesseurProgramme::DomainePresence(uint32_t AProfesseur)
 {
-    TypeDomaine r;
-    const TRequetesRessourcesCours* requetes = FBase.RequetesRessourcesCours();
-    if (!requetes)
-        return r;
-    for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
-        TypeDomaine semaine;
-        semaine.Ajouter(s);
-        if (requetes->NombreJoursDePresenceRessourceDansDomaine(AProfesseur, semaine) > 0)
-            r.Ajouter(s);
-    }
-    return r;
+    return SemainesDePresenceRessource(FBase, AProfesseur);
+}
+
+TypeDomaine TMondeListeProfesseurProgramme::DomaineIndisponibiliteTotale(uint32_t AProfesseur)
+{
+    return SemainesIndisponiblesRessource(FBase, AProfesseur);
+}
+
+QString TMondeListeProfesseurProgramme::TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine)
+{
+    return TexteSemainePresenceRessource(AProfesseur, ASemaine, DomaineIndisponibiliteTotale(AProfesseur));
 }
 
 QString TMondeListeProfesseurProgramme::NomProfesseurSelonLibelles(uint32_t AProfesseur)

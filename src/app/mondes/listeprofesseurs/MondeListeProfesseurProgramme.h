@@ -74,6 +74,8 @@ public:
     void OublierTextesPeriodeCFA() override { FTextesCFA.clear(); }
     QString NomFamilleCourante() override;
     TypeDomaine DomainePresence(uint32_t AProfesseur) override;
+    TypeDomaine DomaineIndisponibiliteTotale(uint32_t AProfesseur) override;
+    QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) override;
     QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }

@@ -24,6 +24,9 @@ public:
     TCatalogueColonnes* Catalogue() override { return nullptr; }
     TypeColonneClasse ColonneTri() override { return TypeColonneClasse::ColClasseNom; }
     QString NomFamilleCourante() override { return {}; }
+    TypeDomaine DomainePresence(uint32_t) override { return {}; }
+    TypeDomaine DomaineIndisponibiliteTotale(uint32_t) override { return {}; }
+    QString TexteSemainePresence(uint32_t, uint32_t) override { return {}; }
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList&, int32_t, int32_t, int32_t ALargeur) override
     {
         LargeurZone = ALargeur;

@@ -11,6 +11,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -181,10 +182,14 @@ void TInfoColonneOVListeClasse::DessinerCelluleClasse(TCanevas& c, TypeInfosCell
     case CC::ColClasseCalendrier: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.Calendrier); break;
     case CC::ColClasseHE: AfficherTDHorsEnseignement(c, L.Genre, L.HorsEnseignement, cellule); break;
     case CC::ColClasseNbJoursPresent: DessinerTexteCellule(c, cellule, true, DT_RIGHT, L.StrNbJoursPresence); break;
-    case CC::ColClassePresents:
-        AfficherDomaineDePresence(c, cellule, cellule.Row,
-                                  [](TCanevas& C, const QRect& R, int32_t) { C.RemplirRectangle(R); });
+    case CC::ColClassePresents: {
+        const TypeDomaine presence = FMonde.DomainePresence(L.Numero);
+        const TypeDomaine indisponibles = FMonde.DomaineIndisponibiliteTotale(L.Numero);
+        AfficherDomaineDePresence(c, cellule, cellule.Row, [&](TCanevas& C, const QRect& R, int32_t) {
+            DessinerBandeSemainesPresence(C, R, presence, indisponibles, CouleurTexteSecondaire);
+        });
         break;
+    }
     case CC::ColClasseLibelleLong: DessinerTexteCellule(c, cellule, false, DT_LEFT, L.LibelleLong); break;
     case CC::ColClasseProprietaire: {
         const bool disparu = !L.NomProprietaire.isEmpty() && contexte.CopieUtilisateurExiste

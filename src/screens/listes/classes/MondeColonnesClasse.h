@@ -9,6 +9,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
+#include "values/temps/Domaine.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <QString>
@@ -50,6 +51,11 @@ struct IMondeColonnesClasse
     // A promotion made by the class service with the user's default head-count; 0 when refused.
     virtual uint32_t CreerPromotion(const QString& ACode, const QString& ANom) = 0;
     virtual void MarquerPromotionExtraite(uint32_t APromotion) = 0;
+    // The presence strip of the presence display: the weeks in which a promotion or part has
+    // courses, those in which it is wholly unavailable (crossed), and one week's hint.
+    virtual TypeDomaine DomainePresence(uint32_t ARessource) = 0;
+    virtual TypeDomaine DomaineIndisponibiliteTotale(uint32_t ARessource) = 0;
+    virtual QString TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine) = 0;
 };
 
 } // namespace orv

@@ -113,7 +113,7 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
     FListeGroupes->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                       int32_t AY) { ListeGroupesMouseUp(ABouton, AX, AY, false); };
     FListeGroupes->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return ListeGroupesSurAccederHint(AColonne, ALigne, ANomCol);
+        return ListeGroupesSurAccederHint(FListeGroupes->ColonneGrilleDuHint(AColonne), FListeGroupes->LigneGrilleDuHint(ALigne), ANomCol);
     };
     FListeGroupes->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         return ListeGroupesSurAutoriserHint(ALigne, ANomCol);
@@ -584,13 +584,14 @@ QString TFicheListeGroupe::ListeGroupesSurAccederHint(int32_t AColonne, int32_t 
     return hint;
 }
 
+// The list names the row by its rank.
 bool TFicheListeGroupe::ListeGroupesSurAutoriserHint(int32_t ALigne, const QString& ANomCol)
 {
     if (!FTableAffichage)
         return false;
     int32_t marge = 0;
     bool toujours = false;
-    const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
+    const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
     if (hint.isEmpty())
         return false;
     if (toujours)

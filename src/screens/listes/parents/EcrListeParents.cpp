@@ -103,7 +103,7 @@ TFicheListeParents::TFicheListeParents(QWidget* AProprietaire, IMondeListeParent
     };
     FListeParents->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeParentsColumnMoved(); };
     FListeParents->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return ListeParentsSurAccederHint(AColonne, ALigne, ANomCol);
+        return ListeParentsSurAccederHint(FListeParents->ColonneGrilleDuHint(AColonne), FListeParents->LigneGrilleDuHint(ALigne), ANomCol);
     };
     FListeParents->SurAutoriserHint = [](TSXSkinListe*, int32_t, const QString&) { return true; };
     FListeParents->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) {

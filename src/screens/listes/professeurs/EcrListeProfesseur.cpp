@@ -18,6 +18,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
@@ -147,8 +148,11 @@ TFicheListeProfesseur::TFicheListeProfesseur(QWidget* AProprietaire, IMondeListe
     FListeProfesseurs->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
         ListeProfesseursMouseMove(AX, AY);
     };
-    FListeProfesseurs->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol,
-                                               int32_t&) { return ListeProfesseursSurAccederHint(AColonne, ALigne, ANomCol); };
+    FListeProfesseurs->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
+        return ListeProfesseursSurAccederHint(FListeProfesseurs->ColonneGrilleDuHint(AColonne),
+                                              FListeProfesseurs->LigneGrilleDuHint(ALigne), ANomCol);
+    };
+    FListeProfesseurs->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintToujours; };
     FListeProfesseurs->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
@@ -790,18 +794,39 @@ bool TFicheListeProfesseur::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
 
 QString TFicheListeProfesseur::ListeProfesseursSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol)
 {
+    FHintToujours = false;
     if (!FTableAffichage)
         return {};
-    if (const TInfoColonneOVListeProfesseur* colonne = ColonneAffichee(AColonne))
+    const TInfoColonneOVListeProfesseur* colonne = ColonneAffichee(AColonne);
+    if (colonne)
         ANomCol = colonne->Nom;
+    if (colonne && colonne->Genre() == CP::ColProfPresents)
+        return IndicationSemaineSousPointeur(AColonne, ALigne);
     bool toujours = false;
     const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), toujours);
+    FHintToujours = toujours;
     if (toujours || hint.isEmpty())
         return hint;
     const int32_t numero = FListeProfesseurs->NumeroColonneParNom(ANomCol);
     if (FListeProfesseurs->LargeurColonne(numero) - 4 >= FListeProfesseurs->fontMetrics().horizontalAdvance(hint))
         return {};
     return hint;
+}
+
+// The presence strip tells the week under the pointer; moving along the strip asks again.
+QString TFicheListeProfesseur::IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow)
+{
+    TypeAffichageListeProfesseur L;
+    if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return {};
+    const QRect cellule = FListeProfesseurs->Liste()->CellRect(ACol, ARow);
+    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeProfesseurs->PositionHint().x());
+    if (semaine == 0)
+        return {};
+    FHintToujours = true;
+    FListeProfesseurs->ForcerMAJOzMHint = true;
+    return FMonde.TexteSemainePresence(L.Numero, semaine);
 }
 
 void TFicheListeProfesseur::BoutonCumulClick()

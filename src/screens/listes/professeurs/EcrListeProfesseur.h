@@ -99,6 +99,7 @@ public:
     // The pointer over the list: the double-click cursor over the cells that open courses.
     void ListeProfesseursMouseMove(int32_t AX, int32_t AY);
     QString ListeProfesseursSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
+    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
     void BoutonCumulClick();
     void BtnFamilleClick();
     void CBOrdonnerRubriquesChange(int32_t AIndex);
@@ -148,6 +149,9 @@ private:
     QWidget* FPanelBtnOccupationPeriode = nullptr;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
     bool FSurAffichageDomainedePresence = false;
+    // The last hint asked is shown even when it fits its column (the strip's, and the table's
+    // own hints that say so).
+    bool FHintToujours = false;
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageCumulRubriques = false;
     bool FSurActualisation = false;

@@ -5,6 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/professeurs/testing/MondeListeProfesseurEssai.h"
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QImage>
 
 #include <memory>
@@ -458,6 +461,51 @@ TEST_F(ListeProfesseursEcran, LePointeurAnnonceLeDoubleClicSurLesHeuresDeLaPerio
         Ecran->ListeProfesseursMouseMove(centre.x(), centre.y());
         EXPECT_EQ(Grille().viewport()->cursor().shape(), c.Forme) << int(c.Genre);
     }
+}
+
+// The pointer moving along a teacher's presence strip names each week under it, and a hint of
+// another column is that column's: the list names cells by their place among the columns shown
+// and by the row's rank, the screen by the grid's own column and row.
+TEST_F(ListeProfesseursEcran, LaBandeDePresenceNommeLaSemaineSousLePointeur)
+{
+    M.Affichage = QStringLiteral("PRESENCE");
+    M.Presence.AjouterIntervalle(3, 10);
+    M.Indisponibilite.Ajouter(20);
+    Creer();
+    const int32_t col = Colonne(CP::ColProfPresents);
+    ASSERT_GE(col, 0);
+    const QRect cellule = Grille().CellRect(col, Ligne(RangDe("Dupont")));
+    QWidget* vue = Grille().viewport();
+    auto survoler = [&](uint32_t ASemaine) {
+        const QPoint p = RectangleSemaineDeBande(cellule, ASemaine).center();
+        QMouseEvent e(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &e);
+        return Ecran->Liste()->HintCourant();
+    };
+    for (uint32_t semaine : {5u, 6u, 52u, 1u})
+        EXPECT_EQ(survoler(semaine), QStringLiteral("semaine %1 de %2").arg(semaine).arg(M.Dupont)) << semaine;
+    // The strip and the hit test share their geometry: every week's mark is that week.
+    for (uint32_t semaine = 1; semaine <= TypeDomaine::NombreSemainesAnnee; ++semaine)
+        EXPECT_EQ(SemaineSousAbscisse(cellule, RectangleSemaineDeBande(cellule, semaine).center().x()), semaine);
+    EXPECT_EQ(SemaineSousAbscisse(cellule, cellule.left() - 1), 0u);
+    EXPECT_EQ(SemaineSousAbscisse(cellule, cellule.right() + 1), 0u);
+}
+
+TEST_F(ListeProfesseursEcran, LaBandeDePresenceMarqueLesSemainesDePresenceEtCroiseLesIndisponibles)
+{
+    M.Affichage = QStringLiteral("PRESENCE");
+    M.Presence.Ajouter(4);
+    M.Indisponibilite.Ajouter(30);
+    Creer();
+    const int32_t col = Colonne(CP::ColProfPresents);
+    ASSERT_GE(col, 0);
+    const QRect cellule = Grille().CellRect(col, Ligne(RangDe("Dupont")));
+    const QImage image = Image();
+    auto couleurAuCentre = [&](uint32_t ASemaine) { return image.pixelColor(RectangleSemaineDeBande(cellule, ASemaine).center()); };
+    const QColor fond = couleurAuCentre(5);
+    EXPECT_NE(couleurAuCentre(4), fond) << "a week of presence is marked";
+    EXPECT_NE(couleurAuCentre(30), fond) << "a week wholly unavailable is crossed";
+    EXPECT_EQ(couleurAuCentre(31), fond);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -185,23 +186,17 @@ void TInfoColonneOVListeProfesseur::DessinerCelluleProfesseur(TCanevas& c, TypeI
     }
 }
 
-// The weeks strip: one mark per week of the year, filled where the teacher teaches.
+// The weeks strip: one mark per week of the year, filled where the teacher teaches, crossed
+// where he is wholly unavailable.
 void TInfoColonneOVListeProfesseur::DessinerCellulePresence(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                                                             const TypeAffichageListeProfesseur& L)
 {
     const TypeDomaine semaines = FMondeProfesseur.DomainePresence(L.Numero);
-    AfficherDomaineDePresence(ACanevas, ACellule, ACellule.Row, [&semaines](TCanevas& C, const QRect& R, int32_t) {
-        C.RemplirRectangle(R);
-        constexpr int32_t nombre = 52;
-        const double largeur = double(R.width()) / nombre;
-        const int32_t pinceau = C.CouleurPinceau;
-        C.CouleurPinceau = CouleurTexteSecondaire;
-        for (int32_t s = 0; s < nombre; ++s)
-            if (((semaines.Masquee() >> (s + 1)) & 1u) != 0)
-                C.RemplirRectangle(QRect(R.left() + int32_t(s * largeur) + 1, R.top() + 3,
-                                         std::max(1, int32_t(largeur) - 1), std::max(1, R.height() - 6)));
-        C.CouleurPinceau = pinceau;
-    });
+    const TypeDomaine indisponibles = FMondeProfesseur.DomaineIndisponibiliteTotale(L.Numero);
+    AfficherDomaineDePresence(ACanevas, ACellule, ACellule.Row,
+                              [&semaines, &indisponibles](TCanevas& C, const QRect& R, int32_t) {
+                                  DessinerBandeSemainesPresence(C, R, semaines, indisponibles, CouleurTexteSecondaire);
+                              });
 }
 
 void TInfoColonneOVListeProfesseur::PlacerPanel(QWidget* APanel, const QRect& ARect, bool AAGauche)

@@ -92,6 +92,11 @@ struct IMondeListeProfesseur
     virtual QString NomFamilleCourante() = 0;
     // The weeks the teacher teaches (the weeks strip of the presence display).
     virtual TypeDomaine DomainePresence(uint32_t AProfesseur) = 0;
+    // The weeks the teacher is wholly unavailable (crossed on the strip).
+    virtual TypeDomaine DomaineIndisponibiliteTotale(uint32_t AProfesseur) = 0;
+    // The hint of one week of the strip: the week and its dates, the teacher's hours of presence
+    // when he has some, whether he is wholly unavailable then, whether the week is all holidays.
+    virtual QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) = 0;
     // The teacher's name per the user's display labels (the drag ghost); empty: none.
     virtual QString NomProfesseurSelonLibelles(uint32_t AProfesseur) = 0;
 

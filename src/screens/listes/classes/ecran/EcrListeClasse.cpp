@@ -18,6 +18,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/MondeListeClasse.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/colonnes/MondeColonnesRessource.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
@@ -145,14 +146,16 @@ TFicheListeClasse::TFicheListeClasse(QWidget* AProprietaire, IMondeListeClasse& 
     FListeClasses->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                       int32_t AY) { ListeClassesMouseUp(ABouton, AX, AY, false); };
     FListeClasses->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return ListeClassesSurAccederHint(AColonne, ALigne, ANomCol);
+        return ListeClassesSurAccederHint(FListeClasses->ColonneGrilleDuHint(AColonne), FListeClasses->LigneGrilleDuHint(ALigne), ANomCol);
     };
     FListeClasses->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         if (!FTableAffichage)
             return false;
+        if (FHintSemaine)
+            return true;
         int32_t marge = 0;
         bool toujours = false;
-        const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
+        const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
         if (hint.isEmpty())
             return false;
         if (toujours)
@@ -816,10 +819,14 @@ bool TFicheListeClasse::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
 
 QString TFicheListeClasse::ListeClassesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol)
 {
+    FHintSemaine = false;
     if (!FTableAffichage)
         return {};
-    if (const TInfoColonneOVListeClasse* colonne = ColonneAffichee(AColonne))
+    const TInfoColonneOVListeClasse* colonne = ColonneAffichee(AColonne);
+    if (colonne)
         ANomCol = colonne->Nom;
+    if (colonne && colonne->Genre() == CC::ColClassePresents)
+        return IndicationSemaineSousPointeur(AColonne, ALigne);
     int32_t marge = 0;
     bool toujours = false;
     const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
@@ -829,6 +836,22 @@ QString TFicheListeClasse::ListeClassesSurAccederHint(int32_t AColonne, int32_t 
     if (FListeClasses->LargeurColonne(numero) - 4 >= FListeClasses->fontMetrics().horizontalAdvance(hint) + marge)
         return {};
     return hint;
+}
+
+// The presence strip tells the week under the pointer; moving along the strip asks again.
+QString TFicheListeClasse::IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow)
+{
+    TypeAffichageListePromotion L;
+    if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return {};
+    const QRect cellule = FListeClasses->Liste()->CellRect(ACol, ARow);
+    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeClasses->PositionHint().x());
+    if (semaine == 0)
+        return {};
+    FHintSemaine = true;
+    FListeClasses->ForcerMAJOzMHint = true;
+    return FMonde.TexteSemainePresence(L.Numero, semaine);
 }
 
 QString TFicheListeClasse::ListeClassesSurAccederInfoFantome(int32_t ARow)

@@ -109,6 +109,7 @@ public:
     // A button released at (AX, AY) of the list's viewport.
     void ListeClassesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
     QString ListeClassesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);
+    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
     // The drag shape's colours; APointeurSurListe: the pointer is over the list itself.
     void ListeClassesSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
     QString ListeClassesSurAccederInfoFantome(int32_t ARow);
@@ -167,6 +168,8 @@ private:
     bool FMettreAJour = false;
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageDomaineDePresence = false;
+    // The last hint asked is a week of the presence strip: shown even when it fits.
+    bool FHintSemaine = false;
     bool FTitreMasque = false;
     bool FRemplissageCombo = false;
     // The columns are being laid out from the settings: their moves and widths are not the user's.

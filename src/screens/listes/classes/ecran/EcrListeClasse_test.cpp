@@ -10,6 +10,7 @@
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/classes/ecran/testing/MondeListeClasseEssai.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "users/parametres/InfosListes.h"
 
@@ -17,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -248,6 +251,38 @@ TEST_F(ListeClassesEcran, LeTriSurLesSemainesDePresenceTrieParJours)
     EXPECT_EQ(Table().ColTri(), CC::ColClasseNbJoursPresent);
     // Nothing is created in the presence display.
     EXPECT_EQ(Grille().OzMOptions() & AvecCreation, 0);
+}
+
+// The presence strip marks the weeks of presence and crosses those wholly unavailable, and the
+// pointer moving along it names each week (the list names the cell by its place among the shown
+// columns and the row's rank, the screen by the grid's own column and row).
+TEST_F(ListeClassesEcran, LaBandeDePresenceMarqueEtNommeLesSemaines)
+{
+    Refaire(false);
+    M->Affichage = QStringLiteral("PRESENCE");
+    M->Presence.Ajouter(4);
+    M->Indisponibilite.Ajouter(30);
+    Creer();
+    const int32_t col = Colonne(CC::ColClassePresents);
+    ASSERT_GE(col, 0);
+    const uint32_t rang = RangDe(QStringLiteral("5B"));
+    ASSERT_NE(rang, 0u);
+    TypeAffichageListePromotion ligne;
+    ASSERT_TRUE(Table().GetElementDeRang(rang, false, ligne));
+    const QRect cellule = Grille().CellRect(col, Ligne(rang));
+    const QImage image = Grille().grab().toImage();
+    auto couleur = [&](uint32_t ASemaine) { return image.pixelColor(RectangleSemaineDeBande(cellule, ASemaine).center()); };
+    EXPECT_NE(couleur(4), couleur(5)) << "a week of presence is marked";
+    EXPECT_NE(couleur(30), couleur(5)) << "a week wholly unavailable is crossed";
+
+    QWidget* vue = Grille().viewport();
+    for (uint32_t semaine : {4u, 12u, 1u, 52u}) {
+        const QPoint p = RectangleSemaineDeBande(cellule, semaine).center();
+        QMouseEvent e(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &e);
+        EXPECT_EQ(Ecran->Liste()->HintCourant(), QStringLiteral("semaine %1 de %2").arg(semaine).arg(ligne.Numero))
+            << semaine;
+    }
 }
 
 // A relation of the selection gone at a release: told once for a single relation, silently

@@ -153,7 +153,12 @@ public:
     }
     void OublierTextesPeriodeCFA() override { ++OublisCFA; }
     QString NomFamilleCourante() override { return Statut ? QStringLiteral("Statut") : QString(); }
-    TypeDomaine DomainePresence(uint32_t) override { return {}; }
+    TypeDomaine DomainePresence(uint32_t) override { return Presence; }
+    TypeDomaine DomaineIndisponibiliteTotale(uint32_t) override { return Indisponibilite; }
+    QString TexteSemainePresence(uint32_t AProfesseur, uint32_t ASemaine) override
+    {
+        return QStringLiteral("semaine %1 de %2").arg(ASemaine).arg(AProfesseur);
+    }
     QString NomProfesseurSelonLibelles(uint32_t AProf) override { return Lire(AProf).Nom; }
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
@@ -196,6 +201,8 @@ public:
     QString Affichage = QStringLiteral("LISTE");
     bool RefuserCreation = false;
     std::set<uint32_t> CopiesDisparues;
+    // Every teacher's weeks of the presence strip.
+    TypeDomaine Presence, Indisponibilite;
 
     int Rafraichissements = 0;
     int RafraichissementsListe = 0;

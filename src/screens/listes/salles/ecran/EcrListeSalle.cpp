@@ -141,14 +141,14 @@ TFicheListeSalle::TFicheListeSalle(QWidget* AProprietaire, IMondeListeSalle& AMo
     FListeSalles->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                      int32_t AY) { ListeSallesMouseUp(ABouton, AX, AY, false); };
     FListeSalles->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return ListeSallesSurAccederHint(AColonne, ALigne, ANomCol);
+        return ListeSallesSurAccederHint(FListeSalles->ColonneGrilleDuHint(AColonne), FListeSalles->LigneGrilleDuHint(ALigne), ANomCol);
     };
     FListeSalles->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         if (!FTableAffichage)
             return false;
         int32_t marge = 0;
         bool toujours = false;
-        const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), marge, toujours);
+        const QString hint = FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), marge, toujours);
         if (hint.isEmpty())
             return false;
         if (toujours)

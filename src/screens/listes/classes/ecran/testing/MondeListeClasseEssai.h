@@ -129,6 +129,12 @@ public:
     TCatalogueColonnes* Catalogue() override { return &Catalogue_; }
     TypeColonneClasse ColonneTri() override { return Tri; }
     QString NomFamilleCourante() override { return Filiere ? QStringLiteral("Filière") : QString(); }
+    TypeDomaine DomainePresence(uint32_t) override { return Presence; }
+    TypeDomaine DomaineIndisponibiliteTotale(uint32_t) override { return Indisponibilite; }
+    QString TexteSemainePresence(uint32_t ARessource, uint32_t ASemaine) override
+    {
+        return QStringLiteral("semaine %1 de %2").arg(ASemaine).arg(ARessource);
+    }
     bool CurseurSurBoutonDeploiement(const TOzMCustomAbstractList&, int32_t, int32_t, int32_t) override { return false; }
     void RafraichirAffichageCourant() override { ++Rafraichissements; }
     bool ChoisirCursusDePromo(uint32_t, uint32_t) override { return false; }
@@ -216,6 +222,8 @@ public:
                                                 {TypeDroitListeClasse::ModificationTD, true},
                                                 {TypeDroitListeClasse::Suppression, true}};
     QString Affichage = QStringLiteral("LISTE");
+    // Every promotion's weeks of the presence strip.
+    TypeDomaine Presence, Indisponibilite;
     bool Confirmer = true;
 
     int Rafraichissements = 0;

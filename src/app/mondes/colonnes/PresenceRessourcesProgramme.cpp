@@ -1,0 +1,38 @@
+#include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
+
+#include "presentation/presence/DomaineDePresence.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesDisponibilite.h"
+#include "timetable/requetes/RequetesRessourcesCours.h"
+
+namespace orv {
+
+TypeDomaine SemainesDePresenceRessource(const TBaseXiOV& ABase, uint32_t ARessource)
+{
+    TypeDomaine r;
+    const TRequetesRessourcesCours* requetes = ABase.RequetesRessourcesCours();
+    if (!requetes)
+        return r;
+    for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
+        TypeDomaine semaine;
+        semaine.Ajouter(s);
+        if (requetes->NombreJoursDePresenceRessourceDansDomaine(ARessource, semaine) > 0)
+            r.Ajouter(s);
+    }
+    return r;
+}
+
+TypeDomaine SemainesIndisponiblesRessource(const TBaseXiOV& ABase, uint32_t ARessource)
+{
+    const TRequetesDisponibilite* requetes = ABase.RequetesDisponibilite();
+    return requetes ? requetes->DomaineRessourceTotalementIndisponible(ARessource) : TypeDomaine();
+}
+
+QString TexteSemainePresenceRessource(uint32_t ARessource, uint32_t ASemaine, const TypeDomaine& AIndisponibles)
+{
+    QString texte;
+    TexteSemaineDomaineDePresence(ASemaine, ARessource, AIndisponibles, texte);
+    return texte;
+}
+
+} // namespace orv
