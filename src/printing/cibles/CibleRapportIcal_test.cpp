@@ -8,6 +8,17 @@
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/options/OptionsCible.h"
 
+#include "printing/aides/RenduCoursOV.h"
+
+#include "business/testing/BaseEssaiRelations.h"
+#include "data/xi/IndexXi.h"
+#include "data/xi/XiCourant.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,6 +127,82 @@ TEST_F(CibleIcalEssai, UneQuestionAbandonneeNeGenereRien)
     EXPECT_EQ(Cible.ExportsCrees, 0);
     EXPECT_TRUE(QDir(Dossier.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(E.Rapport.NumeroDernierePage(), 0);
+}
+
+// The program's writer over a small base of two teachers: one calendar file each.
+class TCibleIcalEnseignants : public TCibleRapportIcal
+{
+public:
+    TCibleIcalEnseignants(TRapport& ARapport, IDialoguesCible& ADialogues, test::TBaseEssaiVide& ABase,
+                          std::vector<uint32_t> AEnseignants)
+        : TCibleRapportIcal(ARapport, ADialogues), FBase(ABase), FEnseignants(std::move(AEnseignants))
+    {
+    }
+
+protected:
+    // The ranks of the teachers' own relations, in the relations' current order.
+    std::unique_ptr<TListeExportIcal> CreerListeAExporter() override
+    {
+        TXiRelationRessources& relations = *FBase.Base->XiRelationRessources();
+        TIndexXi* ordre = relations.FIndexParGenre1Ressource1Genre2EtRessource2;
+        std::vector<uint32_t> rangs;
+        for (const uint32_t enseignant : FEnseignants)
+            for (uint32_t rang = 1; relations._Courant()->AccederParRang(ordre, rang); ++rang) {
+                const TypeRelationRessources& rel = relations._Courant()->Contenu;
+                if (rel.NumeroRessource1 == enseignant && rel.NumeroRessource2 == enseignant) {
+                    rangs.push_back(rang);
+                    break;
+                }
+            }
+        return std::make_unique<TListeExportIcalOV>(rangs);
+    }
+    std::unique_ptr<TExportIcal> CreerExportIcal() override
+    {
+        auto e = std::make_unique<TExportIcalOV>(test::TBaseEssaiVide::Semaines(1, 10), &FRendu,
+                                                 OptionsICAL().Repertoire, OptionsICAL().AjoutDateNomFichier,
+                                                 OptionsICAL().GestionFuseauHoraire, false, false);
+        e->SetHorloge([] { return QDateTime(QDate(2026, 9, 1), QTime(10, 0), QTimeZone::utc()); });
+        return e;
+    }
+    TypeOptionsFiltreCours GetFiltreCours() const override { return 0; }
+
+private:
+    test::TBaseEssaiVide& FBase;
+    std::vector<uint32_t> FEnseignants;
+    TRenduCoursOV FRendu;
+};
+
+TEST(CibleIcalBaseEssai, LesCalendriersDeDeuxEnseignants)
+{
+    test::TBaseEssaiVide base;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    std::vector<uint32_t> enseignants;
+    for (const char* nom : {"Durand", "Martin"}) {
+        const uint32_t r = base.Ressource(TypeGenreRessource::Professeur, QString::fromUtf8(nom));
+        base.Relier(r, r);
+        enseignants.push_back(r);
+    }
+    test::TDialoguesCibleEssai dialogues;
+    dialogues.DossierChoisi = dossier.path();
+    test::TRapportDocumentsEssai e;
+    TCibleIcalEnseignants cible(e.Rapport, dialogues, base, enseignants);
+    e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCibleICAL);
+    cible.OptionsICAL().ConfirmationRepertoire = true;
+    ASSERT_TRUE(cible.Lancer());
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(fichiers.size(), 2);
+    QStringList textes;
+    for (const QString& f : fichiers) {
+        QFile fichier(QDir(dossier.path()).filePath(f));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QString texte = QString::fromUtf8(fichier.readAll());
+        EXPECT_TRUE(texte.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n"))) << qPrintable(f);
+        textes << texte;
+    }
+    EXPECT_TRUE(textes.join(QString()).contains(QStringLiteral("Durand")));
+    EXPECT_TRUE(textes.join(QString()).contains(QStringLiteral("Martin")));
+    EXPECT_EQ(cible.ExportIcal(), nullptr);
 }
 
 } // namespace
