@@ -201,8 +201,6 @@ TEST_F(CibleImprimanteEssai, LesReglagesDuTravailPuisCeuxDAvant)
     options.Qualite = 300;
     E.Rapport.Options().Orientation = TPrinterOrientation::poLandscape;
     E.Rapport.Options().NomDuJob.clear();
-    // The imprimable follows the report's orientation.
-    E.Rapport.GetImprimable(0);
     static_cast<test::TImprimableListeOrientee*>(E.Rapport.GetImprimable(0))->Orientation =
         TPrinterOrientation::poLandscape;
     EXPECT_TRUE(Cible.Lancer());

@@ -145,18 +145,25 @@ TEST_F(CiblePDFEssai, UnePageEnPaysageEstPlusLargeQueHaute)
         {TPrinterOrientation::poPortrait, QSizeF(595, 842)},
         {TPrinterOrientation::poLandscape, QSizeF(842, 595)},
     };
+    // Without a printer the pages are at the screen's resolution, with one at the printer's:
+    // the PDF page is the same.
+    test::TImprimantesEssai avecImprimante;
+    avecImprimante.AvecImprimante(600, QSize(4960, 7016), TRect{100, 100, 4860, 6916});
     for (const Cas& c : cas) {
-        test::TRapportDocumentsEssai e;
-        e.AjouterDocuments({"6e A"}, c.Orientation);
-        e.Rapport.Options().NomDuJob = QStringLiteral("Orientation");
-        TCibleRapportPDF cible(e.Rapport, Imprimantes, Dialogues);
-        e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
-        cible.OptionsPDF().Repertoire = Dossier.path();
-        cible.OptionsPDF().ConfirmationRepertoire = false;
-        ASSERT_TRUE(cible.Lancer());
-        const QSizeF taille = TaillePagePdf(Fichier("Orientation.pdf"));
-        EXPECT_NEAR(taille.width(), c.Points.width(), 1) << int(c.Orientation);
-        EXPECT_NEAR(taille.height(), c.Points.height(), 1) << int(c.Orientation);
+        for (const test::TImprimantesEssai* imprimantes : {&Imprimantes, &avecImprimante}) {
+            test::TRapportDocumentsEssai e;
+            e.AjouterDocuments({"6e A"}, c.Orientation);
+            e.Rapport.Options().NomDuJob = QStringLiteral("Orientation");
+            TCibleRapportPDF cible(e.Rapport, *imprimantes, Dialogues);
+            EXPECT_EQ(cible.PrinterDisponible(), imprimantes == &avecImprimante);
+            e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+            cible.OptionsPDF().Repertoire = Dossier.path();
+            cible.OptionsPDF().ConfirmationRepertoire = false;
+            ASSERT_TRUE(cible.Lancer());
+            const QSizeF taille = TaillePagePdf(Fichier("Orientation.pdf"));
+            EXPECT_NEAR(taille.width(), c.Points.width(), 1) << int(c.Orientation);
+            EXPECT_NEAR(taille.height(), c.Points.height(), 1) << int(c.Orientation);
+        }
     }
 }
 
