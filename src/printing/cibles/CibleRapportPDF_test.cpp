@@ -216,6 +216,10 @@ TEST_F(CiblePDFEssai, LaProtectionContreLaModification)
             EXPECT_TRUE(chiffrement.contains(QStringLiteral("modify other: not allowed"))) << qPrintable(chiffrement);
             EXPECT_TRUE(chiffrement.contains(QStringLiteral("extract for any purpose: not allowed")));
             EXPECT_TRUE(SortieOutilPdf(QStringLiteral("pdftotext"), {f, QStringLiteral("-")}).contains(QStringLiteral("Page 6e A")));
+            // The owner password is no word anyone could guess: a short one unlocks nothing.
+            EXPECT_FALSE(SortieOutilPdf(QStringLiteral("qpdf"), {QStringLiteral("--password=kelmu"),
+                                                                 QStringLiteral("--show-encryption"), f})
+                             .contains(QStringLiteral("Supplied password is owner password")));
         }
         EXPECT_TRUE(SortieOutilPdf(QStringLiteral("qpdf"), {QStringLiteral("--check"), f})
                         .contains(QStringLiteral("No syntax or stream encoding errors")));
