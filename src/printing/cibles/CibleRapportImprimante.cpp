@@ -27,10 +27,11 @@ namespace {
 
 constexpr int16_t NumeroPapierA4 = 9;
 
+// The printer's resolution; the screen's without a printer, so that nothing divides by 0.
 QSize Resolution(const IImprimantes& AImprimantes)
 {
     const std::optional<TInfosImprimante> infos = AImprimantes.ImprimanteParDefaut();
-    return infos ? infos->PixelsParPouce : QSize();
+    return TConvertisseurUnitesImp(infos ? infos->PixelsParPouce : QSize()).PixelsPerInchPrinter();
 }
 
 } // namespace

@@ -103,20 +103,35 @@ bool TCibleRapportPDF::Lancer()
     TOptionsCiblePDF& options = OptionsPDF();
     Rapport().MasquerProgression();
     QString dossier = options.Repertoire;
-    QString chemin = Rapport().Options().NomDuJob;
+    QString dossierFichiers;
+    QString nomFichiers = Rapport().Options().NomDuJob;
     if (options.ConfirmationRepertoire) {
+        QString chemin = nomFichiers;
         if (!FDialogues.EnregistrerLeFichierSous(dossier, chemin, !options.UnDocumentParRessource, TypePdf, TypePdf)) {
             Rapport().LibererPages();
             return false;
         }
+        dossierFichiers = QFileInfo(chemin).path();
+        nomFichiers = QFileInfo(chemin).fileName();
     } else {
         // Without the question the files go into the options' folder, never the process's
         // current one.
         if (dossier.isEmpty())
             dossier = TSXDialogueFichiers::RepertoireFichierLocalParDefaut(TypePdf);
         QDir().mkpath(dossier);
-        chemin = QDir(dossier).filePath(chemin);
+        dossierFichiers = dossier;
     }
+    // A job without a name names its files after their documents alone.
+    const auto cheminDocument = [&](const QString& ADocument) {
+        QString nom = nomFichiers;
+        if (nomFichiers.trimmed().isEmpty())
+            nom = ADocument;
+        else if (!ADocument.isEmpty())
+            nom = nomFichiers + QLatin1Char(' ') + ADocument;
+        if (NomDeFichierValide(nom).isEmpty())
+            nom = QStringLiteral("DocumentSansNom");
+        return QDir(dossierFichiers).filePath(nom);
+    };
     Rapport().AfficherProgression();
     options.Repertoire = dossier;
     FFichiersEnEchec.clear();
@@ -135,11 +150,11 @@ bool TCibleRapportPDF::Lancer()
         if (options.UnDocumentParRessource) {
             for (int32_t d = 0; d < documents.Count(); ++d) {
                 const TDocument& document = *documents.GetDocument(d);
-                FPDFPrinter->NomFichier = chemin + QLatin1Char(' ') + document.NomEnAscii();
+                FPDFPrinter->NomFichier = cheminDocument(document.NomEnAscii());
                 GenererUnDocumentPDF(document, nullptr);
             }
         } else {
-            FPDFPrinter->NomFichier = chemin;
+            FPDFPrinter->NomFichier = cheminDocument(QString());
             GenererUnDocumentPDF(documents.DocumentUnique(), nullptr);
         }
     } catch (...) {

@@ -260,6 +260,34 @@ TEST_F(CiblePDFEssai, DeuxNomsQuiSeConfondentGardentChacunLeurFichier)
                     .contains(QStringLiteral("Page 6e_A")));
 }
 
+TEST_F(CiblePDFEssai, UnTravailSansNomNommeSesFichiersParLeursDocuments)
+{
+    struct Cas
+    {
+        bool UnDocumentParRessource;
+        QStringList Fichiers;
+    };
+    const Cas cas[] = {
+        {true, {"5e_B.pdf", "6e_A.pdf"}},
+        {false, {"DocumentSansNom.pdf"}},
+    };
+    for (const Cas& c : cas) {
+        QTemporaryDir dossier;
+        test::TRapportDocumentsEssai e;
+        e.AjouterDocuments({"6e A", "5e B"});
+        e.Rapport.Options().NomDuJob = QStringLiteral(" ");
+        TCibleRapportPDF cible(e.Rapport, Imprimantes, Dialogues);
+        e.Rapport.SetCibleRapport(&cible, TypeCibleRapport::impCiblePDF);
+        cible.OptionsPDF().Repertoire = dossier.path();
+        cible.OptionsPDF().ConfirmationRepertoire = false;
+        cible.OptionsPDF().UnDocumentParRessource = c.UnDocumentParRessource;
+        EXPECT_TRUE(cible.Lancer());
+        QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden);
+        fichiers.sort();
+        EXPECT_EQ(fichiers, c.Fichiers);
+    }
+}
+
 TEST_F(CiblePDFEssai, UnFichierImpossibleEstNommeALaFin)
 {
     E.AjouterDocuments({"6e A", "5e B"});
