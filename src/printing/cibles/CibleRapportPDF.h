@@ -4,7 +4,8 @@
 // or where the user chose. A name met twice in one job (two resources whose names clean to the
 // same file name) gets "_2", "_3"..., so that no document overwrites another. A document that
 // could not be written leaves no file; the files that failed are named in one message at the
-// end and Lancer answers false. A page range does not limit PDF output. No printer is needed.
+// end and Lancer answers false. A job without a name names its files after their documents.
+// A page range does not limit PDF output. No printer is needed.
 //
 //   TCibleRapportPDF pdf(rapport, ImprimantesSysteme(), DialoguesCibleSysteme());
 //   rapport.SetCibleRapport(&pdf, TypeCibleRapport::impCiblePDF);
