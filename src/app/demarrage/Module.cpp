@@ -13,6 +13,7 @@
 #include "display/parcours/Module.h"
 #include "display/principal/Module.h"
 #include "printing/ical/Module.h"
+#include "printing/cibles/Module.h"
 #include "runtime/dialogues/DialoguesSkinnes.h"
 #include "services/calendrier/Module.h"
 #include "services/cours/Module.h"
@@ -67,6 +68,8 @@ void InitialiserModule_app_demarrage()
     InitialiserModule_display_parcours();
     // The automatic iCalendar export registered at start-up: its texts.
     InitialiserModule_printing_ical();
+    // The report targets' texts (printer, PDF, iCalendar), for the print dialogs.
+    InitialiserModule_printing_cibles();
 }
 
 } // namespace orv

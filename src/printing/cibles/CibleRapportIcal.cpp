@@ -1,0 +1,62 @@
+#include "printing/cibles/CibleRapportIcal.h"
+
+#include "printing/cibles/DialoguesCible.h"
+
+#include "printing/ical/ExportIcal.h"
+#include "printing/ical/ListeExportIcal.h"
+#include "printing/moteur/Rapport.h"
+#include "printing/options/OptionsCible.h"
+
+namespace orv {
+
+TCibleRapportIcal::TCibleRapportIcal(TRapport& ARapport, IDialoguesCible& ADialogues)
+    : TCibleRapport(ARapport, std::make_unique<TOptionsCibleICAL>()), FDialogues(ADialogues)
+{
+}
+
+TCibleRapportIcal::~TCibleRapportIcal() = default;
+
+TOptionsCibleICAL& TCibleRapportIcal::OptionsICAL() const
+{
+    return static_cast<TOptionsCibleICAL&>(Options());
+}
+
+void TCibleRapportIcal::InitIcal()
+{
+    FExportIcal.reset();
+    FExportIcal = CreerExportIcal();
+}
+
+void TCibleRapportIcal::LibererIcal()
+{
+    FExportIcal.reset();
+}
+
+bool TCibleRapportIcal::Lancer()
+{
+    TOptionsCibleICAL& options = OptionsICAL();
+    QString dossier = options.Repertoire;
+    if (options.ConfirmationRepertoire && !FDialogues.EnregistrerLesFichiersDans(dossier, QStringLiteral("iCal"))) {
+        // Nothing generated; the converter of an earlier generation goes with the pages.
+        Rapport().LibererPages();
+        return false;
+    }
+    options.Repertoire = dossier;
+    bool resultat = false;
+    try {
+        InitIcal();
+        const std::unique_ptr<TListeExportIcal> liste = CreerListeAExporter();
+        if (FExportIcal && liste)
+            resultat = FExportIcal->GenererICAL(*liste, GetFiltreCours(), options.NomFichierAvecUID,
+                                                options.NomFichierAvecCleUnique);
+    } catch (...) {
+        LibererIcal();
+        throw;
+    }
+    LibererIcal();
+    if (options.OuvertureDossier)
+        FDialogues.OuvrirDossier(dossier);
+    return resultat;
+}
+
+} // namespace orv

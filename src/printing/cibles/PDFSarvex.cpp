@@ -1,0 +1,193 @@
+#include "printing/cibles/PDFSarvex.h"
+
+#include "printing/dessin/ExceptionsImpression.h"
+#include "printing/plateforme/PageEnregistree.h"
+
+#include "controls/composants/DialogueFichiers.h"
+#include "core/outils/Chaines.h"
+#include "platform/rtl/Exception.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <exception>
+
+namespace orv {
+
+namespace {
+
+// The page's size in points, snapped to a standard format within a few points, with the
+// page's orientation.
+QPageLayout MiseEnPage(const TPageEnregistree& APage)
+{
+    const double points = 72.0 / APage.PixelsParPouce();
+    const QSizeF taille(APage.Taille().width() * points, APage.Taille().height() * points);
+    const bool paysage = taille.width() > taille.height();
+    const QSizeF portrait = paysage ? taille.transposed() : taille;
+    const QPageSize format(portrait, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    return QPageLayout(format, paysage ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// 32 random bytes in hexadecimal: an owner password nobody knows, a new one in each file.
+QByteArray MotDePasseProprietaire()
+{
+    QByteArray octets(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(octets.data()), octets.size() / 4);
+    return octets.toHex();
+}
+
+} // namespace
+
+struct TPDFSarvex::TDocumentEnCours
+{
+    QBuffer Tampon;
+    std::unique_ptr<QPdfWriter> Writer;
+    QPainter Peintre;
+    int32_t NombrePages = 0;
+};
+
+TPDFSarvex::TPDFSarvex() = default;
+
+TPDFSarvex::~TPDFSarvex()
+{
+    Abandonner();
+}
+
+QString TPDFSarvex::NomAuteur()
+{
+    return QStringLiteral("Sarvex");
+}
+
+void TPDFSarvex::SetSortieFichier(bool AValeur)
+{
+    FSortieFichier = AValeur;
+    if (!AValeur)
+        NomFichier.clear();
+}
+
+void TPDFSarvex::SetStreamSortie(QIODevice* AStream)
+{
+    NomFichier.clear();
+    FSortieFichier = false;
+    FStreamSortie = AStream;
+}
+
+void TPDFSarvex::BeginDoc()
+{
+    Abandonner();
+    if (!NomFichier.isEmpty()) {
+        const QFileInfo info(NomFichier);
+        const QString dossier = NomFichier.left(NomFichier.size() - info.fileName().size());
+        NomFichier = dossier + NomDeFichierValide(info.fileName());
+    }
+    FDocument = std::make_unique<TDocumentEnCours>();
+    FDocument->Tampon.open(QIODevice::WriteOnly);
+}
+
+void TPDFSarvex::DessinerPage(const TPageEnregistree& APage)
+{
+    if (!FDocument)
+        BeginDoc();
+    TDocumentEnCours& d = *FDocument;
+    const QPageLayout miseEnPage = MiseEnPage(APage);
+    if (!d.Writer) {
+        d.Writer = std::make_unique<QPdfWriter>(&d.Tampon);
+        d.Writer->setCreator(QStringLiteral("Orvanel"));
+        d.Writer->setTitle(QFileInfo(NomFichier).completeBaseName());
+        d.Writer->setResolution(APage.PixelsParPouce());
+        d.Writer->setPageLayout(miseEnPage);
+        if (!d.Peintre.begin(d.Writer.get()))
+            throw EExceptionImpression(QStringLiteral("Le document PDF n'a pas pu être commencé."));
+    } else {
+        d.Writer->setPageLayout(miseEnPage);
+        if (!d.Writer->newPage())
+            throw EExceptionImpression(QStringLiteral("La page PDF n'a pas pu être ajoutée."));
+    }
+    d.Peintre.save();
+    APage.Rejouer(d.Peintre, double(d.Writer->resolution()) / APage.PixelsParPouce());
+    d.Peintre.restore();
+    ++d.NombrePages;
+}
+
+void TPDFSarvex::EndDoc()
+{
+    if (!FDocument || !FDocument->Writer)
+        throw EExceptionImpression(QStringLiteral("Le document PDF n'a aucune page."));
+    std::unique_ptr<TDocumentEnCours> document = std::move(FDocument);
+    if (!document->Peintre.end())
+        throw EExceptionImpression(QStringLiteral("Le document PDF n'a pas pu être terminé."));
+    document->Tampon.close();
+    Ecrire(PasseFinale(document->Tampon.data()));
+}
+
+void TPDFSarvex::Abandonner()
+{
+    if (!FDocument)
+        return;
+    if (FDocument->Peintre.isActive())
+        FDocument->Peintre.end();
+    FDocument.reset();
+}
+
+QByteArray TPDFSarvex::PasseFinale(const QByteArray& APdf) const
+{
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        pdf.processMemoryFile("orvanel.pdf", APdf.constData(), size_t(APdf.size()));
+        QPDFObjectHandle trailer = pdf.getTrailer();
+        QPDFObjectHandle infos = trailer.getKey("/Info");
+        if (!infos.isDictionary()) {
+            infos = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+            trailer.replaceKey("/Info", infos);
+        }
+        const std::string auteur = NomAuteur().toStdString();
+        infos.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(auteur));
+        infos.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(auteur));
+        QPDFWriter writer(pdf);
+        writer.setOutputMemory();
+        if (!FPDFModifiable) {
+            const QByteArray proprietaire = MotDePasseProprietaire();
+            writer.setR6EncryptionParameters("", proprietaire.constData(), false, false, false, false, false, false,
+                                             FPDFImprimable ? qpdf_r3p_full : qpdf_r3p_none, true);
+        }
+        writer.write();
+        const std::shared_ptr<Buffer> sortie = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(sortie->getBuffer()), qsizetype(sortie->getSize()));
+    } catch (const Exception&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw EExceptionImpression(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TPDFSarvex::Ecrire(const QByteArray& APdf)
+{
+    if (FStreamSortie) {
+        if (FStreamSortie->write(APdf) != APdf.size())
+            throw EExceptionImpression(FStreamSortie->errorString());
+        return;
+    }
+    if (!FSortieFichier || NomFichier.isEmpty()) {
+        FContenu = APdf;
+        return;
+    }
+    TSXDialogueFichiers::SupprimerFichierExistant(NomFichier);
+    // Written aside and put in place once complete: a failure leaves no partial file.
+    QSaveFile fichier(NomFichier);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(APdf) != APdf.size() || !fichier.commit())
+        throw EExceptionImpression(fichier.errorString());
+}
+
+} // namespace orv
