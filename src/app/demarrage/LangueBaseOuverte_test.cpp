@@ -5,6 +5,7 @@
 // user's settings; Italian, which no line of "Config.lng" names, falls on the default module and
 // the interface is French again, as the stored language then says.
 
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/saisie/SXbsSkinComboBox.h"
@@ -22,6 +23,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/ParametresModificationTraduction.h"
 #include "users/parametres/ChoixLangue.h"
+#include "users/parametres/Messages.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -71,21 +73,14 @@ bool EcrireModulesLangueEssai(const QString& ADossier)
                                        {QStringLiteral("SupConstSalles1"), QStringLiteral("Rooms")}});
 }
 
-// No language module, no dictionary; the program module keeps the resource strings its
-// libraries declared when their modules were initialised (they are declared once a process).
+// No language module, no dictionary, the program's resource strings kept; and the language
+// names and the interface's locale, which this test reads, declared again in case a test run
+// before dropped them.
 void ReinitialiserLangueEssai()
 {
-    const TModuleProcessus* programme = TModulesProcessus::Module(TModulesProcessus::ModuleProgramme());
-    const QList<const TResourceString*> declarees = programme ? programme->ResourceStrings
-                                                              : QList<const TResourceString*>();
-    const QHash<int32_t, QString> numerotees = programme ? programme->TableChaines : QHash<int32_t, QString>();
-    TChangementDeLangue::Reinitialiser();
-    TDictionnaire::Reinitialiser();
-    TModulesProcessus::Reinitialiser();
-    if (TModuleProcessus* neuf = TModulesProcessus::Module(TModulesProcessus::ModuleProgramme())) {
-        neuf->ResourceStrings = declarees;
-        neuf->TableChaines = numerotees;
-    }
+    test::ReinitialiserLangueProgrammeEssai();
+    TModulesProcessus::DeclarerResourceStrings({&ChoixLangue_RS_Francais, &ChoixLangue_RS_Italien,
+                                                &ChoixLangue_RS_Anglais, &ChoixLangue_RS_LCIDInterface});
 }
 
 struct TEtatLangueEssai
