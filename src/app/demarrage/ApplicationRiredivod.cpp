@@ -61,6 +61,7 @@
 #include "app/mondes/indispo/EcransGrilleIndispo.h"
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
 #include "app/demarrage/InstanciateurBaseRiredivod.h"
+#include "app/demarrage/ChangementDeLangueDemarrage.h"
 #include "app/demarrage/LangueDemarrage.h"
 #include "app/demarrage/Messages.h"
 #include "app/demarrage/RenvoiAvertissementsJournal.h"
@@ -133,6 +134,8 @@
 #include "users/locaux/EnregistrementsBaseUtilisateurs.h"
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/parametres/EtatSession.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "users/visibilite/Visibilites.h"
 #include "app/mondes/personnalisation/EcransPersonnalisation.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -440,6 +443,11 @@ void TApplicationRiredivod::Initialize()
     FEcransMatieres = std::make_unique<TEcransMatieres>(TRegistreClassesCadres::Programme());
     FEcransFamilles = std::make_unique<TEcransFamilles>(TRegistreClassesCadres::Programme());
     CreerEcransPersonnalisation();
+    // The language page switches the interface through the label step.
+    FEcransPreferences->DefinirLangue([this] {
+        return FEcransPersonnalisation ? ContexteChangementDeLangueProgramme(*FEcransPersonnalisation)
+                                       : TContexteChangementDeLangue();
+    });
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;
@@ -699,9 +707,16 @@ void TApplicationRiredivod::SurBaseChargee()
     const TBaseXiOV* base = DonnerBaseXiOVCourante();
     if (base && base->ParametresTemps() && base->ParametresTemps()->ClotureAutomatique())
         FFicheGlobales->ProgrammerClotureAutomatique();
-    // The user's settings are loaded: the base's own words go into the texts.
-    if (FEcransPersonnalisation)
-        (void)FEcransPersonnalisation->AppliquerLibelles();
+    // The user's settings are loaded: the interface takes the user's language, or, when it is
+    // already in it, the base's own words go into the texts.
+    if (FEcransPersonnalisation) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        if (parametres && parametres->ChoixLangue() != TChoixLangue::TypeChoixLangueEnCours())
+            (void)TChangementDeLangueOV::AppliquerLaLangue(parametres->ChoixLangue(),
+                                                          ContexteChangementDeLangueProgramme(*FEcransPersonnalisation));
+        else
+            (void)FEcransPersonnalisation->AppliquerLibelles();
+    }
 }
 
 void TApplicationRiredivod::CreerEcransPersonnalisation()

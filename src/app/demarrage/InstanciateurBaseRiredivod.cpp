@@ -15,6 +15,8 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "printing/listes/DefinitionImpression.h"
+#include "printing/listes/SectionOptionsImpression.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/suitedrapeaux/SuiteDrapeauxExtraction.h"
@@ -69,6 +71,11 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
     // The user's visibility of students, subjects, modules and cursus lives in the same file.
     EnregistrerSectionsVisibiliteElements(*net);
     EnregistrerSectionVisibiliteModules(*net);
+    // The print options every dialog shares, which the print catalogue keeps, close the file.
+    if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
+        net->SectionsParametres().Enregistrer(
+            TypeSectionExterne::ParametresImpression,
+            std::make_shared<TSectionOptionsImpression>(impression->OptionsImpressionCommunOV()));
     // The article flags of the user's settings file go on through the extraction rules.
     net->SectionsParametres().DefinirSuiteDrapeaux(std::make_shared<TSuiteDrapeauxExtraction>());
     ABaseXi = std::move(base);

@@ -7,6 +7,7 @@
 // make a template from one print's settings, list a template's prints and write the guest's
 // personal format into the users' folder.
 
+#include "app/demarrage/LangueProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
@@ -100,9 +101,7 @@ std::unique_ptr<TProprietes> ReglagesEssaiModele()
 TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
 {
     // A program run before this one leaves the dictionary after its finalisation.
-    TDictionnaire::Reinitialiser();
-    TChangementDeLangue::Reinitialiser();
-    TModulesProcessus::Reinitialiser();
+    test::ReinitialiserLangueProgrammeEssai();
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     QTemporaryDir langue;
@@ -148,9 +147,7 @@ TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
         stocke = ABase.ParametresModificationTraduc()->GetTraduction(QStringLiteral("$R§enseignants"));
         menuApres = item->text();
     });
-    TChangementDeLangue::Reinitialiser();
-    TDictionnaire::Reinitialiser();
-    TModulesProcessus::Reinitialiser();
+    test::ReinitialiserLangueProgrammeEssai();
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(modelesEnregistres);

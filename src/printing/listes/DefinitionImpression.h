@@ -1,7 +1,8 @@
 #pragma once
 // The print catalogue of the program: one object registered at start-up under both of its
-// interfaces, through which the screens find what they can print. It describes nothing yet:
-// the list printing will fill it.
+// interfaces, through which the screens find what they can print. It describes no print yet
+// (the list printing will fill it); it keeps the print options every print dialog shares, which
+// the user's settings file reads and writes (SectionOptionsImpression.h).
 //
 //   IPtr<IInterface> c(CreerPartage<TDefinitionImpressionClientOV>().get());
 //   TSingletonDictionnaireExtensions::AjouterExtension({IDefinitionImpression::IID, IDefinitionImpressionOV::IID}, c);
@@ -9,17 +10,21 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+
+#include <memory>
 
 namespace orv {
 
-struct IDefinitionImpression : virtual IInterface
-{
-    ORV_INTERFACE("{21DC3C27-800B-4C83-B8F7-6B8CA58AEEC0}")
-};
+class TOptionsImpressionCommunOV;
+
+// IDefinitionImpression is declared with the display engines, which find the catalogue.
 
 struct IDefinitionImpressionOV : virtual IInterface
 {
     ORV_INTERFACE("{954377C1-EB20-4818-A0EB-B252057FC69A}")
+    // The options every print dialog shares (the alert, the e-mail settings), the user's.
+    virtual TOptionsImpressionCommunOV& OptionsImpressionCommunOV() = 0;
 };
 
 class TDefinitionImpressionClientOV : public TObjetInterfacable,
@@ -28,6 +33,14 @@ class TDefinitionImpressionClientOV : public TObjetInterfacable,
 {
 public:
     ORV_INTERFACES(TObjetInterfacable, IDefinitionImpression, IDefinitionImpressionOV)
+
+    TDefinitionImpressionClientOV();
+    ~TDefinitionImpressionClientOV() override;
+
+    TOptionsImpressionCommunOV& OptionsImpressionCommunOV() override;
+
+private:
+    std::unique_ptr<TOptionsImpressionCommunOV> FOptionsImpressionCommun;
 };
 
 } // namespace orv

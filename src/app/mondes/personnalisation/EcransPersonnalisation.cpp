@@ -80,15 +80,31 @@ bool TEcransPersonnalisation::AppliquerLibelles()
     if (!FPersonnalises && (!mots || mots->Traductions().empty()))
         return true;
     FPersonnalises = true;
-    TContexteModificationTraduction contexte;
-    contexte.ChargerModule = [this] {
+    return Appliquer([this] {
         if (FTextes->Restaurer())
             return true;
         if (!FContexte.ChargerModule || !FContexte.ChargerModule())
             return false;
         FTextes->Capturer();
         return true;
-    };
+    });
+}
+
+bool TEcransPersonnalisation::ChangerDeLangue(const std::function<bool()>& AChargerModule)
+{
+    FPersonnalises = true;
+    return Appliquer([this, &AChargerModule] {
+        if (!AChargerModule || !AChargerModule())
+            return false;
+        FTextes->Capturer();
+        return true;
+    });
+}
+
+bool TEcransPersonnalisation::Appliquer(const std::function<bool()>& AChargerModule)
+{
+    TContexteModificationTraduction contexte;
+    contexte.ChargerModule = AChargerModule;
     contexte.RafraichirInterface = FContexte.RafraichirInterface;
     contexte.Libelles = FLibelles.get();
     contexte.AvecAttente = [](const QString&, const std::function<void()>& ATravail) { ExecuterAvecAttente(ATravail); };

@@ -59,9 +59,14 @@ public:
     // The customisations of the open base (none between bases) written into the texts freshly
     // loaded; false when the module could not be loaded (nothing changed then).
     bool AppliquerLibelles();
+    // The module of another language (or of the same one) loaded afresh by AChargerModule, its
+    // texts kept aside for the next label steps, and the open base's words written into them;
+    // false when it could not be loaded (the texts and the kept ones stay as they were).
+    bool ChangerDeLangue(const std::function<bool()>& AChargerModule);
 
 private:
     void Creer();
+    bool Appliquer(const std::function<bool()>& AChargerModule);
 
     TRegistreClassesCadres& FRegistre;
     TContexteEcransPersonnalisation FContexte;

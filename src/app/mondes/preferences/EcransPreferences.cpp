@@ -1,8 +1,11 @@
 #include "app/mondes/preferences/EcransPreferences.h"
 
 #include "app/mondes/parametres/MondeParametresEtablissementProgramme.h"
+#include "app/mondes/preferences/MondePreferenceCouleurProgramme.h"
 #include "business/cumuls/MiseAJourOccupation.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -12,14 +15,19 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/InfosColonne.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "printing/listes/DefinitionImpression.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/config/ParametresAffichagePlanning.h"
+#include "screens/planning/grille/SectionInfosAfficheesPlanning.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/preferences/FichePreference.h"
 #include "screens/planning/preferences/FichesPreferences.h"
 #include "screens/planning/preferences/ParametresPlacement.h"
+#include "screens/preferences/ContextePreferencesGenerales.h"
 #include "screens/preferences/ContextePreferencesListes.h"
+#include "screens/preferences/FichesPreferencesGenerales.h"
 #include "screens/preferences/FichesPreferencesListes.h"
+#include "screens/preferences/ParametresPreferencesGenerales.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -95,6 +103,29 @@ std::unique_ptr<TContextePreferencesListes> ContextePreferencesListesProgramme()
     return c;
 }
 
+// The general display, print and planning pages' context over the open base's user settings;
+// none between bases.
+std::unique_ptr<TContextePreferencesGenerales> ContextePreferencesGeneralesProgramme()
+{
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!parametres)
+        return nullptr;
+    auto c = std::make_unique<TContextePreferencesGenerales>();
+    c->Parametres = std::make_shared<TParametresPreferencesGeneralesUtilisateur>(*parametres);
+    c->AppliquerSemainesCalendaires = [](bool ASemainesCalendaires) {
+        if (TEcranPrincipal* ecran = EcranPrincipal())
+            if (TSXSkinObjetDomaine* domaine = ecran->ObjetDomaine())
+                domaine->SetSemainesCalendaires(ASemainesCalendaires);
+    };
+    // The print catalogue lives as long as the program.
+    if (const IPtr<IDefinitionImpressionOV> impression = DonnerExtension<IDefinitionImpressionOV>())
+        c->OptionsImpression = &impression->OptionsImpressionCommunOV();
+    c->Affichage = std::make_shared<TParametresAffichagePlanningUtilisateur>(*parametres, &RafraichirAffichageCourant);
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    c->InfosAffichees = net ? InfosAfficheesPlanning(*net) : nullptr;
+    return c;
+}
+
 } // namespace
 
 void AfficherColonneRespecterPauseProgramme(bool AVisible)
@@ -119,7 +150,8 @@ void AfficherColonneRespecterPauseProgramme(bool AVisible)
 }
 
 TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::function<QWidget*()> AFicheCours)
-    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme())
+    : FRegistre(ARegistre), FMonde(CreerMondeParametresEtablissementProgramme()),
+      FMondeCouleur(std::make_unique<TMondePreferenceCouleurProgramme>())
 {
     TContexteFichesPreferences c;
     c.Parametres = []() -> std::shared_ptr<IParametresPlacement> {
@@ -132,6 +164,16 @@ TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::f
     EnregistrerFichesPreferencesListes(FRegistre, [this]() -> TContextePreferencesListes* {
         FContexteListes = ContextePreferencesListesProgramme();
         return FContexteListes.get();
+    });
+    EnregistrerFichesPreferencesGenerales(FRegistre, [this]() -> TContextePreferencesGenerales* {
+        FContexteGeneral = ContextePreferencesGeneralesProgramme();
+        if (FContexteGeneral && FLangue)
+            FContexteGeneral->Langue = FLangue();
+        return FContexteGeneral.get();
+    });
+    // The colour page: its world reads the program at each call, over the open base only.
+    EnregistrerFramePreferenceCouleur(FRegistre, [this]() -> IMondePreferenceCouleur* {
+        return DonnerParametresUtilisateur() ? FMondeCouleur.get() : nullptr;
     });
 
     TFenetrePreferences& fenetre = FenetrePreferencesProgramme();
@@ -150,6 +192,7 @@ TEcransPreferences::~TEcransPreferences()
     FenetrePreferencesProgramme() = {};
     RetirerFichesPreferences(FRegistre);
     RetirerFichesPreferencesListes(FRegistre);
+    RetirerFichesPreferencesGenerales(FRegistre);
 }
 
 } // namespace orv

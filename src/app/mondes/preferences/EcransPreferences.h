@@ -1,6 +1,7 @@
 #pragma once
-// TEcransPreferences: the placement preferences, the page of the gaps between courses and the
-// preferences window in the program. Made once by start-up, it makes the pages' world (over the
+// TEcransPreferences: the placement preferences, the page of the gaps between courses, the list
+// pages, the general display, print and planning pages, and the preferences window in the
+// program. Made once by start-up, it makes the pages' world (over the
 // open base, read at each call), registers both pages under their class names so that the
 // preferences and settings windows show them, and registers the preferences window as the form
 // the preferences menu and OuvrirFenetrePreferences open; all of it is withdrawn when this
@@ -19,7 +20,10 @@ class QWidget;
 namespace orv {
 
 class IMondeParametresEtablissement;
+class TMondePreferenceCouleurProgramme;
 class TRegistreClassesCadres;
+struct TContexteChangementDeLangue;
+struct TContextePreferencesGenerales;
 struct TContextePreferencesListes;
 
 class TEcransPreferences
@@ -32,11 +36,19 @@ public:
     TEcransPreferences(const TEcransPreferences&) = delete;
     TEcransPreferences& operator=(const TEcransPreferences&) = delete;
 
+    // What the language page switches the interface with, asked each time the page is made
+    // (none: the page stays a placeholder).
+    void DefinirLangue(std::function<TContexteChangementDeLangue()> ALangue) { FLangue = std::move(ALangue); }
+
 private:
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<IMondeParametresEtablissement> FMonde;
+    std::unique_ptr<TMondePreferenceCouleurProgramme> FMondeCouleur;
     // The list pages' last context (each page keeps a copy of it).
     std::unique_ptr<TContextePreferencesListes> FContexteListes;
+    // The general pages' last context (each page keeps a copy of it).
+    std::unique_ptr<TContextePreferencesGenerales> FContexteGeneral;
+    std::function<TContexteChangementDeLangue()> FLangue;
 };
 
 // The course lists' "ColCoursRespecterPause" column shown or hidden in the open base's column
