@@ -68,8 +68,6 @@ TFicheAffEleves::TFicheAffEleves(QWidget* AProprietaire, IMondeElevesDePromotion
     };
     FBtnTous = radio("BtnTous", false);
     FBtnALaDate = radio("BtnALaDate", true);
-    FBtnTous->SetCaption(Txt_(u"SupAffEleveTousLesEleves"));
-    FBtnALaDate->SetCaption(Txt_(u"SupAffElevesEtudiantsAffectesAu"));
     FDateEditAffectation = std::make_unique<TSXbsSkinDateEdit>(FPanelTitreEleve).release(); // owned by the title
     FDateEditAffectation->setObjectName(QStringLiteral("DateEditAffectation"));
     FDateEditAffectation->OnDateChange = [this] { DateEditAffectationChange(); };
@@ -256,7 +254,7 @@ void TFicheAffEleves::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRe
 // The list takes the composition's font and row height and no more width than its columns.
 void TFicheAffEleves::AjusterTailleListe()
 {
-    const bool visible = FListeEleve->isVisible();
+    const bool visible = !FListeEleve->isHidden();
     FListeEleve->setVisible(false);
     QFont police = FListeEleve->font();
     police.setPointSize(Disposition.TaillePolice);
@@ -335,7 +333,7 @@ void TFicheAffEleves::ActualiserCadre(bool)
     if (!FEnMultiSelection)
         titre = FMonde.NomRessource(SelectionsDesListes()[size_t(genre)].NoElementSelectionne);
     else
-        titre = FMonde.TexteNombreElements(genre, int32_t(relations.size()));
+        titre = FMonde.TexteNombreElements(genre, FMonde.RessourcesDesRelations(relations));
     titre += QStringLiteral(" - ") + Txt_(u"EcrAffPartiesElevesDuGroupe");
     if (FMonde.GestionParEleves()) {
         // Several resources: only the students assigned at a date.
@@ -368,6 +366,8 @@ void TFicheAffEleves::DisposerTitre(const QString& ATitre)
     const int32_t hauteur = Disposition.HauteurTitre;
     const int32_t largeurTitre = FLabelTitre->fontMetrics().horizontalAdvance(texte) + 40;
     FLabelTitre->setGeometry(0, 0, largeurTitre, hauteur);
+    FBtnTous->SetCaption(Txt_(u"SupAffEleveTousLesEleves"));
+    FBtnALaDate->SetCaption(Txt_(u"SupAffElevesEtudiantsAffectesAu"));
     const int32_t h = Disposition.HauteurControlesTitre;
     const int32_t haut = (hauteur - h) / 2;
     int32_t x = largeurTitre;

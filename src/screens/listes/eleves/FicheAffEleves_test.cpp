@@ -7,6 +7,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/eleves/FicheAffEleves.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
@@ -37,7 +38,11 @@ protected:
             {{QStringLiteral("EcrAffPartiesSelectionnezUneClasseOuPartie"), QStringLiteral("Sélectionnez une promotion")},
              {QStringLiteral("EcrAffPartiesSelectionnezUnGroupe"), QStringLiteral("Sélectionnez un groupe")},
              {QStringLiteral("EcrAffPartiesElevesDuGroupe"), QStringLiteral("Étudiants")},
-             {QStringLiteral("EcrAffElevesErreurSuppression"), QStringLiteral("Retrait incomplet")}}));
+             {QStringLiteral("EcrAffElevesErreurSuppression"), QStringLiteral("Retrait incomplet")},
+             {QStringLiteral("SupAffEleveTousLesEleves"), QStringLiteral("Tous les étudiants")},
+             {QStringLiteral("SupAffRessourceAjouter"), QStringLiteral("Ajouter")},
+             {QStringLiteral("EcrAffElevesAjouter"), QStringLiteral("Cliquez ici pour affecter des étudiants")},
+             {QStringLiteral("SupAffElevesEtudiantsAffectesAu"), QStringLiteral("Étudiants affectés au")}}));
         Dupont = M.L.AjouterEleve(QStringLiteral("Dupont"), QStringLiteral("Léa"));
         Martin = M.L.AjouterEleve(QStringLiteral("Martin"), QStringLiteral("Paul"));
         Petit = M.L.AjouterEleve(QStringLiteral("Petit"), QStringLiteral("Zoé"));
@@ -69,7 +74,9 @@ protected:
         Ecran->resize(900, 400);
         Parent = std::make_unique<QWidget>();
         Parent->resize(900, 400);
+        Parent->show();
         Ecran->AfficherDansParent(Parent.get());
+        Ecran->Redimensionner(uint16_t(4 | (3 << 8)), QPoint(900, 400), TRectangle{0, 0, 900, 400});
         Ecran->Actualiser();
         return Ecran.get();
     }
@@ -327,6 +334,22 @@ TEST_F(AffElevesEcran, LaLargeurNecessaireSuitLaClasseDeLargeur)
         Ecran->CalculerTailleNecessaire(uint16_t(classe | (3 << 8)), taille);
         EXPECT_EQ(taille.x(), largeur) << int(classe);
     }
+}
+
+// ---- the picture
+
+TEST_F(AffElevesEcran, LesEtudiantsALaDateCommeLeurReference)
+{
+    M.L.Eleves[Dupont].Eleve.Email = QStringLiteral("lea.dupont@lycee.fr");
+    M.L.Eleves[Dupont].Eleve.InfoNaissance.Sexe = true;
+    M.L.Eleves[Martin].Eleve.InfoNaissance.Sexe = false;
+    SelectionnerACote(TypeGenreListe::GL_Classe, {PromoSixA});
+    Creer();
+    Parent->resize(900, 220);
+    Ecran->Redimensionner(uint16_t(4 | (3 << 8)), QPoint(900, 220), TRectangle{0, 0, 900, 220});
+    Selectionner({"Dupont"});
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("etudiants_promotion_a_la_date")));
 }
 
 } // namespace

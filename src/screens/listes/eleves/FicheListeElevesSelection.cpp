@@ -268,6 +268,8 @@ void TFicheListeElevesSelection::PageCoursNonPlacesChange()
 {
     FMonde.DefinirListeSelectionElevesDeployee(FPages->Deployee());
     AppliquerDeploiement();
+    // The timetable shows the picked student again, or the promotion once folded.
+    FMonde.RafraichirCadreCourant();
 }
 
 void TFicheListeElevesSelection::ActiverListe()

@@ -227,6 +227,7 @@ TEST_F(ListeElevesSelectionEcran, ReplierStockeLeReglageDesactiveEtDeplierRessel
     EXPECT_EQ(Ecran->PanelElevesSelection()->parentWidget(), static_cast<QWidget*>(Ecran->TabEleve()));
     Selectionner({RangDe(QStringLiteral("Petit"))});
     const int retaillages = M.Retaillages;
+    const int rafraichissements = M.RafraichissementsCadre;
 
     Ecran->Pages()->BasculerDeploiement();
     EXPECT_FALSE(M.Deployee);
@@ -234,8 +235,9 @@ TEST_F(ListeElevesSelectionEcran, ReplierStockeLeReglageDesactiveEtDeplierRessel
     EXPECT_FALSE(ListeActiveDansLEntree());
     EXPECT_EQ(Ecran->PanelElevesSelection()->parentWidget(), static_cast<QWidget*>(Ecran.get()));
     EXPECT_TRUE(Ecran->PanelElevesSelection()->isHidden());
-    // The list above takes the room back.
+    // The list above takes the room back and the timetable shows the promotion again.
     EXPECT_GT(M.Retaillages, retaillages);
+    EXPECT_GT(M.RafraichissementsCadre, rafraichissements);
 
     // Meanwhile the selection is lost from the table, not from the entry.
     Table().SetSelectionSelonEtudiants({});

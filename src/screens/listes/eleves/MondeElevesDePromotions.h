@@ -19,7 +19,9 @@
 
 namespace orv {
 
-struct IMondeElevesDePromotions : IMondeFicheListeEtudiants
+// The student list's world is a virtual base, so that the program's answer builds on the student
+// list's own.
+struct IMondeElevesDePromotions : virtual IMondeFicheListeEtudiants
 {
     // ---- the list beside
     // The resources of those resource relations (what the promotion and group lists publish),
@@ -27,8 +29,8 @@ struct IMondeElevesDePromotions : IMondeFicheListeEtudiants
     virtual std::vector<uint32_t> RessourcesDesRelations(const std::vector<uint32_t>& ARelations) = 0;
     // The resource's name as the user's labels show a promotion, a part or a group.
     virtual QString NomRessource(uint32_t ARessource) = 0;
-    // "n promotions", "n groupes": the count of elements of that kind of list.
-    virtual QString TexteNombreElements(TypeGenreListe AGenre, int32_t ANombre) = 0;
+    // The count of those resources selected in that kind of list, with its words ("2 promotions").
+    virtual QString TexteNombreElements(TypeGenreListe AGenre, const std::vector<uint32_t>& ARessources) = 0;
     // The primary list of the current display brings those relations' rows up to date.
     virtual void MettreAJourListePrimaire(const std::vector<uint32_t>& ARelations) = 0;
 

@@ -45,9 +45,9 @@ public:
         const auto it = Noms.find(ARessource);
         return it == Noms.end() ? QString() : it->second;
     }
-    QString TexteNombreElements(TypeGenreListe AGenre, int32_t ANombre) override
+    QString TexteNombreElements(TypeGenreListe AGenre, const std::vector<uint32_t>& ARessources) override
     {
-        return QStringLiteral("%1 %2").arg(ANombre).arg(AGenre == TypeGenreListe::GL_Groupe ? QStringLiteral("groupes")
+        return QStringLiteral("%1 %2").arg(ARessources.size()).arg(AGenre == TypeGenreListe::GL_Groupe ? QStringLiteral("groupes")
                                                                                            : QStringLiteral("promotions"));
     }
     void MettreAJourListePrimaire(const std::vector<uint32_t>& ARelations) override
