@@ -148,6 +148,8 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
 
 TFicheListeElevesSelection::~TFicheListeElevesSelection()
 {
+    // Freed by its owner while shown: the hold goes without another deletion.
+    FGardeAffichage.reset();
     // The GL_Eleve entry must not keep a list that is gone.
     TypeInfosListe& entree = EntreeElevesSelection();
     if (static_cast<IInterface*>(entree.FInfosListe.get())
@@ -173,9 +175,17 @@ bool TFicheListeElevesSelection::TrouverInterface(const TGUID& AIID, IInterface*
     return TImplFrameAffichageListe::TrouverInterface(AIID, AObjet);
 }
 
+void TFicheListeElevesSelection::EntrerAffichage()
+{
+    FGardeAffichage = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this));
+    TImplFrameAffichageListe::EntrerAffichage();
+}
+
 void TFicheListeElevesSelection::SortirAffichage()
 {
     DesactiverListe();
+    // Freed like the lists the display leaves, unless something still holds it.
+    FGardeAffichage = nullptr;
 }
 
 // The screen stays while one of its handlers runs: a refresh may drop the display's last

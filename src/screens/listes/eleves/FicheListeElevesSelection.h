@@ -128,6 +128,9 @@ public:
 
 protected:
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    // The display keeps no reference to its secondary list, and an inactive list is in no
+    // entry: the list holds itself while it is shown, so that folding it never frees it.
+    void EntrerAffichage() override;
     // The list above stays the current list: only this list's own entry is let go.
     void SortirAffichage() override;
 
@@ -166,6 +169,7 @@ private:
     TypeEleve FEleveSaisi;
     TDispositionListeEtudiants FDispositionEleves;
     std::unique_ptr<TAffichageListeEtudiant> FTableAffichage;
+    IPtr<IAffichageListeOV> FGardeAffichage;
 };
 
 } // namespace orv

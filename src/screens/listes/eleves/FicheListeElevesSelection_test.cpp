@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -247,6 +251,27 @@ TEST_F(ListeElevesSelectionEcran, ReplierStockeLeReglageDesactiveEtDeplierRessel
     EXPECT_TRUE(ListeActiveDansLEntree());
     EXPECT_EQ(Table().GetEtudiantsSelectionnes(), std::vector<uint32_t>{Petit});
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
+}
+
+TEST_F(ListeElevesSelectionEcran, ReplieeDansLAffichageLaListeResteJusquaCeQuIlLaRetire)
+{
+    // The display shows the list as its secondary list and keeps no reference to it.
+    M.Deployee = false;
+    SelectionnerACote(TypeGenreListe::GL_Classe, {PromoA});
+    QWidget panneau;
+    QPointer<TFicheListeElevesSelection> liste(TImplFrameAffichage::Construire<TFicheListeElevesSelection>(&panneau, M));
+    liste->AfficherDansParent(&panneau);
+    EXPECT_FALSE(liste->EstActive());
+    liste->Pages()->BasculerDeploiement();
+    liste->Pages()->BasculerDeploiement();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(liste.isNull()) << "la liste repliée a été libérée sous l'affichage";
+    // Taken out of the display, it goes as the other lists do.
+    const IInterface* propre = static_cast<IAffichageListeOV*>(liste.data());
+    liste->Retirer();
+    EXPECT_NE(static_cast<const IInterface*>(EntreeEleves().FInfosListe.get()), propre);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(liste.isNull());
 }
 
 TEST_F(ListeElevesSelectionEcran, HorsDeLEmploiDuTempsOuSansGestionParEtudiantsLaListeResteInactive)
