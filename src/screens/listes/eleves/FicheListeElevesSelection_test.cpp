@@ -249,6 +249,8 @@ TEST_F(ListeElevesSelectionEcran, ReplierStockeLeReglageDesactiveEtDeplierRessel
     EXPECT_TRUE(M.Deployee);
     EXPECT_TRUE(Ecran->EstActive());
     EXPECT_TRUE(ListeActiveDansLEntree());
+    // The list made again inside the hidden panel shows with it.
+    EXPECT_TRUE(Ecran->Liste()->isVisibleTo(Ecran->TabEleve()));
     EXPECT_EQ(Table().GetEtudiantsSelectionnes(), std::vector<uint32_t>{Petit});
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
 }
