@@ -11,12 +11,14 @@
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
-//                   [--saisie-indispo grille|planning] [--cfa]
+//                   [--saisie-indispo grille|planning] [--cfa] [--eleves]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
 // only the network editions show otherwise; --cfa puts the open copy in apprenticeship-centre mode
-// (in memory), so that the teachers' apprenticeship displays are offered.
+// (in memory), so that the teachers' apprenticeship displays are offered; --eleves makes the open
+// copy manage students one by one (in memory) and unfolds the student selection list under the
+// promotion and group lists, so that their student displays are offered.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -83,6 +85,8 @@ struct TOptionsTour
     QString SaisieIndispo;
     // The copy put in apprenticeship-centre mode (in memory), so that its teacher displays are offered.
     bool CFA = false;
+    // The copy manages students (in memory) and the student selection list is unfolded.
+    bool Eleves = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -197,8 +201,10 @@ int main(int argc, char** argv)
                                       QStringLiteral("Afficher l'onglet des demandes de réservation."));
     const QCommandLineOption cfa(QStringLiteral("cfa"),
                                  QStringLiteral("Mettre la copie en mode centre de formation d'apprentis."));
+    const QCommandLineOption eleves(QStringLiteral("eleves"),
+                                    QStringLiteral("Gérer les étudiants un par un dans la copie, liste de sélection déployée."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa});
+                      saisieIndispo, cfa, eleves});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -214,7 +220,7 @@ int main(int argc, char** argv)
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
-                               ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa)};
+                               ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
@@ -279,6 +285,12 @@ int main(int argc, char** argv)
         if (options.CFA)
             if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
                 ouverte->ParametresConfiguration()->FActivationCFA = true;
+        if (options.Eleves) {
+            if (TBaseXiOV* ouverte = DonnerBaseXiOVCourante(); ouverte && ouverte->ParametresConfiguration())
+                ouverte->ParametresConfiguration()->FGestionParEleves = true;
+            if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
+                p->SetListeSelectionElevesDeployee(true);
+        }
         if (!options.SaisieIndispo.isEmpty())
             if (TParametresUtilisateur* p = DonnerParametresUtilisateur())
                 p->SetChoixSaisieVoeuxIndispo(options.SaisieIndispo == QStringLiteral("planning")

@@ -20,7 +20,9 @@ void RafraichirAffichageCourant(bool AListeSeule, bool AActualiserListePrimaire)
             liste->ActualiserListe();
             return;
         }
-    composition->ActualiserAffichageCourant(AActualiserListePrimaire, false);
+    // A secondary list (the student selection list under the promotions) follows the list above
+    // and refreshes the frame after it.
+    composition->ActualiserAffichageCourant(AActualiserListePrimaire, true);
 }
 
 } // namespace orv

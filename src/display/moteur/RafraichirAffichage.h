@@ -6,7 +6,7 @@ namespace orv {
 // Ends an open in-place input first. With AListeSeule, while a list kind is current and the
 // display has a primary list frame, only that list is refreshed; otherwise the display is, its
 // primary list first when AActualiserListePrimaire is set (a display whose list was removed is
-// then refreshed whole).
+// then refreshed whole), else its secondary list when it has one, which refreshes the frame.
 void RafraichirAffichageCourant(bool AListeSeule, bool AActualiserListePrimaire);
 
 } // namespace orv

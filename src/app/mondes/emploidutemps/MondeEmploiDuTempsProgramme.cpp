@@ -1,6 +1,9 @@
 #include "app/mondes/emploidutemps/MondeEmploiDuTempsProgramme.h"
 
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "screens/listes/eleves/IFicheAffichageLstSelectionEtudiants.h"
 #include "users/parametres/InfosListes.h"
 
 namespace orv {
@@ -60,6 +63,19 @@ uint32_t TMondeEmploiDuTempsProgramme::NumeroPremierEleveSelectionne()
     if (eleves.NoElementSelectionne != 0)
         return eleves.NoElementSelectionne;
     return eleves.Selection.EstVide() ? 0 : eleves.Selection.CopierVersTableau().front();
+}
+
+bool TMondeEmploiDuTempsProgramme::SelectionEtudiantsActive(std::vector<uint32_t>& ASelection)
+{
+    ASelection.clear();
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    auto* liste = composition ? dynamic_cast<IFicheAffichageLstSelectionEtudiants*>(composition->ListeSecondaire())
+                              : nullptr;
+    if (!liste || !liste->EstActive())
+        return false;
+    ASelection = liste->GetSelection().CopierVersTableau();
+    return true;
 }
 
 } // namespace orv

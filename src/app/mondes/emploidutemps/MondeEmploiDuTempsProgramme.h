@@ -3,7 +3,8 @@
 // base: its base and the connected user's settings, the program's grid frame context over the
 // course operations' collaborators, and what start-up lends (the grids' subscribers, the course
 // sheet and its window, the main menu's grid commands). The first selected student is the
-// current article of the student list, else the first of its selection.
+// current article of the student list, else the first of its selection; the students picked in
+// the selection list under the promotion or group list stand for those resources.
 //
 // Threads: the user-interface thread only.
 
@@ -35,6 +36,8 @@ public:
     void SetEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
     void RetirerEnsembleFrame(IEnsembleGrilleMenus* AEnsemble) override;
     uint32_t NumeroPremierEleveSelectionne() override;
+    // The current display's secondary list, when it is the student selection list and active.
+    bool SelectionEtudiantsActive(std::vector<uint32_t>& ASelection) override;
 
 private:
     TBaseXiOV& FBase;

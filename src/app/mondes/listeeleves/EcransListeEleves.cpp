@@ -1,7 +1,10 @@
 #include "app/mondes/listeeleves/EcransListeEleves.h"
 
+#include "app/mondes/listeeleves/MondeElevesDePromotionsProgramme.h"
 #include "app/mondes/listeeleves/MondeFicheListeEtudiantsProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "screens/listes/eleves/FicheAffEleves.h"
+#include "screens/listes/eleves/FicheListeElevesSelection.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -12,11 +15,16 @@ TEcransListeEleves::TEcransListeEleves(TRegistreClassesCadres& ARegistre, TFourn
     : FRegistre(ARegistre), FLignes(std::move(ALignes))
 {
     TFicheListeEtudiants::Enregistrer(FRegistre, [this]() -> IMondeFicheListeEtudiants* { return Monde(); });
+    TFicheListeElevesSelection::Enregistrer(FRegistre,
+                                            [this]() -> IMondeElevesDePromotions* { return MondeSelection(); });
+    TFicheAffEleves::Enregistrer(FRegistre, [this]() -> IMondeElevesDePromotions* { return MondeAffEleves(); });
 }
 
 TEcransListeEleves::~TEcransListeEleves()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheListeEtudiants::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeElevesSelection::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffEleves::NomClasse));
 }
 
 TMondeFicheListeEtudiantsProgramme* TEcransListeEleves::Monde()
@@ -31,6 +39,35 @@ TMondeFicheListeEtudiantsProgramme* TEcransListeEleves::Monde()
     return FMonde.get();
 }
 
+namespace {
+
+std::unique_ptr<TMondeElevesDePromotionsProgramme> CreerMondeElevesDePromotions(
+    const TEcransListeEleves::TFournisseurLignes& ALignes)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    IMondeListesEtudiants* lignes = ALignes ? ALignes() : nullptr;
+    if (!base || !parametres || !lignes)
+        return nullptr;
+    return std::make_unique<TMondeElevesDePromotionsProgramme>(*base, *parametres, *lignes);
+}
+
+} // namespace
+
+TMondeElevesDePromotionsProgramme* TEcransListeEleves::MondeSelection()
+{
+    if (!FMondeSelection && FBaseOuverte)
+        FMondeSelection = CreerMondeElevesDePromotions(FLignes);
+    return FMondeSelection.get();
+}
+
+TMondeElevesDePromotionsProgramme* TEcransListeEleves::MondeAffEleves()
+{
+    if (!FMondeAffEleves && FBaseOuverte)
+        FMondeAffEleves = CreerMondeElevesDePromotions(FLignes);
+    return FMondeAffEleves.get();
+}
+
 void TEcransListeEleves::Ouvrir()
 {
     FBaseOuverte = true;
@@ -39,6 +76,8 @@ void TEcransListeEleves::Ouvrir()
 
 void TEcransListeEleves::Fermer()
 {
+    FMondeSelection.reset();
+    FMondeAffEleves.reset();
     FMonde.reset();
     FBaseOuverte = false;
 }

@@ -1,10 +1,14 @@
 #pragma once
-// TEcransListeEleves: the student list in the program. Made once by start-up, it registers the
+// TEcransListeEleves: the student lists in the program. Made once by start-up, it registers the
 // student list's frame class ("TFicheListeEtudiants") with a factory that hands the screen the
 // world of the open base (TMondeFicheListeEtudiantsProgramme, over the row table's world the
 // program holds for the student lists), makes that world when a base has opened and frees it
 // before the base closes, after the displays made over it; between bases the students tab shows
-// the registry's labelled placeholder. The class is withdrawn when this object goes.
+// the registry's labelled placeholder. The student selection list under the promotion and group
+// lists ("TFicheListeElevesSelection") and the students of the promotions or groups beside
+// ("TFicheAffEleves") are registered the same way, each over a world of its own
+// (TMondeElevesDePromotionsProgramme), so that neither hands the other's list to the in-place
+// inputs. The classes are withdrawn when this object goes.
 //
 //   FEcransListeEleves = std::make_unique<TEcransListeEleves>(registre, [&] { return lignes(); });
 //   FEcransListeEleves->Ouvrir();    // a base has opened
@@ -18,6 +22,7 @@
 namespace orv {
 
 class IMondeListesEtudiants;
+class TMondeElevesDePromotionsProgramme;
 class TMondeFicheListeEtudiantsProgramme;
 class TRegistreClassesCadres;
 
@@ -35,6 +40,9 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondeFicheListeEtudiantsProgramme* Monde();
+    // The worlds of the selection list and of the students of promotions, likewise.
+    TMondeElevesDePromotionsProgramme* MondeSelection();
+    TMondeElevesDePromotionsProgramme* MondeAffEleves();
 
     void Ouvrir();
     void Fermer();
@@ -43,6 +51,8 @@ private:
     TRegistreClassesCadres& FRegistre;
     TFournisseurLignes FLignes;
     std::unique_ptr<TMondeFicheListeEtudiantsProgramme> FMonde;
+    std::unique_ptr<TMondeElevesDePromotionsProgramme> FMondeSelection;
+    std::unique_ptr<TMondeElevesDePromotionsProgramme> FMondeAffEleves;
     bool FBaseOuverte = false;
 };
 

@@ -19,7 +19,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 struct IParametresUtilisateurClient;
 
-class TMondeFicheListeEtudiantsProgramme : public IMondeFicheListeEtudiants
+class TMondeFicheListeEtudiantsProgramme : public virtual IMondeFicheListeEtudiants
 {
 public:
     // All three outlive this object.

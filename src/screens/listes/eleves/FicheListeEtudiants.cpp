@@ -88,7 +88,8 @@ void MettreAJourColonnesEleves(TSXSkinListe& AListe, TCatalogueColonnes* ACatalo
                                TypeColonneEleve ATri1, TypeColonneEleve ATri2, bool AUniquementLeTri,
                                const TDispositionListeEtudiants& ADisposition)
 {
-    const bool visible = AListe.isVisible();
+    // The list's own state, not its parent's: a list laid out inside a hidden panel stays shown.
+    const bool visible = !AListe.isHidden();
     AListe.setVisible(false);
     if (ACatalogue && !AUniquementLeTri) {
         TListeSkinneeCatalogue controle(AListe);

@@ -89,10 +89,10 @@ public:
     }
     std::vector<uint32_t> ElevesDeRessource(uint32_t ARessource) const override
     {
+        // The members are sorted by resource: only that resource's range is walked.
         std::vector<uint32_t> r;
-        for (const auto& [cle, sejour] : Membres)
-            if (cle.first == ARessource)
-                r.push_back(cle.second);
+        for (auto it = Membres.lower_bound({ARessource, 0}); it != Membres.end() && it->first.first == ARessource; ++it)
+            r.push_back(it->first.second);
         return r;
     }
     bool ElevePresentDansLaPromoALaDate(uint32_t AEleve, uint32_t APromo, TDateTime ADate) const override

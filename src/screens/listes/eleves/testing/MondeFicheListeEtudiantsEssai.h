@@ -61,10 +61,13 @@ private:
     TMondeListesEtudiantsEssai& FLignes;
 };
 
-class TMondeFicheListeEtudiantsEssai : public IMondeFicheListeEtudiants
+// Over any interface that extends the student list's world (the lists of the students of
+// promotions add their own questions on top).
+template <class TInterface>
+class TMondeFicheListeEtudiantsEssaiSur : public TInterface
 {
 public:
-    TMondeFicheListeEtudiantsEssai()
+    TMondeFicheListeEtudiantsEssaiSur()
     {
         Catalogue_.CreerCatalogueColonnes();
         Catalogue_.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
@@ -220,6 +223,8 @@ public:
     int ChoixAppliques = 0;
     int ChoixMemorises = 0;
 };
+
+using TMondeFicheListeEtudiantsEssai = TMondeFicheListeEtudiantsEssaiSur<IMondeFicheListeEtudiants>;
 
 } // namespace orv::test
 

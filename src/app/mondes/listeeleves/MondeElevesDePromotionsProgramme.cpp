@@ -1,0 +1,148 @@
+#include "app/mondes/listeeleves/MondeElevesDePromotionsProgramme.h"
+
+#include "controls/socle/TypesBoiteMessage.h"
+#include "core/serialisation/Resultat.h"
+#include "data/acces/Enveloppes.h"
+#include "data/acces/ServicesEleves.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/parametres/ParametresConfiguration.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/StatutException.h"
+#include "presentation/confirmations/EcrConfi.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/AppelClientService.h"
+#include "rules/ressources/ClientsServiceEleve.h"
+#include "runtime/application/ProceduresAttente.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "users/parametres/AffichageListeOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "values/conteneurs/ResultatOperationTableau.h"
+
+namespace orv {
+
+namespace {
+
+TSXCompositionAffichage* CompositionCourante()
+{
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    return moteur ? moteur->GetCompositionAffichage() : nullptr;
+}
+
+} // namespace
+
+TMondeElevesDePromotionsProgramme::TMondeElevesDePromotionsProgramme(TBaseXiOV& ABase,
+                                                                     TParametresUtilisateur& AParametres,
+                                                                     IMondeListesEtudiants& ALignes)
+    : TMondeFicheListeEtudiantsProgramme(ABase, AParametres, ALignes), FBaseEleves(ABase), FParametresEleves(AParametres)
+{
+}
+
+std::vector<uint32_t> TMondeElevesDePromotionsProgramme::RessourcesDesRelations(const std::vector<uint32_t>& ARelations)
+{
+    const TRequetesRessources* requetes = FBaseEleves.RequetesRessources();
+    return requetes ? requetes->RelationsEnRessources(ARelations) : std::vector<uint32_t>();
+}
+
+QString TMondeElevesDePromotionsProgramme::NomRessource(uint32_t ARessource)
+{
+    return FBaseEleves.XiRessource()->Existe(ARessource) ? FBaseEleves.XiRessource()->Get(ARessource).Nom : QString();
+}
+
+QString TMondeElevesDePromotionsProgramme::TexteNombreElements(TypeGenreListe AGenre,
+                                                               const std::vector<uint32_t>& ARessources)
+{
+    std::vector<TypeGenreRessource> genres;
+    for (uint32_t r : ARessources)
+        if (FBaseEleves.XiRessource()->Existe(r))
+            genres.push_back(FBaseEleves.XiRessource()->Get(r).Genre);
+    return TexteNombreElementsDuGenreListe(AGenre, genres);
+}
+
+void TMondeElevesDePromotionsProgramme::MettreAJourListePrimaire(const std::vector<uint32_t>&)
+{
+    // The list's own entry holds those relations: it brings them up to date.
+    TSXCompositionAffichage* composition = CompositionCourante();
+    if (auto* liste = composition ? dynamic_cast<IAffichageListeOV*>(composition->ListePrimaire()) : nullptr)
+        liste->MettreAJourLignes();
+}
+
+bool TMondeElevesDePromotionsProgramme::GestionParEleves()
+{
+    return FBaseEleves.ParametresConfiguration() && FBaseEleves.ParametresConfiguration()->FGestionParEleves;
+}
+
+TypeDomaine TMondeElevesDePromotionsProgramme::DomaineAffichage()
+{
+    return FParametresEleves.DomaineAffichage();
+}
+
+TDateTime TMondeElevesDePromotionsProgramme::PremiereDate()
+{
+    return FBaseEleves.ParametresTemps() ? FBaseEleves.ParametresTemps()->PremiereDate() : TDateTime();
+}
+
+TDateTime TMondeElevesDePromotionsProgramme::DerniereDate()
+{
+    return FBaseEleves.ParametresTemps() ? FBaseEleves.ParametresTemps()->DerniereDateCorrecte() : TDateTime();
+}
+
+bool TMondeElevesDePromotionsProgramme::ListeSelectionElevesDeployee()
+{
+    return FParametresEleves.ListeSelectionElevesDeployee();
+}
+
+void TMondeElevesDePromotionsProgramme::DefinirListeSelectionElevesDeployee(bool AValeur)
+{
+    FParametresEleves.SetListeSelectionElevesDeployee(AValeur);
+}
+
+void TMondeElevesDePromotionsProgramme::RetaillerAffichageCourant()
+{
+    // While the display is being built its composition lays it out at the end.
+    if (TSXCompositionAffichage* composition = CompositionCourante(); composition && !composition->ChangementAffichageEnCours())
+        composition->Retailler();
+}
+
+void TMondeElevesDePromotionsProgramme::RafraichirCadreCourant()
+{
+    if (TSXCompositionAffichage* composition = CompositionCourante())
+        composition->ActualiserAffichageCourant(false, false);
+}
+
+bool TMondeElevesDePromotionsProgramme::ConfirmerSortie(TDateTime& ADate, bool& ASortir)
+{
+    return ConfirmerSortiePromotion(ADate, ASortir, QString()) == mrYes;
+}
+
+void TMondeElevesDePromotionsProgramme::ExecuterSousAttente(const std::function<void()>& ATravail)
+{
+    ExecuterAvecAttente(ATravail);
+}
+
+TStatut TMondeElevesDePromotionsProgramme::SortirElevesALaDate(const std::vector<uint32_t>& AEleves, TDateTime ADate,
+                                                               const std::vector<uint32_t>& ARessources)
+{
+    bool echecs = false;
+    TStatut statut = AppelerServiceTableau(AEleves, [&] {
+        IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceEleve>()->ModifierPromotionsTableau(
+            AEleves, ADate, {}, {}, {}, ARessources, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        // A student or a promotion that failed, even when the whole is not an error.
+        const IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
+        echecs = tableau && tableau->NombreEchecs() > 0;
+        return r;
+    });
+    if (statut && echecs)
+        return TStatut::Echec(MsgEchecSansRaison());
+    return statut;
+}
+
+TStatut TMondeElevesDePromotionsProgramme::RetirerEleves(const std::vector<uint32_t>& AEleves,
+                                                         const std::vector<uint32_t>& ARessources)
+{
+    return RetirerElevesDesRessources(AEleves, ARessources);
+}
+
+} // namespace orv

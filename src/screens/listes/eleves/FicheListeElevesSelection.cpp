@@ -1,0 +1,674 @@
+#include "screens/listes/eleves/FicheListeElevesSelection.h"
+
+#include "controls/boutons/PanelBoutonImage.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/mobilier/SXbsSkinPageControlPopup.h"
+#include "controls/mobilier/SXbsSkinTabSheet.h"
+#include "controls/socle/CacheImages.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
+#include "screens/listes/eleves/MondeElevesDePromotions.h"
+#include "screens/listes/etudiants/AffichageListeEtudiant.h"
+#include "screens/listes/etudiants/MondeListesEtudiants.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
+
+namespace orv {
+
+using CE = TypeColonneEleve;
+
+namespace {
+
+TypeInfosListe& EntreeElevesSelection()
+{
+    return SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+}
+
+TEMPLATE_ENSEMBLE<uint32_t> EnsembleElevesSelection(const std::vector<uint32_t>& AListe)
+{
+    TEMPLATE_ENSEMBLE<uint32_t> r;
+    r.AffecterValeurs(AListe);
+    return r;
+}
+
+} // namespace
+
+TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, IMondeElevesDePromotions& AMonde)
+    : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FPanelListeEleve = new QWidget(this);
+    FPanelListeEleve->setObjectName(QStringLiteral("PanelListeEleve"));
+    FPages = std::make_unique<TSXbsSkinPageControlPopup>(FPanelListeEleve).release(); // owned by its panel
+    FPages->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+    FPages->SetSXRayonCourbure(7);
+    FTabEleve = std::make_unique<TSXbsSkinTabSheet>().release(); // the page control takes it
+    FTabEleve->setObjectName(QStringLiteral("TabEleve"));
+    FPages->addTab(FTabEleve, Txt_(u"SupConstListeEtudiants"));
+    FTabEleve->SetBorderWidth(Disposition.BordPage);
+    FPages->NotifyParentChangement = [this](TSXbsSkinPageControlPopup&) { PageCoursNonPlacesChange(); };
+
+    // The part that moves between the page (active) and the frame itself (inactive).
+    FPanelElevesSelection = new QWidget(this);
+    FPanelElevesSelection->setObjectName(QStringLiteral("PanelElevesSelection"));
+    FPanelElevesSelection->hide();
+    FPanelChoixRubrique = new QWidget(FPanelElevesSelection);
+    FPanelChoixRubrique->setObjectName(QStringLiteral("PanelChoixRubrique"));
+    FPanelChoixRubrique->hide();
+    FLabelOrdonnesPar = new QLabel(Txt_(u"EcrLstSelectionElevesOrdonnesPar"), FPanelChoixRubrique);
+    FLabelOrdonnesPar->setObjectName(QStringLiteral("LabelOrdonnesPar"));
+    FCBOrdonnerRubriques = new QComboBox(FPanelChoixRubrique);
+    FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
+    FCBOrdonnerRubriques->setMaxVisibleItems(8);
+    QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
+                     [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
+
+    FListe = std::make_unique<TSXSkinListe>(FPanelElevesSelection).release(); // owned by its panel
+    FListe->setObjectName(QStringLiteral("ListeElevesSelection"));
+    TOzMStringList* grille = FListe->Liste();
+    // Read-only: no creation row, so one fixed title row.
+    grille->SetOzMOptions(AvecMultiSelec);
+    grille->SetFixedCols(0);
+    grille->ShowOzMHint = true;
+    FListe->SetRowCount(2);
+    FListe->SetFixedRows(1);
+    FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
+    FListe->SetNombreTris(2);
+    FListe->DefinirLibelleTri(1, Txt_(u"SupConstTri1"));
+    FListe->DefinirLibelleTri(2, Txt_(u"SupConstTri2"));
+    FListe->LibelleExtraction().Automatique = false;
+    FListe->SetAvecBouton(TBoutonListe::Cle, true);
+    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+
+    FPanelBtnFamille = CreerPanelBoutonImage(FListe, QStringLiteral("PanelBtnFamille"),
+                                             DonnerImageDepuisCache(QStringLiteral("choixFamille")),
+                                             [this] { BtnFamilleClick(); });
+
+    FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
+    FBtnCumul->setObjectName(QStringLiteral("BtnCumul"));
+    FBtnCumul->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("CumulerListe"))));
+    FBtnCumul->SetGroupIndex(1);
+    FBtnCumul->SetAllowAllUp(true);
+    FBtnCumul->OnClick = [this] { BoutonCumulClick(); };
+
+    FListe->SurSelection = [this](TSXSkinListe*) { ListeElevesSelectionSurSelection(); };
+    FListe->SurRequeteSelection = [this](TSXSkinListe*, const TListCoord& C) {
+        return ListeElevesSelectionSurRequeteSelection(C.Y);
+    };
+    FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t ATris) { ListeElevesSelectionSurTrierColonnes(ATris); };
+    FListe->SurInverserTri = [this](TSXSkinListe*, uint8_t ATris) { ListeElevesSelectionSurInverserTri(ATris); };
+    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        ListeElevesSelectionSurTailleColonneChangee(ANumero);
+    };
+    FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeElevesSelectionColumnMoved(); };
+    FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) {
+        FPanelBtnFamille->hide();
+    };
+    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        ListeElevesSelectionMouseUp(ABouton, AX, AY, false);
+    };
+    FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
+        if (!FTableAffichage)
+            return QString();
+        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(AColonne))
+            ANomCol = colonne->Nom;
+        const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
+        return FTableAffichage->GetHint(
+            ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))),
+            [this](const QString& ATexte) { return int32_t(FListe->fontMetrics().horizontalAdvance(ATexte)); },
+            FListe->LargeurColonne(numero));
+    };
+    FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t) {
+        const std::vector<uint32_t> eleves = EntreeElevesSelection().Selection.CopierVersTableau();
+        return eleves.empty() ? QString() : FMonde.Lignes().NomEtudiant(eleves.front());
+    };
+    FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
+        return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
+    };
+    FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfosListeElevesSelection(); };
+    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { ListeElevesSelectionBoutonCleClick(); };
+    FPages->Loaded();
+}
+
+TFicheListeElevesSelection::~TFicheListeElevesSelection()
+{
+    // Freed by its owner while shown: the hold goes without another deletion.
+    FGardeAffichage.reset();
+    // The GL_Eleve entry must not keep a list that is gone.
+    TypeInfosListe& entree = EntreeElevesSelection();
+    if (static_cast<IInterface*>(entree.FInfosListe.get())
+        == static_cast<IInterface*>(static_cast<IAffichageListeOV*>(this)))
+        DefinirAffichageListeDuGenre(entree, nullptr);
+    // The columns reach the table: they go with the list first.
+    std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
+    liste.reset();
+}
+
+void TFicheListeElevesSelection::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheListeElevesSelection>(ARegistre, NomClasse, AMonde);
+}
+
+bool TFicheListeElevesSelection::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (AIID == IFicheAffichageLstSelectionEtudiants::IID) {
+        *AObjet = static_cast<IFicheAffichageLstSelectionEtudiants*>(this);
+        _AddRef();
+        return true;
+    }
+    return TImplFrameAffichageListe::TrouverInterface(AIID, AObjet);
+}
+
+void TFicheListeElevesSelection::EntrerAffichage()
+{
+    FGardeAffichage = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this));
+    TImplFrameAffichageListe::EntrerAffichage();
+}
+
+void TFicheListeElevesSelection::SortirAffichage()
+{
+    DesactiverListe();
+    // Freed like the lists the display leaves, unless something still holds it.
+    FGardeAffichage = nullptr;
+}
+
+// The screen stays while one of its handlers runs: a refresh may drop the display's last
+// reference to it.
+IPtr<IAffichageListeOV> TFicheListeElevesSelection::GardeVie()
+{
+    if (CompteurReferences() == 0)
+        return {};
+    return IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(this)));
+}
+
+int32_t TFicheListeElevesSelection::RangDeLigne(int32_t ARow) const
+{
+    return ARow - FListe->Liste()->FixedRows() + 1;
+}
+
+TInfoColonneOVListeEtudiant* TFicheListeElevesSelection::ColonneAffichee(int32_t ACol) const
+{
+    TOzMStringList* grille = FListe->Liste();
+    return dynamic_cast<TInfoColonneOVListeEtudiant*>(grille->Colonne(grille->NumeroColonneAffichee(ACol + 1)));
+}
+
+void TFicheListeElevesSelection::EvaluerBoutonCumul()
+{
+    const bool actif = !FMonde.FamillesDEleves().empty();
+    FBtnCumul->setEnabled(actif);
+    if (!actif && FSurAffichageCumulRubriques) {
+        FSurAffichageCumulRubriques = false;
+        FMonde.DefinirAffichageParCumul(false);
+    }
+    FBtnCumul->SetDown(actif && FSurAffichageCumulRubriques);
+    FBtnCumul->setToolTip(Txt_(FBtnCumul->Down() ? u"EcrListeAffichageParListeSimple"
+                                                  : u"EcrListeAffichageParCumulRubrique"));
+}
+
+// ---- building
+
+void TFicheListeElevesSelection::InitialiserListe()
+{
+    FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
+    if (!FTableAffichage) {
+        TEnsembleColonnesLignes visibles;
+        for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
+            visibles.Inclure(c);
+        FTableAffichage = std::make_unique<TAffichageListeEtudiant>(FMonde.Lignes(), FMonde.ColonneTri(1),
+                                                                    FMonde.ColonneTri(2), visibles, false);
+    }
+    EvaluerBoutonCumul();
+    RemplirTable();
+    CreerColonnes();
+    TypeInfosListe& entree = EntreeElevesSelection();
+    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
+                                                      entree.Selection.CopierVersTableau(), true);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    AppliquerDeploiement();
+}
+
+// The students of the resources selected in the list above, over the user's display weeks.
+void TFicheListeElevesSelection::RemplirTable()
+{
+    std::vector<uint32_t> ressources;
+    const TypeGenreListe genre = GenreListeCourant();
+    if (genre == TypeGenreListe::GL_Classe || genre == TypeGenreListe::GL_Groupe)
+        ressources = FMonde.RessourcesDesRelations(SelectionsDesListes()[size_t(genre)].Selection.CopierVersTableau());
+    FTableAffichage->InitialiserPourEtudiantsDePromoDuDomaine(ressources, FMonde.DomaineAffichage(),
+                                                              FMonde.IdentFamillePourCumul(),
+                                                              FMonde.RangFamilleCourante(), FSurAffichageCumulRubriques);
+}
+
+bool TFicheListeElevesSelection::SelectionElevesPossible()
+{
+    return FMonde.IdentifiantAffichage(2) == QLatin1String("GRILLEOZMNG") && FMonde.GestionParEleves();
+}
+
+void TFicheListeElevesSelection::AppliquerDeploiement()
+{
+    const bool deployee = FMonde.ListeSelectionElevesDeployee();
+    if (SelectionElevesPossible() && deployee) {
+        FPages->SetHintBoutonDeploiement(Txt_(u"EcrListeClasseRefermerListe"));
+        ActiverListe();
+    } else {
+        FPages->SetHintBoutonDeploiement(Txt_(u"EcrListeClasseDeployerListe"));
+        DesactiverListe();
+    }
+    FPages->SetDeployee(deployee);
+    FMonde.RetaillerAffichageCourant();
+}
+
+void TFicheListeElevesSelection::PageCoursNonPlacesChange()
+{
+    FMonde.DefinirListeSelectionElevesDeployee(FPages->Deployee());
+    AppliquerDeploiement();
+    // The timetable shows the picked student again, or the promotion once folded.
+    FMonde.RafraichirCadreCourant();
+}
+
+void TFicheListeElevesSelection::ActiverListe()
+{
+    FEstActive = true;
+    FPanelElevesSelection->hide();
+    FPanelElevesSelection->setParent(FTabEleve);
+    DisposerPanneau();
+    TypeInfosListe& entree = EntreeElevesSelection();
+    DefinirAffichageListeDuGenre(entree, IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(this)));
+    // The students picked last are selected again.
+    SetSelection(entree.Selection);
+    CreerColonnes();
+    MettreAJourSelection(false);
+    FPanelElevesSelection->show();
+}
+
+void TFicheListeElevesSelection::DesactiverListe()
+{
+    FPanelElevesSelection->hide();
+    FPanelElevesSelection->setParent(this);
+    // Another screen may show the students meanwhile: only this list's own entry is let go.
+    TypeInfosListe& entree = EntreeElevesSelection();
+    if (static_cast<IInterface*>(entree.FInfosListe.get())
+        == static_cast<IInterface*>(static_cast<IAffichageListeOV*>(this)))
+        DefinirAffichageListeDuGenre(entree, nullptr);
+    FEstActive = false;
+}
+
+void TFicheListeElevesSelection::AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint)
+{
+    FListe->AjouterColonne(std::make_unique<TInfoColonneOVListeEtudiant>(TParametresColonneListeEtudiant{
+        *FTableAffichage, *FListe, FMonde, FEleveSaisi, AGenre, ALargeur, AHint, false, FPanelBtnFamille}));
+}
+
+void TFicheListeElevesSelection::CreerColonnes()
+{
+    if (!FTableAffichage)
+        return;
+    const QScopedValueRollback<bool> initialisation(FInitialisationEnCours, true);
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
+    IPtr<IRestaurationVisibilite> masque = FListe->SupprimerColonnes(true);
+    const auto t = [](const char16_t* ACle) { return Txt_(ACle); };
+    const QString etudiant = t(u"SupConstEtudiant");
+    AjouterColonne(CE::ColEleveCivilite, 42, t(u"EcrListeEleveHintCivilite"));
+    AjouterColonne(CE::ColEleveNom, 90, t(u"EcrListeEleveHintNomEleve"));
+    AjouterColonne(CE::ColElevePrenom, 90, t(u"EcrListeEleveHintPrenomEleve"));
+    AjouterColonne(CE::ColEleveNaissance, 90, t(u"EcrListeEleveDateDeNaissance"));
+    AjouterColonne(CE::ColEleveSexe, 90, t(u"EcrListeEleveSexeFM"));
+    AjouterColonne(CE::ColEleveIdentifiant, 140, t(u"SupConstHintListeIdentifiant").replace(QStringLiteral("%s"), etudiant));
+    AjouterColonne(CE::ColEleveIdentifiantCAS, 140,
+                   t(u"SupConstHintListeIdentifiantCAS").replace(QStringLiteral("%s"), etudiant));
+    AjouterColonne(CE::ColEleveIdentifiantConnexion, 140, QString());
+    AjouterColonne(CE::ColEleveMotDePasse, 150, t(u"SupConstMot_de_passe3"));
+    AjouterColonne(CE::ColEleveClasse, 90, t(u"EcrListeEleveClasse2"));
+    AjouterColonne(CE::ColEleveTD, 90, t(u"EcrListeEleveTD"));
+    AjouterColonne(CE::ColEleveOption, 90, t(u"EcrListeEleveOption"));
+    AjouterColonne(CE::ColEleveGroupes, 90, t(u"EcrListeEleveGroupe"));
+    AjouterColonne(CE::ColEleveMajeur, 90, t(u"EcrListeEleveIndiqueMajeur"));
+    AjouterColonne(CE::ColEleveNoNation, 90, t(u"EcrListeEleveHintNumNationalEleve"));
+    AjouterColonne(CE::ColEleveFamille, 92, QString());
+    AjouterColonne(CE::ColEleveEmail, 150, t(u"EcrListeEleveEMail"));
+    AjouterColonne(CE::ColEleveNbJoursPresent, 42, t(u"SupConstNombre_de_jours_de_présence6"));
+    AjouterColonne(CE::ColEleveProprietaire, 50, t(u"EcrListeEtudiantHintProprietaire"));
+    AjouterColonne(CE::ColEleveProfil, 250, t(u"EcrListeEleveHintProfilUtilisation"));
+    AjouterColonne(CE::ColEleveVisible, 42, t(u"EcrListeEleveHintColEleveVisible"));
+    AjouterColonne(CE::ColElevePubliable, 42, t(u"EcrProfesseurHintColProfPublie"));
+    AjouterColonne(CE::ColEleveSMS, 42, t(u"EcrProfesseurHintColProfSMS"));
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    MettreAJourColonnesEcran(false);
+}
+
+void TFicheListeElevesSelection::MettreAJourColonnesEcran(bool AUniquementLeTri)
+{
+    const QScopedValueRollback<bool> pose(FPoseColonnes, true);
+    MettreAJourColonnesEleves(*FListe, FMonde.Catalogue(), FMonde.ClasseResolution(), FMonde.ColonneTri(1),
+                              FMonde.ColonneTri(2), AUniquementLeTri, FDispositionEleves);
+    // Nothing is edited here, whatever the catalogue says.
+    TOzMStringList* grille = FListe->Liste();
+    for (int32_t c = 0; c < grille->ColCount(); ++c)
+        if (auto* colonne = ColonneAffichee(c))
+            colonne->Editable = false;
+    if (FTableAffichage) {
+        FTableAffichage->SetColTri1(FMonde.ColonneTri(1));
+        FTableAffichage->SetColTri2(FMonde.ColonneTri(2));
+        TEnsembleColonnesLignes visibles;
+        for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
+            visibles.Inclure(c);
+        FTableAffichage->SetColElevesVisibles(visibles);
+    }
+    FPanelBtnFamille->hide();
+}
+
+void TFicheListeElevesSelection::RemplirComboFamilles()
+{
+    const QScopedValueRollback<bool> remplissage(FRemplissageCombo, true);
+    FCBOrdonnerRubriques->clear();
+    FTabFamilles.clear();
+    const std::vector<std::pair<uint32_t, QString>> familles = FMonde.FamillesDEleves();
+    int32_t index = -1;
+    const uint32_t ident = FMonde.IdentFamillePourCumul();
+    for (const auto& [identFamille, nom] : familles) {
+        if (identFamille == ident)
+            index = int32_t(FTabFamilles.size());
+        FTabFamilles.push_back(identFamille);
+        FCBOrdonnerRubriques->addItem(nom);
+    }
+    if (index < 0) {
+        index = 0;
+        FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
+    }
+    FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
+}
+
+void TFicheListeElevesSelection::ReconstruireLignes()
+{
+    if (!FTableAffichage)
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    EvaluerBoutonCumul();
+    FPanelChoixRubrique->setVisible(FSurAffichageCumulRubriques);
+    DisposerPanneau();
+    RemplirComboFamilles();
+    RemplirTable();
+    FListe->DeselectionnerLignes();
+    TypeInfosListe& entree = EntreeElevesSelection();
+    FTableAffichage->SetSelectionSelonRelationFamille(entree.SelectionParFamille.get(),
+                                                      entree.Selection.CopierVersTableau(), true);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    MettreAJourSelection(true);
+}
+
+void TFicheListeElevesSelection::DisposerPanneau()
+{
+    const int32_t largeur = FPanelElevesSelection->width();
+    const int32_t haut = FPanelChoixRubrique->isVisibleTo(FPanelElevesSelection) ? Disposition.HauteurChoixRubrique : 0;
+    FPanelChoixRubrique->setGeometry(0, 0, largeur, Disposition.HauteurChoixRubrique);
+    const int32_t largeurLabel = FLabelOrdonnesPar->fontMetrics().horizontalAdvance(FLabelOrdonnesPar->text()) + 4;
+    FLabelOrdonnesPar->setGeometry(0, 3, largeurLabel, 17);
+    FCBOrdonnerRubriques->setGeometry(largeurLabel, 3, 120, 17);
+    FListe->setGeometry(0, haut, largeur, std::max(0, FPanelElevesSelection->height() - haut));
+}
+
+void TFicheListeElevesSelection::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+{
+    setGeometry(ARect);
+    FPanelListeEleve->setGeometry(0, 0, ARect.width(), ARect.height());
+    FPages->HauteurDeployee = ARect.height();
+    FPages->setGeometry(0, 0, ARect.width(), ARect.height());
+    const QRect pages = FPages->RectanglePages();
+    const int32_t bord = FTabEleve->BorderWidth();
+    FPanelElevesSelection->setGeometry(bord, bord, std::max(0, pages.width() - 2 * bord),
+                                       std::max(0, pages.height() - 2 * bord));
+    DisposerPanneau();
+}
+
+// ---- selection
+
+TEMPLATE_ENSEMBLE<uint32_t> TFicheListeElevesSelection::GetSelection()
+{
+    return FTableAffichage ? EnsembleElevesSelection(FTableAffichage->GetEtudiantsSelectionnes())
+                           : TEMPLATE_ENSEMBLE<uint32_t>();
+}
+
+void TFicheListeElevesSelection::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
+{
+    if (!FTableAffichage)
+        return;
+    const std::vector<uint32_t> eleves = ASelection.CopierVersTableau();
+    if (!eleves.empty())
+        FTableAffichage->MettreAJourLignes(eleves, true);
+    FTableAffichage->SetSelectionSelonEtudiants(eleves);
+    FListe->DeselectionnerLignes();
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListe->AjouterSelection(rang);
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+void TFicheListeElevesSelection::ToutSelectionner()
+{
+    if (!FTableAffichage)
+        return;
+    FListe->DeselectionnerLignes();
+    const int32_t n = int32_t(FTableAffichage->NombreArticlesVisibles());
+    for (int32_t l = 1; l <= n; ++l)
+        FListe->AjouterSelection(uint32_t(l));
+    ListeElevesSelectionSurSelection();
+    FListe->Liste()->update();
+}
+
+void TFicheListeElevesSelection::MettreAJourSelection(bool AMemoriser)
+{
+    if (!FTableAffichage)
+        return;
+    FListe->DeselectionnerLignes();
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListe->AjouterSelection(rang);
+    if (AMemoriser)
+        MemoriserSelection();
+    FListe->Liste()->update();
+}
+
+void TFicheListeElevesSelection::MemoriserSelection()
+{
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    TypeInfosListe& entree = EntreeElevesSelection();
+    entree.Selection = GetSelection();
+    if (entree.SelectionParFamille)
+        FTableAffichage->RenseignerSelectionFamille(*entree.SelectionParFamille);
+    entree.NoElementSelectionne =
+        FListe->NombreLignesSelectionnees() > 0 && entree.Selection.Count() > 0
+            ? FTableAffichage->NumeroPremierEtudiantSelectionne()
+            : 0;
+    // The frame of the display follows the picked student; the lists stay as they are.
+    FMonde.RafraichirCadreCourant();
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurSelection()
+{
+    if (!FTableAffichage)
+        return;
+    std::vector<uint32_t> lignesEleves;
+    std::vector<uint32_t> lignesCumul;
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i) {
+        const uint32_t ligne = FListe->LigneSelectionnee(i);
+        TypeAffichageListeEtudiant L;
+        if (FTableAffichage->GetElementDeRang(ligne, false, L) && L.FNiveauCumul == NiveauEnteteRubrique)
+            lignesCumul.push_back(ligne);
+        else
+            lignesEleves.push_back(ligne);
+    }
+    // Family headings are never selected.
+    for (uint32_t l : lignesCumul)
+        FListe->EnleverSelection(l);
+    FTableAffichage->SetSelection(lignesEleves);
+    MemoriserSelection();
+}
+
+bool TFicheListeElevesSelection::ListeElevesSelectionSurRequeteSelection(int32_t ARow)
+{
+    TypeAffichageListeEtudiant L;
+    const int32_t rang = RangDeLigne(ARow);
+    return FTableAffichage && rang >= 1 && FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+           && L.FNiveauCumul != NiveauEnteteRubrique;
+}
+
+// ---- counters
+
+void TFicheListeElevesSelection::AfficherInfosListeElevesSelection()
+{
+    if (!FTableAffichage)
+        return;
+    const size_t tous =
+        FMonde.Lignes().ElevesSelonExtraction(true).size() + FMonde.Lignes().ElevesSelonExtraction(false).size();
+    FListe->LibelleExtraction().SetCaption(
+        QStringLiteral("%1 / %2").arg(FTableAffichage->NombreEtudiantsVisibles()).arg(tous));
+}
+
+// ---- sorting, columns
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes(uint8_t ATrisChanges)
+{
+    (void)TerminerSaisieDynamique(false);
+    if (!FTableAffichage)
+        return;
+    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
+        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
+            continue;
+        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
+        (void)ColonneEleveDeNom(FListe->NomColonneTri(niveau), colonne);
+        FMonde.DefinirColonneTri(niveau, colonne);
+        if (niveau == 1)
+            FTableAffichage->SetColTri1(colonne);
+        else
+            FTableAffichage->SetColTri2(colonne);
+    }
+    // While the columns are being made the selection is not stored.
+    MettreAJourSelection(!FInitialisationEnCours);
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurInverserTri(uint8_t ATrisChanges)
+{
+    for (int32_t niveau = 1; niveau <= 2; ++niveau) {
+        if ((ATrisChanges & (niveau == 1 ? 2 : 4)) == 0)
+            continue;
+        CE colonne = niveau == 1 ? CE::ColEleveNom : CE::ColElevePrenom;
+        (void)ColonneEleveDeNom(FListe->NomColonneTri(niveau), colonne);
+        FMonde.DefinirColonneTri(niveau, colonne);
+    }
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionSurTailleColonneChangee(int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    if (FPoseColonnes)
+        return;
+    TInfoColonne* colonne = FListe->Liste()->Colonne(ANumero);
+    if (!catalogue || !colonne || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageEleve, colonne->Nom))
+        return;
+    const size_t classe =
+        std::min<size_t>(size_t(std::max(0, FMonde.ClasseResolution())), catalogue->Courant().Taille.size() - 1);
+    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListe->LargeurColonne(ANumero)));
+    (void)catalogue->EnregistrerCourant();
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionColumnMoved()
+{
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue(); catalogue && !FPoseColonnes) {
+        TListeSkinneeCatalogue controle(*FListe);
+        catalogue->ReporterOrdreColonnes(controle, TypeEnumereListe::ListeAffichageEleve);
+    }
+    FPanelBtnFamille->hide();
+}
+
+// ---- mouse and buttons
+
+void TFicheListeElevesSelection::ListeElevesSelectionMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY,
+                                                             bool ADoubleClic)
+{
+    if (!FTableAffichage || ABouton != Qt::LeftButton)
+        return;
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
+    if (cellule.Y == 0 && cellule.X >= 0) {
+        const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(cellule.X);
+        if (colonne && colonne->Genre() == CE::ColEleveFamille) {
+            const QRect titre = FListe->Liste()->CellRect(cellule.X, 0);
+            FListe->Liste()->ShowOzMHint = false;
+            FMonde.ChoisirFamille(FListe->Liste()->viewport()->mapToGlobal(titre.bottomLeft() + QPoint(0, 1)));
+            FListe->Liste()->ShowOzMHint = true;
+            ReconstruireLignes();
+            return;
+        }
+    }
+    if (!ADoubleClic && PloyerOuDeployerSurClic(AX, AY))
+        MettreAJourSelection(true);
+}
+
+bool TFicheListeElevesSelection::PloyerOuDeployerSurClic(int32_t AX, int32_t AY)
+{
+    const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
+    const int32_t rang = RangDeLigne(cellule.Y);
+    TypeAffichageListeEtudiant L;
+    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+        || L.FNiveauCumul != NiveauEnteteRubrique)
+        return false;
+    FTableAffichage->PloyerOuDeployerLaRubriqueNumero(L.FNumeroRubrique, !L.FRubriqueDeployee);
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 2);
+    return true;
+}
+
+void TFicheListeElevesSelection::BoutonCumulClick()
+{
+    if (TerminerSaisieDynamique(false)) {
+        FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+        return;
+    }
+    FSurAffichageCumulRubriques = !(FTableAffichage && FTableAffichage->AffichageParCumul());
+    FMonde.DefinirAffichageParCumul(FSurAffichageCumulRubriques);
+    FBtnCumul->SetDown(FSurAffichageCumulRubriques);
+    FBtnCumul->setToolTip(Txt_(FSurAffichageCumulRubriques ? u"EcrListeAffichageParListeSimple"
+                                                           : u"EcrListeAffichageParCumulRubrique"));
+    ReconstruireLignes();
+    FListe->Liste()->AfficherLigneSelectionnee();
+}
+
+void TFicheListeElevesSelection::BtnFamilleClick()
+{
+    (void)TerminerSaisieDynamique(false);
+    const int32_t decalage = FPanelChoixRubrique->isVisible() ? FPanelChoixRubrique->height() : 0;
+    FMonde.ChoisirFamille(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height() - decalage)));
+    ReconstruireLignes();
+}
+
+void TFicheListeElevesSelection::CBOrdonnerRubriquesChange(int32_t AIndex)
+{
+    if (FRemplissageCombo || AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
+        return;
+    FMonde.DefinirIdentFamillePourCumul(FTabFamilles[size_t(AIndex)]);
+    ReconstruireLignes();
+}
+
+void TFicheListeElevesSelection::ListeElevesSelectionBoutonCleClick()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    FMonde.PersonnaliserColonnes(*FListe);
+    MettreAJourColonnesEcran(false);
+}
+
+} // namespace orv
