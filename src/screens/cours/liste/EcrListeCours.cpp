@@ -140,10 +140,10 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     };
     FListeCours->OnDblClick = [this](TSXSkinListe*) { FDoubleClicEnCours = true; };
     FListeCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))));
+        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
     FListeCours->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))))
+        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
                                : QString();
     };
     FListeCours->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {

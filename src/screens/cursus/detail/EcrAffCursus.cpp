@@ -86,8 +86,9 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
         return ListeCursusModSurRequeteModification(C.X, C.Y);
     };
     FListeCursusMod->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeCursusModSurRequeteCreation(); };
-    FListeCursusMod->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString&, int32_t&) {
-        return FTable->GetHint(RangDeRangee(ARow));
+    // The list names the row by its rank.
+    FListeCursusMod->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARang, QString&, int32_t&) {
+        return FTable->GetHint(ARang);
     };
     FListeCursusMod->SurTerminerEdition = [this](TOzMStringList*) {
         FMonde.MettreAJourLignesCursus(FTable->CursusSelectionnes());

@@ -108,8 +108,8 @@ TEST_F(EcranDetailCursus, DeuxCursusTitreEtBullesDesLignes)
     int32_t ligne = 0;
     const int32_t maths = RangDe(QStringLiteral("Maths"));
     ASSERT_GT(maths, 0);
-    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, Row(maths), nom, ligne), QStringLiteral("Licence, Master"));
-    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, Row(RangDe(QStringLiteral("Chimie"))), nom, ligne),
+    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 1, maths, nom, ligne), QStringLiteral("Licence, Master"));
+    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 1, RangDe(QStringLiteral("Chimie")), nom, ligne),
               QStringLiteral("Licence"));
 
     // One cursus: its name titles the detail; none: the message alone.

@@ -83,8 +83,9 @@ TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetai
         return ListeModuleSurRequeteModification(C.X, C.Y);
     };
     FListeModule->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return ListeModuleSurRequeteCreation(); };
-    FListeModule->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARow, QString&, int32_t&) {
-        return FTable->GetHint(RangDeRangee(ARow));
+    // The list names the row by its rank.
+    FListeModule->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARang, QString&, int32_t&) {
+        return FTable->GetHint(ARang);
     };
     FListeModule->SurTerminerEdition = [this](TOzMStringList*) { FMonde.MettreAJourLignesModules(FTable->ModulesAffiches()); };
     FListeModule->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { ListeModuleSurTailleColonneChangee(); };

@@ -133,8 +133,8 @@ TEST_F(EcranDetailModule, PlusieursModulesTitreBullesEtEditionSurPlace)
     EXPECT_EQ(Fiche->Titre()->text(), QStringLiteral("2 modules - Matières"));
     QString nom;
     int32_t ligne = 0;
-    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, Row(1), nom, ligne), QStringLiteral("Algèbre, Analyse"));
-    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 0, Row(2), nom, ligne), QStringLiteral("Algèbre"));
+    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 1, 1, nom, ligne), QStringLiteral("Algèbre, Analyse"));
+    EXPECT_EQ(Liste().SurAccederHint(&Liste(), 1, 2, nom, ligne), QStringLiteral("Algèbre"));
 
     Selectionner({1});
     Monde.ECTSSaisi = 5;

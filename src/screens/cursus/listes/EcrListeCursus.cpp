@@ -147,7 +147,7 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
     };
     FListeCursus->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         bool toujours = false;
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), toujours)
+        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), toujours)
                                : QString();
     };
     FListeCursus->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {

@@ -150,7 +150,7 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
     FListeModules->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         FHintToujours = false;
         return FTableAffichage
-                   ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))), FHintToujours)
+                   ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)), FHintToujours)
                    : QString();
     };
     // The hint of an owner who left the users base shows even when the name fits.

@@ -136,11 +136,11 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
             SurMouseUp();
     };
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
-        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))))
+        return FTableAffichage ? FTableAffichage->GetHint(ANomCol, uint32_t(std::max(0, ALigne)))
                                : QString();
     };
     FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
-        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))));
+        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
     FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;

@@ -126,11 +126,12 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* AProprietaire, I
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
         if (!FTableAffichage)
             return QString();
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(AColonne))
+        // The list names the column by its place among those shown and the row by its rank.
+        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListe->ColonneGrilleDuHint(AColonne)))
             ANomCol = colonne->Nom;
         const int32_t numero = FListe->NumeroColonneParNom(ANomCol);
         return FTableAffichage->GetHint(
-            ANomCol, uint32_t(std::max(0, RangDeLigne(ALigne))),
+            ANomCol, uint32_t(std::max(0, ALigne)),
             [this](const QString& ATexte) { return int32_t(FListe->fontMetrics().horizontalAdvance(ATexte)); },
             FListe->LargeurColonne(numero));
     };
