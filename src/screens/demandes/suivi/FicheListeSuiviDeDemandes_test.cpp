@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeSuiviDeDemandes.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -32,6 +33,14 @@ namespace {
 using ColS = TypeColonneSuiviDeDemandes;
 using E = TypeEtatDemandeReservation;
 using test::Semaines;
+
+// The fake texts with the rooms asked for.
+class TTextesSuiviEcranEssai : public test::TTextesListeDemandesEssai
+{
+public:
+    QStringList SallesDemandees(uint32_t) override { return Salles; }
+    QStringList Salles;
+};
 
 class TMondeSuiviEssai : public IMondeSuiviDemandes
 {
@@ -70,7 +79,7 @@ public:
     void RafraichirAffichageCourant(bool) override {}
 
     test::TDemandesEssai& T;
-    test::TTextesListeDemandesEssai TextesEssai;
+    TTextesSuiviEcranEssai TextesEssai;
     std::set<uint32_t> Extraites;
     ColS Tri = ColS::ColDateSD;
     TEnsembleColonnesLignes Visibles;
@@ -191,6 +200,35 @@ TEST_F(SuiviDemandesEcran, RienNEstSupprime)
     EXPECT_EQ(Table().GetListeDemandeReservation(), std::vector<uint32_t>{a});
     EXPECT_EQ(InfosListes()[size_t(TypeGenreListe::GL_SuiviDeDemandes)].Selection.CopierVersTableau(),
               std::vector<uint32_t>{a});
+}
+
+// How the follow-up looks: the group headings over the titles (the answer and the recipients
+// without group), a processed request grey with its answer's date, the rooms of a pending request
+// not free when asked in red, the selected line.
+TEST_F(SuiviDemandesEcran, ImageDuSuivi)
+{
+    ASSERT_TRUE(Traductions.Charger({{"EcrListeDemandeReservation_RS_CaracteristiquesDemande", "Caractéristiques de la demande"},
+                                     {"EcrListeDemandeReservation_RS_CoursAssocie", "Cours associé"},
+                                     {"SupOngletDemandeHistorique", "Historique"},
+                                     {"SupConstLe", "le"}}));
+    const uint32_t validee = Demande(E::tdrDemandeValidee);
+    const uint32_t problemes = Demande();
+    const uint32_t selectionnee = Demande();
+    TypeDemandeReservation d = T.Demandes.Get(validee);
+    d.DateReponse = TDateTime(46000.0);
+    T.Demandes.ModifierCS(validee, d);
+    d = T.Demandes.Get(problemes);
+    d.EtatLorsDemande = TypeEtatLorsDemande::eld_Problemes;
+    d.Effectif = 24;
+    T.Demandes.ModifierCS(problemes, d);
+    M.TextesEssai.Salles = {QStringLiteral("101"), QStringLiteral("Labo 2")};
+    Creer();
+    Ecran->show();
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    selection.AffecterValeurs({selectionnee});
+    Ecran->SetSelection(selection);
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->Liste()->Liste()->viewport()->grab().toImage(),
+                                            test::DossierReferencesEssai(), QStringLiteral("suivi_demandes")));
 }
 
 } // namespace
