@@ -58,7 +58,7 @@ public:
                                                                   TypeDemandeurDemandeReservation::ddrUtilisateur);
     }
     bool DansMesDemandesExtraites(uint32_t ADemande) override { return Extraites.count(ADemande) != 0; }
-    TypeAcces Acces() override { return TypeAcces::Modification; }
+    TypeAcces Acces() override { return AccesSession; }
     bool EstAdministrateurDuProfil() override { return true; }
     ColS ColonneTri() override { return Tri; }
     void DefinirColonneTri(ColS AColonne) override { Tri = AColonne; }
@@ -82,6 +82,7 @@ public:
     TTextesSuiviEcranEssai TextesEssai;
     std::set<uint32_t> Extraites;
     ColS Tri = ColS::ColDateSD;
+    TypeAcces AccesSession = TypeAcces::Modification;
     TEnsembleColonnesLignes Visibles;
     std::vector<uint32_t> Fiche;
     QStringList Alertes;
@@ -221,7 +222,15 @@ TEST_F(SuiviDemandesEcran, ImageDuSuivi)
     d.EtatLorsDemande = TypeEtatLorsDemande::eld_Problemes;
     d.Effectif = 24;
     T.Demandes.ModifierCS(problemes, d);
+    // Made on a fixed day, so that the picture does not follow today's date.
+    for (uint32_t n : {validee, problemes, selectionnee}) {
+        d = T.Demandes.Get(n);
+        d.DateDemande = TDateTime(45990.5);
+        T.Demandes.ModifierCS(n, d);
+    }
     M.TextesEssai.Salles = {QStringLiteral("101"), QStringLiteral("Labo 2")};
+    // In consultation the cells keep the list's own fill, so the grey text shows.
+    M.AccesSession = TypeAcces::Consultation;
     Creer();
     Ecran->show();
     TEMPLATE_ENSEMBLE<uint32_t> selection;
