@@ -121,8 +121,10 @@ void TExtractionMenusProgramme::OuvrirDialogue(TypeDialogueExtraction ADialogue)
             SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
         return;
     case TypeDialogueExtraction::DemandesReservation:
-        // The booking-request extraction dialog is not in this version.
-        SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
+        if (ExtraireDemandesReservation)
+            ExtraireDemandesReservation();
+        else
+            SignalerCommandeIndisponible(QStringLiteral("Définir l'extraction"));
         return;
     }
 }

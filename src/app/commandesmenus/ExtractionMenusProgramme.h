@@ -45,6 +45,10 @@ public:
     // Runs the work over the open base's extraction context; nothing between bases.
     void SurExtraction(const std::function<void(const TContexteExtraction&)>& ATravail);
 
+    // The booking-request extraction by date over the open base (empty: the command says it is
+    // not available).
+    std::function<void()> ExtraireDemandesReservation;
+
 private:
 
     IContexteCommandesMenus& FContexte;

@@ -16,6 +16,7 @@ struct TProgrammeCommandesMenus::TDonnees
           Listes(ContexteCommandes)
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
+        Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
         Listes.OperationsCours = Contexte.OperationsCours;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;

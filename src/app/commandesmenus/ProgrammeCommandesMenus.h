@@ -40,6 +40,8 @@ struct TContexteProgrammeCommandesMenus
     // The recipient chooser over these booking requests (empty: the command says it is not
     // available).
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
+    // The booking-request extraction by date (empty: the command says it is not available).
+    std::function<void()> ExtraireDemandesReservation;
 };
 
 class TProgrammeCommandesMenus

@@ -603,6 +603,10 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcransDemandes)
             FEcransDemandes->TransfererDemandes(ADemandes);
     };
+    commandes.ExtraireDemandesReservation = [this] {
+        if (FEcransDemandes)
+            FEcransDemandes->ExtraireDemandes();
+    };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));

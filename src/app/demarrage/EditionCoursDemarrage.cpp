@@ -5,6 +5,7 @@
 #include "editing/editioncours/EditionCoursProgramme.h"
 #include "services/cours/EditionCours.h"
 #include "services/cours/ImplServiceCours.h"
+#include "services/cours/ReglesProprietesPlacement.h"
 
 namespace orv {
 
@@ -17,6 +18,8 @@ void DefinirEditionCoursServicesLocaux(TListeProxiesServicesInvocables* AListe, 
     if (!cours)
         return;
     cours->DefinirEditionCours(AProgramme ? CreerEditionCoursProgramme(*cours) : IPtr<IEditionCours>());
+    cours->DefinirReglesProprietesPlacement(AProgramme ? DonnerReglesProprietesPlacementCours(*cours)
+                                                       : IPtr<IReglesProprietesPlacement>());
 }
 
 } // namespace orv

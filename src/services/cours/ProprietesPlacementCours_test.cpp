@@ -151,5 +151,36 @@ TEST_F(ProprietesPlacementCours, UnMobileEnAttenteDevientFixeSurSesPremieresSema
     EXPECT_EQ(Lire(c).Fractionnement, TypeGenreFractionnement::NonFractionnable);
 }
 
+TEST_F(ProprietesPlacementCours, LesReglesDesCoursRefusentCeQuIlsInterdisent)
+{
+    Service->DefinirReglesProprietesPlacement(DonnerReglesProprietesPlacementCours(*Service));
+    const QString echec = QStringLiteral("Erreur sur traitement comptabilisée dans les Echecs");
+    // Cumulable with six lessons on four potential weeks: it may take no other mobility.
+    const uint32_t cumule = Simple(TypeEtatCours::APoser, S(1, 4));
+    Modifier(cumule, [](TypeCours& k) {
+        k.CoursMobile = true;
+        k.Fractionnement = TypeGenreFractionnement::Superposable;
+        k.NombreSemaines = 6;
+    });
+    EXPECT_FALSE(PremierEchec(Service->ModifierMobiliteTableau({cumule}, false, O::OOT_ContinuerSiErreur)).isEmpty());
+    EXPECT_TRUE(Lire(cumule).CoursMobile);
+    EXPECT_EQ(Lire(cumule).Fractionnement, TypeGenreFractionnement::Superposable);
+
+    // A splittable parent may not become not splittable.
+    uint32_t fils1 = 0, fils2 = 0;
+    const uint32_t pere = Famille(fils1, fils2);
+    Modifier(pere, [](TypeCours& k) { k.Fractionnement = TypeGenreFractionnement::SansSuperposition; });
+    EXPECT_EQ(PremierEchec(Service->ModifierProprietesPlacementTableau({pere}, false, M::Determine,
+                                                                      O::OOT_ContinuerSiErreur)),
+              echec);
+    EXPECT_EQ(Lire(pere).Fractionnement, TypeGenreFractionnement::SansSuperposition);
+
+    // A splittable simple course may.
+    const uint32_t simple = Simple();
+    Modifier(simple, [](TypeCours& k) { k.Fractionnement = TypeGenreFractionnement::SansSuperposition; });
+    EXPECT_FALSE(Service->ModifierProprietesPlacementTableau({simple}, false, M::Determine, O::OOT_AnnulerSiErreur));
+    EXPECT_EQ(Lire(simple).Fractionnement, TypeGenreFractionnement::NonFractionnable);
+}
+
 } // namespace
 } // namespace orv

@@ -2,6 +2,7 @@
 
 #include "services/cours/ImplServiceCours.h"
 
+#include "business/services/ReglesFractionnementCours.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/cours/Cours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,7 +32,31 @@ private:
     TServiceCours& FService;
 };
 
+class TReglesProprietesPlacementCours : public TObjetInterfacable, public virtual IReglesProprietesPlacement
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IReglesProprietesPlacement)
+    explicit TReglesProprietesPlacementCours(TServiceCours& AService) : FService(AService) {}
+
+    TypeSetMobiliteCours MobilitesAutorisees(uint32_t ACours) override
+    {
+        return MobilitesPossiblesCours(*FService.BaseXiOV(), ACours);
+    }
+    bool ProprietesPlacementModifiables(uint32_t ACours, bool AFractionnable, TypeMobiliteCours AMobilite) override
+    {
+        return ChangementFractionnementMobilitePossible(*FService.BaseXiOV(), ACours, AFractionnable, AMobilite);
+    }
+
+private:
+    TServiceCours& FService;
+};
+
 } // namespace
+
+IPtr<IReglesProprietesPlacement> DonnerReglesProprietesPlacementCours(TServiceCours& AService)
+{
+    return CreerPartage<TReglesProprietesPlacementCours>(AService);
+}
 
 IPtr<IReglesProprietesPlacement> DonnerReglesProprietesPlacementParDefaut(TServiceCours& AService)
 {

@@ -3,7 +3,8 @@
 // or the mobility of a course: which mobilities the course may take now, and whether it may be
 // given a splittability and a mobility. The rules' owner hands its own to the service
 // (TServiceCours::DefinirReglesProprietesPlacement); without one every mobility is allowed and
-// any change that changes something may be made.
+// any change that changes something may be made. The program hands in the splitting and mobility
+// rules of courses (DonnerReglesProprietesPlacementCours) when a base opens.
 // Threads: the user-interface thread.
 
 #include "business/services/MobiliteCours.h"
@@ -25,5 +26,9 @@ struct IReglesProprietesPlacement : virtual IInterface
 // The rules without restriction, over the course table of the service's base.
 class TServiceCours;
 IPtr<IReglesProprietesPlacement> DonnerReglesProprietesPlacementParDefaut(TServiceCours& AService);
+// The splitting and mobility rules of courses (business/services/ReglesFractionnementCours.h)
+// over the service's base: the mobilities a course may be changed to, and whether a change of
+// splitting and mobility is allowed.
+IPtr<IReglesProprietesPlacement> DonnerReglesProprietesPlacementCours(TServiceCours& AService);
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "app/mondes/cours/ParametresOperationsCoursProgramme.h"
 
 #include "business/relations/Protections.h"
+#include "business/services/ReglesFractionnementCours.h"
 #include "domain/cours/Cours.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -114,17 +115,14 @@ bool TParametresOperationsCoursProgramme::CoursCourantProtege() const
 
 bool TParametresOperationsCoursProgramme::CoursEstFractionnable(uint32_t ACours) const
 {
-    TypeCours c;
-    return LireCoursProgramme(ACours, c) && c.Fractionnement != TypeGenreFractionnement::NonFractionnable;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base && orv::CoursEstFractionnable(*base, ACours);
 }
 
 TypeMobiliteCours TParametresOperationsCoursProgramme::DonnerMobiliteCours(uint32_t ACours) const
 {
-    TypeCours c;
-    if (!LireCoursProgramme(ACours, c) || !c.CoursMobile)
-        return TypeMobiliteCours::Determine;
-    return c.Fractionnement == TypeGenreFractionnement::Superposable ? TypeMobiliteCours::Cumulable
-                                                                     : TypeMobiliteCours::Mobile;
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    return base ? orv::DonnerMobiliteCours(*base, ACours) : TypeMobiliteCours::Determine;
 }
 
 bool TParametresOperationsCoursProgramme::CoursModifiable(uint32_t ACours) const
@@ -133,24 +131,23 @@ bool TParametresOperationsCoursProgramme::CoursModifiable(uint32_t ACours) const
     return LireCoursProgramme(ACours, c) && DroitModificationCours() && !CoursProtegePourUtilisateurConnecte(ACours);
 }
 
-// Until the placement rules of the absences and calls screens are wired here, a course the
-// user may modify may change both properties; the course service still refuses what its own
-// rules forbid.
+// The splitting may change when the course may become not splittable (a course that is not
+// splittable always may become splittable).
 bool TParametresOperationsCoursProgramme::FractionnementModifiable(uint32_t ACours) const
 {
-    return CoursModifiable(ACours);
+    return CoursModifiable(ACours) && CoursPeutEtreNonFractionnable(*DonnerBaseXiOVCourante(), ACours);
 }
 
 bool TParametresOperationsCoursProgramme::MobiliteModifiable(uint32_t ACours) const
 {
-    return CoursModifiable(ACours);
+    return CoursModifiable(ACours) && !MobilitesPossiblesCours(*DonnerBaseXiOVCourante(), ACours).EstVide();
 }
 
 bool TParametresOperationsCoursProgramme::ProprietesPlacementModifiables(uint32_t ACours, bool AFractionnable,
                                                                          TypeMobiliteCours AMobilite) const
 {
-    return CoursModifiable(ACours) &&
-           (CoursEstFractionnable(ACours) != AFractionnable || DonnerMobiliteCours(ACours) != AMobilite);
+    return CoursModifiable(ACours)
+           && ChangementFractionnementMobilitePossible(*DonnerBaseXiOVCourante(), ACours, AFractionnable, AMobilite);
 }
 
 } // namespace orv

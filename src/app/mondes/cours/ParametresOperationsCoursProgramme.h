@@ -1,8 +1,9 @@
 #pragma once
 // The course operations' view of the connected user: his settings for the open base (display
 // weeks, holiday option, lock states, confirmations, labels), his rights and protections, and
-// the placement properties of a course as the course record holds them. The processing weeks
-// come from whoever keeps them for the open base (start-up), handed in as a function.
+// the placement properties of a course by the splitting and mobility rules of courses. The
+// processing weeks come from whoever keeps them for the open base (start-up), handed in as a
+// function.
 //
 //   TParametresOperationsCoursProgramme p([&] { return fiches.DomaineTraitement(); });
 //   p.DroitModificationCours();

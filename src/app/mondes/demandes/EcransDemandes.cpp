@@ -1,10 +1,12 @@
 #include "app/mondes/demandes/EcransDemandes.h"
 
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
+#include "app/mondes/demandes/MondeSuiviDemandesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/OperationsDemandes.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
+#include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -15,11 +17,16 @@ TEcransDemandes::TEcransDemandes(TRegistreClassesCadres& ARegistre, TContexteOpe
     : FRegistre(ARegistre), FOperations(AOperations)
 {
     TFicheListeDemandeReservation::Enregistrer(FRegistre, [this]() -> IMondeListeDemandes* { return Monde(); });
+    TFicheListeSuiviDeDemandes::Enregistrer(FRegistre, [this]() -> IMondeSuiviDemandes* {
+        Monde();
+        return FMondeSuivi.get();
+    });
 }
 
 TEcransDemandes::~TEcransDemandes()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheListeDemandeReservation::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeSuiviDeDemandes::NomClasse));
 }
 
 TMondeListeDemandesProgramme* TEcransDemandes::Monde()
@@ -39,6 +46,7 @@ void TEcransDemandes::Ouvrir()
 
 void TEcransDemandes::Fermer()
 {
+    FMondeSuivi.reset();
     FMonde.reset();
     FBaseOuverte = false;
 }
@@ -50,6 +58,7 @@ void TEcransDemandes::Creer()
     if (!base || !parametres)
         return;
     FMonde = std::make_unique<TMondeListeDemandesProgramme>(*base, *parametres, FOperations);
+    FMondeSuivi = std::make_unique<TMondeSuiviDemandesProgramme>(*base, *parametres, *FMonde);
 }
 
 void TEcransDemandes::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
@@ -74,6 +83,12 @@ void TEcransDemandes::TransfererDemandes(const std::vector<uint32_t>& ADemandes)
 {
     if (TMondeListeDemandesProgramme* monde = Monde())
         monde->ChoisirDestinataires(ADemandes);
+}
+
+void TEcransDemandes::ExtraireDemandes()
+{
+    if (TMondeListeDemandesProgramme* monde = Monde())
+        (void)ExtraireDemandesReservation(*monde);
 }
 
 } // namespace orv

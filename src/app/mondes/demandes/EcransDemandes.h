@@ -1,8 +1,9 @@
 #pragma once
 // TEcransDemandes: the booking-request list in the program. Made once by start-up, it registers
-// the frame class "TFicheListeDemandeReservation" (the primary list of the "DEMANDE" tab's
-// displays) with a factory that hands the screen the world of the open base, makes that world
-// when a base has opened and frees it before the base closes. The menus' request commands
+// the frame classes "TFicheListeDemandeReservation" (the primary list of the "DEMANDE" tab's
+// displays) and "TFicheListeSuiviDeDemandes" (the follow-up of "HISTORIQUE") with factories
+// that hand the screens the worlds of the open base, makes those worlds when a base has opened
+// and frees them before the base closes. The menus' request commands
 // (validate, refuse, transfer the selected requests) go through it.
 //
 //   FEcransDemandes = std::make_unique<TEcransDemandes>(registre, operations);
@@ -19,6 +20,7 @@ namespace orv {
 
 class TContexteOperationsCoursProgramme;
 class TMondeListeDemandesProgramme;
+class TMondeSuiviDemandesProgramme;
 class TRegistreClassesCadres;
 
 class TEcransDemandes
@@ -42,6 +44,9 @@ public:
     void RefuserDemandes(const std::vector<uint32_t>& ADemandes);
     void AnnulerDemandes(const std::vector<uint32_t>& ADemandes);
     void TransfererDemandes(const std::vector<uint32_t>& ADemandes);
+    // "Définir l'extraction" of the request list: the extraction dialog, then the extraction
+    // by date (nothing without an open base).
+    void ExtraireDemandes();
 
 private:
     void Creer();
@@ -49,6 +54,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
     std::unique_ptr<TMondeListeDemandesProgramme> FMonde;
+    std::unique_ptr<TMondeSuiviDemandesProgramme> FMondeSuivi;
     bool FBaseOuverte = false;
 };
 

@@ -15,6 +15,8 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/reservations/RelationDemandeReservationDestinataire.h"
 #include "operations/cours/SelectionFicheCours.h"
+#include "operations/demandes/ExtractionDemandesParDate.h"
+#include "platform/rtl/DateTime.h"
 #include "operations/demandes/OperationsDemandes.h"
 #include "operations/fiche/FicheCours.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
@@ -24,8 +26,10 @@
 #include "presentation/confirmations/EcrConfi.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/destinataires/FrameDecoSelecDestinataire.h"
+#include "screens/demandes/extraction/FicheExtractionDemandeReservation.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/liste/FicheParametresListeDemandeReservation.h"
+#include "domain/temps/ParametresTemps.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -257,6 +261,31 @@ void TMondeListeDemandesProgramme::RefuserDemandes(const std::vector<uint32_t>& 
 bool TMondeListeDemandesProgramme::SupprimerDemandes(const std::vector<uint32_t>& ADemandes)
 {
     return orv::SupprimerDemandes(ContexteDemandes(true), ADemandes);
+}
+
+TDateTime TMondeListeDemandesProgramme::PremiereDateAnnee()
+{
+    return FBase.ParametresTemps()->PremiereDate();
+}
+
+TDateTime TMondeListeDemandesProgramme::DerniereDateAnnee()
+{
+    return FBase.ParametresTemps()->DerniereDate();
+}
+
+TDateTime TMondeListeDemandesProgramme::Aujourdhui() { return orv::Date(); }
+
+bool TMondeListeDemandesProgramme::MontrerExtraction(TFicheExtractionDemandeReservation& AFiche)
+{
+    if (IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        skin->AppliquerSkinData(&AFiche, 1);
+    return AFiche.Executer();
+}
+
+void TMondeListeDemandesProgramme::Extraire(TDateTime ADate, TypeAffichageDestinataireDemandeReservation AAffDest,
+                                            const TypeEnsembleEtatDemandeReservation& AEtats)
+{
+    (void)ExtraireDemandesAvantDate(ContexteDemandes(false), ADate, AAffDest, AEtats);
 }
 
 TContexteDestinatairesDemandes TMondeListeDemandesProgramme::ContexteDestinataires() const

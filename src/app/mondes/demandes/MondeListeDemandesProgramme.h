@@ -4,7 +4,7 @@
 // administration, the user's settings of the list, the column catalogue of the users file, the
 // course sheet of the course operations, the boxes, the display engine's refresh, and the
 // request operations (validate, refuse, delete) and the recipient chooser over the request
-// service of the base.
+// service of the base; the extraction of requests by date over the same settings and tables.
 //
 //   TMondeListeDemandesProgramme monde(*base, parametres, operations);
 //
@@ -12,6 +12,7 @@
 // user's file holds it yet.
 // Threads: the user-interface thread only.
 
+#include "screens/demandes/extraction/ExtraireDemandesReservation.h"
 #include "screens/demandes/liste/MondeListeDemandes.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ class TTextesListeDemandesProgramme;
 struct TContexteDemandes;
 struct TContexteDestinatairesDemandes;
 
-class TMondeListeDemandesProgramme : public IMondeListeDemandes
+class TMondeListeDemandesProgramme : public IMondeListeDemandes, public IMondeExtractionDemandes
 {
 public:
     TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
@@ -62,6 +63,14 @@ public:
     void RefuserDemandes(const std::vector<uint32_t>& ADemandes) override;
     bool SupprimerDemandes(const std::vector<uint32_t>& ADemandes) override;
     void ChoisirDestinataires(const std::vector<uint32_t>& ADemandes) override;
+
+    // The extraction of requests by date.
+    TDateTime PremiereDateAnnee() override;
+    TDateTime DerniereDateAnnee() override;
+    TDateTime Aujourdhui() override;
+    bool MontrerExtraction(TFicheExtractionDemandeReservation& AFiche) override;
+    void Extraire(TDateTime ADate, TypeAffichageDestinataireDemandeReservation AAffDest,
+                  const TypeEnsembleEtatDemandeReservation& AEtats) override;
 
     // The request operations' context over the open base (the menus' commands use it too); with
     // AConfirmer false the operation asks nothing (the state cell asked already).

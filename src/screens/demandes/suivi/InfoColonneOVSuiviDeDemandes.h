@@ -1,0 +1,73 @@
+#pragma once
+// TInfoColonneOVSuiviDeDemandes: one column of the follow-up of one's own booking requests. It
+// draws its heading (the title on the second fixed row, the heading of its group of columns
+// across the first; a column without group over both) and its cells from the rows of the
+// follow-up table: a processed request in grey, the rooms of a pending request red when they were
+// not all free when it was made, the recipients each in its colour. No cell is edited.
+//
+// Threads: the user-interface thread only.
+
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "screens/demandes/lignes/ColonnesSuiviDemandes.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace orv {
+
+class TAffichageListeSuiviDeDemandes;
+class TCanevas;
+class TSXSkinListe;
+struct IMondeSuiviDemandes;
+struct TypeAffichageListeSuiviDeDemandes;
+
+// The grey of a processed request, the red of rooms not all free when asked for (0x00BBGGRR).
+inline constexpr int32_t CouleurDemandeTraitee = 0x00808080;
+inline constexpr int32_t CouleurSallesNonLibres = 0x000000FF;
+
+// The headings of the groups of columns (0: none).
+QString TitreGroupeColonnesSuivi(int32_t AGroupe);
+
+struct TParametresColonneSuivi
+{
+    TAffichageListeSuiviDeDemandes& Table;
+    TSXSkinListe& Liste;
+    IMondeSuiviDemandes& Monde;
+    TypeColonneSuiviDeDemandes Genre = TypeColonneSuiviDeDemandes::ColBidonSD;
+    TypeInfosColonne Infos;
+    int32_t Largeur = 0;
+    QString HintCelluleTitre;
+    int32_t Groupe = 0;
+};
+
+class TInfoColonneOVSuiviDeDemandes : public TInfoColonneOVClientGraphique
+{
+public:
+    explicit TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& AParametres);
+
+    TypeColonneSuiviDeDemandes Genre() const { return FGenre; }
+    int32_t Groupe() const { return FGroupe; }
+
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
+                                   bool& AContinuerEdition) override;
+
+    // The cell of that list row drawn on a canvas (the tests' recording one).
+    void DessinerCelluleSur(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule);
+
+private:
+    bool LigneDuRang(int32_t ARow, TypeAffichageListeSuiviDeDemandes& ALigne);
+    QRect RectangleGroupe(int32_t ACol, const QRect& ARect) const;
+
+    TypeInfosColonne FInfosColonne;
+    TypeColonneSuiviDeDemandes FGenre;
+    int32_t FGroupe;
+    TAffichageListeSuiviDeDemandes& FTableAffichage;
+    TSXSkinListe& FListe;
+    IMondeSuiviDemandes& FMonde;
+};
+
+} // namespace orv
