@@ -44,6 +44,7 @@
 #include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
+#include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
@@ -473,6 +474,8 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    // The course starts of the teachers and classes tabs.
+    FEcransCoursRessource = std::make_unique<TEcransCoursRessource>(TRegistreClassesCadres::Programme());
     // The identity of teachers.
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
@@ -801,6 +804,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
+        if (FEcransCoursRessource)
+            FEcransCoursRessource->Ouvrir();
         if (FEcransIdentite)
             FEcransIdentite->Ouvrir();
         if (FEcransParents)
@@ -875,6 +880,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesProfesseursCFA->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
+        if (FEcransCoursRessource)
+            FEcransCoursRessource->Fermer();
         if (FEcransIdentite)
             FEcransIdentite->Fermer();
         if (FEcransParents)
@@ -1026,6 +1033,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();
+        FEcransCoursRessource.reset();
         FEcransIdentite.reset();
         FEcransParents.reset();
         FEcransListeGroupes.reset();
