@@ -475,7 +475,8 @@ void TApplicationRiredivod::Initialize()
     FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The course starts of the teachers and classes tabs.
-    FEcransCoursRessource = std::make_unique<TEcransCoursRessource>(TRegistreClassesCadres::Programme());
+    FEcransCoursRessource =
+        std::make_unique<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
@@ -603,7 +604,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
-        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        [this] { return FEcransCoursRessource && FEcransCoursRessource->AffichageCoursDeRessourceActif(); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();

@@ -7,6 +7,7 @@
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
@@ -118,7 +119,19 @@ protected:
                                          {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionGroupe"), QStringLiteral("Choisir un groupe")},
                                          {QStringLiteral("SupConstServices"), QStringLiteral("Services")},
                                          {QStringLiteral("SupColonHSCourt"), QStringLiteral("HD")},
-                                         {QStringLiteral("SupAffCoursDeRessourceAnomalieCursus"), QStringLiteral("Cursus non atteint")}}));
+                                         {QStringLiteral("SupAffCoursDeRessourceAnomalieCursus"), QStringLiteral("Cursus non atteint")},
+                                         {QStringLiteral("SupConstEnseignant1"), QStringLiteral("Enseignant")},
+                                         {QStringLiteral("SupConstType1"), QStringLiteral("Type")},
+                                         {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+                                         {QStringLiteral("SupConstDiplome2"), QStringLiteral("Classe")},
+                                         {QStringLiteral("SupConstSalle1"), QStringLiteral("Salle")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceEt"), QStringLiteral("Ét.")},
+                                         {QStringLiteral("SupConstPlace1"), QStringLiteral("Place")},
+                                         {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
+                                         {QStringLiteral("SupConstPond.2"), QStringLiteral("Pond.")},
+                                         {QStringLiteral("SupConstEcart1"), QStringLiteral("Écart")},
+                                         {QStringLiteral("SupConstApport1"), QStringLiteral("Apport")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceCoursSeance"), QStringLiteral("Cours / Séance")}}));
         Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
         Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
         Monde.emplace(TMondeCoursDeRessource{*F.Base, *Parametres, Table, Etat, [this] { return Genre; },
@@ -354,6 +367,22 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     Ecran->Retirer();
     EXPECT_GE(Table.Liberations, 1);
     EXPECT_EQ(Ecran->NombreRangs(), 0);
+}
+
+// The cumulated tree of one teacher, every level shown, with its curriculum columns, compared
+// with its reference picture.
+TEST_F(EcranCoursDeRessourceEssai, ReferenceDeLArbreCumule)
+{
+    Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColSalle,
+                                                    TypeParametreChoixColonneAffCoursDeRessource::CACR_ColPond,
+                                                    TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    Ecran->ListeCoursRessource()->DeselectionnerLignes();
+    Hote.resize(1100, 300);
+    Ecran->setGeometry(Hote.rect());
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("arbre_cours_ressource")));
 }
 
 } // namespace
