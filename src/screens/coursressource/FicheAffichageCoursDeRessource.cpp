@@ -1,5 +1,6 @@
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
@@ -270,9 +271,16 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnParametres->setObjectName(QStringLiteral("BtnParametres"));
     FBtnParametres->SetCaption(QStringLiteral("..."));
     FBtnParametres->setToolTip(Txt_(u"EcrAffCoursDeRessourcesParametreListeCours"));
-    FBtnInverser = std::make_unique<TSXbsSkinButton>(FPanelCoursRessource).release();
+    FBtnInverser = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
+    FBtnInverser->SetGraphic(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne")));
+    FBtnInverser->setToolTip(Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes")
+                                 .arg(Txt_(u"SupConstMatière2"),
+                                      (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS")
+                                          ? Txt_(u"SupConstDiplome2")
+                                          : Txt_(u"SupConstEnseignant1")));
     FBtnInverser->hide();
+    FBtnInverser->OnClick = [this] { InverserColonnes(); };
 
     FListe = std::make_unique<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeCoursRessource"));
@@ -343,6 +351,48 @@ bool TFicheAffichageCoursDeRessource::AvecColonnesCursus() const
         return true;
     return Genre() == TypeGenreListe::GL_Classe && Cumul()
            && p.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours;
+}
+
+bool TFicheAffichageCoursDeRessource::InversionPossible() const
+{
+    const TParametresUtilisateur& p = FMonde.Parametres;
+    return Cumul() && p.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours
+           && !(p.ChoixColonneAffCoursDeRessource().Contient(C::CACR_ColCursus) && Genre() == TypeGenreListe::GL_Classe);
+}
+
+bool TFicheAffichageCoursDeRessource::AutresRessourcesDAbord() const
+{
+    return Cumul() && FMonde.Parametres.CoursDeRessColRessSecondAvantMatiere();
+}
+
+void TFicheAffichageCoursDeRessource::InverserColonnes()
+{
+    if (!InversionPossible())
+        return;
+    FListe->DeselectionnerLignes();
+    FMonde.Parametres.SetCoursDeRessColRessSecondAvantMatiere(!FMonde.Parametres.CoursDeRessColRessSecondAvantMatiere());
+    MettreAJourHintsNiveaux();
+    // The table's tree order follows the setting: it is built again, the columns with it.
+    Recalculer(true);
+}
+
+void TFicheAffichageCoursDeRessource::PlacerBoutonInverser()
+{
+    const int32_t premiere = FListe->NumeroColonneParNom(AutresRessourcesDAbord() ? ColRessourceSecondaire : ColMatiereRessource);
+    const bool montre = InversionPossible() && FConstructionReussie && !FAnciennesDonnees.empty() && premiere >= 1
+                        && FListe->isVisible();
+    if (!montre) {
+        FBtnInverser->hide();
+        return;
+    }
+    // Centred on the boundary between the two columns, 12 pixels below the list's top.
+    // Every column of this list is shown and stays in its place: its grid column is its number − 1.
+    const QRect cellule = FListe->Liste()->CellRect(premiere - 1, 0);
+    const QPoint bord = FListe->Liste()->viewport()->mapTo(FPanelCoursRessource, QPoint(cellule.right() + 1, 0));
+    constexpr int cote = 21;
+    FBtnInverser->setGeometry(bord.x() - cote / 2, FListe->y() + 12, cote, cote);
+    FBtnInverser->show();
+    FBtnInverser->raise();
 }
 
 // ---- life of the display
@@ -452,9 +502,18 @@ void TFicheAffichageCoursDeRessource::DefinirColonnes()
     };
     const int32_t autresAbsentes = (pond ? 0 : 1) + (total ? 0 : 1) + (cursusLargeur ? 0 : 1);
     auto matiereEtAutre = [&] {
-        ajouter(ColMatiereRessource, L.Matiere + (salle ? 0 : L.Salle), Txt_(u"SupConstMatière2"));
-        ajouter(ColRessourceSecondaire, eleves ? L.Matiere + (cursusLargeur ? 0 : L.Duree) : L.Autre + L.Duree * autresAbsentes,
-                profsOnglet ? Txt_(u"SupConstDiplome2") : Txt_(u"SupConstEnseignant1"));
+        auto matiere = [&] { ajouter(ColMatiereRessource, L.Matiere + (salle ? 0 : L.Salle), Txt_(u"SupConstMatière2")); };
+        auto autre = [&] {
+            ajouter(ColRessourceSecondaire, eleves ? L.Matiere + (cursusLargeur ? 0 : L.Duree) : L.Autre + L.Duree * autresAbsentes,
+                    profsOnglet ? Txt_(u"SupConstDiplome2") : Txt_(u"SupConstEnseignant1"));
+        };
+        if (AutresRessourcesDAbord()) {
+            autre();
+            matiere();
+        } else {
+            matiere();
+            autre();
+        }
     };
     auto deploiement = [&] {
         const QString titre = p.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours
@@ -537,6 +596,7 @@ void TFicheAffichageCoursDeRessource::CompterLignes()
     }
     FListe->InitialiserNombreLignes(int32_t(FLignes.size()), 2, 1);
     FListe->Liste()->update();
+    PlacerBoutonInverser();
 }
 
 uint32_t TFicheAffichageCoursDeRessource::LigneDeRang(int32_t ARang) const
@@ -669,7 +729,7 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const QString& AColonne, i
     if (n == 0 || !FMonde.Table.LireLigne(n, l))
         return {};
     ICoursDeRessource& t = FMonde.Table;
-    const bool autresDAbord = FMonde.Parametres.CoursDeRessColRessSecondAvantMatiere() && Cumul();
+    const bool autresDAbord = AutresRessourcesDAbord();
     if (AColonne == ColRessourcePrincipale)
         return t.Texte(n, TC::Ressources);
     if (AColonne == ColRessourcePrincipaleEleve)
@@ -743,6 +803,7 @@ void TFicheAffichageCoursDeRessource::MettreAJourTitre()
     FPanelTitre->show();
     FListe->show();
     FLabelTitre->setText(TitreAffiche());
+    PlacerBoutonInverser();
 }
 
 void TFicheAffichageCoursDeRessource::MettreAJourHintsNiveaux()
@@ -864,6 +925,7 @@ void TFicheAffichageCoursDeRessource::Disposer()
         l->setGeometry(4, (height() - 32) / 2, std::max(0, width() - 8), 32);
     if (FPanelTitre->isVisible())
         FLabelTitre->setText(TitreAffiche());
+    PlacerBoutonInverser();
 }
 
 } // namespace orv

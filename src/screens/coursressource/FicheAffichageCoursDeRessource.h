@@ -36,6 +36,7 @@ class TParametresUtilisateur;
 class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
+class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TypeAffichageCoursDeRessource;
 enum class TypeGenreListe : uint8_t;
@@ -103,6 +104,8 @@ public:
     void ChangerDateDebut();
     void ChangerDateFin();
     void OuvrirParametres();
+    // The swap button: the other-resources column before the subject column, or back.
+    void InverserColonnes();
 
     // ---- what the drawing and the tests read
     bool Chronologique() const;
@@ -110,6 +113,11 @@ public:
     TypeGenreListe Genre() const;
     // The curriculum columns are defined (teachers, or classes by course type, when chosen).
     bool AvecColonnesCursus() const;
+    // The subject and other-resources columns may be swapped: the cumulated tree by course
+    // types, unless the curriculum columns of a class list are chosen.
+    bool InversionPossible() const;
+    // The other-resources column stands before the subject column (the table's tree order).
+    bool AutresRessourcesDAbord() const;
     // The line number of the table shown at that list rank (from 1), 0 for none.
     uint32_t LigneDeRang(int32_t ARang) const;
     bool LireRang(int32_t ARang, TypeAffichageCoursDeRessource& ALigne) const;
@@ -132,7 +140,7 @@ public:
     QLabel* LabelMessageConstructionInterrompue() const { return FLabelMessageConstructionInterrompue; }
     QWidget* TitreCoursRessource() const { return FPanelTitre; }
     QLabel* LabelDu() const { return FLabelDu; }
-    TSXbsSkinButton* BtnInverser() const { return FBtnInverser; }
+    TSXFlatBoutonImage* BtnInverser() const { return FBtnInverser; }
     bool ConstructionReussie() const { return FConstructionReussie; }
     const std::set<uint32_t>& CoursSelectionnes() const { return FCoursSelectionnes; }
 
@@ -152,6 +160,7 @@ private:
     void MettreAJourHintsNiveaux();
     void Disposer();
     void Reselectionner();
+    void PlacerBoutonInverser();
 
     TMondeCoursDeRessource& FMonde;
     QWidget* FPanelCoursRessource = nullptr;
@@ -162,7 +171,7 @@ private:
     TSXbsSkinComboBox* FComboDateDebut = nullptr;
     TSXbsSkinComboBox* FComboDateFin = nullptr;
     TSXbsSkinButton* FBtnParametres = nullptr;
-    TSXbsSkinButton* FBtnInverser = nullptr;
+    TSXFlatBoutonImage* FBtnInverser = nullptr;
     TSXSkinListe* FListe = nullptr;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QLabel* FLabelMessageConstructionInterrompue = nullptr;

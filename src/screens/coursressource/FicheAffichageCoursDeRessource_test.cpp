@@ -4,7 +4,7 @@
 // outside the hours count, the period boxes, an interrupted construction and the course sheet.
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 
-#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
@@ -367,6 +367,48 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     Ecran->Retirer();
     EXPECT_GE(Table.Liberations, 1);
     EXPECT_EQ(Ecran->NombreRangs(), 0);
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LeBoutonDInversionEchangeMatiereEtAutresRessources)
+{
+    Parametres->SetCoursDeRessColRessSecondAvantMatiere(false);
+    Ouvrir();
+    ASSERT_TRUE(Ecran->BtnInverser()->isVisible()) << "cumulated by course types, with a selection";
+    EXPECT_LT(Colonne("Matiere"), Colonne("RessourceSecondaire"));
+    const int constructions = Table.Constructions;
+    Ecran->InverserColonnes();
+    EXPECT_TRUE(Parametres->CoursDeRessColRessSecondAvantMatiere());
+    EXPECT_GT(Colonne("Matiere"), Colonne("RessourceSecondaire"));
+    EXPECT_EQ(Table.Constructions, constructions + 1) << "the table's tree order follows the setting";
+    Ecran->ClicNiveau(5);
+    EXPECT_TRUE(Ecran->TexteCellule(QStringLiteral("Matiere"), 3).isEmpty()) << "level 2 names the other resources first";
+    EXPECT_FALSE(Ecran->TexteCellule(QStringLiteral("RessourceSecondaire"), 3).isEmpty());
+
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void()> Preparer;
+    };
+    const Cas cas[] = {
+        {"chronological", [this] { Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::OrdreChronologique); }},
+        {"families", [this] { Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres); }},
+        {"class curriculum", [this] {
+             Genre = TypeGenreListe::GL_Classe;
+             Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+         }},
+        {"no selection", [this] { Selection.clear(); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
+        Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
+        Parametres->SetChoixColonneAffCoursDeRessource({});
+        Genre = TypeGenreListe::GL_Professeur;
+        Selection = {Durand};
+        c.Preparer();
+        Ouvrir();
+        EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
+    }
 }
 
 // The cumulated tree of one teacher, every level shown, with its curriculum columns, compared
