@@ -2,6 +2,8 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/dialogues/SXSkinBoiteDeDialogue.h"
+#include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -17,6 +19,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 #include "screens/coursressource/FicheParamCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
@@ -25,9 +28,12 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -47,6 +53,9 @@ constexpr int32_t HauteurLigneRessource = 19;
 constexpr int32_t LargeurCombo = 200;
 constexpr int32_t HauteurCombo = 22;
 constexpr int32_t NombreNiveaux = 5;
+// The subject information box opens this long after the press; the cursor over its cells.
+constexpr int DelaiBoiteMatierePerso = 10;
+constexpr int CurseurMatierePerso = 24;
 
 // The standard widths of the columns (the screen-size class 1152 × 864).
 struct TLargeursCoursDeRessource
@@ -274,11 +283,11 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnInverser = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
     FBtnInverser->SetGraphic(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne")));
-    FBtnInverser->setToolTip(Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes")
-                                 .arg(Txt_(u"SupConstMatière2"),
-                                      (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS")
-                                          ? Txt_(u"SupConstDiplome2")
-                                          : Txt_(u"SupConstEnseignant1")));
+    if (const QString modele = Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes"); modele.contains(QLatin1String("%2")))
+        FBtnInverser->setToolTip(modele.arg(Txt_(u"SupConstMatière2"),
+                                            (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS")
+                                                ? Txt_(u"SupConstDiplome2")
+                                                : Txt_(u"SupConstEnseignant1")));
     FBtnInverser->hide();
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
 
@@ -314,6 +323,20 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
         l->hide();
     }
 
+    FListe->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        if (ABouton == Qt::LeftButton)
+            PresserCellule(AX, AY);
+    };
+    FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
+        if (ABouton == Qt::LeftButton)
+            RelacherCellule();
+    };
+    FListe->OnMouseMove = [this](TSXSkinListe* AListe, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        const bool bouton = QGuiApplication::mouseButtons() != Qt::NoButton;
+        AListe->Liste()->viewport()->setCursor(!bouton && CoursMatierePersoSousPoint(AX, AY) != 0
+                                                   ? CurseurPartage(CurseurMatierePerso)
+                                                   : QCursor(Qt::ArrowCursor));
+    };
     FComboDateDebut->OnChange = [this] { ChangerDateDebut(); };
     FComboDateFin->OnChange = [this] { ChangerDateFin(); };
     FBtnParametres->OnClick = [this] { OuvrirParametres(); };
@@ -323,6 +346,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
 
 TFicheAffichageCoursDeRessource::~TFicheAffichageCoursDeRessource()
 {
+    FBoiteInfos.reset();
     if (FEntre)
         Sortir();
 }
@@ -427,6 +451,9 @@ void TFicheAffichageCoursDeRessource::ActualiserCadre(bool)
 
 void TFicheAffichageCoursDeRessource::Recalculer(bool AAvecChangementsParametres)
 {
+    // Not while the subject information box shows: it reads the rows.
+    if (FBoiteInfos)
+        return;
     const std::vector<uint32_t> selection = FMonde.Selection ? FMonde.Selection() : std::vector<uint32_t>{};
     const bool changee = selection != FAnciennesDonnees || Chronologique() != FAncienChronologique;
     FAnciennesDonnees = selection;
@@ -761,6 +788,88 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const QString& AColonne, i
         return t.Texte(n, AHint ? TC::EcartCursus : TC::EcartCursusCourt);
     }
     return {};
+}
+
+// ---- subject information
+
+uint32_t TFicheAffichageCoursDeRessource::CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const
+{
+    if (Genre() == TypeGenreListe::GL_Classe)
+        return 0;
+    int32_t col = -1, ligne = -1;
+    FListe->Liste()->MouseToCell(AX, AY, col, ligne);
+    if (col < 0 || ligne < FListe->FixedRows() || FListe->Liste()->NomColonneAffichee(col + 1) != ColMatiereRessource)
+        return 0;
+    TypeAffichageCoursDeRessource l;
+    if (!LireRang(ligne - FListe->FixedRows() + 1, l) || l.NoCours == 0)
+        return 0;
+    const bool perso = FMonde.CoursAvecMatierePerso ? FMonde.CoursAvecMatierePerso(l.NoCours) : CoursAvecMatierePerso(l.NoCours);
+    return perso ? l.NoCours : 0;
+}
+
+void TFicheAffichageCoursDeRessource::PresserCellule(int32_t AX, int32_t AY)
+{
+    if (FBoiteInfos || FBoiteEnPreparation)
+        return;
+    const uint32_t cours = CoursMatierePersoSousPoint(AX, AY);
+    if (cours == 0)
+        return;
+    FBoiteEnPreparation = true;
+    FFermerBoiteApresConstruction = false;
+    const QPoint global = FListe->Liste()->viewport()->mapToGlobal(QPoint(AX, AY));
+    QPointer<TFicheAffichageCoursDeRessource> garde(this);
+    QTimer::singleShot(DelaiBoiteMatierePerso, this, [this, garde, cours, global] {
+        if (garde)
+            ConstruireBoiteMatierePerso(cours, global);
+    });
+}
+
+void TFicheAffichageCoursDeRessource::ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal)
+{
+    // Released before the box was built: nothing to show.
+    if (FFermerBoiteApresConstruction) {
+        FBoiteEnPreparation = false;
+        FFermerBoiteApresConstruction = false;
+        return;
+    }
+    auto boite = std::make_unique<TSXSkinBoiteDeDialogue>(this, nullptr, CreerCadre<TCadreDetailCoursMatierePerso>(),
+                                                          Txt_(u"EcrDetailCoursMatierePersoTitre"), 0u);
+    auto* cadre = dynamic_cast<TCadreDetailCoursMatierePerso*>(boite->Cadre());
+    bool aAfficher = false;
+    if (cadre)
+        cadre->Initialiser(ACours, aAfficher);
+    FBoiteEnPreparation = false;
+    if (!aAfficher || FFermerBoiteApresConstruction) {
+        FFermerBoiteApresConstruction = false;
+        return;
+    }
+    // At the mouse, its right edge there but not left of the list, nor below the list's bottom.
+    const QRect liste(FListe->mapToGlobal(QPoint(0, 0)), FListe->size());
+    QPoint position(std::max(AGlobal.x() - boite->width(), liste.left()),
+                    std::min(AGlobal.y(), std::max(liste.top(), liste.bottom() - boite->height())));
+    boite->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    boite->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    boite->setModal(false);
+    boite->move(position);
+    boite->show();
+    FBoiteInfos = std::move(boite);
+}
+
+void TFicheAffichageCoursDeRessource::FermerBoiteMatierePerso()
+{
+    if (!FBoiteInfos)
+        return;
+    // The list is not repainted while the box goes.
+    FListe->Liste()->setUpdatesEnabled(false);
+    FBoiteInfos.reset();
+    FListe->Liste()->setUpdatesEnabled(true);
+}
+
+void TFicheAffichageCoursDeRessource::RelacherCellule()
+{
+    if (FBoiteEnPreparation)
+        FFermerBoiteApresConstruction = true;
+    FermerBoiteMatierePerso();
 }
 
 // ---- title

@@ -18,6 +18,7 @@
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -37,6 +38,7 @@ class TRegistreClassesCadres;
 class TSXbsSkinButton;
 class TSXbsSkinComboBox;
 class TSXFlatBoutonImage;
+class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
 struct TypeAffichageCoursDeRessource;
 enum class TypeGenreListe : uint8_t;
@@ -77,6 +79,9 @@ struct TMondeCoursDeRessource
     std::function<void()> MasquerFiche;
     // The display is entered or left: the menus' state follows.
     std::function<void(bool AActif)> EtatMenus;
+    // Whether a lesson's course shows personal subjects of its classes in the subject
+    // information box; empty: the base's own answer.
+    std::function<bool(uint32_t ACours)> CoursAvecMatierePerso;
     // Opens the settings dialog (modal); empty: the dialog over the user's settings.
     std::function<void(TypeGenreListe AGenre, const QString& ATitre)> OuvrirParametres;
 };
@@ -106,6 +111,15 @@ public:
     void OuvrirParametres();
     // The swap button: the other-resources column before the subject column, or back.
     void InverserColonnes();
+    // A press on the subject cell of a lesson whose classes use personal subjects opens their
+    // box at the mouse (after 10 ms) until the button is released. AX, AY: in the list's
+    // client coordinates.
+    void PresserCellule(int32_t AX, int32_t AY);
+    void RelacherCellule();
+    // The course of the cell at that point when it offers the subject information, else 0.
+    uint32_t CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const;
+    TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const { return FBoiteInfos.get(); }
+    bool BoiteEnPreparation() const { return FBoiteEnPreparation; }
 
     // ---- what the drawing and the tests read
     bool Chronologique() const;
@@ -161,6 +175,8 @@ private:
     void Disposer();
     void Reselectionner();
     void PlacerBoutonInverser();
+    void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);
+    void FermerBoiteMatierePerso();
 
     TMondeCoursDeRessource& FMonde;
     QWidget* FPanelCoursRessource = nullptr;
@@ -182,6 +198,11 @@ private:
     std::set<uint32_t> FCoursSelectionnes;
     // The table's line numbers in list order.
     std::vector<uint32_t> FLignes;
+    std::unique_ptr<TSXSkinBoiteDeDialogue> FBoiteInfos;
+    // The 10 ms press timer runs or the box is being built; a release meanwhile closes the box
+    // once built.
+    bool FBoiteEnPreparation = false;
+    bool FFermerBoiteApresConstruction = false;
 };
 
 } // namespace orv

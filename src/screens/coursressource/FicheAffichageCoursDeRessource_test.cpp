@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include <map>
@@ -144,7 +145,8 @@ protected:
                                              },
                                              {}, {}, [this](const L&) { return AvecCursus; },
                                              [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
-                                             [this] { Fiche.clear(); }, {}, {}});
+                                             [this] { Fiche.clear(); }, {},
+                                             [this](uint32_t ACours) { return ACours == 13; }, {}});
         // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
         Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},
                         {3, Ligne(2, 1, 1, 1, 0, 0)},        {4, Ligne(3, 1, 1, 1, 1, 0)},
@@ -409,6 +411,48 @@ TEST_F(EcranCoursDeRessourceEssai, LeBoutonDInversionEchangeMatiereEtAutresResso
         Ouvrir();
         EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
     }
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LaBoiteDesMatieresPersonnellesNeSOuvreQueSurLaMatiereDUneSeance)
+{
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    TOzMStringList* grille = Ecran->ListeCoursRessource()->Liste();
+    const std::vector<uint32_t> r = Rangs();
+    const auto centre = [&](const char* AColonne, uint32_t ALigne) {
+        const int32_t rang = int32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1;
+        return grille->CellRect(Colonne(AColonne) - 1, rang + grille->FixedRows() - 1).center();
+    };
+    struct Cas
+    {
+        const char* Nom;
+        const char* Colonne;
+        uint32_t Ligne;
+        uint32_t Cours;
+    };
+    const Cas cas[] = {{"lesson with personal subjects", "Matiere", 9, 13},
+                       {"lesson without", "Matiere", 5, 0},
+                       {"total row", "Matiere", 7, 0},
+                       {"other column", "RessourceSecondaire", 9, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QPoint p = centre(c.Colonne, c.Ligne);
+        EXPECT_EQ(Ecran->CoursMatierePersoSousPoint(p.x(), p.y()), c.Cours);
+    }
+    // Released before the 10 ms ran out: no box is left, and the next press is taken again.
+    const QPoint p = centre("Matiere", 9);
+    Ecran->PresserCellule(p.x(), p.y());
+    EXPECT_TRUE(Ecran->BoiteEnPreparation());
+    Ecran->RelacherCellule();
+    for (int i = 0; i < 100 && Ecran->BoiteEnPreparation(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(Ecran->BoiteInfosMatierePerso(), nullptr);
+    EXPECT_FALSE(Ecran->BoiteEnPreparation());
+
+    Genre = TypeGenreListe::GL_Classe;
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    EXPECT_EQ(Ecran->CoursMatierePersoSousPoint(p.x(), p.y()), 0u) << "never in a class list";
 }
 
 // The cumulated tree of one teacher, every level shown, with its curriculum columns, compared

@@ -115,7 +115,7 @@ void TEcransCoursRessource::Creer()
     FTable = std::make_unique<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
     FMondeCours = std::make_unique<TMondeCoursDeRessource>(TMondeCoursDeRessource{
         *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
-        {}, {}, {}, {}, {}, {}, {}, {}});
+        {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
     m.Onglet = [] {
         return GenreListeCourant() == TypeGenreListe::GL_Professeur ? QStringLiteral("PROFESSEURS") : QString();
