@@ -2,7 +2,10 @@
 
 #include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/calendriers/Calendriers.h"
+#include "business/feries/JoursFeries.h"
 #include "business/relations/RelationRessourcesRegles.h"
+#include "domain/cours/Cours.h"
 #include "domain/cursus/RessourceCursus.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/enums/Enumerations.h"
@@ -147,13 +150,24 @@ void TEcransCoursRessource::Creer()
     };
     m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) -> QString {
         const TParametresTemps& temps = *base->ParametresTemps();
-        if (ALigne.Place >= temps.NONPLACE())
+        TypeCours cours;
+        if (!base->XiCours()->TryGet(ALigne.NoCours, cours))
             return {};
+        if (ALigne.Place >= temps.NONPLACE()) {
+            // An unplaced lesson names its week, unless its course is mobile.
+            if (cours.CoursMobile)
+                return {};
+            const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
+            return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        }
         const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
         const QString heure = base->LibelleHeure()
                                   ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, ALigne.Place % parJour)
                                   : QString();
         return FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
+    };
+    m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
+        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
     };
     m.ClasseAvecCursus = [this, base](const TypeAffichageCoursDeRessource& ALigne) {
         const uint32_t r = FTable ? FTable->RessourceDeRang(ALigne.RangRelRessource) : 0;
