@@ -14,6 +14,7 @@
 #include "controls/socle/Couleurs.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
+#include "domain/matieres/Famille.h"
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
@@ -30,6 +31,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -290,6 +292,11 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
                                                 : Txt_(u"SupConstEnseignant1")));
     FBtnInverser->hide();
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
+    FBtnPopup = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
+    FBtnPopup->setObjectName(QStringLiteral("BtnPopup"));
+    FBtnPopup->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
+    FBtnPopup->hide();
+    FBtnPopup->OnClick = [this] { OuvrirMenuFamille(); };
 
     FListe = std::make_unique<TSXSkinListe>(FPanelCoursRessource).release(); // owned by its panel
     FListe->setObjectName(QStringLiteral("ListeCoursRessource"));
@@ -323,8 +330,17 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
         l->hide();
     }
 
-    FListe->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
-        if (ABouton == Qt::LeftButton)
+    FListe->OnMouseDown = [this](TSXSkinListe* AListe, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
+                                 int32_t AY) {
+        if (ABouton != Qt::LeftButton)
+            return;
+        // With subject families, a press on the level-1 column's second title row chooses the family.
+        int32_t col = -1, ligne = -1;
+        AListe->Liste()->MouseToCell(AX, AY, col, ligne);
+        if (ligne == 1 && col >= 0 && AListe->Liste()->NomColonneAffichee(col + 1) == ColDeploiementNiveau2
+            && FMonde.Parametres.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::FamilleDeMatieres)
+            OuvrirMenuFamille();
+        else
             PresserCellule(AX, AY);
     };
     FListe->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t) {
@@ -398,6 +414,68 @@ void TFicheAffichageCoursDeRessource::InverserColonnes()
     MettreAJourHintsNiveaux();
     // The table's tree order follows the setting: it is built again, the columns with it.
     Recalculer(true);
+}
+
+std::vector<QString> TFicheAffichageCoursDeRessource::FamillesDuMenu() const
+{
+    std::vector<QString> noms;
+    TXiFamille* familles = FMonde.Base.XiFamille();
+    if (!familles)
+        return noms;
+    for (uint32_t rang = 1;; ++rang) {
+        const uint32_t f = familles->NumeroFamilleDuRangDansLeGenre(rang, TypeGenreFamilles::GF_Matieres);
+        if (f == 0)
+            break;
+        noms.push_back(familles->GetArticleEx(f)->Contenu.Nom);
+    }
+    return noms;
+}
+
+void TFicheAffichageCoursDeRessource::ChoisirFamille(uint32_t ARang)
+{
+    if (ARang == 0 || ARang > FamillesDuMenu().size())
+        return;
+    FMonde.Parametres.SetRangFamilleCourante(TypeGenreFamilles::GF_Matieres, ARang);
+    Recalculer(true);
+}
+
+void TFicheAffichageCoursDeRessource::OuvrirMenuFamille()
+{
+    const std::vector<QString> familles = FamillesDuMenu();
+    if (familles.empty())
+        return;
+    QMenu menu(this);
+    for (size_t i = 0; i < familles.size(); ++i) {
+        const uint32_t rang = uint32_t(i + 1);
+        menu.addAction(familles[i], [this, rang] { ChoisirFamille(rang); });
+    }
+    menu.exec(FBtnPopup->mapToGlobal(QPoint(0, FBtnPopup->height())));
+}
+
+QString TFicheAffichageCoursDeRessource::TexteTitreColonneDeploiement() const
+{
+    if (FMonde.Parametres.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours)
+        return Txt_(u"SupConstType1");
+    const std::vector<QString> familles = FamillesDuMenu();
+    const uint32_t rang = FMonde.Parametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres);
+    return rang >= 1 && rang <= familles.size() ? familles[rang - 1] : Txt_(u"EcrImportFamillesS");
+}
+
+void TFicheAffichageCoursDeRessource::PlacerBoutonPopup()
+{
+    const int32_t colonne = FListe->NumeroColonneParNom(ColDeploiementNiveau2);
+    const bool montre = FMonde.Parametres.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::FamilleDeMatieres
+                        && FConstructionReussie && !FAnciennesDonnees.empty() && colonne >= 1 && FListe->isVisible();
+    if (!montre) {
+        FBtnPopup->hide();
+        return;
+    }
+    // At the left of the column's second title row, 1 pixel in.
+    const QRect cellule = FListe->Liste()->CellRect(colonne - 1, 1);
+    const QPoint coin = FListe->Liste()->viewport()->mapTo(FPanelCoursRessource, cellule.topLeft());
+    FBtnPopup->setGeometry(coin.x() + 1, coin.y() + 1, 17, 17);
+    FBtnPopup->show();
+    FBtnPopup->raise();
 }
 
 void TFicheAffichageCoursDeRessource::PlacerBoutonInverser()
@@ -542,12 +620,7 @@ void TFicheAffichageCoursDeRessource::DefinirColonnes()
             autre();
         }
     };
-    auto deploiement = [&] {
-        const QString titre = p.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours
-                                  ? Txt_(u"SupConstType1")
-                                  : Txt_(u"EcrImportFamillesS");
-        ajouter(ColDeploiementNiveau2, L.Niveau1, titre);
-    };
+    auto deploiement = [&] { ajouter(ColDeploiementNiveau2, L.Niveau1, TexteTitreColonneDeploiement()); };
     auto salleColonne = [&] {
         if (salle)
             ajouter(ColSalle, L.Salle + (cursusLargeur ? 0 : L.Duree), Txt_(u"SupConstSalle1"));
@@ -624,6 +697,7 @@ void TFicheAffichageCoursDeRessource::CompterLignes()
     FListe->InitialiserNombreLignes(int32_t(FLignes.size()), 2, 1);
     FListe->Liste()->update();
     PlacerBoutonInverser();
+    PlacerBoutonPopup();
 }
 
 uint32_t TFicheAffichageCoursDeRessource::LigneDeRang(int32_t ARang) const
@@ -903,6 +977,7 @@ void TFicheAffichageCoursDeRessource::MettreAJourTitre()
         FPanelTitre->hide();
         FListe->hide();
         FBtnInverser->hide();
+        FBtnPopup->hide();
         FLabelMessageAucuneSelection->setVisible(vide);
         FLabelMessageConstructionInterrompue->setVisible(!vide && !FConstructionReussie);
         return;
@@ -913,6 +988,7 @@ void TFicheAffichageCoursDeRessource::MettreAJourTitre()
     FListe->show();
     FLabelTitre->setText(TitreAffiche());
     PlacerBoutonInverser();
+    PlacerBoutonPopup();
 }
 
 void TFicheAffichageCoursDeRessource::MettreAJourHintsNiveaux()
@@ -1035,6 +1111,7 @@ void TFicheAffichageCoursDeRessource::Disposer()
     if (FPanelTitre->isVisible())
         FLabelTitre->setText(TitreAffiche());
     PlacerBoutonInverser();
+    PlacerBoutonPopup();
 }
 
 } // namespace orv

@@ -119,6 +119,14 @@ public:
     // The course of the cell at that point when it offers the subject information, else 0.
     uint32_t CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const;
     TSXSkinBoiteDeDialogue* BoiteInfosMatierePerso() const { return FBoiteInfos.get(); }
+    // The subject families by rank; choosing one makes it the user's current subject family and
+    // redisplays (the level-1 rows group by its sub-families).
+    std::vector<QString> FamillesDuMenu() const;
+    void ChoisirFamille(uint32_t ARang);
+    void OuvrirMenuFamille();
+    // The level-1 column's title: the course type, or the user's current subject family.
+    QString TexteTitreColonneDeploiement() const;
+    TSXFlatBoutonImage* BtnPopup() const { return FBtnPopup; }
     bool BoiteEnPreparation() const { return FBoiteEnPreparation; }
 
     // ---- what the drawing and the tests read
@@ -175,6 +183,7 @@ private:
     void Disposer();
     void Reselectionner();
     void PlacerBoutonInverser();
+    void PlacerBoutonPopup();
     void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);
     void FermerBoiteMatierePerso();
 
@@ -188,6 +197,7 @@ private:
     TSXbsSkinComboBox* FComboDateFin = nullptr;
     TSXbsSkinButton* FBtnParametres = nullptr;
     TSXFlatBoutonImage* FBtnInverser = nullptr;
+    TSXFlatBoutonImage* FBtnPopup = nullptr;
     TSXSkinListe* FListe = nullptr;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QLabel* FLabelMessageConstructionInterrompue = nullptr;

@@ -9,7 +9,9 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/matieres/Famille.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
@@ -453,6 +455,32 @@ TEST_F(EcranCoursDeRessourceEssai, LaBoiteDesMatieresPersonnellesNeSOuvreQueSurL
     Ouvrir();
     Ecran->ClicNiveau(5);
     EXPECT_EQ(Ecran->CoursMatierePersoSousPoint(p.x(), p.y()), 0u) << "never in a class list";
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LaFamilleDeMatieresCouranteTitreLeNiveauUn)
+{
+    for (const char* nom : {"Sciences", "Langues"}) {
+        TypeFamille f;
+        F.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = QString::fromUtf8(nom);
+        f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+        F.Base->XiFamille()->CreerCS(f);
+    }
+    Ouvrir();
+    EXPECT_FALSE(Ecran->BtnPopup()->isVisible()) << "course types: no family choice";
+
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    Ecran->Recalculer(true);
+    ASSERT_EQ(Ecran->FamillesDuMenu().size(), 2u);
+    EXPECT_TRUE(Ecran->BtnPopup()->isVisible());
+    const QString seconde = Ecran->FamillesDuMenu()[1];
+    const int constructions = Table.Constructions;
+    Ecran->ChoisirFamille(2);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), 2u);
+    EXPECT_EQ(Ecran->TexteTitreColonneDeploiement(), seconde);
+    EXPECT_EQ(Table.Constructions, constructions + 1) << "the rows group by the new family";
+    Ecran->ChoisirFamille(3);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), 2u) << "no such family";
 }
 
 // The cumulated tree of one teacher, every level shown, with its curriculum columns, compared
