@@ -305,9 +305,9 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FListe->SetDefaultRowHeight(HauteurLigneRessource);
     FListe->SurSelection = [this](TSXSkinListe*) { ChargerFicheDeLaSelection(); };
     FListe->OnBoutonNiveauClick = [this](TSXSkinListe* AListe) { ClicNiveau(AListe->NiveauCourant()); };
-    FListe->SurAccederHint = [this](TSXSkinListe* AListe, int32_t, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
+    FListe->SurAccederHint = [this](TSXSkinListe* AListe, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
         const int32_t rang = ARow - AListe->Liste()->FixedRows() + 1;
-        return ANomCol == ColEtat ? QString() : TexteCellule(ANomCol, rang, true);
+        return ANomCol == ColEtat ? QString() : HintCellule(ANomCol, rang, AListe->Liste()->CellRect(ACol, ARow).width());
     };
 
     const std::array<const char16_t*, 4> messages = {
@@ -944,6 +944,15 @@ void TFicheAffichageCoursDeRessource::RelacherCellule()
     if (FBoiteEnPreparation)
         FFermerBoiteApresConstruction = true;
     FermerBoiteMatierePerso();
+}
+
+QString TFicheAffichageCoursDeRessource::HintCellule(const QString& AColonne, int32_t ARang, int32_t ALargeur) const
+{
+    const QString texte = TexteCellule(AColonne, ARang, true);
+    // A text that the cell shows whole needs no hint, but the mention outside the hours count.
+    if (texte == Txt_(u"EcrAffCoursDeRessourceHorsDecompte"))
+        return texte;
+    return QFontMetrics(FListe->Liste()->font()).horizontalAdvance(texte) <= ALargeur - 4 ? QString() : texte;
 }
 
 // ---- title

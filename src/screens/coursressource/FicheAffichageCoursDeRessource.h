@@ -146,6 +146,9 @@ public:
     int32_t NombreRangs() const { return int32_t(FLignes.size()); }
     // The text of a cell (AHint: as its hint reads it).
     QString TexteCellule(const QString& AColonne, int32_t ARang, bool AHint = false) const;
+    // The hint of a cell AWidth pixels wide: empty when the cell shows its text whole (the
+    // mention outside the hours count always shows).
+    QString HintCellule(const QString& AColonne, int32_t ARang, int32_t ALargeur) const;
     // The class's level-0 row whose curriculum is not met exactly: the anomaly picture stands in
     // its gap cell.
     bool AnomalieCursus(const TypeAffichageCoursDeRessource& ALigne) const;

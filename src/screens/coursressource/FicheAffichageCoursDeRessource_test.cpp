@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -122,6 +123,7 @@ protected:
                                          {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionGroupe"), QStringLiteral("Choisir un groupe")},
                                          {QStringLiteral("SupConstServices"), QStringLiteral("Services")},
                                          {QStringLiteral("SupColonHSCourt"), QStringLiteral("HD")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceHorsDecompte"), QStringLiteral("Hors décompte horaire")},
                                          {QStringLiteral("SupAffCoursDeRessourceAnomalieCursus"), QStringLiteral("Cursus non atteint")},
                                          {QStringLiteral("SupConstEnseignant1"), QStringLiteral("Enseignant")},
                                          {QStringLiteral("SupConstType1"), QStringLiteral("Type")},
@@ -481,6 +483,33 @@ TEST_F(EcranCoursDeRessourceEssai, LaFamilleDeMatieresCouranteTitreLeNiveauUn)
     EXPECT_EQ(Table.Constructions, constructions + 1) << "the rows group by the new family";
     Ecran->ChoisirFamille(3);
     EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), 2u) << "no such family";
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesBullesEtLeTitreCoupeAvantLesDates)
+{
+    Genre = TypeGenreListe::GL_Classe;
+    Table.Lignes[2].HorsDecompteHoraire = true;
+    Table.Textes[{1, TypeColonneCoursDeRessource::Ressources}] = QStringLiteral("Une classe au nom bien trop long pour sa colonne");
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    EXPECT_TRUE(Ecran->HintCellule(QStringLiteral("Duree"), 1, 200).isEmpty()) << "shown whole";
+    EXPECT_EQ(Ecran->HintCellule(QStringLiteral("RessourcePrincipale"), 1, 60),
+              QStringLiteral("Une classe au nom bien trop long pour sa colonne"));
+    EXPECT_EQ(Ecran->HintCellule(QStringLiteral("Duree"), 2, 400), QStringLiteral("Hors décompte horaire")) << "always";
+
+    // The title never runs under the start date's label.
+    Table.Textes.clear();
+    Genre = TypeGenreListe::GL_Professeur;
+    Selection = {Durand, Martin, Durand + Martin};
+    Ouvrir();
+    Hote.resize(560, 300);
+    Ecran->setGeometry(Hote.rect());
+    const QString complet = Ecran->Titre();
+    const QString affiche = Ecran->TitreAffiche();
+    EXPECT_TRUE(complet.startsWith(affiche));
+    EXPECT_LT(affiche.size(), complet.size()) << "cut from its end";
+    const QFontMetrics m(Ecran->TitreCoursRessource()->findChild<QLabel*>(QStringLiteral("LabelTitre"))->font());
+    EXPECT_LE(4 + m.horizontalAdvance(affiche), Ecran->LabelDu()->x() - 18);
 }
 
 // The cumulated tree of one teacher, every level shown, with its curriculum columns, compared
