@@ -10,16 +10,21 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
+#include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/visu/LibellesAffichage.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPainter>
 #include <QLabel>
 
 #include <algorithm>
@@ -51,6 +56,12 @@ const QString ColMatiere = QStringLiteral("Matiere");
 const QString ColPeriode = QStringLiteral("Periode");
 const QString ColDuree = QStringLiteral("Duree");
 const QString ColNbSeance = QStringLiteral("NbSeance");
+
+// A 0x00BBGGRR colour as Qt's.
+QColor CouleurQtDebutCours(int32_t ACouleur)
+{
+    return QColor(ACouleur & 0xFF, (ACouleur >> 8) & 0xFF, (ACouleur >> 16) & 0xFF);
+}
 
 QString TitreColonneDebutCours(const QString& ANom, bool AProfesseurs)
 {
@@ -96,6 +107,18 @@ public:
                 regle->show();
                 regle->update();
             }
+        } else if (Nom == ColMatiere && !FFiche.ListeDesProfesseurs()) {
+            // A class's line is its subject: drawn with its name and colour mark as the user labels subjects.
+            canevas->RemplirRectangle(ARect);
+            const TypeParametresAffichage champs = LireChampsLibelleAffichage(
+                FFiche.Parametres().LibellesAffichage, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
+            canevas->Peintre().save();
+            canevas->Peintre().setFont(canevas->Police);
+            canevas->Peintre().setPen(CouleurQtDebutCours(canevas->CouleurPolice));
+            DessinerNomsEtCouleursRessource(canevas->Peintre(), ARect.adjusted(3, 0, -3, 0), champs, 0,
+                                            TypeGenreAffichage::GA_Liste, FFiche.Table().NumeroMatiereDeLigne(ligne),
+                                            TypeCategorieRessource::CR_Matieres);
+            canevas->Peintre().restore();
         } else {
             const bool droite = Nom == ColDuree || Nom == ColNbSeance;
             AfficherChaine(*canevas, cellule, false, FFiche.TexteCellule(Nom, ligne),

@@ -73,6 +73,7 @@ public:
     QLabel* TitreGeneralDebutCours() const { return FTitre; }
     TSXSkinCustomDomaine* TitreDomaine() const { return FTitreDomaine.get(); }
     bool ListeDesProfesseurs() const;
+    TParametresUtilisateur& Parametres() const { return FMonde.Parametres; }
 
 protected:
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;

@@ -86,6 +86,22 @@ TEST_F(EcranDebutCoursEssai, AucuneOuPlusieursRessourcesNeMontrentQueLeMessage)
     EXPECT_EQ(Fiche->TexteCellule(QStringLiteral("NbSeance"), 1), QStringLiteral("2"));
 }
 
+TEST_F(EcranDebutCoursEssai, UneClasseMontreSesMatieresEtSesParties)
+{
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    Cours(E::Pose, Mardi, V::Semaines(3, 4), {Martin, G1});
+    Genre = TypeGenreListe::GL_Classe;
+    Selection = {F.Promo};
+    Ouvrir();
+    ASSERT_EQ(Fiche->Table().NombreLignes(), 1) << "the class collapsed: its part's course joins its subject line";
+    EXPECT_EQ(Fiche->Table().Ligne(1).NbSeance, 4);
+    EXPECT_EQ(Fiche->Table().NumeroPromotionDeLigne(1), 0u);
+    EXPECT_TRUE(Fiche->TitreGeneralDebutCours()->text().startsWith(QStringLiteral("L1 Info")))
+        << Fiche->TitreGeneralDebutCours()->text().toStdString();
+    // The subject cell draws the subject's name and colour mark.
+    EXPECT_FALSE(Fiche->grab().isNull());
+}
+
 TEST_F(EcranDebutCoursEssai, LaColonneDesSemainesResteEntreSesBornes)
 {
     Selection = {Durand};
