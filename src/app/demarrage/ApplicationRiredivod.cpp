@@ -44,6 +44,7 @@
 #include "app/mondes/modelescours/EcransModelesCours.h"
 #include "app/mondes/familles/MondeFamillesProgramme.h"
 #include "app/mondes/programmes/EcransProgrammes.h"
+#include "app/mondes/coursressource/EcransCoursRessource.h"
 #include "app/mondes/identite/EcransIdentite.h"
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
@@ -481,6 +482,9 @@ void TApplicationRiredivod::Initialize()
         });
     FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    // The course starts of the teachers and classes tabs.
+    FEcransCoursRessource =
+        std::make_unique<TEcransCoursRessource>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The identity of teachers.
     FEcransIdentite = std::make_unique<TEcransIdentite>(TRegistreClassesCadres::Programme());
     FEcransListeGroupes = std::make_unique<TEcransListeGroupes>(TRegistreClassesCadres::Programme());
@@ -612,7 +616,8 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
     FCommandesMenusProgramme = std::make_unique<TProgrammeCommandesMenus>(*FFicheMenus, std::move(commandes));
     FEtatMenus = std::make_unique<TEtatMenusDemarrage>(
-        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; });
+        *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
+        [this] { return FEcransCoursRessource && FEcransCoursRessource->AffichageCoursDeRessourceActif(); });
     // The week panel and the sheet told by the grids reach the menu-state pass and the
     // main window's calendars.
     TContexteObjetDomaineOV& panneau = FOperationsCours->ObjetDomaine().Contexte();
@@ -820,6 +825,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransAppels->Ouvrir();
         if (FEcransProgrammes)
             FEcransProgrammes->Ouvrir();
+        if (FEcransCoursRessource)
+            FEcransCoursRessource->Ouvrir();
         if (FEcransIdentite)
             FEcransIdentite->Ouvrir();
         if (FEcransParents)
@@ -894,6 +901,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesProfesseursCFA->Fermer();
         if (FEcransProgrammes)
             FEcransProgrammes->Fermer();
+        if (FEcransCoursRessource)
+            FEcransCoursRessource->Fermer();
         if (FEcransIdentite)
             FEcransIdentite->Fermer();
         if (FEcransParents)
@@ -1045,6 +1054,7 @@ void TApplicationRiredivod::Finalize()
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();
+        FEcransCoursRessource.reset();
         FEcransIdentite.reset();
         FEcransParents.reset();
         FEcransListeGroupes.reset();

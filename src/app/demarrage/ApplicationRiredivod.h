@@ -80,6 +80,7 @@ class TEcransDemandes;
 class TEcransAbsences;
 class TEcransAppels;
 class TEcransProgrammes;
+class TEcransCoursRessource;
 class TEcransIdentite;
 class TEcransParents;
 class TEcransFicheEleve;
@@ -190,6 +191,8 @@ private:
     // The displays of calls of the "ABSENCES" work group.
     std::unique_ptr<TEcransAppels> FEcransAppels;
     std::unique_ptr<TEcransProgrammes> FEcransProgrammes;
+    // The course starts of the teachers and classes tabs, over the open base.
+    std::unique_ptr<TEcransCoursRessource> FEcransCoursRessource;
     // The identity view of teachers and its dialog, over the open base.
     std::unique_ptr<TEcransIdentite> FEcransIdentite;
     // The parents tab of the student record, over the open base.

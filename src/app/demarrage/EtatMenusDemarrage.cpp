@@ -102,8 +102,9 @@ void RemplirBase(TContexteEtatMenus& C)
 
 } // namespace
 
-TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours)
-    : FMenus(AMenus), FFicheCours(std::move(AFicheCours)),
+TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                                         std::function<bool()> ACoursDeRessourceActif)
+    : FMenus(AMenus), FFicheCours(std::move(AFicheCours)), FCoursDeRessourceActif(std::move(ACoursDeRessourceActif)),
       FObjetDomaine(std::make_unique<TObjetDomaineMenus>(*AMenus.TimerException()))
 {
     TSourceEtatMenus source = TSourceEtatMenus::Programme();
@@ -113,6 +114,7 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         RemplirFiche(C.BaseChargee ? FFicheCours() : nullptr, C);
         RemplirBase(C);
         C.AffichageServicesActif = AffichageServicesMontre();
+        C.AffichageCoursDeRessourceActif = FCoursDeRessourceActif && FCoursDeRessourceActif();
         C.LignesServicesSelectionnees = LignesServicesSelectionnees();
         const auto repondre = [](const TFicheMenus::TCommandeDisponible& AQuestion) { return AQuestion && AQuestion(0); };
         C.SelectionPartielle = repondre(FMenus.OnCmdSelectionPartielEnabled);

@@ -20,7 +20,9 @@ class TypeFicheCours;
 class TEtatMenusDemarrage
 {
 public:
-    TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours);
+    // ACoursDeRessourceActif: whether the courses-of-a-resource display is entered (empty: never).
+    TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
+                        std::function<bool()> ACoursDeRessourceActif = {});
     ~TEtatMenusDemarrage();
 
     TObjetDomaineMenus& ObjetDomaine() const { return *FObjetDomaine; }
@@ -28,6 +30,7 @@ public:
 private:
     TFicheMenus& FMenus;
     std::function<TypeFicheCours*()> FFicheCours;
+    std::function<bool()> FCoursDeRessourceActif;
     std::unique_ptr<TObjetDomaineMenus> FObjetDomaine;
     std::unique_ptr<TPasseEtatMenus> FPasse;
 };

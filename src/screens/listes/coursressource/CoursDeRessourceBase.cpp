@@ -1,5 +1,6 @@
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 namespace orv {
@@ -43,6 +44,17 @@ std::vector<uint32_t> TCoursDeRessourceBase::LignesAffichees(bool AExtraitesSeul
 bool TCoursDeRessourceBase::LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne)
 {
     return LireLigneCoursDeRessource(ANumero, ALigne);
+}
+
+void TCoursDeRessourceBase::DefinirExtrait(uint32_t ANumero, bool AExtrait)
+{
+    TDonneesCoursDeRessource* donnees = DonneesCoursDeRessourceActives();
+    TXiAffichageCoursDeRessource* table = donnees ? donnees->Table.get() : nullptr;
+    TypeAffichageCoursDeRessource ligne;
+    if (!table || ANumero == 0 || !table->TryGet(ANumero, ligne) || ligne.EstExtrait == AExtrait)
+        return;
+    ligne.EstExtrait = AExtrait;
+    (void)table->ModifierArticle(ANumero, ligne);
 }
 
 QString TCoursDeRessourceBase::Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne)

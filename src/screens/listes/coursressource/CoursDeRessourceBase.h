@@ -31,6 +31,7 @@ public:
     void Liberer() override;
     std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) override;
     bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) override;
+    void DefinirExtrait(uint32_t ANumero, bool AExtrait) override;
     QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override;
     TColor CouleurType(uint32_t ANumero) override;
 

@@ -55,6 +55,9 @@ public:
     // The line numbers in display order: the extracted ones, or all.
     virtual std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) = 0;
     virtual bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) = 0;
+    // Shows or hides the line in the cumulated tree (its only field the screen writes); nothing
+    // for a line that does not exist.
+    virtual void DefinirExtrait(uint32_t ANumero, bool AExtrait) = 0;
     virtual QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) = 0;
     // The colour of the line's course type (0 without type, by subject family, or for no line).
     virtual TColor CouleurType(uint32_t ANumero) = 0;

@@ -1,0 +1,47 @@
+#pragma once
+// TCoursDeRessourceProgramme: the courses-of-resource table the program hands its screen. The
+// list kind is read at each construction (the screen serves four tabs), so each construction
+// makes the table over the open base for the kind current then; every other question goes to
+// the table last built, and without one reads as "no line".
+// Threads: the user-interface thread only.
+
+#include "screens/listes/coursressource/ICoursDeRessource.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TCoursDeRessourceBase;
+class TParametresUtilisateur;
+enum class TypeGenreListe : uint8_t;
+
+class TCoursDeRessourceProgramme : public ICoursDeRessource
+{
+public:
+    TCoursDeRessourceProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                               std::function<TypeGenreListe()> AGenre);
+    ~TCoursDeRessourceProgramme() override;
+
+    bool Construire(const std::vector<uint32_t>& ANumeros, TypeGenreAffichageCoursDeRessource APresentation,
+                    uint32_t AProfondeur, TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
+                    TDateTime ADateDebut, TDateTime ADateFin) override;
+    void Liberer() override;
+    std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) override;
+    bool LireLigne(uint32_t ANumero, TypeAffichageCoursDeRessource& ALigne) override;
+    void DefinirExtrait(uint32_t ANumero, bool AExtrait) override;
+    QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override;
+    TColor CouleurType(uint32_t ANumero) override;
+
+    // The resource of a line's relation rank, 0 for none.
+    uint32_t RessourceDeRang(uint32_t ARangRelation) const;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    std::function<TypeGenreListe()> FGenre;
+    std::unique_ptr<TCoursDeRessourceBase> FTable;
+};
+
+} // namespace orv

@@ -1,0 +1,189 @@
+#include "app/mondes/coursressource/EcransCoursRessource.h"
+
+#include "app/mondes/coursressource/CoursDeRessourceProgramme.h"
+#include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "business/calendriers/Calendriers.h"
+#include "business/feries/JoursFeries.h"
+#include "business/relations/RelationRessourcesRegles.h"
+#include "domain/cours/Cours.h"
+#include "domain/cursus/RessourceCursus.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "operations/cours/SelectionFicheCours.h"
+#include "operations/fiche/FicheCours.h"
+#include "platform/rtl/FormatSettings.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+#include "screens/coursressource/FicheAffichageDebutCours.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/eleves/TextesEleve.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/visu/RequetesVisuRessources.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <set>
+
+namespace orv {
+
+namespace {
+
+// The numbers of the rows selected in the current list: the list display's own selection when
+// one shows the list, else the published one.
+std::vector<uint32_t> NumerosSelectionnes(TypeGenreListe AGenre)
+{
+    const TypeInfosListe& entree = InfosListes()[size_t(AGenre)];
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    if (entree.FInfosListe)
+        selection = entree.FInfosListe->GetSelection();
+    if (selection.Count() == 0)
+        selection = entree.Selection;
+    return selection.CopierVersTableau();
+}
+
+// The resources of the selected rows: the students themselves in the students list; the
+// second ends of the resource relations in the other lists.
+std::vector<uint32_t> RessourcesSelectionnees()
+{
+    const TypeGenreListe genre = GenreListeCourant();
+    const std::vector<uint32_t> numeros = NumerosSelectionnes(genre);
+    return genre == TypeGenreListe::GL_Eleve ? numeros : TRelationRessources::RelationsEnRessources(numeros);
+}
+
+} // namespace
+
+TEcransCoursRessource::TEcransCoursRessource(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
+    : FRegistre(ARegistre), FOperations(AOperations), FEtat(std::make_unique<TEtatCoursDeRessource>())
+{
+    TFicheAffichageDebutCours::Enregistrer(FRegistre, [this]() -> TMondeDebutCours* { return Monde(); });
+    TFicheAffichageCoursDeRessource::Enregistrer(FRegistre, [this]() -> TMondeCoursDeRessource* { return MondeCours(); });
+}
+
+TEcransCoursRessource::~TEcransCoursRessource()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageDebutCours::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageCoursDeRessource::NomClasse));
+    Fermer();
+}
+
+TMondeDebutCours* TEcransCoursRessource::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+TMondeCoursDeRessource* TEcransCoursRessource::MondeCours()
+{
+    if (!FMondeCours && FBaseOuverte)
+        Creer();
+    return FMondeCours.get();
+}
+
+void TEcransCoursRessource::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransCoursRessource::Fermer()
+{
+    FMondeCours.reset();
+    FTable.reset();
+    FMonde.reset();
+    FBaseOuverte = false;
+    FCoursActif = false;
+}
+
+void TEcransCoursRessource::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return;
+    // The teachers and classes lists' rows are resource relations: the resources are their
+    // second ends.
+    FMonde = std::make_unique<TMondeDebutCours>(TMondeDebutCours{
+        *base, *parametres, [] { return GenreListeCourant(); }, [] { return RessourcesSelectionnees(); }, {}});
+
+    FTable = std::make_unique<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
+    FMondeCours = std::make_unique<TMondeCoursDeRessource>(TMondeCoursDeRessource{
+        *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
+        {}, {}, {}, {}, {}, {}, {}, {}, {}});
+    TMondeCoursDeRessource& m = *FMondeCours;
+    m.Onglet = [] {
+        return GenreListeCourant() == TypeGenreListe::GL_Professeur ? QStringLiteral("PROFESSEURS") : QString();
+    };
+    m.PrefixeTitre = [base, parametres](const std::vector<uint32_t>& ASelection) -> QString {
+        const TypeGenreListe genre = GenreListeCourant();
+        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+        if (ASelection.size() > 1) {
+            std::vector<TypeGenreRessource> genres;
+            if (genre != TypeGenreListe::GL_Eleve)
+                for (uint32_t r : ASelection)
+                    genres.push_back(base->XiRessource()->GenreRessourceNumero(r));
+            else
+                genres.assign(ASelection.size(), TypeGenreRessource::Classe);
+            return TexteNombreElementsDuGenreListe(genre, genres);
+        }
+        if (ASelection.empty())
+            return {};
+        const uint32_t r = ASelection.front();
+        if (genre == TypeGenreListe::GL_Eleve)
+            return DonnerNomEleveSelonParametres(*client, r);
+        const TNomsRessources noms(*base, *client);
+        QString nom = noms.NomRessource(r, true, TypeGenreAffichage::GA_Liste);
+        if (base->XiRessource()->GenreRessourceNumero(r) == TypeGenreRessource::Classe &&
+            !base->RequetesVisuRessources()->LaRessourceNumeroEstDeployee(r, false) &&
+            !base->RequetesRessources()->ListePartiesDeRessourceNumero(r, false).empty())
+            nom += QLatin1Char(' ') + Txt_(u"SupAffCoursDeRessourceEtSesParties");
+        return nom;
+    };
+    m.TextePlace = [base](const TypeAffichageCoursDeRessource& ALigne) -> QString {
+        const TParametresTemps& temps = *base->ParametresTemps();
+        TypeCours cours;
+        if (!base->XiCours()->TryGet(ALigne.NoCours, cours))
+            return {};
+        if (ALigne.Place >= temps.NONPLACE()) {
+            // An unplaced lesson names its week, unless its course is mobile.
+            if (cours.CoursMobile)
+                return {};
+            const double jours = ALigne.Date.Valeur() - temps.PremiereDate().Valeur();
+            return jours < 0 ? QString() : TexteDuAuSemaine(uint32_t(jours / 7) + 1, QStringLiteral("dd/mm"));
+        }
+        const uint32_t parJour = std::max<uint32_t>(temps.PlacesParJour(), 1);
+        const QString heure = base->LibelleHeure()
+                                  ? base->LibelleHeure()->GetLibelleHeure(TypePositionPlage::H_Debut, ALigne.Place % parJour)
+                                  : QString();
+        return FormatDateTime(QStringLiteral("ddd dd/mm "), ALigne.Date, FormatSettingsFrancais()) + heure;
+    };
+    m.EstFerie = [base](const TypeAffichageCoursDeRessource& ALigne) {
+        return ALigne.Place < base->ParametresTemps()->NONPLACE() && EstJourFerie(ALigne.Date);
+    };
+    m.ClasseAvecCursus = [this, base](const TypeAffichageCoursDeRessource& ALigne) {
+        const uint32_t r = FTable ? FTable->RessourceDeRang(ALigne.RangRelRessource) : 0;
+        return r != 0 && base->XiRessourceCursus() && base->XiRessourceCursus()->NombreArticlesDeRessourceNumero(r) > 0;
+    };
+    // The course sheet of the course operations.
+    m.ChargerFiche = [this](const std::vector<uint32_t>& ACours) {
+        TContexteOperationsCours operations = FOperations.Contexte();
+        SelectionnerEnsembleCoursDansFicheCours(operations, std::set<uint32_t>(ACours.begin(), ACours.end()), true, false);
+        if (operations.Fiche && !operations.Fiche->Cours.empty())
+            operations.Ecrans.AfficherFicheCours(false);
+        else
+            operations.Ecrans.MasquerFicheCours();
+    };
+    m.MasquerFiche = [this] { FOperations.Contexte().Ecrans.MasquerFicheCours(); };
+    m.EtatMenus = [this](bool AActif) { FCoursActif = AActif; };
+}
+
+} // namespace orv

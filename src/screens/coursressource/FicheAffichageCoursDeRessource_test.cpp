@@ -1,0 +1,532 @@
+// The courses-of-a-resource display driven offscreen over a fake table of rows: the message of
+// the genre without selection, the count before the title, the chronological list, the levels
+// and the folding of the cumulated tree, the curriculum columns and their anomaly, the rows
+// outside the hours count, the period boxes, an interrupted construction and the course sheet.
+#include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "domain/matieres/Famille.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
+#include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/ICoursDeRessource.h"
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+namespace orv {
+namespace {
+
+using namespace orv::test;
+using L = TypeAffichageCoursDeRessource;
+
+// A table of rows given in tree order; its texts name the column and the row.
+class TCoursDeRessourceFactice : public ICoursDeRessource
+{
+public:
+    bool Construire(const std::vector<uint32_t>& ANumeros, TypeGenreAffichageCoursDeRessource, uint32_t AProfondeur,
+                    TypeDeploiementCoursDeRessource, const TypeDomaine&, TDateTime, TDateTime) override
+    {
+        ++Constructions;
+        Numeros = ANumeros;
+        Profondeur = AProfondeur;
+        return Reussite;
+    }
+    void Liberer() override { ++Liberations; }
+    std::vector<uint32_t> LignesAffichees(bool AExtraitesSeulement) override
+    {
+        std::vector<uint32_t> n;
+        for (const auto& [numero, ligne] : Ordre())
+            if (!AExtraitesSeulement || ligne.EstExtrait)
+                n.push_back(numero);
+        return n;
+    }
+    bool LireLigne(uint32_t ANumero, L& ALigne) override
+    {
+        const auto l = Lignes.find(ANumero);
+        if (l == Lignes.end())
+            return false;
+        ALigne = l->second;
+        return true;
+    }
+    void DefinirExtrait(uint32_t ANumero, bool AExtrait) override
+    {
+        if (const auto l = Lignes.find(ANumero); l != Lignes.end())
+            l->second.EstExtrait = AExtrait;
+    }
+    QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override
+    {
+        if (const auto t = Textes.find({ANumero, AColonne}); t != Textes.end())
+            return t->second;
+        return QStringLiteral("%1:%2").arg(int(AColonne)).arg(ANumero);
+    }
+    TColor CouleurType(uint32_t) override { return 0; }
+
+    // The rows in tree order: the shown ones first, as the table's display order puts them.
+    std::vector<std::pair<uint32_t, L>> Ordre() const
+    {
+        std::vector<std::pair<uint32_t, L>> o;
+        for (const auto& [n, l] : Lignes)
+            if (l.EstExtrait)
+                o.emplace_back(n, l);
+        for (const auto& [n, l] : Lignes)
+            if (!l.EstExtrait)
+                o.emplace_back(n, l);
+        return o;
+    }
+
+    std::map<uint32_t, L> Lignes;
+    std::map<std::pair<uint32_t, TypeColonneCoursDeRessource>, QString> Textes;
+    bool Reussite = true;
+    int Constructions = 0;
+    int Liberations = 0;
+    std::vector<uint32_t> Numeros;
+    uint32_t Profondeur = 0;
+};
+
+L Ligne(uint32_t ANiveau, uint32_t ARelation, uint32_t AType, uint32_t AMatiere, uint32_t AAutre, uint32_t ACours,
+        double ADate = 0)
+{
+    L l;
+    l.Niveau = ANiveau;
+    l.RangRelRessource = l.RangRelRessourceMere = ARelation;
+    l.RangDeploiement2 = AType;
+    l.RangMatiere = AMatiere;
+    l.RangResourceSecond = AAutre;
+    l.NoCours = ACours;
+    l.Date = TDateTime(ADate);
+    l.EstExtrait = true;
+    return l;
+}
+
+class EcranCoursDeRessourceEssai : public CoursDeRessourceEssai
+{
+protected:
+    void SetUp() override
+    {
+        CoursDeRessourceEssai::SetUp();
+        ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionProf"), QStringLiteral("Choisir un enseignant")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionClasse"), QStringLiteral("Choisir une classe")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionEleve"), QStringLiteral("Choisir un étudiant")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionGroupe"), QStringLiteral("Choisir un groupe")},
+                                         {QStringLiteral("SupConstServices"), QStringLiteral("Services")},
+                                         {QStringLiteral("SupColonHSCourt"), QStringLiteral("HD")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceHorsDecompte"), QStringLiteral("Hors décompte horaire")},
+                                         {QStringLiteral("SupAffCoursDeRessourceAnomalieCursus"), QStringLiteral("Cursus non atteint")},
+                                         {QStringLiteral("SupConstEnseignant1"), QStringLiteral("Enseignant")},
+                                         {QStringLiteral("SupConstType1"), QStringLiteral("Type")},
+                                         {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+                                         {QStringLiteral("SupConstDiplome2"), QStringLiteral("Classe")},
+                                         {QStringLiteral("SupConstSalle1"), QStringLiteral("Salle")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceEt"), QStringLiteral("Ét.")},
+                                         {QStringLiteral("SupConstPlace1"), QStringLiteral("Place")},
+                                         {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
+                                         {QStringLiteral("SupConstPond.2"), QStringLiteral("Pond.")},
+                                         {QStringLiteral("SupConstEcart1"), QStringLiteral("Écart")},
+                                         {QStringLiteral("SupConstApport1"), QStringLiteral("Apport")},
+                                         {QStringLiteral("EcrAffCoursDeRessourceCoursSeance"), QStringLiteral("Cours / Séance")}}));
+        Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
+        Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
+        Monde.emplace(TMondeCoursDeRessource{*F.Base, *Parametres, Table, Etat, [this] { return Genre; },
+                                             [this] { return Genre == TypeGenreListe::GL_Professeur ? QStringLiteral("PROFESSEURS")
+                                                                                                    : QStringLiteral("CLASSES"); },
+                                             [this] { return Selection; },
+                                             [](const std::vector<uint32_t>& AS) {
+                                                 return AS.size() > 1 ? QStringLiteral("%1 éléments").arg(AS.size())
+                                                                      : QStringLiteral("Durand");
+                                             },
+                                             {}, {}, [this](const L&) { return AvecCursus; },
+                                             [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
+                                             [this] { Fiche.clear(); }, {},
+                                             [this](uint32_t ACours) { return ACours == 13; }, {}});
+        // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
+        Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},
+                        {3, Ligne(2, 1, 1, 1, 0, 0)},        {4, Ligne(3, 1, 1, 1, 1, 0)},
+                        {5, Ligne(4, 1, 1, 1, 1, 11, 300)},  {6, Ligne(4, 1, 1, 1, 1, 12, 100)},
+                        {7, Ligne(2, 1, 1, 2, 0, 0)},        {8, Ligne(3, 1, 1, 2, 1, 0)},
+                        {9, Ligne(4, 1, 1, 2, 1, 13, 200)}};
+    }
+    void TearDown() override
+    {
+        Ecran.reset();
+        CoursDeRessourceEssai::TearDown();
+    }
+    void Ouvrir()
+    {
+        Ecran.reset(TImplFrameAffichage::Construire<TFicheAffichageCoursDeRessource>(nullptr, *Monde));
+        Hote.resize(1100, 500);
+        Hote.show();
+        Ecran->AfficherDansParent(&Hote);
+        Ecran->setGeometry(Hote.rect());
+        Ecran->Recalculer(true);
+    }
+    int32_t Colonne(const char* ANom) const
+    {
+        return Ecran->ListeCoursRessource()->NumeroColonneParNom(QString::fromLatin1(ANom));
+    }
+    std::vector<uint32_t> Rangs() const
+    {
+        std::vector<uint32_t> r;
+        for (int32_t i = 1; i <= Ecran->NombreRangs(); ++i)
+            r.push_back(Ecran->LigneDeRang(i));
+        return r;
+    }
+
+    TTraductionsEssai Traductions;
+    TCoursDeRessourceFactice Table;
+    TEtatCoursDeRessource Etat;
+    TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
+    std::vector<uint32_t> Selection{Durand};
+    bool AvecCursus = false;
+    std::vector<uint32_t> Fiche;
+    std::optional<TMondeCoursDeRessource> Monde;
+    QWidget Hote;
+    std::unique_ptr<TFicheAffichageCoursDeRessource> Ecran;
+};
+
+TEST_F(EcranCoursDeRessourceEssai, SansSelectionLeTexteDuGenreEtPlusieursSelectionsPrefixentLeTitre)
+{
+    const std::pair<TypeGenreListe, const char*> cas[] = {{TypeGenreListe::GL_Professeur, "Choisir un enseignant"},
+                                                         {TypeGenreListe::GL_Classe, "Choisir une classe"},
+                                                         {TypeGenreListe::GL_Eleve, "Choisir un étudiant"},
+                                                         {TypeGenreListe::GL_Groupe, "Choisir un groupe"}};
+    Selection.clear();
+    for (const auto& [genre, texte] : cas) {
+        SCOPED_TRACE(texte);
+        Genre = genre;
+        Ouvrir();
+        EXPECT_TRUE(Ecran->LabelMessageAucuneSelection()->isVisible());
+        EXPECT_EQ(Ecran->LabelMessageAucuneSelection()->text(), QString::fromUtf8(texte));
+        EXPECT_FALSE(Ecran->ListeCoursRessource()->isVisible());
+        EXPECT_FALSE(Ecran->TitreCoursRessource()->isVisible());
+    }
+    EXPECT_EQ(Table.Constructions, 0) << "nothing to build";
+
+    Genre = TypeGenreListe::GL_Professeur;
+    Selection = {Durand, Martin};
+    Ouvrir();
+    EXPECT_FALSE(Ecran->LabelMessageAucuneSelection()->isVisible());
+    EXPECT_TRUE(Ecran->ListeCoursRessource()->isVisible());
+    EXPECT_EQ(Ecran->Titre(), QStringLiteral("2 éléments - Services"));
+    EXPECT_EQ(Table.Numeros, (std::vector<uint32_t>{Durand, Martin}));
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LOrdreChronologiqueMontreToutesLesLignesSansNiveauNiBoutonDInversion)
+{
+    Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::OrdreChronologique);
+    Table.Lignes[5].EstExtrait = false; // shown or not, every row is listed
+    Ouvrir();
+    EXPECT_EQ(Ecran->ListeCoursRessource()->NombreNiveaux(), 0);
+    EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
+    EXPECT_LT(Colonne("Matiere"), Colonne("RessourceSecondaire")) << "subject before other resources";
+    EXPECT_LT(Colonne("Place"), Colonne("Matiere"));
+    ASSERT_EQ(Ecran->NombreRangs(), 9);
+    // The totals by level first, then the lessons by date.
+    const std::vector<uint32_t> rangs = Rangs();
+    EXPECT_EQ(std::vector<uint32_t>(rangs.end() - 3, rangs.end()), (std::vector<uint32_t>{6, 9, 5}));
+
+    Ecran->DeplierOuReplier(1);
+    EXPECT_EQ(Ecran->NombreRangs(), 9) << "a click changes nothing visible";
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesNiveauxEtLeRepliDUneRessource)
+{
+    Ouvrir();
+    EXPECT_EQ(Ecran->ListeCoursRessource()->NombreNiveaux(), 5);
+    EXPECT_LT(Colonne("DeploiementNiveau2"), Colonne("Matiere"));
+    Ecran->ClicNiveau(1);
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{1})) << "level button 1: the resource rows only";
+    EXPECT_EQ(Etat.NiveauCumul, 0u);
+    Ecran->ClicNiveau(5);
+    EXPECT_EQ(Ecran->NombreRangs(), 9) << "level button 5: every row";
+    EXPECT_EQ(Etat.NiveauCumul, 4u) << "the next construction starts from it";
+
+    Ecran->DeplierOuReplier(1);
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{1})) << "folding the resource hides every row below it";
+    Ecran->DeplierOuReplier(1);
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{1, 2})) << "unfolding shows its children only";
+    Ecran->DeplierOuReplier(2);
+    EXPECT_EQ(Rangs(), (std::vector<uint32_t>{1, 2, 3, 7}));
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesColonnesDuCursusDUneClasseEtSonAnomalie)
+{
+    Genre = TypeGenreListe::GL_Classe;
+    Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+    AvecCursus = true;
+    L& classe = Table.Lignes[1];
+    classe.CursusDuree = 3600;
+    classe.CursusEcart = -3600;
+    Ouvrir();
+    EXPECT_GE(Colonne("CursusDuree"), 1);
+    EXPECT_GE(Colonne("CursusEcart"), 1);
+    EXPECT_LT(Colonne("ApportEcart"), 1);
+    EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
+    EXPECT_TRUE(Ecran->AnomalieCursus(classe));
+    EXPECT_TRUE(Ecran->TexteCellule(QStringLiteral("CursusEcart"), 1).isEmpty()) << "the picture stands in the cell";
+    EXPECT_EQ(Ecran->TexteCellule(QStringLiteral("CursusEcart"), 1, true), QStringLiteral("Cursus non atteint"));
+
+    // Met exactly: expected above 0, gap 0, no curriculum line without course.
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Duree, Ecart;
+        bool SansCours, ACursus, Anomalie;
+    };
+    const Cas cas[] = {{"met", 3600, 0, false, true, false},       {"short", 3600, -1800, false, true, true},
+                       {"line without course", 3600, 0, true, true, true}, {"nothing expected", 0, 0, false, true, true},
+                       {"no curriculum", 0, 0, false, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        L l = classe;
+        l.CursusDuree = c.Duree;
+        l.CursusEcart = c.Ecart;
+        l.AuMoinsUneLigneSansCours = c.SansCours;
+        AvecCursus = c.ACursus;
+        EXPECT_EQ(Ecran->AnomalieCursus(l), c.Anomalie);
+    }
+
+    // With subject families the curriculum columns are not defined.
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    Ecran->Recalculer(true);
+    EXPECT_LT(Colonne("CursusDuree"), 1);
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesLignesHorsDecompteHoraire)
+{
+    Genre = TypeGenreListe::GL_Classe;
+    for (uint32_t n : {2u, 3u, 4u, 5u})
+        Table.Lignes[n].HorsDecompteHoraire = true;
+    Table.Textes[{4, TypeColonneCoursDeRessource::Duree}] = QStringLiteral(" 2h00");
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    auto rang = [this](uint32_t ALigne) {
+        const std::vector<uint32_t> r = Rangs();
+        return int32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1;
+    };
+    EXPECT_EQ(Ecran->TexteCellule(QStringLiteral("Duree"), rang(2)), QStringLiteral("HD"));
+    EXPECT_EQ(Ecran->TexteCellule(QStringLiteral("Duree"), rang(3)), QStringLiteral("HD"));
+    EXPECT_EQ(Ecran->TexteCellule(QStringLiteral("Duree"), rang(4)), QStringLiteral(" 2h00")) << "level 3 keeps its duration";
+    EXPECT_NE(Ecran->TexteCellule(QStringLiteral("Duree"), rang(5)), QStringLiteral("HD")) << "a lesson shows its duration";
+    EXPECT_NE(Ecran->TexteCellule(QStringLiteral("Duree"), rang(1)), QStringLiteral("HD"));
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LaPeriodeEtLesConstructionsInterrompues)
+{
+    Parametres->SetDomaineAffichage(DomaineVide);
+    Ouvrir();
+    EXPECT_FALSE(Ecran->ComboDateDebut()->isEnabled());
+    EXPECT_FALSE(Ecran->ComboDateFin()->isEnabled());
+    EXPECT_EQ(Ecran->ComboDateDebut()->count(), 0);
+    EXPECT_EQ(Ecran->ComboDateFin()->count(), 0);
+
+    Parametres->SetDomaineAffichage(V::Semaines(1, 1));
+    Ecran->Recalculer(false);
+    ASSERT_TRUE(Ecran->ComboDateFin()->isEnabled());
+    ASSERT_GT(Ecran->ComboDateDebut()->count(), 2);
+    Ecran->ComboDateDebut()->SetItemIndex(2);
+    Ecran->ComboDateFin()->SetItemIndex(0);
+    EXPECT_DOUBLE_EQ(Etat.DateFin.Valeur(), Etat.DateDebut.Valeur()) << "an end before the start takes the start";
+    EXPECT_DOUBLE_EQ(Etat.DateDebut.Valeur(), PremiereDate().Valeur() + 2);
+
+    Table.Reussite = false;
+    Ecran->Recalculer(false);
+    EXPECT_TRUE(Ecran->LabelMessageConstructionInterrompue()->isVisible());
+    EXPECT_EQ(Ecran->LabelMessageConstructionInterrompue()->text(),
+              QStringLiteral("La construction de cet affichage a été interrompue."));
+    EXPECT_FALSE(Ecran->ListeCoursRessource()->isVisible());
+    Table.Reussite = true;
+    Ecran->Recalculer(false);
+    EXPECT_FALSE(Ecran->LabelMessageConstructionInterrompue()->isVisible());
+    EXPECT_TRUE(Ecran->ListeCoursRessource()->isVisible());
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieLibereLaTable)
+{
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    const std::vector<uint32_t> r = Rangs();
+    const auto rang = [&r](uint32_t ALigne) { return uint32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1; };
+    TSXSkinListe* liste = Ecran->ListeCoursRessource();
+    (void)liste->AjouterSelection(rang(5));
+    (void)liste->AjouterSelection(rang(9));
+    (void)liste->AjouterSelection(rang(3));
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_EQ(Fiche, (std::vector<uint32_t>{11, 13})) << "the lessons' courses, not the totals";
+
+    liste->DeselectionnerLignes();
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_TRUE(Fiche.empty()) << "no course: the sheet is hidden";
+
+    Ecran->Retirer();
+    EXPECT_GE(Table.Liberations, 1);
+    EXPECT_EQ(Ecran->NombreRangs(), 0);
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LeBoutonDInversionEchangeMatiereEtAutresRessources)
+{
+    Parametres->SetCoursDeRessColRessSecondAvantMatiere(false);
+    Ouvrir();
+    ASSERT_TRUE(Ecran->BtnInverser()->isVisible()) << "cumulated by course types, with a selection";
+    EXPECT_LT(Colonne("Matiere"), Colonne("RessourceSecondaire"));
+    const int constructions = Table.Constructions;
+    Ecran->InverserColonnes();
+    EXPECT_TRUE(Parametres->CoursDeRessColRessSecondAvantMatiere());
+    EXPECT_GT(Colonne("Matiere"), Colonne("RessourceSecondaire"));
+    EXPECT_EQ(Table.Constructions, constructions + 1) << "the table's tree order follows the setting";
+    Ecran->ClicNiveau(5);
+    EXPECT_TRUE(Ecran->TexteCellule(QStringLiteral("Matiere"), 3).isEmpty()) << "level 2 names the other resources first";
+    EXPECT_FALSE(Ecran->TexteCellule(QStringLiteral("RessourceSecondaire"), 3).isEmpty());
+
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void()> Preparer;
+    };
+    const Cas cas[] = {
+        {"chronological", [this] { Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::OrdreChronologique); }},
+        {"families", [this] { Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres); }},
+        {"class curriculum", [this] {
+             Genre = TypeGenreListe::GL_Classe;
+             Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+         }},
+        {"no selection", [this] { Selection.clear(); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
+        Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
+        Parametres->SetChoixColonneAffCoursDeRessource({});
+        Genre = TypeGenreListe::GL_Professeur;
+        Selection = {Durand};
+        c.Preparer();
+        Ouvrir();
+        EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
+    }
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LaBoiteDesMatieresPersonnellesNeSOuvreQueSurLaMatiereDUneSeance)
+{
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    TOzMStringList* grille = Ecran->ListeCoursRessource()->Liste();
+    const std::vector<uint32_t> r = Rangs();
+    const auto centre = [&](const char* AColonne, uint32_t ALigne) {
+        const int32_t rang = int32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1;
+        return grille->CellRect(Colonne(AColonne) - 1, rang + grille->FixedRows() - 1).center();
+    };
+    struct Cas
+    {
+        const char* Nom;
+        const char* Colonne;
+        uint32_t Ligne;
+        uint32_t Cours;
+    };
+    const Cas cas[] = {{"lesson with personal subjects", "Matiere", 9, 13},
+                       {"lesson without", "Matiere", 5, 0},
+                       {"total row", "Matiere", 7, 0},
+                       {"other column", "RessourceSecondaire", 9, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const QPoint p = centre(c.Colonne, c.Ligne);
+        EXPECT_EQ(Ecran->CoursMatierePersoSousPoint(p.x(), p.y()), c.Cours);
+    }
+    // Released before the 10 ms ran out: no box is left, and the next press is taken again.
+    const QPoint p = centre("Matiere", 9);
+    Ecran->PresserCellule(p.x(), p.y());
+    EXPECT_TRUE(Ecran->BoiteEnPreparation());
+    Ecran->RelacherCellule();
+    for (int i = 0; i < 100 && Ecran->BoiteEnPreparation(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(Ecran->BoiteInfosMatierePerso(), nullptr);
+    EXPECT_FALSE(Ecran->BoiteEnPreparation());
+
+    Genre = TypeGenreListe::GL_Classe;
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    EXPECT_EQ(Ecran->CoursMatierePersoSousPoint(p.x(), p.y()), 0u) << "never in a class list";
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LaFamilleDeMatieresCouranteTitreLeNiveauUn)
+{
+    for (const char* nom : {"Sciences", "Langues"}) {
+        TypeFamille f;
+        F.Base->XiFamille()->InitialiserArticle(f);
+        f.Nom = QString::fromUtf8(nom);
+        f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+        F.Base->XiFamille()->CreerCS(f);
+    }
+    Ouvrir();
+    EXPECT_FALSE(Ecran->BtnPopup()->isVisible()) << "course types: no family choice";
+
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    Ecran->Recalculer(true);
+    ASSERT_EQ(Ecran->FamillesDuMenu().size(), 2u);
+    EXPECT_TRUE(Ecran->BtnPopup()->isVisible());
+    const QString seconde = Ecran->FamillesDuMenu()[1];
+    const int constructions = Table.Constructions;
+    Ecran->ChoisirFamille(2);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), 2u);
+    EXPECT_EQ(Ecran->TexteTitreColonneDeploiement(), seconde);
+    EXPECT_EQ(Table.Constructions, constructions + 1) << "the rows group by the new family";
+    Ecran->ChoisirFamille(3);
+    EXPECT_EQ(Parametres->GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres), 2u) << "no such family";
+}
+
+TEST_F(EcranCoursDeRessourceEssai, LesBullesEtLeTitreCoupeAvantLesDates)
+{
+    Genre = TypeGenreListe::GL_Classe;
+    Table.Lignes[2].HorsDecompteHoraire = true;
+    Table.Textes[{1, TypeColonneCoursDeRessource::Ressources}] = QStringLiteral("Une classe au nom bien trop long pour sa colonne");
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    EXPECT_TRUE(Ecran->HintCellule(QStringLiteral("Duree"), 1, 200).isEmpty()) << "shown whole";
+    EXPECT_EQ(Ecran->HintCellule(QStringLiteral("RessourcePrincipale"), 1, 60),
+              QStringLiteral("Une classe au nom bien trop long pour sa colonne"));
+    EXPECT_EQ(Ecran->HintCellule(QStringLiteral("Duree"), 2, 400), QStringLiteral("Hors décompte horaire")) << "always";
+
+    // The title never runs under the start date's label.
+    Table.Textes.clear();
+    Genre = TypeGenreListe::GL_Professeur;
+    Selection = {Durand, Martin, Durand + Martin};
+    Ouvrir();
+    Hote.resize(560, 300);
+    Ecran->setGeometry(Hote.rect());
+    const QString complet = Ecran->Titre();
+    const QString affiche = Ecran->TitreAffiche();
+    EXPECT_TRUE(complet.startsWith(affiche));
+    EXPECT_LT(affiche.size(), complet.size()) << "cut from its end";
+    const QFontMetrics m(Ecran->TitreCoursRessource()->findChild<QLabel*>(QStringLiteral("LabelTitre"))->font());
+    EXPECT_LE(4 + m.horizontalAdvance(affiche), Ecran->LabelDu()->x() - 18);
+}
+
+// The cumulated tree of one teacher, every level shown, with its curriculum columns, compared
+// with its reference picture.
+TEST_F(EcranCoursDeRessourceEssai, ReferenceDeLArbreCumule)
+{
+    Parametres->SetChoixColonneAffCoursDeRessource({TypeParametreChoixColonneAffCoursDeRessource::CACR_ColSalle,
+                                                    TypeParametreChoixColonneAffCoursDeRessource::CACR_ColPond,
+                                                    TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus});
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    Ecran->ListeCoursRessource()->DeselectionnerLignes();
+    Hote.resize(1100, 300);
+    Ecran->setGeometry(Hote.rect());
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("arbre_cours_ressource")));
+}
+
+} // namespace
+} // namespace orv

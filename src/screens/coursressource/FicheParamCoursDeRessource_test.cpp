@@ -1,0 +1,142 @@
+#include "screens/coursressource/FicheParamCoursDeRessource.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace orv {
+namespace {
+
+using namespace orv::test;
+using C = TypeParametreChoixColonneAffCoursDeRessource;
+
+class FicheParamCoursDeRessourceEssai : public CoursDeRessourceEssai
+{
+protected:
+    std::unique_ptr<TFicheParamCoursDeRessource> Ouvrir(TypeGenreListe AGenre)
+    {
+        return std::make_unique<TFicheParamCoursDeRessource>(*Parametres, AGenre);
+    }
+};
+
+TEST_F(FicheParamCoursDeRessourceEssai, LesControlesMontresDependentDuGenreEtLesGroupesSeResserrent)
+{
+    struct Cas
+    {
+        TypeGenreListe Genre;
+        bool Totaux;     // weighting, total and curriculum boxes
+        bool Rattacher;  // attaching TD groups and options
+        bool Ecart;      // how the gap is computed
+    };
+    const Cas cas[] = {
+        {TypeGenreListe::GL_Professeur, true, true, false},
+        {TypeGenreListe::GL_Classe, true, false, true},
+        {TypeGenreListe::GL_Eleve, false, false, false},
+        {TypeGenreListe::GL_Groupe, false, false, false},
+    };
+    std::map<TypeGenreListe, int> hauteurs;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        auto fiche = Ouvrir(c.Genre);
+        EXPECT_EQ(!fiche->CheckBoxColPonderation()->isHidden(), c.Totaux);
+        EXPECT_EQ(!fiche->CheckBoxTotal()->isHidden(), c.Totaux);
+        EXPECT_EQ(!fiche->CheckBoxCursus()->isHidden(), c.Totaux);
+        EXPECT_EQ(!fiche->CheckBoxRattacherTdOptions()->isHidden(), c.Rattacher);
+        EXPECT_EQ(!fiche->RBEcartDepuisDuree()->isHidden(), c.Ecart);
+        EXPECT_EQ(!fiche->RBEcartDepuisTotal()->isHidden(), c.Ecart);
+        EXPECT_FALSE(fiche->CheckBoxColSalle()->isHidden());
+        EXPECT_GT(fiche->GB_Options()->y(), fiche->GB_Colonnes()->geometry().bottom()) << "the groups do not overlap";
+        EXPECT_GT(fiche->BtnFermer()->y(), fiche->GB_Options()->geometry().bottom());
+        hauteurs[c.Genre] = fiche->GB_Colonnes()->height() + fiche->GB_Options()->height();
+    }
+    EXPECT_LT(hauteurs[TypeGenreListe::GL_Eleve], hauteurs[TypeGenreListe::GL_Professeur]) << "hidden boxes give their room back";
+    EXPECT_LT(hauteurs[TypeGenreListe::GL_Eleve], hauteurs[TypeGenreListe::GL_Classe]);
+    EXPECT_EQ(hauteurs[TypeGenreListe::GL_Eleve], hauteurs[TypeGenreListe::GL_Groupe]);
+}
+
+TEST_F(FicheParamCoursDeRessourceEssai, PourLesClassesLaCaseCursusSeGriseSansSeDecocher)
+{
+    Parametres->SetChoixColonneAffCoursDeRessource({C::CACR_ColCursus});
+    Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
+    auto classes = Ouvrir(TypeGenreListe::GL_Classe);
+    TSXSkinCheckBox* cursus = classes->CheckBoxCursus();
+    EXPECT_TRUE(cursus->isEnabled());
+
+    classes->RBFamille2()->Click();
+    EXPECT_FALSE(cursus->isEnabled()) << "subject families";
+    EXPECT_TRUE(cursus->Checked());
+    EXPECT_TRUE(classes->RBFamille1()->Checked()) << "both pairs show the same choice";
+    EXPECT_FALSE(classes->RBTypologie1()->Checked());
+
+    classes->RBTypologie1()->Click();
+    EXPECT_TRUE(cursus->isEnabled());
+    EXPECT_TRUE(classes->RBTypologie2()->Checked());
+
+    classes->RBOrdreChrono()->Click();
+    EXPECT_FALSE(cursus->isEnabled()) << "chronological order";
+    EXPECT_TRUE(cursus->Checked());
+    EXPECT_TRUE(Parametres->ChoixColonneAffCoursDeRessource().Contient(C::CACR_ColCursus));
+
+    // Other genres keep it enabled whatever the choices.
+    auto profs = Ouvrir(TypeGenreListe::GL_Professeur);
+    EXPECT_TRUE(profs->CheckBoxCursus()->isEnabled());
+}
+
+TEST_F(FicheParamCoursDeRessourceEssai, ChaqueChoixEstEcritAussitotDansLesReglages)
+{
+    Parametres->SetChoixColonneAffCoursDeRessource({});
+    auto fiche = Ouvrir(TypeGenreListe::GL_Professeur);
+    TParametresUtilisateur& p = *Parametres;
+    struct Case
+    {
+        TSXSkinCheckBox* Controle;
+        std::function<bool()> Reglage;
+    };
+    auto colonne = [&p](C AColonne) { return [&p, AColonne] { return p.ChoixColonneAffCoursDeRessource().Contient(AColonne); }; };
+    const Case cases[] = {
+        {fiche->CheckBoxColSalle(), colonne(C::CACR_ColSalle)},
+        {fiche->CheckBoxColPonderation(), colonne(C::CACR_ColPond)},
+        {fiche->CheckBoxTotal(), colonne(C::CACR_ColTotal)},
+        {fiche->CheckBoxCursus(), colonne(C::CACR_ColCursus)},
+        {fiche->CheckBoxComptabiliserJoursFeries(), [&p] { return p.ComptabiliserJoursFeries(); }},
+        {fiche->CheckBoxComptabiliserCoursNonPlaces(), [&p] { return p.ComptabiliserCoursNonPlaces(); }},
+        {fiche->CheckBoxComptabiliserCoursExtrait(), [&p] { return p.ComptabiliserCoursExtrait(); }},
+        {fiche->CheckBoxRattacherTdOptions(), [&p] { return p.RattacherCoursTDOptionAvecDiplome(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Controle->objectName().toStdString());
+        EXPECT_EQ(c.Controle->Checked(), c.Reglage()) << "the box shows the setting";
+        c.Controle->Click();
+        EXPECT_EQ(c.Controle->Checked(), c.Reglage());
+        c.Controle->Click();
+        EXPECT_EQ(c.Controle->Checked(), c.Reglage());
+    }
+    EXPECT_TRUE(p.ChoixColonneAffCoursDeRessource().EstVide()) << "each column box touches its own bit";
+
+    fiche->RBOrdreChrono()->Click();
+    EXPECT_EQ(p.GenreAffichageCoursDeRessource(), TypeGenreAffichageCoursDeRessource::OrdreChronologique);
+    fiche->RBParCumul()->Click();
+    EXPECT_EQ(p.GenreAffichageCoursDeRessource(), TypeGenreAffichageCoursDeRessource::CumulRessource);
+    fiche->RBFamille1()->Click();
+    EXPECT_EQ(p.DeploiementCoursDeRessource(), TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    fiche->RBTypologie2()->Click();
+    EXPECT_EQ(p.DeploiementCoursDeRessource(), TypeDeploiementCoursDeRessource::TypologieDeCours);
+
+    auto classes = Ouvrir(TypeGenreListe::GL_Classe);
+    classes->RBEcartDepuisTotal()->Click();
+    EXPECT_TRUE(p.CalculEcartCursusAvecTotal());
+    classes->RBEcartDepuisDuree()->Click();
+    EXPECT_FALSE(p.CalculEcartCursusAvecTotal());
+}
+
+} // namespace
+} // namespace orv
