@@ -457,4 +457,13 @@ void LibererTousLesModelesOccupation()
     Modeles().clear();
 }
 
+std::function<std::optional<int32_t>(uint32_t)> TotalOccupationAffichee(const TBaseXiOV* ABase)
+{
+    const auto it = Modeles().find(ABase);
+    if (it == Modeles().end() || !it->second->Affichage() || it->second->Genre == TypeGenreListe::GL_Aucune)
+        return {};
+    const TModeleOccupation* modele = it->second.get();
+    return [modele](uint32_t ARessource) { return modele->TotalOccupation(ARessource); };
+}
+
 } // namespace orv

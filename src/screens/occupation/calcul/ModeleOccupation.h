@@ -166,4 +166,9 @@ void LibererModeleOccupationDeLaBase(const TBaseXiOV* ABase);
 // Frees every model (the reset of the process-wide state).
 void LibererTousLesModelesOccupation();
 
+// The row totals of the occupancy display of the base for the list sorts on their occupancy
+// column, while that display holds a table; empty otherwise (the sorts then read the period
+// occupation).
+std::function<std::optional<int32_t>(uint32_t ARessource)> TotalOccupationAffichee(const TBaseXiOV* ABase);
+
 } // namespace orv

@@ -11,6 +11,12 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Locale.h"
 #include "printing/testing/ProgressionEssai.h"
+#include "rules/extraction/EcransExtractionEssai.h"
+#include "rules/extraction/ExtractionRessources.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/occupation/calcul/RessourcesSurOccupees.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +249,62 @@ TEST(OccupationSallesEssai, UnGroupeDeSallesCompteSesSallesOccupees)
     modele.CalculerTotalHebdomadaireDeLaSemainePourLesRessource(1, {f.Labo}, disponibilite, duree);
     EXPECT_EQ(disponibilite, 0);
     ReinitialiserParametresOccupation();
+}
+
+// Room 101 has one place left in week 1 for its Monday course of two: it alone is over capacity.
+TEST(OccupationSallesEssai, SeulesLesSallesSurOccupeesRestentExtraites)
+{
+    ReinitialiserParametresOccupation();
+    test::TBaseEssaiRelations f;
+    TypeDisponibiliteRessource d;
+    f.Base->XiDisponibiliteRessource()->InitialiserArticle(d);
+    d.Genre = TypeGenreDisponibilite::GRDisponibilite;
+    d.NumeroRessource = f.Salle101;
+    d.PlaceDebut = 1;
+    d.PlaceFin = 119;
+    d.DomaineDisponibilite = V::Semaines(1, 1);
+    f.Base->XiDisponibiliteRessource()->CreerCS(d);
+    ParametresOccupation().FOccupationTotale = false;
+    const auto ligne = [&](uint32_t ASalle) {
+        return f.Base->RequetesRessources()->NumeroRelationRessources(ASalle, ASalle);
+    };
+    const auto extraite = [&](uint32_t ASalle) { return f.Base->XiRelationRessources()->Get(ligne(ASalle)).EstExtrait; };
+    {
+        TypeRelationRessources r = f.Base->XiRelationRessources()->Get(ligne(f.Salle102));
+        r.EstExtrait = false;
+        f.Base->XiRelationRessources()->ModifierCS(ligne(f.Salle102), r);
+    }
+    test::TExtractionEssai<test::TParametresUtilisateurEssai> e{*f.Base};
+    e.Ecrans.Liste = TypeGenreListe::GL_Salle;
+    TExtractionRessources extraction(e.Contexte);
+    TModeleOccupation modele;
+    modele.Genre = TypeGenreListe::GL_Salle;
+    TReglagesOccupation reglages;
+    reglages.Domaine = V::Semaines(1, 2);
+    ASSERT_TRUE(CalculerRessourcesSurOccupees(modele, TContexteOccupation{*f.Base, reglages, {}, {}, [] {}}, extraction));
+    EXPECT_TRUE(modele.TotalOccupation(f.Salle102).has_value()) << "the room taken out was computed too";
+    EXPECT_TRUE(extraite(f.Salle101));
+    for (uint32_t s : {f.Salle102, f.Labo, f.Labo1})
+        EXPECT_FALSE(extraite(s)) << s;
+    ReinitialiserParametresOccupation();
+}
+
+// The list sorts read the display's totals only while the display holds its table.
+TEST_F(OccupationEssai, LesTrisLisentLesTotauxDeLAffichageOuvert)
+{
+    LibererTousLesModelesOccupation();
+    CoursDe(Durand, 0, 2, V::Semaines(1, 52));
+    EXPECT_FALSE(TotalOccupationAffichee(F().Base)) << "no model yet";
+    TModeleOccupation& modele = *ModeleOccupationDeLaBase(F().Base);
+    modele.Genre = TypeGenreListe::GL_Professeur;
+    ASSERT_TRUE(modele.CalculerOccupation(Contexte()));
+    const auto total = TotalOccupationAffichee(F().Base);
+    ASSERT_TRUE(total);
+    EXPECT_EQ(total(Durand), 2);
+    EXPECT_FALSE(total(9999).has_value());
+    modele.FermerAffichageOccupation();
+    EXPECT_FALSE(TotalOccupationAffichee(F().Base)) << "the display left";
+    LibererTousLesModelesOccupation();
 }
 
 class OccupationClassesEssai : public ::testing::Test

@@ -87,6 +87,7 @@ public:
     TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
     QWidget* PanelListes() const { return FPanelListes; }
+    TMondeOccupation& Monde() const { return FMonde; }
 
     TDispositionOccupation Disposition;
 
