@@ -1,4 +1,6 @@
+#include "screens/occupation/ecran/FicheAffichageOccupationMatiere.h"
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
+#include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -306,6 +309,70 @@ TEST_F(ParametreTauxOccupationEssai, GlisserExclutOuInclutLeRectangle)
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(Parametres->DisponibiliteTauxOccupationSalle, 2));
     EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(ParametresOccupation().FDisponibiliteTauxOccupationSalle, 2))
         << "the business layer's copy follows";
+}
+
+// ---- the occupancy by subject
+
+class OccupationMatiereEcranEssai : public EcransOccupationEssai
+{
+protected:
+    TFicheAffichageOccupationMatiere& Matieres()
+    {
+        if (!FMatieres) {
+            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}});
+            // Made without a Qt owner: the test frees it.
+            FMatieres.reset(TImplFrameAffichage::Construire<TFicheAffichageOccupationMatiere>(nullptr, *FMondeMatiere));
+            FMatieres->resize(900, 500);
+        }
+        return *FMatieres;
+    }
+    void TearDown() override
+    {
+        FMatieres.reset();
+        EcransOccupationEssai::TearDown();
+    }
+
+    std::vector<uint32_t> Selection;
+    std::optional<TMondeOccupationMatiere> FMondeMatiere;
+    std::unique_ptr<TFicheAffichageOccupationMatiere> FMatieres;
+};
+
+TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
+{
+    Matieres().Actualiser();
+    EXPECT_FALSE(Matieres().MessageAucuneSelection()->isHidden());
+    EXPECT_TRUE(Matieres().PanelListes()->isHidden());
+    EXPECT_EQ(Matieres().NombreCalculs(), 0);
+
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    Matieres().Actualiser();
+    EXPECT_TRUE(Matieres().MessageAucuneSelection()->isHidden());
+    EXPECT_FALSE(Matieres().PanelListes()->isHidden());
+    EXPECT_GT(Matieres().NombreLignes(), 0u);
+    bool rouge = false;
+    EXPECT_FALSE(Matieres().TexteCellule(QStringLiteral("TotalGeneral"), 0, rouge).isEmpty());
+    EXPECT_EQ(Matieres().ListeVolume()->Liste()->ColCount(), 4) << "one column a displayed week";
+}
+
+TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
+{
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    Matieres().Actualiser();
+    const bool nonPlaces = Parametres->OccupationMatiereCompterCoursNonPlaces();
+    FMondeMatiere->MontrerParametres = [](TFicheParametreOccupationMatiere& AFiche) {
+        AFiche.CheckBoxOccupationCoursNonPlaces()->SetChecked(!AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
+        AFiche.BtnAnnuler()->ButtonClick();
+    };
+    Matieres().BtnParamClick();
+    EXPECT_EQ(Matieres().NombreCalculs(), 1);
+    EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), nonPlaces) << "cancel writes nothing";
+    FMondeMatiere->MontrerParametres = [](TFicheParametreOccupationMatiere& AFiche) {
+        AFiche.CheckBoxOccupationCoursNonPlaces()->SetChecked(!AFiche.CheckBoxOccupationCoursNonPlaces()->Checked());
+        AFiche.BtnValider()->ButtonClick();
+    };
+    Matieres().BtnParamClick();
+    EXPECT_EQ(Matieres().NombreCalculs(), 2);
+    EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), !nonPlaces);
 }
 
 } // namespace

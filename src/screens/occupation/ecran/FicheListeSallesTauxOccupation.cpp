@@ -5,15 +5,14 @@
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
-#include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
+#include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
@@ -31,9 +30,6 @@ namespace orv {
 
 namespace {
 
-// Red for the holiday mark and the values over capacity.
-constexpr int32_t KRouge = 0x000000FF;
-
 TypeGenreListe GenreDeOnglet(const QString& AOnglet)
 {
     if (AOnglet == QStringLiteral("PROFESSEURS"))
@@ -44,53 +40,6 @@ TypeGenreListe GenreDeOnglet(const QString& AOnglet)
         return TypeGenreListe::GL_Salle;
     return TypeGenreListe::GL_Aucune;
 }
-
-// A column of the three lists: its cells and titles come from the screen by the column's name.
-class TInfoColonneOccupation : public TInfoColonneOVClientGraphique
-{
-public:
-    TInfoColonneOccupation(TFicheListeSallesTauxOccupation& AFiche, const QString& ANom, const QString& ATitre,
-                           int32_t ALargeur, bool ATotaux, uint32_t AFormat)
-        : TInfoColonneOVClientGraphique(ANom, ALargeur), FFiche(AFiche), FTitre(ATitre), FTotaux(ATotaux),
-          FFormat(AFormat)
-    {
-    }
-
-    void DessinerCelluleTitre(int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) override
-    {
-        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-        if (canevas && ARow == 1)
-            AfficherTitre(*canevas, ARect, FTitre);
-    }
-
-    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override
-    {
-        TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
-        if (!canevas)
-            return;
-        TypeInfosCelluleListe cellule;
-        InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-        bool rouge = false;
-        const uint32_t rang = uint32_t(std::max(0, ARow - OzmStringList->FixedRows() + 1));
-        const QString texte = FFiche.TexteCellule(Nom, FTotaux ? 0 : rang, rouge);
-        if (FTotaux) {
-            canevas->CouleurPolice = 0x00FFFFFF;
-            AfficherChaineSurFondDeCouleur(*canevas, cellule, false,
-                                           TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurSombre, true, texte,
-                                           FFormat);
-        } else {
-            const uint32_t format = texte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat;
-            DessinerTexteCelluleEnCouleur(*canevas, cellule, false, format, texte, rouge, KRouge);
-        }
-        RestituerParametresCellule(ARect, cellule);
-    }
-
-private:
-    TFicheListeSallesTauxOccupation& FFiche;
-    QString FTitre;
-    bool FTotaux;
-    uint32_t FFormat;
-};
 
 constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
@@ -208,6 +157,11 @@ void TFicheListeSallesTauxOccupation::InitialiserListe()
     ActualiserListe();
 }
 
+TInfoColonneSemaines::TTexte TFicheListeSallesTauxOccupation::Texte()
+{
+    return [this](const QString& AColonne, uint32_t ARang, bool& ARouge) { return TexteCellule(AColonne, ARang, ARouge); };
+}
+
 void TFicheListeSallesTauxOccupation::ConstruireColonnes()
 {
     const int32_t largeur = LargeurColonneSemaine();
@@ -216,10 +170,10 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m2 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m3 = FListeNoms->SupprimerColonnes(true);
     if (domaine.EstVide()) {
-        FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneOccupation>(
-            *this, QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite));
+        FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+            Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite));
         FListeTotaux->AjouterColonne(
-            std::make_unique<TInfoColonneOccupation>(*this, QStringLiteral("Total"), QString(), 0, true, KDroite));
+            std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Total"), QString(), 0, true, KDroite));
     } else {
         const uint32_t n = domaine.NombreSemaines();
         const uint32_t formatTotaux = FMonde.Parametres.OccupationAffichageEnTaux() || FMonde.Parametres.OccupationDureeBrute()
@@ -227,16 +181,16 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
                                           : KGauche;
         for (uint32_t i = 1; i <= n; ++i) {
             const QString nom = QStringLiteral("Occ%1").arg(i);
-            FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneOccupation>(
-                *this, nom, QString::number(domaine.NiemeSemaine(i)), largeur, false, KDroite));
+            FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+                Texte(), nom, QString::number(domaine.NiemeSemaine(i)), largeur, false, KDroite));
             FListeTotaux->AjouterColonne(
-                std::make_unique<TInfoColonneOccupation>(*this, nom, QString(), largeur, true, formatTotaux));
+                std::make_unique<TInfoColonneSemaines>(Texte(), nom, QString(), largeur, true, formatTotaux));
         }
     }
-    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneOccupation>(*this, QStringLiteral("Nom"), QString(),
+    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Nom"), QString(),
                                                                         Disposition.LargeurNom, false, KGauche));
-    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneOccupation>(
-        *this, QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite));
+    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite));
     FListeSemaines->DefinirColonneTri(0, QStringLiteral("Occ1"));
     FListeNoms->DefinirColonneTri(0, FColonneTri);
 }

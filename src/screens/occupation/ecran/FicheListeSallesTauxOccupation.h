@@ -95,6 +95,7 @@ public:
     QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
 
 private:
+    std::function<QString(const QString&, uint32_t, bool&)> Texte();
     void ConstruireColonnes();
     void Disposer();
     void CopierSelectionVersNoms();
