@@ -11,6 +11,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -217,6 +218,26 @@ TEST_F(EcransOccupationEssai, TrierSurTotalGardeLaSelection)
         EXPECT_GE(l->TotalRessourceMere, precedent);
         precedent = l->TotalRessourceMere;
     }
+}
+
+// The rooms' grid as a user sees it: names and totals on the left, four weeks of rates, the
+// weekly totals under them.
+TEST_F(EcransOccupationEssai, LaGrilleDesSalles)
+{
+    test::TTraductionsEssai t;
+    ASSERT_TRUE(t.Charger({{"EcrSalleTauxOccupationTitreTauxOccupation", "Taux d'occupation des salles"},
+                           {"EcrSalleTauxOccupationTouteLaGrille", "toute la grille"},
+                           {"EcrSalleTauxOccupationNonPlace", "cours non placés comptabilisés"},
+                           {"EcrSalleTauxOccupationTotal", "Total"},
+                           {"EcrAffServicesLabelTotaux", "Totaux :"}}));
+    QWidget parent;
+    parent.resize(900, 500);
+    Ecran().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Ecran()).AfficherDansParent(&parent);
+    Ecran().ActualiserListe();
+    EXPECT_TRUE(test::ComparerAvecReference(Ecran().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("grille_occupation_salles")));
+    static_cast<TImplFrameAffichage&>(Ecran()).Retirer();
 }
 
 // ---- the settings dialog

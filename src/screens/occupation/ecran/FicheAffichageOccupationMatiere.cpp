@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/ScrollStyle.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Matiere.h"
@@ -78,6 +79,8 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FMessage->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->hide();
+    for (TSXSkinListe* l : {FListeComple, FListeTotaux, FListeTotalGeneral})
+        l->SetScrollBars(TScrollStyle::ssNone);
     FListeComple->SetNombreTris(1);
     FListeComple->SurTrierColonnes = [this](TSXSkinListe* AListe, TSXSkinListe::TypeTrisChanges) {
         TrierSur(AListe->NomColonneTri(0));

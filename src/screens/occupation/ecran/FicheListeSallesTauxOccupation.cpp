@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "controls/socle/ScrollStyle.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
@@ -81,6 +82,9 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
         l->SetDefaultRowHeight(Disposition.HauteurLigne);
         l->Liste()->SetFixedCols(0);
     }
+    // The week list carries both scroll bars; the names follow its rows, the totals its columns.
+    FListeNoms->SetScrollBars(TScrollStyle::ssNone);
+    FListeTotaux->SetScrollBars(TScrollStyle::ssNone);
     FListeNoms->Liste()->SetOzMOptions(AvecMultiSelec);
     FListeSemaines->Liste()->SetOzMOptions(AvecMultiSelec);
     FListeTotaux->Liste()->SetOzMOptions(0);
@@ -388,13 +392,13 @@ void TFicheListeSallesTauxOccupation::Disposer()
     FBtnParam->setGeometry(l - Disposition.HauteurTitre, 3, Disposition.HauteurTitre - 6, Disposition.HauteurTitre - 6);
     FPanelListes->setGeometry(0, Disposition.HauteurTitre, l, std::max(0, h - Disposition.HauteurTitre));
     const int32_t hp = FPanelListes->height();
-    const int32_t gauche = Disposition.LargeurNom + LargeurColonneSemaine() + 2;
-    const int32_t haut = std::max(0, hp - Disposition.HauteurTotaux - 6);
+    const int32_t gauche = FListeNoms->LargeurTotale() + 1;
+    const int32_t hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
+    const int32_t haut = std::max(0, hp - hauteurTotaux - 6);
     FListeNoms->setGeometry(0, 6, gauche, std::max(0, haut - 6));
     FListeSemaines->setGeometry(gauche - 1, 6, std::max(0, l - gauche + 1), std::max(0, haut - 6));
-    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche - Disposition.LargeurDefilement),
-                              Disposition.HauteurTotaux);
-    FLabelTotaux->setGeometry(0, haut, gauche - 6, Disposition.HauteurTotaux);
+    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche - Disposition.LargeurDefilement), hauteurTotaux);
+    FLabelTotaux->setGeometry(0, haut, gauche - 6, hauteurTotaux);
     FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
