@@ -3,6 +3,7 @@
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
+#include "screens/occupation/ecran/PanelMois.h"
 
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -122,6 +123,29 @@ TEST_F(EcransOccupationEssai, UnePeriodeVideDonneUneSeuleColonneTotalDeLargeurNu
     ASSERT_GT(total, 0);
     EXPECT_EQ(semaines->LargeurColonne(total), 0);
     EXPECT_LT(semaines->NumeroColonneParNom(QStringLiteral("Occ1")), 0) << "no week column";
+    EXPECT_TRUE(Ecran().PanelMois()->isHidden()) << "no month band";
+}
+
+// Weeks 1 to 4 run from Monday 31 August to Sunday 27 September 2026: one day of August, then
+// September.
+TEST_F(EcransOccupationEssai, LaBandeDesMoisSuitLesSemaines)
+{
+    TypeDomaine semaines;
+    semaines.AjouterIntervalle(1, 4);
+    Parametres->SetDomaineAffichage(semaines);
+    Ecran().ActualiserListe();
+    const TPanelMois* bande = Ecran().PanelMois();
+    EXPECT_FALSE(bande->isHidden());
+    EXPECT_EQ(bande->LargeurBande(), 4 * 45);
+    const std::vector<TPanelMois::TMoisBande> mois = bande->Mois();
+    ASSERT_EQ(mois.size(), 2u);
+    EXPECT_EQ(mois[0].Mois, 8);
+    EXPECT_EQ(mois[0].Debut, 0);
+    EXPECT_EQ(mois[0].Fin, 45 / 7 - 1) << "one day of the first week";
+    EXPECT_EQ(mois[1].Mois, 9);
+    EXPECT_EQ(mois[1].Fin, 4 * 45 - 1);
+    EXPECT_EQ(bande->NomMois(mois[0]), QString()) << "no room for a name";
+    EXPECT_FALSE(bande->NomMois(mois[1]).isEmpty());
 }
 
 TEST_F(EcransOccupationEssai, LaSalleMontreSonCoursPlace)

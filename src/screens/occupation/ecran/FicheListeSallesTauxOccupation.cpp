@@ -15,6 +15,7 @@
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
+#include "screens/occupation/ecran/PanelMois.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -78,6 +79,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FListeTotaux = CreerListe(FPanelListes, "ListeTotaux");
     FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelListes); // owned by the panel
     FLabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
+    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois->hide();
     for (TSXSkinListe* l : {FListeNoms, FListeSemaines, FListeTotaux}) {
         l->SetDefaultRowHeight(Disposition.HauteurLigne);
         l->Liste()->SetFixedCols(0);
@@ -100,8 +103,10 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
         for (TSXSkinListe* l : {FListeNoms, FListeSemaines})
             if (l != ASource && l->Liste()->TopRow() != haut)
                 l->Liste()->SetTopRow(haut);
-        if (ASource == FListeSemaines)
+        if (ASource == FListeSemaines) {
             FListeTotaux->Liste()->SetLeftCol(FListeSemaines->Liste()->LeftCol());
+            PlacerBandeMois();
+        }
         FSynchronisation = false;
     };
     FListeNoms->OnTopLeftChanged = suivre;
@@ -400,6 +405,23 @@ void TFicheListeSallesTauxOccupation::Disposer()
     FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche - Disposition.LargeurDefilement), hauteurTotaux);
     FLabelTotaux->setGeometry(0, haut, gauche - 6, hauteurTotaux);
     FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlacerBandeMois();
+}
+
+void TFicheListeSallesTauxOccupation::PlacerBandeMois()
+{
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (domaine.EstVide() || !FMonde.Modele.Affichage()) {
+        FPanelMois->hide();
+        return;
+    }
+    FPanelMois->Definir(FMonde.Base.ParametresTemps()->PremiereDate(), domaine, LargeurColonneSemaine());
+    // Over the first title row of the week list, moved with its scrolled columns.
+    const int32_t decalage = FListeSemaines->Liste()->LeftCol() * (LargeurColonneSemaine() + 1);
+    FPanelMois->setGeometry(FListeSemaines->x() + 1 - decalage, FListeSemaines->y() + 1, FPanelMois->LargeurBande(),
+                            Disposition.HauteurLigne);
+    FPanelMois->show();
+    FPanelMois->raise();
 }
 
 } // namespace orv

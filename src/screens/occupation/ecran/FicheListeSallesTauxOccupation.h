@@ -26,6 +26,7 @@ class QLabel;
 namespace orv {
 
 class TRegistreClassesCadres;
+class TPanelMois;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TMondeOccupation;
@@ -88,6 +89,8 @@ public:
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
     QWidget* PanelListes() const { return FPanelListes; }
     TMondeOccupation& Monde() const { return FMonde; }
+    // The band naming the months over the week columns; hidden for an empty period.
+    TPanelMois* PanelMois() const { return FPanelMois; }
 
     TDispositionOccupation Disposition;
 
@@ -100,6 +103,7 @@ private:
     void Disposer();
     void CopierSelectionVersNoms();
     void RangsParTri();
+    void PlacerBandeMois();
 
     TMondeOccupation& FMonde;
     QWidget* FPanelTitre = nullptr;
@@ -110,6 +114,7 @@ private:
     TSXSkinListe* FListeSemaines = nullptr;
     TSXSkinListe* FListeTotaux = nullptr;
     QLabel* FLabelTotaux = nullptr;
+    TPanelMois* FPanelMois = nullptr;
     // The rows by rank: indexes into the display table.
     std::vector<uint32_t> FRangs;
     QString FColonneTri = QStringLiteral("Nom");
