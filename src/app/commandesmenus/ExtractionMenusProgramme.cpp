@@ -20,6 +20,10 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
+#include "runtime/application/ProceduresAttente.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/occupation/calcul/ModeleOccupation.h"
+#include "screens/occupation/calcul/RessourcesSurOccupees.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -57,6 +61,16 @@ public:
     }
 
     void ViderSelectionListe() override { FContexte.DefinirSelection(FContexte.GenreListeCourante(), {}); }
+
+    void AjouterASelectionListe(const std::vector<uint32_t>& ARelations) override
+    {
+        const TypeGenreListe genre = FContexte.GenreListeCourante();
+        TListeNumeros selection = FContexte.Selection(genre);
+        for (const uint32_t r : ARelations)
+            if (!selection.contains(int32_t(r)))
+                selection.append(int32_t(r));
+        FContexte.DefinirSelection(genre, selection);
+    }
 
     void ActualiserAffichageCourant() override
     {
@@ -241,8 +255,26 @@ void TExtractionMenusProgramme::ExtraireRessourcesDeSelection(bool ALignesServic
 
 void TExtractionMenusProgramme::ExtraireRessourcesOccupeesPlusDe100()
 {
-    // The occupancy computation is not in this version.
-    SignalerCommandeIndisponible(QStringLiteral("Extraire les ressources occupées à plus de 100 %"));
+    SurExtraction([](const TContexteExtraction& C) {
+        const TypeGenreListe genre = C.Ecrans.GenreListeCourant();
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        TModeleOccupation* modele = ModeleOccupationDeLaBase(&C.Base);
+        if ((genre != TypeGenreListe::GL_Professeur && genre != TypeGenreListe::GL_Classe && genre != TypeGenreListe::GL_Salle)
+            || !parametres || !modele)
+            return;
+        const std::vector<uint32_t> selection = C.Ecrans.SelectionListeCourante();
+        C.Ecrans.ExecuterAvecPatience(Txt_(u"SupConstExtraction_en_cours_...7"), [&] {
+            modele->Genre = genre;
+            TExtractionRessources extraction(C);
+            // The computation polls the waiting box already shown.
+            const TContexteOccupation contexte{
+                C.Base, ReglagesOccupationUtilisateur(*parametres), {},
+                [](const TTravailProgression& ATravail) { ATravail(ProgressionCourante().get()); }, {}};
+            CalculerRessourcesSurOccupees(*modele, contexte, extraction);
+        });
+        C.Ecrans.AjouterASelectionListe(selection);
+        C.Ecrans.ActualiserAffichageCourant();
+    });
 }
 
 void TExtractionMenusProgramme::NommerFamille(int32_t ANumero)

@@ -2,9 +2,9 @@
 // The Extract menu's commands over the extraction module of the open base: the marks of courses
 // and resources set by the current list and its selection, the families of extracted courses,
 // the teachers over their T1 maximum, the students present on a day asked, the subject, resource
-// and service extraction dialogs and (through the start-up) the course extraction dialog. The
-// occupation display, the student and booking-request extractions are not in this version: those
-// say so.
+// and service extraction dialogs, (through the start-up) the course extraction dialog and the
+// resources occupied beyond capacity. The student and booking-request extractions are not in this
+// version: those say so.
 //
 // Threads: the user-interface thread only.
 

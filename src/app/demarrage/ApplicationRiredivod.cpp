@@ -49,6 +49,7 @@
 #include "app/mondes/parents/EcransParents.h"
 #include "app/mondes/scolarite/EcransFicheEleve.h"
 #include "app/mondes/services/EcransServices.h"
+#include "app/mondes/occupation/EcransOccupation.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/appels/EcransAppels.h"
@@ -472,6 +473,7 @@ void TApplicationRiredivod::Initialize()
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransOccupation = std::make_unique<TEcransOccupation>(TRegistreClassesCadres::Programme());
     FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransAbsences = std::make_unique<TEcransAbsences>(
         TRegistreClassesCadres::Programme(),
@@ -819,6 +821,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Ouvrir();
         if (FEcransServices)
             FEcransServices->Ouvrir();
+        if (FEcransOccupation)
+            FEcransOccupation->Ouvrir();
         if (FEcransDemandes)
             FEcransDemandes->Ouvrir();
         if (FEcransAppels)
@@ -889,6 +893,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransEmploiDuTemps->Fermer();
         if (FEcransServices)
             FEcransServices->Fermer();
+        if (FEcransOccupation)
+            FEcransOccupation->Fermer();
         if (FEcransDemandes)
             FEcransDemandes->Fermer();
         if (FEcransAppels)
@@ -1051,6 +1057,7 @@ void TApplicationRiredivod::Finalize()
         FEcransFamilles.reset();
         FEcransEmploiDuTemps.reset();
         FEcransServices.reset();
+        FEcransOccupation.reset();
         FEcransDemandes.reset();
         FEcransAppels.reset();
         FEcransProgrammes.reset();

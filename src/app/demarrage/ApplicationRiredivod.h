@@ -76,6 +76,7 @@ class TEcransModelesCours;
 class TEcransFamilles;
 class TEcransEmploiDuTemps;
 class TEcransServices;
+class TEcransOccupation;
 class TEcransDemandes;
 class TEcransAbsences;
 class TEcransAppels;
@@ -186,6 +187,8 @@ private:
     // The timetable displays beside the lists and the booking requests, over the open base.
     std::unique_ptr<TEcransEmploiDuTemps> FEcransEmploiDuTemps;
     std::unique_ptr<TEcransServices> FEcransServices;
+    // The occupancy display of the teachers, classes and rooms tabs, over the open base.
+    std::unique_ptr<TEcransOccupation> FEcransOccupation;
     // The list of booking requests of the "DEMANDE" tab and the menus' request commands.
     std::unique_ptr<TEcransDemandes> FEcransDemandes;
     // The displays of calls of the "ABSENCES" work group.

@@ -30,6 +30,7 @@
 #include "screens/listes/edition/SaisieCelluleListe.h"
 #include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
+#include "screens/occupation/calcul/ModeleOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/tables/RelationRessources.h"
@@ -270,6 +271,7 @@ void TMondeListesProfesseursCFAProgramme::Trier()
     TControleCFA cfa(*FClient, [] { return Now(); });
     TContexteCleTri contexte(FBase, *FClient, &cfa);
     contexte.Actualise = FParametres.AfficherValeursActualisees();
+    contexte.TotalOccupation = TotalOccupationAffichee(&FBase);
     TrierProfs(contexte, ColonneTri());
 }
 

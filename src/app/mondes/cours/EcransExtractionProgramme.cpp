@@ -1,5 +1,8 @@
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "business/rubriques/Rubrique.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
@@ -97,10 +100,10 @@ std::vector<uint32_t> TEcransExtractionProgramme::SelectionListeCourante()
 void TEcransExtractionProgramme::ViderSelectionListe() {}
 void TEcransExtractionProgramme::ViderSelectionsDesListes(const std::vector<TypeGenreListe>&) {}
 
-// The occupation display does not exist yet.
 bool TEcransExtractionProgramme::AffichageOccupation()
 {
-    return false;
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    return moteur && moteur->DonnerIDAffichageCourant(2) == QStringLiteral("OCCUPATION");
 }
 
 void TEcransExtractionProgramme::AjouterASelectionListe(const std::vector<uint32_t>&) {}

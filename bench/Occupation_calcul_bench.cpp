@@ -1,0 +1,66 @@
+// The occupancy of the rooms computed over generated bases of about 120 and 480 rooms with 40
+// displayed weeks (TModeleOccupation::CalculerOccupation: the rows from every course and room,
+// the rates or durations of each row, the weekly totals), in rate and in duration mode. Four
+// times the rooms (and courses) should cost about four times the time, at most about five: rows
+// are found by resource, never by scanning the table.
+//
+// Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_occupation_calcul.
+
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/testing/GenerateurBaseEssai.h"
+#include "domain/enums/Enumerations.h"
+#include "screens/occupation/calcul/ModeleOccupation.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+using namespace orv;
+
+// The generator makes one room per 20 courses and about 3.5 relations a course.
+constexpr uint32_t RelationsParSalle = 70;
+
+void Calculer(benchmark::State& AState, bool AEnTaux)
+{
+    test::TBaseEssaiGeneree& base = test::BaseGenereeUnique(uint32_t(AState.range(0)) * RelationsParSalle);
+    ReinitialiserParametresOccupation();
+    TModeleOccupation modele;
+    modele.Genre = TypeGenreListe::GL_Salle;
+    TReglagesOccupation reglages;
+    reglages.Domaine = TypeDomaine{};
+    reglages.Domaine.AjouterIntervalle(1, 40);
+    reglages.EnTaux = AEnTaux;
+    const TContexteOccupation contexte{*base.Base, reglages, {},
+                                       [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {}};
+    for (auto _ : AState)
+        benchmark::DoNotOptimize(modele.CalculerOccupation(contexte));
+    AState.counters["salles"] = double(base.Salles.size() + base.GroupesSalles.size() + base.SallesDeGroupes.size());
+    AState.counters["cours"] = double(base.Cours.size());
+    AState.counters["lignes"] = double(modele.Affichage() ? modele.Affichage()->Nombre() : 0);
+}
+
+void BM_OccupationSallesTaux(benchmark::State& AState)
+{
+    Calculer(AState, true);
+}
+BENCHMARK(BM_OccupationSallesTaux)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+void BM_OccupationSallesDuree(benchmark::State& AState)
+{
+    Calculer(AState, false);
+}
+BENCHMARK(BM_OccupationSallesDuree)->Arg(120)->Arg(480)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

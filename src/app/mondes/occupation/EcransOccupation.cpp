@@ -1,0 +1,93 @@
+#include "app/mondes/occupation/EcransOccupation.h"
+
+#include "display/arbre/RegistreClassesCadres.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/AccesMoteursAffichage.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/occupation/calcul/ModeleOccupation.h"
+#include "screens/occupation/ecran/FicheAffichageOccupationMatiere.h"
+#include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
+#include "screens/occupation/ecran/MondeOccupation.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
+#include "timetable/visu/ParametresAffichage.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+namespace orv {
+
+TEcransOccupation::TEcransOccupation(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+{
+    TFicheListeSallesTauxOccupation::Enregistrer(FRegistre, [this]() -> TMondeOccupation* { return Monde(); });
+    TFicheAffichageOccupationMatiere::Enregistrer(FRegistre,
+                                                  [this]() -> TMondeOccupationMatiere* { return MondeMatiere(); });
+}
+
+TEcransOccupation::~TEcransOccupation()
+{
+    FRegistre.Retirer(QString::fromLatin1(TFicheListeSallesTauxOccupation::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageOccupationMatiere::NomClasse));
+    Fermer();
+}
+
+TMondeOccupation* TEcransOccupation::Monde()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMonde.get();
+}
+
+TMondeOccupationMatiere* TEcransOccupation::MondeMatiere()
+{
+    if (!FMondeMatiere && FBaseOuverte)
+        Creer();
+    return FMondeMatiere.get();
+}
+
+void TEcransOccupation::Ouvrir()
+{
+    if (FBaseOuverte)
+        return;
+    FBaseOuverte = true;
+    Creer();
+}
+
+void TEcransOccupation::Fermer()
+{
+    FMonde.reset();
+    FMondeMatiere.reset();
+    FNoms.reset();
+    FClient.reset();
+    if (FBase)
+        LibererModeleOccupationDeLaBase(FBase);
+    FBase = nullptr;
+    FBaseOuverte = false;
+}
+
+void TEcransOccupation::Creer()
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres)
+        return;
+    FBase = base;
+    FClient = ClientParametresUtilisateur(*parametres);
+    FNoms = std::make_unique<TNomsRessources>(*base, *FClient);
+    FMonde = std::make_unique<TMondeOccupation>(
+        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}});
+    FMonde->OngletCourant = [] {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
+    };
+    TNomsRessources* noms = FNoms.get();
+    FMonde->NomRessource = [noms](uint32_t ARessource) {
+        return noms->NomRessource(ARessource, false, TypeGenreAffichage::GA_Liste);
+    };
+    FMonde->Libelles = [noms](uint32_t ARessource) {
+        return noms->LibellesRessourceSelonChampsTri(ARessource, TypeGenreAffichage::GA_Liste);
+    };
+    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}});
+    FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
+}
+
+} // namespace orv

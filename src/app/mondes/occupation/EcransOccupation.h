@@ -1,0 +1,54 @@
+#pragma once
+// TEcransOccupation: the occupancy display in the program. Made once by start-up, it registers
+// the frame classes "TFicheListeSallesTauxOccupation" and "TFicheAffichageOccupationMatiere" with
+// factories that hand the screens the
+// world of the open base (the base, the user's settings, the base's occupancy model, the current
+// tab of the display engine and the user's names of resources), makes that world when a base has
+// opened and frees it, with the base's occupancy model, before the base closes.
+//
+//   FEcransOccupation = std::make_unique<TEcransOccupation>(registre);
+//   FEcransOccupation->Ouvrir();    // a base has opened
+//   FEcransOccupation->Fermer();    // before it closes, once its displays are freed
+//
+// Threads: the user-interface thread only.
+
+#include <memory>
+
+namespace orv {
+
+class TBaseXiOV;
+class TNomsRessources;
+class TRegistreClassesCadres;
+struct IParametresUtilisateurClient;
+struct TMondeOccupation;
+struct TMondeOccupationMatiere;
+
+class TEcransOccupation
+{
+public:
+    // ARegistre outlives this object.
+    explicit TEcransOccupation(TRegistreClassesCadres& ARegistre);
+    ~TEcransOccupation();
+    TEcransOccupation(const TEcransOccupation&) = delete;
+    TEcransOccupation& operator=(const TEcransOccupation&) = delete;
+
+    // The worlds of the open base; null while no base is open.
+    TMondeOccupation* Monde();
+    TMondeOccupationMatiere* MondeMatiere();
+
+    void Ouvrir();
+    void Fermer();
+
+private:
+    void Creer();
+
+    TRegistreClassesCadres& FRegistre;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TNomsRessources> FNoms;
+    std::unique_ptr<TMondeOccupation> FMonde;
+    std::unique_ptr<TMondeOccupationMatiere> FMondeMatiere;
+    const TBaseXiOV* FBase = nullptr;
+    bool FBaseOuverte = false;
+};
+
+} // namespace orv

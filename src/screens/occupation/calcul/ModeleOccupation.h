@@ -1,0 +1,174 @@
+#pragma once
+// TModeleOccupation: how much of each displayed week the teachers, the classes (with their TD
+// parts and options) or the rooms of the open base are busy, as minutes of occupation or as
+// rates in percent against the free places of the grid (total mode) or against each
+// resource's available places (partial mode), with a value per resource over the period and a
+// total per week over all of them. The "OCCUPATION" displays show it; the list sorts and the
+// booking requests read a resource's row through TrouverOccupationRessource.
+//
+//   TContexteOccupation c{base, ReglagesOccupationUtilisateur(parametres)};
+//   modele.Genre = TypeGenreListe::GL_Salle;
+//   if (modele.CalculerOccupation(c))
+//       texte = modele.TexteOccupationSemaine(salle, 1, surOccupe);
+//
+// The computation reads the in-memory base and writes nothing to it. It runs inside the waiting
+// box, lets window messages through once per course and resource and once per week of each row,
+// and stops when the box is interrupted. Those messages may ask for a refresh or a sort: while a
+// computation runs a second one is refused, and freeing the table waits for its end.
+// The settings of the business layer (ParametresOccupation: holidays, unplaced courses, total
+// mode, the excluded places) are read as they stand.
+// Threads: the user-interface thread only.
+
+#include "runtime/application/ProceduresAttente.h"
+#include "screens/occupation/calcul/AffichageOccupation.h"
+#include "values/temps/Domaine.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+class TBaseXiOV;
+class TParametresUtilisateur;
+enum class TypeGenreListe : uint8_t;
+enum class TypeGenreRessource : uint8_t;
+
+// The user's choices of the occupancy display besides those of the business layer.
+struct TReglagesOccupation
+{
+    // The weeks computed and shown.
+    TypeDomaine Domaine = DomainePlein;
+    // Rates in percent instead of durations.
+    bool EnTaux = true;
+    // Durations without the capacity beside them.
+    bool DureeBrute = false;
+    // Only the courses of the current course extraction count.
+    bool CompterCoursExtrait = false;
+};
+
+TReglagesOccupation ReglagesOccupationUtilisateur(const TParametresUtilisateur& AParametres);
+
+// What a computation reads besides its model; the hooks left empty take the default.
+struct TContexteOccupation
+{
+    TBaseXiOV& Base;
+    TReglagesOccupation Reglages;
+    // The two display texts of a resource by the user's sort fields; empty: its name and code.
+    std::function<std::pair<QString, QString>(uint32_t ARessource)> Libelles;
+    // Runs the work behind a waiting box; empty: ExecuterAvecProgression.
+    std::function<void(const TTravailProgression&)> Attente;
+    // Lets pending window messages through; empty: QCoreApplication::processEvents.
+    std::function<void()> LaisserPasserMessages;
+};
+
+class TModeleOccupation
+{
+public:
+    TModeleOccupation();
+    ~TModeleOccupation();
+    TModeleOccupation(const TModeleOccupation&) = delete;
+    TModeleOccupation& operator=(const TModeleOccupation&) = delete;
+
+    // The list computed: GL_Professeur, GL_Classe or GL_Salle; GL_Aucune when no occupancy
+    // display is open (nothing is computed then).
+    TypeGenreListe Genre;
+    // The resource genre of the list (teachers, classes or rooms).
+    TypeGenreRessource GenreRessource() const;
+
+    // Replaces the table by a new one and fills it. False when refused (a computation is
+    // running), without list, or interrupted (the rows made so far stay; DernierCalculInterrompu
+    // tells).
+    bool CalculerOccupation(const TContexteOccupation& AContexte);
+    bool CalculEnCours() const { return FCalculEnCours; }
+    bool DernierCalculInterrompu() const { return FInterrompu; }
+
+    // Frees the table and the weekly totals; while a computation runs, at its end.
+    void FermerAffichageOccupation();
+    // nullptr before the first computation and after FermerAffichageOccupation.
+    TAffichageOccupation* Affichage() const { return FAffichage.get(); }
+
+    // A copy of the resource's row; false without table or without row.
+    bool TrouverOccupationRessource(uint32_t ANumeroRessource, TypeAffOccupation& ALigne) const;
+    // The resource's value over the period (Total); nothing without table or row.
+    std::optional<int32_t> TotalOccupation(uint32_t ANumeroRessource) const;
+
+    // The resources of the list as last computed (visible and extracted), in list order.
+    const std::vector<uint32_t>& RessourcesListe() const { return FRessources; }
+
+    // Weekly totals, by week number 1..52: the numerator (minutes or summed rates) and the
+    // denominator (places or resources counted).
+    int64_t TotalHebdoDureeCours(uint32_t ASemaine) const;
+    int64_t TotalHebdoDisponibilite(uint32_t ASemaine) const;
+    // The numerator and denominator of the week over the resources that have a row.
+    void CalculerTotalHebdomadaireDeLaSemainePourLesRessource(uint32_t ASemaine,
+                                                              const std::vector<uint32_t>& ARessources,
+                                                              int64_t& ADisponibilite, int64_t& ADureeCours) const;
+
+    // ---- texts (as last computed, with the settings of that computation)
+
+    // The cell of the resource for the AColonne-th week (from 1) of the period; ASurOccupe tells
+    // a value above capacity.
+    QString TexteOccupationSemaine(uint32_t ANumeroRessource, uint32_t AColonne, bool& ASurOccupe) const;
+    // The resource's value over the period.
+    QString TexteOccupationPeriode(uint32_t ANumeroRessource) const;
+    // The weekly total of the week (week number).
+    QString StrTotalOccupationHebdomadaire(uint32_t ASemaine) const;
+    // The week number of the AColonne-th week (from 1) of the period; 0 beyond it.
+    uint32_t SemaineDeColonne(uint32_t AColonne) const;
+    const TReglagesOccupation& Reglages() const { return FReglages; }
+
+    // After a computation: the resources of the list that are over capacity in some week of
+    // the period (rate above 100, or minutes beyond the capacity), in list order.
+    std::vector<uint32_t> RessourcesSurOccupees() const;
+
+private:
+    class TCalcul;
+    friend class TCalcul;
+
+    // Positions the resource cursor (put back by the caller) and answers the week's places P,
+    // excluded places H and unavailable places U of the resource.
+    struct TPlacesSemaine
+    {
+        uint32_t P = 0, H = 0, U = 0;
+        bool Indisponible() const { return H + U >= P; }
+    };
+    TPlacesSemaine PlacesSemaine(uint32_t ANumeroRessource, uint32_t ASemaine) const;
+    // The capacity of the resource in places over the weeks: P - H in total mode, the available
+    // places (caps applied, weeks where it is unavailable left out) in partial mode.
+    uint32_t Capacite(uint32_t ANumeroRessource, const TypeDomaine& ADomaine) const;
+    bool EstGroupeDeSallesDeLaListe(uint32_t ANumeroRessource) const;
+    bool SemaineFerieeNonComptee(uint32_t ASemaine) const;
+    QString TexteDuree(int64_t ASecondes) const;
+    int64_t SecondesDePlaces(int64_t APlaces) const;
+
+    std::unique_ptr<TAffichageOccupation> FAffichage;
+    std::array<int64_t, 53> FTotalHebdoDureeCours{};
+    std::array<int64_t, 53> FTotalHebdoDisponibilite{};
+    std::vector<uint32_t> FRessources;
+    TReglagesOccupation FReglages;
+    TBaseXiOV* FBase = nullptr;
+    bool FCalculEnCours = false;
+    bool FInterrompu = false;
+    bool FFermetureDemandee = false;
+};
+
+// The model of the base, made at its first use; nullptr for no base.
+TModeleOccupation* ModeleOccupationDeLaBase(const TBaseXiOV* ABase);
+// Frees the model of the base; nothing when it has none.
+void LibererModeleOccupationDeLaBase(const TBaseXiOV* ABase);
+// Frees every model (the reset of the process-wide state).
+void LibererTousLesModelesOccupation();
+
+// The row totals of the occupancy display of the base for the list sorts on their occupancy
+// column, while that display holds a table; empty otherwise (the sorts then read the period
+// occupation).
+std::function<std::optional<int32_t>(uint32_t ARessource)> TotalOccupationAffichee(const TBaseXiOV* ABase);
+
+} // namespace orv

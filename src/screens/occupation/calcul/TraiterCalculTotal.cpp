@@ -1,0 +1,105 @@
+#include "screens/occupation/calcul/TraiterCalculTotal.h"
+
+#include "business/cumuls/ParametresOccupation.h"
+#include "business/cumuls/TauxOccupation.h"
+#include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
+#include "business/parcours/GardeCurseur.h"
+#include "business/parcours/OperationsDomaine.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "screens/occupation/calcul/LigneOccupation.h"
+#include "timetable/base/BaseXiOV.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orv {
+
+int32_t ArrondirOccupation(double AValeur)
+{
+    return int32_t(std::nearbyint(AValeur));
+}
+
+TTraiterCalculTotal::TTraiterCalculTotal(const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux,
+                                         bool AListeSalles, std::function<bool()> AInterrompre)
+    : FDomaine(ADomaine), FNbSemaines(ADomaine.NombreSemaines()), FModeCalculTotal(AModeCalculTotal),
+      FEnTaux(AEnTaux), FListeSalles(AListeSalles), FInterrompre(std::move(AInterrompre))
+{
+}
+
+bool TTraiterCalculTotal::TraiterArticle(TypeAffOccupation& ALigne)
+{
+    TBaseXiOV& b = BaseOVCourante();
+    TGardeCurseur garde{b.XiRessource()->_Courant()};
+    if (!b.XiRessource()->_Courant()->Acceder(ALigne.NumeroRessource))
+        return false;
+    const TypeRessource r = b.XiRessource()->_Courant()->Contenu;
+    if (FListeSalles && r.Genre == TypeGenreRessource::Salle && r.NombreSalles > 1) {
+        int32_t plus = 0;
+        PourChaqueSemaineDe(FDomaine, [&](uint32_t s) { plus = std::max(plus, ALigne.TauxOccupation[s]); });
+        ALigne.Total = plus;
+        return false;
+    }
+    const TParametresTemps& temps = *b.ParametresTemps();
+    const int64_t pph = temps.PlacesParHeureValides() ? int64_t(temps.PlacesParHeure()) : 0;
+    const bool feriesComptent = ParametresOccupation().FOccupationCompterJoursFeries;
+    bool interrompu = false;
+    uint32_t exclues = 0;
+    int64_t total = 0;
+    for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
+        if (!DomaineContient(FDomaine, s))
+            continue;
+        if (FInterrompre && FInterrompre()) {
+            interrompu = true;
+            break;
+        }
+        int32_t& valeur = ALigne.TauxOccupation[s];
+        if (!FEnTaux) {
+            total += valeur;
+            continue;
+        }
+        if (!feriesComptent && SemaineFeriee(s)) {
+            ++exclues;
+            continue;
+        }
+        TypeDomaine semaine;
+        semaine.Ajouter(s);
+        const int64_t placesOccupees = int64_t(valeur) * pph / 60;
+        const uint32_t p = PlacesDuDomaine(semaine);
+        const uint32_t h = PlacesExcluesSemaine(semaine);
+        bool exclue = false;
+        if (FModeCalculTotal) {
+            if (h >= p) {
+                valeur = 100;
+                exclue = true;
+            } else {
+                valeur = ArrondirOccupation(double(placesOccupees) * 100.0 / double(p - h));
+            }
+        } else {
+            const uint32_t u = PlacesIndisponibles(semaine);
+            const uint32_t disponibles = u + h >= p ? 0 : PlacesDisponiblesDuDomaine(semaine);
+            if (disponibles == 0) {
+                valeur = 0;
+                exclue = true;
+            } else {
+                valeur = ArrondirOccupation(double(placesOccupees) * 100.0 / double(disponibles));
+            }
+        }
+        if (exclue)
+            ++exclues;
+        else
+            total += valeur;
+    }
+    if (FEnTaux) {
+        if (exclues >= FNbSemaines || total == 0)
+            ALigne.Total = -1;
+        else
+            ALigne.Total = ArrondirOccupation(double(total) / double(FNbSemaines - exclues));
+    } else {
+        ALigne.Total = int32_t(total);
+    }
+    return interrompu;
+}
+
+} // namespace orv

@@ -1,0 +1,45 @@
+#pragma once
+// TTraiterCalculTotal: turns the weekly minutes of one occupancy row into what the display
+// shows: in rate mode each week's rate in percent against the free places of the grid (total
+// mode) or against the resource's available places (partial mode), and the row's mean rate over
+// the weeks that count; in duration mode the minutes over the period. A room group's value is
+// its largest weekly count of rooms in use.
+//
+// Weeks that count in no mean: a holiday week when holidays are not counted (its value is kept),
+// a week whose places are all excluded (total mode: shown 100), a week where the resource is
+// unavailable on every place left (partial mode: shown 0).
+// Threads: the user-interface thread only.
+
+#include "values/temps/Domaine.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace orv {
+
+struct TypeAffOccupation;
+
+class TTraiterCalculTotal
+{
+public:
+    // AInterrompre: lets messages through and answers whether the computation must stop.
+    TTraiterCalculTotal(const TypeDomaine& ADomaine, bool AModeCalculTotal, bool AEnTaux, bool AListeSalles,
+                        std::function<bool()> AInterrompre);
+
+    // Changes the row in place; true when the computation was interrupted (the row's total is
+    // still finished over the weeks done).
+    bool TraiterArticle(TypeAffOccupation& ALigne);
+
+private:
+    TypeDomaine FDomaine;
+    uint32_t FNbSemaines;
+    bool FModeCalculTotal;
+    bool FEnTaux;
+    bool FListeSalles;
+    std::function<bool()> FInterrompre;
+};
+
+// Round to the nearest integer, halves to even.
+int32_t ArrondirOccupation(double AValeur);
+
+} // namespace orv

@@ -1,0 +1,267 @@
+#include "screens/occupation/ecran/FicheAffichageOccupationMatiere.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/TypesListe.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/ScrollStyle.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/matieres/Matiere.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
+#include "screens/occupation/ecran/InfoColonneSemaines.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "values/temps/CustomTime.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+constexpr int32_t KLargeurSemaine = 44;
+constexpr int32_t KLargeurMatiere = 192;
+constexpr int32_t KHauteurTitre = 22;
+constexpr int32_t KHauteurLigne = 16;
+constexpr int32_t KHauteurTotaux = 18;
+constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+// Minutes as hours and minutes; nothing for 0 or less.
+QString TexteMinutes(int64_t AMinutes)
+{
+    if (AMinutes <= 0)
+        return QString();
+    return TCustomTime::FormaterHeure(AMinutes * 60, TCustomTime::TypeFormatHeure::FH_HeuresMinutes,
+                                      QString(TCustomTime::CaractereHeure()), QStringLiteral("0"), QStringLiteral("00"));
+}
+
+TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
+{
+    auto* l = std::make_unique<TSXSkinListe>(AParent).release(); // owned by the parent
+    l->setObjectName(QString::fromLatin1(ANom));
+    l->SetDefaultRowHeight(KHauteurLigne);
+    l->Liste()->SetFixedCols(0);
+    return l;
+}
+
+} // namespace
+
+TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* AProprietaire,
+                                                                   TMondeOccupationMatiere& AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FPanelTitre = new QWidget(this); // owned by the screen
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreOccMat"));
+    FLabelTitre = new QLabel(Txt_(u"SupConstOccupationMatiere"), FPanelTitre); // owned by the panel
+    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam->setToolTip(Txt_(u"EcrParametresOccupationMatiereTitre"));
+    FBtnParam->OnClick = [this] { BtnParamClick(); };
+    FPanelListes = new QWidget(this); // owned by the screen
+    FPanelListes->setObjectName(QStringLiteral("PanelListeOccMat"));
+    FListeComple = CreerListeMatiere(FPanelListes, "ListeComple");
+    FListeVolume = CreerListeMatiere(FPanelListes, "ListeVolume");
+    FListeTotaux = CreerListeMatiere(FPanelListes, "ListeTotaux");
+    FListeTotalGeneral = CreerListeMatiere(FPanelListes, "ListeTotalGeneral");
+    FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelListes); // owned by the panel
+    FMessage = new QLabel(Txt_(u"EcrAffOccupationMatiereMessageAucuneSelection"), this); // owned by the screen
+    FMessage->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
+    FMessage->setAlignment(Qt::AlignCenter);
+    FMessage->hide();
+    for (TSXSkinListe* l : {FListeComple, FListeTotaux, FListeTotalGeneral})
+        l->SetScrollBars(TScrollStyle::ssNone);
+    FListeComple->SetNombreTris(1);
+    FListeComple->SurTrierColonnes = [this](TSXSkinListe* AListe, TSXSkinListe::TypeTrisChanges) {
+        TrierSur(AListe->NomColonneTri(0));
+    };
+    FListeVolume->OnTopLeftChanged = [this](TSXSkinListe* AListe) {
+        FListeComple->Liste()->SetTopRow(AListe->Liste()->TopRow());
+        FListeTotaux->Liste()->SetLeftCol(AListe->Liste()->LeftCol());
+    };
+}
+
+TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
+{
+    // The columns reach the screen: they go with the lists first.
+    for (TSXSkinListe** l : {&FListeComple, &FListeVolume, &FListeTotaux, &FListeTotalGeneral}) {
+        std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));
+        liste.reset();
+    }
+}
+
+void TFicheAffichageOccupationMatiere::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheAffichageOccupationMatiere>(ARegistre, NomClasse, AMonde);
+}
+
+void TFicheAffichageOccupationMatiere::GetTailleNecessaire(const TypeInfoRetaillage&, QPoint&, bool& AAffichageFixe)
+{
+    AAffichageFixe = true;
+}
+
+void TFicheAffichageOccupationMatiere::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
+{
+    setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    Disposer();
+}
+
+void TFicheAffichageOccupationMatiere::Sortir()
+{
+    FModele.Vider();
+    FRangs.clear();
+}
+
+void TFicheAffichageOccupationMatiere::ConstruireColonnes()
+{
+    const auto texte = [this](const QString& AColonne, uint32_t ARang, bool& ARouge) {
+        return TexteCellule(AColonne, ARang, ARouge);
+    };
+    IPtr<IRestaurationVisibilite> m1 = FListeComple->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> m2 = FListeVolume->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> m3 = FListeTotaux->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> m4 = FListeTotalGeneral->SupprimerColonnes(true);
+    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"),
+                                                                        Txt_(u"SupConstMatieres1"), KLargeurMatiere,
+                                                                        false, KGaucheMatiere));
+    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"), KLargeurSemaine + 20, false, KDroiteMatiere));
+    FListeTotalGeneral->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        texte, QStringLiteral("TotalGeneral"), QString(), KLargeurSemaine + 20, true, KDroiteMatiere));
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (domaine.EstVide()) {
+        FListeVolume->AjouterColonne(
+            std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, false, KDroiteMatiere));
+        FListeTotaux->AjouterColonne(
+            std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Bidon"), QString(), 0, true, KDroiteMatiere));
+    }
+    for (uint32_t i = 1; i <= domaine.NombreSemaines(); ++i) {
+        FListeVolume->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+            texte, QStringLiteral("Occ%1").arg(i), QString::number(domaine.NiemeSemaine(i)), KLargeurSemaine, false,
+            KDroiteMatiere));
+        FListeTotaux->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+            texte, QStringLiteral("TotalHebdo%1").arg(i), QString(), KLargeurSemaine, true, KDroiteMatiere));
+    }
+    FListeComple->DefinirColonneTri(0, FModele.ColonneTri());
+    FListeVolume->DefinirColonneTri(0, QStringLiteral("Occ1"));
+}
+
+void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
+{
+    FPanelListes->hide();
+    ConstruireColonnes();
+    std::vector<uint32_t> selection;
+    if (FMonde.Selection)
+        selection = FMonde.Selection();
+    else
+        for (uint32_t n : SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection)
+            selection.push_back(n);
+    if (selection.empty()) {
+        FModele.Vider();
+        FRangs.clear();
+        FMessage->show();
+        Disposer();
+        return;
+    }
+    FMessage->hide();
+    ++FNombreCalculs;
+    TReglagesOccupationMatiere reglages;
+    reglages.Domaine = FMonde.Parametres.DomaineAffichage();
+    reglages.CompterCoursExtrait = FMonde.Parametres.OccupationMatiereCompterCoursExtrait();
+    reglages.CompterJoursFeries = FMonde.Parametres.OccupationMatiereCompterJoursFeries();
+    reglages.CompterCoursNonPlaces = FMonde.Parametres.OccupationMatiereCompterCoursNonPlaces();
+    FModele.Calculer({FMonde.Base, reglages, selection, FMonde.EstDeployee, FMonde.ValeurTriMatiere});
+    FRangs = FModele.ParRang();
+    for (TSXSkinListe* l : {FListeComple, FListeVolume}) {
+        l->SetFixedRows(2);
+        l->InitialiserNombreLignes(int32_t(FRangs.size()), 2);
+    }
+    for (TSXSkinListe* l : {FListeTotaux, FListeTotalGeneral}) {
+        l->SetFixedRows(0);
+        l->InitialiserNombreLignes(1, 0);
+    }
+    Disposer();
+    FPanelListes->show();
+}
+
+void TFicheAffichageOccupationMatiere::TrierSur(const QString& AColonne)
+{
+    FModele.TrierSur(AColonne == QStringLiteral("TotalPrMat") ? AColonne : QStringLiteral("Matiere"));
+    FRangs = FModele.ParRang();
+    FListeComple->update();
+    FListeVolume->update();
+}
+
+QString TFicheAffichageOccupationMatiere::TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const
+{
+    ARouge = false;
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (AColonne == QStringLiteral("TotalGeneral"))
+        return TexteMinutes(FModele.TotalGeneral());
+    if (AColonne.startsWith(QStringLiteral("TotalHebdo")))
+        return TexteMinutes(FModele.TotalHebdomadaire(domaine.NiemeSemaine(AColonne.mid(10).toUInt())));
+    if (AColonne == QStringLiteral("Bidon"))
+        return QStringLiteral("?");
+    if (ARang < 1 || ARang > FRangs.size())
+        return QString();
+    const TypeAffichageOccupationMatiere& l = FModele.Lignes()[FRangs[ARang - 1]];
+    if (AColonne == QStringLiteral("Matiere")) {
+        if (FMonde.NomMatiere)
+            return FMonde.NomMatiere(l.NumeroMatiere);
+        TypeMatiere m;
+        return FMonde.Base.XiMatiere()->TryGet(l.NumeroMatiere, m) ? m.Libelle : QString();
+    }
+    if (AColonne == QStringLiteral("TotalPrMat"))
+        return TexteMinutes(l.Total);
+    if (AColonne.startsWith(QStringLiteral("Occ"))) {
+        const uint32_t semaine = domaine.NiemeSemaine(AColonne.mid(3).toUInt());
+        return semaine == 0 ? QString() : TexteMinutes(l.Taux[semaine]);
+    }
+    return QString();
+}
+
+void TFicheAffichageOccupationMatiere::BtnParamClick()
+{
+    bool valide = false;
+    {
+        TFicheParametreOccupationMatiere fiche(FMonde.Parametres, this);
+        if (FMonde.MontrerParametres)
+            FMonde.MontrerParametres(fiche);
+        else
+            fiche.Afficher();
+        valide = fiche.Valide();
+    }
+    if (valide)
+        ActualiserCadre(false);
+}
+
+void TFicheAffichageOccupationMatiere::Disposer()
+{
+    const int32_t l = width(), h = height();
+    FPanelTitre->setGeometry(0, 0, l, KHauteurTitre);
+    FLabelTitre->setGeometry(4, 0, std::max(0, l - KHauteurTitre - 8), KHauteurTitre);
+    FBtnParam->setGeometry(l - KHauteurTitre, 3, KHauteurTitre - 6, KHauteurTitre - 6);
+    FMessage->setGeometry(2, h / 2 - 16, std::max(0, l - 4), 32);
+    FPanelListes->setGeometry(0, KHauteurTitre, l, std::max(0, h - KHauteurTitre));
+    const int32_t hp = FPanelListes->height();
+    const int32_t gauche = KLargeurMatiere + KLargeurSemaine + 20 + 2;
+    const int32_t haut = std::max(0, hp - KHauteurTotaux - 6);
+    FListeComple->setGeometry(0, 6, gauche, std::max(0, haut - 6));
+    FListeVolume->setGeometry(gauche - 1, 6, std::max(0, l - gauche + 1), std::max(0, haut - 6));
+    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche), KHauteurTotaux);
+    FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, KHauteurTotaux);
+    FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, KHauteurTotaux);
+    FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace orv

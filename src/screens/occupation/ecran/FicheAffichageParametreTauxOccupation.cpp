@@ -1,0 +1,202 @@
+#include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
+
+#include "business/parcours/BaseCourante.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
+#include "controls/mobilier/SXSkinGroupBox.h"
+#include "domain/temps/JoursOuvres.h"
+#include "domain/temps/ParametresTemps.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "timetable/base/BaseXiOV.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace orv {
+
+namespace {
+
+constexpr int KLargeurClient = 424;
+constexpr int KHauteurClient = 669;
+constexpr int KBord = 5;
+constexpr int KHauteurCase = 20;
+constexpr int KPasCase = 22;
+constexpr int KHautTitreGroupe = 20;
+constexpr int KLargeurBouton = 75;
+constexpr int KHauteurBouton = 25;
+constexpr int KHauteurTexte = 32;
+
+TSXSkinCheckBox* CreerCase(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, bool AValeur)
+{
+    auto* c = std::make_unique<TSXSkinCheckBox>(AParent).release(); // owned by the group
+    c->setObjectName(QString::fromLatin1(ANom));
+    c->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
+    c->SetCaption(ALibelle);
+    c->InitialiserChecked(AValeur);
+    return c;
+}
+
+TSXSkinRadioButton* CreerRadio(QWidget* AParent, const char* ANom, const QString& ALibelle, int ARang, int ATag)
+{
+    auto* r = std::make_unique<TSXSkinRadioButton>(AParent).release(); // owned by the group
+    r->setObjectName(QString::fromLatin1(ANom));
+    r->setGeometry(KBord * 2, KHautTitreGroupe + ARang * KPasCase, KLargeurClient - 6 * KBord, KHauteurCase);
+    r->SetCaption(ALibelle);
+    r->setProperty("Tag", ATag);
+    return r;
+}
+
+} // namespace
+
+TDispositionGrillePlacesExclues DispositionGrillePlacesExcluesDeBase()
+{
+    TDispositionGrillePlacesExclues d;
+    const TParametresTemps& temps = *BaseOVCourante().ParametresTemps();
+    d.NombreJours = uint32_t(temps.JoursOuvres().Count());
+    d.PlacesParJour = temps.PlacesParJour();
+    return d;
+}
+
+TFicheAffichageParametreTauxOccupation::TFicheAffichageParametreTauxOccupation(
+    const TContexteParametreTauxOccupation& AContexte, QWidget* AParent)
+    : TSXSkinFormArrondie(AParent), FContexte(AContexte)
+{
+    setObjectName(QStringLiteral("FicheAffichageParametreTauxOccupation"));
+    SetCaption(Txt_(u"EcrParametresTauxOccupationTitre"));
+    SetMaximiser(false);
+    TParametresUtilisateur& p = FContexte.Parametres;
+    QWidget* client = Client();
+    const int largeurGroupe = KLargeurClient - 2 * KBord;
+
+    FGBPrefCalcul = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGBPrefCalcul->setObjectName(QStringLiteral("GBPrefCalcul"));
+    FGBPrefCalcul->SetCaption(Txt_(u"SupConstPreferencesDeCalcul") + QLatin1Char(' '));
+    FGBPrefCalcul->setGeometry(KBord, KBord, largeurGroupe, KHautTitreGroupe + 6 * KPasCase + KBord);
+    FCheckBoxOccupationCoursExtrait =
+        CreerCase(FGBPrefCalcul, "CheckBoxOccupationCoursExtrait", Txt_(u"EcrParametresTauxOccupationCBCoursExtrait"), 0,
+                  p.OccupationCompterCoursExtrait());
+    FCheckBoxOccupationJoursFeries = CreerCase(FGBPrefCalcul, "CheckBoxOccupationJoursFeries",
+                                               Txt_(u"SupConstComptabiliser_les_jours_fériés6"), 1,
+                                               p.OccupationCompterJoursFeries());
+    FCheckBoxOccupationCoursNonPlaces = CreerCase(FGBPrefCalcul, "CheckBoxOccupationCoursNonPlaces",
+                                                  Txt_(u"SupConstComptabiliserCoursNonPlacesEtNonPlacables"), 2,
+                                                  p.OccupationCompterCoursNonPlaces());
+    FRadioBtnVolHoraire = CreerRadio(FGBPrefCalcul, "RadioBtnVolHoraire", Txt_(u"SupConstVolumeHoraire"), 3, 1);
+    FRadioBtnOccupationDureeBrute = CreerRadio(FGBPrefCalcul, "RadioBtnOccupationDureeBrute",
+                                               Txt_(u"EcrParametrePreferenceDonneesApportOccDureeBrute"), 4, 2);
+    FRadioBtnTauxOccup = CreerRadio(FGBPrefCalcul, "RadioBtnTauxOccup", Txt_(u"SupConstTauxDOccupation"), 5, 2);
+
+    FGBPrefAffichage = std::make_unique<TSXSkinGroupBox>(client).release(); // owned by the client area
+    FGBPrefAffichage->setObjectName(QStringLiteral("GBPrefAffichage"));
+    FGBPrefAffichage->SetCaption(Txt_(u"EcrParametresTauxOccupationModeCalcul"));
+    FGBPrefAffichage->setGeometry(KBord, FGBPrefCalcul->geometry().bottom() + 1 + KBord, largeurGroupe,
+                                  KHautTitreGroupe + 2 * KPasCase + KBord);
+    FRadioBtnOccupationTotale = CreerRadio(FGBPrefAffichage, "RadioBtnOccupationTotale",
+                                           Txt_(u"EcrParametrePreferenceDonneesApportOccTotale"), 0, 1);
+    FRadioBtnOccupationPartielle = CreerRadio(FGBPrefAffichage, "RadioBtnOccupationPartielle",
+                                              Txt_(u"EcrParametrePreferenceDonneesApportOccPartielle"), 1, 0);
+
+    auto* texte = std::make_unique<QLabel>(client).release(); // owned by the client area
+    texte->setObjectName(QStringLiteral("TextGrilleTauxOccupation"));
+    texte->setWordWrap(true);
+    texte->setText(Txt_(u"EcrParametresTauxOccupationTexte"));
+    FTexteGrille = texte;
+    FGrille = std::make_unique<TGrillePlacesExclues>(FContexte.Disposition, p.DisponibiliteTauxOccupationSalle, client)
+                  .release(); // owned by the client area
+
+    FBtnValider = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnValider->setObjectName(QStringLiteral("BtnValider"));
+    FBtnValider->SetCaption(Txt_(u"SupConstValider"));
+    FBtnValider->SetModalResult(1);
+    FBtnValider->OnClick = [this] { BtnValiderClick(); };
+    FBtnAnnuler = std::make_unique<TSXbsSkinButton>(client).release(); // owned by the client area
+    FBtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    FBtnAnnuler->SetCaption(Txt_(u"SupConstAnnuler"));
+    FBtnAnnuler->SetModalResult(2);
+    FBtnAnnuler->OnClick = [this] { BtnAnnulerClick(); };
+    OnBoutonFermerTitreClick = [this] { BtnAnnulerClick(); };
+
+    // What a cancel puts back.
+    FAncienEnTaux = p.OccupationAffichageEnTaux();
+    FAncienTotale = p.OccupationTotale();
+    FAncienDureeBrute = p.OccupationDureeBrute();
+    TSXSkinRadioButton* affichage = p.OccupationDureeBrute()         ? FRadioBtnOccupationDureeBrute
+                                    : p.OccupationAffichageEnTaux() ? FRadioBtnTauxOccup
+                                                                     : FRadioBtnVolHoraire;
+    affichage->InitialiserChecked(true);
+    (p.OccupationTotale() ? FRadioBtnOccupationTotale : FRadioBtnOccupationPartielle)->InitialiserChecked(true);
+    FRadioBtnOccupationTotale->setEnabled(!p.OccupationDureeBrute());
+    FRadioBtnOccupationPartielle->setEnabled(!p.OccupationDureeBrute());
+
+    // The boxes and the display choices write at once.
+    FCheckBoxOccupationCoursExtrait->OnClick = [this](TSXCustomCBRB& ACase) {
+        FContexte.Parametres.SetOccupationCompterCoursExtrait(ACase.Checked());
+    };
+    FCheckBoxOccupationJoursFeries->OnClick = [this](TSXCustomCBRB& ACase) {
+        FContexte.Parametres.SetOccupationCompterJoursFeries(ACase.Checked());
+    };
+    FCheckBoxOccupationCoursNonPlaces->OnClick = [this](TSXCustomCBRB& ACase) {
+        FContexte.Parametres.SetOccupationCompterCoursNonPlaces(ACase.Checked());
+    };
+    for (TSXSkinRadioButton* r : {FRadioBtnVolHoraire, FRadioBtnOccupationDureeBrute, FRadioBtnTauxOccup})
+        r->OnClick = [this](TSXCustomCBRB&) { RadioBtnTauxOccupClick(); };
+    for (TSXSkinRadioButton* r : {FRadioBtnOccupationTotale, FRadioBtnOccupationPartielle})
+        r->OnClick = [this](TSXCustomCBRB& ARadio) {
+            if (ARadio.Checked())
+                FContexte.Parametres.SetOccupationTotale(ARadio.property("Tag").toInt() == 1);
+        };
+
+    resize(KLargeurClient + width() - client->width(), KHauteurClient + height() - client->height());
+    Disposer();
+}
+
+TFicheAffichageParametreTauxOccupation::~TFicheAffichageParametreTauxOccupation() = default;
+
+void TFicheAffichageParametreTauxOccupation::RadioBtnTauxOccupClick()
+{
+    TParametresUtilisateur& p = FContexte.Parametres;
+    p.SetOccupationAffichageEnTaux(FRadioBtnTauxOccup->Checked());
+    p.SetOccupationDureeBrute(FRadioBtnOccupationDureeBrute->Checked());
+    const bool denominateur = !FRadioBtnOccupationDureeBrute->Checked();
+    FRadioBtnOccupationTotale->setEnabled(denominateur);
+    FRadioBtnOccupationPartielle->setEnabled(denominateur);
+}
+
+void TFicheAffichageParametreTauxOccupation::BtnValiderClick()
+{
+    TParametresUtilisateur& p = FContexte.Parametres;
+    p.DisponibiliteTauxOccupationSalle = FGrille->Places();
+    p.SetSontModifies(true);
+    // The business layer keeps its copy of the excluded places.
+    if (p.SurChangementCopies)
+        p.SurChangementCopies(p);
+    FValide = true;
+    hide();
+}
+
+void TFicheAffichageParametreTauxOccupation::BtnAnnulerClick()
+{
+    TParametresUtilisateur& p = FContexte.Parametres;
+    p.SetOccupationTotale(FAncienTotale);
+    p.SetOccupationAffichageEnTaux(FAncienEnTaux);
+    p.SetOccupationDureeBrute(FAncienDureeBrute);
+    FValide = false;
+    hide();
+}
+
+void TFicheAffichageParametreTauxOccupation::Disposer()
+{
+    QWidget* client = Client();
+    const int haut = FGBPrefAffichage->geometry().bottom() + 1 + KBord;
+    FTexteGrille->setGeometry(KBord, haut, client->width() - 10, KHauteurTexte);
+    const int basGrille = client->height() - KHauteurBouton - 2 * KBord;
+    FGrille->setGeometry(KBord, haut + KHauteurTexte, client->width() - 2 * KBord,
+                         std::max(0, basGrille - haut - KHauteurTexte));
+    FBtnAnnuler->setGeometry(client->width() - 8 - KLargeurBouton, basGrille + KBord, KLargeurBouton, KHauteurBouton);
+    FBtnValider->setGeometry(FBtnAnnuler->x() - 4 - KLargeurBouton, basGrille + KBord, KLargeurBouton, KHauteurBouton);
+}
+
+} // namespace orv

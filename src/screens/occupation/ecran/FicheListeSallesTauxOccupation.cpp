@@ -1,0 +1,427 @@
+#include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
+
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listes/TypesListe.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/ScrollStyle.h"
+#include "display/cadres/EnregistrementEcranMonde.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
+#include "screens/occupation/ecran/InfoColonneSemaines.h"
+#include "screens/occupation/ecran/MondeOccupation.h"
+#include "screens/occupation/ecran/PanelMois.h"
+#include "business/cumuls/ParametresOccupation.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/requetes/RequetesRessources.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+TypeGenreListe GenreDeOnglet(const QString& AOnglet)
+{
+    if (AOnglet == QStringLiteral("PROFESSEURS"))
+        return TypeGenreListe::GL_Professeur;
+    if (AOnglet == QStringLiteral("CLASSES"))
+        return TypeGenreListe::GL_Classe;
+    if (AOnglet == QStringLiteral("SALLES"))
+        return TypeGenreListe::GL_Salle;
+    return TypeGenreListe::GL_Aucune;
+}
+
+constexpr uint32_t KDroite = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t KGauche = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+TSXSkinListe* CreerListe(QWidget* AParent, const char* ANom)
+{
+    auto* l = std::make_unique<TSXSkinListe>(AParent).release(); // owned by the parent
+    l->setObjectName(QString::fromLatin1(ANom));
+    return l;
+}
+
+} // namespace
+
+TContexteOccupation TMondeOccupation::ContexteCalcul() const
+{
+    return TContexteOccupation{Base, ReglagesOccupationUtilisateur(Parametres), Libelles, Attente, LaisserPasserMessages};
+}
+
+TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* AProprietaire, TMondeOccupation& AMonde)
+    : TImplFrameAffichageListe(AProprietaire), FMonde(AMonde)
+{
+    setObjectName(QString::fromLatin1(NomClasse));
+    FPanelTitre = new QWidget(this); // owned by the screen
+    FPanelTitre->setObjectName(QStringLiteral("PanelTitreTauxOccupation"));
+    FLabelTitre = new QLabel(FPanelTitre); // owned by the panel
+    FBtnParam = std::make_unique<TSXFlatBoutonImage>(FPanelTitre).release(); // owned by the panel
+    FBtnParam->setObjectName(QStringLiteral("BtnParam"));
+    FBtnParam->setToolTip(Txt_(u"EcrSalleTauxOccupationParametre"));
+    FBtnParam->OnClick = [this] { BtnParamClick(); };
+
+    FPanelListes = new QWidget(this); // owned by the screen
+    FPanelListes->setObjectName(QStringLiteral("PanelListeTauxOccupation"));
+    FListeNoms = CreerListe(FPanelListes, "ListeSallesTauxOccupation2");
+    FListeSemaines = CreerListe(FPanelListes, "ListeSallesTauxOccupation");
+    FListeTotaux = CreerListe(FPanelListes, "ListeTotaux");
+    FLabelTotaux = new QLabel(Txt_(u"EcrAffServicesLabelTotaux"), FPanelListes); // owned by the panel
+    FLabelTotaux->setObjectName(QStringLiteral("LabelTotaux"));
+    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois->hide();
+    for (TSXSkinListe* l : {FListeNoms, FListeSemaines, FListeTotaux}) {
+        l->SetDefaultRowHeight(Disposition.HauteurLigne);
+        l->Liste()->SetFixedCols(0);
+    }
+    // The week list carries both scroll bars; the names follow its rows, the totals its columns.
+    FListeNoms->SetScrollBars(TScrollStyle::ssNone);
+    FListeTotaux->SetScrollBars(TScrollStyle::ssNone);
+    FListeNoms->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeSemaines->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeTotaux->Liste()->SetOzMOptions(0);
+    FListeNoms->SetNombreTris(1);
+    FListeSemaines->SetNombreTris(1);
+
+    // The lists scroll together; a selection in one is copied to the other.
+    const auto suivre = [this](TSXSkinListe* ASource) {
+        if (FSynchronisation)
+            return;
+        FSynchronisation = true;
+        const int32_t haut = ASource->Liste()->TopRow();
+        for (TSXSkinListe* l : {FListeNoms, FListeSemaines})
+            if (l != ASource && l->Liste()->TopRow() != haut)
+                l->Liste()->SetTopRow(haut);
+        if (ASource == FListeSemaines) {
+            FListeTotaux->Liste()->SetLeftCol(FListeSemaines->Liste()->LeftCol());
+            PlacerBandeMois();
+        }
+        FSynchronisation = false;
+    };
+    FListeNoms->OnTopLeftChanged = suivre;
+    FListeSemaines->OnTopLeftChanged = suivre;
+    FListeSemaines->SurSelection = [this](TSXSkinListe*) {
+        SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
+        CopierSelectionVersNoms();
+    };
+    FListeNoms->SurSelection = [this](TSXSkinListe*) {
+        if (FSynchronisation)
+            return;
+        FSynchronisation = true;
+        FListeSemaines->DeselectionnerLignes();
+        for (int32_t i = 1; i <= FListeNoms->NombreLignesSelectionnees(); ++i)
+            FListeSemaines->AjouterSelection(FListeNoms->LigneSelectionnee(i));
+        FSynchronisation = false;
+        SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
+    };
+    const auto trier = [this](TSXSkinListe* AListe, TSXSkinListe::TypeTrisChanges) { TrierSur(AListe->NomColonneTri(0)); };
+    FListeNoms->SurTrierColonnes = trier;
+    FListeSemaines->SurTrierColonnes = trier;
+
+    FMonde.Modele.Genre = GenreListe();
+    DefinirGenreListeCourant(GenreListe());
+}
+
+TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation()
+{
+    FMonde.Modele.Genre = TypeGenreListe::GL_Aucune;
+    // The columns reach the screen: they go with the lists first.
+    for (TSXSkinListe** l : {&FListeNoms, &FListeSemaines, &FListeTotaux}) {
+        std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));
+        liste.reset();
+    }
+}
+
+void TFicheListeSallesTauxOccupation::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
+{
+    EnregistrerEcranMonde<TFicheListeSallesTauxOccupation>(ARegistre, NomClasse, AMonde);
+}
+
+TypeGenreListe TFicheListeSallesTauxOccupation::GenreListe()
+{
+    return FMonde.OngletCourant ? GenreDeOnglet(FMonde.OngletCourant()) : TypeGenreListe::GL_Aucune;
+}
+
+int32_t TFicheListeSallesTauxOccupation::LargeurColonneSemaine() const
+{
+    const TParametresUtilisateur& p = FMonde.Parametres;
+    if (p.OccupationAffichageEnTaux() && !p.OccupationDureeBrute())
+        return Disposition.LargeurTaux;
+    return p.OccupationDureeBrute() ? Disposition.LargeurDureeBrute : Disposition.LargeurDuree;
+}
+
+void TFicheListeSallesTauxOccupation::InitialiserListe()
+{
+    ActualiserListe();
+}
+
+TInfoColonneSemaines::TTexte TFicheListeSallesTauxOccupation::Texte()
+{
+    return [this](const QString& AColonne, uint32_t ARang, bool& ARouge) { return TexteCellule(AColonne, ARang, ARouge); };
+}
+
+void TFicheListeSallesTauxOccupation::ConstruireColonnes()
+{
+    const int32_t largeur = LargeurColonneSemaine();
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    IPtr<IRestaurationVisibilite> m1 = FListeSemaines->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> m2 = FListeTotaux->SupprimerColonnes(true);
+    IPtr<IRestaurationVisibilite> m3 = FListeNoms->SupprimerColonnes(true);
+    if (domaine.EstVide()) {
+        FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+            Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite));
+        FListeTotaux->AjouterColonne(
+            std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Total"), QString(), 0, true, KDroite));
+    } else {
+        const uint32_t n = domaine.NombreSemaines();
+        const uint32_t formatTotaux = FMonde.Parametres.OccupationAffichageEnTaux() || FMonde.Parametres.OccupationDureeBrute()
+                                          ? KDroite
+                                          : KGauche;
+        for (uint32_t i = 1; i <= n; ++i) {
+            const QString nom = QStringLiteral("Occ%1").arg(i);
+            FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+                Texte(), nom, QString::number(domaine.NiemeSemaine(i)), largeur, false, KDroite));
+            FListeTotaux->AjouterColonne(
+                std::make_unique<TInfoColonneSemaines>(Texte(), nom, QString(), largeur, true, formatTotaux));
+        }
+    }
+    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Nom"), QString(),
+                                                                        Disposition.LargeurNom, false, KGauche));
+    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
+        Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite));
+    FListeSemaines->DefinirColonneTri(0, QStringLiteral("Occ1"));
+    FListeNoms->DefinirColonneTri(0, FColonneTri);
+}
+
+QString TFicheListeSallesTauxOccupation::Titre() const
+{
+    return FLabelTitre->text();
+}
+
+void TFicheListeSallesTauxOccupation::ActualiserListe()
+{
+    FPanelListes->hide();
+    FMonde.Modele.Genre = GenreListe();
+    ++FNombreCalculs;
+    if (!FMonde.Modele.CalculerOccupation(FMonde.ContexteCalcul())) {
+        // Interrupted or refused: the lists stay hidden and the next refresh computes again.
+        if (FMonde.Modele.DernierCalculInterrompu() && FMonde.SignalerInterruption)
+            FMonde.SignalerInterruption();
+        return;
+    }
+    ConstruireColonnes();
+    RangsParTri();
+    const int32_t lignes = int32_t(FRangs.size());
+    FListeNoms->SetFixedRows(2);
+    FListeSemaines->SetFixedRows(2);
+    FListeTotaux->SetFixedRows(0);
+    FListeNoms->InitialiserNombreLignes(lignes, 2);
+    FListeSemaines->InitialiserNombreLignes(lignes, 2);
+    FListeTotaux->InitialiserNombreLignes(1, 0);
+    SetSelection(SelectionsDesListes()[size_t(GenreListe())].Selection);
+
+    // The title: the genre, the grid used, then what is counted.
+    const TypeGenreListe genre = GenreListe();
+    QString titre = genre == TypeGenreListe::GL_Professeur ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationProf")
+                    : genre == TypeGenreListe::GL_Classe   ? Txt_(u"EcrSalleTauxOccupationTitreTauxOccupationClasse")
+                                                           : Txt_(u"EcrSalleTauxOccupationTitreTauxOccupation");
+    TDispositionGrillePlacesExclues d = DispositionGrillePlacesExcluesDeBase();
+    const TGrillePlacesExclues grille(d, FMonde.Parametres.DisponibiliteTauxOccupationSalle);
+    titre += QStringLiteral(" - ") + (grille.AuMoinsUneExclue() ? Txt_(u"EcrSalleTauxOccupationPersonalise")
+                                                                : Txt_(u"EcrSalleTauxOccupationTouteLaGrille"));
+    const bool feries = FMonde.Parametres.OccupationCompterJoursFeries();
+    const bool nonPlaces = FMonde.Parametres.OccupationCompterCoursNonPlaces();
+    if (feries && nonPlaces)
+        titre += QStringLiteral(" - ") + Txt_(u"EcrSalleTauxOccupationJoursFerieEtNonPlace");
+    else if (feries)
+        titre += QStringLiteral(" - ") + Txt_(u"EcrSalleTauxOccupationJoursFerie");
+    else if (nonPlaces)
+        titre += QStringLiteral(" - ") + Txt_(u"EcrSalleTauxOccupationNonPlace");
+    FLabelTitre->setText(titre);
+    Disposer();
+    FPanelListes->show();
+}
+
+void TFicheListeSallesTauxOccupation::RangsParTri()
+{
+    FRangs.clear();
+    if (TAffichageOccupation* table = FMonde.Modele.Affichage()) {
+        table->ChangerColonneTri(FColonneTri);
+        FRangs = table->GetIndexParRang();
+    }
+}
+
+uint32_t TFicheListeSallesTauxOccupation::RessourceDeRang(uint32_t ARang) const
+{
+    const TAffichageOccupation* table = FMonde.Modele.Affichage();
+    if (!table || ARang < 1 || ARang > FRangs.size() || FRangs[ARang - 1] >= table->Nombre())
+        return 0;
+    return table->Lignes()[FRangs[ARang - 1]].NumeroRessource;
+}
+
+QString TFicheListeSallesTauxOccupation::TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const
+{
+    ARouge = false;
+    const TModeleOccupation& m = FMonde.Modele;
+    if (ARang == 0) {
+        // The weekly totals.
+        if (!AColonne.startsWith(QStringLiteral("Occ")))
+            return QString();
+        const uint32_t semaine = m.SemaineDeColonne(AColonne.mid(3).toUInt());
+        return semaine == 0 ? QStringLiteral("?") : m.StrTotalOccupationHebdomadaire(semaine);
+    }
+    const uint32_t r = RessourceDeRang(ARang);
+    if (r == 0)
+        return QString();
+    if (AColonne == QStringLiteral("Nom")) {
+        if (FMonde.NomRessource)
+            return FMonde.NomRessource(r);
+        TypeRessource ressource;
+        return FMonde.Base.XiRessource()->TryGet(r, ressource) ? ressource.Nom : QString();
+    }
+    if (AColonne == QStringLiteral("Total"))
+        return m.TexteOccupationPeriode(r);
+    if (AColonne.startsWith(QStringLiteral("Occ"))) {
+        const QString t = m.TexteOccupationSemaine(r, AColonne.mid(3).toUInt(), ARouge);
+        ARouge = ARouge || t == QStringLiteral("F");
+        return t;
+    }
+    return QString();
+}
+
+void TFicheListeSallesTauxOccupation::TrierSur(const QString& AColonne)
+{
+    if (!FMonde.Modele.Affichage())
+        return;
+    FColonneTri = AColonne == QStringLiteral("Total") ? AColonne : QStringLiteral("Nom");
+    const TEMPLATE_ENSEMBLE<uint32_t> selection = GetSelection();
+    RangsParTri();
+    FListeNoms->DefinirColonneTri(0, FColonneTri);
+    SetSelection(selection);
+    FListeNoms->update();
+    FListeSemaines->update();
+}
+
+TEMPLATE_ENSEMBLE<uint32_t> TFicheListeSallesTauxOccupation::GetSelection()
+{
+    TEMPLATE_ENSEMBLE<uint32_t> selection;
+    TRequetesRessources* requetes = FMonde.Base.RequetesRessources();
+    for (int32_t i = 1; i <= FListeSemaines->NombreLignesSelectionnees(); ++i) {
+        const uint32_t r = RessourceDeRang(FListeSemaines->LigneSelectionnee(i));
+        if (r == 0)
+            continue;
+        const uint32_t mere = requetes->NumeroMere(r);
+        if (const uint32_t relation = requetes->NumeroRelationRessources(mere != 0 ? mere : r, r); relation != 0)
+            selection.Ajouter(relation);
+    }
+    return selection;
+}
+
+void TFicheListeSallesTauxOccupation::SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection)
+{
+    TRequetesRessources* requetes = FMonde.Base.RequetesRessources();
+    FListeSemaines->DeselectionnerLignes();
+    for (uint32_t rang = 1; rang <= FRangs.size(); ++rang) {
+        const uint32_t r = RessourceDeRang(rang);
+        const uint32_t mere = requetes->NumeroMere(r);
+        if (r != 0 && ASelection.Contient(requetes->NumeroRelationRessources(mere != 0 ? mere : r, r)))
+            FListeSemaines->AjouterSelection(rang);
+    }
+    CopierSelectionVersNoms();
+}
+
+void TFicheListeSallesTauxOccupation::CopierSelectionVersNoms()
+{
+    if (FSynchronisation)
+        return;
+    FSynchronisation = true;
+    FListeNoms->DeselectionnerLignes();
+    for (int32_t i = 1; i <= FListeSemaines->NombreLignesSelectionnees(); ++i)
+        FListeNoms->AjouterSelection(FListeSemaines->LigneSelectionnee(i));
+    FSynchronisation = false;
+}
+
+void TFicheListeSallesTauxOccupation::ToutSelectionner()
+{
+    for (uint32_t rang = 1; rang <= FRangs.size(); ++rang)
+        FListeSemaines->AjouterSelection(rang);
+    CopierSelectionVersNoms();
+    if (FListeSemaines->SurSelection)
+        FListeSemaines->SurSelection(FListeSemaines);
+}
+
+void TFicheListeSallesTauxOccupation::DesactiverListe()
+{
+    FPanelListes->hide();
+    FMonde.Modele.FermerAffichageOccupation();
+    FRangs.clear();
+}
+
+void TFicheListeSallesTauxOccupation::BtnParamClick()
+{
+    bool valide = false;
+    {
+        TFicheAffichageParametreTauxOccupation fiche({FMonde.Parametres, DispositionGrillePlacesExcluesDeBase()}, this);
+        if (FMonde.MontrerParametres)
+            FMonde.MontrerParametres(fiche);
+        else
+            fiche.Afficher();
+        valide = fiche.Valide();
+    }
+    if (valide)
+        ActualiserListe();
+}
+
+void TFicheListeSallesTauxOccupation::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+{
+    setGeometry(ARect);
+    Disposer();
+}
+
+void TFicheListeSallesTauxOccupation::Disposer()
+{
+    const int32_t l = width(), h = height();
+    FPanelTitre->setGeometry(0, 0, l, Disposition.HauteurTitre);
+    FLabelTitre->setGeometry(4, 0, std::max(0, l - Disposition.HauteurTitre - 8), Disposition.HauteurTitre);
+    FBtnParam->setGeometry(l - Disposition.HauteurTitre, 3, Disposition.HauteurTitre - 6, Disposition.HauteurTitre - 6);
+    FPanelListes->setGeometry(0, Disposition.HauteurTitre, l, std::max(0, h - Disposition.HauteurTitre));
+    const int32_t hp = FPanelListes->height();
+    const int32_t gauche = FListeNoms->LargeurTotale() + 1;
+    const int32_t hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
+    const int32_t haut = std::max(0, hp - hauteurTotaux - 6);
+    FListeNoms->setGeometry(0, 6, gauche, std::max(0, haut - 6));
+    FListeSemaines->setGeometry(gauche - 1, 6, std::max(0, l - gauche + 1), std::max(0, haut - 6));
+    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche - Disposition.LargeurDefilement), hauteurTotaux);
+    FLabelTotaux->setGeometry(0, haut, gauche - 6, hauteurTotaux);
+    FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlacerBandeMois();
+}
+
+void TFicheListeSallesTauxOccupation::PlacerBandeMois()
+{
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (domaine.EstVide() || !FMonde.Modele.Affichage()) {
+        FPanelMois->hide();
+        return;
+    }
+    FPanelMois->Definir(FMonde.Base.ParametresTemps()->PremiereDate(), domaine, LargeurColonneSemaine());
+    // Over the first title row of the week list, moved with its scrolled columns.
+    const int32_t decalage = FListeSemaines->Liste()->LeftCol() * (LargeurColonneSemaine() + 1);
+    FPanelMois->setGeometry(FListeSemaines->x() + 1 - decalage, FListeSemaines->y() + 1, FPanelMois->LargeurBande(),
+                            Disposition.HauteurLigne);
+    FPanelMois->show();
+    FPanelMois->raise();
+}
+
+} // namespace orv

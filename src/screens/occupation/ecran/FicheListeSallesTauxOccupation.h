@@ -1,0 +1,125 @@
+#pragma once
+// TFicheListeSallesTauxOccupation: the "OCCUPATION" display of the teachers, classes and rooms
+// tabs. One row per resource of the tab's list, one column per displayed week (44 pixels for
+// rates, 88 for raw durations, 132 for durations with their capacity), the resource's value over
+// the period in a left list beside its name, and a row of weekly totals under the weeks; the
+// lists scroll together. The configuration button opens the settings dialog, whose close button
+// recomputes the display. A click on a title sorts by names or, on "Total", by totals (a class
+// keeps its parts under it).
+//
+//   TFicheListeSallesTauxOccupation::Enregistrer(registre, [&]() -> TMondeOccupation* { return monde.get(); });
+//
+// Every refresh computes again over the base; an interrupted computation leaves the lists hidden
+// and the next refresh starts over.
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageListe.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QLabel;
+
+namespace orv {
+
+class TRegistreClassesCadres;
+class TPanelMois;
+class TSXFlatBoutonImage;
+class TSXSkinListe;
+struct TMondeOccupation;
+
+// The widths and heights of the screen, in pixels.
+struct TDispositionOccupation
+{
+    int32_t LargeurTaux = 44;
+    int32_t LargeurDureeBrute = 88;
+    int32_t LargeurDuree = 132;
+    int32_t LargeurNom = 92;
+    int32_t LargeurDefilement = 15;
+    int32_t HauteurTitre = 22;
+    int32_t HauteurLigne = 16;
+    int32_t HauteurTotaux = 18;
+};
+
+class TFicheListeSallesTauxOccupation : public TImplFrameAffichageListe
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeSallesTauxOccupation";
+    using TFournisseurMonde = std::function<TMondeOccupation*()>;
+
+    TFicheListeSallesTauxOccupation(QWidget* AProprietaire, TMondeOccupation& AMonde);
+    ~TFicheListeSallesTauxOccupation() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- IAffichageListeOV
+    TSXSkinListe* Liste() override { return FListeSemaines; }
+    void InitialiserListe() override;
+    void MettreAJourColonnes() override {}
+    void MettreAJourLignes() override { ActualiserListe(); }
+    TypeGenreListe GenreListe() override;
+    void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>& ASelection) override;
+    void SupprimerSelection() override {}
+    void ActualiserListe() override;
+    void DesactiverListe() override;
+    void CreerDefautPopupListe() override {}
+    std::vector<uint32_t> GetSelectionTriee() override { return {}; }
+    void ToutSelectionner() override;
+
+    // ---- what the buttons and lists run (public so that the program and tests reach them)
+    void BtnParamClick();
+    // Sorts on that column ("Total": by totals; any other: by names).
+    void TrierSur(const QString& AColonne);
+    // The week-column width of the current mode.
+    int32_t LargeurColonneSemaine() const;
+    // The resource shown at that rank (from 1); 0 when none.
+    uint32_t RessourceDeRang(uint32_t ARang) const;
+    uint32_t NombreLignes() const { return uint32_t(FRangs.size()); }
+    QString Titre() const;
+    int NombreCalculs() const { return FNombreCalculs; }
+
+    TSXSkinListe* ListeNoms() const { return FListeNoms; }
+    TSXSkinListe* ListeSemaines() const { return FListeSemaines; }
+    TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
+    TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    QWidget* PanelListes() const { return FPanelListes; }
+    TMondeOccupation& Monde() const { return FMonde; }
+    // The band naming the months over the week columns; hidden for an empty period.
+    TPanelMois* PanelMois() const { return FPanelMois; }
+
+    TDispositionOccupation Disposition;
+
+    // Texts of the cells (list rows from 1, week columns from 1), as the lists draw them.
+    QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
+
+private:
+    std::function<QString(const QString&, uint32_t, bool&)> Texte();
+    void ConstruireColonnes();
+    void Disposer();
+    void CopierSelectionVersNoms();
+    void RangsParTri();
+    void PlacerBandeMois();
+
+    TMondeOccupation& FMonde;
+    QWidget* FPanelTitre = nullptr;
+    QLabel* FLabelTitre = nullptr;
+    TSXFlatBoutonImage* FBtnParam = nullptr;
+    QWidget* FPanelListes = nullptr;
+    TSXSkinListe* FListeNoms = nullptr;
+    TSXSkinListe* FListeSemaines = nullptr;
+    TSXSkinListe* FListeTotaux = nullptr;
+    QLabel* FLabelTotaux = nullptr;
+    TPanelMois* FPanelMois = nullptr;
+    // The rows by rank: indexes into the display table.
+    std::vector<uint32_t> FRangs;
+    QString FColonneTri = QStringLiteral("Nom");
+    int FNombreCalculs = 0;
+    bool FSynchronisation = false;
+};
+
+} // namespace orv

@@ -1,0 +1,38 @@
+#pragma once
+// TInfoColonneSemaines: a column of the week-column displays (the occupancy list and the
+// occupancy by subject): its title in the second title row, its cells' texts asked of the screen
+// by column name and data row (0 for a totals list), right- or left-aligned, "F" centred, red
+// when the screen says so; a totals list's cells in white on the skin's dark colour.
+//
+// Threads: the user-interface thread only.
+
+#include "presentation/cellules/InfoColonneOVClientGraphique.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace orv {
+
+class TInfoColonneSemaines : public TInfoColonneOVClientGraphique
+{
+public:
+    // The text of the cell of that column and row (rank from 1, 0 in a totals list); ARouge tells
+    // a value to show in red.
+    using TTexte = std::function<QString(const QString& AColonne, uint32_t ARang, bool& ARouge)>;
+
+    TInfoColonneSemaines(TTexte ATexte, const QString& ANom, const QString& ATitre, int32_t ALargeur, bool ATotaux,
+                         uint32_t AFormat);
+
+    void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+
+private:
+    TTexte FTexte;
+    QString FTitre;
+    bool FTotaux;
+    uint32_t FFormat;
+};
+
+} // namespace orv
