@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -90,7 +89,14 @@ TFicheSuiviHebdomadaireCFA::TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, I
     FListeTotaux->Liste()->SetOzMOptions(0);
     FListeTotaux->SetScrollBars(TScrollStyle::ssVertical);
     FListeTotaux->SetDefaultRowHeight(Dimensions.HauteurLigne);
-    FListeTotaux->LibelleExtraction().Automatique = false;
+    // No count under the lists: the totals list carries the horizontal scroll bar alone.
+    for (TSXSkinListe* liste : {FListeSemaines, FListeTotaux}) {
+        liste->LibelleExtraction().Automatique = false;
+        liste->LibelleSelection().Automatique = false;
+        liste->LibelleExtraction().SetVisible(false);
+        liste->LibelleSelection().SetVisible(false);
+        liste->EvaluerPanneaux();
+    }
 
     FPanelTitre = new QWidget(FPanelSuivi); // owned by the panel
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreSuiviHebdomadaireCFA"));
@@ -253,9 +259,8 @@ void TFicheSuiviHebdomadaireCFA::InitialiserLignesSuivi()
     FListeSemaines->InitialiserNombreLignes(int32_t(FSuivi->NombreLignes()), 2);
     FTitre->setText(FSuivi->Titre());
     FSuivi->InitialiserLignesTotauxSuivi(RangsSelectionnes());
+    // Without a totals row the list keeps one row, which its 3 pixels do not show.
     FListeTotaux->InitialiserNombreLignes(FSuivi->NbInfosCumul(), 0);
-    // Without a totals row the list keeps no empty row of its own.
-    FListeTotaux->SetRowCount(FSuivi->NbInfosCumul());
     Disposer();
     FListeSemaines->Liste()->update();
     FListeTotaux->Liste()->update();
@@ -274,17 +279,24 @@ void TFicheSuiviHebdomadaireCFA::Disposer()
                            KSuiviTailleBouton, KSuiviTailleBouton);
     FTitre->setGeometry(4, 0, std::max(0, largeur - KSuiviTailleBouton - 12), KSuiviHauteurTitre);
     const int haut = KSuiviHauteurTitre + KSuiviEcartTitre;
-    FPanelFenetre->setGeometry(0, haut, std::min(largeur, FListeSemaines->LargeurTotale()), std::max(0, hauteur - haut));
+    FPanelFenetre->setGeometry(0, haut, std::min(largeur, LargeurListes()), std::max(0, hauteur - haut));
     DisposerFenetre();
+}
+
+// The lists' whole width: their columns with the grid lines and their frame.
+int32_t TFicheSuiviHebdomadaireCFA::LargeurListes() const
+{
+    return FListeSemaines->LargeurTotale() + FListeSemaines->ColCount() * FListeSemaines->Liste()->ListLineWidth();
 }
 
 void TFicheSuiviHebdomadaireCFA::DisposerFenetre()
 {
     int hauteurTotaux = (Dimensions.HauteurLigne + 1) * FSuivi->NbInfosCumul() + 3;
-    const bool etroit = FPanelSuivi->width() < FListeSemaines->LargeurTotale();
+    const bool etroit = FPanelSuivi->width() < LargeurListes();
     if (etroit)
-        hauteurTotaux += QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        hauteurTotaux += TSXSkinListe::Dimensions().HauteurPanelBas;
     FListeTotaux->SetScrollBars(etroit ? TScrollStyle::ssBoth : TScrollStyle::ssVertical);
+    FListeTotaux->EvaluerPanneaux();
     const int largeur = FPanelFenetre->width();
     const int hauteur = FPanelFenetre->height();
     FListeTotaux->setGeometry(0, std::max(0, hauteur - hauteurTotaux), largeur, hauteurTotaux);
@@ -296,7 +308,7 @@ void TFicheSuiviHebdomadaireCFA::DisposerFenetre()
 std::vector<uint32_t> TFicheSuiviHebdomadaireCFA::RangsSelectionnes() const
 {
     std::vector<uint32_t> r;
-    for (int32_t i = 0; i < FListeSemaines->NombreLignesSelectionnees(); ++i)
+    for (int32_t i = 1; i <= FListeSemaines->NombreLignesSelectionnees(); ++i)
         r.push_back(FListeSemaines->LigneSelectionnee(i));
     std::sort(r.begin(), r.end());
     return r;

@@ -98,6 +98,7 @@ private:
     void AppliquerLargeurs();
     void Disposer();
     void DisposerFenetre();
+    int32_t LargeurListes() const;
     uint32_t SemaineDeRow(int32_t ARow) const;
     void Dessiner(TInfoColonneSuiviHebdomadaireCFA& AColonne, TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
                   bool ATitre, bool ATotaux);
