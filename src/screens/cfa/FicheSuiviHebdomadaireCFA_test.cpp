@@ -180,6 +180,11 @@ TEST_F(EcranSuiviHebdomadaireCFA, ApportSaisiSurPlaceEtEnConsultation)
     M.FinSaisie = TypeFinSaisie::Validee;
     Fiche->EditerApport(col, 5, touche, continuer);
     EXPECT_EQ(M.Appels.size(), 1u);
+    // Nor does the menu's command open its dialog.
+    Fiche->ListeSemaines()->AjouterSelection(5);
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_TRUE(M.DepartsDialogue.empty());
+    EXPECT_EQ(M.Appels.size(), 1u);
 }
 
 TEST_F(EcranSuiviHebdomadaireCFA, LaCommandeDuMenuTravailleSurLesLignesSelectionnees)

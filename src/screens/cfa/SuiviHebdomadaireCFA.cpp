@@ -412,6 +412,11 @@ void TSuiviHebdomadaireCFA::ModifierApportSemaine(uint32_t ASemaine, int32_t AVa
 
 void TSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees(const std::vector<uint32_t>& ARangs)
 {
+    // In consultation nothing changes data, whoever asks.
+    if (FMonde.Consultation()) {
+        PreparerAffichageSuivi(false);
+        return;
+    }
     int32_t valeur = ApportParDefaut();
     if (ARangs.size() == 1) {
         const uint32_t w = SemaineDeLigne(ARangs.front());
