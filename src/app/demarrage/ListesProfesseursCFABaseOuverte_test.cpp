@@ -137,10 +137,14 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
         auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(
             QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO"));
         ASSERT_NE(liste, nullptr) << "le programme n'affiche pas la liste du suivi hebdomadaire";
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // The follow-up on screen once the display is built.
         TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
         ASSERT_NE(suivi, nullptr) << "le programme n'affiche pas le suivi hebdomadaire";
         ASSERT_TRUE(suivi->Actif());
         suivi->Actualiser();
+        EXPECT_EQ(suivi->Suivi().Professeurs(), std::vector<uint32_t>{prof});
         semaines = suivi->ListeSemaines()->RowCount() - suivi->ListeSemaines()->FixedRows();
         EXPECT_TRUE(suivi->MessageAucuneSelection()->isHidden());
 

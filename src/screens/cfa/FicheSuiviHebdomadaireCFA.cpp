@@ -327,16 +327,19 @@ void TFicheSuiviHebdomadaireCFA::ListeSurSelection()
     FListeTotaux->Liste()->update();
 }
 
+// The dialogs are modal: the display may be replaced while one is shown, and this frame with it.
 void TFicheSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees()
 {
-    FSuivi->AffecterApportSemainesSelectionnees(RangsSelectionnes());
-    InitialiserLignesSuivi();
+    if (FSuivi->AffecterApportSemainesSelectionnees(RangsSelectionnes()))
+        InitialiserLignesSuivi();
 }
 
 void TFicheSuiviHebdomadaireCFA::BtnParamClick()
 {
+    const QPointer<TFicheSuiviHebdomadaireCFA> garde(this);
     FSuivi->Monde().ParametrerSuivi();
-    ActualiserCadre(false);
+    if (garde)
+        ActualiserCadre(false);
 }
 
 uint32_t TFicheSuiviHebdomadaireCFA::SemaineDeRow(int32_t ARow) const
@@ -375,10 +378,16 @@ void TFicheSuiviHebdomadaireCFA::EditerApport(int32_t ACol, int32_t ARow, TypeTo
     if (!saisie)
         return;
     int32_t minutes = TCustomTime::CentihourToMinute(FSuivi->ApportInitialSemaine(semaine));
-    if (saisie->SaisirDureeMinutes(KSuiviApportMax, minutes, ATouche) == TypeFinSaisie::Validee)
-        FSuivi->ModifierApportSemaine(semaine, TCustomTime::MinuteToCentihour(minutes));
-    else
+    const QPointer<TFicheSuiviHebdomadaireCFA> garde(this);
+    const TypeFinSaisie fin = saisie->SaisirDureeMinutes(KSuiviApportMax, minutes, ATouche);
+    if (!garde)
+        return;
+    if (fin == TypeFinSaisie::Validee) {
+        if (!FSuivi->ModifierApportSemaine(semaine, TCustomTime::MinuteToCentihour(minutes)))
+            return;
+    } else {
         FSuivi->PreparerAffichageSuivi(false);
+    }
     InitialiserLignesSuivi();
 }
 

@@ -217,6 +217,24 @@ TEST_F(EcranSuiviHebdomadaireCFA, LaCommandeDuMenuTravailleSurLesLignesSelection
     EXPECT_FALSE(AffecterApportSuiviHebdomadaireCFA());
 }
 
+TEST_F(EcranSuiviHebdomadaireCFA, LeSuiviRemplacePendantLeDialogueNePerdPasLApport)
+{
+    M.Selection = {Dupont, Martin};
+    M.Refus[Martin] = QStringLiteral("Apport verrouillé");
+    Entrer();
+    Fiche->ListeSemaines()->AjouterSelection(9);
+    M.ValeurDialogue = 2200;
+    // The display is replaced while the dialog is shown: the frame goes with its model.
+    M.PendantDialogue = [this] { Fiche.reset(); };
+    EXPECT_TRUE(AffecterApportSuiviHebdomadaireCFA());
+    EXPECT_EQ(Fiche, nullptr);
+    EXPECT_FALSE(SuiviHebdomadaireCFAAffiche());
+    // The validated value still reached the base, and the refusal was told.
+    EXPECT_EQ(M.Profs[Dupont].Quotites[8], 2200);
+    ASSERT_EQ(M.Alertes.size(), 1);
+    EXPECT_TRUE(M.Alertes[0].contains(QStringLiteral("Martin : Apport verrouillé")));
+}
+
 TEST_F(EcranSuiviHebdomadaireCFA, LaSelectionDesLignesFaitLaLigneDeTotal)
 {
     Entrer();

@@ -71,6 +71,25 @@ int32_t ArrondiSuivi(double AValeur)
     return int32_t(std::nearbyint(AValeur));
 }
 
+// Each teacher's contribution of those weeks through the world; the refused teachers, each with
+// the service's reason.
+QStringList AppliquerApportSuivi(IMondeSuiviHebdomadaireCFA& AMonde, const std::vector<uint32_t>& AProfesseurs,
+                                 int32_t AValeur, const TypeDomaine& ASemaines)
+{
+    QStringList refus;
+    for (uint32_t p : AProfesseurs)
+        if (const std::optional<QString> r = AMonde.ModifierQuotiteHebdomadaire(p, AValeur, ASemaines))
+            refus << QStringLiteral("%1 : %2").arg(AMonde.Professeur(p).Nom, *r);
+    return refus;
+}
+
+void AlerterRefusApportSuivi(IMondeSuiviHebdomadaireCFA& AMonde, const QStringList& ARefus)
+{
+    if (!ARefus.isEmpty())
+        AMonde.Alerter(Txt_(u"EcrSuiviHebdomadaireCFAApportsNonModifies") + QStringLiteral("\r\n")
+                       + ARefus.join(QStringLiteral("\r\n")));
+}
+
 } // namespace
 
 const TDefinitionColonneSuiviCFA& DefinitionColonneSuiviCFA(TypeColonneSuiviCFA AGenre)
@@ -387,35 +406,32 @@ std::optional<QString> TSuiviHebdomadaireCFA::ModifierApportHebdomadaireProfesse
     return FMonde.ModifierQuotiteHebdomadaire(AProfesseur, AValeur, ADomaine);
 }
 
-void TSuiviHebdomadaireCFA::AffecterApport(int32_t AValeur, const TypeDomaine& ADomaine)
+bool TSuiviHebdomadaireCFA::AffecterApport(int32_t AValeur, const TypeDomaine& ADomaine)
 {
-    // Each teacher is tried; the refusals are told once, each teacher with the service's reason.
-    QStringList refus;
-    for (uint32_t p : FProfesseurs)
-        if (const std::optional<QString> r = ModifierApportHebdomadaireProfesseur(p, AValeur, ADomaine))
-            refus << QStringLiteral("%1 : %2").arg(FMonde.Professeur(p).Nom, *r);
+    IMondeSuiviHebdomadaireCFA& monde = FMonde;
+    const std::weak_ptr<int> vivant = FVivant;
+    const QStringList refus = AppliquerApportSuivi(monde, FProfesseurs, AValeur, ADomaine);
     PreparerAffichageSuivi(false);
-    if (!refus.isEmpty())
-        FMonde.Alerter(Txt_(u"EcrSuiviHebdomadaireCFAApportsNonModifies") + QStringLiteral("\r\n")
-                       + refus.join(QStringLiteral("\r\n")));
+    AlerterRefusApportSuivi(monde, refus);
+    return !vivant.expired();
 }
 
-void TSuiviHebdomadaireCFA::ModifierApportSemaine(uint32_t ASemaine, int32_t AValeur)
+bool TSuiviHebdomadaireCFA::ModifierApportSemaine(uint32_t ASemaine, int32_t AValeur)
 {
     if (ASemaine < 1 || ASemaine > 52)
-        return;
+        return true;
     FAffichage.Quotites.SetValeur(uint8_t(ASemaine), AValeur);
     TypeDomaine d;
     d.Ajouter(ASemaine);
-    AffecterApport(AValeur, d);
+    return AffecterApport(AValeur, d);
 }
 
-void TSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees(const std::vector<uint32_t>& ARangs)
+bool TSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees(const std::vector<uint32_t>& ARangs)
 {
     // In consultation nothing changes data, whoever asks.
     if (FMonde.Consultation()) {
         PreparerAffichageSuivi(false);
-        return;
+        return true;
     }
     int32_t valeur = ApportParDefaut();
     if (ARangs.size() == 1) {
@@ -423,11 +439,21 @@ void TSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees(const std::vecto
         if (w >= 1 && w <= 52 && FAffichage.Quotites.GetValeur(uint8_t(w)) != -1)
             valeur = FAffichage.Quotites.GetValeur(uint8_t(w));
     }
+    // What the change needs is kept aside: the dialog may outlive the display.
+    IMondeSuiviHebdomadaireCFA& monde = FMonde;
+    const std::weak_ptr<int> vivant = FVivant;
+    const std::vector<uint32_t> professeurs = FProfesseurs;
     const TypeDomaine semaines = SemainesDesLignes(ARangs);
-    if (FMonde.SaisirApport(valeur) && !semaines.EstVide() && !FProfesseurs.empty())
-        AffecterApport(valeur, semaines);
-    else
-        PreparerAffichageSuivi(false);
+    const bool valide = monde.SaisirApport(valeur) && !semaines.EstVide() && !professeurs.empty();
+    if (vivant.expired()) {
+        if (valide)
+            AlerterRefusApportSuivi(monde, AppliquerApportSuivi(monde, professeurs, valeur, semaines));
+        return false;
+    }
+    if (valide)
+        return AffecterApport(valeur, semaines);
+    PreparerAffichageSuivi(false);
+    return true;
 }
 
 } // namespace orv

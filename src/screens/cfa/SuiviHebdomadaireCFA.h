@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -160,14 +161,19 @@ public:
     // The teacher service's change; nothing when taken, else its refusal text.
     std::optional<QString> ModifierApportHebdomadaireProfesseur(uint32_t AProfesseur, int32_t AValeur,
                                                                 const TypeDomaine& ADomaine);
+    // The dialogs below are modal: the display may go while one is shown (a display change
+    // waiting in the event loop). Each answers false when this model went meanwhile, and then
+    // nothing of it may be used any more.
+    //
     // Every selected teacher's contribution of those weeks; the refused ones are named in one
-    // message with the service's reasons, then the record is rebuilt from the base.
-    void AffecterApport(int32_t AValeur, const TypeDomaine& ADomaine);
+    // message with the service's reasons, after the record is rebuilt from the base.
+    [[nodiscard]] bool AffecterApport(int32_t AValeur, const TypeDomaine& ADomaine);
     // The in-place edit of one week's contribution, validated.
-    void ModifierApportSemaine(uint32_t ASemaine, int32_t AValeur);
+    [[nodiscard]] bool ModifierApportSemaine(uint32_t ASemaine, int32_t AValeur);
     // The menu command: the contribution dialog, then the selected rows' weeks of every
-    // selected teacher. The record is rebuilt whether the dialog was validated or not.
-    void AffecterApportSemainesSelectionnees(const std::vector<uint32_t>& ARangs);
+    // selected teacher. The record is rebuilt whether the dialog was validated or not; a value
+    // validated after the display went still reaches the base.
+    [[nodiscard]] bool AffecterApportSemainesSelectionnees(const std::vector<uint32_t>& ARangs);
 
 private:
     int32_t ValeurSemaine(TypeColonneSuiviCFA AColonne, uint32_t ASemaine) const;
@@ -185,6 +191,8 @@ private:
     std::vector<TypeCumulSuiviCFA> FInfosCumul;
     std::vector<TypeColonneSuiviCFA> FColonnes;
     bool FAvecHCM = false;
+    // Expires with the model: what a modal dialog's caller checks before going on.
+    std::shared_ptr<int> FVivant = std::make_shared<int>(0);
 };
 
 } // namespace orv

@@ -60,7 +60,7 @@ TEST_F(SuiviHebdomadaireCFAModele, LaPeriodeSeuleDonneSesSemainesEtLApportLesCha
     EXPECT_EQ(S.SemaineDeLigne(12), 0u);
 
     M.ValeurDialogue = 3000;
-    S.AffecterApportSemainesSelectionnees({1, 2});
+    EXPECT_TRUE(S.AffecterApportSemainesSelectionnees({1, 2}));
     ASSERT_EQ(M.Appels.size(), 1u);
     EXPECT_EQ(M.Appels[0].Semaines, SemainesSuiviModele(10, 11));
     // Two rows: the dialog starts on the status default.
@@ -72,7 +72,7 @@ TEST_F(SuiviHebdomadaireCFAModele, LaPeriodeSeuleDonneSesSemainesEtLApportLesCha
     EXPECT_EQ(S.Affichage().Quotites.GetValeur(10), 3000);
 
     // One row starts on its own week's value.
-    S.AffecterApportSemainesSelectionnees({1});
+    EXPECT_TRUE(S.AffecterApportSemainesSelectionnees({1}));
     EXPECT_EQ(M.DepartsDialogue.back(), 3000);
 }
 
@@ -97,7 +97,7 @@ TEST_F(SuiviHebdomadaireCFAModele, PlusieursEnseignantsMontrentLesApportsDiffere
     // The edit of week 5 starts on the first teacher's status default and reaches both.
     EXPECT_EQ(S.ApportInitialSemaine(5), 2900);
     EXPECT_EQ(S.ApportInitialSemaine(4), 3500);
-    S.ModifierApportSemaine(5, 3200);
+    EXPECT_TRUE(S.ModifierApportSemaine(5, 3200));
     ASSERT_EQ(M.Appels.size(), 2u);
     EXPECT_EQ(M.Appels[0].Professeur, Dupont);
     EXPECT_EQ(M.Appels[1].Professeur, Martin);
@@ -233,7 +233,7 @@ TEST_F(SuiviHebdomadaireCFAModele, DialogueAnnuleNAppelleRien)
 {
     Construire({3});
     M.DialogueValide = false;
-    S.AffecterApportSemainesSelectionnees({3});
+    EXPECT_TRUE(S.AffecterApportSemainesSelectionnees({3}));
     EXPECT_TRUE(M.Appels.empty());
     EXPECT_TRUE(M.Alertes.isEmpty());
     EXPECT_EQ(S.Affichage().Quotites.GetValeur(3), 3500);
@@ -242,7 +242,7 @@ TEST_F(SuiviHebdomadaireCFAModele, DialogueAnnuleNAppelleRien)
     M.Selection.clear();
     M.DialogueValide = true;
     Construire({3});
-    S.AffecterApportSemainesSelectionnees({3});
+    EXPECT_TRUE(S.AffecterApportSemainesSelectionnees({3}));
     EXPECT_EQ(M.DepartsDialogue.back(), 0);
     EXPECT_TRUE(M.Appels.empty());
 }
@@ -253,7 +253,7 @@ TEST_F(SuiviHebdomadaireCFAModele, UnRefusEstDitEtLesAutresEnseignantsSontModifi
     M.Selection = {Dupont, Martin};
     Construire();
     M.ValeurDialogue = 3000;
-    S.AffecterApportSemainesSelectionnees({3});
+    EXPECT_TRUE(S.AffecterApportSemainesSelectionnees({3}));
     ASSERT_EQ(M.Appels.size(), 2u);
     EXPECT_EQ(M.Profs[Martin].Quotites[2], 3000);
     EXPECT_EQ(M.Profs[Dupont].Quotites[2], 3500);

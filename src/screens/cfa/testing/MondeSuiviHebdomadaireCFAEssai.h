@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -71,6 +72,8 @@ public:
     // The contribution dialog: validated with Valeur, or cancelled.
     bool DialogueValide = true;
     int32_t ValeurDialogue = 0;
+    // Run while the dialog is shown (a display change arriving meanwhile).
+    std::function<void()> PendantDialogue;
     // The in-place input.
     TypeFinSaisie FinSaisie = TypeFinSaisie::Validee;
     int32_t MinutesSaisie = 0;
@@ -139,6 +142,8 @@ public:
     bool SaisirApport(int32_t& AValeur) override
     {
         DepartsDialogue.push_back(AValeur);
+        if (PendantDialogue)
+            PendantDialogue();
         if (DialogueValide)
             AValeur = ValeurDialogue;
         return DialogueValide;
