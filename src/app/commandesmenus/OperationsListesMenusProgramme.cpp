@@ -22,6 +22,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 
 #include <QRect>
 
@@ -226,9 +227,12 @@ int32_t TOperationsListesMenusProgramme::DupliquerClasse(const TRessourceMenus&)
     return 0;
 }
 
+// The weekly follow-up's selected weeks; without the follow-up entered the command has nothing
+// to work on.
 void TOperationsListesMenusProgramme::AffecterApportHebdomadaire()
 {
-    SignalerCommandeIndisponible(QStringLiteral("Apport hebdomadaire"));
+    if (!AffecterApportSuiviHebdomadaireCFA())
+        SignalerCommandeIndisponible(QStringLiteral("Apport hebdomadaire"));
 }
 
 void TOperationsListesMenusProgramme::ModifierAccessibleALaReservation(const TListeNumeros& ASalles, bool AAccessible)

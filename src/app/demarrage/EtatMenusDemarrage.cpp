@@ -23,6 +23,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "screens/services/ecran/EcranServicesCourant.h"
+#include "screens/cfa/SuiviHebdomadaireCFACourant.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -116,6 +117,8 @@ TEtatMenusDemarrage::TEtatMenusDemarrage(TFicheMenus& AMenus, std::function<Type
         C.AffichageServicesActif = AffichageServicesMontre();
         C.AffichageCoursDeRessourceActif = FCoursDeRessourceActif && FCoursDeRessourceActif();
         C.LignesServicesSelectionnees = LignesServicesSelectionnees();
+        C.EcranSuiviHebdoAffiche = SuiviHebdomadaireCFAAffiche();
+        C.LignesSuiviHebdoSelectionnees = LignesSuiviHebdomadaireCFASelectionnees();
         const auto repondre = [](const TFicheMenus::TCommandeDisponible& AQuestion) { return AQuestion && AQuestion(0); };
         C.SelectionPartielle = repondre(FMenus.OnCmdSelectionPartielEnabled);
         C.PlacerAmenager = repondre(FMenus.OnCmdPlacerAmenagerEnabled);

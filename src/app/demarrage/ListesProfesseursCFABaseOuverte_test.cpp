@@ -2,25 +2,42 @@
 // base put in apprenticeship-centre mode, with the course family "CFA"; the plannings teachers tab's
 // "CFABASESTATUTAIRE" shows the frame the program registered, the months of work typed in its
 // list reach the base; the recap-states teachers tab's "CFARECAPANNUEL" and "CFAECARTST3" list the
-// teacher's row.
+// teacher's row, and its "CFASUIVIHEBDO" shows the weekly follow-up of the selected
+// teacher, whose contribution of two selected weeks the menu's "Apport hebdomadaire" writes.
 
+#include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/services/EnveloppesRessources.h"
+#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "display/menus/EcrMenus.h"
+#include "display/menus/TableItemsMenus.h"
+#include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/cfa/EcrListeEcartsT3ProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
+#include "screens/cfa/FicheSaisieQuotite.h"
+#include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +109,80 @@ TEST(ListesProfesseursCFABaseOuverte, LaBaseStatutaireModifieLesMoisEtLaSupervis
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
+}
+
+TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDuMenuVaDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    int32_t semaines = 0;
+    std::vector<int32_t> apports;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA2"), QStringLiteral("Suivi"),
+                                                        QStringLiteral("Paul"), 0);
+        ASSERT_NE(prof, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAProgramme(ABase);
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {prof}));
+            t->Commit();
+        }
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, prof));
+        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(
+            QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO"));
+        ASSERT_NE(liste, nullptr) << "le programme n'affiche pas la liste du suivi hebdomadaire";
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        // The follow-up on screen once the display is built.
+        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_NE(suivi, nullptr) << "le programme n'affiche pas le suivi hebdomadaire";
+        ASSERT_TRUE(suivi->Actif());
+        suivi->Actualiser();
+        EXPECT_EQ(suivi->Suivi().Professeurs(), std::vector<uint32_t>{prof});
+        semaines = suivi->ListeSemaines()->RowCount() - suivi->ListeSemaines()->FixedRows();
+        EXPECT_TRUE(suivi->MessageAucuneSelection()->isHidden());
+
+        // Weeks 3 and 4 selected; the contribution dialog validated on 17h30.
+        suivi->ListeSemaines()->AjouterSelection(3);
+        suivi->ListeSemaines()->AjouterSelection(4);
+        QObject garde;
+        std::function<void(int)> valider = [&](int AEssais) {
+            QTimer::singleShot(5, &garde, [&, AEssais] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* f = dynamic_cast<TFicheSaisieQuotite*>(w); f && f->isVisible()) {
+                        f->DefinirQuotiteSaisie(1750);
+                        f->BtnValider->ButtonClick();
+                        return;
+                    }
+                if (AEssais > 0)
+                    valider(AEssais - 1);
+                else if (QWidget* modale = QApplication::activeModalWidget())
+                    modale->hide();
+            });
+        };
+        valider(400);
+        QAction item;
+        menus->Executer(TypeCommandeMenu::CmdAffecterUnApportClick, &item);
+        const uint32_t article = ABase.XiQuotitesProfesseur()->NumeroArticleDeProfesseurNumero(prof);
+        ASSERT_NE(article, 0u) << "aucun apport hebdomadaire enregistré";
+        const TypeQuotitesProfesseur q = ABase.XiQuotitesProfesseur()->Get(article);
+        for (uint8_t w : {uint8_t(2), uint8_t(3), uint8_t(4), uint8_t(5)})
+            apports.push_back(q.Quotites.GetValeur(w));
+        selection.Vider();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(semaines, 52);
+    ASSERT_EQ(apports.size(), 4u);
+    EXPECT_NE(apports[0], 1750);
+    EXPECT_EQ(apports[1], 1750);
+    EXPECT_EQ(apports[2], 1750);
+    EXPECT_NE(apports[3], 1750);
 }

@@ -104,6 +104,7 @@ TFiguresControleCFA CalculerControleCFA(const TEntreesControleCFA& E)
         F.HebdoEcartT2Th.SetValeur(w, disponible - t2th);
         const int32_t total1 = disponible + s;
         F.HebdoTotal1.SetValeur(w, total1);
+        F.HebdoTotal2.SetValeur(w, total1 + a2);
         const int32_t exces = disponible <= 0 ? total1 - seuilHSS : 0;
         if (exces > 0 && E.QuotiteMensuelle == 0)
             F.HebdoHSS.SetValeur(w, std::min(exces, maxHSS));
@@ -127,7 +128,8 @@ TFiguresControleCFA CalculerControleCFA(const TEntreesControleCFA& E)
         for (uint32_t m = 1; m <= TFixedArrayOfValeurMensuelle::NombreMois; ++m) {
             const int32_t mois = E.MoisT1.GetValeur(m) + E.MoisT2Th.GetValeur(m) + std::max(E.MoisT3.GetValeur(m), T3m)
                                  + E.MoisA1.GetValeur(m) + E.MoisA2.GetValeur(m);
-            F.HC += std::max(0, mois - QM);
+            F.MensuelHCM.SetValeur(m, std::max(0, mois - QM));
+            F.HC += F.MensuelHCM.GetValeur(m);
         }
         F.HSA = 0;
     }

@@ -75,6 +75,11 @@ struct TFiguresControleCFA
 {
     TypeFixedArrayOfValeurHebdomadaire HebdoT1, HebdoT2, HebdoT3, HebdoA1, HebdoA2, HebdoT2Th;
     TypeFixedArrayOfValeurHebdomadaire HebdoDisponible, HebdoEcartT2Th, HebdoSolde, HebdoTotal1, HebdoHSS;
+    // Total 1 and the A2 hours of each week (minutes).
+    TypeFixedArrayOfValeurHebdomadaire HebdoTotal2;
+    // With a monthly quota, the complementary hours of each month of the school year (minutes);
+    // all 0 without one.
+    TFixedArrayOfValeurMensuelle MensuelHCM;
     // Minutes.
     int32_t TotalT1 = 0, TotalT2Th = 0, TotalT3 = 0, TotalA1 = 0, TotalA2 = 0;
     int32_t T3Min = 0, TotalT3PourHS = 0, Total = 0, TotalPourHS = 0;

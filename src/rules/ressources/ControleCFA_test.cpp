@@ -39,7 +39,12 @@ TEST(ControleCFA, SemaineAuDelaDuSeuilHebdomadaire)
     e.HebdoT2.SetValeur(7, Heures(2));
     e.HebdoT1.SetValeur(8, Heures(30));
     e.HebdoT2Th.SetValeur(8, Heures(1));
+    e.HebdoA2.SetValeur(8, Heures(0));
+    e.HebdoA2.SetValeur(7, Heures(1));
     const TFiguresControleCFA f = CalculerControleCFA(e);
+    // Total 2 is Total 1 and the week's A2.
+    EXPECT_EQ(f.HebdoTotal2.GetValeur(7), f.HebdoTotal1.GetValeur(7) + Heures(1));
+    EXPECT_EQ(f.HebdoTotal2.GetValeur(8), f.HebdoTotal1.GetValeur(8));
 
     struct Cas
     {
@@ -129,6 +134,10 @@ TEST(ControleCFA, QuotiteMensuelleDonneLesHeuresComplementaires)
     EXPECT_EQ(f.HebdoHSS.SommeSurDomaine(DomainePlein), 0);
     EXPECT_EQ(f.HSA, 0);
     EXPECT_EQ(f.HC, Heures(12));
+    // Each month's share is kept: the weekly follow-up shows it month by month.
+    EXPECT_EQ(f.MensuelHCM.GetValeur(1), Heures(2));
+    EXPECT_EQ(f.MensuelHCM.GetValeur(2), Heures(10));
+    EXPECT_EQ(f.MensuelHCM.GetValeur(13), 0);
 }
 
 TEST(ControleCFA, SemainesRealisees)

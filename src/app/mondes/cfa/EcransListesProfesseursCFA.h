@@ -2,8 +2,9 @@
 // TEcransListesProfesseursCFA: the apprenticeship-centre teacher lists in the program. Made once
 // by start-up, it registers the frame classes "TFicheListeProfesseursCFA" (the displays
 // "CFABASESTATUTAIRE", "CFASUIVIHEBDO", "CFARECAPANNUEL") and "TFicheListeEcartsT3ProfesseursCFA"
-// ("CFAECARTST3") with factories that hand the screens the world of the open base
-// (TMondeListesProfesseursCFAProgramme), makes that world when a base has opened and frees it
+// ("CFAECARTST3") and the weekly follow-up "TFicheSuiviHebdomadaireCFA" beside the list of
+// "CFASUIVIHEBDO" with factories that hand the screens the world of the open base
+// (TMondeListesProfesseursCFAProgramme, TMondeSuiviHebdomadaireCFAProgramme), makes those worlds when a base has opened and frees it
 // before the base closes; between bases the displays show the registry's labelled placeholder.
 // The classes are withdrawn when this object goes.
 //
@@ -18,6 +19,7 @@
 namespace orv {
 
 class TMondeListesProfesseursCFAProgramme;
+class TMondeSuiviHebdomadaireCFAProgramme;
 class TRegistreClassesCadres;
 
 class TEcransListesProfesseursCFA
@@ -32,6 +34,8 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondeListesProfesseursCFAProgramme* Monde();
+    // The weekly follow-up's world of the open base, made with the lists' one.
+    TMondeSuiviHebdomadaireCFAProgramme* MondeSuivi();
 
     void Ouvrir();
     void Fermer();
@@ -39,6 +43,7 @@ public:
 private:
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<TMondeListesProfesseursCFAProgramme> FMonde;
+    std::unique_ptr<TMondeSuiviHebdomadaireCFAProgramme> FMondeSuivi;
     bool FBaseOuverte = false;
 };
 

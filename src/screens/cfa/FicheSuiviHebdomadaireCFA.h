@@ -1,0 +1,122 @@
+#pragma once
+// TFicheSuiviHebdomadaireCFA: the weekly apprenticeship follow-up, display "CFASUIVIHEBDO" of the
+// teachers tab beside the apprenticeship teacher list. For the selected teachers it shows one row
+// per week (the week, its contribution, the hours of each category, the derived T2, totals,
+// weekly overtime and, with a monthly quota, the complementary hours month by month) and under
+// it up to three totals rows (realised to date, selected weeks, whole year), scrolled in step.
+// The contribution of a week is typed in place, that of the selected weeks through the
+// contribution dialog (the main menu's "Apport hebdomadaire"); a click on a T1, T2, T3, A1 or A2
+// cell opens that week's courses; the title's button opens the settings.
+//
+//   TFicheSuiviHebdomadaireCFA::Enregistrer(registre, [&]() -> IMondeSuiviHebdomadaireCFA* { return monde.get(); });
+//   if (auto* f = TFicheSuiviHebdomadaireCFA::Instance(); f && f->Actif()) f->AffecterApportSemainesSelectionnees();
+//
+// One follow-up exists at a time (Instance). Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "screens/cfa/SuiviHebdomadaireCFA.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QResizeEvent;
+
+namespace orv {
+
+class TCanevas;
+class TInfoColonneSuiviHebdomadaireCFA;
+class TRegistreClassesCadres;
+class TSXFlatBoutonImage;
+class TSXSkinListe;
+struct TypeInfosCelluleListe;
+enum class TypeToucheDeValidation : uint8_t;
+
+class TFicheSuiviHebdomadaireCFA : public TImplFrameAffichageClientGraphique
+{
+public:
+    static constexpr const char* NomClasse = "TFicheSuiviHebdomadaireCFA";
+    using TFournisseurMonde = std::function<IMondeSuiviHebdomadaireCFA*()>;
+
+    TFicheSuiviHebdomadaireCFA(QWidget* AProprietaire, IMondeSuiviHebdomadaireCFA& AMonde);
+    ~TFicheSuiviHebdomadaireCFA() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+    // The follow-up on screen, or nullptr.
+    static TFicheSuiviHebdomadaireCFA* Instance();
+
+    // ---- what the menus and the program ask
+    // Between entering and leaving the display.
+    bool Actif() const { return FActif; }
+    bool LignesSelectionnees() const;
+    // The selected rows (from 1), ascending.
+    std::vector<uint32_t> RangsSelectionnes() const;
+    // The menu's "Apport hebdomadaire": the dialog, the selected weeks of every selected teacher,
+    // then the rows again.
+    void AffecterApportSemainesSelectionnees();
+
+    // ---- what the controls run (public so that the tests reach them)
+    // The rows, the title and the totals rows again, then the layout.
+    void InitialiserLignesSuivi();
+    void ListeSurSelection();
+    void BtnParamClick();
+    // A click on a cell of the week list (grid coordinates): the course detail of its column.
+    void CliquerCellule(int32_t ACol, int32_t ARow);
+    // The in-place edit of the contribution of that grid row.
+    void EditerApport(int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer);
+    // The week list scrolled: the HCM column again whole (its month blocks span rows).
+    void InvaliderColonneHCM();
+    // The hint of a cell of the week list (grid coordinates).
+    QString HintCellule(int32_t ACol, int32_t ARow) const;
+
+    TSuiviHebdomadaireCFA& Suivi() const { return *FSuivi; }
+    TSXSkinListe* ListeSemaines() const { return FListeSemaines; }
+    TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
+    QLabel* MessageAucuneSelection() const { return FMessage; }
+    QWidget* PanelTitre() const { return FPanelTitre; }
+    QWidget* PanelFenetre() const { return FPanelFenetre; }
+    QLabel* Titre() const { return FTitre; }
+    TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    // The colour of the realised weeks (0x00BBGGRR).
+    int32_t CouleurRealise() const { return FCouleurRealise; }
+    int32_t NiveauLargeur() const { return FNiveauLargeur; }
+
+    TDimensionsSuiviCFA Dimensions;
+
+protected:
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override;
+    void Sortir() override;
+    void ActualiserCadre(bool AActualiserListeSecondaire) override;
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    void ConstruireColonnes();
+    void AppliquerLargeurs();
+    void Disposer();
+    void DisposerFenetre();
+    int32_t LargeurListes() const;
+    uint32_t SemaineDeRow(int32_t ARow) const;
+    void Dessiner(TInfoColonneSuiviHebdomadaireCFA& AColonne, TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                  bool ATitre, bool ATotaux);
+    void DessinerTitre(TypeColonneSuiviCFA AGenre, TCanevas& ACanevas, const QRect& ARect);
+    void DessinerBlocMois(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t ASemaine);
+
+    std::unique_ptr<TSuiviHebdomadaireCFA> FSuivi;
+    QWidget* FPanelSuivi = nullptr;
+    QLabel* FMessage = nullptr;
+    QWidget* FPanelFenetre = nullptr;
+    TSXSkinListe* FListeSemaines = nullptr;
+    TSXSkinListe* FListeTotaux = nullptr;
+    QWidget* FPanelTitre = nullptr;
+    QLabel* FTitre = nullptr;
+    TSXFlatBoutonImage* FBtnParam = nullptr;
+    int32_t FCouleurRealise = 0;
+    int32_t FNiveauLargeur = 4;
+    bool FActif = false;
+};
+
+} // namespace orv
