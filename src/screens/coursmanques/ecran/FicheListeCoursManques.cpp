@@ -12,6 +12,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
+#include "screens/coursmanques/ecran/FicheParametresCoursManques.h"
 #include "screens/coursmanques/ecran/InfoColonneOVListeCoursManques.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "timetable/base/BaseXiOV.h"
@@ -272,7 +273,8 @@ void TFicheListeCoursManques::BoutonCleClick()
     SauverColonnes();
     TColonnesCumulCoursManques niveaux =
         ColonnesCumulDepuisReglage(FMonde.Cumuls ? FMonde.Cumuls() : std::vector<uint8_t>{});
-    if (!FMonde.ChoisirCumuls || !FMonde.ChoisirCumuls(niveaux))
+    const bool valide = FMonde.ChoisirCumuls ? FMonde.ChoisirCumuls(niveaux) : ExecuterParametresCoursManques(niveaux, this);
+    if (!valide)
         return;
     // The dialog keeps one to four levels; a stored value outside that is read as the default.
     niveaux = ColonnesCumulDepuisReglage(ReglageDepuisColonnesCumul(niveaux));

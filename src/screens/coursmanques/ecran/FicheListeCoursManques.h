@@ -43,7 +43,7 @@ struct TMondeCoursManques
     std::function<void(const std::vector<uint8_t>&)> DefinirCumuls;
     // The saved column layout; null when none is kept.
     std::function<TProprietes*()> Disposition;
-    // The levels chosen in the settings dialog from those given: true when validated.
+    // The levels chosen from those given: true when validated (empty: the settings dialog).
     std::function<bool(TColonnesCumulCoursManques&)> ChoisirCumuls;
     // The handler of the program-wide change of the display weeks (empty: none).
     std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
