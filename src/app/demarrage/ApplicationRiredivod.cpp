@@ -51,6 +51,7 @@
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
 #include "app/mondes/appels/EcransAppels.h"
+#include "app/mondes/coursmanques/EcransCoursManques.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -488,6 +489,10 @@ void TApplicationRiredivod::Initialize()
     FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(
         TRegistreClassesCadres::Programme(),
         [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
+    // The missed courses and the absence report of the students tab.
+    FEcransCoursManques = std::make_unique<TEcransCoursManques>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -809,6 +814,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Ouvrir();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Ouvrir();
+        if (FEcransCoursManques)
+            FEcransCoursManques->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -883,6 +890,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Fermer();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Fermer();
+        if (FEcransCoursManques)
+            FEcransCoursManques->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1032,6 +1041,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeParents.reset();
         FEcransListesProfesseursCFA.reset();
         FEcransFicheEleve.reset();
+        FEcransCoursManques.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();
