@@ -18,8 +18,16 @@ namespace {
 
 using C = TypeColonneCoursManques;
 
-// The grey of a key repeated from an outer level.
-constexpr int32_t CouleurCleRepetee = 0x00808080;
+// A key repeated from an outer level: halfway between the cell's colour and the text that reads
+// on it, so it shows without standing out.
+int32_t CouleurCleRepetee(int32_t AFond)
+{
+    const int32_t texte = CouleurTexteSurFond(AFond);
+    int32_t r = 0;
+    for (int decalage : {0, 8, 16})
+        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
+    return r;
+}
 
 } // namespace
 
@@ -97,7 +105,7 @@ void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow
         else if (position >= i || position == niveaux)
             fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, i + 1, niveaux + 1);
         canevas->CouleurPinceau = fond;
-        canevas->CouleurPolice = position < i ? CouleurCleRepetee : CouleurTexteSurFond(fond);
+        canevas->CouleurPolice = position < i ? CouleurCleRepetee(fond) : CouleurTexteSurFond(fond);
     }
     canevas->Police.setBold(true);
     switch (FGenre) {
