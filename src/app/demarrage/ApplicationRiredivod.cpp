@@ -50,6 +50,7 @@
 #include "app/mondes/services/EcransServices.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
+#include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
 #include "app/mondes/typologies/EcransTypologies.h"
@@ -492,7 +493,8 @@ void TApplicationRiredivod::Initialize()
     // The missed courses and the absence report of the students tab.
     FEcransCoursManques = std::make_unique<TEcransCoursManques>(
         TRegistreClassesCadres::Programme(),
-        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; });
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------

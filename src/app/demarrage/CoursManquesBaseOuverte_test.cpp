@@ -2,7 +2,8 @@
 // reference base with the guest connected, the frame made through the class the program
 // registered. The base's absence (a student of a class, week 3) gets a child course of that class
 // under it, the student kept in his class over the year; over that week the missed courses list
-// the lesson with its missed part.
+// the lesson with its missed part, and the absence report of that student shows the subject's
+// missed time and justifies the absence in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/coursmanques/EcransCoursManques.h"
@@ -17,6 +18,10 @@
 #include "domain/temps/ParametresTemps.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
+#include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
+#include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
+#include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
+#include "users/parametres/InfosListes.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -61,6 +66,46 @@ uint32_t CreerCoursFils(TNetBaseTrans& ANet, TBaseXiOV& ABase, uint32_t ARessour
     return cours;
 }
 
+// The base's first absence, its student kept in his class over the year and a child course of
+// that class from the absence's first place; answers the absence, its record and the course.
+struct TypeAbsenceEssai
+{
+    uint32_t Absence = 0;
+    TypeAbsenceEleve Contenu;
+    uint32_t Fils = 0;
+};
+
+TypeAbsenceEssai PreparerAbsence(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+{
+    TypeAbsenceEssai r;
+    for (auto it = ABase.XiAbsenceEleve()->Articles(); it.Avancer() && it.FArticle;) {
+        r.Absence = it.FSearch.FNumero;
+        r.Contenu = it.FArticle->Contenu;
+        break;
+    }
+    if (r.Absence == 0)
+        return r;
+    const std::vector<uint32_t> classes =
+        ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(r.Contenu.NumeroEleve);
+    if (classes.empty())
+        return {};
+    // The reference base's student left his class before the school year: he stays in it over
+    // the year here.
+    {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        for (uint32_t n : ABase.XiRelationRessourceEleve()->NumerosArticlesDEleveNumero(r.Contenu.NumeroEleve)) {
+            TypeRelationRessourceEleve sejour = ABase.XiRelationRessourceEleve()->Get(n);
+            sejour.DateEntree = ABase.ParametresTemps()->PremiereDate();
+            sejour.DateSortie = ABase.ParametresTemps()->DerniereDate();
+            ABase.XiRelationRessourceEleve()->ModifierCS(n, sejour);
+        }
+        t->Commit();
+    }
+    // From the absence's first place: the lesson runs past its end.
+    r.Fils = CreerCoursFils(ANet, ABase, classes.front(), r.Contenu.SemaineDebut, r.Contenu.PlaceDebut);
+    return r;
+}
+
 } // namespace
 
 TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
@@ -70,31 +115,11 @@ TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
     bool verifie = false;
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         ASSERT_NE(programme.Application->EcransCoursManques(), nullptr);
-        uint32_t absence = 0;
-        TypeAbsenceEleve a;
-        for (auto it = ABase.XiAbsenceEleve()->Articles(); it.Avancer() && it.FArticle;) {
-            absence = it.FSearch.FNumero;
-            a = it.FArticle->Contenu;
-            break;
-        }
-        ASSERT_NE(absence, 0u) << "the reference base holds an absence";
-        const std::vector<uint32_t> classes =
-            ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(a.NumeroEleve);
-        ASSERT_FALSE(classes.empty()) << "the absent student belongs to a class";
-        // The reference base's student left his class before the school year: he stays in it
-        // over the year here.
-        {
-            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            for (uint32_t n : ABase.XiRelationRessourceEleve()->NumerosArticlesDEleveNumero(a.NumeroEleve)) {
-                TypeRelationRessourceEleve sejour = ABase.XiRelationRessourceEleve()->Get(n);
-                sejour.DateEntree = ABase.ParametresTemps()->PremiereDate();
-                sejour.DateSortie = ABase.ParametresTemps()->DerniereDate();
-                ABase.XiRelationRessourceEleve()->ModifierCS(n, sejour);
-            }
-            t->Commit();
-        }
-        // From the absence's first place: the lesson runs past its end.
-        const uint32_t fils = CreerCoursFils(ANet, ABase, classes.front(), a.SemaineDebut, a.PlaceDebut);
+        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u) << "the reference base holds an absence of a student of a class";
+        const uint32_t absence = essai.Absence;
+        const TypeAbsenceEleve& a = essai.Contenu;
+        const uint32_t fils = essai.Fils;
 
         TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
         ASSERT_NE(parametres, nullptr);
@@ -127,6 +152,59 @@ TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
             EXPECT_EQ(l.StrHOblig, l.StrHCours);
         }
         EXPECT_TRUE(trouve) << "the child course the absence covers is listed";
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u);
+        ASSERT_FALSE(essai.Contenu.Reglee) << "the base's absence starts unjustified";
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(essai.Contenu.SemaineDebut, essai.Contenu.SemaineFin);
+        parametres->SetDomaineAffichage(semaines);
+        TypeInfosListe& eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
+        eleves.Selection.AffecterValeurs(std::vector<uint32_t>{essai.Contenu.NumeroEleve});
+
+        QWidget ecran;
+        ecran.resize(1200, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageReleveAbsences::NomClasse), &ecran));
+        auto* releve = dynamic_cast<TFicheAffichageReleveAbsences*>(cadre.get());
+        ASSERT_NE(releve, nullptr) << "the display still shows the placeholder";
+        releve->AfficherDansParent(&ecran);
+        releve->resize(1100, 650);
+        releve->GetComboDateDebut()->setCurrentIndex(0);
+        releve->GetComboDateFin()->setCurrentIndex(releve->GetComboDateFin()->count() - 1);
+        releve->Actualiser();
+        EXPECT_FALSE(releve->PanelContent()->isHidden());
+        ASSERT_GE(releve->TableAbsences().NombreArticlesVisibles(), 1u);
+        // The subject of the child course: its missed time over the period.
+        const TypeCours fils = ABase.XiCours()->Get(essai.Fils);
+        bool matiere = false;
+        for (uint32_t r = 1; r <= releve->TableDetail().NombreArticlesVisibles(); ++r) {
+            const TypeAffichageListeAbsenceEleveMatiere l = releve->TableDetail().GetElementDeRang(r);
+            if (l.NumeroMatiere == fils.NumeroMatiere) {
+                matiere = true;
+                EXPECT_GT(l.DureeAbsenceCoursPeriode, 0u);
+                EXPECT_NE(l.StrHCoursPeriode, QStringLiteral("    -"));
+            }
+        }
+        EXPECT_TRUE(matiere);
+        // Justified from the report's menu: the base holds it.
+        releve->SelectionnerToutesLesAbsences();
+        releve->JustifierSelection(true);
+        EXPECT_TRUE(ABase.XiAbsenceEleve()->Get(essai.Absence).Reglee);
+        eleves.Selection.AffecterValeurs(std::vector<uint32_t>{});
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);
