@@ -7,6 +7,7 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
@@ -151,6 +152,19 @@ TEST_F(FicheReleveAbsences, SemainesViderEtTri)
     EXPECT_EQ(e.GetComboDateDebut()->count(), 0);
     std::unique_ptr<QWidget>{Ecran.data()}.reset();
     EXPECT_FALSE(Absences.SurChangement) << "the report unsubscribes when it goes";
+}
+
+TEST_F(FicheReleveAbsences, ImageDeReference)
+{
+    EleveCourant = Etudiant;
+    TFicheAffichageReleveAbsences& e = Creer();
+    Parent.resize(900, 200);
+    e.resize(900, 200);
+    Parent.show();
+    e.ListeAbsences()->AjouterSelection(1);
+    e.SurSelection();
+    EXPECT_TRUE(test::ComparerAvecReference(e.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("releve_absences")));
 }
 
 } // namespace
