@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
@@ -172,8 +173,17 @@ TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
         TypeDomaine semaines;
         semaines.AjouterIntervalle(essai.Contenu.SemaineDebut, essai.Contenu.SemaineFin);
         parametres->SetDomaineAffichage(semaines);
+        // Two students selected, the absent one first: the report keeps him alone.
+        uint32_t autre = 0;
+        for (auto it = ABase.XiEleve()->Articles(); it.Avancer() && it.FArticle;)
+            if (it.FSearch.FNumero > essai.Contenu.NumeroEleve) {
+                autre = it.FSearch.FNumero;
+                break;
+            }
         TypeInfosListe& eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
-        eleves.Selection.AffecterValeurs(std::vector<uint32_t>{essai.Contenu.NumeroEleve});
+        eleves.Selection.AffecterValeurs(autre != 0 ? std::vector<uint32_t>{essai.Contenu.NumeroEleve, autre}
+                                                    : std::vector<uint32_t>{essai.Contenu.NumeroEleve});
+        eleves.NoElementSelectionne = 0;
 
         QWidget ecran;
         ecran.resize(1200, 700);
@@ -182,6 +192,7 @@ TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
         auto* releve = dynamic_cast<TFicheAffichageReleveAbsences*>(cadre.get());
         ASSERT_NE(releve, nullptr) << "the display still shows the placeholder";
         releve->AfficherDansParent(&ecran);
+        EXPECT_EQ(eleves.Selection.CopierVersTableau(), std::vector<uint32_t>{essai.Contenu.NumeroEleve});
         releve->resize(1100, 650);
         releve->GetComboDateDebut()->setCurrentIndex(0);
         releve->GetComboDateFin()->setCurrentIndex(releve->GetComboDateFin()->count() - 1);
