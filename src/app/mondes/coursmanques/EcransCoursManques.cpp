@@ -75,9 +75,13 @@ TMondeReleveAbsences* TEcransCoursManques::MondeReleveAbsences()
             Creer();
         if (base && absences && FParametres) {
             FMondeReleve = std::make_unique<TMondeReleveAbsences>(
-                TMondeReleveAbsences{*absences, *base, *FParametres, {}, {}, {}, {}});
+                TMondeReleveAbsences{*absences, *base, *FParametres, {}, {}, {}, {}, {}});
             FMondeReleve->EleveCourant = [] { return EleveCourantDesListes(); };
             FMondeReleve->GarderPremierEleve = [] { GarderPremierEleveDesListes(); };
+            if (TParametresUtilisateur* parametres = DonnerParametresUtilisateur())
+                FMondeReleve->Disposition = [parametres]() -> TProprietes* {
+                    return &parametres->AffichageReleveAbsences;
+                };
         }
     }
     return FMondeReleve.get();

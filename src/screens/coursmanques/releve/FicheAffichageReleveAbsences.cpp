@@ -18,6 +18,8 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
+#include "screens/colonnes/ColonnesListe.h"
+#include "controls/listes/InfoColonne.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
@@ -90,7 +92,7 @@ QString TexteSelectionnerEtudiant()
 } // namespace
 
 TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprietaire, TMondeReleveAbsences& AMonde)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FListeColonnes(std::make_unique<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     const TDispositionReleve& d = Disposition();
@@ -181,6 +183,39 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
 TFicheAffichageReleveAbsences::~TFicheAffichageReleveAbsences()
 {
     FMonde.Absences.DefinirSurChangementPeriode({});
+    SauverLargeurs();
+}
+
+void TFicheAffichageReleveAbsences::ChargerLargeurs()
+{
+    FListeColonnes->SupprimerColonnes();
+    for (TSXSkinListe* liste : {FListeAbsences, FListeDetail})
+        for (int32_t n = 1; n <= liste->ColCount(); ++n)
+            if (const TInfoColonne* c = liste->Liste()->Colonne(n))
+                FListeColonnes->AjouterColonne(c->Nom, c->Nom, QString(), uint32_t(n), true, false,
+                                               uint32_t(std::max(0, liste->LargeurColonne(n))));
+    TProprietes* disposition = FMonde.Disposition ? FMonde.Disposition() : nullptr;
+    if (!disposition)
+        return;
+    FListeColonnes->SetTProprietesPourSauvegarde(*disposition);
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        for (TSXSkinListe* liste : {FListeAbsences, FListeDetail})
+            if (const int32_t n = liste->NumeroColonneParNom(c->NomIdent); n >= 1 && c->Largeur > 0)
+                liste->ModifierLargeurColonne(n, int32_t(c->Largeur));
+}
+
+void TFicheAffichageReleveAbsences::SauverLargeurs()
+{
+    TProprietes* disposition = FMonde.Disposition ? FMonde.Disposition() : nullptr;
+    if (!disposition || FListeColonnes->NombreColonnes() == 0)
+        return;
+    TColonne* c = nullptr;
+    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
+        for (TSXSkinListe* liste : {FListeAbsences, FListeDetail})
+            if (const int32_t n = liste->NumeroColonneParNom(c->NomIdent); n >= 1)
+                c->Largeur = uint32_t(std::max(0, liste->LargeurColonne(n)));
+    FListeColonnes->GetTProprietesPourSauvegarde(*disposition);
 }
 
 void TFicheAffichageReleveAbsences::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -261,6 +296,7 @@ void TFicheAffichageReleveAbsences::InitialiserColonnes()
     for (const auto& c : detail)
         FListeDetail->AjouterColonne(std::make_unique<TInfoColonneOVAbsenceEleveMatiere>(
             *FTableDetail, c.Genre, 55, TxtOuDefaut(c.Cle, QString::fromUtf8(c.Hint))));
+    ChargerLargeurs();
 }
 
 void TFicheAffichageReleveAbsences::InitialiserCombosDates()

@@ -28,6 +28,8 @@ namespace orv {
 class TAffichageListeAbsenceEleve;
 class TAffichageListeAbsenceEleveMatiere;
 class TBaseXiOV;
+class TColonnes;
+class TProprietes;
 class TRegistreClassesCadres;
 class TSXSkinListe;
 struct IMondeListeAbsenceEleve;
@@ -47,6 +49,8 @@ struct TMondeReleveAbsences
     std::function<uint32_t()> EleveCourant;
     // The student list keeps only its first selected student, without multi-selection.
     std::function<void()> GarderPremierEleve;
+    // The saved widths of both lists' columns; null when none is kept.
+    std::function<TProprietes*()> Disposition;
     TDateTime DerniereDateDebut;
     TDateTime DerniereDateFin;
 };
@@ -97,11 +101,15 @@ private:
     void InitialiserColonnes();
     void InitialiserCombosDates();
     std::vector<uint32_t> AbsencesSelectionnees() const;
+    // The saved widths applied to both lists; the lists' widths written back.
+    void ChargerLargeurs();
+    void SauverLargeurs();
     void Disposer();
 
     TMondeReleveAbsences& FMonde;
     std::unique_ptr<TAffichageListeAbsenceEleve> FTableAbsences;
     std::unique_ptr<TAffichageListeAbsenceEleveMatiere> FTableDetail;
+    std::unique_ptr<TColonnes> FListeColonnes;
     QLabel* FPanelNoSelec = nullptr;
     QWidget* FPanelContent = nullptr;
     QWidget* FPanelTitre = nullptr;

@@ -6,6 +6,7 @@
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
@@ -49,6 +50,7 @@ protected:
         }
         Monde.EleveCourant = [this] { return EleveCourant; };
         Monde.GarderPremierEleve = [this] { ++Gardes; };
+        Monde.Disposition = [this] { return &Disposition; };
     }
     void TearDown() override
     {
@@ -84,11 +86,12 @@ protected:
     test::TTraductionsEssai Traductions;
     QWidget Parent;
     test::TMondeListeAbsenceEleveEssai Absences;
-    TMondeReleveAbsences Monde{Absences, B, Parametres, {}, {}, {}, {}};
+    TMondeReleveAbsences Monde{Absences, B, Parametres, {}, {}, {}, {}, {}};
     QPointer<TFicheAffichageReleveAbsences> Ecran;
     uint32_t Etudiant = 0, Lundi = 0, Mardi = 0, Maths = 0;
     uint32_t EleveCourant = 0;
     int Gardes = 0;
+    TProprietes Disposition;
 };
 
 TEST_F(FicheReleveAbsences, SansEtudiantPuisSelectionnerTout)
@@ -165,6 +168,21 @@ TEST_F(FicheReleveAbsences, ImageDeReference)
     e.SurSelection();
     EXPECT_TRUE(test::ComparerAvecReference(e.grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("releve_absences")));
+}
+
+TEST_F(FicheReleveAbsences, LargeursGardees)
+{
+    EleveCourant = Etudiant;
+    {
+        TFicheAffichageReleveAbsences& e = Creer();
+        e.ListeAbsences()->ModifierLargeurColonne(1, 260);
+        e.ListeDetail()->ModifierLargeurColonne(1, 190);
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    }
+    TFicheAffichageReleveAbsences& e = Creer();
+    EXPECT_EQ(e.ListeAbsences()->LargeurColonne(1), 260);
+    EXPECT_EQ(e.ListeDetail()->LargeurColonne(1), 190);
+    EXPECT_EQ(e.ListeDetail()->LargeurColonne(2), 55);
 }
 
 } // namespace
