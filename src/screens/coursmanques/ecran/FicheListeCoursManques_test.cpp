@@ -5,6 +5,7 @@
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "core/proprietes/Proprietes.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
@@ -46,6 +47,8 @@ protected:
     QPointer<TFicheListeCoursManques> Ecran;
     std::vector<uint8_t> Cumuls;
     std::function<void()> SurPeriode;
+    // The saved column layout; outlives the screen, which writes it when it goes.
+    TProprietes Disposition;
     uint32_t Martin = 0;
     uint32_t Zola = 0;
 };
@@ -145,6 +148,21 @@ TEST_F(FicheListeCoursManques, ChangementDesSemaines)
     EXPECT_EQ(Lignes(), 0);
     std::unique_ptr<QWidget>{Ecran.data()}.reset();
     EXPECT_FALSE(SurPeriode) << "the screen unsubscribes when it goes";
+}
+
+TEST_F(FicheListeCoursManques, LargeursGardees)
+{
+    Monde.Disposition = [this] { return &Disposition; };
+    {
+        TFicheListeCoursManques& e = Creer();
+        e.Liste()->ModifierLargeurColonne(e.Liste()->NumeroColonneParNom(QStringLiteral("ColCoursManqDate")), 250);
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    }
+    // Another level order: the date column keeps its width by name.
+    Cumuls = {uint8_t(CCM::ColCoursManquesEnseignant)};
+    TFicheListeCoursManques& e = Creer();
+    EXPECT_EQ(e.Liste()->LargeurColonne(e.Liste()->NumeroColonneParNom(QStringLiteral("ColCoursManqDate"))), 250);
+    EXPECT_EQ(e.Liste()->LargeurColonne(e.Liste()->NumeroColonneParNom(QStringLiteral("ColCoursManqEnseignant"))), 180);
 }
 
 } // namespace
