@@ -52,7 +52,9 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 #include "app/mondes/demandes/EcransDemandes.h"
 #include "app/mondes/absences/EcransAbsences.h"
+#include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "app/mondes/appels/EcransAppels.h"
+#include "app/mondes/coursmanques/EcransCoursManques.h"
 #include "app/mondes/typologies/EcransTypologies.h"
 #include "app/mondes/preferences/EcransPreferences.h"
 #include "app/mondes/etablissement/EcransEtablissement.h"
@@ -502,6 +504,11 @@ void TApplicationRiredivod::Initialize()
     FEcransFicheEleve = std::make_unique<TEcransFicheEleve>(
         TRegistreClassesCadres::Programme(),
         [this](QWidget* AParent) { return FEcransParents ? FEcransParents->CreerOnglet(AParent) : TCadreParentsEleve{}; });
+    // The missed courses and the absence report of the students tab.
+    FEcransCoursManques = std::make_unique<TEcransCoursManques>(
+        TRegistreClassesCadres::Programme(),
+        [this]() -> IMondeListesEtudiants* { return FEcransListesEtudiants ? FEcransListesEtudiants->Monde() : nullptr; },
+        [this]() -> IMondeListeAbsenceEleve* { return FEcransAbsences ? FEcransAbsences->Monde() : nullptr; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -839,6 +846,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Ouvrir();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Ouvrir();
+        if (FEcransCoursManques)
+            FEcransCoursManques->Ouvrir();
         return;
     }
     if (AOperation == TypeOperationOuverture::cNotifAvantFermeture && ABase == FBaseMondes) {
@@ -917,6 +926,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransPersonnalisation->Fermer();
         if (FEcransFicheEleve)
             FEcransFicheEleve->Fermer();
+        if (FEcransCoursManques)
+            FEcransCoursManques->Fermer();
         if (FContexteFiche)
             FContexteFiche->Fermer();
         FBaseMondes = nullptr;
@@ -1068,6 +1079,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeParents.reset();
         FEcransListesProfesseursCFA.reset();
         FEcransFicheEleve.reset();
+        FEcransCoursManques.reset();
         if (FActionsClients)
             FActionsClients->DefinirAppliquerTraduction(nullptr);
         FEcransPersonnalisation.reset();

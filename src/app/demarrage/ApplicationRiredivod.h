@@ -85,6 +85,7 @@ class TEcransCoursRessource;
 class TEcransIdentite;
 class TEcransParents;
 class TEcransFicheEleve;
+class TEcransCoursManques;
 class TEcransPersonnalisation;
 class TEcransPreferences;
 class TEcransEtablissement;
@@ -129,6 +130,7 @@ public:
     // The student and absence lists' world of the open base (none between bases).
     TEcransListesEtudiants* EcransListesEtudiants() const { return FEcransListesEtudiants.get(); }
     TEcransAppels* EcransAppels() const { return FEcransAppels.get(); }
+    TEcransCoursManques* EcransCoursManques() const { return FEcransCoursManques.get(); }
     const TEnvironnementDemarrage& Environnement() const { return FEnvironnement; }
     // Where the libraries of the automatic exports register theirs (none when the environment
     // handed in its own).
@@ -210,6 +212,8 @@ private:
     std::unique_ptr<TEcransListeEleves> FEcransListeEleves;
     // The student record screen with its identity, schooling and parents tabs, over the open base.
     std::unique_ptr<TEcransFicheEleve> FEcransFicheEleve;
+    // The missed courses and the absence report of the students tab, over the open base.
+    std::unique_ptr<TEcransCoursManques> FEcransCoursManques;
     // The placement preferences, the gaps between courses and the preferences window.
     std::unique_ptr<TEcransPreferences> FEcransPreferences;
     std::unique_ptr<TEcransEtablissement> FEcransEtablissement;

@@ -1,0 +1,223 @@
+// The missed courses on a base the program opened: the program started on a copy of the
+// reference base with the guest connected, the frame made through the class the program
+// registered. The base's absence (a student of a class, week 3) gets a child course of that class
+// under it, the student kept in his class over the year; over that week the missed courses list
+// the lesson with its missed part, and the absence report of that student shows the subject's
+// missed time and justifies the absence in the base.
+
+#include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/mondes/coursmanques/EcransCoursManques.h"
+
+#include "controls/saisie/SXbsSkinComboBox.h"
+#include "data/base/NetBaseTrans.h"
+#include "display/arbre/RegistreClassesCadres.h"
+#include "domain/cours/Cours.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "domain/eleves/Eleve.h"
+#include "domain/ressources/Ressource.h"
+#include "domain/temps/ParametresTemps.h"
+#include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
+#include "screens/coursmanques/ecran/FicheListeCoursManques.h"
+#include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
+#include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
+#include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
+#include "users/parametres/InfosListes.h"
+#include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceEleve.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <QWidget>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace orv;
+
+namespace {
+
+// A child course of the resource over the places of the week; answers its number.
+uint32_t CreerCoursFils(TNetBaseTrans& ANet, TBaseXiOV& ABase, uint32_t ARessource, uint32_t ASemaine, uint32_t APlace)
+{
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+    TypeCours c;
+    ABase.XiCours()->InitialiserArticle(c);
+    c.ParenteCours = TypeParenteCours::CoursFils;
+    c.Etat = TypeEtatCours::Pose;
+    c.Place = APlace;
+    c.Duree = 4;
+    c.DomaineCours = c.DomainePotentiel = semaine;
+    c.NombreSemaines = 1;
+    c.EstVisualisable = true;
+    c.DansDomaine = true;
+    c.AppelOblig = true;
+    const uint32_t cours = ABase.XiCours()->CreerCS(c);
+    TypeRelationCours rc;
+    ABase.XiRelationCours()->InitialiserArticle(rc);
+    rc.NumeroCours = cours;
+    rc.NumeroRessource = ARessource;
+    rc.Genre = ABase.XiRessource()->GenreRessourceNumero(ARessource);
+    rc.DomaineRelation = semaine;
+    (void)ABase.XiRelationCours()->CreerCS(rc);
+    t->Commit();
+    return cours;
+}
+
+// The base's first absence, its student kept in his class over the year and a child course of
+// that class from the absence's first place; answers the absence, its record and the course.
+struct TypeAbsenceEssai
+{
+    uint32_t Absence = 0;
+    TypeAbsenceEleve Contenu;
+    uint32_t Fils = 0;
+};
+
+TypeAbsenceEssai PreparerAbsence(TNetBaseTrans& ANet, TBaseXiOV& ABase)
+{
+    TypeAbsenceEssai r;
+    for (auto it = ABase.XiAbsenceEleve()->Articles(); it.Avancer() && it.FArticle;) {
+        r.Absence = it.FSearch.FNumero;
+        r.Contenu = it.FArticle->Contenu;
+        break;
+    }
+    if (r.Absence == 0)
+        return r;
+    const std::vector<uint32_t> classes =
+        ABase.XiRelationRessourceEleve()->NumerosArticlesClassesTdsEtOptionsDEleveNumero(r.Contenu.NumeroEleve);
+    if (classes.empty())
+        return {};
+    // The reference base's student left his class before the school year: he stays in it over
+    // the year here.
+    {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        for (uint32_t n : ABase.XiRelationRessourceEleve()->NumerosArticlesDEleveNumero(r.Contenu.NumeroEleve)) {
+            TypeRelationRessourceEleve sejour = ABase.XiRelationRessourceEleve()->Get(n);
+            sejour.DateEntree = ABase.ParametresTemps()->PremiereDate();
+            sejour.DateSortie = ABase.ParametresTemps()->DerniereDate();
+            ABase.XiRelationRessourceEleve()->ModifierCS(n, sejour);
+        }
+        t->Commit();
+    }
+    // From the absence's first place: the lesson runs past its end.
+    r.Fils = CreerCoursFils(ANet, ABase, classes.front(), r.Contenu.SemaineDebut, r.Contenu.PlaceDebut);
+    return r;
+}
+
+} // namespace
+
+TEST(CoursManquesBaseOuverte, CoursFilsManqueSurLaSemaineDeLAbsence)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        ASSERT_NE(programme.Application->EcransCoursManques(), nullptr);
+        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u) << "the reference base holds an absence of a student of a class";
+        const uint32_t absence = essai.Absence;
+        const TypeAbsenceEleve& a = essai.Contenu;
+        const uint32_t fils = essai.Fils;
+
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(a.SemaineDebut, a.SemaineFin);
+        parametres->SetDomaineAffichage(semaines);
+
+        QWidget ecran;
+        ecran.resize(1200, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheListeCoursManques::NomClasse), &ecran));
+        auto* fiche = dynamic_cast<TFicheListeCoursManques*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "the display still shows the placeholder";
+        fiche->resize(1100, 650);
+        // Every day of the weeks.
+        fiche->GetComboDateDebut()->setCurrentIndex(0);
+        fiche->GetComboDateFin()->setCurrentIndex(fiche->GetComboDateFin()->count() - 1);
+        fiche->Rafraichir();
+        TAffichageListeCoursManques& table = fiche->Table();
+        bool trouve = false;
+        for (uint32_t r = 1; r <= table.NombreArticlesVisibles(); ++r) {
+            const TypeAffichageListeCoursManques l = table.GetElementDeRang(r, true);
+            if (TAffichageListeCoursManques::EstLigneDeCumul(l) || l.NumeroCours != fils)
+                continue;
+            trouve = true;
+            EXPECT_EQ(l.NumeroAbsenceEleve, absence);
+            EXPECT_EQ(l.IntervalAbsence.Du.Place, a.PlaceDebut);
+            EXPECT_EQ(l.IntervalAbsence.Au.Place, std::min(a.PlaceFin, a.PlaceDebut + 3));
+            EXPECT_FALSE(l.StrHCours.isEmpty());
+            EXPECT_EQ(l.StrHOblig, l.StrHCours);
+        }
+        EXPECT_TRUE(trouve) << "the child course the absence covers is listed";
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+TEST(CoursManquesBaseOuverte, ReleveDAbsencesEtJustification)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const TypeAbsenceEssai essai = PreparerAbsence(ANet, ABase);
+        ASSERT_NE(essai.Fils, 0u);
+        ASSERT_FALSE(essai.Contenu.Reglee) << "the base's absence starts unjustified";
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TypeDomaine semaines;
+        semaines.AjouterIntervalle(essai.Contenu.SemaineDebut, essai.Contenu.SemaineFin);
+        parametres->SetDomaineAffichage(semaines);
+        // Two students selected, the absent one first: the report keeps him alone.
+        uint32_t autre = 0;
+        for (auto it = ABase.XiEleve()->Articles(); it.Avancer() && it.FArticle;)
+            if (it.FSearch.FNumero > essai.Contenu.NumeroEleve) {
+                autre = it.FSearch.FNumero;
+                break;
+            }
+        TypeInfosListe& eleves = InfosListes()[size_t(TypeGenreListe::GL_Eleve)];
+        eleves.Selection.AffecterValeurs(autre != 0 ? std::vector<uint32_t>{essai.Contenu.NumeroEleve, autre}
+                                                    : std::vector<uint32_t>{essai.Contenu.NumeroEleve});
+        eleves.NoElementSelectionne = 0;
+
+        QWidget ecran;
+        ecran.resize(1200, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageReleveAbsences::NomClasse), &ecran));
+        auto* releve = dynamic_cast<TFicheAffichageReleveAbsences*>(cadre.get());
+        ASSERT_NE(releve, nullptr) << "the display still shows the placeholder";
+        releve->AfficherDansParent(&ecran);
+        EXPECT_EQ(eleves.Selection.CopierVersTableau(), std::vector<uint32_t>{essai.Contenu.NumeroEleve});
+        releve->resize(1100, 650);
+        releve->GetComboDateDebut()->setCurrentIndex(0);
+        releve->GetComboDateFin()->setCurrentIndex(releve->GetComboDateFin()->count() - 1);
+        releve->Actualiser();
+        EXPECT_FALSE(releve->PanelContent()->isHidden());
+        ASSERT_GE(releve->TableAbsences().NombreArticlesVisibles(), 1u);
+        // The subject of the child course: its missed time over the period.
+        const TypeCours fils = ABase.XiCours()->Get(essai.Fils);
+        bool matiere = false;
+        for (uint32_t r = 1; r <= releve->TableDetail().NombreArticlesVisibles(); ++r) {
+            const TypeAffichageListeAbsenceEleveMatiere l = releve->TableDetail().GetElementDeRang(r);
+            if (l.NumeroMatiere == fils.NumeroMatiere) {
+                matiere = true;
+                EXPECT_GT(l.DureeAbsenceCoursPeriode, 0u);
+                EXPECT_NE(l.StrHCoursPeriode, QStringLiteral("    -"));
+            }
+        }
+        EXPECT_TRUE(matiere);
+        // Justified from the report's menu: the base holds it.
+        releve->SelectionnerToutesLesAbsences();
+        releve->JustifierSelection(true);
+        EXPECT_TRUE(ABase.XiAbsenceEleve()->Get(essai.Absence).Reglee);
+        eleves.Selection.AffecterValeurs(std::vector<uint32_t>{});
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}

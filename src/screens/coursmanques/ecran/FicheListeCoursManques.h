@@ -1,0 +1,116 @@
+#pragma once
+// TFicheListeCoursManques: the "COURSMANQUES" display of the students tab. For the period of its
+// two day boxes (a working day of the first display week, one of the last) it lists every lesson
+// students missed, grouped by the user's cumulation levels with subtotals; the level buttons show
+// the groups down to a level, a click on a head line folds or unfolds it, the key button chooses
+// the levels. The print and the export of missed courses read its period and levels through
+// IFicheListeCoursManques.
+//
+//   TFicheListeCoursManques::Enregistrer(registre, [&]() -> TMondeCoursManques* { return monde.get(); });
+//
+// Threads: the user-interface thread only.
+
+#include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "platform/rtl/DateTime.h"
+#include "screens/coursmanques/ecran/IFicheListeCoursManques.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+
+namespace orv {
+
+class TAffichageListeCoursManques;
+class TBaseXiOV;
+class TColonnes;
+class TProprietes;
+class TRegistreClassesCadres;
+class TSXSkinListe;
+struct IParametresUtilisateurClient;
+
+// What the missed-courses screen is handed. The last days chosen in its boxes live with the
+// world, so that the next screen shows them again.
+struct TMondeCoursManques
+{
+    TBaseXiOV& Base;
+    const IParametresUtilisateurClient& Parametres;
+    // Whether the user may see a student while his data filtering is on (empty: every one).
+    std::function<bool(uint32_t)> EleveVisible;
+    // The user's cumulation levels as stored, and their change.
+    std::function<std::vector<uint8_t>()> Cumuls;
+    std::function<void(const std::vector<uint8_t>&)> DefinirCumuls;
+    // The saved column layout; null when none is kept.
+    std::function<TProprietes*()> Disposition;
+    // The levels chosen from those given: true when validated (empty: the settings dialog).
+    std::function<bool(TColonnesCumulCoursManques&)> ChoisirCumuls;
+    // The handler of the program-wide change of the display weeks (empty: none).
+    std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
+    TDateTime DerniereDateDebut;
+    TDateTime DerniereDateFin;
+};
+
+class TFicheListeCoursManques : public TImplFrameAffichageClientGraphique, public IFicheListeCoursManques
+{
+public:
+    static constexpr const char* NomClasse = "TFicheListeCoursManques";
+    using TFournisseurMonde = std::function<TMondeCoursManques*()>;
+
+    TFicheListeCoursManques(QWidget* AProprietaire, TMondeCoursManques& AMonde);
+    ~TFicheListeCoursManques() override;
+
+    static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
+
+    // ---- IFicheListeCoursManques
+    TColonnesCumulCoursManques GetColonnesCumul() override;
+    TSXbsSkinComboBox* GetComboDateDebut() override { return FComboDateDebut; }
+    TSXbsSkinComboBox* GetComboDateFin() override { return FComboDateFin; }
+    int32_t GetNiveauCumul() override;
+
+    // ---- what the controls run (public so that the tests reach them)
+    // The boxes filled again from the display weeks and the last days, then Rafraichir.
+    void SurChangementDomaine();
+    void Rafraichir();
+    void BoutonCleClick();
+    void BoutonNiveauClick();
+    // A click on a list row (title rows included): folds or unfolds its group.
+    void CliquerLigne(int32_t ARow);
+    int32_t Parseur(const QString& AChaine) const;
+    // The hint of a cell: the promotion text when the column is too narrow for it.
+    QString Hint(int32_t ACol, int32_t ARow);
+
+    TAffichageListeCoursManques& Table() const { return *FTable; }
+    TSXSkinListe* Liste() const { return FListe; }
+    // The kinds of the list's columns, left to right.
+    std::vector<TypeColonneCoursManques> GenresColonnes() const;
+
+protected:
+    bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
+    void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
+    void RedimensionnerCadre(const TypeInfoRetaillage& AInfo, QPoint ATailleNecessaire, TRectangle ARect) override;
+    void Entrer() override {}
+    void Sortir() override {}
+    void ActualiserCadre(bool) override {}
+    void resizeEvent(QResizeEvent* AEvent) override;
+
+private:
+    void InitialiserCombosDates();
+    void InitialiserColonnes();
+    void CopierLargeurs();
+    void SauverColonnes();
+    void Disposer();
+
+    TMondeCoursManques& FMonde;
+    std::unique_ptr<TAffichageListeCoursManques> FTable;
+    std::unique_ptr<TColonnes> FListeColonnes;
+    QWidget* FPanelCoursManques = nullptr;
+    QLabel* FLabelListeAbs = nullptr;
+    QLabel* FLabelDu = nullptr;
+    QLabel* FLabelAu = nullptr;
+    TSXbsSkinComboBox* FComboDateDebut = nullptr;
+    TSXbsSkinComboBox* FComboDateFin = nullptr;
+    TSXSkinListe* FListe = nullptr;
+};
+
+} // namespace orv

@@ -1,0 +1,134 @@
+#include "screens/coursmanques/ecran/InfoColonneOVListeCoursManques.h"
+
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/socle/Canevas.h"
+#include "controls/socle/Couleurs.h"
+#include "presentation/affichage/DessinNomsEtCouleurs.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/typologies/DessinTypologieCours.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/coursmanques/calcul/AffichageListeCoursManques.h"
+
+#include <QPainter>
+
+namespace orv {
+
+namespace {
+
+using C = TypeColonneCoursManques;
+
+// A key repeated from an outer level: halfway between the cell's colour and the text that reads
+// on it, so it shows without standing out.
+int32_t CouleurCleRepetee(int32_t AFond)
+{
+    const int32_t texte = CouleurTexteSurFond(AFond);
+    int32_t r = 0;
+    for (int decalage : {0, 8, 16})
+        r |= ((((AFond >> decalage) & 0xFF) + ((texte >> decalage) & 0xFF)) / 2) << decalage;
+    return r;
+}
+
+} // namespace
+
+TInfoColonneOVListeCoursManques::TInfoColonneOVListeCoursManques(TAffichageListeCoursManques& ATable, C AGenre,
+                                                                 int32_t ALargeur, const QString& AHintCelluleTitre)
+    : TInfoColonneOVClientGraphique(NomColonneCoursManques(AGenre), ALargeur, AHintCelluleTitre), FTable(ATable),
+      FGenre(AGenre)
+{
+    Editable = false;
+}
+
+QString TInfoColonneOVListeCoursManques::Titre(C AGenre)
+{
+    switch (AGenre) {
+    case C::ColCoursManquesDate: return TxtOuDefaut(u"EcrCoursManquesColDate", QStringLiteral("Date et heure"));
+    case C::ColCoursManquesHCours: return TxtOuDefaut(u"EcrCoursManquesColTous", QStringLiteral("Tous"));
+    case C::ColCoursManquesHOblig: return TxtOuDefaut(u"EcrCoursManquesColOblig", QStringLiteral("Oblig."));
+    default: return DonnerTexteTriCoursManques(AGenre);
+    }
+}
+
+QString TInfoColonneOVListeCoursManques::Texte(const TypeAffichageListeCoursManques& L, C AGenre)
+{
+    switch (AGenre) {
+    case C::ColCoursManquesEtudiant: return L.Etudiant;
+    case C::ColCoursManquesMatiere:
+        return L.NiveauCumul <= C::ColCoursManquesEtudiant ? QString() : L.NomEtCouleurMatiere.Nom;
+    case C::ColCoursManquesType: return L.NomEtCouleurTypologie.Nom;
+    case C::ColCoursManquesEnseignant: return L.Enseignant;
+    case C::ColCoursManquesPromotion: return L.Promotion;
+    case C::ColCoursManquesDate: return L.StrDate;
+    case C::ColCoursManquesHCours: return L.StrHCours;
+    case C::ColCoursManquesHOblig: return L.StrHOblig;
+    case C::ColCoursManquesBidon: break;
+    }
+    return {};
+}
+
+void TInfoColonneOVListeCoursManques::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                           TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TypeInfosColonne infos;
+    infos.NomColonne = NomColonneCoursManques(FGenre);
+    infos.LibelleCourt = infos.LibelleLong = Titre(FGenre);
+    DessinerTitreColonne(*canevas, ARect, infos);
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVListeCoursManques::DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    if (!canevas)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    TypeAffichageListeCoursManques L;
+    if (!FTable.GetElementDeRang(uint32_t(ARow - OzmStringList->FixedRows() + 1), true, L)) {
+        canevas->RemplirRectangle(cellule.Rect);
+        RestituerParametresCellule(ARect, cellule);
+        return;
+    }
+    const int32_t niveaux = int32_t(FTable.ColonnesCumul().size());
+    const int32_t i = FTable.IndexOfColonneCumul(L.NiveauCumul);
+    const int32_t position = FTable.IndexOfColonneCumul(FGenre);
+    const bool selectionnee = (cellule.State & EtatCelluleSelectionnee) != 0 && i == niveaux;
+    if (!selectionnee) {
+        int32_t fond = TSXSkinListe::GetCouleurNonEditable(OzmStringList);
+        if (i == 0)
+            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, 1, niveaux + 1);
+        else if (position >= i || position == niveaux)
+            fond = TSXSkinListe::GetCouleurSelonNiveau(OzmStringList, i + 1, niveaux + 1);
+        canevas->CouleurPinceau = fond;
+        canevas->CouleurPolice = position < i ? CouleurCleRepetee(fond) : CouleurTexteSurFond(fond);
+    }
+    canevas->Police.setBold(true);
+    switch (FGenre) {
+    case C::ColCoursManquesMatiere:
+        canevas->RemplirRectangle(cellule.Rect);
+        if (!Texte(L, FGenre).isEmpty()) {
+            QPainter& peintre = canevas->Peintre();
+            peintre.save();
+            peintre.setFont(canevas->Police);
+            DessinerUnNomEtCouleurDansCellule(peintre, cellule.Rect.adjusted(2, 0, -2, 0), L.ParamsAffMatiere, 0,
+                                              TypeGenreAffichage::GA_Liste, L.NomEtCouleurMatiere);
+            peintre.restore();
+        }
+        break;
+    case C::ColCoursManquesType:
+        if (L.NomEtCouleurTypologie.Nom.isEmpty())
+            canevas->RemplirRectangle(cellule.Rect);
+        else
+            DessinerNomEtCouleur(*canevas, cellule.Rect, L.NomEtCouleurTypologie, DT_LEFT, 0);
+        break;
+    default: DessinerTexteCellule(*canevas, cellule, false, DT_LEFT, Texte(L, FGenre)); break;
+    }
+    RestituerParametresCellule(ARect, cellule);
+}
+
+} // namespace orv
