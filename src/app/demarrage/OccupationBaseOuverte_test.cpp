@@ -23,6 +23,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QWidget>
 

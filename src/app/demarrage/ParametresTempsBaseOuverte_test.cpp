@@ -9,6 +9,7 @@
 
 #include "app/mondes/temps/MondesParametresTempsProgramme.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "data/acces/ServicesOV.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/temps/ParametresTemps.h"
