@@ -1,5 +1,6 @@
 #include "app/mondes/etudiants/MondeListesEtudiantsProgramme.h"
 
+#include "business/calendriers/Calendriers.h"
 #include "business/textes/AffichageEleve.h"
 #include "data/xi/ExceptionsXi.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -11,6 +12,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SousFamilles.h"
 #include "rules/ressources/VisibiliteElements.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -268,6 +270,19 @@ int32_t TMondeListesEtudiantsProgramme::NombreJoursDePresence(uint32_t AEleve) c
 TypeDomaine TMondeListesEtudiantsProgramme::DomaineDePresence(uint32_t AEleve) const
 {
     return EleveExiste(AEleve) ? FBase.RequetesElevesCours()->DomaineDePresenceEleve(AEleve, DomainePlein) : TypeDomaine();
+}
+
+QString TMondeListesEtudiantsProgramme::TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const
+{
+    QString texte = TexteSemaineAvecDates(ASemaine);
+    if (!EleveExiste(AEleve) || !FBase.RequetesVisuEleve())
+        return texte;
+    TypeDomaine semaine;
+    semaine.Ajouter(ASemaine);
+    const QString heures = FBase.RequetesVisuEleve()->StrVolumeHoraire(AEleve, semaine);
+    if (heures != QLatin1String(" 0h00"))
+        texte += QStringLiteral(" - ") + heures + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
+    return texte;
 }
 
 bool TMondeListesEtudiantsProgramme::EleveEstVisible(uint32_t AEleve) const

@@ -64,6 +64,7 @@ public:
     uint32_t NombreOptionsDeLEleve(uint32_t AEleve) const override;
     int32_t NombreJoursDePresence(uint32_t AEleve) const override;
     TypeDomaine DomaineDePresence(uint32_t AEleve) const override;
+    QString TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const override;
     bool EleveEstVisible(uint32_t AEleve) const override;
     TDateTime DerniereDateEntree(uint32_t AEleve, uint32_t APromo) const override;
     TDateTime DerniereDateSortie(uint32_t AEleve, uint32_t APromo) const override;

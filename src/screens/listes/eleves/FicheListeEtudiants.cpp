@@ -16,6 +16,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
@@ -192,17 +193,23 @@ TFicheListeEtudiants::TFicheListeEtudiants(QWidget* AProprietaire, IMondeFicheLi
     FListeEleves->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                      int32_t AY) { ListeElevesMouseUp(ABouton, AX, AY, false); };
     FListeEleves->SurAccederHint = [this](TSXSkinListe*, int32_t AColonne, int32_t ALigne, QString& ANomCol, int32_t&) {
+        FHintSemaine = false;
         if (!FTableAffichage)
             return QString();
         // The list names the column by its place among those shown and the row by its rank.
-        if (const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListeEleves->ColonneGrilleDuHint(AColonne)))
+        const TInfoColonneOVListeEtudiant* colonne = ColonneAffichee(FListeEleves->ColonneGrilleDuHint(AColonne));
+        if (colonne)
             ANomCol = colonne->Nom;
+        if (colonne && colonne->Genre() == CE::ColElevePresents)
+            return IndicationSemaineSousPointeur(FListeEleves->ColonneGrilleDuHint(AColonne),
+                                                 FListeEleves->LigneGrilleDuHint(ALigne));
         const int32_t numero = FListeEleves->NumeroColonneParNom(ANomCol);
         return FTableAffichage->GetHint(
             ANomCol, uint32_t(std::max(0, ALigne)),
             [this](const QString& ATexte) { return int32_t(FListeEleves->fontMetrics().horizontalAdvance(ATexte)); },
             FListeEleves->LargeurColonne(numero));
     };
+    FListeEleves->SurAutoriserHint = [this](TSXSkinListe*, int32_t, const QString&) { return FHintSemaine; };
     FListeEleves->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
@@ -601,6 +608,23 @@ void TFicheListeEtudiants::ToutSelectionner()
         FListeEleves->AjouterSelection(uint32_t(l));
     ListeElevesSurSelection();
     FListeEleves->Liste()->update();
+}
+
+// The presence strip tells the week under the pointer; moving along the strip asks again.
+QString TFicheListeEtudiants::IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow)
+{
+    TypeAffichageListeEtudiant L;
+    const int32_t rang = RangDeLigne(ARow);
+    if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique)
+        return {};
+    const QRect cellule = FListeEleves->Liste()->CellRect(ACol, ARow);
+    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeEleves->PositionHint().x());
+    if (semaine == 0)
+        return {};
+    FHintSemaine = true;
+    FListeEleves->ForcerMAJOzMHint = true;
+    return FMonde.Lignes().TexteSemainePresence(L.Numero, semaine);
 }
 
 void TFicheListeEtudiants::CreerDefautPopupListe()

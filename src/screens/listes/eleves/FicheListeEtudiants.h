@@ -123,6 +123,7 @@ public:
 
 private:
     void CreerColonnes();
+    QString IndicationSemaineSousPointeur(int32_t ACol, int32_t ARow);
     void AjouterColonne(TypeColonneEleve AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void AppliquerChoixRessource();
     void RemplirComboFamilles();
@@ -148,6 +149,8 @@ private:
     std::vector<uint32_t> FTabFamilles;
     bool FSurAffichageCumulRubriques = false;
     bool FSurAffichageDomaineDePresence = false;
+    // The last hint asked is a week of the presence strip: shown even when it fits.
+    bool FHintSemaine = false;
     bool FSurActualisation = false;
     bool FRemplissageCombo = false;
     // The columns are being laid out from the settings: their moves and widths are not the user's.

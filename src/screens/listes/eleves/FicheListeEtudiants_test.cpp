@@ -6,6 +6,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
 #include "screens/listes/eleves/FicheListeEtudiants.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
@@ -15,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <memory>
 
@@ -207,6 +210,30 @@ TEST_F(ListeEtudiantsEcran, LesColonnesSuiventLAffichageDeLaPresence)
     Ecran->ListeElevesSurTrierColonnes(2);
     EXPECT_EQ(M.Tri1, CE::ColEleveNbJoursPresent);
     EXPECT_EQ(Table().ColTri1(), CE::ColEleveNbJoursPresent);
+}
+
+// The pointer moving along a student's presence strip names each week under it: the list names
+// the cell by its place among the shown columns and the row's rank, under two title rows here.
+TEST_F(ListeEtudiantsEcran, LaBandeDePresenceNommeLaSemaineSousLePointeur)
+{
+    M.Affichage = QStringLiteral("PRESENCE");
+    Creer();
+    const int32_t col = Colonne(CE::ColElevePresents);
+    ASSERT_GE(col, 0);
+    ASSERT_GE(Table().NombreArticlesVisibles(), 2u);
+    QWidget* vue = Grille().viewport();
+    for (uint32_t rang : {1u, 2u}) {
+        TypeAffichageListeEtudiant ligne;
+        ASSERT_TRUE(Table().GetElementDeRang(rang, true, ligne));
+        const QRect cellule = Grille().CellRect(col, Ligne(rang));
+        for (uint32_t semaine : {3u, 40u}) {
+            const QPoint p = RectangleSemaineDeBande(cellule, semaine).center();
+            QMouseEvent e(QEvent::MouseMove, p, vue->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(vue, &e);
+            EXPECT_EQ(Ecran->Liste()->HintCourant(), QStringLiteral("semaine %1 de %2").arg(semaine).arg(ligne.Numero))
+                << rang << " " << semaine;
+        }
+    }
 }
 
 TEST_F(ListeEtudiantsEcran, LaDateDeNaissanceEtLeNumeroNationalReprennentLeursLargeurs)

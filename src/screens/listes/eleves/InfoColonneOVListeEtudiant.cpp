@@ -10,6 +10,7 @@
 #include "platform/rtl/FormatSettings.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/BandeSemainesPresence.h"
 #include "screens/listes/eleves/ExtractionEleves.h"
 #include "screens/listes/eleves/MondeFicheListeEtudiants.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
@@ -180,18 +181,7 @@ void TInfoColonneOVListeEtudiant::DessinerNom(TCanevas& c, TypeInfosCelluleListe
 void TInfoColonneOVListeEtudiant::DessinerPresences(TCanevas& c, TypeInfosCelluleListe& cellule,
                                                     const TypeAffichageListeEtudiant& L)
 {
-    const QRect R = cellule.Rect;
-    c.RemplirRectangle(R);
-    const int32_t nombre = int32_t(TypeDomaine::NombreSemainesAnnee);
-    const double largeur = double(R.width()) / nombre;
-    const int32_t pinceau = c.CouleurPinceau;
-    c.CouleurPinceau = Couleurs.Semaine;
-    const TypeDomaine& semaines = L.Affiche().DomainePresence;
-    for (int32_t s = 1; s <= nombre; ++s)
-        if (((semaines.Masquee() >> s) & 1u) != 0)
-            c.RemplirRectangle(QRect(R.left() + int32_t((s - 1) * largeur) + 1, R.top() + 3,
-                                     std::max(1, int32_t(largeur) - 1), std::max(1, R.height() - 6)));
-    c.CouleurPinceau = pinceau;
+    DessinerBandeSemainesPresence(c, cellule.Rect, L.Affiche().DomainePresence, TypeDomaine(), Couleurs.Semaine);
 }
 
 void TInfoColonneOVListeEtudiant::PlacerPanelFamille(int32_t ACol, int32_t ARow)

@@ -79,6 +79,9 @@ public:
     // Days of presence over the user's display week set; weeks of presence over the year.
     virtual int32_t NombreJoursDePresence(uint32_t AEleve) const = 0;
     virtual TypeDomaine DomaineDePresence(uint32_t AEleve) const = 0;
+    // The hint of one week of the presence strip: the week and its dates, then the student's
+    // hours of lessons that week when he has some.
+    virtual QString TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const = 0;
     virtual bool EleveEstVisible(uint32_t AEleve) const = 0;
     // The student's last entry (exit) date in the promotion, and its text.
     virtual TDateTime DerniereDateEntree(uint32_t AEleve, uint32_t APromo) const = 0;

@@ -152,6 +152,10 @@ public:
         return it == Eleves.end() ? 0 : it->second.JoursPresence;
     }
     TypeDomaine DomaineDePresence(uint32_t) const override { return DomainePlein; }
+    QString TexteSemainePresence(uint32_t AEleve, uint32_t ASemaine) const override
+    {
+        return QStringLiteral("semaine %1 de %2").arg(ASemaine).arg(AEleve);
+    }
     bool EleveEstVisible(uint32_t AEleve) const override
     {
         const auto it = Eleves.find(AEleve);
