@@ -1,5 +1,7 @@
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
 
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 
 #include <QPainter>
@@ -51,6 +53,14 @@ uint32_t SemaineSousAbscisse(const QRect& ACellule, int32_t AX)
         return 0;
     const int64_t semaine = int64_t(AX - ACellule.left()) * NombreSemaines / ACellule.width() + 1;
     return uint32_t(std::clamp<int64_t>(semaine, 1, NombreSemaines));
+}
+
+uint32_t SemaineSousPointeurHint(TSXSkinListe& AListe, int32_t ACol, int32_t ARow)
+{
+    const uint32_t semaine = SemaineSousAbscisse(AListe.Liste()->CellRect(ACol, ARow), AListe.PositionHint().x());
+    if (semaine != 0)
+        AListe.ForcerMAJOzMHint = true;
+    return semaine;
 }
 
 void DessinerBandeSemainesPresence(TCanevas& ACanevas, const QRect& ACellule, const TypeDomaine& APresence,

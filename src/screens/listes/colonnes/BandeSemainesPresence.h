@@ -19,6 +19,7 @@ class QRect;
 namespace orv {
 
 class TCanevas;
+class TSXSkinListe;
 
 // Fills the cell with the canvas's brush, then the marks; the brush comes back unchanged.
 void DessinerBandeSemainesPresence(TCanevas& ACanevas, const QRect& ACellule, const TypeDomaine& APresence,
@@ -28,5 +29,9 @@ void DessinerBandeSemainesPresence(TCanevas& ACanevas, const QRect& ACellule, co
 uint32_t SemaineSousAbscisse(const QRect& ACellule, int32_t AX);
 // The mark of that week (1 to 52) in the cell; empty for another number.
 QRect RectangleSemaineDeBande(const QRect& ACellule, uint32_t ASemaine);
+// The week under the list's pointer while it asks for the hint of the strip's cell (grid column
+// ACol, row ARow); 0 outside the strip. The list is told to ask again as the pointer moves
+// within the cell, since each week has its own hint.
+uint32_t SemaineSousPointeurHint(TSXSkinListe& AListe, int32_t ACol, int32_t ARow);
 
 } // namespace orv

@@ -618,12 +618,10 @@ QString TFicheListeEtudiants::IndicationSemaineSousPointeur(int32_t ACol, int32_
     if (rang < 1 || !FTableAffichage->GetElementDeRang(uint32_t(rang), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return {};
-    const QRect cellule = FListeEleves->Liste()->CellRect(ACol, ARow);
-    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeEleves->PositionHint().x());
+    const uint32_t semaine = SemaineSousPointeurHint(*FListeEleves, ACol, ARow);
     if (semaine == 0)
         return {};
     FHintSemaine = true;
-    FListeEleves->ForcerMAJOzMHint = true;
     return FMonde.Lignes().TexteSemainePresence(L.Numero, semaine);
 }
 

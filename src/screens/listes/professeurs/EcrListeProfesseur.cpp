@@ -820,12 +820,10 @@ QString TFicheListeProfesseur::IndicationSemaineSousPointeur(int32_t ACol, int32
     if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return {};
-    const QRect cellule = FListeProfesseurs->Liste()->CellRect(ACol, ARow);
-    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeProfesseurs->PositionHint().x());
+    const uint32_t semaine = SemaineSousPointeurHint(*FListeProfesseurs, ACol, ARow);
     if (semaine == 0)
         return {};
     FHintToujours = true;
-    FListeProfesseurs->ForcerMAJOzMHint = true;
     return FMonde.TexteSemainePresence(L.Numero, semaine);
 }
 

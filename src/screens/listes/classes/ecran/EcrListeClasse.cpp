@@ -845,12 +845,10 @@ QString TFicheListeClasse::IndicationSemaineSousPointeur(int32_t ACol, int32_t A
     if (!FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         || L.FNiveauCumul == NiveauEnteteRubrique)
         return {};
-    const QRect cellule = FListeClasses->Liste()->CellRect(ACol, ARow);
-    const uint32_t semaine = SemaineSousAbscisse(cellule, FListeClasses->PositionHint().x());
+    const uint32_t semaine = SemaineSousPointeurHint(*FListeClasses, ACol, ARow);
     if (semaine == 0)
         return {};
     FHintSemaine = true;
-    FListeClasses->ForcerMAJOzMHint = true;
     return FMonde.TexteSemainePresence(L.Numero, semaine);
 }
 
