@@ -310,7 +310,7 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
     std::optional<uint32_t> place;
     uint32_t placeApres = 0;
     TCreationParMenuEssai creation;
-    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& APremiere) {
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV&) {
         // Registered once the program follows the bases, so that it runs after the program.
         TFermetureObserveeEssai fermeture;
         // The free-room display of the course tab, as the planner opens it.
@@ -327,7 +327,9 @@ TEST(CreationCoursBaseOuverte, LesEcransAgissentSurLaBaseOuverteEnSuite)
         auto* net = dynamic_cast<TNetBaseTrans*>(DonnerNetBase(0));
         auto* base = net ? dynamic_cast<TBaseXiOV*>(net->BaseXi()) : nullptr;
         ASSERT_TRUE(net && base && net->GetEstChargee());
-        autreBase = net->NomFichier() == autre && base != &APremiere;
+        // The first base is freed when the second opens, so the second may stand at its address:
+        // the file name tells which base is open.
+        autreBase = net->NomFichier() == autre;
         ASSERT_TRUE(programme.Operations() && programme.Operations()->FicheCours());
 
         IPtr<ITransactionBase> t = net->CreerTransaction(false);
