@@ -17,6 +17,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/eleves/ColonnesElevesLectureSeule.h"
 #include "screens/listes/eleves/InfoColonneOVListeEtudiant.h"
 #include "screens/listes/eleves/MondeElevesDePromotions.h"
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
@@ -479,42 +480,14 @@ void TFicheAffEleves::CreerColonnes()
 void TFicheAffEleves::MettreAJourColonnesEcran(bool AUniquementLeTri)
 {
     const QScopedValueRollback<bool> pose(FPoseColonnes, true);
-    MettreAJourColonnesEleves(*FListeEleve, FMonde.Catalogue(), FMonde.ClasseResolution(), FMonde.ColonneTri(1),
-                              FMonde.ColonneTri(2), AUniquementLeTri, FDispositionEleves);
-    TOzMStringList* grille = FListeEleve->Liste();
-    for (int32_t c = 0; c < grille->ColCount(); ++c)
-        if (auto* colonne = ColonneAffichee(c))
-            colonne->Editable = false;
-    if (FTableAffichage) {
-        FTableAffichage->SetColTri1(FMonde.ColonneTri(1));
-        FTableAffichage->SetColTri2(FMonde.ColonneTri(2));
-        TEnsembleColonnesLignes visibles;
-        for (CE c : ColonnesElevesVisibles(FMonde.Catalogue()))
-            visibles.Inclure(c);
-        FTableAffichage->SetColElevesVisibles(visibles);
-    }
+    MettreAJourColonnesElevesLectureSeule(*FListeEleve, FMonde, AUniquementLeTri, FDispositionEleves, FTableAffichage.get());
     FPanelBtnFamille->hide();
 }
 
 void TFicheAffEleves::RemplirComboFamilles()
 {
     const QScopedValueRollback<bool> remplissage(FRemplissageCombo, true);
-    FCBOrdonnerRubriques->clear();
-    FTabFamilles.clear();
-    const std::vector<std::pair<uint32_t, QString>> familles = FMonde.FamillesDEleves();
-    int32_t index = -1;
-    const uint32_t ident = FMonde.IdentFamillePourCumul();
-    for (const auto& [identFamille, nom] : familles) {
-        if (identFamille == ident)
-            index = int32_t(FTabFamilles.size());
-        FTabFamilles.push_back(identFamille);
-        FCBOrdonnerRubriques->addItem(nom);
-    }
-    if (index < 0) {
-        index = 0;
-        FMonde.DefinirIdentFamillePourCumul(familles.empty() ? 0 : familles.front().first);
-    }
-    FCBOrdonnerRubriques->setCurrentIndex(familles.empty() ? -1 : index);
+    RemplirComboFamillesEleves(*FCBOrdonnerRubriques, FTabFamilles, FMonde);
 }
 
 // ---- selection
