@@ -45,28 +45,51 @@ TRequetesRessourcesCours::TRequetesRessourcesCours(TXiRessource* AXiRessource, T
 {
 }
 
-uint32_t TRequetesRessourcesCours::NombreJoursDePresenceRessourceDansDomaine(uint32_t ANumero,
-                                                                             TypeDomaine ADomaine) const
+namespace {
+
+// The days of presence of a resource, or of a part and its class, within the weeks.
+detail::TJoursDePresence JoursDePresence(TXiRessource* AXiRessource, TXiRelationCours* AXiRelationCours,
+                                         TXiCours* AXiCours, const TRequetesClasses& ARequetesClasses,
+                                         const TParametresTemps& AParametresTemps, uint32_t ANumero,
+                                         const TypeDomaine& ADomaine)
 {
     std::vector<uint32_t> ressources{ANumero};
-    const TypeRessource* r = LireArticle(FXiRessource, ANumero);
+    const TypeRessource* r = LireArticle(AXiRessource, ANumero);
     if (r && (r->Genre == TypeGenreRessource::TD || r->Genre == TypeGenreRessource::Option)) {
         // A course of the whole class is a course of its parts.
-        const uint32_t classe = FRequetesClasses->NumeroMere(ANumero);
+        const uint32_t classe = ARequetesClasses.NumeroMere(ANumero);
         if (classe != 0 && classe != ANumero)
             ressources.push_back(classe);
         std::sort(ressources.begin(), ressources.end());
     }
-    detail::TJoursDePresence jours(*FParametresTemps);
+    detail::TJoursDePresence jours(AParametresTemps);
     for (uint32_t ressource : ressources)
-        for (uint32_t n : FXiRelationCours->NumerosArticlesDeRessourceNumero(ressource)) {
-            const TypeRelationCours* relation = LireArticle(FXiRelationCours, n);
+        for (uint32_t n : AXiRelationCours->NumerosArticlesDeRessourceNumero(ressource)) {
+            const TypeRelationCours* relation = LireArticle(AXiRelationCours, n);
             if (!relation)
                 continue;
-            if (const TypeCours* cours = CoursPlaceCompte(FXiCours, relation->NumeroCours))
+            if (const TypeCours* cours = CoursPlaceCompte(AXiCours, relation->NumeroCours))
                 jours.Ajouter(cours->Place, ADomaine & relation->DomaineRelation);
         }
-    return jours.Nombre();
+    return jours;
+}
+
+} // namespace
+
+uint32_t TRequetesRessourcesCours::NombreJoursDePresenceRessourceDansDomaine(uint32_t ANumero,
+                                                                             TypeDomaine ADomaine) const
+{
+    return JoursDePresence(FXiRessource, FXiRelationCours, FXiCours, *FRequetesClasses, *FParametresTemps, ANumero,
+                           ADomaine)
+        .Nombre();
+}
+
+TypeDomaine TRequetesRessourcesCours::SemainesDePresenceRessourceDansDomaine(uint32_t ANumero,
+                                                                             TypeDomaine ADomaine) const
+{
+    return JoursDePresence(FXiRessource, FXiRelationCours, FXiCours, *FRequetesClasses, *FParametresTemps, ANumero,
+                           ADomaine)
+        .Semaines();
 }
 
 uint32_t TRequetesRessourcesCours::DureeCoursPlacesDeRessourceDansDomaineEtHoraires(const EnsembleCardinal& ANumeros,

@@ -31,6 +31,9 @@ public:
     // The (week, week-day) pairs on which the resource, or the class of a part, has at least one
     // placed course within the weeks.
     uint32_t NombreJoursDePresenceRessourceDansDomaine(uint32_t ANumero, TypeDomaine ADomaine) const;
+    // The weeks within ADomaine in which the resource, or the class of a part, has at least one
+    // day of presence: the week of each such day, read in one pass over the resource's courses.
+    TypeDomaine SemainesDePresenceRessourceDansDomaine(uint32_t ANumero, TypeDomaine ADomaine) const;
     // For one week: the places of the day from AHDebut to AHFin (places in the day, both
     // included) occupied by the placed courses of the resources that meet the weeks; a room
     // counts once for each time it is among the course's rooms.

@@ -35,6 +35,11 @@ TEST(PresenceDesRessources, JoursDePresenceDUnePartieEtDeSaClasse)
     EXPECT_EQ(q.NombreJoursDePresenceRessourceDansDomaine(td, B::Semaines(3, 3)), 2u);
     EXPECT_EQ(q.NombreJoursDePresenceRessourceDansDomaine(classe, B::Semaines(1, 52)), 2u);
     EXPECT_EQ(q.NombreJoursDePresenceRessourceDansDomaine(999, B::Semaines(1, 52)), 0u);
+    // The weeks of those days: the part has its own and its class's.
+    EXPECT_EQ(q.SemainesDePresenceRessourceDansDomaine(td, B::Semaines(1, 52)), B::Semaines(3, 5));
+    EXPECT_EQ(q.SemainesDePresenceRessourceDansDomaine(td, B::Semaines(4, 10)), B::Semaines(4, 5));
+    EXPECT_EQ(q.SemainesDePresenceRessourceDansDomaine(classe, B::Semaines(1, 52)), B::Semaines(3, 4));
+    EXPECT_TRUE(q.SemainesDePresenceRessourceDansDomaine(999, B::Semaines(1, 52)).EstVide());
 }
 
 TEST(PresenceDesRessources, PlacesOccupeesEntreDeuxHoraires)

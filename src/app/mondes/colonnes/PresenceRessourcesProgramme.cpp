@@ -9,17 +9,10 @@ namespace orv {
 
 TypeDomaine SemainesDePresenceRessource(const TBaseXiOV& ABase, uint32_t ARessource)
 {
-    TypeDomaine r;
     const TRequetesRessourcesCours* requetes = ABase.RequetesRessourcesCours();
     if (!requetes)
-        return r;
-    for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee; ++s) {
-        TypeDomaine semaine;
-        semaine.Ajouter(s);
-        if (requetes->NombreJoursDePresenceRessourceDansDomaine(ARessource, semaine) > 0)
-            r.Ajouter(s);
-    }
-    return r;
+        return TypeDomaine();
+    return requetes->SemainesDePresenceRessourceDansDomaine(ARessource, DomainePlein);
 }
 
 TypeDomaine SemainesIndisponiblesRessource(const TBaseXiOV& ABase, uint32_t ARessource)

@@ -38,6 +38,14 @@ public:
             n += d.NombreSemaines();
         return n;
     }
+    // The weeks with at least one day of presence.
+    TypeDomaine Semaines() const
+    {
+        TypeDomaine semaines;
+        for (const TypeDomaine& d : FJours)
+            semaines = Union(semaines, d);
+        return semaines;
+    }
 
 private:
     const TParametresTemps& FParametresTemps;
