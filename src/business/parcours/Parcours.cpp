@@ -220,11 +220,17 @@ bool ParcourirCoursDesSallesDuGroupeCourant(const TMethodeParcours& AMethode, vo
     TGestionCourant_* curseurRessource = ressources->_Courant();
     TGardeCurseur garde{curseurRessource, base.XiCours()->_Courant(), base.XiRelationCours()->_Courant()};
     const uint32_t groupe = curseurRessource->Numero();
-    TypeRessource masque;
-    masque.Genre = TypeGenreRessource::Salle;
-    const std::vector<uint32_t> salles = ressources->FIndexParGenreNomEtCode->TrouverNumeros(masque, 1);
     TRequetesSalles* requetesSalles = base.RequetesSalles();
-    for (uint32_t salle : salles) {
+    // The group's own rooms are read from its relations (a scan of every room per group made
+    // the occupancy of all the rooms grow with the square of their number), then put in name
+    // order; a room filed under another group first still counts for that group only.
+    std::vector<uint32_t> candidates{groupe};
+    for (uint32_t salle : requetesSalles->ListeSallesDuGroupeDeSalles(groupe))
+        candidates.push_back(salle);
+    for (uint32_t salle : ressources->FIndexParGenreNomEtCode->TrierNumeros(candidates)) {
+        const TArticle<TypeRessource>* article = ressources->GetArticle(salle);
+        if (!article || article->Contenu.Genre != TypeGenreRessource::Salle)
+            continue;
         if (salle != groupe && requetesSalles->NumeroGroupeDeSalles(salle) != groupe)
             continue;
         curseurRessource->Acceder(salle);
