@@ -3,9 +3,10 @@
 // the rates or durations of each row, the weekly totals), in rate and in duration mode. Four
 // times the rooms (and courses) should cost about four times the time, at most about five: rows
 // are found by resource, never by scanning the table, and a room group's rooms are read from its
-// relations, never by scanning every room. Counted by callgrind on the rate mode
-// (--toggle-collect='orv::TModeleOccupation::CalculerOccupation*', one iteration each):
-// 135.4 M instructions for 120 rooms, 562.0 M for 480 (×4.15).
+// relations, never by scanning every room. Counted by callgrind
+// (--toggle-collect='orv::TModeleOccupation::CalculerOccupation*', one iteration each), 120 then
+// 480 rooms: rates 132.9 M then 551.8 M instructions (×4.15), durations 135.4 M then 562.0 M
+// (×4.15).
 //
 // Run: build with -DORV_BENCH=ON (Release), then build-release/bench/orv_bench_occupation_calcul.
 
