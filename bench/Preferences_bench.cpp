@@ -4,7 +4,11 @@
 //                        a module of 1,000 and 10,000 texts (the menus' keys among them) loaded
 //                        afresh, eight customised words written into every text, then every
 //                        caption of both main menus taken again. It should grow about linearly
-//                        with the texts (within ×12 for ×10).
+//                        with the texts (within ×12 for ×10). Times on a loaded machine
+//                        vary (memory first touched in the larger run); instructions counted by
+//                        callgrind do not: with
+//                        --toggle-collect='orv::TChangementDeLangueOV::AppliquerLaLangue*' and one
+//                        iteration, 35.3 M for 1,000 texts, 342.8 M for 10,000 (×9.7).
 //   ApercuCouleur:       one repaint of the colour page's preview.
 
 #include "display/menus/EcrMenus.h"
