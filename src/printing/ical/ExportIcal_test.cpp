@@ -5,6 +5,7 @@
 // an unreadable hour label) that leave the files already written.
 
 #include "printing/ical/ExportIcal.h"
+#include "printing/ical/ExportIcalClient.h"
 #include "printing/ical/LignesIcal.h"
 #include "printing/ical/ListeExportIcal.h"
 #include "printing/ical/MethodesFuseauHoraire.h"
@@ -505,6 +506,37 @@ TEST_F(ExportIcalEssai, DescriptionDansLOrdreChoisi)
     Rendu.Diplome.Actif = false;
     EXPECT_EQ(description(Salle), QStringLiteral("DESCRIPTION;LANGUAGE=fr:Enseignants : Durand\\, Martin\\nMatière : "
                                                  "Mathématiques\\n"));
+}
+
+// The program's writer names parts as the connected user labels promotions on the grids (here
+// with their class); the automatic export's writer by the part's name alone whatever the user chose.
+TEST_F(ExportIcalEssai, LeClientNommeLesPartiesCommeLUtilisateur)
+{
+    const uint32_t g1 = F.Ressource(G::TD, QStringLiteral("G1"));
+    F.Relier(Classe, g1);
+    F.Partition(Classe, QStringLiteral("Groupes"), {g1});
+    Cours(0, 0, 2, test::TBaseEssaiVide::SemainesDe({2}), {Durand, g1});
+    Rendu.TD.Actif = true;
+    TypeLibellesAffichage libelles = LibellesAffichageParDefaut();
+    libelles.FPreferences[size_t(TypeCategorieRessource::CR_Diplomes)][size_t(TypeGenreAffichage::GA_Grille)] =
+        ParametresAffichageEnCardinal(
+            TypeParametresAffichage{TypeParametreAffichage::PAI_Diplome, TypeParametreAffichage::PAI_NomTDOpt});
+    const auto description = [this](TExportIcalOV& AExport) {
+        AExport.SetFuseauHoraire("Europe/Paris");
+        AExport.SetHorloge(&InstantEssai);
+        const QString texte = Flux(AExport, {Durand}).value(0).replace(QStringLiteral("\r\n "), QString());
+        return Lignes(texte.toUtf8(), QStringLiteral("DESCRIPTION")).value(0);
+    };
+    TExportIcalClientOV client(test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
+                               false, libelles);
+    const QString avecClasse = description(client);
+    EXPECT_TRUE(avecClasse.contains(QStringLiteral("G1"))) << avecClasse.toStdString();
+    EXPECT_TRUE(avecClasse.contains(QStringLiteral("Terminal"))) << avecClasse.toStdString();
+    TExportIcalOV automatique(test::TBaseEssaiVide::Semaines(1, 4), &Rendu, FDossier.path(), false, false, false,
+                              false);
+    const QString sansClasse = description(automatique);
+    EXPECT_TRUE(sansClasse.contains(QStringLiteral("G1"))) << sansClasse.toStdString();
+    EXPECT_FALSE(sansClasse.contains(QStringLiteral("Terminal"))) << sansClasse.toStdString();
 }
 
 } // namespace orv
