@@ -7,6 +7,11 @@
 // teachers (x1.3 at most), each calendar walking only its own teacher's courses; the 400
 // teachers' files are written at every save when the automatic export is on, so they should
 // take under 2 s.
+// Instructions counted by callgrind on Fichiers
+// (--toggle-collect='orv::TExportIcalOV::GenererICALTableauRessource*', one iteration): 1.12 G
+// for 40 teachers, 10.79 G for 400 (per teacher ×0.96); they were 1.49 G / 14.16 G before the
+// lines were folded into one buffer, ASCII lines copied without conversion and the dates written
+// digit by digit.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_export_ical.
 

@@ -147,11 +147,10 @@ void TExportIcalOV::AjouterEvenementCours(uint32_t ANumeroCours, uint32_t ASemai
                                .first;
         l.Ajouter(QStringLiteral("LAST-MODIFIED:") + modification->second);
     }
-    l.Ajouter(QStringLiteral("UID:") +
-              EchapperTexteIcal(QStringLiteral("%1-%2-%3@orvanel")
-                                    .arg(ANumeroCours)
-                                    .arg(FCleCalendrier)
-                                    .arg(ASemaine)));
+    // Only the key may hold characters to escape; it is not a pattern (a "%" in it stays as it is).
+    l.Ajouter(QStringLiteral("UID:") + QString::number(ANumeroCours) + QLatin1Char('-') +
+              EchapperTexteIcal(FCleCalendrier) + QLatin1Char('-') + QString::number(ASemaine) +
+              QStringLiteral("@orvanel"));
     l.Ajouter(QStringLiteral("DTSTART:") + debut);
     l.Ajouter(QStringLiteral("DTEND:") + fin);
     AjouterContenuCours(ANumeroCours, ASemaine, ARessourceTrouvee);

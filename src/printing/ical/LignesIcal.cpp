@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <algorithm>
+
 namespace orv {
 
 QString EchapperTexteIcal(const QString& ATexte)
@@ -30,11 +32,35 @@ QString EchapperTexteIcal(const QString& ATexte)
     return r;
 }
 
-QByteArray PlierLigneIcal(const QString& ALigne)
+namespace {
+
+// Appends the line folded, with its CR LF, to AOctets.
+void AjouterLignePliee(QByteArray& AOctets, const QString& ALigne)
 {
+    // Most lines are ASCII: one octet a character, folded by counting, with no conversion.
+    const char16_t* u = reinterpret_cast<const char16_t*>(ALigne.utf16());
+    const qsizetype n = ALigne.size();
+    if (std::all_of(u, u + n, [](char16_t c) { return c < 0x80; })) {
+        const qsizetype avant = AOctets.size();
+        AOctets.resize(avant + n + (n / (LongueurMaxLigneIcal - 1) + 1) * 3 + 2);
+        char* p = AOctets.data() + avant;
+        qsizetype debut = 0;
+        qsizetype place = LongueurMaxLigneIcal;
+        while (n - debut > place) {
+            p = std::copy(u + debut, u + debut + place, p);
+            *p++ = '\r';
+            *p++ = '\n';
+            *p++ = ' ';
+            debut += place;
+            place = LongueurMaxLigneIcal - 1;
+        }
+        p = std::copy(u + debut, u + n, p);
+        *p++ = '\r';
+        *p++ = '\n';
+        AOctets.resize(p - AOctets.constData());
+        return;
+    }
     const QByteArray octets = ALigne.toUtf8();
-    QByteArray r;
-    r.reserve(octets.size() + octets.size() / 70 * 3 + 2);
     qsizetype debut = 0;
     int place = LongueurMaxLigneIcal;
     while (octets.size() - debut > place) {
@@ -42,29 +68,77 @@ QByteArray PlierLigneIcal(const QString& ALigne)
         // Never between the octets of one character: back to the start of the one cut.
         while (fin > debut && (uchar(octets.at(fin)) & 0xC0) == 0x80)
             --fin;
-        r += octets.mid(debut, fin - debut);
-        r += "\r\n ";
+        AOctets.append(octets.constData() + debut, fin - debut);
+        AOctets.append("\r\n ", 3);
         debut = fin;
         place = LongueurMaxLigneIcal - 1;
     }
-    r += octets.mid(debut);
-    r += "\r\n";
+    AOctets.append(octets.constData() + debut, octets.size() - debut);
+    AOctets.append("\r\n", 2);
+}
+
+} // namespace
+
+QByteArray PlierLigneIcal(const QString& ALigne)
+{
+    QByteArray r;
+    r.reserve(ALigne.size() * 3 / 2 + 8);
+    AjouterLignePliee(r, ALigne);
     return r;
 }
 
+namespace {
+
+// "yyyyMMdd", then "'T'HHmmss" with a time, then "Z" for UTC, written digit by digit: the export
+// writes two of them for every event, and the formatted conversions of QDate and QTime cost more
+// than the rest of the event's line. Years outside 0 to 9999 and invalid dates take those
+// conversions.
+QString TexteDateHeureIcal(const QDate& ADate, const QTime* AHeure, bool AUtc)
+{
+    if (!ADate.isValid() || ADate.year() < 0 || ADate.year() > 9999 || (AHeure && !AHeure->isValid())) {
+        QString r = ADate.toString(QStringLiteral("yyyyMMdd"));
+        if (AHeure)
+            r += QLatin1Char('T') + AHeure->toString(QStringLiteral("HHmmss"));
+        return AUtc ? r + QLatin1Char('Z') : r;
+    }
+    QString r(8 + (AHeure ? 7 : 0) + (AUtc ? 1 : 0), Qt::Uninitialized);
+    QChar* p = r.data();
+    const auto chiffres = [&p](int AValeur, int ANombre) {
+        for (int i = ANombre - 1; i >= 0; --i, AValeur /= 10)
+            p[i] = QChar(char16_t(u'0' + AValeur % 10));
+        p += ANombre;
+    };
+    chiffres(ADate.year(), 4);
+    chiffres(ADate.month(), 2);
+    chiffres(ADate.day(), 2);
+    if (AHeure) {
+        *p++ = QLatin1Char('T');
+        chiffres(AHeure->hour(), 2);
+        chiffres(AHeure->minute(), 2);
+        chiffres(AHeure->second(), 2);
+    }
+    if (AUtc)
+        *p++ = QLatin1Char('Z');
+    return r;
+}
+
+} // namespace
+
 QString DateIcal(TDateTime ADate)
 {
-    return ADate.VersQDate().toString(QStringLiteral("yyyyMMdd"));
+    return TexteDateHeureIcal(ADate.VersQDate(), nullptr, false);
 }
 
 QString DateHeureIcal(TDateTime ADateHeure)
 {
-    return DateIcal(ADateHeure) + QLatin1Char('T') + ADateHeure.VersQTime().toString(QStringLiteral("HHmmss"));
+    const QTime heure = ADateHeure.VersQTime();
+    return TexteDateHeureIcal(ADateHeure.VersQDate(), &heure, false);
 }
 
 QString DateHeureUtcIcal(TDateTime ADateHeureUtc)
 {
-    return DateHeureIcal(ADateHeureUtc) + QLatin1Char('Z');
+    const QTime heure = ADateHeureUtc.VersQTime();
+    return TexteDateHeureIcal(ADateHeureUtc.VersQDate(), &heure, true);
 }
 
 QString DateHeureUtcIcal(const QDateTime& AInstant)
@@ -74,9 +148,14 @@ QString DateHeureUtcIcal(const QDateTime& AInstant)
 
 QByteArray TLignesIcal::EnUtf8() const
 {
-    QByteArray r;
+    // One buffer for the whole calendar: mostly ASCII, a few octets of folding a line.
+    qsizetype taille = 0;
     for (const QString& ligne : FLignes)
-        r += PlierLigneIcal(ligne);
+        taille += ligne.size() + 4;
+    QByteArray r;
+    r.reserve(taille + taille / 8);
+    for (const QString& ligne : FLignes)
+        AjouterLignePliee(r, ligne);
     return r;
 }
 

@@ -2,6 +2,10 @@
 // cutting a character, CR LF after every line, and the hour labels of a base read as times.
 
 #include "printing/ical/LignesIcal.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,11 @@ TEST(LignesIcal, PliageA75Octets)
     EXPECT_EQ(PlierLigneIcal(courte), QByteArray("SUMMARY:Maths\r\n"));
     const QString juste = QStringLiteral("X:") + QString(73, u'a');
     EXPECT_EQ(PlierLigneIcal(juste), juste.toUtf8() + "\r\n");
+    // One octet over: the 76th goes to a continuation line, which holds 74 after its blank.
+    EXPECT_EQ(PlierLigneIcal(juste + u'b'), juste.toUtf8() + "\r\n b\r\n");
+    const QString troisLignes = QStringLiteral("X:") + QString(73 + 74 + 1, u'a');
+    EXPECT_EQ(PlierLigneIcal(troisLignes), QByteArray("X:") + QByteArray(73, 'a') + "\r\n " + QByteArray(74, 'a') +
+                                               "\r\n a\r\n");
 
     for (const QString& ligne : {QStringLiteral("DESCRIPTION:") + QString(200, u'x'),
                                  QStringLiteral("SUMMARY:") + QString(100, u'é'),
@@ -71,6 +80,19 @@ TEST(LignesIcal, LignesJointesParCrLf)
     l.Ajouter(QStringLiteral("BEGIN:VCALENDAR"));
     l.Ajouter(QStringLiteral("END:VCALENDAR"));
     EXPECT_EQ(l.EnUtf8(), QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n"));
+}
+
+// Dates and times as the calendar writes them, digit by digit; an invalid date gives nothing to
+// write rather than digits.
+TEST(LignesIcal, DatesEtHeures)
+{
+    const TDateTime instant(EncodeDate(2026, 3, 9).Valeur() + EncodeTime(7, 5, 3, 0).Valeur());
+    EXPECT_EQ(DateIcal(instant), QStringLiteral("20260309"));
+    EXPECT_EQ(DateHeureIcal(instant), QStringLiteral("20260309T070503"));
+    EXPECT_EQ(DateHeureUtcIcal(instant), QStringLiteral("20260309T070503Z"));
+    EXPECT_EQ(DateHeureUtcIcal(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), QTimeZone::utc())),
+              QStringLiteral("20261231T235959Z"));
+    EXPECT_EQ(DateIcal(TDateTime(EncodeDate(1, 1, 1).Valeur())), QStringLiteral("00010101"));
 }
 
 TEST(LignesIcal, LibellesHoraires)
