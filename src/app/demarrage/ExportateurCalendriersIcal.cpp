@@ -3,6 +3,8 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 #include "core/proprietes/Proprietes.h"
 #include "printing/ical/ExportIcalAutomatique.h"
+#include "runtime/application/Progression.h"
+#include "runtime/patience/PatienceSkinnee.h"
 
 namespace orv {
 
@@ -17,6 +19,10 @@ public:
         // The print catalogue keeps no saved print settings yet: the calendars take the
         // default course texts and file options.
         contexte.LireReglagesImpression = [](const QString&) { return std::unique_ptr<TProprietes>(); };
+        // The calendars of every teacher may take a few seconds at each save: the user sees them
+        // being written.
+        const IPtr<IProgression> progression = CreerPatienceSkinnee(QString(), SXPOPourcentageProgression);
+        contexte.Progression = progression.get();
         ExporterIcalAutomatiqueTousGenres(AFrequence == FrequenceExportFermeture
                                               ? TypeFrequenceImportExport::FE_Fermeture
                                               : TypeFrequenceImportExport::FE_Enregistrement,

@@ -91,6 +91,7 @@ bool Exporter(TypeGenreRessourceGrilleImp AGenre, const TParametresExportAutoICA
     exportIcal.SetFuseauHoraire(AContexte.FuseauHoraire);
     if (AContexte.Horloge)
         exportIcal.SetHorloge(AContexte.Horloge);
+    exportIcal.SetProgression(AContexte.Progression);
     if (!exportIcal.GenererICALTableauRessource(numeros, filtre, AParametres.NomFichierAvecUID,
                                                 AParametres.NomFichierAvecCleUnique))
         throw EExceptionExportIcal(

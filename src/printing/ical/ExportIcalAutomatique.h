@@ -34,6 +34,8 @@ struct TContexteExportIcalAutomatique
     QByteArray FuseauHoraire;
     // The clock of the stamps; the current time when empty.
     THorlogeIcal Horloge;
+    // The progress box each kind's export shows while it writes its calendars; none without.
+    IProgression* Progression = nullptr;
 };
 
 // The key of the saved print settings of a kind ("ImpEnseignantAutoIcal"…); empty for the kinds

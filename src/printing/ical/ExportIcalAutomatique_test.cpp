@@ -7,7 +7,9 @@
 #include "printing/ical/ValidationIcalEssai.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "core/objet/ObjetInterfacable.h"
 #include "core/proprietes/Proprietes.h"
+#include "runtime/application/Progression.h"
 #include "runtime/testing/JournauxEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -81,6 +83,26 @@ protected:
 
 const QString Succes = QStringLiteral("Export des emplois du temps au format ical : Opération réussie");
 
+// What the progress box of an export is told, in order.
+class TProgressionExportAutoEssai : public TObjetInterfacable, public virtual IProgression
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IProgression)
+    bool Interruption() override { return false; }
+    void SetChangeTitre(const QString& ATexte) override { Journal << ATexte; }
+    void SetTexteInfo(const QString&) override {}
+    void SetValeur(uint32_t) override {}
+    void SetValeurMin(uint32_t) override {}
+    void SetValeurMax(uint32_t AValeur) override { Journal << QStringLiteral("max %1").arg(AValeur); }
+    void Progresser(uint32_t AVariation) override { Pas += AVariation; }
+    void SetOptions(TSXPatienceOptions) override {}
+    TSXPatienceOptions GetOptions() override { return 0; }
+    void Afficher() override { Journal << QStringLiteral("afficher"); }
+    void Masquer() override { Journal << QStringLiteral("masquer"); }
+    QStringList Journal;
+    uint32_t Pas = 0;
+};
+
 } // namespace
 
 // At the close with the teachers' export active at the close: one file per teacher, one success
@@ -115,6 +137,21 @@ TEST_F(ExportIcalAutomatiqueEssai, EnseignantsALaFermeture)
     EXPECT_FALSE(QDir(Dossier(QStringLiteral("groupes"))).exists());
     EXPECT_FALSE(QDir(Dossier(QStringLiteral("eleves"))).exists());
     EXPECT_EQ(FClesLues, QStringList({"ImpSalleAutoIcal", "ImpEnseignantAutoIcal"}));
+}
+
+// The progress box of the context shows each kind's export: its caption, one step a calendar, and
+// it is hidden at the end.
+TEST_F(ExportIcalAutomatiqueEssai, BoiteDeProgression)
+{
+    TProgressionExportAutoEssai progression;
+    FContexte.Progression = &progression;
+    Activer(GI::ProfesseurImp, F::FE_Enregistrement, Dossier(QStringLiteral("enseignants")));
+    ExporterIcalAutomatiqueTousGenres(F::FE_Enregistrement, false, FContexte);
+    EXPECT_EQ(progression.Journal,
+              QStringList({QStringLiteral("Export des emplois du temps des enseignants au format iCal en cours"),
+                           QStringLiteral("max 3"), QStringLiteral("afficher"), QStringLiteral("masquer")}));
+    EXPECT_EQ(progression.Pas, 3u);
+    FContexte.Progression = nullptr;
 }
 
 // The settings screen's test runs an inactive export of another frequency.
