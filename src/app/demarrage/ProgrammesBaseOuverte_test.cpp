@@ -22,7 +22,10 @@
 #include "screens/programmes/SupAffProgramme.h"
 #include "screens/programmes/SupAffProgrammeService.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 #include "values/testing/DomaineEssai.h"
 
 #include <QCoreApplication>
@@ -140,5 +143,52 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         EXPECT_TRUE(ABase.XiProgramme()->Existe(p));
         EXPECT_EQ(services->Table().Ligne(1)->NumeroProgramme, p);
         cadre.reset();
+    });
+}
+
+// The services are named as the connected user labels teachers in lists: here by their code only.
+TEST(ProgrammesBaseOuverte, LesServicesNommentSelonLesLibellesDeLUtilisateur)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const TServiceEssai s = CreerServiceEssai(ANet, ABase);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeRessource prof = ABase.XiRessource()->Get(s.Prof);
+            prof.Code = QStringLiteral("PRGESS");
+            ABase.XiRessource()->ModifierArticle(s.Prof, prof);
+            t->Commit();
+        }
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        uint32_t& champs = parametres->LibellesAffichage.FPreferences[size_t(TypeCategorieRessource::CR_Enseignants)]
+                                                                   [size_t(TypeGenreAffichage::GA_Liste)];
+        const uint32_t avant = champs;
+        champs = ParametresAffichageEnCardinal(TypeParametresAffichage{TypeParametreAffichage::PAI_Code});
+        DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
+        SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = s.Prof;
+
+        QWidget ecran;
+        ecran.resize(1000, 700);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageProgramme::NomClasse), &ecran));
+        auto* fiche = dynamic_cast<TFicheAffichageProgramme*>(cadre.get());
+        if (fiche) {
+            fiche->setGeometry(ecran.rect());
+            ecran.show();
+            fiche->show();
+            QCoreApplication::processEvents();
+            fiche->ActualiserProgrammes();
+        }
+        const TFicheAffichageProgrammeService* services = fiche ? fiche->Services() : nullptr;
+        const TypeAffichageProgrammeService* service =
+            services && services->Table().NombreLignesAffichees() >= 1 ? services->Table().Ligne(1) : nullptr;
+        const QString nom = service ? service->NomProfesseur : QString();
+        cadre.reset();
+        champs = avant;
+        ASSERT_NE(fiche, nullptr);
+        ASSERT_NE(service, nullptr);
+        EXPECT_EQ(nom, QStringLiteral("PRGESS"));
     });
 }

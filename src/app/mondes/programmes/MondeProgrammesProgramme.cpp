@@ -11,10 +11,16 @@
 #include "operations/cours/AssociationProgrammeCours.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "presentation/affichage/NomsEtCouleursRessources.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "screens/documents/FicheSelectionDocumentJoint.h"
 #include "screens/programmes/EcrSelectionProgramme.h"
 #include "timetable/base/BaseXiOV.h"
+#include "domain/matieres/Matiere.h"
+#include "domain/ressources/Ressource.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -23,14 +29,67 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace orv {
 
 TMondeProgrammesProgramme::TMondeProgrammesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                      TContexteOperationsCoursProgramme& AOperations)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations)
+    : FBase(ABase),
+      FParametres(AParametres),
+      FOperations(AOperations),
+      FClient(ClientParametresUtilisateur(AParametres)),
+      FNomsRessources(std::make_unique<TNomsRessources>(ABase, *FClient))
 {
+}
+
+TMondeProgrammesProgramme::~TMondeProgrammesProgramme() = default;
+
+TNomsAffichageProgramme TMondeProgrammesProgramme::Noms()
+{
+    TNomsAffichageProgramme noms;
+    noms.NomMatiere = [this](uint32_t AMatiere) {
+        TListeNomEtCouleur liste;
+        NomsEtCouleursRessources(LireChampsLibelleAffichage(FParametres.LibellesAffichage,
+                                                            TypeCategorieRessource::CR_Matieres,
+                                                            TypeGenreAffichage::GA_Liste),
+                                 TypeCategorieRessource::CR_Matieres, {AMatiere}, liste, TypeGenreAffichage::GA_Liste,
+                                 TypeParamsChampTri());
+        return liste.Nombre() > 0 ? liste.GetElement(0).Nom : QString();
+    };
+    noms.NomRessource = [this](uint32_t ARessource) {
+        return FNomsRessources->NomRessource(ARessource, true, TypeGenreAffichage::GA_Liste);
+    };
+    return noms;
+}
+
+// Teachers and publics named genre by genre, each genre in the user's sort order, the genres in
+// the order of the resource kinds.
+TTextesProgrammeService TMondeProgrammesProgramme::TextesServices()
+{
+    TTextesProgrammeService textes;
+    textes.NomsRessources = [this](const std::vector<uint32_t>& ARessources) {
+        std::map<TypeGenreRessource, std::vector<uint32_t>> parGenre;
+        for (const uint32_t r : ARessources)
+            if (FBase.XiRessource()->Existe(r))
+                parGenre[FBase.XiRessource()->GenreRessourceNumero(r)].push_back(r);
+        QStringList noms;
+        for (const auto& [genre, ressources] : parGenre) {
+            const QString texte =
+                FNomsRessources->NomsRessources(ressources, genre, true, TypeGenreAffichage::GA_Liste);
+            if (!texte.isEmpty())
+                noms << texte;
+        }
+        return noms.join(QStringLiteral(", "));
+    };
+    // The subjects' order of the subjects list: by label, then code.
+    textes.RangTriMatiere = [this](uint32_t AMatiere) {
+        TXiMatiere* matieres = FBase.XiMatiere();
+        return matieres->Existe(AMatiere) ? int32_t(matieres->FIndexParLibelleEtCodeMatiere->RangDuNumero(AMatiere))
+                                          : 0;
+    };
+    return textes;
 }
 
 // The teachers list's published selection, or its list display's own when it shows one.

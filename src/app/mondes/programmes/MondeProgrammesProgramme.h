@@ -5,7 +5,8 @@
 // attached-documents dialog, the programme choice dialog, the association of a programme with a
 // service through the course operations (which ask before replacing one and report on it), the
 // floating course sheet, the user's saved width of the programmes panel and the refresh of the
-// current display.
+// current display. Programmes, services and lessons name subjects and resources as the connected
+// user labels them in lists, several resources of one genre in his sort order.
 //
 //   TMondeProgrammesProgramme monde(*base, *parametres, operations);
 //
@@ -13,10 +14,14 @@
 
 #include "screens/programmes/MondeProgrammes.h"
 
+#include <memory>
+
 namespace orv {
 
 class TContexteOperationsCoursProgramme;
+class TNomsRessources;
 class TParametresUtilisateur;
+struct IParametresUtilisateurClient;
 
 class TMondeProgrammesProgramme : public IMondeProgrammes
 {
@@ -24,13 +29,14 @@ public:
     // Every argument outlives the world.
     TMondeProgrammesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                               TContexteOperationsCoursProgramme& AOperations);
+    ~TMondeProgrammesProgramme() override;
 
     TBaseXiOV& Base() override { return FBase; }
     std::vector<uint32_t> ProfesseursSelectionnes() override;
     TypeAcces Acces() override;
     QString NomProfesseur(uint32_t ARessource) override;
-    TNomsAffichageProgramme Noms() override { return {}; }
-    TTextesProgrammeService TextesServices() override { return {}; }
+    TNomsAffichageProgramme Noms() override;
+    TTextesProgrammeService TextesServices() override;
 
     void Bip() override;
     void Message(const QString& AMessage, const QString& ATitre) override;
@@ -64,6 +70,8 @@ private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
+    std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::unique_ptr<TNomsRessources> FNomsRessources;
 };
 
 } // namespace orv
