@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSplitter>
 #include <QTimer>
@@ -494,6 +495,23 @@ TEST_F(CadreServicesProgramme, LeProgrammeDeposeSurUnServiceYEstAssocie)
     EXPECT_TRUE(Monde.Questions.isEmpty());
 }
 
+// How the services look: the service row bold on the level colour with its programme, its lessons
+// numbered with the content each covers, the lesson's date, duration and state picture.
+TEST_F(CadreServicesProgramme, ImageDesServices)
+{
+    const uint32_t p = F.Programme(Prof, QStringLiteral("Maths 6A"));
+    F.Contenu(p, QStringLiteral("Nombres entiers"), 1);
+    F.Contenu(p, QStringLiteral("Fractions"), 2);
+    F.Associer(p, {F.Classe6A}, {Prof}, Maths);
+    // The programmes panel keeps its width; the services take the rest.
+    Monde.Largeur = 300;
+    Ouvrir(1200, 300);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(S().Table().NombreLignesAffichees(), 3);
+    EXPECT_TRUE(test::ComparerAvecReference(S().ListeService()->grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("services_programme")));
+}
+
 // ---- the programme choice dialog
 
 class DialogueChoixProgramme : public EcranProgrammes
@@ -552,6 +570,20 @@ TEST_F(DialogueChoixProgramme, ContenuNonValidableEtDeploiementLocal)
     });
     EXPECT_EQ(fiche.AfficherSelectionProgramme(choisi), mrOk);
     EXPECT_EQ(choisi, P);
+}
+
+// How the dialog looks: the no-programme row, a folded programme with its services text, ten rows
+// high.
+TEST_F(DialogueChoixProgramme, ImageDuDialogue)
+{
+    const uint32_t maths = F.Matiere(QStringLiteral("Maths"));
+    F.Associer(P, {F.Classe6A}, {F.Durand}, maths);
+    Table.Remplir(*F.Base, {F.Durand});
+    TFicheSelectionProgramme fiche(Table, Monde);
+    fiche.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(test::ComparerAvecReference(fiche.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("choix_programme")));
 }
 
 } // namespace
