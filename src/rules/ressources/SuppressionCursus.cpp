@@ -79,10 +79,12 @@ TStatut SupprimerCursus(const std::vector<uint32_t>& ACursus)
     // Every cursus sent is the total told when the service fails.
     const int32_t total = int32_t(ACursus.size());
     try {
-        IPtr<IResultat> r = ServiceCursusOuvert()->SupprimerTableau(ACursus, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        IPtr<IResultat> r =
+            ServiceCursusOuvert()->SupprimerTableau(ACursus, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
         IPtr<IResultatOperationTableau> tableau = Supports<IResultatOperationTableau>(r.get());
         if (tableau && tableau->NombreEchecs() > 0)
-            return EchecCursusNonSupprimes(tableau->NombreEchecs(), total, StatutDeResultat(r.get(), QString()).Message());
+            return EchecCursusNonSupprimes(tableau->NombreEchecs(), total,
+                                           StatutDeResultat(r.get(), QString()).Message());
     } catch (...) {
         // Nothing was deleted: every cursus is counted, with what the service raised.
         return EchecCursusNonSupprimes(total, total, StatutDeException(std::current_exception(), QString()).Message());

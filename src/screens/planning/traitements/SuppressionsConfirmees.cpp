@@ -23,7 +23,8 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
         return false;
     std::unique_ptr<IFichePatience> patience;
     if (ADemande.Patience)
-        patience = ADialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
+        patience =
+            ADialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
     if (patience)
         patience->Afficher();
     TStatut s = TStatut::Succes();
@@ -48,7 +49,8 @@ bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const s
     if (AStatuts.empty())
         return false;
     const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(AStatuts);
-    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question), [&] { return SupprimerStatuts(m.ASupprimer); });
+    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
+                                [&] { return SupprimerStatuts(m.ASupprimer); });
 }
 
 bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
@@ -67,8 +69,8 @@ bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const 
     if (AMatieres.empty())
         return false;
     const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(AMatieres);
-    const bool fait =
-        ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true), [&] { return SupprimerMatieres(m.ASupprimer); });
+    const bool fait = ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
+                                           [&] { return SupprimerMatieres(m.ASupprimer); });
     if (m.MatiereDisparue && AMettreAJourLignes)
         AMettreAJourLignes(AMatieres);
     return fait;
@@ -80,9 +82,9 @@ bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const st
     if (ACursus.empty())
         return false;
     const TypeMessageSuppressionCursus m = MessageSuppressionCursus(ACursus);
-    const bool fait = ConfirmerSuppression(
-        ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question).RefusDit(TitreEchecSuppressionCursus(), TOzMMsgDlgType::MDTInformation),
-        [&] { return SupprimerCursus(m.ASupprimer); });
+    const TypeDemandeSuppression demande = TypeDemandeSuppression::De(m.Texte, m.Question)
+                                               .RefusDit(TitreEchecSuppressionCursus(), TOzMMsgDlgType::MDTInformation);
+    const bool fait = ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerCursus(m.ASupprimer); });
     if (m.TousDisparus && AActualiser)
         AActualiser();
     return fait;
@@ -96,7 +98,9 @@ bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const s
     const QString question = QuestionRetraitDesCursus(AModules, AMatieresCursus, ALibelles);
     if (question.isEmpty())
         return false;
-    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(question, true).RefusDit(QString(), TOzMMsgDlgType::MDTInformation),
+    const TypeDemandeSuppression demande =
+        TypeDemandeSuppression::De(question, true).RefusDit(QString(), TOzMMsgDlgType::MDTInformation);
+    return ConfirmerSuppression(ADialogues, demande,
                                 [&] { return EnleverDesCursus(ACursus, AModules, AMatieresCursus, ALibelles); });
 }
 

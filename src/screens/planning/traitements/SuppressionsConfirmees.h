@@ -60,8 +60,9 @@ bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const s
 bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
-bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
-                                       const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
+bool SupprimerMatieresAvecConfirmation(
+    IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
+    const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
 // AActualiser (may be empty) refreshes the current display when every selected cursus had gone.
 bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
                                      const std::function<void()>& AActualiser = {});

@@ -27,21 +27,24 @@ TEST(SuppressionsConfirmees, LaQuestionPuisLaSuppressionEtSonRefusDitUneFois)
         QList<TOzMMsgDlgType> Types;
         QStringList Patience;
     };
+    using D = TypeDemandeSuppression;
+    const TStatut ok = TStatut::Succes();
     const TCas cas[] = {
-        {"an alert deletes nothing", TypeDemandeSuppression::De(QStringLiteral("Rubrique utilisée"), false), mrYes, TStatut::Succes(), false, 0,
+        {"an alert deletes nothing", D::De(QStringLiteral("Rubrique utilisée"), false), mrYes, ok, false, 0,
          {QStringLiteral("Rubrique utilisée")}, {TOzMMsgDlgType::MDTAlerte}, {}},
-        {"no", TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true), mrNo, TStatut::Succes(), false, 0, {QStringLiteral("Supprimer ?")},
+        {"no", D::De(QStringLiteral("Supprimer ?"), true), mrNo, ok, false, 0, {QStringLiteral("Supprimer ?")},
          {TOzMMsgDlgType::MDTConfirmation}, {}},
-        {"yes", TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true), mrYes, TStatut::Succes(), true, 1, {QStringLiteral("Supprimer ?")},
+        {"yes", D::De(QStringLiteral("Supprimer ?"), true), mrYes, ok, true, 1, {QStringLiteral("Supprimer ?")},
          {TOzMMsgDlgType::MDTConfirmation}, {}},
-        {"yes, refused", TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true), mrYes, TStatut::Echec(QStringLiteral("refusé")), true, 1,
+        {"yes, refused", D::De(QStringLiteral("Supprimer ?"), true), mrYes, TStatut::Echec(QStringLiteral("refusé")),
+         true, 1,
          {QStringLiteral("Supprimer ?"), QStringLiteral("refusé")},
          {TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgType::MDTAlerte}, {}},
-        {"yes behind a waiting box", TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true, true), mrYes, TStatut::Succes(), true, 1,
+        {"yes behind a waiting box", D::De(QStringLiteral("Supprimer ?"), true, true), mrYes, ok, true, 1,
          {QStringLiteral("Supprimer ?")}, {TOzMMsgDlgType::MDTConfirmation},
          {QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"), QStringLiteral("masquer")}},
         {"refused, told as information under its title",
-         TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true)
+         D::De(QStringLiteral("Supprimer ?"), true)
              .RefusDit(QStringLiteral("Suppression impossible :"), TOzMMsgDlgType::MDTInformation),
          mrYes, TStatut::Echec(QStringLiteral("1 cursus sur 1 non supprimés.")), true, 1,
          {QStringLiteral("Supprimer ?"), QStringLiteral("1 cursus sur 1 non supprimés.")},
@@ -71,7 +74,8 @@ TEST(SuppressionsConfirmees, LaQuestionPuisLaSuppressionEtSonRefusDitUneFois)
 TEST(SuppressionsConfirmees, UneSuppressionQuiLeveNeLaissePasLaBoiteDAttente)
 {
     test::TDialoguesEssai dialogues;
-    EXPECT_THROW((void)ConfirmerSuppression(dialogues, TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true, true),
+    const TypeDemandeSuppression demande = TypeDemandeSuppression::De(QStringLiteral("Supprimer ?"), true, true);
+    EXPECT_THROW((void)ConfirmerSuppression(dialogues, demande,
                                             []() -> TStatut { throw std::runtime_error("panne"); }),
                  std::runtime_error);
     EXPECT_EQ(dialogues.Patience.last(), QStringLiteral("masquer"));
