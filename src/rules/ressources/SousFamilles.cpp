@@ -6,7 +6,6 @@
 #include "data/xi/XiCourant.h"
 #include "domain/matieres/Famille.h"
 #include "rules/ressources/AppelClientService.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
@@ -91,31 +90,6 @@ TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumeros
         m.Question = true;
     }
     return m;
-}
-
-bool SupprimerSousFamillesAvecConfirmation(const TNumerosSousFamilles& ASousFamilles)
-{
-    if (ASousFamilles.empty())
-        return false;
-    const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(ASousFamilles);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    std::unique_ptr<IFichePatience> patience =
-        dialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    const TStatut s = SupprimerSousFamilles(m.ASupprimer);
-    if (patience)
-        patience->Masquer();
-    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
-    if (!s)
-        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    return true;
 }
 
 uint32_t ListerSousFamillesDeRessource(uint32_t AFamille, uint32_t AElement, TypeGenreFamilles AGenre,

@@ -1,7 +1,7 @@
 #pragma once
 // Sub-families (rubrics) on the client side: their creation, renaming and deletion through the
 // sub-family service (each wrapper answers a failure with the service's reason instead of
-// raising, for the screen to show), the confirmed deletion of a selection (which tells a refusal), and the sub-families an element is filed under with their display text for
+// raising, for the screen to show), the question a deletion of a selection asks first, and the sub-families an element is filed under with their display text for
 // list columns and prints. They work on the open base; the look-ups and in-use tests are those
 // of business/familles.
 //
@@ -31,8 +31,8 @@ TStatut RenommerSousFamilleCourante(const QString& ANom);
 // sub-families the service left.
 TStatut SupprimerSousFamilles(const TNumerosSousFamilles& ASousFamilles, TNumerosSousFamilles* ANonSupprimees = nullptr);
 
-// The message SupprimerSousFamillesAvecConfirmation shows: a question (Yes deletes ASupprimer,
-// ascending) or an alert that deletes nothing.
+// The message a deletion of ASousFamilles shows first: a question (Yes deletes ASupprimer,
+// ascending) or an alert that deletes nothing; the screen asks it, then deletes.
 struct TypeMessageSuppressionSousFamilles
 {
     QString Texte;
@@ -40,9 +40,6 @@ struct TypeMessageSuppressionSousFamilles
     TNumerosSousFamilles ASupprimer;
 };
 TypeMessageSuppressionSousFamilles MessageSuppressionSousFamilles(const TNumerosSousFamilles& ASousFamilles);
-// Whether the user confirmed (false at once for an empty selection); a refusal of the service
-// is then shown with its reason.
-bool SupprimerSousFamillesAvecConfirmation(const TNumerosSousFamilles& ASousFamilles);
 
 // The sub-families of AFamille under which the element of that kind is filed, by their rank
 // in the family (name order); empty when the family does not apply to the kind. Answers the

@@ -1,7 +1,6 @@
 #include "rules/ressources/SousFamilles.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
@@ -103,7 +102,6 @@ protected:
     test::TBaseEssaiVide F;
     test::TServicesReglesEssai Services{*F.Base};
     IPtr<TServiceSousFamilleEssai> Service{CreerPartage<TServiceSousFamilleEssai>()};
-    test::TDialoguesEssai Dialogues;
     test::TTraductionsEssai Traductions;
     uint32_t Poles = 0, Statuts = 0, Lettres = 0, Sciences = 0, Arts = 0, Durand = 0;
 };
@@ -124,33 +122,31 @@ TEST_F(SousFamilles, ListeEtTexteDansLOrdreDesRangs)
     EXPECT_EQ(TexteSousFamillesDeRessource(3, Durand, GF::GF_Professeurs, true), QString());
 }
 
-TEST_F(SousFamilles, SuppressionConfirmee)
+TEST_F(SousFamilles, MessageDeSuppression)
 {
     struct Cas
     {
         std::vector<uint32_t> selection;
         QString texte;
         bool question;
+        std::vector<uint32_t> aSupprimer;
     };
     const Cas cas[] = {
-        {{Lettres}, "Voulez-vous supprimer la rubrique ?", true},
-        {{Sciences}, "Suppression impossible : \r\nrubrique utilisée", false},
-        {{Sciences, Arts}, "Suppression impossible : \r\nrubriques utilisées", false},
-        {{Sciences, Lettres}, "Une rubrique sur 2 est utilisée !\r\nSupprimer les autres ?", true},
-        {{Sciences, Arts, Lettres}, "2 rubriques sur 3 sont utilisées !\r\nSupprimer les autres ?", true},
+        {{Lettres}, "Voulez-vous supprimer la rubrique ?", true, {Lettres}},
+        {{Sciences}, "Suppression impossible : \r\nrubrique utilisée", false, {}},
+        {{Sciences, Arts}, "Suppression impossible : \r\nrubriques utilisées", false, {}},
+        // A used sub-family is never sent.
+        {{Sciences, Lettres}, "Une rubrique sur 2 est utilisée !\r\nSupprimer les autres ?", true, {Lettres}},
+        {{Sciences, Arts, Lettres}, "2 rubriques sur 3 sont utilisées !\r\nSupprimer les autres ?", true, {Lettres}},
     };
     for (const Cas& c : cas) {
         const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(c.selection);
         EXPECT_EQ(m.Texte, c.texte);
         EXPECT_EQ(m.Question, c.question) << c.texte.toStdString();
+        EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.texte.toStdString();
     }
-
-    EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation({Sciences}));
-    EXPECT_TRUE(Service->J.Appels.isEmpty()) << "a used sub-family is never sent";
-    EXPECT_TRUE(SupprimerSousFamillesAvecConfirmation({Arts, Lettres}));
+    EXPECT_TRUE(SupprimerSousFamilles(MessageSuppressionSousFamilles({Arts, Lettres}).ASupprimer));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Lettres)});
-    EXPECT_EQ(Dialogues.Patience, (QStringList{QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"),
-                                               QStringLiteral("masquer")}));
 }
 
 TEST_F(SousFamilles, CreationEtRefus)
@@ -160,12 +156,6 @@ TEST_F(SousFamilles, CreationEtRefus)
     Service->J.Echouer = true;
     EXPECT_FALSE(CreerSousFamille(QStringLiteral("Refusée"), Poles));
     EXPECT_EQ(SupprimerSousFamilles({Lettres}).Message(), QStringLiteral("refusé"));
-    // Confirmed, then refused: the reason is the last box, an alert.
-    Dialogues.Textes.clear();
-    EXPECT_TRUE(SupprimerSousFamillesAvecConfirmation({Lettres}));
-    ASSERT_EQ(Dialogues.Textes.size(), 2);
-    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("refusé"));
-    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
     EXPECT_TRUE(SupprimerSousFamilles({}));
     EXPECT_FALSE(RenommerSousFamille(Lettres, QStringLiteral("x"))) << "the fake does not rename";
 }

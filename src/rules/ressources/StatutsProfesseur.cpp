@@ -9,7 +9,6 @@
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
 #include "rules/ressources/AppelClientService.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
@@ -212,24 +211,6 @@ TypeMessageSuppressionStatuts MessageSuppressionStatuts(const TNumerosStatuts& A
         m.Texte = Txt_(u"SupConstSuppression_impossible_:4") + blanc + ligne + raison;
     }
     return m;
-}
-
-bool SupprimerStatutsAvecConfirmation(const TNumerosStatuts& AStatuts)
-{
-    if (AStatuts.empty())
-        return false;
-    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(AStatuts);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
-    if (const TStatut s = SupprimerStatuts(m.ASupprimer); !s)
-        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    return true;
 }
 
 uint32_t NumeroStatutDeNom(const QString& ANom)

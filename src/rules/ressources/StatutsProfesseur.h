@@ -1,14 +1,15 @@
 #pragma once
 // Teacher statuses on the client side: their changes through the status service (each wrapper
-// answers a failure with the service's reason instead of raising, for the screen to show), the default status, the deletion of a selection with the
-// user's confirmation, the look-up by name, a teacher's weekly-quota record and the diplomas a
+// answers a failure with the service's reason instead of raising, for the screen to show), the default status, the question a
+// deletion asks (the screen asks it, then deletes), the look-up by name, a teacher's weekly-quota record and the diplomas a
 // teacher teaches. They work on the open base.
 //
 // A status cannot be deleted when it is the default one, when the base was created with it
 // (the table refuses it) or when a teacher has it.
 //
 //   if (TStatut s = ModifierChampStatut(statut, TypeChampStatut::Quotite, 160700); !s) ... s.Message() ...
-//   SupprimerStatutsAvecConfirmation({3, 5});    // asks, then deletes the free ones
+//   const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts({3, 5});
+//   if (m.Question && <the user says yes>) ... SupprimerStatuts(m.ASupprimer) ...   // the free ones
 //
 // Threads: the user-interface thread only.
 
@@ -58,7 +59,7 @@ std::vector<uint32_t> ProfesseursDuStatut(uint32_t AStatut);
 // resource and handed to AMethode with AParametre until a call answers true; the resource
 // table's position is kept. True when a call answered true.
 bool ParcourirProfesseursDuStatut(const TMethodeParcours& AMethode, void* AParametre);
-// The message SupprimerStatutsAvecConfirmation shows: a question (Yes deletes ASupprimer, in
+// The message a deletion of AStatuts shows first: a question (Yes deletes ASupprimer, in
 // ascending order) or an alert that deletes nothing.
 struct TypeMessageSuppressionStatuts
 {
@@ -67,8 +68,6 @@ struct TypeMessageSuppressionStatuts
     TNumerosStatuts ASupprimer;
 };
 TypeMessageSuppressionStatuts MessageSuppressionStatuts(const TNumerosStatuts& AStatuts);
-// Nothing for an empty selection; true when statuses were sent for deletion.
-bool SupprimerStatutsAvecConfirmation(const TNumerosStatuts& AStatuts);
 
 // ---- look-ups
 // The status of that name ignoring case (French collation); 0 when none.

@@ -1,7 +1,6 @@
 #include "rules/ressources/StatutsProfesseur.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
@@ -113,7 +112,6 @@ protected:
     test::TBaseEssaiVide F;
     test::TServicesReglesEssai Services{*F.Base};
     IPtr<TServiceStatutEssai> Service{CreerPartage<TServiceStatutEssai>()};
-    test::TDialoguesEssai Dialogues;
     test::TTraductionsEssai Traductions;
     uint32_t Cadre = 0, Vacataire = 0, Libre = 0, Initial = 0;
 };
@@ -147,28 +145,16 @@ TEST_F(StatutsProfesseur, MessagesDeSuppressionSelonCeQuiEstSupprimable)
     }
 }
 
-TEST_F(StatutsProfesseur, SuppressionConfirmeeNEnvoieQueLesStatutsLibres)
+TEST_F(StatutsProfesseur, LaSuppressionNEnvoieQueLesStatutsLibres)
 {
     const uint32_t libre2 = Statut(QStringLiteral("Libre 2"));
-    EXPECT_TRUE(SupprimerStatutsAvecConfirmation({libre2, Cadre, Libre}));
+    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts({libre2, Cadre, Libre});
+    EXPECT_TRUE(SupprimerStatuts(m.ASupprimer));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2").arg(Libre).arg(libre2)});
 
-    Service->J.Appels.clear();
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({Libre}));
-    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({Cadre}));
-    EXPECT_FALSE(SupprimerStatutsAvecConfirmation({}));
-    EXPECT_TRUE(Service->J.Appels.isEmpty());
-    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
-
-    // Confirmed, then refused by the service: the reason is told once, as an alert.
-    Dialogues.Reponse = mrYes;
-    Dialogues.Textes.clear();
+    // Refused by the service: the failure carries its reason for the screen to tell.
     Service->J.Echouer = true;
-    EXPECT_TRUE(SupprimerStatutsAvecConfirmation({Libre}));
-    ASSERT_EQ(Dialogues.Textes.size(), 2);
-    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("refusé"));
-    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTAlerte);
+    EXPECT_EQ(SupprimerStatuts({Libre}).Message(), QStringLiteral("refusé"));
 }
 
 TEST_F(StatutsProfesseur, EnveloppesDuService)

@@ -1,7 +1,6 @@
 #include "rules/ressources/SuppressionCursus.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "business/testing/DialoguesEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -12,6 +11,8 @@
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace orv {
 namespace {
@@ -85,58 +86,61 @@ protected:
     test::TBaseEssaiVide F;
     test::TServicesReglesEssai Services{*F.Base};
     IPtr<TServiceCursusEssai> Service{CreerPartage<TServiceCursusEssai>()};
-    test::TDialoguesEssai Dialogues;
     test::TTraductionsEssai Traductions;
     uint32_t Libre = 0, Suivi = 0;
 };
 
-TEST_F(SuppressionCursus, UnCursusSuiviNEstJamaisSupprime)
+TEST_F(SuppressionCursus, LeMessageSuitCeQuiPeutEtreSupprime)
 {
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation({Suivi}));
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Cursus utilisés.")});
-    EXPECT_TRUE(Service->J.Appels.isEmpty());
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation({}));
-}
-
-TEST_F(SuppressionCursus, LesCursusDisparusSontDitsEtLAffichageActualise)
-{
+    // Made before the other goes, so that it does not take the gone one's number.
+    const uint32_t autre = Cursus(QStringLiteral("Licence 3"));
     const uint32_t disparu = Cursus(QStringLiteral("Master"));
     F.Base->XiCursus()->DetruireCS(disparu);
-    bool actualise = false;
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation({disparu}, [&] { actualise = true; }));
-    EXPECT_TRUE(actualise);
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("L'article n'existe plus.")});
+    struct TCas
+    {
+        std::vector<uint32_t> Selection;
+        const char* Texte;
+        bool Question;
+        std::vector<uint32_t> ASupprimer;
+        bool TousDisparus;
+    };
+    const TCas cas[] = {
+        {{Suivi}, "Cursus utilisés.", false, {}, false},
+        {{disparu}, "L'article n'existe plus.", false, {}, true},
+        {{Libre}, "Voulez-vous supprimer le cursus ?", true, {Libre}, false},
+        // A cursus gone meanwhile or followed is left out, and said.
+        {{disparu, Libre}, "Certains cursus sont occupés. Voulez-vous supprimer les cursus ?", true, {Libre}, false},
+        {{autre, Suivi, Libre}, "Certains cursus sont occupés. Voulez-vous supprimer les cursus ?", true,
+         {std::min(Libre, autre), std::max(Libre, autre)}, false},
+        {{}, "", false, {}, false},
+    };
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        const TypeMessageSuppressionCursus m = MessageSuppressionCursus(c.Selection);
+        EXPECT_EQ(m.Texte, QString::fromUtf8(c.Texte));
+        EXPECT_EQ(m.Question, c.Question);
+        EXPECT_EQ(m.ASupprimer, c.ASupprimer);
+        EXPECT_EQ(m.TousDisparus, c.TousDisparus);
+    }
     EXPECT_TRUE(Service->J.Appels.isEmpty());
-}
-
-TEST_F(SuppressionCursus, UnCursusDisparuEntreTempsNEstPasEnvoye)
-{
-    const uint32_t disparu = Cursus(QStringLiteral("Master"));
-    F.Base->XiCursus()->DetruireCS(disparu);
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(SupprimerCursusAvecConfirmation({disparu, Libre}));
-    ASSERT_EQ(Dialogues.Textes.size(), 1);
-    EXPECT_EQ(Dialogues.Textes[0], QStringLiteral("Certains cursus sont occupés. Voulez-vous supprimer les cursus ?"));
-    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Libre)});
-
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(SupprimerCursusAvecConfirmation({Libre}));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Voulez-vous supprimer le cursus ?"));
-    EXPECT_EQ(Service->J.Appels.size(), 1);
 }
 
 TEST_F(SuppressionCursus, LesEchecsDuServiceSontComptes)
 {
-    Dialogues.Reponse = mrYes;
+    EXPECT_TRUE(SupprimerCursus({Libre}));
+    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("SupprimerTableau %1").arg(Libre)});
+    EXPECT_TRUE(SupprimerCursus({}));
+    EXPECT_EQ(Service->J.Appels.size(), 1);
+
     Service->Echecs = {Libre};
-    EXPECT_TRUE(SupprimerCursusAvecConfirmation({Libre, Suivi}));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 cursus sur 1 non supprimés."));
-    EXPECT_EQ(Dialogues.Titres.last(), QStringLiteral("Suppression impossible :"));
+    const TStatut compte = SupprimerCursus({Libre});
+    EXPECT_FALSE(compte);
+    EXPECT_EQ(compte.Message(), QStringLiteral("1 cursus sur 1 non supprimés."));
+    EXPECT_EQ(TitreEchecSuppressionCursus(), QStringLiteral("Suppression impossible :"));
 
     // A raising service: nothing deleted, and its reason on the line after the count.
     Service->J.Echouer = true;
-    EXPECT_TRUE(SupprimerCursusAvecConfirmation({Libre}));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 cursus sur 1 non supprimés.\r\nrefusé"));
+    EXPECT_EQ(SupprimerCursus({Libre, Suivi}).Message(), QStringLiteral("2 cursus sur 2 non supprimés.\r\nrefusé"));
 }
 
 TEST_F(SuppressionCursus, LaQuestionDUnRetraitSuitCeQuiEstEnleve)
@@ -153,29 +157,23 @@ TEST_F(SuppressionCursus, LaQuestionDUnRetraitSuitCeQuiEstEnleve)
         {{}, {3}, {}, "Voulez-vous enlever la matière ?"},
         {{}, {3}, {4}, "Voulez-vous enlever les matières ?"},
         {{}, {3, 5}, {}, "Voulez-vous enlever les matières ?"},
+        {{}, {}, {}, ""},
     };
-    Dialogues.Reponse = mrNo;
     for (const TCas& c : cas) {
         SCOPED_TRACE(c.Question);
-        EXPECT_FALSE(EnleverDesCursusAvecConfirmation({Libre}, c.Modules, c.Matieres, c.Libelles));
-        EXPECT_EQ(Dialogues.Textes.last(), QString::fromUtf8(c.Question));
+        EXPECT_EQ(QuestionRetraitDesCursus(c.Modules, c.Matieres, c.Libelles), QString::fromUtf8(c.Question));
     }
-    EXPECT_TRUE(Service->J.Appels.isEmpty());
-    EXPECT_FALSE(EnleverDesCursusAvecConfirmation({Libre}, {}, {}, {}));
-    EXPECT_EQ(Dialogues.Textes.size(), 6);
 }
 
-TEST_F(SuppressionCursus, UnRetraitRefuseEstDitAvecLeMessageDuService)
+TEST_F(SuppressionCursus, UnRetraitRefuseAnnonceLaRaisonDuService)
 {
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(EnleverDesCursusAvecConfirmation({Libre}, {}, {3}, {}));
+    EXPECT_TRUE(EnleverDesCursus({Libre}, {}, {3}, {}));
     EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("Enlever %1  3 ").arg(Libre)});
-    EXPECT_EQ(Dialogues.Textes.size(), 1);
 
     Service->J.Echouer = true;
-    EXPECT_TRUE(EnleverDesCursusAvecConfirmation({Libre}, {}, {3}, {}));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("refusé"));
-    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTInformation);
+    const TStatut s = EnleverDesCursus({Libre}, {}, {3}, {});
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.Message(), QStringLiteral("refusé"));
 }
 
 } // namespace

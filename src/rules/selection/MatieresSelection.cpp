@@ -3,7 +3,6 @@
 #include "domain/matieres/Matiere.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/selection/XiSelection.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "business/parcours/BaseCourante.h"
 #include "timetable/base/BaseXiOV.h"
@@ -86,34 +85,6 @@ TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint
               + Txt_(utilisees == 1 ? u"SupConstEst_utilisée_!4" : u"SupConstSont_utilisées_!4") + ligne
               + Txt_(u"SupConstVoulez-vous_supprimer_les_autres_?7") + cursus;
     return m;
-}
-
-bool SupprimerMatieresAvecConfirmation(const std::vector<uint32_t>& AMatieres,
-                                       const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes)
-{
-    if (AMatieres.empty())
-        return false;
-    const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(AMatieres);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-        if (m.MatiereDisparue && AMettreAJourLignes)
-            AMettreAJourLignes(AMatieres);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    std::unique_ptr<IFichePatience> patience =
-        dialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    const TStatut s = SupprimerMatieres(m.ASupprimer);
-    if (patience)
-        patience->Masquer();
-    // The user said yes: a refusal of the service is told, with its reason, not left looking done.
-    if (!s)
-        dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-    return true;
 }
 
 QString DonnerNomMatiere(uint32_t AMatiere)

@@ -1,10 +1,11 @@
 #pragma once
 // Subject routines the subject screens, the main menu and the course sheet share: the subjects
 // chosen in the selection dialog, the lines of the daily and weekly maximum-hours pickers and the
-// value a chosen line stores, and the confirmed deletion of a set of subjects (on the open base).
+// value a chosen line stores, and the question a deletion of subjects asks first (on the open
+// base; the screen asks it, then deletes through SupprimerMatieres).
 //
 //   std::vector<uint32_t> rangs = RangsMatieresChoisies(table, {3, 1}, rangDansIndexNomCode);
-//   SupprimerMatieresAvecConfirmation({4, 7}, [](auto& s) { liste.MettreAJourLignes(s); });
+//   const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres({4, 7});
 
 #include <QString>
 
@@ -44,9 +45,6 @@ struct TypeMessageSuppressionMatieres
     bool MatiereDisparue = false; // the one subject no longer exists: its list rows are refreshed
 };
 TypeMessageSuppressionMatieres MessageSuppressionMatieres(const std::vector<uint32_t>& AMatieres);
-// True when the user confirmed and the deletion was asked of the subject service.
-bool SupprimerMatieresAvecConfirmation(const std::vector<uint32_t>& AMatieres,
-                                       const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
 
 QString DonnerNomMatiere(uint32_t AMatiere);
 

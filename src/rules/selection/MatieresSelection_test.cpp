@@ -1,9 +1,9 @@
 #include "rules/selection/MatieresSelection.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "business/testing/DialoguesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
+#include "rules/ressources/ClientsMatieres.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -70,59 +70,45 @@ protected:
     test::TBaseEssaiVide F;
     test::TServicesReglesEssai Services{*F.Base};
     IPtr<TServiceMatiereSuppressionEssai> Service{CreerPartage<TServiceMatiereSuppressionEssai>()};
-    test::TDialoguesEssai Dialogues;
     test::TTraductionsEssai Traductions;
     uint32_t Maths = 0, Physique = 0, Chimie = 0;
 };
 
-TEST_F(SuppressionMatieres, UneUtiliseeSurTrois)
-{
-    EXPECT_TRUE(SupprimerMatieresAvecConfirmation({Maths, Physique, Chimie}));
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Une matière sur 3 est utilisée !\r\nSupprimer les autres ?")});
-    EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTConfirmation});
-    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("Supprimer %1,%2").arg(Maths).arg(Chimie)});
-    EXPECT_EQ(Dialogues.Patience, (QStringList{QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"),
-                                               QStringLiteral("masquer")}));
-}
-
-TEST_F(SuppressionMatieres, QuestionsEtRefus)
+TEST_F(SuppressionMatieres, QuestionSelonCeQuiPeutEtreSupprime)
 {
     const struct
     {
         const char* quoi;
         std::vector<uint32_t> matieres;
-        int32_t reponse;
         QString texte;
-        bool resultat;
-        bool supprime;
+        bool question;
+        std::vector<uint32_t> aSupprimer;
+        bool disparue;
     } cas[] = {
-        {"one free", {Maths}, mrYes, QStringLiteral("Voulez-vous supprimer la matière ?"), true, true},
-        {"two free, refused", {Maths, Chimie}, mrNo, QStringLiteral("Voulez-vous supprimer les matières ?"), false, false},
-        {"the empty subject", {F.Base->XiMatiere()->FNumeroArticleVide}, mrYes, QStringLiteral("Matière par défaut."), false, false},
-        {"a vanished one", {9999}, mrYes, QStringLiteral("Cet élément n'existe plus."), false, false},
-        {"one used", {Physique}, mrYes, QStringLiteral("Suppression impossible : \r\nmatière utilisée"), false, false},
-        {"none", {}, mrYes, QString(), false, false},
+        {"one free", {Maths}, QStringLiteral("Voulez-vous supprimer la matière ?"), true, {Maths}, false},
+        {"two free", {Maths, Chimie}, QStringLiteral("Voulez-vous supprimer les matières ?"), true, {Maths, Chimie}, false},
+        {"one used of three", {Maths, Physique, Chimie},
+         QStringLiteral("Une matière sur 3 est utilisée !\r\nSupprimer les autres ?"), true, {Maths, Chimie}, false},
+        {"the empty subject", {F.Base->XiMatiere()->FNumeroArticleVide}, QStringLiteral("Matière par défaut."), false, {}, false},
+        {"a vanished one", {9999}, QStringLiteral("Cet élément n'existe plus."), false, {}, true},
+        {"one used", {Physique}, QStringLiteral("Suppression impossible : \r\nmatière utilisée"), false, {}, false},
     };
     for (const auto& c : cas) {
-        Dialogues.Textes.clear();
-        Service->J.Appels.clear();
-        Dialogues.Reponse = c.reponse;
-        std::vector<uint32_t> rafraichies;
-        EXPECT_EQ(SupprimerMatieresAvecConfirmation(c.matieres, [&](const std::vector<uint32_t>& s) { rafraichies = s; }),
-                  c.resultat)
-            << c.quoi;
-        EXPECT_EQ(Dialogues.Textes, c.texte.isEmpty() ? QStringList{} : QStringList{c.texte}) << c.quoi;
-        EXPECT_EQ(Service->J.Appels.size(), c.supprime ? 1 : 0) << c.quoi;
-        EXPECT_EQ(!rafraichies.empty(), c.matieres == std::vector<uint32_t>{9999}) << c.quoi << ": list rows refreshed";
+        const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(c.matieres);
+        EXPECT_EQ(m.Texte, c.texte) << c.quoi;
+        EXPECT_EQ(m.Question, c.question) << c.quoi;
+        EXPECT_EQ(m.ASupprimer, c.aSupprimer) << c.quoi;
+        EXPECT_EQ(m.MatiereDisparue, c.disparue) << c.quoi << ": list rows refreshed";
     }
+    EXPECT_TRUE(Service->J.Appels.isEmpty());
 }
 
-TEST_F(SuppressionMatieres, UnRefusDuServiceEstDitAvecSaRaison)
+TEST_F(SuppressionMatieres, LaSuppressionEnvoieLesLibresEtRendLeRefus)
 {
+    EXPECT_TRUE(SupprimerMatieres(MessageSuppressionMatieres({Maths, Physique, Chimie}).ASupprimer));
+    EXPECT_EQ(Service->J.Appels, QStringList{QStringLiteral("Supprimer %1,%2").arg(Maths).arg(Chimie)});
     Service->J.Echouer = true;
-    EXPECT_TRUE(SupprimerMatieresAvecConfirmation({Maths}));
-    EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Voulez-vous supprimer la matière ?"), QStringLiteral("refusé")}));
-    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+    EXPECT_EQ(SupprimerMatieres({Maths}).Message(), QStringLiteral("refusé"));
 }
 
 TEST(PiqueursMaxHeures, LignesEtValeurs)

@@ -11,11 +11,12 @@
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
-#include "rules/ressources/SuppressionCursus.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -78,7 +79,7 @@ bool TMondeDetailCursusProgramme::EnleverDuCursus(const std::vector<uint32_t>& A
                                                   const std::vector<uint32_t>& AMatieresCursus,
                                                   const std::vector<uint32_t>& ALibelles)
 {
-    return EnleverDesCursusAvecConfirmation(ACursus, AModules, AMatieresCursus, ALibelles);
+    return EnleverDesCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, AModules, AMatieresCursus, ALibelles);
 }
 
 void TMondeDetailCursusProgramme::Bip()

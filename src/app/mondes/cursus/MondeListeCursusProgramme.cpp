@@ -15,9 +15,10 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
-#include "rules/ressources/SuppressionCursus.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -244,7 +245,7 @@ bool TMondeListeCursusProgramme::DetailCursusExiste()
 
 bool TMondeListeCursusProgramme::SupprimerCursus(const std::vector<uint32_t>& ACursus)
 {
-    return SupprimerCursusAvecConfirmation(ACursus, [this] { RafraichirAffichageCourant(true); });
+    return SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), ACursus, [this] { RafraichirAffichageCourant(true); });
 }
 
 } // namespace orv

@@ -20,6 +20,7 @@
 #include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/parametres/familles/FicheFamille.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/SousFamille.h"
@@ -256,7 +257,7 @@ TStatut TMondeFamillesProgramme::RenommerSousFamille(uint32_t ASousFamille, cons
 
 bool TMondeFamillesProgramme::SupprimerSousFamilles(const std::vector<uint32_t>& ASousFamilles)
 {
-    return DonnerBaseXiOVCourante() && SupprimerSousFamillesAvecConfirmation(ASousFamilles);
+    return DonnerBaseXiOVCourante() && SupprimerSousFamillesAvecConfirmation(DonnerDialoguesApplication(), ASousFamilles);
 }
 
 uint32_t TMondeFamillesProgramme::RangFamilleCourante(TypeGenreFamilles AGenre)

@@ -25,9 +25,11 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/selection/MatieresSelection.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -342,7 +344,7 @@ void TMondeListeMatieresProgramme::MettreAJourTauxOccupation()
 
 bool TMondeListeMatieresProgramme::SupprimerMatieres(const std::vector<uint32_t>& AMatieres)
 {
-    return SupprimerMatieresAvecConfirmation(AMatieres);
+    return SupprimerMatieresAvecConfirmation(DonnerDialoguesApplication(), AMatieres);
 }
 
 } // namespace orv

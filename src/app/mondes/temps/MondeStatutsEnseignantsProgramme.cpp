@@ -9,6 +9,7 @@
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/securite/MondeStatutsEnseignants.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "storage/referentiel/ServicesReferentiel.h"
 #include "timetable/base/BaseXiOV.h"
@@ -87,7 +88,7 @@ public:
     TStatut DefinirStatutParDefaut(uint32_t AStatut) override { return orv::DefinirStatutParDefaut(AStatut); }
     bool SupprimerStatutsAvecConfirmation(const std::vector<uint32_t>& AStatuts) override
     {
-        return orv::SupprimerStatutsAvecConfirmation(AStatuts);
+        return orv::SupprimerStatutsAvecConfirmation(DonnerDialoguesApplication(), AStatuts);
     }
 
     const TParametresStatutProfesseur* ParametresStatut() const override

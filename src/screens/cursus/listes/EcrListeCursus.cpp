@@ -13,12 +13,13 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
-#include "rules/ressources/SuppressionCursus.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
 #include "screens/cursus/listes/MondeListeCursus.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -65,7 +66,7 @@ void SupprimerCursusSelectionnes(const std::function<void()>& AActualiser)
 {
     const std::vector<uint32_t> cursus = EntreeCursus().Selection.CopierVersTableau();
     if (!cursus.empty())
-        (void)SupprimerCursusAvecConfirmation(cursus, AActualiser);
+        (void)SupprimerCursusAvecConfirmation(DonnerDialoguesApplication(), cursus, AActualiser);
     if (AActualiser)
         AActualiser();
 }

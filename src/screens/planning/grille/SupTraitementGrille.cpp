@@ -477,9 +477,12 @@ bool PermuterDeuxCours(IMondeTraitementGrille& AMonde, uint32_t ACours1, uint32_
     bool pbMatiere = false;
     if (!AMonde.LesCoursSontPermutables(ACours1, ACours2, ADomaine, pbMatiere))
         return refuser();
+    // A course is locked in the states the user's settings lock for a single selection, the
+    // same states the service's swap is given.
+    const TypeEnsembleEtatCours& verrou = AMonde.Reglages().EtatsOuLeVerrouillageEstActif;
     TypeCours c1, c2;
-    const int verrouilles = int(AMonde.LireCours(ACours1, c1) && EstVerrouilleTraitement(c1))
-                            + int(AMonde.LireCours(ACours2, c2) && EstVerrouilleTraitement(c2));
+    const int verrouilles = int(AMonde.LireCours(ACours1, c1) && verrou.Contient(c1.Etat))
+                            + int(AMonde.LireCours(ACours2, c2) && verrou.Contient(c2.Etat));
     QString M;
     if (verrouilles == 2)
         M = QStringLiteral("Attention, ces cours sont verrouillés.") + CRLF;

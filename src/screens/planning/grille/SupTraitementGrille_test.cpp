@@ -211,8 +211,39 @@ TEST_F(SupTraitementGrilleTest, CodesDeRefus)
     EXPECT_EQ(Dialogues.Titres.last(), QStringLiteral("Placement impossible"));
 }
 
+TEST_F(SupTraitementGrilleTest, PermutationAvertitSelonLesEtatsVerrouillesDeLUtilisateur)
+{
+    // The warning follows the user's locked states, not one fixed state.
+    struct TCas
+    {
+        std::vector<TypeEtatCours> Verrouilles;
+        const char* Debut;
+    };
+    const TCas cas[] = {
+        {{}, "\r\nConfirmez-vous"},
+        {{TypeEtatCours::Impose}, "Attention, un des cours est verrouillé.\r\n\r\nConfirmez-vous"},
+        {{TypeEtatCours::Pose}, "Attention, un des cours est verrouillé.\r\n\r\nConfirmez-vous"},
+        {{TypeEtatCours::Pose, TypeEtatCours::Impose}, "Attention, ces cours sont verrouillés.\r\n\r\nConfirmez-vous"},
+    };
+    Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Impose, 10);
+    Monde.Cours[2] = CoursEssai(4, TypeEtatCours::Pose, 20);
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Debut);
+        Monde.FReglages.EtatsOuLeVerrouillageEstActif = {};
+        for (TypeEtatCours e : c.Verrouilles)
+            Monde.FReglages.EtatsOuLeVerrouillageEstActif.Inclure(e);
+        Dialogues.Textes.clear();
+        std::vector<uint32_t> cours;
+        uint32_t premier = 0;
+        ASSERT_TRUE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, true));
+        ASSERT_FALSE(Dialogues.Textes.isEmpty());
+        EXPECT_TRUE(Dialogues.Textes[0].startsWith(QString::fromUtf8(c.Debut))) << Dialogues.Textes[0].toStdString();
+    }
+}
+
 TEST_F(SupTraitementGrilleTest, PermutationDeDeuxCoursVerrouilles)
 {
+    Monde.FReglages.EtatsOuLeVerrouillageEstActif.Inclure(TypeEtatCours::Impose);
     Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Impose, 10);
     Monde.Cours[2] = CoursEssai(4, TypeEtatCours::Impose, 20);
     Monde.PbMatiere = true;

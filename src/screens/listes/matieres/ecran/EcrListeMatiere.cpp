@@ -14,11 +14,13 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "rules/selection/MatieresSelection.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/matieres/AffichageListeMatiere.h"
 #include "screens/listes/matieres/AffichageMatieres.h"
 #include "screens/listes/matieres/ecran/InfoColonneOVListeMatiere.h"
 #include "screens/listes/matieres/ecran/MondeListeMatieres.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -60,7 +62,7 @@ Col ColonneMatiereDeNomListe(const QString& ANom)
 bool SupprimerMatieresSelectionnees()
 {
     const std::vector<uint32_t> matieres = EntreeMatieres().Selection.CopierVersTableau();
-    if (matieres.empty() || !SupprimerMatieresAvecConfirmation(matieres))
+    if (matieres.empty() || !SupprimerMatieresAvecConfirmation(DonnerDialoguesApplication(), matieres))
         return false;
     // The list that shows them updates the rows of its selection, which still names them.
     if (const IPtr<IAffichageListeOV> liste = EntreeMatieres().FInfosListe)

@@ -1,6 +1,6 @@
 // The Extract menu's item that defines an extraction reaches the course extraction dialog.
 
-#include "app/demarrage/ExtractionCoursDemarrage.h"
+#include "app/mondes/extraction/CommandesExtractionCours.h"
 
 #include "display/menus/EcrMenus.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -13,7 +13,7 @@ using namespace orv;
 
 namespace {
 
-TEST(ExtractionCoursDemarrage, LItemDefinirUneExtractionEstLie)
+TEST(CommandesExtractionCours, LItemDefinirUneExtractionEstLie)
 {
     TContexteFicheMenus contexte;
     contexte.MenuSarvexVisible = [] { return false; };

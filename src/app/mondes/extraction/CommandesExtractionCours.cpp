@@ -1,21 +1,41 @@
-#include "app/demarrage/ExtractionCoursDemarrage.h"
+#include "app/mondes/extraction/CommandesExtractionCours.h"
 
-#include "display/menus/EcrMenus.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransExtractionProgramme.h"
 #include "app/mondes/cours/EditionSemainesAfficheesProgramme.h"
 #include "app/mondes/extraction/OuvertureExtractionCours.h"
+#include "display/menus/EcrMenus.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ExtractionCoursCriteres.h"
 #include "rules/extraction/ModeExtraction.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
+
+namespace {
+
+// The extraction by criteria over the open base, the user's settings and the course operations'
+// context of the program; nothing when one of them is missing.
+class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
+{
+public:
+    // AOperations: the program's context of the course operations (null: none).
+    explicit TExtractionCoursProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations)
+        : FOperations(std::move(AOperations))
+    {
+    }
+
+    void ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat, TCriteresExtractionCours& ACriteres) override;
+
+private:
+    std::function<TContexteOperationsCoursProgramme*()> FOperations;
+};
 
 void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat,
                                                            TCriteresExtractionCours& ACriteres)
@@ -35,9 +55,12 @@ void TExtractionCoursProgramme::ExtraireCoursSelonCriteres(const TEtatExtraction
     ecrans.ActualiserAffichageCourant();
 }
 
+} // namespace
+
 TCommandesExtractionCours::TCommandesExtractionCours(TFicheMenus& AMenus, TContexteExtractionDemarrage AContexte)
     : FContexte(std::move(AContexte)), FCriteres(std::make_unique<TCriteresExtractionCours>()),
-      FEtat(std::make_unique<TEtatExtraction>()), FExtractionProgramme(FContexte.OperationsCours)
+      FEtat(std::make_unique<TEtatExtraction>()),
+      FExtractionProgramme(std::make_unique<TExtractionCoursProgramme>(FContexte.OperationsCours))
 {
     if (FContexte.LierItem)
         AMenus.DefinirGestionnaire(TypeCommandeMenu::CmdDefinirExtractionClick, [this](QAction*) { Ouvrir(); });
@@ -51,7 +74,7 @@ void TCommandesExtractionCours::Ouvrir()
     if (!base)
         return;
     IExtractionCoursSelonCriteres* extraction =
-        FContexte.Extraction ? FContexte.Extraction() : &FExtractionProgramme;
+        FContexte.Extraction ? FContexte.Extraction() : FExtractionProgramme.get();
     OuvrirExtractionCoursProgramme({*base, DonnerParametresUtilisateur(), *FCriteres, *FEtat, extraction,
                                     FContexte.Fenetre ? FContexte.Fenetre() : nullptr});
 }

@@ -2,11 +2,11 @@
 // The Extract menu's item that defines an extraction of courses ("Définir une extraction ...")
 // opens the course extraction dialog over the open base, with the criteria and the extraction
 // mode kept from one opening to the next and the connected user's display weeks; the dialog's
-// actions run the extraction by criteria over the open base (TExtractionCoursProgramme).
+// actions run the extraction by criteria over the open base, the user's settings and the course
+// operations' context of the program (nothing when one of them is missing). Start-up makes it
+// without seeing the dialog's interfaces.
 //
 //   TCommandesExtractionCours extraction(menus, {[&]() -> QWidget* { return &ecran; }});
-
-#include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 
 #include <functional>
 #include <memory>
@@ -17,25 +17,9 @@ namespace orv {
 
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+struct IExtractionCoursSelonCriteres;
 struct TCriteresExtractionCours;
 struct TEtatExtraction;
-
-// The extraction by criteria over the open base, the user's settings and the course operations'
-// context of the program; nothing when one of them is missing.
-class TExtractionCoursProgramme : public IExtractionCoursSelonCriteres
-{
-public:
-    // AOperations: the program's context of the course operations (null: none).
-    explicit TExtractionCoursProgramme(std::function<TContexteOperationsCoursProgramme*()> AOperations)
-        : FOperations(std::move(AOperations))
-    {
-    }
-
-    void ExtraireCoursSelonCriteres(const TEtatExtraction& AEtat, TCriteresExtractionCours& ACriteres) override;
-
-private:
-    std::function<TContexteOperationsCoursProgramme*()> FOperations;
-};
 
 struct TContexteExtractionDemarrage
 {
@@ -63,7 +47,7 @@ private:
     TContexteExtractionDemarrage FContexte;
     std::unique_ptr<TCriteresExtractionCours> FCriteres;
     std::unique_ptr<TEtatExtraction> FEtat;
-    TExtractionCoursProgramme FExtractionProgramme;
+    std::unique_ptr<IExtractionCoursSelonCriteres> FExtractionProgramme;
 };
 
 } // namespace orv

@@ -1,0 +1,107 @@
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
+
+#include "rules/ressources/ClientsMatieres.h"
+#include "rules/ressources/SousFamilles.h"
+#include "rules/ressources/StatutsProfesseur.h"
+#include "rules/ressources/SuppressionCursus.h"
+#include "rules/selection/MatieresSelection.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <memory>
+
+namespace orv {
+
+bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSuppression& ADemande,
+                          const std::function<TStatut()>& ASupprimer)
+{
+    if (!ADemande.Question) {
+        ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return false;
+    }
+    if (ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+        return false;
+    std::unique_ptr<IFichePatience> patience;
+    if (ADemande.Patience)
+        patience =
+            ADialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
+    if (patience)
+        patience->Afficher();
+    TStatut s = TStatut::Succes();
+    try {
+        s = ASupprimer();
+    } catch (...) {
+        // The box must not stay up over a deletion that raised; the caller's frame handles it.
+        if (patience)
+            patience->Masquer();
+        throw;
+    }
+    if (patience)
+        patience->Masquer();
+    // The user said yes: a refusal is told, with its reason, not left looking done.
+    if (!s)
+        ADialogues.OzmMessage(s.Message(), ADemande.TitreRefus, ADemande.TypeRefus, MDBOK);
+    return true;
+}
+
+bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts)
+{
+    if (AStatuts.empty())
+        return false;
+    const TypeMessageSuppressionStatuts m = MessageSuppressionStatuts(AStatuts);
+    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
+                                [&] { return SupprimerStatuts(m.ASupprimer); });
+}
+
+bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
+                                           const std::vector<uint32_t>& ASousFamilles)
+{
+    if (ASousFamilles.empty())
+        return false;
+    const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(ASousFamilles);
+    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
+                                [&] { return SupprimerSousFamilles(m.ASupprimer); });
+}
+
+bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
+                                       const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes)
+{
+    if (AMatieres.empty())
+        return false;
+    const TypeMessageSuppressionMatieres m = MessageSuppressionMatieres(AMatieres);
+    const bool fait = ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
+                                           [&] { return SupprimerMatieres(m.ASupprimer); });
+    if (m.MatiereDisparue && AMettreAJourLignes)
+        AMettreAJourLignes(AMatieres);
+    return fait;
+}
+
+bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+                                     const std::function<void()>& AActualiser)
+{
+    if (ACursus.empty())
+        return false;
+    const TypeMessageSuppressionCursus m = MessageSuppressionCursus(ACursus);
+    const TypeDemandeSuppression demande = TypeDemandeSuppression::De(m.Texte, m.Question)
+                                               .RefusDit(TitreEchecSuppressionCursus(), TOzMMsgDlgType::MDTInformation);
+    const bool fait = ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerCursus(m.ASupprimer); });
+    if (m.TousDisparus && AActualiser)
+        AActualiser();
+    return fait;
+}
+
+bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+                                      const std::vector<uint32_t>& AModules,
+                                      const std::vector<uint32_t>& AMatieresCursus,
+                                      const std::vector<uint32_t>& ALibelles)
+{
+    const QString question = QuestionRetraitDesCursus(AModules, AMatieresCursus, ALibelles);
+    if (question.isEmpty())
+        return false;
+    const TypeDemandeSuppression demande =
+        TypeDemandeSuppression::De(question, true).RefusDit(QString(), TOzMMsgDlgType::MDTInformation);
+    return ConfirmerSuppression(ADialogues, demande,
+                                [&] { return EnleverDesCursus(ACursus, AModules, AMatieresCursus, ALibelles); });
+}
+
+} // namespace orv

@@ -1,0 +1,75 @@
+#pragma once
+// The deletions the screens ask the user to confirm: the rules build the question (or the alert
+// that deletes nothing) and delete, answering a refusal with its reason; here the screen's side
+// asks, runs the deletion once the user said yes, and tells the refusal once. The rules below
+// the screens open no dialog.
+//
+//   if (SupprimerStatutsAvecConfirmation(DonnerDialoguesApplication(), selection)) ... refresh ...
+//
+// Threads: the user-interface thread only.
+
+#include "controls/socle/TypesBoiteMessage.h"
+#include "platform/rtl/Statut.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace orv {
+
+class IDialoguesApplication;
+
+// What a confirmed deletion shows: the question, or the alert that deletes nothing; a waiting box
+// while the deletion runs when it may be long; how its refusal is told.
+struct TypeDemandeSuppression
+{
+    QString Texte;
+    bool Question = false;
+    bool Patience = false;
+    QString TitreRefus;
+    TOzMMsgDlgType TypeRefus = TOzMMsgDlgType::MDTAlerte;
+
+    // A question (or an alert) whose refusal is an untitled alert.
+    static TypeDemandeSuppression De(const QString& ATexte, bool AQuestion, bool APatience = false)
+    {
+        TypeDemandeSuppression d;
+        d.Texte = ATexte;
+        d.Question = AQuestion;
+        d.Patience = APatience;
+        return d;
+    }
+    // The same, its refusal told as AType under ATitre.
+    TypeDemandeSuppression RefusDit(const QString& ATitre, TOzMMsgDlgType AType) const
+    {
+        TypeDemandeSuppression d = *this;
+        d.TitreRefus = ATitre;
+        d.TypeRefus = AType;
+        return d;
+    }
+};
+
+// An alert answers false and deletes nothing; a question answered No too. Yes runs ASupprimer and
+// answers true, its refusal told once with its reason (what went through stays done).
+bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSuppression& ADemande,
+                          const std::function<TStatut()>& ASupprimer);
+
+// The confirmed deletions of the resource rules; each answers false at once for an empty selection.
+bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
+bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
+                                           const std::vector<uint32_t>& ASousFamilles);
+// AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
+bool SupprimerMatieresAvecConfirmation(
+    IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,
+    const std::function<void(const std::vector<uint32_t>&)>& AMettreAJourLignes = {});
+// AActualiser (may be empty) refreshes the current display when every selected cursus had gone.
+bool SupprimerCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+                                     const std::function<void()>& AActualiser = {});
+// False at once when there is nothing to remove.
+bool EnleverDesCursusAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACursus,
+                                      const std::vector<uint32_t>& AModules,
+                                      const std::vector<uint32_t>& AMatieresCursus,
+                                      const std::vector<uint32_t>& ALibelles);
+
+} // namespace orv
