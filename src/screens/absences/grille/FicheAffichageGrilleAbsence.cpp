@@ -29,7 +29,8 @@ using CG = TypeColonneGrilleAbsenceEleve;
 
 TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietaire, IMondeGrilleAbsence& AMonde,
                                                            const TReglagesAffichageGrilleAbsence& AReglages)
-    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages)
+    : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FReglages(AReglages),
+      FService(FMonde.ServiceAbsences())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FSplitter = std::make_unique<TSXSkinSplitter>(Qt::Vertical, this).release(); // owned by the frame
@@ -52,7 +53,7 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     // Owned by the set, which it joins when made.
     FFrameGrille = std::make_unique<TFrameGrilleAbsence>(FEnsembleFrameGrille, TypeGenreElementGrille::geg_Eleve,
-                                                         FMonde.ServiceAbsences(), FMonde.Absences().Consultation())
+                                                         FService.get(), FMonde.Absences().Consultation())
                        .release();
     FFrameGrille->SurRefus = [this](const QString& ARefus) { FMonde.DireRefus(ARefus); };
     FFrameGrille->OnActiverOnglet.push_back([this](int32_t AOnglet) { ActiverMois(AOnglet); });

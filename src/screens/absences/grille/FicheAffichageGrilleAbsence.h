@@ -11,6 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
+#include "core/objet/IPtr.h"
 #include "domain/temps/SemaineEtPlace.h"
 
 #include <array>
@@ -24,6 +25,7 @@ class QWidget;
 namespace orv {
 
 class IMondeGrilleAbsence;
+struct IServiceAbsenceEleve;
 class TAffichageListeGrilleAbsenceEleve;
 class TFrameEnsembleGrille;
 class TFrameGrilleAbsence;
@@ -79,6 +81,7 @@ private:
 
     IMondeGrilleAbsence& FMonde;
     TReglagesAffichageGrilleAbsence FReglages;
+    IPtr<IServiceAbsenceEleve> FService;
     std::vector<uint32_t> FEleves;
     TypeSemaineEtPlace FDebut;
     TypeSemaineEtPlace FFin;

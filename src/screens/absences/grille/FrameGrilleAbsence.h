@@ -22,7 +22,7 @@ class QLabel;
 
 namespace orv {
 
-class IServiceAbsenceEleve;
+struct IServiceAbsenceEleve;
 class TSXFlatBoutonImage;
 
 // The codes and cursors of the two brushes, and the panel's layout.

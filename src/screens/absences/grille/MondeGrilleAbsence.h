@@ -8,6 +8,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
+#include "data/acces/ServicesAbsences.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -18,7 +20,6 @@
 namespace orv {
 
 class IMondeCadresGrille;
-class IServiceAbsenceEleve;
 class TBaseXiOV;
 class TParametresUtilisateur;
 struct IMondeListeAbsenceEleve;
@@ -33,7 +34,7 @@ public:
     virtual IMondeCadresGrille& Cadres() = 0;
     virtual IMondeListeAbsenceEleve& Absences() = 0;
     // Null: the grid refuses every change.
-    virtual IServiceAbsenceEleve* ServiceAbsences() = 0;
+    virtual IPtr<IServiceAbsenceEleve> ServiceAbsences() = 0;
     virtual std::vector<uint32_t> ElevesSelectionnes() = 0;
     virtual TDateTime Aujourdhui() = 0;
     // -1 until a month has been shown.
