@@ -14,6 +14,7 @@
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "grid/absences/InfoGrilleCoursEmploiDate.h"
 #include "screens/absences/grille/SXGrilleCoursAbsenceMois.h"
+#include "grid/standard/InfoGrilleStd.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatSettings.h"
@@ -222,7 +223,9 @@ void TFrameGrilleAbsence::ApresPreparationVue(TSXGrilleCours& AVue)
 
 bool TFrameGrilleAbsence::AucuneSelection() const
 {
-    return Grille() == nullptr || Grille()->InfoGrille().EstVide();
+    // A month without course still takes absences: only a grid without student shows the message.
+    const auto* modele = Grille() ? dynamic_cast<const TInfoGrilleStd*>(&Grille()->InfoGrille()) : nullptr;
+    return modele == nullptr || modele->GetRessources().empty();
 }
 
 QString TFrameGrilleAbsence::GetMessageAucuneRessource() const
