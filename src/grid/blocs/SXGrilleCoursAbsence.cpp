@@ -24,26 +24,31 @@ std::unique_ptr<TSXBloc> TSXGrilleCoursAbsence::CreerBloc(TInfoBloc* AInfoBloc, 
     return std::make_unique<TSXBlocAbsence>(this, AInfoBloc, AGroupe);
 }
 
-void TSXGrilleCoursAbsence::GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const
+void CouleursCodeAbsence(int32_t ACode, const TypeCouleursAbsences& ACouleurs, const TSXbsSkinData* ASkin,
+                         TypeCouleursIndispo& AResultat)
 {
-    ACouleurs.clear();
-    switch (ACodeIndispo) {
+    AResultat.clear();
+    switch (ACode) {
     case 0:
-        ACouleurs.push_back(FaireAplat(CouleursAbsences.NonReglee, Qt::SolidPattern));
+        AResultat.push_back(FaireAplat(ACouleurs.NonReglee, Qt::SolidPattern));
         break;
     case 1:
-        ACouleurs.push_back(FaireAplat(CouleursAbsences.Reglee, Qt::SolidPattern));
+        AResultat.push_back(FaireAplat(ACouleurs.Reglee, Qt::SolidPattern));
         break;
     case 2: {
         // Students that differ: hatched in the skin's medium colour.
-        const TSXbsSkinData* skin = GetSXSkinData();
-        const TJeuxCouleurs& jeu = skin ? skin->SkinJeuxCouleurs() : JeuxCouleursReference();
-        ACouleurs.push_back(FaireAplat(TypeCouleurGrille(jeu.CouleurMoyen1), Qt::DiagCrossPattern));
+        const TJeuxCouleurs& jeu = ASkin ? ASkin->SkinJeuxCouleurs() : JeuxCouleursReference();
+        AResultat.push_back(FaireAplat(TypeCouleurGrille(jeu.CouleurMoyen1), Qt::DiagCrossPattern));
         break;
     }
     default:
         break;
     }
+}
+
+void TSXGrilleCoursAbsence::GetCouleurIndispo(int32_t ACodeIndispo, TypeCouleursIndispo& ACouleurs) const
+{
+    CouleursCodeAbsence(ACodeIndispo, CouleursAbsences, GetSXSkinData(), ACouleurs);
 }
 
 } // namespace orv

@@ -16,6 +16,11 @@ struct TypeCouleursAbsences
     TypeCouleurGrille Reglee = 0x99FF99;
 };
 
+// The colours of an absence code in a grid of that skin data (none for a code that is not an
+// absence's); the absence screens' views share it.
+void CouleursCodeAbsence(int32_t ACode, const TypeCouleursAbsences& ACouleurs, const TSXbsSkinData* ASkin,
+                         TypeCouleursIndispo& AResultat);
+
 class TSXGrilleCoursAbsence : public TSXGrilleStd
 {
 public:

@@ -1,8 +1,10 @@
 #include "app/mondes/absences/EcransAbsences.h"
 
+#include "app/mondes/absences/MondeGrilleAbsenceProgramme.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "screens/absences/EcrListeAbsenceEleve.h"
+#include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -16,11 +18,13 @@ TEcransAbsences::TEcransAbsences(TRegistreClassesCadres& ARegistre, std::functio
     : FRegistre(ARegistre), FLignes(std::move(ALignes)), FMasquerFicheCours(std::move(AMasquerFicheCours))
 {
     TFicheListeAbsenceEleve::Enregistrer(FRegistre, [this]() -> IMondeListeAbsenceEleve* { return Monde(); });
+    TFicheAffichageGrilleAbsence::Enregistrer(FRegistre, [this]() -> IMondeGrilleAbsence* { return MondeGrille(); });
 }
 
 TEcransAbsences::~TEcransAbsences()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheListeAbsenceEleve::NomClasse));
+    FRegistre.Retirer(QString::fromLatin1(TFicheAffichageGrilleAbsence::NomClasse));
 }
 
 TMondeListeAbsenceEleveProgramme* TEcransAbsences::Monde()
@@ -28,6 +32,13 @@ TMondeListeAbsenceEleveProgramme* TEcransAbsences::Monde()
     if (!FMonde && FBaseOuverte)
         Creer();
     return FMonde.get();
+}
+
+TMondeGrilleAbsenceProgramme* TEcransAbsences::MondeGrille()
+{
+    if (!FMonde && FBaseOuverte)
+        Creer();
+    return FMondeGrille.get();
 }
 
 void TEcransAbsences::Ouvrir()
@@ -40,6 +51,7 @@ void TEcransAbsences::Ouvrir()
 
 void TEcransAbsences::Fermer()
 {
+    FMondeGrille.reset();
     FMonde.reset();
     FBaseOuverte = false;
 }
@@ -52,6 +64,7 @@ void TEcransAbsences::Creer()
     if (!base || !parametres || !lignes)
         return;
     FMonde = std::make_unique<TMondeListeAbsenceEleveProgramme>(*base, *parametres, *lignes, FMasquerFicheCours);
+    FMondeGrille = std::make_unique<TMondeGrilleAbsenceProgramme>(*base, *parametres, *FMonde);
 }
 
 } // namespace orv

@@ -1,9 +1,10 @@
 #pragma once
-// TEcransAbsences: the students' absence list in the program. Made once by start-up, it registers
-// the frame class "TFicheListeAbsenceEleve" (the primary list of the "ABSENCEELEVE" display) with
+// TEcransAbsences: the students' absence list and the monthly absence entry in the program. Made
+// once by start-up, it registers the frame classes "TFicheListeAbsenceEleve" (the primary list of
+// the "ABSENCEELEVE" display) and "TFicheAffichageGrilleAbsence" (the display of "GRILLEABSENCES") with
 // a factory that hands the screen the world of the open base, makes that world when a base has
 // opened (over the student lists' world) and frees it before the base closes, after the displays
-// made over it. The class is withdrawn when this object goes.
+// made over it. The classes are withdrawn when this object goes.
 //
 //   FEcransAbsences = std::make_unique<TEcransAbsences>(registre, lignes, masquer);
 //   FEcransAbsences->Ouvrir();    // a base has opened
@@ -17,6 +18,7 @@
 namespace orv {
 
 class IMondeListesEtudiants;
+class TMondeGrilleAbsenceProgramme;
 class TMondeListeAbsenceEleveProgramme;
 class TRegistreClassesCadres;
 
@@ -34,6 +36,8 @@ public:
     // The world of the open base (made at the first request when the user's settings were not
     // loaded yet at the opening); null while no base is open.
     TMondeListeAbsenceEleveProgramme* Monde();
+    // The monthly absence entry's world of the open base; null while no base is open.
+    TMondeGrilleAbsenceProgramme* MondeGrille();
 
     void Ouvrir();
     void Fermer();
@@ -45,6 +49,8 @@ private:
     std::function<IMondeListesEtudiants*()> FLignes;
     std::function<void()> FMasquerFicheCours;
     std::unique_ptr<TMondeListeAbsenceEleveProgramme> FMonde;
+    // The monthly entry's world, over the list's.
+    std::unique_ptr<TMondeGrilleAbsenceProgramme> FMondeGrille;
     bool FBaseOuverte = false;
 };
 

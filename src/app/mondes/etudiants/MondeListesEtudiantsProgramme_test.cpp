@@ -16,6 +16,7 @@
 #include "screens/listes/etudiants/AffichageListeEtudiant.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/LibelleHeure.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
 #include "timetable/requetes/RequetesSeance.h"
 #include "timetable/tables/RelationFamille.h"
@@ -47,7 +48,9 @@ protected:
     MondeListesEtudiantsProgrammeEssai()
     {
         Traductions.Charger({{QStringLiteral("SupConstSans_rubrique2"), QStringLiteral("Sans rubrique")},
-                             {QStringLiteral("EcrListeEleveHintRougeItaliqueNomEleve"), QStringLiteral("Aucune classe")}});
+                             {QStringLiteral("EcrListeEleveHintRougeItaliqueNomEleve"), QStringLiteral("Aucune classe")},
+                             {QStringLiteral("h"), QStringLiteral("h")},
+                             {QStringLiteral("hhnn"), QStringLiteral("hh:nn")}});
         Dupont = Eleve(QStringLiteral("Dupont"), QStringLiteral("Léa"));
         Martin = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"));
         Bernard = Eleve(QStringLiteral("Bernard"), QStringLiteral("Zoé"));
@@ -79,6 +82,9 @@ protected:
 
         Visibilite.Reconstruire();
         Visibilite.ModifierVisibilite(Seul, false);
+        // The places' clock labels (from 8h00) and the words that read them: without them every
+        // place is at midnight and an absence over a course counts no hours.
+        B().LibelleHeure()->Initialiser();
     }
 
     TBaseXiOV& B() { return *F.Base; }
@@ -374,8 +380,10 @@ TEST_F(MondeListesEtudiantsProgrammeEssai, AbsencesParSemainesEtPlaces)
     ASSERT_TRUE(liste.GetElementDeRang(liste.RangDuNumero(mercredi), true, l2));
     EXPECT_EQ(int32_t(l1.DebutAbsence.Valeur()), int32_t(EncodeDate(2026, 9, 7).Valeur()));
     EXPECT_FALSE(l1.DateEtHeure.isEmpty());
-    // The hours are the base's count of the lessons the absence covers.
-    EXPECT_EQ(l1.HCours.Valeur(), B().RequetesSeance()->GetHeuresAbsencesDeAbsence(lundi).HCours);
+    // The hours are the lessons the absence covers: Monday's maths course, 8h00 to 9h00
+    // (two places of half an hour).
+    EXPECT_NEAR(l1.HCours.Valeur() * 24.0, 1.0, 1e-6);
+    EXPECT_EQ(l1.StrHCours, QStringLiteral("01h00"));
     EXPECT_EQ(l2.HCours.Valeur(), 0.0);
     EXPECT_EQ(l2.StrHCours, QStringLiteral("    -"));
     EXPECT_TRUE(l2.ChaineSMS.contains(QStringLiteral("Rappel")));

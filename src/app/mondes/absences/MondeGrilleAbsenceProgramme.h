@@ -1,0 +1,45 @@
+#pragma once
+// TMondeGrilleAbsenceProgramme: the monthly absence entry's world over the open base: the base's
+// absence service, the absence list's world for the rows, rights and justification, the students
+// selected in the student list (GL_Eleve of InfosListes), today, the month tab last shown (kept as
+// long as this world, that is while the base is open) and refusals told in a message box.
+//
+// Threads: the user-interface thread only.
+
+#include "screens/absences/grille/MondeGrilleAbsence.h"
+
+#include <memory>
+
+namespace orv {
+
+class TMondeListeAbsenceEleveProgramme;
+
+class TMondeGrilleAbsenceProgramme : public IMondeGrilleAbsence
+{
+public:
+    // Every argument outlives this world.
+    TMondeGrilleAbsenceProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                 TMondeListeAbsenceEleveProgramme& AAbsences);
+    ~TMondeGrilleAbsenceProgramme() override;
+    TMondeGrilleAbsenceProgramme(const TMondeGrilleAbsenceProgramme&) = delete;
+    TMondeGrilleAbsenceProgramme& operator=(const TMondeGrilleAbsenceProgramme&) = delete;
+
+    TBaseXiOV& Base() override { return FBase; }
+    TParametresUtilisateur& Parametres() override { return FParametres; }
+    IMondeCadresGrille& Cadres() override;
+    IMondeListeAbsenceEleve& Absences() override;
+    IPtr<IServiceAbsenceEleve> ServiceAbsences() override;
+    std::vector<uint32_t> ElevesSelectionnes() override;
+    TDateTime Aujourdhui() override;
+    int32_t& OngletMoisCourant() override { return FOngletMoisCourant; }
+    void DireRefus(const QString& ARefus) override;
+
+private:
+    TBaseXiOV& FBase;
+    TParametresUtilisateur& FParametres;
+    TMondeListeAbsenceEleveProgramme& FAbsences;
+    std::unique_ptr<IMondeCadresGrille> FCadres;
+    int32_t FOngletMoisCourant = -1;
+};
+
+} // namespace orv

@@ -1,0 +1,45 @@
+#pragma once
+// IMondeGrilleAbsence: what the monthly absence entry reaches outside itself: the open base and
+// the user's settings its grids read, the grid frames' world, the absence list's world (rows,
+// access, rights, justification and templates), the absence service the grids write through, the
+// students selected in the display's student list, today, the month tab last shown (kept while the
+// program runs) and the way a refusal is told. The program answers it over the open base
+// (app/mondes/absences); tests a fake.
+//
+// Threads: the user-interface thread only.
+
+#include "core/objet/IPtr.h"
+#include "data/acces/ServicesAbsences.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orv {
+
+class IMondeCadresGrille;
+class TBaseXiOV;
+class TParametresUtilisateur;
+struct IMondeListeAbsenceEleve;
+
+class IMondeGrilleAbsence
+{
+public:
+    virtual ~IMondeGrilleAbsence() = default;
+
+    virtual TBaseXiOV& Base() = 0;
+    virtual TParametresUtilisateur& Parametres() = 0;
+    virtual IMondeCadresGrille& Cadres() = 0;
+    virtual IMondeListeAbsenceEleve& Absences() = 0;
+    // Null: the grid refuses every change.
+    virtual IPtr<IServiceAbsenceEleve> ServiceAbsences() = 0;
+    virtual std::vector<uint32_t> ElevesSelectionnes() = 0;
+    virtual TDateTime Aujourdhui() = 0;
+    // -1 until a month has been shown.
+    virtual int32_t& OngletMoisCourant() = 0;
+    virtual void DireRefus(const QString& ARefus) = 0;
+};
+
+} // namespace orv
