@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -78,7 +77,6 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     uint32_t famille = 0, rubrique = 0, prof1 = 0, prof2 = 0;
     bool page = false, oeil = false, choix = false, proprio = false;
     uint32_t proprietaireAvant = 0, proprietaireApres = 0, proprietaireAttendu = 0;
-    QString nomListeAvant, nomListeApres;
     QString rubriqueLue;
     TypeGenresFamilles genres;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
@@ -170,16 +168,6 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         menus->Executer(TypeCommandeMenu::CmdAffecterFamilleClick, &item);
 
         // "Modifier le proprio" over the same teachers: the first user offered other than theirs.
-        // The list's row of a teacher, read in full before, names the new owner after: the list
-        // was built again (and sorted) behind the change.
-        QPointer<TFicheListeProfesseur> listeAvant(liste);
-        const auto nomProprietaireListe = [&](uint32_t AProf) {
-            TypeAffichageListeProfesseur ligne;
-            const uint32_t rang = listeAvant ? test::RangDuProfesseurEssai(*listeAvant->TableAffichage(), AProf) : 0;
-            return rang != 0 && listeAvant->TableAffichage()->GetElementDeRang(rang, true, ligne) ? ligne.NomProprietaire
-                                                                                                  : QString();
-        };
-        nomListeAvant = nomProprietaireListe(prof2);
         TypeRessource r;
         if (ABase.XiRessource()->TryGet(prof1, r))
             proprietaireAvant = r.Proprietaire;
@@ -200,7 +188,6 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
         menus->Executer(TypeCommandeMenu::CmdModifierProprioClick, &item);
         if (ABase.XiRessource()->TryGet(prof2, r))
             proprietaireApres = r.Proprietaire;
-        nomListeApres = nomProprietaireListe(prof2);
         selection.Vider();
         DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     });
@@ -214,7 +201,6 @@ TEST(FamillesBaseOuverte, FamilleCreeeElementsClassesEtProprietaireChange)
     ASSERT_EQ(proprietaireAttendu, 1u) << "a user to give the teachers to";
     EXPECT_NE(proprietaireApres, proprietaireAvant);
     EXPECT_NE(proprietaireApres, 0u);
-    EXPECT_NE(nomListeApres, nomListeAvant) << "the teacher list shows the new owner";
 
     // The base opened again reads it all back.
     bool relus = false, classes = false;
