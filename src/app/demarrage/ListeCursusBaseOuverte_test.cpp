@@ -2,10 +2,14 @@
 // base with a guest connected. The frame the registry makes under "TFicheListeCursus" is the
 // cursus list over the program's world: a name typed in the creation row makes a cursus in the
 // base, shown and selected in the list, and the menus' deletion of the selection, confirmed,
-// takes it out of the base and of the list.
+// takes it out of the base and of the list. The owner cell of the new cursus opens the owner
+// dialog, whose choice reaches the base; its family cell opens the family chooser.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
@@ -16,9 +20,12 @@
 #include "screens/cursus/listes/AffichageListeCursus.h"
 #include "screens/cursus/listes/EcrListeCursus.h"
 #include "screens/cursus/listes/InfoColonneOVListeCursus.h"
+#include "screens/listes/dialogues/FicheProprio.h"
+#include "screens/parametres/familles/FicheChoixFamille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -30,12 +37,37 @@
 
 using namespace orv;
 
+namespace {
+
+template <class T>
+T* FicheCursusOuverte()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<T*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+// The list's column of that name and its place among the shown columns (from 0).
+TInfoColonneOVListeCursus* ColonneCursusEssai(TOzMStringList& AGrille, const char* ANom, int32_t& ACol)
+{
+    ACol = -1;
+    for (int32_t p = 1; p <= AGrille.ColCount(); ++p)
+        if (AGrille.NomColonneAffichee(p) == QLatin1String(ANom))
+            ACol = p - 1;
+    return dynamic_cast<TInfoColonneOVListeCursus*>(AGrille.Colonne(AGrille.NumeroColonneParNom(QString::fromLatin1(ANom))));
+}
+
+} // namespace
+
 TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation)
 {
     test::TProgrammeSurBaseEssai programme(mrYes);
     ASSERT_TRUE(programme.Preparer());
     bool ecran = false, listeCourante = false, creeDansLaBase = false, montre = false, supprime = false,
          horsDeLaListe = false;
+    bool dialogueProprio = false, choixFamille = false;
+    uint32_t proprietaireAvant = 0, proprietaireApres = 0;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         auto parent = std::make_unique<QWidget>();
         parent->resize(1000, 700);
@@ -72,6 +104,46 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
                         == std::vector<uint32_t>{cree};
         if (!cree)
             return;
+
+        // The owner cell of the new cursus: the owner dialog, another user chosen and validated.
+        const int32_t ligne = int32_t(liste->TableAffichage()->RangDuNumero(cree)) + grille.FixedRows() - 1;
+        TypeCursus avant;
+        (void)ABase.XiCursus()->TryGet(cree, avant);
+        proprietaireAvant = avant.Proprietaire;
+        int32_t colProprio = -1, colFamille = -1;
+        TInfoColonneOVListeCursus* proprio = ColonneCursusEssai(grille, "ColCursusProprietaire", colProprio);
+        TInfoColonneOVListeCursus* familles = ColonneCursusEssai(grille, "ColCursusFamille", colFamille);
+        QObject garde;
+        if (proprio) {
+            QTimer::singleShot(20, &garde, [&] {
+                TFicheProprio* f = FicheCursusOuverte<TFicheProprio>();
+                dialogueProprio = f != nullptr;
+                if (!f)
+                    return;
+                TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
+                for (int i = 0; i < combo->count(); ++i)
+                    if (i != combo->currentIndex()) {
+                        combo->setCurrentIndex(i);
+                        break;
+                    }
+                f->BtnValiderClick();
+            });
+            proprio->AppliquerProcedureEdition(colProprio, ligne, touche, continuer);
+            TypeCursus apres;
+            if (ABase.XiCursus()->TryGet(cree, apres))
+                proprietaireApres = apres.Proprietaire;
+        }
+        // The family cell: the family chooser over the selected cursus, closed unchanged.
+        if (familles) {
+            QTimer::singleShot(20, &garde, [&] {
+                TFicheChoixFamille* f = FicheCursusOuverte<TFicheChoixFamille>();
+                choixFamille = f != nullptr;
+                if (f)
+                    f->BtnAnnuler()->ButtonClick();
+            });
+            familles->AppliquerProcedureEdition(colFamille, ligne, touche, continuer);
+        }
+
         // The menus' deletion of the selection, confirmed (the boxes answer Yes).
         SupprimerCursusSelectionnes([&] { liste->ActualiserListe(); });
         supprime = !ABase.XiCursus()->Existe(cree);
@@ -87,4 +159,7 @@ TEST(ListeCursusBaseOuverte, CreeParLaLigneDeCreationEtSupprimeApresConfirmation
     EXPECT_TRUE(montre);
     EXPECT_TRUE(supprime) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(horsDeLaListe);
+    EXPECT_TRUE(dialogueProprio);
+    EXPECT_NE(proprietaireApres, proprietaireAvant) << "the owner chosen reaches the base";
+    EXPECT_TRUE(choixFamille);
 }

@@ -24,9 +24,9 @@ QStringList EvenementFiltrage()
 } // namespace
 
 TBoutonOeil::TBoutonOeil(TSXSkinListe* AListe, TParametresUtilisateur* AParametresUtilisateur, int32_t AAffichage,
-                         std::function<void()> AOuvrirPreferences)
+                         std::function<void()> AOuvrirPreferences, std::function<void()> ASurFiltrageModifie)
     : FListe(AListe), FParametresUtilisateur(AParametresUtilisateur), FAffichage(AAffichage),
-      FOuvrirPreferences(std::move(AOuvrirPreferences))
+      FOuvrirPreferences(std::move(AOuvrirPreferences)), FSurFiltrageModifie(std::move(ASurFiltrageModifie))
 {
     if (FParametresUtilisateur && FParametresUtilisateur->Publisher) {
         FPublisher = FParametresUtilisateur->Publisher;
@@ -50,6 +50,8 @@ TBoutonOeil::~TBoutonOeil()
 void TBoutonOeil::SurModificationFiltrage(TPublisher*, const QStringList&, void*)
 {
     Placer();
+    if (FSurFiltrageModifie)
+        FSurFiltrageModifie();
 }
 
 void TBoutonOeil::Placer()

@@ -25,9 +25,10 @@ class TBoutonOeil
 {
 public:
     // AOuvrirPreferences: the display preferences, "PRFAFF" page "PRFAFFAFFICHAGE", with the main
-    // window's colours refreshed once validated.
+    // window's colours refreshed once validated. ASurFiltrageModifie: run after the eye followed a
+    // change of the filter, for a list the main window's refresh does not reach (a settings page).
     TBoutonOeil(TSXSkinListe* AListe, TParametresUtilisateur* AParametresUtilisateur, int32_t AAffichage,
-                std::function<void()> AOuvrirPreferences = {});
+                std::function<void()> AOuvrirPreferences = {}, std::function<void()> ASurFiltrageModifie = {});
     ~TBoutonOeil();
     TBoutonOeil(const TBoutonOeil&) = delete;
     TBoutonOeil& operator=(const TBoutonOeil&) = delete;
@@ -45,6 +46,7 @@ private:
     TPublisher* FPublisher = nullptr;
     int32_t FAffichage;
     std::function<void()> FOuvrirPreferences;
+    std::function<void()> FSurFiltrageModifie;
     QPointer<TSXFlatBoutonImage> FBtnOeil;
 };
 

@@ -1,7 +1,11 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+
+#include <algorithm>
 
 namespace orv {
 
@@ -57,6 +61,23 @@ bool TListeSkinneeCatalogue::ColonneAfficheeParNom(const QString& ANom) const
 void TListeSkinneeCatalogue::DefinirColonneTri(const QString& ANom)
 {
     FListe.DefinirColonneTri(1, ANom);
+}
+
+void ReporterColonnesDeplacees(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TypeEnumereListe AGenre)
+{
+    TListeSkinneeCatalogue controle(AListe);
+    ACatalogue.ReporterOrdreColonnes(controle, AGenre);
+}
+
+void ReporterLargeurColonne(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TypeEnumereListe AGenre,
+                            int32_t ANumero, TypeGenreResolution AClasse)
+{
+    TInfoColonne* colonne = AListe.Liste() ? AListe.Liste()->Colonne(ANumero) : nullptr;
+    if (!colonne || !ACatalogue.ChercherInfosColonneParNom(AGenre, colonne->Nom))
+        return;
+    const size_t classe = std::min<size_t>(size_t(AClasse), ACatalogue.Courant().Taille.size() - 1);
+    ACatalogue.Courant().Taille[classe] = uint32_t(std::max(0, AListe.LargeurColonne(ANumero)));
+    (void)ACatalogue.EnregistrerCourant();
 }
 
 } // namespace orv

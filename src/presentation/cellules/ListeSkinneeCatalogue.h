@@ -1,6 +1,7 @@
 #pragma once
 // TListeSkinneeCatalogue: a skinned list as the column catalogue sees it, its columns by name,
-// for AppliquerCatalogueColonnes and ReporterOrdreColonnes.
+// for AppliquerCatalogueColonnes and ReporterOrdreColonnes; and what a list screen's world does
+// when the user moves or resizes a column (ReporterColonnesDeplacees, ReporterLargeurColonne).
 //
 //   TListeSkinneeCatalogue liste(*ListeSalles);
 //   AppliquerCatalogueColonnes(catalogue, liste, TypeEnumereListe::ListeAffichageSalle, classe, tri, nom);
@@ -31,5 +32,13 @@ public:
 private:
     TSXSkinListe& FListe;
 };
+
+// The order of the list's columns taken into the kind's catalogue entries.
+void ReporterColonnesDeplacees(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TypeEnumereListe AGenre);
+
+// The width of the list's column ANumero stored in its catalogue entry for that screen-size
+// class, and the entry saved; a column the kind does not catalogue changes nothing.
+void ReporterLargeurColonne(TCatalogueColonnes& ACatalogue, TSXSkinListe& AListe, TypeEnumereListe AGenre,
+                            int32_t ANumero, TypeGenreResolution AClasse);
 
 } // namespace orv

@@ -108,6 +108,7 @@ void TAffichageSelecCursusDuCours::Initialiser(const std::vector<uint32_t>& AEle
     FColTri = AColTri;
     FNumeroFamilleTri = ANumeroFamille;
     FElementsSelectionnes = AElementsSelectionnes;
+    CompterCoursParCursus();
 
     std::set<uint32_t> extraits, autres;
     if (AUniquementCursusDuPublic) {
@@ -136,6 +137,20 @@ void TAffichageSelecCursusDuCours::Initialiser(const std::vector<uint32_t>& AEle
     FIndexTri->SetEnabled(true);
 }
 
+void TAffichageSelecCursusDuCours::CompterCoursParCursus()
+{
+    // A course named twice in the selection, or linked twice to a cursus, counts once.
+    FCoursParCursus.clear();
+    const std::set<uint32_t> cours(FElementsSelectionnes.begin(), FElementsSelectionnes.end());
+    FNombreCoursDistincts = uint32_t(cours.size());
+    TXiRelationCoursCursus* relations = C.Base.XiRelationCoursCursus();
+    for (const uint32_t n : cours) {
+        const std::vector<uint32_t> cursusDuCours = relations->NumerosCursusDuCours(n);
+        for (const uint32_t cursus : std::set<uint32_t>(cursusDuCours.begin(), cursusDuCours.end()))
+            ++FCoursParCursus[cursus];
+    }
+}
+
 void TAffichageSelecCursusDuCours::AjouterCursus(uint32_t ANumeroCursus)
 {
     TypeCursus cursus;
@@ -148,12 +163,11 @@ void TAffichageSelecCursusDuCours::AjouterCursus(uint32_t ANumeroCursus)
     if (sousFamilles.empty())
         sousFamilles.push_back(0);
 
-    TXiRelationCoursCursus* relations = C.Base.XiRelationCoursCursus();
-    const TypeEtatCocheOV etat = relations->LeCursusEstDansTousLesCours(ANumeroCursus, FElementsSelectionnes)
-                                     ? TypeEtatCocheOV::Coche
-                                     : relations->LeCursusEstDansAuMoinsUnCours(ANumeroCursus, FElementsSelectionnes)
-                                           ? TypeEtatCocheOV::Mixte
-                                           : TypeEtatCocheOV::Decoche;
+    // Checked when every course serves it (so also for no course at all), mixed when some do.
+    const uint32_t servis = FCoursParCursus.value(ANumeroCursus, 0);
+    const TypeEtatCocheOV etat = servis == FNombreCoursDistincts ? TypeEtatCocheOV::Coche
+                                 : servis > 0                    ? TypeEtatCocheOV::Mixte
+                                                                 : TypeEtatCocheOV::Decoche;
     const QString nom = TStrCursus(C).StrNomCursusSelonConfig(ANumeroCursus, TypeGenreAffichage::GA_Liste);
     for (const uint32_t sousFamille : sousFamilles) {
         TLigneCursus ligne;

@@ -80,6 +80,7 @@ public:
     Table<TypeAffichageSelecCursusDuCours>& Lignes() { return FTable; }
 
 private:
+    void CompterCoursParCursus();
     void AjouterCursus(uint32_t ANumeroCursus);
     // The heading line of that value for the current sort; 0 when none.
     uint32_t LigneRubrique(const QString& AValeur);
@@ -96,6 +97,10 @@ private:
     uint32_t FNumeroFamilleTri = 0;
     // The heading line of each heading value.
     QHash<QString, uint32_t> FRubriques;
+    // For the fill under way: how many of the distinct selected courses serve each cursus, read
+    // once per course so that the check states cost one look-up per cursus.
+    QHash<uint32_t, uint32_t> FCoursParCursus;
+    uint32_t FNombreCoursDistincts = 0;
 };
 
 } // namespace orv

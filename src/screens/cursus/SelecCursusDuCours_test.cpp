@@ -150,6 +150,36 @@ TEST_F(SelecCursusDuCours, MixteCocheUnClicEtRevientAuDeuxieme)
     EXPECT_TRUE(moins.empty());
 }
 
+// The check state counts distinct courses: a course named twice in the selection counts once.
+TEST_F(SelecCursusDuCours, EtatInitialCompteChaqueCoursUneFois)
+{
+    const uint32_t maths = M.Base.MathsA, francais = M.Base.FrancaisB;
+    const struct
+    {
+        const char* Cas;
+        std::vector<uint32_t> Selection;
+        std::initializer_list<uint32_t> Liens;
+        E Attendu;
+    } cas[] = {
+        {"one course named twice, linked", {maths, maths}, {maths}, E::Coche},
+        {"one of two courses named twice", {maths, maths, francais}, {maths}, E::Mixte},
+        {"both linked, one named twice", {maths, maths, francais}, {maths, francais}, E::Coche},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        const uint32_t n = Cursus(QString::fromLatin1(c.Cas), QStringLiteral("X"), c.Liens);
+        TAffichageSelecCursusDuCours t(C);
+        t.Initialiser(c.Selection, TypeColonneCursus::ColCursusLibelle, 0, true, false);
+        bool trouve = false;
+        for (uint32_t r = 1; r <= t.NombreArticlesVisibles(); ++r)
+            if (const TypeAffichageSelecCursusDuCours l = t.GetElementDeRang(r); l.NumeroCursus == n) {
+                EXPECT_EQ(l.EtatCoche, c.Attendu);
+                trouve = true;
+            }
+        EXPECT_TRUE(trouve);
+    }
+}
+
 TEST_F(SelecCursusDuCours, UneRubriqueSansCursusDesCoursCommencePliee)
 {
     Cursus(QStringLiteral("Algèbre"), QStringLiteral("AL"), {M.Base.MathsA});

@@ -12,6 +12,7 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/colonnes/ChoixColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
@@ -66,6 +67,16 @@ bool TMondeDetailCursusProgramme::AfficherUniquementTypesUtilises()
 void TMondeDetailCursusProgramme::DefinirAfficherUniquementTypesUtilises(bool AValeur)
 {
     FParametres.SetAfficherUniquementTypesUtilises(AValeur);
+}
+
+TProprietes* TMondeDetailCursusProgramme::ReglagesColonnes()
+{
+    return &FParametres.AffichageTypesCursus;
+}
+
+bool TMondeDetailCursusProgramme::ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut)
+{
+    return ChoisirColonnesListe(AColonnes, false, ALargeursParDefaut);
 }
 
 IServiceMatiereCursus* TMondeDetailCursusProgramme::ServiceMatiereCursus()

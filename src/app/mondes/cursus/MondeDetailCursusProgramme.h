@@ -35,6 +35,8 @@ public:
     bool DroitModificationCursus() override;
     bool AfficherUniquementTypesUtilises() override;
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override;
+    TProprietes* ReglagesColonnes() override;
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override;
     IServiceMatiereCursus* ServiceMatiereCursus() override;
     bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                          const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override;

@@ -1,7 +1,9 @@
 #include "app/mondes/cursus/MondeListeCursusProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -17,11 +19,14 @@
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "runtime/application/Dialogues.h"
 #include "screens/cursus/listes/AffichageListeCursus.h"
+#include "screens/listes/dialogues/FicheProprio.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
@@ -184,6 +189,20 @@ void TMondeListeCursusProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageCursus);
 }
 
+void TMondeListeCursusProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueCursus())
+        ReporterColonnesDeplacees(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus);
+}
+
+// The widths of the screen-size class the list takes (see AppliquerColonnes).
+void TMondeListeCursusProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueCursus())
+        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus, ANumero,
+                               TypeGenreResolution::Taille1024X768);
+}
+
 void TMondeListeCursusProgramme::Bip()
 {
     QApplication::beep();
@@ -209,16 +228,22 @@ bool TMondeListeCursusProgramme::SaisirTexte(TOzMCustomAbstractList* AListe, int
     return SaisirTexteDansCellule(AListe, ACol, ARow, ALongueurMax, true, false, nullptr, AToucheFinale, ATexte);
 }
 
-// The dialog that files the selected cursus under sub-families is not built yet.
+// The family chooser over the published selection of the cursus list (the current list).
 bool TMondeListeCursusProgramme::ChoisirSousFamilles(TSXSkinListe&, int32_t, int32_t)
 {
-    return false;
+    return ChoisirFamillesListeCourante();
 }
 
-// The owner dialog of the lists is not built yet.
-bool TMondeListeCursusProgramme::ChoisirProprietaire(TSXSkinListe&)
+// The owner dialog over the published selection; it starts on the owner of the first selected
+// cursus.
+bool TMondeListeCursusProgramme::ChoisirProprietaire(TSXSkinListe& AListe)
 {
-    return false;
+    TMondeFicheProprioBase monde(
+        {.GenreListe = [] { return TypeGenreListe::GL_Cursus; },
+         .Selection = [] { return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].Selection.CopierVersTableau(); },
+         .ModuleCourant = {},
+         .CursusCourant = [] { return InfosListes()[size_t(TypeGenreListe::GL_Cursus)].NoElementSelectionne; }});
+    return orv::ChoisirProprietaire(&AListe, TypeRessourceProprio::Cursus, monde);
 }
 
 void TMondeListeCursusProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint, bool AAvecNouveau)

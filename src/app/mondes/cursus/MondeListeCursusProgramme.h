@@ -41,6 +41,8 @@ public:
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
+    void ColonnesDeplacees(TSXSkinListe& AListe) override;
+    void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
     void Bip() override;
     void Message(const QString& AMessage, const QString& ATitre) override;
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;

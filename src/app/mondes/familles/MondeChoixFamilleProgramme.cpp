@@ -6,6 +6,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
+#include "display/moteur/RafraichirAffichage.h"
 #include "domain/cours/Cours.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/eleves/Eleve.h"
@@ -209,11 +210,19 @@ void TMondeProprietairesListeProgramme::OuvrirProprietaire(TypeRessourceProprio 
 
 void TMondeProprietairesListeProgramme::Trier(TypeGenreListe AGenre)
 {
+    // The list's rows are built again in its sort order, which reads the new owners: the current
+    // display's primary list when it shows that genre (the teacher, promotion and group lists
+    // rebuild their rows when refreshed), else the list registered for the genre.
     IAffichageListeOV* liste = InfosListes()[size_t(AGenre)].FInfosListe.get();
-    if (!liste)
+    const bool courante = GenreListeCourant() == AGenre;
+    if (!courante && !liste)
         return;
-    // The list's rows are built again in its sort order, which reads the new owners.
-    TMondeChoixFamilleProgramme().AvecPatience(Txt_(u"SupTriTriEnCours"), [liste] { liste->InitialiserListe(); });
+    TMondeChoixFamilleProgramme().AvecPatience(Txt_(u"SupTriTriEnCours"), [liste, courante] {
+        if (courante)
+            RafraichirAffichageCourant(false, true);
+        else
+            liste->InitialiserListe();
+    });
 }
 
 } // namespace orv

@@ -61,14 +61,16 @@ TVisibilites* TMondeFamillesProgramme::Visibilites()
     return net != nullptr && DonnerBaseXiOVCourante() ? net->Visibilites() : nullptr;
 }
 
-std::unique_ptr<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
+std::unique_ptr<TBoutonOeil> TMondeFamillesProgramme::CreerBoutonOeil(TSXSkinListe& AListe,
+                                                                      std::function<void()> ASurFiltrageModifie)
 {
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!parametres)
         return nullptr;
-    return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
-        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
-    });
+    return std::make_unique<TBoutonOeil>(
+        &AListe, parametres, 1,
+        [] { OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE")); },
+        std::move(ASurFiltrageModifie));
 }
 
 bool TMondeFamillesProgramme::ModeConsultation()

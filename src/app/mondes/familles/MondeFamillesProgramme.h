@@ -19,7 +19,7 @@ class TMondeFamillesProgramme : public IMondeFamilles
 {
 public:
     TVisibilites* Visibilites() override;
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe, std::function<void()> ASurFiltrageModifie) override;
     bool ModeConsultation() override;
     TypeGenreFamilles GenreNouvellesFamilles() override;
     bool ModulesEtCursusActifs() override;

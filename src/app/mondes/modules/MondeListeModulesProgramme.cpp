@@ -183,10 +183,23 @@ void TMondeListeModulesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
             DefinirColonneTri(Col(c));
 }
 
-// The list customisation dialog is not built yet: the list keeps its columns.
 void TMondeListeModulesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
 {
     OuvrirPersonnalisationDesListesSurListe(AListe, TypeEnumereListe::ListeAffichageModule);
+}
+
+void TMondeListeModulesProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueModules())
+        ReporterColonnesDeplacees(*catalogue, AListe, TypeEnumereListe::ListeAffichageModule);
+}
+
+// The widths of the screen-size class the list takes (see AppliquerColonnes).
+void TMondeListeModulesProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueModules())
+        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageModule, ANumero,
+                               TypeGenreResolution::Taille1024X768);
 }
 
 void TMondeListeModulesProgramme::Bip()

@@ -3,6 +3,7 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
@@ -12,6 +13,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
+#include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffCursus.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
@@ -50,7 +52,8 @@ constexpr int32_t LargeurColonneTypologie = 50;
 
 TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetailCursus& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDetailCursus>(AMonde.Cursus()))
+      FTable(std::make_unique<TAffichageDetailCursus>(AMonde.Cursus())),
+      FChoixColonnes(std::make_unique<TChoixColonnesDetail>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(Txt_(u"EcrAffCursusMessageAucuneSelection"), this);
@@ -90,6 +93,10 @@ TFicheAffichageCursus::TFicheAffichageCursus(QWidget* AProprietaire, IMondeDetai
     FListeCursusMod->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ARang, QString&, int32_t&) {
         return FTable->GetHint(ARang);
     };
+    FListeCursusMod->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { ListeCursusModSurTailleColonneChangee(); };
+    FListeCursusMod->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeCursusModColumnMoved(); };
+    FListeCursusMod->SetAvecBouton(TBoutonListe::Cle, true);
+    FListeCursusMod->OnBoutonCleClick = [this](TSXSkinListe*) { ListeCursusModBoutonCleClick(); };
     FListeCursusMod->SurTerminerEdition = [this](TOzMStringList*) {
         FMonde.MettreAJourLignesCursus(FTable->CursusSelectionnes());
     };
@@ -184,13 +191,47 @@ void TFicheAffichageCursus::MettreAJourColonnes()
         if (!base.XiTypologieCours()->TryGet(t, typologie))
             continue;
         const QString nom = QString::number(typologie.Ident);
-        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t)) {
+        // A column of an unused type is made but hidden: its settings stay with it.
+        if (uniquementUtilises && !FTable->ContientDesElementsDeType(t))
             FNomsColonnesCachees.push_back(nom);
-            continue;
-        }
         FListeCursusMod->AjouterColonne(std::make_unique<TInfoColonneOVAffCursus>(TParametresColonneAffCursus{
             *FTable, *FListeCursusMod, FMonde, nom, t, LargeurColonneTypologie, !consultation, apres}));
     }
+    // The settings from the list, then the user's saved choice over them.
+    FChoixColonnes->Construire(*FListeCursusMod->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
+}
+
+int32_t TFicheAffichageCursus::LargeurParDefautColonne(const QString& ANom) const
+{
+    for (const TColonneFixeDetailCursus& c : ColonnesFixesDetailCursus)
+        if (ANom == QLatin1String(c.Nom))
+            return c.Largeur;
+    return LargeurColonneTypologie;
+}
+
+void TFicheAffichageCursus::ListeCursusModSurTailleColonneChangee()
+{
+    FChoixColonnes->ReporterLargeurs(*FListeCursusMod->Liste(), FMonde.ReglagesColonnes());
+    Disposer();
+}
+
+void TFicheAffichageCursus::ListeCursusModColumnMoved()
+{
+    FChoixColonnes->ReporterRangs(*FListeCursusMod->Liste(), FMonde.ReglagesColonnes());
+}
+
+void TFicheAffichageCursus::ListeCursusModBoutonCleClick()
+{
+    if (TerminerSaisie())
+        return;
+    bool largeursParDefaut = true;
+    if (!FMonde.ChoisirColonnes(FChoixColonnes->Colonnes(), largeursParDefaut))
+        return;
+    if (largeursParDefaut)
+        FChoixColonnes->LargeursParDefaut([this](const QString& ANom) { return LargeurParDefautColonne(ANom); });
+    FChoixColonnes->Appliquer(*FListeCursusMod->Liste());
+    FChoixColonnes->Enregistrer(FMonde.ReglagesColonnes());
+    ActualiserDetail();
 }
 
 // ---- display frame

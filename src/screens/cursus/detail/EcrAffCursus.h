@@ -27,6 +27,7 @@ class QLabel;
 namespace orv {
 
 class TAffichageDetailCursus;
+class TChoixColonnesDetail;
 class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -71,6 +72,11 @@ public:
     // The menu's changes of the selected lines: credits, hours of a course type.
     void ModifierECTSSelection();
     void ModifierDureeSelection();
+    // The user's choice of columns: kept when a column is moved or resized, and changed by the
+    // column dialog of the key button.
+    void ListeCursusModColumnMoved();
+    void ListeCursusModSurTailleColonneChangee();
+    void ListeCursusModBoutonCleClick();
 
     TSXSkinListe* ListeCursusMod() const { return FListeCursusMod; }
     TAffichageDetailCursus& Table() const { return *FTable; }
@@ -78,7 +84,8 @@ public:
     QLabel* LabelMessageAucuneSelection() const { return FLabelMessageAucuneSelection; }
     QWidget* PanelFenetreCursusMod() const { return FPanelFenetreCursusMod; }
     TSXSkinCheckBox* CBUniquementTypesUtilises() const { return FCBUniquementTypesUtilises; }
-    // The names of the typology columns hidden because no line uses their course type.
+    // The names of the typology columns hidden because no line uses their course type (made,
+    // not shown).
     const std::vector<QString>& NomsColonnesCachees() const { return FNomsColonnesCachees; }
 
 protected:
@@ -102,9 +109,11 @@ private:
     // After an in-place edit: the selected lines read again; whether the edit may go on.
     bool ApresEdition(bool AValideeParTouche);
     void Disposer();
+    int32_t LargeurParDefautColonne(const QString& ANom) const;
 
     IMondeDetailCursus& FMonde;
     std::unique_ptr<TAffichageDetailCursus> FTable;
+    std::unique_ptr<TChoixColonnesDetail> FChoixColonnes;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelFenetreCursusMod = nullptr;
     QWidget* FTitreListeCursusMod = nullptr;

@@ -1,6 +1,6 @@
 // The cursus detail screen offscreen over a test base and a scripted world: the title and hints
 // of two cursus, module lines kept from in-place edits, the renaming of consecutive label
-// lines, the used-types box, the removal of a module line, a refused change of credits,
+// lines, the used-types box, the user's choice of columns, the removal of a module line, a refused change of credits,
 // consultation, and the picture of merged cells.
 
 #include "screens/cursus/detail/EcrAffCursus.h"
@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/detail/AffichageDetailCursus.h"
 #include "screens/cursus/detail/testing/BaseDetailCursusEssai.h"
 #include "screens/cursus/detail/testing/MondeDetailCursusEssai.h"
@@ -175,18 +176,65 @@ TEST_F(EcranDetailCursus, LaCaseDesTypesUtilisesCacheEtMontreLesColonnes)
     Ouvrir({Licence});
     const QString colCM = QString::number(F.Base->XiTypologieCours()->Get(CM).Ident);
     const QString colTD = QString::number(F.Base->XiTypologieCours()->Get(TD).Ident);
-    EXPECT_GE(Liste().NumeroColonneParNom(colTD), 0);
+    TOzMStringList& grille = *Liste().Liste();
+    EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
+    // A width the user gave the column stays with it while it is hidden.
+    grille.ModifierLargeurColonneParNom(colTD, 123);
+    Fiche->ListeCursusModSurTailleColonneChangee();
 
     Fiche->CBUniquementTypesUtilises()->SetChecked(true);
     EXPECT_TRUE(Monde.TypesUtilises);
-    EXPECT_GE(Liste().NumeroColonneParNom(colCM), 0);
-    EXPECT_LT(Liste().NumeroColonneParNom(colTD), 0);
+    EXPECT_TRUE(grille.ColonneAfficheeParNom(colCM));
+    EXPECT_FALSE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_EQ(Fiche->NomsColonnesCachees(), std::vector<QString>{colTD});
 
     Fiche->CBUniquementTypesUtilises()->SetChecked(false);
     EXPECT_FALSE(Monde.TypesUtilises);
-    EXPECT_GE(Liste().NumeroColonneParNom(colTD), 0);
+    EXPECT_TRUE(grille.ColonneAfficheeParNom(colTD));
     EXPECT_TRUE(Fiche->NomsColonnesCachees().empty());
+    EXPECT_EQ(grille.LargeurColonneParNom(colTD), 123);
+}
+
+// The user's choice of columns: a column moved or resized by hand, and the key button's dialog
+// (order, visibility, default widths), are kept for the next frame; a cancelled dialog changes
+// nothing.
+TEST_F(EcranDetailCursus, LeChoixDesColonnesEstGardeEtApplique)
+{
+    Entree(Matiere(QStringLiteral("Maths")), TypeGenreApport::ApportCursus, Licence);
+    Ouvrir({Licence});
+    TOzMStringList* grille = Liste().Liste();
+    grille->DeplacerColonneParNom(QStringLiteral("ECTS"), 1);
+    Fiche->ListeCursusModColumnMoved();
+    grille->ModifierLargeurColonneParNom(QStringLiteral("Matiere"), 150);
+    Fiche->ListeCursusModSurTailleColonneChangee();
+    Ouvrir({Licence});
+    grille = Liste().Liste();
+    EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    EXPECT_EQ(grille->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
+
+    Monde.ChoixColonnes = [](TColonnes& AColonnes) {
+        TColonne* c = nullptr;
+        for (bool ok = AColonnes.GetPremiereColonne(c); ok; ok = AColonnes.GetColonneSuivante(c))
+            if (c->NomIdent == QLatin1String("Nature"))
+                c->Visible = false;
+        return true;
+    };
+    Fiche->ListeCursusModBoutonCleClick();
+    grille = Liste().Liste();
+    EXPECT_FALSE(grille->ColonneAfficheeParNom(QStringLiteral("Nature")));
+    EXPECT_EQ(grille->NomColonneAffichee(1), QStringLiteral("ECTS"));
+    Ouvrir({Licence});
+    EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
+
+    // Cancelled: nothing changes; the default widths asked for: Matiere at 200 again.
+    Monde.ChoixColonnes = nullptr;
+    Monde.LargeursParDefaut = true;
+    Fiche->ListeCursusModBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 150);
+    Monde.ChoixColonnes = [](TColonnes&) { return true; };
+    Fiche->ListeCursusModBoutonCleClick();
+    EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 200);
+    EXPECT_EQ(Liste().Liste()->NomColonneAffichee(1), QStringLiteral("ECTS"));
 }
 
 TEST_F(EcranDetailCursus, EnleverUneLigneDeModuleEnleveLeModule)

@@ -14,6 +14,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/AffichageDetailModule.h"
+#include "screens/cursus/detail/ChoixColonnesDetail.h"
 #include "screens/cursus/detail/InfoColonneOVAffModule.h"
 #include "screens/cursus/detail/IssueServiceCursus.h"
 #include "screens/cursus/detail/MondeDetailModule.h"
@@ -46,7 +47,7 @@ constexpr auto OptionContinuerSelection = TypeOptionOperationTableau::OOT_Contin
 
 TFicheAffichageModule::TFicheAffichageModule(QWidget* AProprietaire, IMondeDetailModule& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde),
-      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus())), FListeColonnes(std::make_unique<TColonnes>())
+      FTable(std::make_unique<TAffichageDetailModule>(AMonde.Cursus())), FChoixColonnes(std::make_unique<TChoixColonnesDetail>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
     FLabelMessageAucuneSelection = new QLabel(this);
@@ -193,17 +194,7 @@ void TFicheAffichageModule::ReconstruireColonnes()
         ajouter(nom, t, true);
     }
     // The settings from the list, then the user's saved choice over them.
-    FListeColonnes->SupprimerColonnes();
-    TOzMStringList* grille = FListeModule->Liste();
-    for (int32_t n = 1; n <= grille->TotalColCount(); ++n)
-        if (const TInfoColonne* c = grille->Colonne(n))
-            FListeColonnes->AjouterColonne(
-                c->Nom, TitreColonneAffichageCursus(base, c->Nom), QString(), uint32_t(grille->PositionOrdreColonne(n)), true,
-                std::find(FNomsColonnesCachees.begin(), FNomsColonnesCachees.end(), c->Nom) != FNomsColonnesCachees.end(),
-                uint32_t(grille->LargeurColonne(n)));
-    if (TProprietes* reglages = FMonde.ReglagesColonnes())
-        FListeColonnes->SetTProprietesPourSauvegarde(*reglages);
-    AppliquerColonnes();
+    FChoixColonnes->Construire(*FListeModule->Liste(), base, FNomsColonnesCachees, FMonde.ReglagesColonnes());
 }
 
 int32_t TFicheAffichageModule::LargeurParDefautColonne(const QString& ANom) const
@@ -215,29 +206,6 @@ int32_t TFicheAffichageModule::LargeurParDefautColonne(const QString& ANom) cons
     if (ANom == QLatin1String("ECTS"))
         return FLargeurs.ECTS;
     return FLargeurs.Typologie;
-}
-
-void TFicheAffichageModule::AppliquerColonnes()
-{
-    std::vector<TColonne*> ordre;
-    TColonne* c = nullptr;
-    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
-        ordre.push_back(c);
-    std::stable_sort(ordre.begin(), ordre.end(), [](const TColonne* A, const TColonne* B) { return A->Rang < B->Rang; });
-    TOzMStringList* grille = FListeModule->Liste();
-    int32_t position = 1;
-    for (const TColonne* colonne : ordre) {
-        grille->DeplacerColonneParNom(colonne->NomIdent, position++);
-        if (colonne->Largeur > 0)
-            grille->ModifierLargeurColonneParNom(colonne->NomIdent, int32_t(colonne->Largeur));
-        grille->AfficherColonneParNom(colonne->NomIdent, colonne->Visible && !colonne->Cachee);
-    }
-}
-
-void TFicheAffichageModule::EnregistrerColonnes()
-{
-    if (TProprietes* reglages = FMonde.ReglagesColonnes())
-        FListeColonnes->GetTProprietesPourSauvegarde(*reglages);
 }
 
 // ---- display frame
@@ -402,23 +370,13 @@ void TFicheAffichageModule::CBUniquementTypesUtilisesClick()
 
 void TFicheAffichageModule::ListeModuleSurTailleColonneChangee()
 {
-    TOzMStringList* grille = FListeModule->Liste();
-    TColonne* c = nullptr;
-    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
-        if (grille->NumeroColonneParNom(c->NomIdent) >= 1)
-            c->Largeur = uint32_t(grille->LargeurColonneParNom(c->NomIdent));
-    EnregistrerColonnes();
+    FChoixColonnes->ReporterLargeurs(*FListeModule->Liste(), FMonde.ReglagesColonnes());
     Disposer();
 }
 
 void TFicheAffichageModule::ListeModuleColumnMoved()
 {
-    TOzMStringList* grille = FListeModule->Liste();
-    TColonne* c = nullptr;
-    for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
-        if (const int32_t position = grille->PositionOrdreColonneParNom(c->NomIdent); position >= 1)
-            c->Rang = uint32_t(position);
-    EnregistrerColonnes();
+    FChoixColonnes->ReporterRangs(*FListeModule->Liste(), FMonde.ReglagesColonnes());
 }
 
 void TFicheAffichageModule::ListeModuleBoutonCleClick()
@@ -426,15 +384,12 @@ void TFicheAffichageModule::ListeModuleBoutonCleClick()
     if (TerminerSaisie())
         return;
     bool largeursParDefaut = true;
-    if (!FMonde.ChoisirColonnes(*FListeColonnes, largeursParDefaut))
+    if (!FMonde.ChoisirColonnes(FChoixColonnes->Colonnes(), largeursParDefaut))
         return;
-    if (largeursParDefaut) {
-        TColonne* c = nullptr;
-        for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
-            c->Largeur = uint32_t(LargeurParDefautColonne(c->NomIdent));
-    }
-    AppliquerColonnes();
-    EnregistrerColonnes();
+    if (largeursParDefaut)
+        FChoixColonnes->LargeursParDefaut([this](const QString& ANom) { return LargeurParDefautColonne(ANom); });
+    FChoixColonnes->Appliquer(*FListeModule->Liste());
+    FChoixColonnes->Enregistrer(FMonde.ReglagesColonnes());
     InitialiserAffichage();
     Disposer();
 }

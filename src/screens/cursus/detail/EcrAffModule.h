@@ -27,7 +27,7 @@ class QLabel;
 namespace orv {
 
 class TAffichageDetailModule;
-class TColonnes;
+class TChoixColonnesDetail;
 class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -112,9 +112,6 @@ private:
     bool TerminerSaisie();
     int32_t RangDeRangee(int32_t ARow) const;
     void ReconstruireColonnes();
-    // The column settings applied to the list: rank, width, shown unless hidden as unused.
-    void AppliquerColonnes();
-    void EnregistrerColonnes();
     int32_t LargeurParDefautColonne(const QString& ANom) const;
     void Reconstruire();
     void MontrerSelection();
@@ -126,7 +123,7 @@ private:
     IMondeDetailModule& FMonde;
     TLargeursDetailModule FLargeurs;
     std::unique_ptr<TAffichageDetailModule> FTable;
-    std::unique_ptr<TColonnes> FListeColonnes;
+    std::unique_ptr<TChoixColonnesDetail> FChoixColonnes;
     QLabel* FLabelMessageAucuneSelection = nullptr;
     QWidget* FPanelFenetreModule = nullptr;
     QWidget* FTitreListeModule = nullptr;

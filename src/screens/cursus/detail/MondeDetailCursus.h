@@ -20,7 +20,9 @@
 
 namespace orv {
 
+class TColonnes;
 class TOzMCustomAbstractList;
+class TProprietes;
 struct IServiceMatiereCursus;
 struct TContexteCursus;
 
@@ -41,6 +43,12 @@ struct IMondeDetailCursus
     // The user's setting that hides the columns of course types no line uses.
     virtual bool AfficherUniquementTypesUtilises() = 0;
     virtual void DefinirAfficherUniquementTypesUtilises(bool AValeur) = 0;
+    // Where the user's choice of the detail's columns is kept (ranks, visibility, widths); null
+    // when it is not kept.
+    virtual TProprietes* ReglagesColonnes() = 0;
+    // The column dialog of the key button over AColonnes; true when validated, with
+    // ALargeursParDefaut telling whether the default widths were asked for.
+    virtual bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) = 0;
 
     // The subject-in-cursus service of the open base; null when it cannot be reached.
     virtual IServiceMatiereCursus* ServiceMatiereCursus() = 0;

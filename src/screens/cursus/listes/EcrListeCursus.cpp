@@ -162,7 +162,13 @@ TFicheListeCursus::TFicheListeCursus(QWidget* AProprietaire, IMondeListeCursus& 
         MettreAJourColonnes();
     };
     FListeCursus->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
-    FListeCursus->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FPanelBtnFamille->hide(); };
+    FListeCursus->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) {
+        FPanelBtnFamille->hide();
+        FMonde.ColonnesDeplacees(*FListeCursus);
+    };
+    FListeCursus->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        FMonde.LargeurColonneChangee(*FListeCursus, ANumero);
+    };
 }
 
 TFicheListeCursus::~TFicheListeCursus()

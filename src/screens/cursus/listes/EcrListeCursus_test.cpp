@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <QPointer>
 
 #include <map>
@@ -98,6 +101,8 @@ public:
     }
     void AppliquerColonnes(TSXSkinListe&) override {}
     void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
+    void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
     void Bip() override { Journal << QStringLiteral("Bip"); }
     void Message(const QString& AMessage, const QString& ATitre) override
     {
@@ -141,6 +146,8 @@ public:
     std::set<uint32_t> Visibles;
     QString TexteSaisi;
     QStringList Journal;
+    int NombreColonnesDeplacees = 0;
+    std::vector<int32_t> LargeursChangees;
 };
 
 TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
@@ -374,6 +381,39 @@ TEST_F(ListeCursusEcran, SansFamilleDeCursusLeGroupementEstDesactive)
     EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("1 / 2"));
     LibererEcranCursus(Ecran.data());
     EXPECT_EQ(GenreListeCourante(), TypeGenreListe::GL_Aucune);
+}
+
+// A column dragged to another place, or widened, by the user: the world is told, to keep them.
+TEST_F(ListeCursusEcran, ColonneDeplaceeOuElargieDitesAuMonde)
+{
+    Creer();
+    Ecran->show();
+    TOzMStringList& grille = Grille();
+    grille.SetOptions(grille.Options() | goColMoving | goColSizing);
+    auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons b) {
+        QMouseEvent e(t, p, grille.viewport()->mapToGlobal(p), Qt::LeftButton, b, Qt::NoModifier);
+        QApplication::sendEvent(grille.viewport(), &e);
+    };
+    const int32_t code = Colonne(Col::ColCursusCode), libelle = Colonne(Col::ColCursusLibelle);
+    ASSERT_GE(code, 0);
+    ASSERT_GE(libelle, 0);
+    const QPoint depart = grille.BoxRect(code, 0, code, 0).center();
+    const QPoint arrivee = grille.BoxRect(libelle, 0, libelle, 0).center();
+    envoyer(QEvent::MouseButtonPress, depart, Qt::LeftButton);
+    ASSERT_EQ(grille.EtatSouris(), TListState::gsColMoving);
+    envoyer(QEvent::MouseMove, arrivee, Qt::LeftButton);
+    envoyer(QEvent::MouseButtonRelease, arrivee, Qt::NoButton);
+    EXPECT_EQ(M.NombreColonnesDeplacees, 1);
+    EXPECT_TRUE(M.LargeursChangees.empty());
+
+    // The right edge of the first shown column, dragged 20 pixels right.
+    const int32_t premiere = grille.NumeroColonneParNom(grille.NomColonneAffichee(1));
+    const int32_t bord = grille.BoxRect(0, 0, 0, 0).right() + 1;
+    envoyer(QEvent::MouseButtonPress, {bord, 5}, Qt::LeftButton);
+    ASSERT_EQ(grille.EtatSouris(), TListState::gsColSizing);
+    envoyer(QEvent::MouseMove, {bord + 20, 5}, Qt::LeftButton);
+    envoyer(QEvent::MouseButtonRelease, {bord + 20, 5}, Qt::NoButton);
+    EXPECT_EQ(M.LargeursChangees, std::vector<int32_t>{premiere});
 }
 
 // How a grouped list looks: the headings in bold across the line, the cursus of no sub-family

@@ -166,7 +166,13 @@ TFicheListeModules::TFicheListeModules(QWidget* AProprietaire, IMondeListeModule
         MettreAJourColonnes();
     };
     FListeModules->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
-    FListeModules->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FPanelBtnFamille->hide(); };
+    FListeModules->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) {
+        FPanelBtnFamille->hide();
+        FMonde.ColonnesDeplacees(*FListeModules);
+    };
+    FListeModules->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        FMonde.LargeurColonneChangee(*FListeModules, ANumero);
+    };
 }
 
 TFicheListeModules::~TFicheListeModules()

@@ -115,6 +115,8 @@ public:
     }
     void AppliquerColonnes(TSXSkinListe&) override {}
     void PersonnaliserColonnes(TSXSkinListe&) override {}
+    void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
+    void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
     void Bip() override { Journal << QStringLiteral("Bip"); }
     void Message(const QString& AMessage, const QString& ATitre) override
     {
@@ -167,6 +169,8 @@ public:
     std::set<uint32_t> Visibles, Ployees;
     QString TexteSaisi;
     QStringList Journal;
+    int NombreColonnesDeplacees = 0;
+    std::vector<int32_t> LargeursChangees;
 };
 
 TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)

@@ -69,6 +69,10 @@ struct IMondeListeModules
     virtual TEnsembleColonnesLignes ColonnesVisibles() = 0;
     virtual void AppliquerColonnes(TSXSkinListe& AListe) = 0;
     virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
+    // The user moved columns, or resized the column ANumero: the catalogue keeps the new ranks or
+    // width.
+    virtual void ColonnesDeplacees(TSXSkinListe& AListe) = 0;
+    virtual void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) = 0;
 
     virtual void Bip() = 0;
     // A message box with one OK button (ATitre may be empty).

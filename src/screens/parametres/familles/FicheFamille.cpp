@@ -125,7 +125,9 @@ TFicheFamille::TFicheFamille(QWidget* AProprietaire, IMondeFamilles& AMonde)
                                         : (AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification));
     FListeFamilles->SetDefaultRowHeight(d.HauteurLigne);
     FListeFamilles->SetFixedRows(FConsultation ? 1 : 2);
-    FBoutonOeil = FMonde.CreerBoutonOeil(*FListeFamilles);
+    // The settings window is not refreshed with the main window: the filter's change rebuilds the
+    // list here.
+    FBoutonOeil = FMonde.CreerBoutonOeil(*FListeFamilles, [this] { ReconstruireListe(); });
 
     FLabelMessageAucuneSelection = std::make_unique<QLabel>(Txt_(u"EcrFamilAucuneSelection"), this).release();
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));

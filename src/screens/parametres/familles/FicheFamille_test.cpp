@@ -79,7 +79,11 @@ public:
     }
 
     TVisibilites* Visibilites() override { return &V; }
-    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override { return nullptr; }
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&, std::function<void()> ASurFiltrageModifie) override
+    {
+        SurFiltrageModifie = std::move(ASurFiltrageModifie);
+        return nullptr;
+    }
     bool ModeConsultation() override { return Consultation; }
     TypeGenreFamilles GenreNouvellesFamilles() override { return GenreNouvelles; }
     bool ModulesEtCursusActifs() override { return Modules; }
@@ -262,6 +266,8 @@ public:
     TBaseEssaiVide Base;
     // The user's data filter: hidden families leave the list when it is on.
     bool Filtrage = false;
+    // What the eye runs when the filter setting changes.
+    std::function<void()> SurFiltrageModifie;
     TVisibilites V{*Base.Base, [this] { return Filtrage; }};
     bool Consultation = false;
     bool Modules = false;
@@ -506,6 +512,23 @@ TEST_F(FicheFamilleTest, MenuDesFamilles)
     page->PreparerMenuFamilles()[0].Action();
     EXPECT_EQ(page->ListeFamilles()->NombreLignesSelectionnees(), 2);
     EXPECT_EQ(page->FamilleSelectionnee(), 0u);
+}
+
+// The data filter turned on while the page is open: the eye's notice rebuilds the list, which
+// drops the families the user hides; turned off again, they come back.
+TEST_F(FicheFamilleTest, UnChangementDuFiltrageReconstruitLaListe)
+{
+    auto page = Creer();
+    ASSERT_TRUE(M.SurFiltrageModifie);
+    M.DefinirVisibilite({Niveau}, false);
+    EXPECT_GE(LigneDe(*page, Niveau), 0);
+    M.Filtrage = true;
+    M.SurFiltrageModifie();
+    EXPECT_LT(LigneDe(*page, Niveau), 0);
+    EXPECT_GE(LigneDe(*page, Pole), 0);
+    M.Filtrage = false;
+    M.SurFiltrageModifie();
+    EXPECT_GE(LigneDe(*page, Niveau), 0);
 }
 
 // Each case has its own base: the families are numbered alike in each.

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,9 @@ public:
     // The user's visibility tables over the open base (null: no base).
     virtual TVisibilites* Visibilites() = 0;
     // The eye of the family list, which shows the user's data filter and opens the display
-    // preferences (none: no eye).
-    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) = 0;
+    // preferences (none: no eye); ASurFiltrageModifie runs when the filter setting changes.
+    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe,
+                                                         std::function<void()> ASurFiltrageModifie) = 0;
     // Read-only connection: only the user's own visibility of families changes.
     virtual bool ModeConsultation() = 0;
     // The kind of the families created in the list: that of the teaching-services display when

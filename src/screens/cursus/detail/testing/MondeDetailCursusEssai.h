@@ -5,15 +5,18 @@
 // above a limit are refused with a reason).
 
 #include "core/objet/ObjetInterfacable.h"
+#include "core/proprietes/Proprietes.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "platform/rtl/Exception.h"
+#include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/detail/MondeDetailCursus.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace orv::test {
@@ -79,6 +82,12 @@ public:
     bool DroitModificationCursus() override { return Droit; }
     bool AfficherUniquementTypesUtilises() override { return TypesUtilises; }
     void DefinirAfficherUniquementTypesUtilises(bool AValeur) override { TypesUtilises = AValeur; }
+    TProprietes* ReglagesColonnes() override { return &Reglages; }
+    bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override
+    {
+        ALargeursParDefaut = LargeursParDefaut;
+        return ChoixColonnes && ChoixColonnes(AColonnes);
+    }
     IServiceMatiereCursus* ServiceMatiereCursus() override { return Service.get(); }
     bool EnleverDuCursus(const std::vector<uint32_t>& ACursus, const std::vector<uint32_t>& AModules,
                          const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles) override
@@ -143,6 +152,10 @@ public:
     TypeAcces AccesSession = TypeAcces::Modification;
     bool Droit = true;
     bool TypesUtilises = false;
+    // The saved column choice, and the key button's dialog (none: cancelled).
+    TProprietes Reglages;
+    bool LargeursParDefaut = false;
+    std::function<bool(TColonnes&)> ChoixColonnes;
     bool ReponseConfirmation = true;
     QString TexteSaisi;
     double ECTSSaisi = -1;
