@@ -4,6 +4,8 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/composition/CompositionListe.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -40,6 +42,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -152,10 +155,8 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
         if (ABouton != Qt::LeftButton)
             return;
         const TListCoord cellule = FListeCours->Liste()->MouseCoord(AX, AY);
-        if (cellule.Y >= 0 && cellule.Y < FListeCours->Liste()->FixedRows())
+        if (ListeCoursMouseUp(cellule.Y, false) && cellule.Y >= 0 && cellule.Y < FListeCours->Liste()->FixedRows())
             ListeCoursClicTitre(cellule.X);
-        else
-            ListeCoursMouseUp(cellule.Y, false);
     };
     FListeCours->OnDblClick = [this](TSXSkinListe*) { FDoubleClicEnCours = true; };
     FListeCours->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
@@ -504,8 +505,24 @@ void TFicheListeCours2::MettreAJourLignesDe(const std::vector<uint32_t>& ANumero
     MettreAJourSelection(AActualiserSelection);
 }
 
-void TFicheListeCours2::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+void TFicheListeCours2::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
+    // The composition's size class: font, row height, the catalogue's widths of that class, and
+    // a frame never wider than its columns.
+    if (AInfo) {
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        const TypeEnumereListe genre = FListeAffichageCours;
+        AppliquerCompositionListe(
+            *FListeCours,
+            [catalogue, genre](const QString& ANom, uint8_t AGenreTaille) -> std::optional<int32_t> {
+                if (!catalogue || !catalogue->ChercherInfosColonneParNom(genre, ANom))
+                    return std::nullopt;
+                const TypeTableauTaille& tailles = catalogue->Courant().Taille;
+                const uint32_t largeur = tailles[std::min<size_t>(AGenreTaille, tailles.size() - 1)];
+                return largeur > 0 ? std::optional<int32_t>(int32_t(largeur)) : std::nullopt;
+            },
+            *AInfo, ARect);
+    }
     setGeometry(ARect);
     FTitre->setGeometry(0, 0, ARect.width(), HauteurTitreListeCours);
     FListeCours->setGeometry(0, HauteurTitreListeCours + EcartTitreListeCours, ARect.width(),
@@ -744,7 +761,7 @@ void TFicheListeCours2::ListeCoursSurSuppression()
 
 // ---- mouse and buttons
 
-void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
+bool TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
 {
     TBaseXiOV& base = FMonde.Base();
     const std::vector<uint32_t> selection = VersVecteur(EntreeCours().Selection);
@@ -753,7 +770,7 @@ void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
             if (selection.size() == 1)
                 FMonde.Alerte(Txt_(u"SupConstArticleNExistePlus"));
             FMonde.RafraichirAffichageCourant(true);
-            return;
+            return false;
         }
     }
     // The release closes the export info box, at once or at the end of its building.
@@ -772,7 +789,7 @@ void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
     const bool doubleClic = ADoubleClic || FDoubleClicEnCours;
     FDoubleClicEnCours = false;
     if (doubleClic || !FTableAffichage)
-        return;
+        return true;
     TypeAffichageListeCours L;
     if (FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         && L.FNiveauCumul == NiveauEnteteRubrique) {
@@ -780,6 +797,7 @@ void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
         FListeCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 1);
         MettreAJourSelection(true);
     }
+    return true;
 }
 
 void TFicheListeCours2::ListeCoursMouseDown(int32_t AX, int32_t AY)

@@ -91,8 +91,9 @@ public:
     void ListeCoursSurSuppression();
     // Ctrl was down at the last mouse move over the list.
     void DefinirCtrlEnfonce(bool AValeur) { FCtrlEnfonce = AValeur; }
-    // A left button released over a line (ADoubleClic: the release ends a double click).
-    void ListeCoursMouseUp(int32_t ARow, bool ADoubleClic);
+    // A left button released over a line (ADoubleClic: the release ends a double click); false
+    // when a selected course no longer exists (the display was refreshed, nothing else done).
+    bool ListeCoursMouseUp(int32_t ARow, bool ADoubleClic);
     // A left button pressed at (AX, AY) of the list: on the info icon of the export-status column
     // of a course with findings to tell, the info box is armed (deletion off until the release).
     void ListeCoursMouseDown(int32_t AX, int32_t AY);

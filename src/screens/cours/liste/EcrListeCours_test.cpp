@@ -5,6 +5,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/InfosLibelle.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
@@ -848,6 +849,31 @@ TEST_F(ListeCoursEcran, UnClicLongSurLIconeDExportMontreLaBoiteQueLeRelachementF
     Ecran->MettreAJourLignesDe({cours}, false);
     Ecran->ListeCoursMouseDown(icone.x(), icone.y());
     EXPECT_FALSE(Ecran->InfosExportArmees());
+}
+
+// The composition's size class: the list takes its font and row height and the catalogue's
+// widths of that class, and the frame is never wider than its columns.
+TEST_F(ListeCoursEcran, LaCompositionDonneSaTailleEtNeLaissePasLeCadrePlusLargeQueSesColonnes)
+{
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    const QString nom = QStringLiteral("ColCoursMemo");
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
+    catalogue.Courant().Taille[1] = 211;
+    ASSERT_TRUE(catalogue.EnregistrerCourant());
+    M.CatalogueEssai = &catalogue;
+    Creer();
+    TypeInfoRetaillage info;
+    info.GenreTailleColonne = 1;
+    info.HauteurLigne = 23;
+    info.TaillePolice = 11;
+    QRect r(0, 0, 20000, 600);
+    Ecran->RetaillerAffichage(&info, r);
+    EXPECT_EQ(Grille().LargeurColonneParNom(nom), 211);
+    EXPECT_EQ(Ecran->Liste()->font().pointSize(), 11);
+    EXPECT_LT(r.width(), 20000);
+    EXPECT_EQ(r.width(), Grille().LargeurTotale());
+    M.CatalogueEssai = nullptr;
 }
 
 } // namespace
