@@ -5,6 +5,8 @@
 //
 //   SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
 
+#include <cstdint>
+
 namespace orv {
 
 struct TContexteOperationsCours;
