@@ -117,6 +117,16 @@ public:
     bool SaisirEffectifDansCellule(TOzMCustomAbstractList*, int32_t, int32_t, int32_t&) override { return false; }
     void ModifierStatusExportLumerel(const std::vector<uint32_t>&) override {}
     void ModifierCursus(const std::vector<uint32_t>&) override {}
+    bool SaisirNombreSeancesDansCellule(TOzMCustomAbstractList*, int32_t, int32_t, int32_t&) override { return false; }
+    bool ChoisirValeurColonne(TypeColonneCours, const QRect&, uint32_t&) override { return false; }
+    bool ChoisirFamillesCours() override { return false; }
+    void EditerProtectionCours(uint32_t) override {}
+    void AfficherDetailPlaceCours(uint32_t) override {}
+    void ChoisirFamilleDansPopUp(const QPoint&) override {}
+    TypeCompteursCours CompteursCours() override { return {}; }
+    TypeInfosComplementairesLumerel InfosExportLumerel(uint32_t) override { return {}; }
+    bool AfficherBoiteInfosExport(uint32_t, const TBoiteInfosExportLumerel&, const QPoint&) override { return false; }
+    void MasquerBoiteInfosExport() override {}
 
     // The fakes' journals emptied, so that they do not grow over the iterations.
     void ViderJournaux()

@@ -1,6 +1,7 @@
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
 #include "business/feries/JoursFeries.h"
+#include "domain/cours/Cours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -36,7 +37,15 @@ void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
     if (!base || !parametres || !AContexte.Fiche)
         return;
     const std::vector<uint32_t> cours = ListerCoursFicheSansFilsRedondants(*AContexte.Fiche);
-    if (cours.size() != 1)
+    if (cours.size() == 1)
+        AfficherDetailPlaceCoursProgramme(AContexte, cours.front());
+}
+
+void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
 
@@ -62,7 +71,7 @@ void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
     c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
     c.ActualiserAffichageCourant = [&AContexte] { AContexte.Ecrans.ActualiserAffichageCourant(true, false); };
-    AfficherDetailPlaceCours(c, cours.front(), DomainePlein, true, true);
+    AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }
 
 } // namespace orv

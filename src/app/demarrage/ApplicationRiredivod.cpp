@@ -27,6 +27,8 @@
 #include "display/menus/gestion/GestionMenus.h"
 #include "display/menus/gestion/LiaisonGrilleMenus.h"
 #include "app/mondes/listecours/EcransListeCours.h"
+#include "app/commandesmenus/DetailPlaceCoursProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 #include "app/mondes/listeclasses/EcransListeClasses.h"
@@ -424,7 +426,11 @@ void TApplicationRiredivod::Initialize()
     });
     FEcransTypologies = std::make_unique<TEcransTypologies>(TRegistreClassesCadres::Programme());
     FEcransListesEtudiants = std::make_unique<TEcransListesEtudiants>();
-    FEcransListeCours = std::make_unique<TEcransListeCours>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
+    FEcransListeCours = std::make_unique<TEcransListeCours>(
+        TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
+        TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
+                                    .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+                                    .CreerCadreDetailExport = {}});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
     FEcransListeClasses = std::make_unique<TEcransListeClasses>(TRegistreClassesCadres::Programme());

@@ -2,17 +2,22 @@
 // base with a guest connected. The frame the registry makes under "TFicheListeCours2" is the
 // course list over the program's world: it shows the base's courses, two selected rows reach the
 // main course sheet, and deleting a selected course after the confirmation takes it out of the
-// base and of the list.
+// base and of the list; cells edited in place (the duration, the weighting) reach the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
+#include "app/testing/SelectionProgrammeEssai.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
+#include "screens/cours/liste/InfoColonneOVListeCours.h"
+#include "data/xi/IndexXi.h"
+#include "domain/matieres/Ponderation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/parametres/InfosListes.h"
@@ -22,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace orv;
@@ -52,6 +58,20 @@ struct TListeCoursProgrammeEssai
             std::unique_ptr<QWidget> fin(Ecran.data());
         }
         Parent.reset();
+    }
+    // The in-place edit of the course's cell in that column, as a click in the cell starts it.
+    void Editer(TypeColonneCours AColonne, uint32_t ACours)
+    {
+        TOzMStringList& grille = *Ecran->Liste()->Liste();
+        const QString nom = QString::fromLatin1(TColonnesCours::Noms[size_t(AColonne)]);
+        auto* colonne = dynamic_cast<TInfoColonneOVListeCours*>(grille.Colonne(grille.NumeroColonneParNom(nom)));
+        if (!colonne)
+            return;
+        const int32_t ligne = int32_t(Ecran->TableAffichage()->RangDuNumero(ACours)) + grille.FixedRows() - 1;
+        TypeToucheDeValidation touche{};
+        bool continuer = false;
+        colonne->AppliquerProcedureEdition(grille.PositionAfficheeColonne(grille.NumeroColonneParNom(nom)) - 1, ligne,
+                                           touche, continuer);
     }
     void Selectionner(const std::vector<uint32_t>& ACours)
     {
@@ -117,4 +137,50 @@ TEST(ListeCoursBaseOuverte, MontreLesCoursChargeLaFicheEtSupprime)
     EXPECT_TRUE(deuxSurFiche);
     EXPECT_TRUE(supprimeDeLaBase) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(supprimeDeLaListe);
+}
+
+TEST(ListeCoursBaseOuverte, LesCellulesEditeesAtteignentLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    uint32_t cours = 0, ponderationChoisie = 0;
+    TypeCours apres;
+    test::TChoixSelectionEssai choixDuree, choixPonderation;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        cours = test::CreerCoursDixSemainesEssai(ABase, 2);
+        TypeCours c = ABase.XiCours()->Get(cours);
+        c.EstExtrait = true;
+        (void)ABase.XiCours()->ModifierArticle(cours, c);
+        TypePonderation p;
+        ABase.XiPonderation()->InitialiserArticle(p);
+        p.Valeur = 3 * ValeurPonderationUnite + 7; // a value no other weighting has
+        ponderationChoisie = ABase.XiPonderation()->CreerCS(p);
+        t->Commit();
+        TListeCoursProgrammeEssai liste;
+        ASSERT_TRUE(liste.Ecran);
+        liste.Selectionner({cours});
+
+        // Line 1 of the durations: two places.
+        choixDuree.Ligne = [](TFicheSelection&) { return 1; };
+        choixDuree.Programmer();
+        liste.Editer(TypeColonneCours::ColCoursDuree, cours);
+
+        // The new weighting, in the order of their values.
+        choixPonderation.Ligne = [&](TFicheSelection&) {
+            const std::vector<uint32_t> n = ABase.XiPonderation()->FIndexParPONParValeur->NumerosArticles();
+            const auto i = std::find(n.begin(), n.end(), ponderationChoisie);
+            return i == n.end() ? -1 : int32_t(i - n.begin());
+        };
+        choixPonderation.Programmer();
+        liste.Editer(TypeColonneCours::ColCoursPond, cours);
+        (void)ABase.XiCours()->TryGet(cours, apres);
+    });
+    const std::string messages = programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << messages;
+    EXPECT_TRUE(choixDuree.Vu && choixDuree.Valide);
+    EXPECT_EQ(apres.Duree, 2u) << messages;
+    EXPECT_TRUE(choixPonderation.Vu && choixPonderation.Valide);
+    EXPECT_EQ(apres.NumeroPonderation, ponderationChoisie) << messages;
 }

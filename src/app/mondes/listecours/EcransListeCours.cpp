@@ -7,10 +7,13 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <utility>
+
 namespace orv {
 
-TEcransListeCours::TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
-    : FRegistre(ARegistre), FOperations(AOperations)
+TEcransListeCours::TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
+                                     TActionsListeCoursProgramme AActions)
+    : FRegistre(ARegistre), FOperations(AOperations), FActions(std::move(AActions))
 {
     const auto monde = [this]() -> IMondeListeCours* { return Monde(); };
     TFicheListeCours2::Enregistrer(FRegistre, monde);
@@ -50,7 +53,7 @@ void TEcransListeCours::Creer()
     TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
     if (!base || !parametres)
         return;
-    FMonde = std::make_unique<TMondeListeCoursProgramme>(*base, *parametres, FOperations);
+    FMonde = std::make_unique<TMondeListeCoursProgramme>(*base, *parametres, FOperations, FActions);
 }
 
 } // namespace orv

@@ -6,11 +6,13 @@
 // over it; between bases the courses tab shows the registry's labelled placeholder. The classes
 // are withdrawn when this object goes.
 //
-//   FEcransListeCours = std::make_unique<TEcransListeCours>(registre, operations);
+//   FEcransListeCours = std::make_unique<TEcransListeCours>(registre, operations, actions);
 //   FEcransListeCours->Ouvrir();    // a base has opened
 //   FEcransListeCours->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
+
+#include "app/mondes/listecours/ActionsListeCoursProgramme.h"
 
 #include <memory>
 
@@ -23,8 +25,9 @@ class TRegistreClassesCadres;
 class TEcransListeCours
 {
 public:
-    // ARegistre and AOperations outlive this object.
-    TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
+    // ARegistre and AOperations outlive this object; AActions go to each world made.
+    TEcransListeCours(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations,
+                      TActionsListeCoursProgramme AActions = {});
     ~TEcransListeCours();
     TEcransListeCours(const TEcransListeCours&) = delete;
     TEcransListeCours& operator=(const TEcransListeCours&) = delete;
@@ -41,6 +44,7 @@ private:
 
     TRegistreClassesCadres& FRegistre;
     TContexteOperationsCoursProgramme& FOperations;
+    TActionsListeCoursProgramme FActions;
     std::unique_ptr<TMondeListeCoursProgramme> FMonde;
     bool FBaseOuverte = false;
 };

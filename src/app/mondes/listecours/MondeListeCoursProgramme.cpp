@@ -1,6 +1,20 @@
 #include "app/mondes/listecours/MondeListeCoursProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "controls/editioncellule/SaisieEnPlace.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "data/basexi/ListeNetBases.h"
+#include "display/principal/FicheGlobales.h"
+#include "operations/cours/NombreSeancesCours.h"
+#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "operations/protection/SourceProtectionBase.h"
+#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/cours/lignes/ExportLumerelCours.h"
+#include "screens/cours/liste/BoiteInfosExportLumerel.h"
+#include "rules/dialogues/ChoixProprietesCours.h"
+#include "runtime/traduction/Dictionnaire.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "app/mondes/cours/ContexteCursusProgramme.h"
 #include "app/mondes/cours/ColonnesListeCoursProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -29,6 +43,13 @@
 #include "users/base/DroitsUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
 namespace orv {
 
 namespace {
@@ -41,13 +62,25 @@ IPtr<IMoteurAffichage> MoteurAffichageListeCours()
 } // namespace
 
 TMondeListeCoursProgramme::TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                                                     TContexteOperationsCoursProgramme& AOperations)
+                                                     TContexteOperationsCoursProgramme& AOperations,
+                                                     TActionsListeCoursProgramme AActions)
     : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
-      FClient(ClientParametresUtilisateur(AParametres))
+      FClient(ClientParametresUtilisateur(AParametres)), FActions(std::move(AActions))
 {
 }
 
 TMondeListeCoursProgramme::~TMondeListeCoursProgramme() = default;
+
+namespace {
+
+// The info box's size and placement limits, in pixels.
+struct TTailleBoiteInfosExport
+{
+    int Largeur = 300;
+    int HauteurMin = 50;
+};
+
+} // namespace
 
 TEMPLATE_ENSEMBLE<uint32_t>* TMondeListeCoursProgramme::RubriquesDeployees()
 {
@@ -216,6 +249,130 @@ void TMondeListeCoursProgramme::ModifierCursus(const std::vector<uint32_t>& ACou
     TContexteOperationsCours contexte = Operations();
     SurContexteCursusProgramme(
         [&](const TContexteCursus& ACursus) { ModifierCursusAssociesAuxCours(contexte, ACursus, ACours); });
+}
+
+bool TMondeListeCoursProgramme::SaisirNombreSeancesDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol,
+                                                               int32_t ARow, int32_t& AValeur)
+{
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    int32_t valeur = AValeur;
+    if (!AListe
+        || !SaisirEntier(AListe->viewport(), AListe->CellRect(ACol, ARow), false, 0, KNombreSeancesEditeur, true,
+                         false, {}, touche, valeur, false, QString()))
+        return false;
+    AValeur = valeur;
+    return true;
+}
+
+bool TMondeListeCoursProgramme::ChoisirValeurColonne(TypeColonneCours AColonne, const QRect& ARect, uint32_t& AValeur)
+{
+    switch (AColonne) {
+    case TypeColonneCours::ColCoursTypologie: return ChoisirTypologieDansFicheSelection(AValeur);
+    case TypeColonneCours::ColCoursSite: return ChoisirSiteDansFicheSelection(true, AValeur);
+    case TypeColonneCours::ColCoursPond: return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérations2"), AValeur);
+    case TypeColonneCours::ColCoursPondT2:
+        return ChoisirPonderationDansFicheSelection(Txt_(u"SupConstPondérationT2"), AValeur);
+    case TypeColonneCours::ColCoursMatiere: {
+        // Each subject stands for its own rank: the choice answers a subject number.
+        uint32_t matiere = 0;
+        if (ChoisirMatieresDansFicheSelection(false, nullptr, ARect, &matiere, [](uint32_t AMatiere) { return AMatiere; })
+                != mrOk
+            || matiere == 0)
+            return false;
+        AValeur = matiere;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool TMondeListeCoursProgramme::ChoisirFamillesCours()
+{
+    return FActions.ChoisirFamilles && FActions.ChoisirFamilles();
+}
+
+void TMondeListeCoursProgramme::EditerProtectionCours(uint32_t ACours)
+{
+    TSourceProtectionBase source(FBase, false);
+    TModificationsProtectionServices modifications;
+    (void)ModifierProtectionSelection(true, {ACours}, source, modifications,
+                                      [] { orv::RafraichirAffichageCourant(false, true); });
+}
+
+void TMondeListeCoursProgramme::AfficherDetailPlaceCours(uint32_t ACours)
+{
+    if (!FActions.AfficherDetailPlace)
+        return;
+    TContexteOperationsCours contexte = Operations();
+    FActions.AfficherDetailPlace(contexte, ACours);
+}
+
+void TMondeListeCoursProgramme::ChoisirFamilleDansPopUp(const QPoint& APoint)
+{
+    if (TFicheGlobales* globales = FicheGlobales())
+        globales->ChoisirDansPopUpFamille(TypeGenreFamilles::GF_Cours, true, 0, APoint);
+}
+
+TypeCompteursCours TMondeListeCoursProgramme::CompteursCours()
+{
+    TypeCompteursCours n;
+    TCours::CompterCoursParCategorie(n);
+    return n;
+}
+
+TypeInfosComplementairesLumerel TMondeListeCoursProgramme::InfosExportLumerel(uint32_t ACours)
+{
+    return CalculerInfosComplementairesExportLumerel(FBase, ACours);
+}
+
+// The message kind is a small title-less box of its title and lines; the detail kind holds the
+// export screens' frame, and without one nothing shows.
+bool TMondeListeCoursProgramme::AfficherBoiteInfosExport(uint32_t ACours, const TBoiteInfosExportLumerel& ABoite,
+                                                         const QPoint& APosition)
+{
+    MasquerBoiteInfosExport();
+    const TTailleBoiteInfosExport taille;
+    auto boite = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    boite->setObjectName(QStringLiteral("BoiteInfosExportLumerel"));
+    auto disposition = std::make_unique<QVBoxLayout>();
+    auto titre = std::make_unique<QLabel>(ABoite.Titre);
+    QFont gras = titre->font();
+    gras.setBold(true);
+    titre->setFont(gras);
+    disposition->addWidget(titre.release()); // the layout's widget then the box's
+    if (ABoite.Genre == TBoiteInfosExportLumerel::TGenre::Detail) {
+        bool afficher = true;
+        std::unique_ptr<QWidget> cadre =
+            FActions.CreerCadreDetailExport ? FActions.CreerCadreDetailExport(ACours, afficher) : nullptr;
+        if (!cadre || !afficher)
+            return false;
+        disposition->addWidget(cadre.release());
+    } else {
+        auto texte = std::make_unique<QLabel>(QString(ABoite.Texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        texte->setWordWrap(true);
+        disposition->addWidget(texte.release());
+    }
+    boite->setLayout(disposition.release());
+    boite->setFixedWidth(taille.Largeur);
+    boite->setMinimumHeight(taille.HauteurMin);
+    boite->adjustSize();
+    const QRect liste = RectangleEcranListeCours();
+    const int x = std::max(liste.isEmpty() ? APosition.x() - boite->width() : liste.left(), APosition.x() - boite->width());
+    boite->move(x, APosition.y());
+    boite->show();
+    FBoiteInfosExport = std::move(boite);
+    return true;
+}
+
+void TMondeListeCoursProgramme::MasquerBoiteInfosExport()
+{
+    FBoiteInfosExport.reset();
+}
+
+TCatalogueColonnes* TMondeListeCoursProgramme::Catalogue()
+{
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    return net != nullptr ? CatalogueColonnes(*net) : nullptr;
 }
 
 } // namespace orv

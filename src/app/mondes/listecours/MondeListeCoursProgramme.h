@@ -6,9 +6,12 @@
 //
 // Threads: the user-interface thread only.
 
+#include "app/mondes/listecours/ActionsListeCoursProgramme.h"
 #include "screens/cours/liste/MondeListeCours.h"
 
 #include <memory>
+
+class QWidget;
 
 namespace orv {
 
@@ -20,7 +23,7 @@ class TMondeListeCoursProgramme : public IMondeListeCours
 public:
     // Every argument outlives this object.
     TMondeListeCoursProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
-                              TContexteOperationsCoursProgramme& AOperations);
+                              TContexteOperationsCoursProgramme& AOperations, TActionsListeCoursProgramme AActions = {});
     ~TMondeListeCoursProgramme() override;
 
     TBaseXiOV& Base() override { return FBase; }
@@ -53,12 +56,28 @@ public:
                                    int32_t& AValeur) override;
     void ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours) override;
     void ModifierCursus(const std::vector<uint32_t>& ACours) override;
+    bool SaisirNombreSeancesDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                        int32_t& AValeur) override;
+    bool ChoisirValeurColonne(TypeColonneCours AColonne, const QRect& ARect, uint32_t& AValeur) override;
+    bool ChoisirFamillesCours() override;
+    void EditerProtectionCours(uint32_t ACours) override;
+    void AfficherDetailPlaceCours(uint32_t ACours) override;
+    void ChoisirFamilleDansPopUp(const QPoint& APoint) override;
+    TypeCompteursCours CompteursCours() override;
+    TCatalogueColonnes* Catalogue() override;
+    TypeInfosComplementairesLumerel InfosExportLumerel(uint32_t ACours) override;
+    bool AfficherBoiteInfosExport(uint32_t ACours, const TBoiteInfosExportLumerel& ABoite,
+                                  const QPoint& APosition) override;
+    void MasquerBoiteInfosExport() override;
 
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
     std::unique_ptr<IParametresUtilisateurClient> FClient;
+    TActionsListeCoursProgramme FActions;
+    // The export info box while it shows.
+    std::unique_ptr<QWidget> FBoiteInfosExport;
 };
 
 } // namespace orv

@@ -1,8 +1,11 @@
 #include "screens/cours/liste/EcrListeCours.h"
 
+#include "controls/boutons/PanelBoutonImage.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/composition/CompositionListe.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -14,6 +17,8 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Famille.h"
 #include "operations/cours/SelectionFicheCours.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
 #include "operations/cours/SuppressionDuplicationCours.h"
 #include "operations/fiche/EvenementsFicheCours.h"
 #include "operations/fiche/FicheCours.h"
@@ -21,6 +26,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/lignes/ContexteAffichageListeCours.h"
+#include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/liste/MondeListeCours.h"
 #include "screens/cours/liste/RectangleListeCours.h"
@@ -30,9 +36,13 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QCursor>
+#include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -47,6 +57,8 @@ constexpr int32_t HauteurTitreListeCours = 24;
 constexpr int32_t EcartTitreListeCours = 6;
 constexpr uint8_t RetriPremiereCle = 2;
 constexpr uint8_t RetriSecondeCle = 4;
+// The press that opens the export info box must last this long (ms).
+constexpr int KDelaiInfosExport = 10;
 
 TypeInfosListe& EntreeCours()
 {
@@ -93,6 +105,11 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
 
     FTitre = new QLabel(Txt_(u"SupConstCours1"), this);
     FTitre->setObjectName(QStringLiteral("PanelTitreCours"));
+    FCBOrdonnerRubriques = new QComboBox(this);
+    FCBOrdonnerRubriques->setObjectName(QStringLiteral("CBOrdonnerRubriques"));
+    FCBOrdonnerRubriques->hide();
+    QObject::connect(FCBOrdonnerRubriques, &QComboBox::currentIndexChanged, this,
+                     [this](int AIndex) { CBOrdonnerRubriquesChange(AIndex); });
     FListeCours = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
     FListeCours->setObjectName(QStringLiteral("ListeCours"));
     TOzMStringList* grille = FListeCours->Liste();
@@ -102,9 +119,9 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     FListeCours->SetNombreTris(2);
     FListeCours->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnFamille = new QWidget(FListeCours);
-    FPanelBtnFamille->setObjectName(QStringLiteral("PanelBtnFamille"));
-    FPanelBtnFamille->resize(18, 18);
+    FPanelBtnFamille = CreerPanelBoutonImage(FListeCours, QStringLiteral("PanelBtnFamille"),
+                                             DonnerImageDepuisCache(QStringLiteral("choixFamille")),
+                                             [this] { BtnFamilleClick(); });
     FPanelBtnFamille->hide();
 
     FSurAffichageCumulRubriques = FMonde.AffichageParCumul();
@@ -135,10 +152,22 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
     };
     FListeCours->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
                                     int32_t AY) {
-        if (ABouton == Qt::LeftButton)
-            ListeCoursMouseUp(FListeCours->Liste()->MouseCoord(AX, AY).Y, false);
+        if (ABouton != Qt::LeftButton)
+            return;
+        const TListCoord cellule = FListeCours->Liste()->MouseCoord(AX, AY);
+        if (ListeCoursMouseUp(cellule.Y, false) && cellule.Y >= 0 && cellule.Y < FListeCours->Liste()->FixedRows())
+            ListeCoursClicTitre(cellule.X);
     };
     FListeCours->OnDblClick = [this](TSXSkinListe*) { FDoubleClicEnCours = true; };
+    FListeCours->OnMouseDown = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX,
+                                      int32_t AY) {
+        if (ABouton == Qt::LeftButton)
+            ListeCoursMouseDown(AX, AY);
+    };
+    FTimerInfosExport = std::make_unique<QTimer>();
+    FTimerInfosExport->setSingleShot(true);
+    FTimerInfosExport->setInterval(KDelaiInfosExport);
+    QObject::connect(FTimerInfosExport.get(), &QTimer::timeout, this, [this] { AfficherInfosExportLumerel(); });
     FListeCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
@@ -158,7 +187,10 @@ TFicheListeCours2::TFicheListeCours2(QWidget* AProprietaire, IMondeListeCours& A
         MettreAJourColonnesTri(false);
     };
     FListeCours->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnFamille->hide(); };
-    FListeCours->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FPanelBtnFamille->hide(); };
+    FListeCours->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { ListeCoursColumnMoved(); };
+    FListeCours->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        ListeCoursSurTailleColonneChangee(ANumero);
+    };
     DonnerEvenementReactualiserSurTraitementCours().Add(
         TReactualiserSurTraitementCoursEvent::De<&TFicheListeCours2::SurCoursTraites>(this));
 }
@@ -167,6 +199,9 @@ TFicheListeCours2::~TFicheListeCours2()
 {
     DonnerEvenementReactualiserSurTraitementCours().Remove(
         TReactualiserSurTraitementCoursEvent::De<&TFicheListeCours2::SurCoursTraites>(this));
+    FTimerInfosExport->stop();
+    if (FBoiteInfosExport)
+        FMonde.MasquerBoiteInfosExport();
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
     FMonde.Operations().Ecrans.MasquerFicheCours();
     // The columns reach the table: they go with the list first.
@@ -268,6 +303,9 @@ void TFicheListeCours2::AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur
     infos.NomColonne = QString::fromLatin1(TColonnesCours::Noms[size_t(AGenre)]);
     infos.LibelleCourt = infos.NomColonne;
     infos.LibelleLong = infos.NomColonne;
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        catalogue && catalogue->ChercherInfosColonneParNom(FListeAffichageCours, infos.NomColonne))
+        infos = catalogue->Courant();
     auto colonne = std::make_unique<TInfoColonneOVListeCours>(TParametresColonneListeCours{
         *FTableAffichage, *FListeCours, FMonde, FPanelBtnFamille, AGenre, infos, ALargeur, AHint, false, AEditable});
     FListeCours->AjouterColonne(std::move(colonne));
@@ -350,9 +388,86 @@ void TFicheListeCours2::MettreAJourColonnesTri(bool AUniquementLeTri)
     FPanelBtnFamille->hide();
 }
 
+// The course families by name; the user's family for totals is chosen, or else the first one
+// becomes it.
 void TFicheListeCours2::RemplirComboRubriques()
 {
-    FTabFamilles = FMonde.Base().XiFamille()->NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours);
+    TXiFamille& familles = *FMonde.Base().XiFamille();
+    std::vector<std::pair<QString, uint32_t>> parNom;
+    for (uint32_t f : familles.NumerosArticlesDuGenre(TypeGenreFamilles::GF_Cours))
+        parNom.emplace_back(familles.Get(f).Nom, f);
+    std::stable_sort(parNom.begin(), parNom.end(), [](const auto& A, const auto& B) {
+        return QString::localeAwareCompare(A.first, B.first) < 0;
+    });
+    const QSignalBlocker silence(FCBOrdonnerRubriques);
+    FCBOrdonnerRubriques->clear();
+    FTabFamilles.clear();
+    const uint32_t ident = FMonde.IdentFamillePourCumul();
+    int32_t index = -1;
+    for (const auto& [nom, f] : parNom) {
+        if (ident != 0 && familles.Get(f).Ident == ident)
+            index = int32_t(FTabFamilles.size());
+        FTabFamilles.push_back(f);
+        FCBOrdonnerRubriques->addItem(nom);
+    }
+    if (index < 0) {
+        index = 0;
+        FMonde.DefinirIdentFamillePourCumul(FTabFamilles.empty() ? 0 : familles.Get(FTabFamilles.front()).Ident);
+    }
+    FCBOrdonnerRubriques->setCurrentIndex(FTabFamilles.empty() ? -1 : index);
+}
+
+void TFicheListeCours2::CBOrdonnerRubriquesChange(int32_t AIndex)
+{
+    if (AIndex < 0 || size_t(AIndex) >= FTabFamilles.size())
+        return;
+    FMonde.DefinirIdentFamillePourCumul(FMonde.Base().XiFamille()->Get(FTabFamilles[size_t(AIndex)]).Ident);
+    ActualiserListeCours(true);
+}
+
+void TFicheListeCours2::BtnFamilleClick()
+{
+    (void)TerminerSaisie();
+    FMonde.ChoisirFamilleDansPopUp(FPanelBtnFamille->mapToGlobal(QPoint(0, FPanelBtnFamille->height())));
+    ActualiserListeCours(true);
+}
+
+// A left click released on the family column's title opens the family menu under that title.
+void TFicheListeCours2::ListeCoursClicTitre(int32_t ACol)
+{
+    const TInfoColonneOVListeCours* colonne = ColonneAffichee(ACol);
+    if (!colonne || colonne->Genre() != KC::ColCoursFamille)
+        return;
+    TOzMStringList* grille = FListeCours->Liste();
+    const QRect titre = grille->CellRect(ACol, 0);
+    const bool hints = grille->ShowOzMHint;
+    grille->ShowOzMHint = false;
+    FMonde.ChoisirFamilleDansPopUp(grille->viewport()->mapToGlobal(titre.bottomLeft()));
+    grille->ShowOzMHint = hints;
+    ActualiserListeCours(true);
+}
+
+// The new width is kept for the current screen-size class in the user's column catalogue.
+void TFicheListeCours2::ListeCoursSurTailleColonneChangee(int32_t ANumero)
+{
+    TCatalogueColonnes* catalogue = FMonde.Catalogue();
+    TInfoColonne* colonne = FListeCours->Liste()->Colonne(ANumero);
+    if (!catalogue || !colonne || !FTableAffichage
+        || !catalogue->ChercherInfosColonneParNom(FListeAffichageCours, colonne->Nom))
+        return;
+    const size_t classe = std::min<size_t>(FMonde.ClasseResolution(), catalogue->Courant().Taille.size() - 1);
+    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeCours->LargeurColonne(ANumero)));
+    (void)catalogue->EnregistrerCourant();
+}
+
+// The columns' new order is kept as their ranks in the user's column catalogue.
+void TFicheListeCours2::ListeCoursColumnMoved()
+{
+    if (TCatalogueColonnes* catalogue = FMonde.Catalogue()) {
+        TListeSkinneeCatalogue controle(*FListeCours);
+        catalogue->ReporterOrdreColonnes(controle, FListeAffichageCours);
+    }
+    FPanelBtnFamille->hide();
 }
 
 void TFicheListeCours2::ActualiserListeCours(bool AGererSelection)
@@ -390,8 +505,24 @@ void TFicheListeCours2::MettreAJourLignesDe(const std::vector<uint32_t>& ANumero
     MettreAJourSelection(AActualiserSelection);
 }
 
-void TFicheListeCours2::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+void TFicheListeCours2::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
+    // The composition's size class: font, row height, the catalogue's widths of that class, and
+    // a frame never wider than its columns.
+    if (AInfo) {
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        const TypeEnumereListe genre = FListeAffichageCours;
+        AppliquerCompositionListe(
+            *FListeCours,
+            [catalogue, genre](const QString& ANom, uint8_t AGenreTaille) -> std::optional<int32_t> {
+                if (!catalogue || !catalogue->ChercherInfosColonneParNom(genre, ANom))
+                    return std::nullopt;
+                const TypeTableauTaille& tailles = catalogue->Courant().Taille;
+                const uint32_t largeur = tailles[std::min<size_t>(AGenreTaille, tailles.size() - 1)];
+                return largeur > 0 ? std::optional<int32_t>(int32_t(largeur)) : std::nullopt;
+            },
+            *AInfo, ARect);
+    }
     setGeometry(ARect);
     FTitre->setGeometry(0, 0, ARect.width(), HauteurTitreListeCours);
     FListeCours->setGeometry(0, HauteurTitreListeCours + EcartTitreListeCours, ARect.width(),
@@ -630,7 +761,7 @@ void TFicheListeCours2::ListeCoursSurSuppression()
 
 // ---- mouse and buttons
 
-void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
+bool TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
 {
     TBaseXiOV& base = FMonde.Base();
     const std::vector<uint32_t> selection = VersVecteur(EntreeCours().Selection);
@@ -639,15 +770,26 @@ void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
             if (selection.size() == 1)
                 FMonde.Alerte(Txt_(u"SupConstArticleNExistePlus"));
             FMonde.RafraichirAffichageCourant(true);
-            return;
+            return false;
         }
+    }
+    // The release closes the export info box, at once or at the end of its building.
+    FIlFautDetruireLaBoiteInfos = false;
+    if (FOnPeutDetruireLaBoiteInfos) {
+        FTimerInfosExport->stop();
+        if (FBoiteInfosExport) {
+            FBoiteInfosExport = false;
+            FMonde.MasquerBoiteInfosExport();
+        }
+    } else {
+        FIlFautDetruireLaBoiteInfos = true;
     }
     if (FMonde.DroitSuppressionCours())
         FListeCours->Liste()->SetOzMOptions(FListeCours->Liste()->OzMOptions() | AvecSuppression);
     const bool doubleClic = ADoubleClic || FDoubleClicEnCours;
     FDoubleClicEnCours = false;
     if (doubleClic || !FTableAffichage)
-        return;
+        return true;
     TypeAffichageListeCours L;
     if (FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(ARow))), false, L)
         && L.FNiveauCumul == NiveauEnteteRubrique) {
@@ -655,6 +797,67 @@ void TFicheListeCours2::ListeCoursMouseUp(int32_t ARow, bool ADoubleClic)
         FListeCours->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 1);
         MettreAJourSelection(true);
     }
+    return true;
+}
+
+void TFicheListeCours2::ListeCoursMouseDown(int32_t AX, int32_t AY)
+{
+    if (!FTableAffichage || FDoubleClicEnCours || FBoiteInfosExport || !FOnPeutDetruireLaBoiteInfos
+        || FTimerInfosExport->isActive())
+        return;
+    TOzMStringList* grille = FListeCours->Liste();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    const TInfoColonneOVListeCours* colonne = ColonneAffichee(cellule.X);
+    TypeAffichageListeCours L;
+    if (!colonne || colonne->Genre() != KC::ColCoursStatusExportLumerel
+        || !FTableAffichage->GetElementDeRang(uint32_t(std::max(0, RangDeLigne(cellule.Y))), false, L)
+        || L.FNiveauCumul == NiveauEnteteRubrique || L.Numero == 0)
+        return;
+    // The icon sits at the right end of the cell.
+    const QRect rect = grille->CellRect(cellule.X, cellule.Y);
+    const int32_t largeurIcone = DonnerImageDepuisCache(QStringLiteral("i+Vert")).width() + 2;
+    if (AX < rect.right() - largeurIcone)
+        return;
+    const TBoiteInfosExportLumerel boite =
+        BoiteInfosExportLumerel(FMonde.InfosExportLumerel(L.Numero), L.Cours.StatusExportationLumerel);
+    if (boite.Genre == TBoiteInfosExportLumerel::TGenre::Aucune)
+        return;
+    grille->SetOzMOptions(grille->OzMOptions() & ~AvecSuppression);
+    FTimerInfosExport->start();
+}
+
+bool TFicheListeCours2::InfosExportArmees() const
+{
+    return FTimerInfosExport->isActive();
+}
+
+void TFicheListeCours2::AfficherInfosExportLumerel()
+{
+    // The button must still be down: the release stops the timer.
+    if (!FTimerInfosExport->isActive() || !FTableAffichage)
+        return;
+    FTimerInfosExport->stop();
+    const std::vector<uint32_t> selection = FTableAffichage->GetCoursSelectionnesSansCoursFils();
+    if (selection.size() != 1 || !FMonde.Base().XiCours()->Existe(selection.front()))
+        return;
+    const uint32_t cours = selection.front();
+    const IPtr<IAffichageListeOV> garde = GardeVie();
+    FOnPeutDetruireLaBoiteInfos = false;
+    const TBoiteInfosExportLumerel boite = BoiteInfosExportLumerel(
+        FMonde.InfosExportLumerel(cours), FMonde.Base().XiCours()->Get(cours).StatusExportationLumerel);
+    if (boite.Genre != TBoiteInfosExportLumerel::TGenre::Aucune) {
+        // At the cursor, never below the list.
+        const QRect liste(FListeCours->mapToGlobal(QPoint(0, 0)), FListeCours->size());
+        const QPoint curseur = QCursor::pos();
+        FBoiteInfosExport =
+            FMonde.AfficherBoiteInfosExport(cours, boite, QPoint(curseur.x(), std::min(curseur.y(), liste.bottom())));
+    }
+    FOnPeutDetruireLaBoiteInfos = true;
+    if (FIlFautDetruireLaBoiteInfos && FBoiteInfosExport) {
+        FBoiteInfosExport = false;
+        FMonde.MasquerBoiteInfosExport();
+    }
+    FIlFautDetruireLaBoiteInfos = false;
 }
 
 int32_t TFicheListeCours2::CurseurSurCellule(int32_t ACol, int32_t ARow, bool ASurIconeInfo)
@@ -707,9 +910,36 @@ void TFicheListeCours2::AfficherInfosListeCours()
         if (base.XiCours()->Existe(c) && !base.XiCours()->EstPere(c))
             ++nonPeres;
     FListeCours->LibelleSelection().SetCaption(QString::number(nonPeres));
-    FTitre->setText(FSurAffichageCumulRubriques ? Txt_(u"EcrListeCoursTitreOrdonneesPar")
-                    : FTableAffichage->NombreArticlesVisibles() > 0 ? Txt_(u"SupConstCours1")
-                                                                   : Txt_(u"EcrCoursAucunCoursCree"));
+    const TypeCompteursCours n = FMonde.CompteursCours();
+    FListeCours->LibelleExtraction().SetCaption(QStringLiteral("%1 / %2   (%3)")
+                                                    .arg(n.NbVisiblesDansDomaineExtraits)
+                                                    .arg(n.NbVisiblesDansDomaine)
+                                                    .arg(n.NbVisibles));
+    if (FSurAffichageCumulRubriques) {
+        FTitre->setText(Txt_(u"EcrListeCoursTitreOrdonneesPar"));
+        const int32_t apres = FTitre->x() + FTitre->fontMetrics().horizontalAdvance(FTitre->text()) + 6;
+        FCBOrdonnerRubriques->setGeometry(apres, 2, 160, HauteurTitreListeCours - 4);
+        FCBOrdonnerRubriques->show();
+        return;
+    }
+    FCBOrdonnerRubriques->hide();
+    FTitre->setText(TitreListeCours(n));
+}
+
+QString TFicheListeCours2::Titre() const
+{
+    return FTitre->text();
+}
+
+QString TitreListeCours(const TypeCompteursCours& ACompteurs)
+{
+    if (ACompteurs.NbVisiblesDansDomaineExtraits > 0)
+        return Txt_(u"SupConstCours1");
+    if (ACompteurs.NbVisiblesDansDomaine > 0)
+        return Txt_(u"EcrListeCoursAucunCoursExtrait");
+    if (ACompteurs.NbVisibles > 0)
+        return Txt_(u"EcrListeCoursAucunCoursSurPeriode");
+    return Txt_(u"EcrCoursAucunCoursCree");
 }
 
 } // namespace orv

@@ -25,7 +25,9 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QTimer;
 class QWidget;
 
 namespace orv {
@@ -38,6 +40,7 @@ class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct IMondeListeCours;
 struct TContexteAffichageListeCours;
+struct TypeCompteursCours;
 
 // Lines of difference between the list's selection and the sheet beyond which the sheet is
 // loaded behind the waiting form.
@@ -88,11 +91,27 @@ public:
     void ListeCoursSurSuppression();
     // Ctrl was down at the last mouse move over the list.
     void DefinirCtrlEnfonce(bool AValeur) { FCtrlEnfonce = AValeur; }
-    // A left button released over a line (ADoubleClic: the release ends a double click).
-    void ListeCoursMouseUp(int32_t ARow, bool ADoubleClic);
+    // A left button released over a line (ADoubleClic: the release ends a double click); false
+    // when a selected course no longer exists (the display was refreshed, nothing else done).
+    bool ListeCoursMouseUp(int32_t ARow, bool ADoubleClic);
+    // A left button pressed at (AX, AY) of the list: on the info icon of the export-status column
+    // of a course with findings to tell, the info box is armed (deletion off until the release).
+    void ListeCoursMouseDown(int32_t AX, int32_t AY);
+    // The armed box's timer went off: the box of the one selected course, while the button is down.
+    void AfficherInfosExportLumerel();
+    bool InfosExportArmees() const;
     // The cursor number over the cell (0 default, 1 double click, 24 long click).
     int32_t CurseurSurCellule(int32_t ACol, int32_t ARow, bool ASurIconeInfo);
     void BoutonCumulClick();
+    // The family button of the family column's title, and a click released on a title cell.
+    void BtnFamilleClick();
+    void ListeCoursClicTitre(int32_t ACol);
+    void CBOrdonnerRubriquesChange(int32_t AIndex);
+    // Column widths and order written back to the user's column catalogue.
+    void ListeCoursSurTailleColonneChangee(int32_t ANumero);
+    void ListeCoursColumnMoved();
+    // The title, the selection and extraction counters.
+    void AfficherInfosListeCours();
     // A course operation changed these courses: their rows are brought up to date.
     void SurCoursTraites(bool& AConcernee, const std::vector<uint32_t>& ACours);
 
@@ -103,6 +122,8 @@ public:
     uint8_t DrapeauxRetriCours() const { return FDrapeauxRetriCours; }
     const std::vector<uint32_t>& TabFamilles() const { return FTabFamilles; }
     QWidget* PanelBtnFamille() const { return FPanelBtnFamille; }
+    QComboBox* ComboRubriques() const { return FCBOrdonnerRubriques; }
+    QString Titre() const;
 
 protected:
     void GererSelectionListeCours();
@@ -119,13 +140,13 @@ private:
     void AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void RemplirComboRubriques();
     void EvaluerBoutonCumul();
-    void AfficherInfosListeCours();
     bool ExisteFamilleCours() const;
     int32_t RangDeLigne(int32_t ARow) const;
     const TInfoColonneOVListeCours* ColonneAffichee(int32_t ACol) const;
 
     TSXSkinListe* FListeCours = nullptr;
     QLabel* FTitre = nullptr;
+    QComboBox* FCBOrdonnerRubriques = nullptr;
     QWidget* FPanelBtnFamille = nullptr;
     TSXFlatBoutonImage* FBtnCumul = nullptr;
     TypeEnumereListe FListeAffichageCours = TypeEnumereListe::ListeAffichageCours;
@@ -138,6 +159,11 @@ private:
     bool FCtrlEnfonce = false;
     bool FDoubleClicEnCours = false;
     uint8_t FDrapeauxRetriCours = 0;
+    // The export info box: armed by its timer, being built, shown, the release during the build.
+    std::unique_ptr<QTimer> FTimerInfosExport;
+    bool FBoiteInfosExport = false;
+    bool FOnPeutDetruireLaBoiteInfos = true;
+    bool FIlFautDetruireLaBoiteInfos = false;
 };
 
 // The mandatory-call course list: the sheet is hidden after initialisation and never shown.
@@ -152,6 +178,10 @@ public:
     void InitialiserListe() override;
     bool AfficherFicheApresSelection() const override { return false; }
 };
+
+// The list's title when it is not grouped by family, by the first count that is not zero:
+// extracted courses, courses in the active period, courses shown, none.
+QString TitreListeCours(const TypeCompteursCours& ACompteurs);
 
 // The number of the courses of the set that exist and are not child courses.
 int32_t NombreCoursSansFils(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours);

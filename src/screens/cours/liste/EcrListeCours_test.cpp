@@ -3,16 +3,23 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
+#include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "business/relations/AccesUtilisateur.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
@@ -512,6 +519,361 @@ TEST_F(ListeCoursEcran, LaSuppressionPasseParLaSuppressionDesCours)
     M.M.Ops.Dialogues.Reponse = 6;
     Ecran->SupprimerSelection();
     EXPECT_EQ(M.M.Services.Cours->Journal.filter(QStringLiteral("Supprimer")).size(), 1);
+}
+
+TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
+{
+    const uint32_t simple = BaseEssai().MathsA, pere = BaseEssai().EPSPere, fils = BaseEssai().EPSFils1;
+    const uint32_t mobile = BaseEssai().Mobile;
+    const int32_t seances = int32_t(M.Base().XiCours()->Get(mobile).NombreSemaines) + 1;
+    Creer();
+    const struct
+    {
+        KC Colonne;
+        uint32_t Cours;
+        QString Dialogue;  // noted by the world (empty: nothing opens)
+        const char* Appel; // the course service's operation (null: none)
+    } cas[] = {
+        {KC::ColCoursTypologie, simple, QStringLiteral("Choisir:ColCoursTypologie"), "ModifierTypologieTableau"},
+        {KC::ColCoursPond, simple, QStringLiteral("Choisir:ColCoursPond"), "ModifierPonderationTableau"},
+        {KC::ColCoursPondT2, simple, QStringLiteral("Choisir:ColCoursPondT2"), "ModifierPonderationT2Tableau"},
+        {KC::ColCoursSite, simple, QStringLiteral("Choisir:ColCoursSite"), "ModifierSiteTableau"},
+        // The subject is changed on a parent row only.
+        {KC::ColCoursMatiere, pere, QStringLiteral("Choisir:ColCoursMatiere"), "ModifierMatiereTableauPere"},
+        {KC::ColCoursMatiere, simple, QString(), nullptr},
+        {KC::ColCoursFamille, simple, QStringLiteral("ChoisirFamilles"), nullptr},
+        {KC::ColCoursFamille, pere, QString(), nullptr},
+        {KC::ColCoursProprietaire, simple, QStringLiteral("Protection:%1").arg(simple), nullptr},
+        {KC::ColCoursProprietaire, fils, QStringLiteral("Alerte:EcrCoursPasEditerCoursFils"), nullptr},
+        {KC::ColCoursJourHeure, simple, QStringLiteral("DetailPlace:%1").arg(simple), nullptr},
+        {KC::ColCoursNbSeance, pere, QString(), nullptr},
+    };
+    M.Choix = 3;
+    for (const auto& c : cas) {
+        Selectionner({c.Cours});
+        M.Journal.clear();
+        M.M.Services.Cours->Journal.clear();
+        Editer(c.Colonne, c.Cours);
+        const QString nom = QString::fromLatin1(TColonnesCours::Noms[size_t(c.Colonne)]);
+        if (c.Dialogue.isEmpty())
+            EXPECT_TRUE(M.Journal.filter(QRegularExpression(QStringLiteral("^(Choisir|Saisir|Protection|Detail)"))).isEmpty())
+                << nom.toStdString() << " " << M.Journal.join(u'|').toStdString();
+        else
+            EXPECT_TRUE(M.Journal.contains(c.Dialogue)) << nom.toStdString() << " " << M.Journal.join(u'|').toStdString();
+        const QStringList appels = M.M.Services.Cours->Operations();
+        if (c.Appel)
+            EXPECT_EQ(appels.count(QString::fromLatin1(c.Appel)), 1) << nom.toStdString() << " " << appels.join(u'|').toStdString();
+        else
+            EXPECT_TRUE(appels.isEmpty()) << nom.toStdString() << " " << appels.join(u'|').toStdString();
+    }
+
+    // The number of lessons of a mobile course goes through the week-set editor.
+    Selectionner({mobile});
+    M.NombreSeances = seances;
+    M.M.Ops.Edition.Journal.clear();
+    Editer(KC::ColCoursNbSeance, mobile);
+    EXPECT_TRUE(M.M.Ops.Edition.Journal.contains(QStringLiteral("Definir(%1,%2)").arg(mobile).arg(seances)))
+        << M.M.Ops.Edition.Journal.join(u'|').toStdString();
+}
+
+TEST_F(ListeCoursEcran, UnChoixAnnuleOuUnCoursProtegeNeChangentRien)
+{
+    Creer();
+    const uint32_t cours = BaseEssai().MathsA;
+    for (KC colonne : {KC::ColCoursTypologie, KC::ColCoursPond, KC::ColCoursSite}) {
+        const QString nom = QString::fromLatin1(TColonnesCours::Noms[size_t(colonne)]);
+        Selectionner({cours});
+        M.SaisieAcceptee = false;
+        M.M.Services.Cours->Journal.clear();
+        Editer(colonne, cours);
+        EXPECT_TRUE(M.M.Services.Cours->Journal.isEmpty()) << nom.toStdString();
+
+        M.SaisieAcceptee = true;
+        M.Proteges = {cours};
+        Ecran->MettreAJourLignesDe({cours}, false);
+        M.Journal.clear();
+        Editer(colonne, cours);
+        EXPECT_TRUE(M.Journal.filter(QStringLiteral("Choisir:")).isEmpty()) << nom.toStdString();
+        EXPECT_TRUE(M.Journal.filter(QStringLiteral("Alerte:EcrCoursAccesProtege")).size() == 1) << nom.toStdString();
+        EXPECT_TRUE(M.M.Services.Cours->Journal.isEmpty()) << nom.toStdString();
+        M.Proteges.clear();
+        Ecran->MettreAJourLignesDe({cours}, false);
+    }
+}
+
+// The service refuses the weighting: the row keeps its weighting, and still shows what changed
+// in the base meanwhile, as every edit brings the selected rows up to date.
+TEST_F(ListeCoursEcran, UnAppelRefuseLaisseLaLigneQuiEstPourtantMiseAJour)
+{
+    const uint32_t cours = BaseEssai().MathsA;
+    Creer();
+    Selectionner({cours});
+    TypeAffichageListeCours avant;
+    ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(cours), true, avant));
+    const uint32_t effectif = M.Base().XiCours()->Get(cours).EffectifCours + 7;
+    M.PendantSaisie = [&] { M.Modifier(cours, [&](TypeCours& C) { C.EffectifCours = effectif; }); };
+    M.M.Services.Cours->Refuses = {cours};
+    M.Choix = 3;
+    Editer(KC::ColCoursPond, cours);
+    EXPECT_EQ(M.M.Services.Cours->Operations().count(QStringLiteral("ModifierPonderationTableau")), 1);
+    TypeAffichageListeCours apres;
+    ASSERT_TRUE(Table().GetElementDeRang(Table().RangDuNumero(cours), true, apres));
+    EXPECT_EQ(apres.Ponderation, avant.Ponderation);
+    EXPECT_EQ(apres.Effectif, QString::number(effectif));
+    EXPECT_FALSE(Table().EnEdition());
+}
+
+// An in-place input still open is ended by a sort, which then sorts; the key button and the
+// totals toggle only end it.
+TEST_F(ListeCoursEcran, UneSaisieOuverteEstTermineeAvantLeTriLaCleEtLeCumul)
+{
+    struct TSaisieOuverte : IControleDynamiqueSaisie
+    {
+        void TerminerSaisie(bool) override {}
+        bool EstVisible() override { return true; }
+    } saisie;
+    M.FamilleAvecCours(BaseEssai().MathsA);
+    Creer();
+    DefinirControleDynamiqueSaisie(&saisie);
+    const auto fin = [] {
+        const bool terminee = (IndicateursSaisieDynamique() & SaisieTerminee) != 0;
+        IndicateursSaisieDynamique() = 0;
+        return terminee;
+    };
+    IndicateursSaisieDynamique() = 0;
+
+    Ecran->Liste()->DefinirColonneTri(1, QStringLiteral("ColCoursDuree"));
+    IndicateursSaisieDynamique() = 0;
+    Ecran->ListeCoursSurTrierColonnes(2);
+    EXPECT_TRUE(fin());
+    EXPECT_EQ(M.Tri1, KC::ColCoursDuree);
+
+    M.Journal.clear();
+    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    EXPECT_TRUE(fin());
+    EXPECT_TRUE(M.Journal.filter(QStringLiteral("Personnaliser")).isEmpty());
+
+    const bool cumul = M.Cumul;
+    Ecran->BoutonCumulClick();
+    EXPECT_TRUE(fin());
+    EXPECT_EQ(M.Cumul, cumul);
+    EXPECT_EQ(Ecran->BoutonCumul()->Down(), cumul);
+
+    DefinirControleDynamiqueSaisie(nullptr);
+    Ecran->Liste()->OnBoutonCleClick(Ecran->Liste());
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("Personnaliser")).size(), 1);
+    Ecran->BoutonCumulClick();
+    EXPECT_NE(M.Cumul, cumul);
+}
+
+// ---- families, titles and the column catalogue
+
+TEST_F(ListeCoursEcran, LeComboDesFamillesSuitLOrdreDesNomsEtLeReglage)
+{
+    const uint32_t options = M.FamilleAvecCours(BaseEssai().MathsA, QStringLiteral("Options"));
+    const uint32_t langues = M.FamilleAvecCours(BaseEssai().LatinCours, QStringLiteral("Langues"));
+    // No family for totals yet: the first by name becomes it.
+    Creer();
+    QComboBox& combo = *Ecran->ComboRubriques();
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("Langues"));
+    EXPECT_EQ(combo.itemText(1), QStringLiteral("Options"));
+    EXPECT_EQ(combo.currentIndex(), 0);
+    EXPECT_EQ(M.IdentFamille, langues);
+
+    // The user's family is chosen; choosing the other one keeps it and rebuilds the rows.
+    M.IdentFamille = options;
+    Ecran->ActualiserListeCours(false);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    M.Journal.clear();
+    combo.setCurrentIndex(0);
+    EXPECT_EQ(M.IdentFamille, langues);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("Patience:SupTriEnCours")));
+
+    // In totals mode the title is followed by the combo.
+    Ecran->BoutonCumulClick();
+    ASSERT_TRUE(Ecran->SurAffichageCumulRubriques());
+    Ecran->AfficherInfosListeCours();
+    EXPECT_EQ(Ecran->Titre(), Txt_(u"EcrListeCoursTitreOrdonneesPar"));
+    EXPECT_FALSE(combo.isHidden());
+}
+
+TEST_F(ListeCoursEcran, LeMenuDesFamillesSOuvreDuBoutonEtDuTitreDeLaColonneFamille)
+{
+    Creer();
+    M.Journal.clear();
+    Ecran->BtnFamilleClick();
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 1);
+    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursFamille));
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
+    // Refreshed after each choice.
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("Patience:SupTriEnCours")).size(), 2);
+    Ecran->ListeCoursClicTitre(Colonne(KC::ColCoursDuree));
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("MenuFamille")).size(), 2);
+}
+
+TEST(TitreListeCours, LePremierCompteNonNulDonneLeTitre)
+{
+    const struct
+    {
+        TypeCompteursCours Compteurs;
+        const char16_t* Cle;
+    } cas[] = {
+        {{3, 5, 7, 9}, u"SupConstCours1"},
+        {{0, 5, 7, 9}, u"EcrListeCoursAucunCoursExtrait"},
+        {{0, 0, 7, 9}, u"EcrListeCoursAucunCoursSurPeriode"},
+        {{0, 0, 0, 9}, u"EcrCoursAucunCoursCree"},
+        {{0, 0, 0, 0}, u"EcrCoursAucunCoursCree"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TitreListeCours(c.Compteurs), Txt_(c.Cle)) << QString::fromUtf16(c.Cle).toStdString();
+}
+
+TEST_F(ListeCoursEcran, LeCompteurDExtractionDonneExtraitsPeriodeEtAffiches)
+{
+    M.Compteurs = {3, 5, 7, 9};
+    Creer();
+    Ecran->AfficherInfosListeCours();
+    EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(), QStringLiteral("3 / 5   (7)"));
+    EXPECT_EQ(Ecran->Titre(), Txt_(u"SupConstCours1"));
+    EXPECT_TRUE(Ecran->ComboRubriques()->isHidden());
+}
+
+TEST_F(ListeCoursEcran, LargeursEtOrdreDesColonnesGardesDansLeCatalogue)
+{
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    M.CatalogueEssai = &catalogue;
+    Creer();
+    TOzMStringList& grille = Grille();
+    const QString nom = QStringLiteral("ColCoursMemo");
+    const int32_t numero = grille.NumeroColonneParNom(nom);
+    ASSERT_GT(numero, 0);
+    grille.ModifierLargeurColonne(numero, 137);
+    Ecran->ListeCoursSurTailleColonneChangee(numero);
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
+    EXPECT_EQ(catalogue.Courant().Taille[0], 137u);
+
+    // The column moved to the front keeps its new place as its rank.
+    const uint32_t rangAvant = catalogue.Courant().Rang;
+    grille.DeplacerColonne(numero, 1);
+    Ecran->ListeCoursColumnMoved();
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
+    EXPECT_EQ(catalogue.Courant().Rang, uint32_t(grille.PositionOrdreColonneParNom(nom)));
+    EXPECT_LT(catalogue.Courant().Rang, rangAvant);
+    M.CatalogueEssai = nullptr;
+}
+
+// ---- the export info box of a long click
+
+TEST(BoiteInfosExportLumerel, LesConstatsChoisissentLaBoite)
+{
+    using I = TypeInfoComplementaireLumerel;
+    using G = TBoiteInfosExportLumerel::TGenre;
+    const auto S = TypeStatusExportationLumerel::SLM_ExporterOZM;
+    const struct
+    {
+        TypeInfosComplementairesLumerel Infos;
+        TypeStatusExportationLumerel Statut;
+        G Genre;
+        QString Titre;
+        QString Texte;
+    } cas[] = {
+        {{}, S, G::Aucune, {}, {}},
+        {{I::TICL_Exportable}, S, G::Aucune, {}, {}},
+        // A course not exported tells nothing, whatever its findings.
+        {{I::TICL_NonExportable_SansEleves}, TypeStatusExportationLumerel::SLM_NonExporte, G::Aucune, {}, {}},
+        {{I::TICL_ADetailler_Groupes}, S, G::Detail, Txt_(u"EcrListeCoursDetaildesCours"), {}},
+        {{I::TICL_NonExportable_NonPlaceExportService, I::TICL_ADetailler_Periodes}, S, G::Detail,
+         Txt_(u"EcrListeCoursDetaildesCours"), {}},
+        {{I::TICL_NonExportable_NonPlaceExportService}, S, G::Message, Txt_(u"EcrListeCoursCoursSeulementService"),
+         Txt_(u"EcrListeCoursCoursNonPlacePasOZM")},
+        {{I::TICL_NonExportable_SansProfesseur, I::TICL_NonExportable_SansEleves, I::TICL_ADetailler_Groupes}, S,
+         G::Message, Txt_(u"EcrListeCoursCoursNonExporteLUMEREL"),
+         Txt_(u"EcrListeCoursIlNeContientAucunEleve") + QStringLiteral("\r\n") +
+             Txt_(u"EcrListeCoursIlNeContientAucunProfesseur")},
+    };
+    int i = 0;
+    for (const auto& c : cas) {
+        const TBoiteInfosExportLumerel b = BoiteInfosExportLumerel(c.Infos, c.Statut);
+        EXPECT_EQ(b.Genre, c.Genre) << i;
+        EXPECT_EQ(b.Titre, c.Titre) << i;
+        EXPECT_EQ(b.Texte, c.Texte) << i;
+        ++i;
+    }
+}
+
+TEST_F(ListeCoursEcran, UnClicLongSurLIconeDExportMontreLaBoiteQueLeRelachementFerme)
+{
+    const uint32_t cours = BaseEssai().MathsA;
+    M.Modifier(cours, [](TypeCours& C) { C.StatusExportationLumerel = TypeStatusExportationLumerel::SLM_ExporterOZM; });
+    M.InfosExport = {TypeInfoComplementaireLumerel::TICL_NonExportable_SansEleves};
+    Creer();
+    Selectionner({cours});
+    TOzMStringList& grille = Grille();
+    // The column brought in view.
+    Ecran->show();
+    grille.DeplacerColonne(grille.NumeroColonneParNom(QStringLiteral("ColCoursStatusExportLumerel")), 1);
+    const QRect cellule = grille.CellRect(Colonne(KC::ColCoursStatusExportLumerel), Ligne(cours));
+    ASSERT_FALSE(cellule.isEmpty());
+    const QPoint icone(cellule.right() - 1, cellule.center().y());
+
+    // Outside the icon nothing is armed; on it deletion stops until the release.
+    Ecran->ListeCoursMouseDown(cellule.left() + 1, icone.y());
+    EXPECT_FALSE(Ecran->InfosExportArmees());
+    Ecran->ListeCoursMouseDown(icone.x(), icone.y());
+    EXPECT_TRUE(Ecran->InfosExportArmees());
+    EXPECT_EQ(grille.OzMOptions() & AvecSuppression, 0u);
+    M.Journal.clear();
+    Ecran->AfficherInfosExportLumerel();
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("BoiteExport:%1:").arg(cours)).size(), 1);
+    Ecran->ListeCoursMouseUp(Ligne(cours), false);
+    EXPECT_TRUE(M.Journal.contains(QStringLiteral("MasquerBoiteExport")));
+    // The button went up before the timer: nothing shows.
+    M.Journal.clear();
+    Ecran->AfficherInfosExportLumerel();
+    EXPECT_TRUE(M.Journal.filter(QStringLiteral("BoiteExport:")).isEmpty());
+    EXPECT_NE(grille.OzMOptions() & AvecSuppression, 0u);
+
+    // Released while the box is being built: it goes once built.
+    Ecran->ListeCoursMouseDown(icone.x(), icone.y());
+    M.Journal.clear();
+    M.PendantSaisie = [&] { Ecran->ListeCoursMouseUp(Ligne(cours), false); };
+    Ecran->AfficherInfosExportLumerel();
+    M.PendantSaisie = {};
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("BoiteExport:")).size(), 1);
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("MasquerBoiteExport")).size(), 1) << M.Journal.join(u'|').toStdString();
+
+    // A course not exported never arms it.
+    M.Modifier(cours, [](TypeCours& C) { C.StatusExportationLumerel = TypeStatusExportationLumerel::SLM_NonExporte; });
+    Ecran->MettreAJourLignesDe({cours}, false);
+    Ecran->ListeCoursMouseDown(icone.x(), icone.y());
+    EXPECT_FALSE(Ecran->InfosExportArmees());
+}
+
+// The composition's size class: the list takes its font and row height and the catalogue's
+// widths of that class, and the frame is never wider than its columns.
+TEST_F(ListeCoursEcran, LaCompositionDonneSaTailleEtNeLaissePasLeCadrePlusLargeQueSesColonnes)
+{
+    TCatalogueColonnes catalogue;
+    catalogue.ConstruireCatalogueColonnes(TypeAcces::Modification, false);
+    const QString nom = QStringLiteral("ColCoursMemo");
+    ASSERT_TRUE(catalogue.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCours, nom));
+    catalogue.Courant().Taille[1] = 211;
+    ASSERT_TRUE(catalogue.EnregistrerCourant());
+    M.CatalogueEssai = &catalogue;
+    Creer();
+    TypeInfoRetaillage info;
+    info.GenreTailleColonne = 1;
+    info.HauteurLigne = 23;
+    info.TaillePolice = 11;
+    QRect r(0, 0, 20000, 600);
+    Ecran->RetaillerAffichage(&info, r);
+    EXPECT_EQ(Grille().LargeurColonneParNom(nom), 211);
+    EXPECT_EQ(Ecran->Liste()->font().pointSize(), 11);
+    EXPECT_LT(r.width(), 20000);
+    EXPECT_EQ(r.width(), Grille().LargeurTotale());
+    M.CatalogueEssai = nullptr;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
 
+#include "business/services/EnveloppesCours.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "domain/cours/Cours.h"
+#include "domain/matieres/Famille.h"
 #include "operations/cours/EtatsCoursMenus.h"
+#include "operations/cours/NombreSeancesCours.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/cours/TravailleursCours.h"
@@ -119,7 +122,15 @@ void TInfoColonneOVListeCours::DessinerCelluleTitre(int32_t ACol, int32_t ARow, 
     if (FGenre == KC::ColCoursCouleur) {
         DessinerIconePaletteEntete(*canevas, cellule);
     } else {
-        DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+        if (FGenre == KC::ColCoursFamille) {
+            // The family whose sub-families the column shows names the column.
+            TypeInfosColonne infos = FInfosColonne;
+            infos.LibelleLong = NomFamilleAffichee();
+            infos.LibelleCourt = infos.LibelleLong;
+            DessinerTitreColonne(*canevas, ARect, infos);
+        } else {
+            DessinerTitreColonne(*canevas, ARect, FInfosColonne);
+        }
         // The family button sits at the right of the family column's title, when it fits.
         if (FGenre == KC::ColCoursFamille && FPanelBtnFamille && ARow == 0) {
             const QSize taille = FPanelBtnFamille->size();
@@ -368,6 +379,58 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
         if (VerifierNonPere(L) && VerifierNonProtege(L))
             (void)ModifierEtatUnCours(ops, L.Numero, false);
         return false;
+    case KC::ColCoursJourHeure:
+        FMonde.AfficherDetailPlaceCours(L.Numero);
+        return false;
+    case KC::ColCoursNbSeance: {
+        if (!VerifierNonPere(L))
+            return false;
+        int32_t valeur = int32_t(L.Cours.NombreSemaines);
+        if (FMonde.SaisirNombreSeancesDansCellule(OzmStringList, ACol, ARow, valeur) && valeur >= 0)
+            (void)ModifierNombreSeancesCours(ops, SelectionAvecFils(), valeur);
+        return false;
+    }
+    case KC::ColCoursTypologie:
+    case KC::ColCoursPond:
+    case KC::ColCoursPondT2:
+    case KC::ColCoursSite: {
+        if (!VerifierNonProtege(L))
+            return false;
+        uint32_t valeur = 0;
+        if (!FMonde.ChoisirValeurColonne(FGenre, QRect(), valeur))
+            return false;
+        const TypeDomaine semaines = ops.Parametres.DomaineTraitement();
+        if (FGenre == KC::ColCoursTypologie)
+            (void)ModifierTypologieCours(ops, SelectionAvecFils(), valeur, semaines);
+        else if (FGenre == KC::ColCoursPond)
+            (void)ModifierPonderationCours(ops, SelectionAvecFils(), valeur);
+        else if (FGenre == KC::ColCoursPondT2)
+            (void)ModifierPonderationT2Cours(ops, SelectionAvecFils(), valeur);
+        else {
+            (void)ModifierSiteCours(ops, SelectionAvecFils(), valeur, semaines);
+            ops.Ecrans.AfficherFicheCours(false);
+            return !dernierLigne;
+        }
+        return false;
+    }
+    case KC::ColCoursFamille:
+        // The chooser applies the choice itself; the user goes on down the list.
+        return VerifierNonPere(L) && FMonde.ChoisirFamillesCours() && !FTableAffichage.AffichageParCumul()
+               && !dernierLigne;
+    case KC::ColCoursMatiere: {
+        if (!EstPere(L))
+            return false;
+        uint32_t matiere = 0;
+        if (FMonde.ChoisirValeurColonne(FGenre, RectangleChoixMatiere(), matiere) && matiere != 0) {
+            (void)ModifierMatiereCoursPereViaService(L.Numero, matiere);
+            SelectionnerCoursDansFicheCours(ops, SelectionSansFils(), true, false);
+        }
+        return false;
+    }
+    case KC::ColCoursProprietaire:
+        if (VerifierNonFils(L))
+            FMonde.EditerProtectionCours(L.Numero);
+        return false;
     case KC::ColCoursEff: {
         if (!VerifierNonProtege(L))
             return false;
@@ -399,9 +462,26 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
             FMonde.ModifierCursus(SelectionSansFils());
         return false;
     default:
-        (void)dernierLigne;
         return false;
     }
+}
+
+// The subject box: 200 by 500 pixels, its left edge at the list's middle, 50 pixels below its top.
+QRect TInfoColonneOVListeCours::RectangleChoixMatiere() const
+{
+    const QPoint coin = FListeCours.mapToGlobal(QPoint(FListeCours.width() / 2, TailleChoixMatiere.Haut));
+    return QRect(coin, QSize(TailleChoixMatiere.Largeur, TailleChoixMatiere.Hauteur));
+}
+
+QString TInfoColonneOVListeCours::NomFamilleAffichee() const
+{
+    TBaseXiOV& base = FMonde.Base();
+    const uint32_t famille =
+        base.XiFamille()->NumeroFamilleDuRangDansLeGenre(FMonde.RangFamilleCourante(), TypeGenreFamilles::GF_Cours);
+    TypeFamille f;
+    if (famille != 0 && base.XiFamille()->TryGet(famille, f) && !f.Nom.isEmpty())
+        return f.Nom;
+    return Txt_(u"SupConstFamille1");
 }
 
 void TInfoColonneOVListeCours::EditerRegroupement(const TypeAffichageListeCours& L)

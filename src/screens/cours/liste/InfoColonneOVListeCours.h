@@ -55,6 +55,14 @@ struct TCouleursListeCours
     int RetraitRegroupement = 2;
 };
 
+// The subject box of a parent's subject cell: its size and its top below the list's.
+struct TTailleChoixMatiereListeCours
+{
+    int Largeur = 200;
+    int Hauteur = 500;
+    int Haut = 50;
+};
+
 struct TParametresColonneListeCours
 {
     TAffichageListeCours& Table;
@@ -91,6 +99,7 @@ public:
     // Protection and child refusals show an alert.
     bool AvecMessages = true;
     TCouleursListeCours Couleurs;
+    TTailleChoixMatiereListeCours TailleChoixMatiere;
 
     // The rows of these courses brought up to date (selection kept), the line count following.
     void ActualiserLignes(const std::vector<uint32_t>& ANumerosCours, bool ARecalculerRegroupement);
@@ -115,6 +124,9 @@ private:
     // The column's own edit; true when the edit continues to the next line.
     bool EditerColonne(const TypeAffichageListeCours& ALigne, int32_t ACol, int32_t ARow);
     void EditerRegroupement(const TypeAffichageListeCours& ALigne);
+    QRect RectangleChoixMatiere() const;
+    // The name of the family the family column shows (its title).
+    QString NomFamilleAffichee() const;
     std::vector<uint32_t> SelectionSansFils() const;
     std::vector<uint32_t> SelectionAvecFils() const;
 

@@ -8,6 +8,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "business/textes/ListesCours.h"
+#include "domain/enums/Enumerations.h"
 #include "editing/placement/ColonnesListeCours.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "values/conteneurs/Ensemble.h"
@@ -18,12 +20,17 @@
 #include <functional>
 #include <vector>
 
+class QPoint;
+class QRect;
+
 namespace orv {
 
 class TBaseXiOV;
+class TCatalogueColonnes;
 class TOzMCustomAbstractList;
 class TSXSkinListe;
 struct IParametresUtilisateurClient;
+struct TBoiteInfosExportLumerel;
 
 // The columns of the course list that depend on how the base and the program are set up.
 struct TPresenceColonnesListeCours
@@ -96,6 +103,39 @@ struct IMondeListeCours
     virtual void ModifierStatusExportLumerel(const std::vector<uint32_t>& ACours) = 0;
     // The cursus choice for the courses of the current selection.
     virtual void ModifierCursus(const std::vector<uint32_t>& ACours) = 0;
+    // The in-place number of lessons over that cell (0 to 999).
+    virtual bool SaisirNombreSeancesDansCellule(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow,
+                                                int32_t& AValeur) = 0;
+    // The choice a column opens for its value; false when cancelled. AColonne is
+    // ColCoursTypologie (a course type), ColCoursSite (a site, 0 for "none"), ColCoursPond or
+    // ColCoursPondT2 (a weighting) or ColCoursMatiere (a subject, the box at ARect on the screen).
+    virtual bool ChoisirValeurColonne(TypeColonneCours AColonne, const QRect& ARect, uint32_t& AValeur) = 0;
+    // The family chooser over the list's selected courses, which applies the choice; true when
+    // validated.
+    virtual bool ChoisirFamillesCours() = 0;
+    // The access-rights window of the course beside the list.
+    virtual void EditerProtectionCours(uint32_t ACours) = 0;
+    // The detail of the course's occurrences over the year's weeks.
+    virtual void AfficherDetailPlaceCours(uint32_t ACours) = 0;
+
+    // The menu of the course families at APoint (screen coordinates), its item for a new family
+    // first; the choice becomes the family shown in the family column.
+    virtual void ChoisirFamilleDansPopUp(const QPoint& APoint) = 0;
+    // The course counts by display flags (parents left out) of the open base.
+    virtual TypeCompteursCours CompteursCours() = 0;
+    // The column catalogue of the user's settings (null: nothing is kept) and the current
+    // screen-size class, where column widths and ranks are written back.
+    virtual TCatalogueColonnes* Catalogue() { return nullptr; }
+    virtual uint8_t ClasseResolution() { return 0; }
+
+    // The export findings of a course for Lumerel.
+    virtual TypeInfosComplementairesLumerel InfosExportLumerel(uint32_t ACours) = 0;
+    // The info box of a long click on the export-status icon, its top right corner at APosition
+    // on the screen (its left edge never left of the list), on top and not modal until hidden;
+    // false when nothing shows (the course's export detail without the export screens' frame).
+    virtual bool AfficherBoiteInfosExport(uint32_t ACours, const TBoiteInfosExportLumerel& ABoite,
+                                          const QPoint& APosition) = 0;
+    virtual void MasquerBoiteInfosExport() = 0;
 };
 
 } // namespace orv

@@ -13,6 +13,7 @@
 #include "domain/matieres/Famille.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
+#include "screens/cours/liste/BoiteInfosExportLumerel.h"
 #include "screens/cours/liste/MondeListeCours.h"
 #include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/SousFamille.h"
@@ -43,12 +44,12 @@ public:
     }
 
     // A family of course rubrics with one sub-family holding the course; the family's ident.
-    uint32_t FamilleAvecCours(uint32_t ACours)
+    uint32_t FamilleAvecCours(uint32_t ACours, const QString& ANom = QStringLiteral("Options"))
     {
         TBaseXiOV& b = Base();
         TypeFamille f;
         b.XiFamille()->InitialiserArticle(f);
-        f.Nom = QStringLiteral("Options");
+        f.Nom = ANom;
         f.Genres = TypeGenresFamilles({TypeGenreFamilles::GF_Cours});
         const uint32_t famille = b.XiFamille()->CreerCS(f);
         TypeSousFamille s;
@@ -154,6 +155,40 @@ public:
     {
         Journal << QStringLiteral("Cursus:%1").arg(ACours.size());
     }
+    bool SaisirNombreSeancesDansCellule(TOzMCustomAbstractList*, int32_t, int32_t, int32_t& AValeur) override
+    {
+        Journal << QStringLiteral("SaisirSeances:%1").arg(AValeur);
+        AValeur = NombreSeances;
+        return SaisieAcceptee;
+    }
+    // Notes the column's number and answers Choix.
+    bool ChoisirValeurColonne(TypeColonneCours AColonne, const QRect&, uint32_t& AValeur) override
+    {
+        Journal << QStringLiteral("Choisir:%1").arg(TColonnesCours::Noms[size_t(AColonne)]);
+        if (PendantSaisie)
+            PendantSaisie();
+        AValeur = Choix;
+        return SaisieAcceptee;
+    }
+    bool ChoisirFamillesCours() override
+    {
+        Journal << QStringLiteral("ChoisirFamilles");
+        return SaisieAcceptee;
+    }
+    void EditerProtectionCours(uint32_t ACours) override { Journal << QStringLiteral("Protection:%1").arg(ACours); }
+    void AfficherDetailPlaceCours(uint32_t ACours) override { Journal << QStringLiteral("DetailPlace:%1").arg(ACours); }
+    void ChoisirFamilleDansPopUp(const QPoint&) override { Journal << QStringLiteral("MenuFamille"); }
+    TypeCompteursCours CompteursCours() override { return Compteurs; }
+    TCatalogueColonnes* Catalogue() override { return CatalogueEssai; }
+    TypeInfosComplementairesLumerel InfosExportLumerel(uint32_t) override { return InfosExport; }
+    bool AfficherBoiteInfosExport(uint32_t ACours, const TBoiteInfosExportLumerel& ABoite, const QPoint&) override
+    {
+        Journal << QStringLiteral("BoiteExport:%1:%2").arg(ACours).arg(ABoite.Titre);
+        if (PendantSaisie)
+            PendantSaisie();
+        return BoiteMontree;
+    }
+    void MasquerBoiteInfosExport() override { Journal << QStringLiteral("MasquerBoiteExport"); }
 
     TMondeOperationsCoursEssai M;
     TParametresUtilisateurEssai Parametres;
@@ -165,6 +200,13 @@ public:
     QString Groupe = QStringLiteral("PLANNINGS");
     QString NomGroupement;
     int32_t Effectif = 0;
+    int32_t NombreSeances = 0;
+    uint32_t Choix = 0;
+    TypeCompteursCours Compteurs;
+    // The user's column catalogue (none: nothing kept).
+    TCatalogueColonnes* CatalogueEssai = nullptr;
+    TypeInfosComplementairesLumerel InfosExport;
+    bool BoiteMontree = true;
     QStringList Journal;
     std::function<void()> PendantSaisie;
     // Runs while a waiting form shows, as the window events it lets through.

@@ -1,0 +1,33 @@
+#pragma once
+// TActionsListeCoursProgramme: the dialogs of the course list that belong to program parts made
+// later than the course list's world; the start-up hands them in.
+//
+//   TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
+//                               .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
+//                               .CreerCadreDetailExport = {}};
+//
+// Threads: the user-interface thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace orv {
+
+struct TContexteOperationsCours;
+
+// An empty action: the cell opens nothing.
+struct TActionsListeCoursProgramme
+{
+    // The family chooser over the current list's selection; true when validated.
+    std::function<bool()> ChoisirFamilles;
+    // The detail of a course's occurrences over the year.
+    std::function<void(TContexteOperationsCours& AContexte, uint32_t ACours)> AfficherDetailPlace;
+    // The export detail frame of a course, shown in the long click's info box; AAfficher false
+    // (or no frame) when it has nothing to show. None until the export screens provide it.
+    std::function<std::unique_ptr<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
+};
+
+} // namespace orv
