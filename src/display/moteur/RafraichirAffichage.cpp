@@ -25,4 +25,12 @@ void RafraichirAffichageCourant(bool AListeSeule, bool AActualiserListePrimaire)
     composition->ActualiserAffichageCourant(AActualiserListePrimaire, true);
 }
 
+void RetaillerAffichageCourant()
+{
+    IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr;
+    if (composition && !composition->ChangementAffichageEnCours())
+        composition->Retailler();
+}
+
 } // namespace orv

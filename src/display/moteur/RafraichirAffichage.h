@@ -1,5 +1,6 @@
 #pragma once
-// The refresh of the main window's current display after a command changed what it shows.
+// The refresh of the main window's current display after a command changed what it shows, and
+// its layout after a frame's needed room changed.
 
 namespace orv {
 
@@ -8,5 +9,9 @@ namespace orv {
 // primary list first when AActualiserListePrimaire is set (a display whose list was removed is
 // then refreshed whole), else its secondary list when it has one, which refreshes the frame.
 void RafraichirAffichageCourant(bool AListeSeule, bool AActualiserListePrimaire);
+
+// Lays the current display out again after a frame's needed room changed. Nothing while the
+// display is being changed: its composition lays it out at the end.
+void RetaillerAffichageCourant();
 
 } // namespace orv

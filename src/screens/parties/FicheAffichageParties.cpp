@@ -5,6 +5,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/listes/ClicLigneCreation.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
@@ -701,9 +702,12 @@ void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidatio
         return;
     }
     FMonde.RafraichirAffichageCourant(true);
-    // The new partition is chosen, so that its first TD can be typed at once.
+    // The new partition is chosen, and the TD list's creation row entered once this input has
+    // ended, so that its first TD can be typed at once.
     FPartitionsSelectionnees = FContexte.PartitionsDeNom(nom);
     ActualiserPartitions();
+    if (ListeTD->Liste()->FixedRows() == 2)
+        CliquerLigneCreationPlusTard(*ListeTD->Liste());
 }
 
 void TFicheAffichageParties::EditerTD(const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale,

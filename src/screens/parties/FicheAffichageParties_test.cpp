@@ -19,6 +19,7 @@
 #include "timetable/tables/RelationRessourcePartition.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -181,6 +182,24 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
     B.Monde.Saisies = {{QStringLiteral("gr 1"), true}};
     Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
     EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
+}
+
+// A partition made on the creation row becomes the chosen one and the TD list's creation row is
+// entered at once: the next name typed is its first TD, in every promotion.
+TEST_F(EcranParties, PartitionCreeeOuvreLaSaisieDeSonPremierTD)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    Ecran().show();
+    Ecran().Actualiser();
+    B.Monde.Saisies = {{QStringLiteral("Langues"), true}, {QStringLiteral("Anglais"), true}};
+    Editer(*Ecran().ListePartition, QStringLiteral("1"), Ecran().ListePartition->Liste()->FixedRows() - 1);
+    ASSERT_EQ(Ecran().PartitionsSelectionnees().size(), 2u);
+    ASSERT_EQ(B.Monde.ListesSaisies.size(), 1u);
+    QCoreApplication::processEvents();
+    ASSERT_GE(B.Monde.ListesSaisies.size(), 2u);
+    EXPECT_EQ(B.Monde.ListesSaisies[1], Ecran().ListeTD->Liste());
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 1u);
+    EXPECT_EQ(Ecran().Contexte().TableTD()[0].NumerosRessources.Count(), 2);
 }
 
 TEST_F(EcranParties, OptionsFusionneesEditeesEnsemble)

@@ -116,6 +116,11 @@ void TMondeApportMatiereProgramme::RafraichirAffichageCourant()
     orv::RafraichirAffichageCourant(false, true);
 }
 
+void TMondeApportMatiereProgramme::RetaillerAffichageCourant()
+{
+    orv::RetaillerAffichageCourant();
+}
+
 void TMondeApportMatiereProgramme::ExecuterAvecAttente(const std::function<void()>& ATravail)
 {
     orv::ExecuterAvecAttente(ATravail);

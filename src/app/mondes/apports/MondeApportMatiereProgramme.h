@@ -42,6 +42,7 @@ public:
     void Message(const QString& AMessage, const QString& ATitre) override;
     bool QuestionOuiNon(const QString& AMessage) override;
     void RafraichirAffichageCourant() override;
+    void RetaillerAffichageCourant() override;
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override;
     void AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ANumeroCalendrier) override;
     bool ChoisirColonnes(TColonnes& AColonnes, bool& ALargeursParDefaut) override;

@@ -6,6 +6,7 @@
 #include "data/acces/ServicesEleves.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/moteur/RafraichirAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -101,9 +102,7 @@ void TMondeElevesDePromotionsProgramme::DefinirListeSelectionElevesDeployee(bool
 
 void TMondeElevesDePromotionsProgramme::RetaillerAffichageCourant()
 {
-    // While the display is being built its composition lays it out at the end.
-    if (TSXCompositionAffichage* composition = CompositionCourante(); composition && !composition->ChangementAffichageEnCours())
-        composition->Retailler();
+    orv::RetaillerAffichageCourant();
 }
 
 void TMondeElevesDePromotionsProgramme::RafraichirCadreCourant()

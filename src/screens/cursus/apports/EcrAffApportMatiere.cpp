@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
@@ -67,6 +68,7 @@ TFicheAffichageApportMatiere::TFicheAffichageApportMatiere(QWidget* AProprietair
     FTitre->SetSurClic(EnumBoutonTitre::Configuration, [this] { BtnParamClick(); });
     FTitre->SetBouton(EnumBoutonTitre::Configuration, false);
     FTitre->SetBoutonEnabled(EnumBoutonTitre::Configuration, false);
+    FTitre->SetCaption(Txt_(u"SupConstApport_matière_par_diplôme6"));
 
     FLabelMessageAucuneSelection = std::make_unique<QLabel>(this).release(); // owned by the frame
     FLabelMessageAucuneSelection->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
@@ -189,6 +191,10 @@ void TFicheAffichageApportMatiere::Actualiser()
         FLabelMessageAucuneSelection->setText(Txt_(u"EcrAffApportMatiereAucuneSelection"));
         FLabelMessageAucuneSelection->show();
     }
+    QFont police = FListe->font();
+    police.setPointSize(FParametres.TaillePolice);
+    FListe->setFont(police);
+    FListe->SetDefaultRowHeight(FParametres.HauteurLigne);
     ActualiserListeApportMatiere();
     MettreAJourBoutonCreation();
     Disposer();
@@ -276,6 +282,8 @@ void TFicheAffichageApportMatiere::InitialiserListeApportMatiere()
     }
     FListeColonnes->SetTProprietesPourSauvegarde(FMonde.DispositionColonnes());
     AppliquerColonnes();
+    // The frame's room follows the shown columns.
+    FMonde.RetaillerAffichageCourant();
     MettreAJourCompteurs();
     FListe->show();
 }

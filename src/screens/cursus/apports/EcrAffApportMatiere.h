@@ -46,13 +46,15 @@ struct TEntreeMenuApportMatiere
     std::vector<TEntreeMenuApportMatiere> SousEntrees;
 };
 
-// The widths of the columns and of the frame per screen-size class.
+// The widths of the columns and of the frame per screen-size class, the list's font size and
+// row height (the same in every class).
 struct TParametresApportMatiere
 {
     int32_t LargeurMatiere = 200;
     int32_t LargeurNature = 70;
     int32_t LargeurECTS = 50;
     int32_t LargeurTypologie = 95;
+    int32_t TaillePolice = 9;
     int32_t HauteurLigne = 19;
     int32_t LargeurBouton = 280;
     int32_t HauteurBouton = 25;

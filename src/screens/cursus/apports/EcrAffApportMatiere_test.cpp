@@ -128,6 +128,7 @@ public:
         return Reponse;
     }
     void RafraichirAffichageCourant() override { ++Rafraichissements; }
+    void RetaillerAffichageCourant() override { ++Retaillages; }
     void ExecuterAvecAttente(const std::function<void()>& ATravail) override { ATravail(); }
     void AffecterCursus(const std::vector<uint32_t>& ARessources, uint32_t ACalendrier) override
     {
@@ -156,7 +157,7 @@ public:
     // The user's choice in the column dialog; none: the dialog is cancelled.
     std::function<void(TColonnes&)> ChoixColonnes;
     bool LargeursParDefaut = false;
-    int Rafraichissements = 0, Parametres = 0;
+    int Rafraichissements = 0, Retaillages = 0, Parametres = 0;
     std::vector<std::pair<std::vector<uint32_t>, uint32_t>> Affectations;
 };
 
@@ -272,6 +273,7 @@ TEST_F(EcranApportMatiere, UnTypeInutiliseNAPasDeColonneQuoiQueDiseLaDisposition
     EXPECT_TRUE(grille.ColonneAfficheeParNom(NomType(TD)));
     EXPECT_EQ(Fiche->NomsColonnesCachees(), (std::vector<QString>{NomType(TP)}));
     EXPECT_TRUE(Fiche->TitreApportMatiere()->isVisible());
+    EXPECT_EQ(Liste().font().pointSize(), Fiche->Parametres().TaillePolice);
 }
 
 TEST_F(EcranApportMatiere, LaCaseDUneCelluleCocheToutesLesRessourcesDeLaLigne)
@@ -470,9 +472,12 @@ TEST_F(EcranApportMatiere, LaDispositionDesColonnesEstGardee)
     Monde.ChoixColonnes = [](TColonnes& AColonnes) {
         AColonnes.GetColonneDIndex(AColonnes.GetIndexDeColonne(QStringLiteral("Nature")))->Visible = false;
     };
+    const int retaillages = Monde.Retaillages;
     Fiche->ListeApportMatiereBoutonCleClick();
     EXPECT_FALSE(Liste().Liste()->ColonneAfficheeParNom(QStringLiteral("Nature")));
     EXPECT_EQ(Liste().Liste()->LargeurColonneParNom(QStringLiteral("Matiere")), 321);
+    // The list's width changed: the display is laid out again.
+    EXPECT_GT(Monde.Retaillages, retaillages);
 
     // Made again over the saved layout.
     Ouvrir({A});

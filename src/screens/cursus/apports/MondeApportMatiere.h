@@ -56,6 +56,8 @@ struct IMondeApportMatiere
     // Yes or No, always asked.
     virtual bool QuestionOuiNon(const QString& AMessage) = 0;
     virtual void RafraichirAffichageCourant() = 0;
+    // The current display laid out again (the list's width follows its columns).
+    virtual void RetaillerAffichageCourant() = 0;
     // Runs the work behind the waiting box.
     virtual void ExecuterAvecAttente(const std::function<void()>& ATravail) = 0;
 

@@ -1,6 +1,7 @@
 #include "screens/parametres/familles/FicheFamille.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/listes/ClicLigneCreation.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listes/OzMStringList.h"
@@ -17,13 +18,10 @@
 #include "users/visibilite/AffichageListeFamille.h"
 #include "users/visibilite/Visibilites.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 
 #include <algorithm>
 #include <set>
@@ -391,13 +389,7 @@ bool TFicheFamille::ListeFamillesSurTerminerCreation()
     AfficherRubriques();
     // The first sub-family is typed at once: a click on the sub-family list's creation row, once
     // the family list has ended its own creation.
-    QPointer<TOzMStringList> grille = FListeRubriques->Liste();
-    const QPointF point(1, 1.5 * Disposition().HauteurLigne);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(grille->viewport(),
-                                    new QMouseEvent(type, point, grille->viewport()->mapToGlobal(point), Qt::LeftButton,
-                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                    Qt::NoModifier));
+    CliquerLigneCreationPlusTard(*FListeRubriques->Liste());
     return false;
 }
 

@@ -44,6 +44,8 @@ constexpr int32_t KHauteurLigneLiens = 14;
 constexpr int32_t KHauteurTitreAutres = 20;
 constexpr int32_t KHauteurListeAutres = 194;
 constexpr int32_t KLargeurCrayonLiens = 22;
+constexpr int32_t KTailleImageLiens = 16;
+constexpr int32_t KEcartImageLiens = 5;
 constexpr int32_t KLargeurAscenseurLiens = 17;
 constexpr int32_t KLargeurColonneEtatLiens = 20;
 // The room the frame needs, by size class 1 to 7.
@@ -90,6 +92,14 @@ TFicheAffichageLiens::TFicheAffichageLiens(QWidget* AProprietaire, IMondeLiens& 
     }
     BtnCrayonClasse->OnClick = [this] { OuvrirSaisieLien(false); };
     BtnCrayonAutre->OnClick = [this] { OuvrirSaisieLien(true); };
+    Image2 = std::make_unique<TSXFlatBoutonImage>(PanelFenetreLiens).release();
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image3 = std::make_unique<TSXFlatBoutonImage>(this).release();
+    Image3->setObjectName(QStringLiteral("Image3"));
+    for (TSXFlatBoutonImage* image : {Image2, Image3}) {
+        image->setToolTip(Txt_(u"EcrParamLiensParametresDesLiens"));
+        image->OnClick = [this] { OuvrirParametres(); };
+    }
 
     FImageLien = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienEntrePartie"));
     FImageLienAvecEleveEnCommun = ChargerGraphiqueRessource(TypeClasseGraphique::Png, QStringLiteral("LienAvecEtudiants"));
@@ -297,7 +307,8 @@ void TFicheAffichageLiens::EtatSansSelection()
     FTables = {};
     for (QWidget* w : {static_cast<QWidget*>(TitreListeLiens), PanelFenetreLiens, static_cast<QWidget*>(BtnCrayonAutre),
                        static_cast<QWidget*>(BtnParametres), static_cast<QWidget*>(TitreListeAutresClasses),
-                       static_cast<QWidget*>(ListePartiesAutresClasses)})
+                       static_cast<QWidget*>(ListePartiesAutresClasses), static_cast<QWidget*>(Image2),
+                       static_cast<QWidget*>(Image3)})
         w->hide();
     LabelMessageAucuneSelection->show();
     ListeLiens->InitialiserNombreLignes(0, 0);
@@ -339,6 +350,17 @@ void TFicheAffichageLiens::Actualiser()
                                + noms.NomClasse(FPromotion, true, TypeGenreAffichage::GA_Liste));
     TitreListeAutresClasses->setVisible(FGestionParEleves);
     ListePartiesAutresClasses->setVisible(FGestionParEleves);
+    // The student or the hand: whether links follow the students, for the promotion's parts and
+    // for the other promotions.
+    TypeRessource promotion;
+    const bool selonEleves = base.XiRessource()->TryGet(FPromotion, promotion) && promotion.LiensSelonEleves;
+    Image2->AffecterGlyphDepuisRessourcePng(selonEleves ? QStringLiteral("EtudiantQuiGonfle")
+                                                        : QStringLiteral("PetiteMainQuiGonfle"));
+    Image2->setVisible(!FDiplomeSelectionne && FGestionParEleves);
+    const bool selonAutres = base.ParametresConfiguration() && base.ParametresConfiguration()->FLienSelonAutresClasses;
+    Image3->AffecterGlyphDepuisRessourcePng(selonAutres ? QStringLiteral("EtudiantQuiGonfle")
+                                                        : QStringLiteral("PetiteMainQuiGonfle"));
+    Image3->setVisible(FGestionParEleves);
     LabelMessageAucuneSelection->hide();
     FTables = ConstruireTablesLiens(base, noms, FSelection, FGestionParEleves);
     FLiensPossibles.clear();
@@ -572,8 +594,16 @@ void TFicheAffichageLiens::Disposer()
         PanelFenetreLiens->setGeometry(0, haut, w, std::max(0, h - haut - 3));
         ListePartiesAutresClasses->setGeometry(0, h, w, 0);
     }
+    // A picture sits 5 pixels after its title's text.
+    const auto apresTexte = [](const QLabel* ATitre) {
+        return ATitre->x() + ATitre->fontMetrics().horizontalAdvance(ATitre->text()) + KEcartImageLiens;
+    };
+    const int32_t hautImage = (KHauteurTitreAutres - KTailleImageLiens) / 2;
+    Image3->setGeometry(apresTexte(TitreListeAutresClasses), TitreListeAutresClasses->y() + hautImage, KTailleImageLiens,
+                        KTailleImageLiens);
     const int32_t wp = PanelFenetreLiens->width(), hp = PanelFenetreLiens->height();
     TitreListeClasses->setGeometry(0, 0, std::max(0, wp - KLargeurCrayonLiens - 2), KHauteurTitreAutres);
+    Image2->setGeometry(apresTexte(TitreListeClasses), hautImage, KTailleImageLiens, KTailleImageLiens);
     BtnCrayonClasse->setGeometry(std::max(0, wp - KLargeurCrayonLiens), 0, KLargeurCrayonLiens, KHauteurTitreAutres);
     ListeLiens->setGeometry(0, KHauteurTitreAutres + KEcartLiens, wp,
                             std::max(0, hp - KHauteurTitreAutres - KEcartLiens));

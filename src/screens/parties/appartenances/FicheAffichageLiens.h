@@ -91,6 +91,10 @@ public:
     TSXFlatBoutonImage* BtnCrayonClasse = nullptr;
     TSXFlatBoutonImage* BtnCrayonAutre = nullptr;
     TSXbsSkinButton* BtnParametres = nullptr;
+    // The pictures after the two titles: how links follow the students (the promotion's setting,
+    // the base's for the other promotions); a click opens the settings like BtnParametres.
+    TSXFlatBoutonImage* Image2 = nullptr;
+    TSXFlatBoutonImage* Image3 = nullptr;
     struct TypeMenuLiens
     {
         QAction* ToutSelectionner = nullptr;

@@ -6,6 +6,7 @@
 
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -354,6 +355,36 @@ TEST_F(EcranLiens, SaisieSansSelectionAgitSurToutesLesLignes)
     Ecran().OuvrirSaisieLien(false);
     for (const uint32_t r : {Latin, Dessin, G2})
         EXPECT_EQ(LienEntreRessources(*B.Base, G1, r), 0u) << r;
+}
+
+// The pictures after the titles show for what the screen shows and open the settings like the
+// title's button.
+TEST_F(EcranLiens, ImagesDesTitresOuvrentLesParametres)
+{
+    struct TCas
+    {
+        const char* Nom;
+        std::vector<uint32_t> Relations;
+        bool Image2, Image3;
+    };
+    const std::vector<TCas> cas = {{"partie", {Ligne(P6A, G1)}, true, true},
+                                   {"promotion", {Ligne(P6A, P6A)}, false, true},
+                                   {"deux lignes", {Ligne(P6A, G1), Ligne(P6A, G2)}, false, false}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Relations = c.Relations;
+        Ecran().Actualiser();
+        EXPECT_EQ(!Ecran().Image2->isHidden(), c.Image2);
+        EXPECT_EQ(!Ecran().Image3->isHidden(), c.Image3);
+    }
+    Choisir(P6A, G1);
+    int ouvertures = 0;
+    Monde.Parametrage = [&](TFicheParamLiens&) { ++ouvertures; };
+    for (TSXFlatBoutonImage* image : {Ecran().Image2, Ecran().Image3})
+        image->Click();
+    EXPECT_EQ(ouvertures, 2);
+    // Placed after their titles' texts, not over them.
+    EXPECT_GT(Ecran().Image3->x(), Ecran().TitreListeAutresClasses->x());
 }
 
 TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)

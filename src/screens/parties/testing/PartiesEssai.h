@@ -34,6 +34,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 namespace orv::test {
 
@@ -64,6 +65,8 @@ public:
     std::deque<TypeSaisie> Saisies;
     // What each input started from.
     QStringList TextesInitiaux;
+    // The list of each text input, in order.
+    std::vector<const TOzMCustomAbstractList*> ListesSaisies;
 
     std::vector<uint32_t> PromotionsSelectionnees() override { return Promotions; }
     TypeAcces Acces() override { return AccesSession; }
@@ -107,10 +110,11 @@ public:
     void ActualiserAffichageCourant() override { ++Actualisations; }
     void MettreAJourLignesPromotions() override { ++MisesAJourPromotions; }
     void AffecterEffectif(const std::vector<uint32_t>& ARessources) override { EffectifsDemandes.push_back(ARessources); }
-    bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t ALongueurMax,
+    bool SaisirTexte(TOzMCustomAbstractList* AListe, int32_t, int32_t, int32_t ALongueurMax,
                      TypeToucheDeValidation& AToucheFinale, QString& ATexte) override
     {
         TextesInitiaux << ATexte;
+        ListesSaisies.push_back(AListe);
         AToucheFinale = TypeToucheDeValidation::tvRetour;
         if (Saisies.empty())
             return false;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 
 #include <utility>
+#include <vector>
 
 namespace orv {
 
@@ -194,6 +195,19 @@ TCadreEditIdentiteResponsable::TCadreEditIdentiteResponsable(QWidget* AParent, I
     PanelAdresse->SurEditionVille = edition(TypeListeEditable::Villes, TypeListeReference::Lieux);
     PanelAdresse->SurEditionProvince = edition(TypeListeEditable::Provinces, TypeListeReference::Provinces);
     PanelAdresse->SurEditionPays = edition(TypeListeEditable::Nationalites, TypeListeReference::PaysParNom);
+
+    // Tab order: civility, name (the edit or the combo, whichever shows), first names, profession,
+    // situation, the address's fields, the telephones' fields, the e-mail, the parental link, the
+    // letters' recipient. The copy and "..." buttons take no focus.
+    std::vector<QWidget*> ordre{ComboBoxCivilite, ChampEditNom, ComboBoxNom, ChampEditPrenoms, ComboBoxProfession,
+                                ComboBoxSituation};
+    for (QWidget* panneau : {static_cast<QWidget*>(PanelAdresse), static_cast<QWidget*>(PanelTelephone)})
+        for (QWidget* w = panneau->nextInFocusChain(); w != panneau && panneau->isAncestorOf(w); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) != 0 && !w->focusProxy())
+                ordre.push_back(w);
+    ordre.insert(ordre.end(), {ChampEditEmail, ComboBoxLienParente, CheckBoxDestinataire});
+    for (size_t i = 1; i < ordre.size(); ++i)
+        QWidget::setTabOrder(ordre[i - 1], ordre[i]);
 
     QObject::connect(ChampEditNom, &QLineEdit::textChanged, this, [this] { ActualiserBoutonValidation(); });
     QObject::connect(ChampEditPrenoms, &QLineEdit::textChanged, this, [this] { ActualiserBoutonValidation(); });

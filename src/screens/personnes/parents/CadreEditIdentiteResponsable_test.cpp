@@ -6,6 +6,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/cases/SXSkinCheckBox.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "screens/personnes/panneaux/SXSkinPanelAdresseEdition.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -70,6 +73,40 @@ TEST_F(FormulaireParent, ValiderSeulementAvecNomEtPrenom)
     f.ChampEditPrenoms->setText(QString());
     boite->BtnValiderClick();
     EXPECT_EQ(Monde.NombreJournal(QStringLiteral("CreerResponsable")), 0u);
+}
+
+// Tab walks civility, name, first names, profession, situation, the address, the telephones, the
+// e-mail, the parental link and the letters' recipient, in that order; the copy buttons are no stops.
+TEST_F(FormulaireParent, OrdreDeTabulation)
+{
+    auto boite = Ouvrir({Eleve, 0, LienPere, 2, true});
+    TCadreEditIdentiteResponsable& f = *boite->Cadre;
+    std::vector<QWidget*> chaine;
+    for (QWidget* w = f.ComboBoxCivilite; chaine.size() < 200; w = w->nextInFocusChain()) {
+        if (!chaine.empty() && w == f.ComboBoxCivilite)
+            break;
+        chaine.push_back(w);
+    }
+    const auto rang = [&](const QWidget* AWidget) {
+        return std::find(chaine.begin(), chaine.end(), AWidget) - chaine.begin();
+    };
+    const auto premierDe = [](QWidget* APanneau) {
+        for (QWidget* w : APanneau->findChildren<QWidget*>())
+            if ((w->focusPolicy() & Qt::TabFocus) != 0)
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* adresse = premierDe(f.PanelAdresse);
+    QWidget* telephone = premierDe(f.PanelTelephone);
+    ASSERT_TRUE(adresse && telephone);
+    const std::vector<const QWidget*> attendu{f.ComboBoxCivilite, f.ComboBoxNom, f.ChampEditPrenoms,
+                                              f.ComboBoxProfession, f.ComboBoxSituation, adresse, telephone, f.ChampEditEmail,
+                                              f.ComboBoxLienParente, f.CheckBoxDestinataire};
+    for (size_t i = 1; i < attendu.size(); ++i)
+        EXPECT_LT(rang(attendu[i - 1]), rang(attendu[i])) << attendu[i]->objectName().toStdString();
+    EXPECT_LT(rang(attendu.back()), std::ptrdiff_t(chaine.size()));
+    for (const QWidget* bouton : {static_cast<QWidget*>(f.BoutonImporterNom), static_cast<QWidget*>(f.BoutonImporterAdresse)})
+        EXPECT_EQ(bouton->focusPolicy() & Qt::TabFocus, 0);
 }
 
 TEST_F(FormulaireParent, ParentConnuChoisiCreeSeulementLeLien)
