@@ -6,6 +6,7 @@
 // teacher, whose contribution of two selected weeks the menu's "Apport hebdomadaire" writes.
 
 #include "app/demarrage/ApplicationRiredivod.h"
+#include "app/mondes/cfa/MondeListesProfesseursCFAProgramme.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/AffichageProgrammeEssai.h"
 #include "app/testing/RangListeProfesseursEssai.h"
@@ -18,10 +19,13 @@
 #include "data/base/NetBaseTrans.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/EcrListeEcartsT3ProfesseursCFA.h"
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
@@ -30,6 +34,8 @@
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +43,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -109,6 +116,54 @@ TEST(ListesProfesseursCFABaseOuverte, LaBaseStatutaireModifieLesMoisEtLaSupervis
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
+}
+
+// What the lists ask of the program's world reaches the base: a teacher made from the creation
+// row, listed at once; a status given; the thresholds the titles quote.
+TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramme)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        uint32_t statut = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAProgramme(ABase);
+            ABase.ParametresStatutProfesseur()->FMaxHSA = 9000;
+            TypeStatutProfesseur s;
+            ABase.XiStatutProfesseur()->InitialiserArticle(s);
+            s.Nom = QStringLiteral("Formateur CFA");
+            statut = ABase.XiStatutProfesseur()->CreerCS(s);
+            t->Commit();
+        }
+        auto* base = test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(
+            QStringLiteral("PLANNINGS.PROFESSEURS.CFABASESTATUTAIRE"));
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->Liste()->FixedRows(), 3) << "pas de ligne de création";
+
+        TMondeListesProfesseursCFAProgramme monde(ABase, *parametres);
+        EXPECT_EQ(monde.SeuilsStatut().MaxHSA, 9000);
+        uint32_t prof = 0;
+        const std::optional<QString> refus =
+            monde.CreerProfesseur(QStringLiteral("Nouveau"), QStringLiteral("Léa"), prof);
+        ASSERT_FALSE(refus.has_value()) << refus->toStdString();
+        ASSERT_NE(prof, 0u);
+        base->ActualiserListe();
+        EXPECT_NE(test::RangDuProfesseurEssai(*base->TableAffichage(), prof), 0u) << "le nouvel enseignant n'est pas listé";
+
+        ASSERT_FALSE(monde.ModifierStatut(prof, statut, false).has_value());
+        EXPECT_EQ(ABase.XiRessource()->Get(prof).NumeroStatut, statut);
+        base->ActualiserListe();
+        EXPECT_EQ(base->Cellule(TypeColonneProf::ColProfStatut, test::RangDuProfesseurEssai(*base->TableAffichage(), prof))
+                      .Texte,
+                  QStringLiteral("Formateur CFA"));
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
 }
 
 TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDuMenuVaDansLaBase)
@@ -185,4 +240,55 @@ TEST(ListesProfesseursCFABaseOuverte, LeSuiviHebdomadaireMontreLAnneeEtLApportDu
     EXPECT_EQ(apports[1], 1750);
     EXPECT_EQ(apports[2], 1750);
     EXPECT_NE(apports[3], 1750);
+}
+
+// A teacher selected in the list beside the weekly follow-up, once the display is shown: the
+// follow-up shows him.
+TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t prof = CreerProfesseurViaService(QStringLiteral("CFA3"), QStringLiteral("Choisi"),
+                                                        QStringLiteral("Marc"), 0);
+        ASSERT_NE(prof, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAProgramme(ABase);
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {prof}));
+            t->Commit();
+        }
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        auto* liste = test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(
+            QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO"));
+        ASSERT_NE(liste, nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_NE(suivi, nullptr);
+        EXPECT_TRUE(suivi->Suivi().Professeurs().empty());
+
+        // The display is built again once shown: the list of the display now.
+        liste = dynamic_cast<TFicheListeProfesseursCFA*>(
+            InfosListes()[size_t(TypeGenreListe::GL_Professeur)].FInfosListe.get());
+        ASSERT_NE(liste, nullptr);
+        liste->ActualiserListe();
+        const uint32_t rang = test::RangDuProfesseurEssai(*liste->TableAffichage(), prof);
+        ASSERT_NE(rang, 0u);
+        liste->Liste()->DeselectionnerLignes();
+        liste->Liste()->AjouterSelection(rang);
+        liste->ListeSurSelection();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_NE(suivi, nullptr);
+        EXPECT_EQ(suivi->Suivi().Professeurs(), std::vector<uint32_t>{prof});
+        EXPECT_TRUE(suivi->MessageAucuneSelection()->isHidden());
+        selection.Vider();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
 }

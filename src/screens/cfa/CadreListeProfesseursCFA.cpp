@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "display/principal/BoutonOeil.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/ControleCFA.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace orv {
@@ -59,7 +61,9 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen
     FListe->setObjectName(ANomListe);
     TOzMStringList* grille = FListe->Liste();
-    grille->SetOzMOptions(AvecMultiSelec | AvecSuppression | AvecModification);
+    grille->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression | AvecModification);
+    grille->LibelleCreationCourt = Txt_(u"SupConstNouveau1");
+    grille->LibelleCreationLong = Txt_(u"EcrListeProfesseurCliquez");
     grille->SetFixedCols(0);
     grille->ShowOzMHint = true;
     FListe->SetDefaultRowHeight(Disposition.HauteurLigne);
@@ -71,6 +75,8 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FListe->SurTrierColonnes = [this](TSXSkinListe*, uint8_t) { ListeSurTrierColonnes(); };
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) { ListeSurTailleColonneChangee(ANumero); };
+    FListe->SurRequeteCreation = [this](TSXSkinListe*, const TListCoord&) { return !FMonde.Consultation(); };
+    FListe->SurTerminerCreation = [this](TOzMStringList*) { return ListeSurTerminerCreation(); };
 
     FContexteTable = std::make_unique<TContexteListesRessources>(FMonde.ContexteTable());
     TEnsembleColonnesLignes visibles;
@@ -79,11 +85,13 @@ TCadreListeProfesseursCFA::TCadreListeProfesseursCFA(QWidget* AProprietaire, IMo
     FTable = std::make_unique<TAffichageListeProfesseur>(FMonde.ColonneTri(), visibles, *FContexteTable);
     FTable->Initialiser(0, 0, false, false, 0);
     FListe->InitialiserNombreLignes(int32_t(FTable->NombreArticlesVisibles()), 2);
+    FBoutonOeil = FMonde.CreerBoutonOeil(*FListe);
 }
 
 TCadreListeProfesseursCFA::~TCadreListeProfesseursCFA()
 {
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    FBoutonOeil.reset();
     // The columns reach the screen: they go with the list first.
     std::unique_ptr<TSXSkinListe> liste(std::exchange(FListe, nullptr));
     liste.reset();
@@ -121,11 +129,11 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
     TOzMStringList* grille = FListe->Liste();
     const bool consultation = FMonde.Consultation();
     if (consultation) {
-        grille->SetOzMOptions(grille->OzMOptions() & ~AvecSuppression);
+        grille->SetOzMOptions(grille->OzMOptions() & ~(AvecSuppression | AvecCreation));
         FListe->SurSuppression = nullptr;
         FListe->SurAccederInfoFantome = nullptr;
     } else {
-        grille->SetOzMOptions(grille->OzMOptions() | AvecSuppression);
+        grille->SetOzMOptions(grille->OzMOptions() | AvecSuppression | AvecCreation);
         FListe->SurSuppression = [this](TSXSkinListe*) { ListeSurSuppression(); };
         FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) {
             TypeAffichageListeProfesseur L;
@@ -140,20 +148,38 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
         return APosition >= 0 && size_t(APosition) < e.size() ? e[size_t(APosition)] : TEnteteColonneCFA{};
     };
     rappels.Titre = [this](CP AGenre) { return TitreColonne(AGenre); };
+    rappels.TexteCreation = [this](CP AGenre) {
+        return AGenre == CP::ColProfNom ? FNomCree : AGenre == CP::ColProfPrenom ? FPrenomCree : QString();
+    };
+    rappels.GroupePeint = [this](CP AGenre, const QRect& ACellule) { GroupePeint(AGenre, ACellule); };
     rappels.Editer = [this](CP AGenre, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer) {
         const std::unique_ptr<ISaisieCelluleListe> saisie = FMonde.Saisie(FListe->Liste(), ACol, ARow);
         if (!saisie) {
             AContinuer = false;
             return;
         }
-        EditerCellule(AGenre, uint32_t(std::max(0, RangDeLigne(ARow))), *saisie, ATouche, AContinuer);
+        TOzMStringList* liste = FListe->Liste();
+        if ((liste->OzMOptions() & AvecCreation) && ARow == liste->FixedRows() - 1)
+            EditerCreation(AGenre, *saisie, AContinuer);
+        else
+            EditerCellule(AGenre, uint32_t(std::max(0, RangDeLigne(ARow))), *saisie, ATouche, AContinuer);
     };
     for (const TColonneProfesseurCFA& c : FColonnes)
         FListe->AjouterColonne(std::make_unique<TInfoColonneOVProfesseursCFA>(
-            c.Genre, LargeurInitiale(c.Genre), c.Edition != TypeEditionCFA::Aucune, QString(), rappels));
-    // Two title rows: the group titles, then the column titles.
-    FListe->SetRowCount(std::max(FListe->RowCount(), 3));
-    FListe->SetFixedRows(2);
+            c.Genre, LargeurInitiale(c.Genre), c.Edition != TypeEditionCFA::Aucune, HintTitre(c.Genre), rappels));
+    // The group titles, the column titles, then the creation row (none in consultation).
+    const int32_t fixes = consultation ? 2 : 3;
+    FListe->SetRowCount(std::max(FListe->RowCount(), fixes + 1));
+    FListe->SetFixedRows(fixes);
+    // On the creation row the user types the name, then the first name (definition numbers).
+    int32_t position = 1;
+    for (CP genre : {CP::ColProfNom, CP::ColProfPrenom}) {
+        const auto c = std::find_if(FColonnes.begin(), FColonnes.end(),
+                                    [genre](const TColonneProfesseurCFA& d) { return d.Genre == genre; });
+        if (c != FColonnes.end())
+            grille->DefinirOrdreCreation(int32_t(c - FColonnes.begin()) + 1, position++);
+    }
+    grille->DefinirOrdreCreation(0, position);
     FBtnParam->setVisible(AvecBoutonParametres());
     FBtnParam->setToolTip(Txt_(u"EcrListeProfesseurCFATitre"));
     MettreAJourColonnes();
@@ -229,6 +255,37 @@ void TCadreListeProfesseursCFA::EditerCellule(TypeColonneProf AGenre, uint32_t A
         ActualiserListe();
     }
     FListe->Liste()->update();
+}
+
+// ---- creation
+
+void TCadreListeProfesseursCFA::EditerCreation(TypeColonneProf AGenre, ISaisieCelluleListe& ASaisie, bool& AContinuer)
+{
+    if (AGenre != CP::ColProfNom && AGenre != CP::ColProfPrenom)
+        return;
+    QString& texte = AGenre == CP::ColProfNom ? FNomCree : FPrenomCree;
+    if (!SaisirTexteCreationCFA(AGenre, ASaisie, texte))
+        AContinuer = false;
+    FListe->Liste()->update();
+}
+
+bool TCadreListeProfesseursCFA::ListeSurTerminerCreation()
+{
+    if (FMonde.Consultation() || FNomCree.isEmpty())
+        return false;
+    uint32_t professeur = 0;
+    if (const std::optional<QString> refus = FMonde.CreerProfesseur(FNomCree, FPrenomCree, professeur)) {
+        // The typed texts stay for another try.
+        FMonde.Bip();
+        FMonde.Alerter(*refus);
+        return false;
+    }
+    FNomCree.clear();
+    FPrenomCree.clear();
+    FMonde.Trier();
+    ActualiserListe();
+    FMonde.RafraichirAffichageCourant();
+    return true;
 }
 
 // ---- rows and selection
@@ -316,6 +373,8 @@ void TCadreListeProfesseursCFA::ListeSurTailleColonneChangee(int32_t ANumero)
     catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListe->LargeurColonne(ANumero)));
     (void)catalogue->EnregistrerCourant();
 }
+
+void TCadreListeProfesseursCFA::GroupePeint(TypeColonneProf, const QRect&) {}
 
 void TCadreListeProfesseursCFA::AfficherInfos()
 {

@@ -1,14 +1,18 @@
 #pragma once
 // TCadreListeProfesseursCFA: what the apprenticeship-centre teacher lists share: the title panel
 // with its configuration button, the skinned list over the teacher row table, the teacher
-// selection of every teacher list (SelectionsDesListes), the deletion of the selected teachers,
-// the sort on the list's sort column and the in-place edits. Each list defines its columns,
-// what its cells and titles show, its widths and its settings dialog.
+// selection of every teacher list (SelectionsDesListes), the creation row (a name and a first
+// name typed, the teacher made through the teacher service), the deletion of the selected
+// teachers, the sort on the list's sort column, the in-place edits and the eye button of the
+// data filter. Each list defines its columns, what its cells and titles show, its widths and its
+// settings dialog.
 //
 // GenreListeCourant is GL_Professeur while a list exists. Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "screens/cfa/ColonnesProfesseursCFA.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +25,7 @@ namespace orv {
 
 class ISaisieCelluleListe;
 class TAffichageListeProfesseur;
+class TBoutonOeil;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct IMondeListesProfesseursCFA;
@@ -37,6 +42,8 @@ struct TDispositionListeProfesseursCFA
     int32_t EcartTitre = 6;
     int32_t HauteurLigne = 16;
     int32_t TailleBouton = 16;
+    // The base menu's button sits this far in from its title cell's left.
+    int32_t RetraitBoutonGroupe = 3;
 };
 
 class TCadreListeProfesseursCFA : public TImplFrameAffichageListe
@@ -66,6 +73,13 @@ public:
     void ListeSurTrierColonnes();
     // A column the user resized keeps that width in the catalogue, for the screen-size class.
     void ListeSurTailleColonneChangee(int32_t ANumero);
+    // The end of the creation row: the teacher typed made through the teacher service (a
+    // refusal beeps, tells the service's reason and keeps the typed texts). False when nothing
+    // was made, which ends the creation.
+    bool ListeSurTerminerCreation();
+    // The name and first name typed so far on the creation row.
+    const QString& NomCree() const { return FNomCree; }
+    const QString& PrenomCree() const { return FPrenomCree; }
     virtual void BtnParamClick() = 0;
     // The edit of a cell of that row (rank from 1) through the input given.
     void EditerCellule(TypeColonneProf AGenre, uint32_t ARang, ISaisieCelluleListe& ASaisie,
@@ -81,6 +95,7 @@ public:
     virtual QString TitreColonne(TypeColonneProf AGenre) const;
     TAffichageListeProfesseur* TableAffichage() const { return FTable.get(); }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     QLabel* Titre() const { return FTitre; }
     void AfficherInfos();
 
@@ -101,16 +116,22 @@ protected:
     // The key of the title panel's text.
     virtual const char16_t* CleTitre() const = 0;
     virtual bool AvecBoutonParametres() const { return true; }
+    // The hint of a column's title (empty: none).
+    virtual QString HintTitre(TypeColonneProf) const { return {}; }
     // Every figure comes from here: the row's own teacher, computed for that cell.
     TFiguresControleCFA FiguresDeLigne(const TypeAffichageListeProfesseur& ALigne) const;
     bool Ligne(uint32_t ARang, TypeAffichageListeProfesseur& ALigne) const;
+    // The rank (from 1) of a grid row; 0 or less on the title rows.
+    int32_t RangDeLigne(int32_t ARow) const;
+    // A group title was painted from that cell of row 1.
+    virtual void GroupePeint(TypeColonneProf AGenre, const QRect& ACellule);
 
     IMondeListesProfesseursCFA& FMonde;
 
 private:
     void ConstruireColonnes();
     void AppliquerLargeurs();
-    int32_t RangDeLigne(int32_t ARow) const;
+    void EditerCreation(TypeColonneProf AGenre, ISaisieCelluleListe& ASaisie, bool& AContinuer);
 
     TSXSkinListe* FListe = nullptr;
     QWidget* FPanelTitre = nullptr;
@@ -119,6 +140,8 @@ private:
     std::unique_ptr<TContexteListesRessources> FContexteTable;
     std::unique_ptr<TAffichageListeProfesseur> FTable;
     std::vector<TColonneProfesseurCFA> FColonnes;
+    std::unique_ptr<TBoutonOeil> FBoutonOeil;
+    QString FNomCree, FPrenomCree;
     // The display engine's width level 1..7 of the last layout.
     int32_t FNiveauLargeur = 4;
 };

@@ -12,7 +12,7 @@ using V = TypeGenreAffichageVolumeRestant;
 namespace {
 
 constexpr TColonneProfesseurCFA Colonnes[] = {
-    {CP::ColProfNom, u"SupConstNomProf", TypeEditionCFA::Aucune},
+    {CP::ColProfNom, u"SupConstNomProf", TypeEditionCFA::Nom},
     {CP::ColProfPrenom, u"SupConstPrénom2", TypeEditionCFA::Texte},
     {CP::ColProfT1Realise, u"SupConstT12", TypeEditionCFA::Aucune},
     {CP::ColProfT2ThRealise, u"SupConstT2_réal.6", TypeEditionCFA::Aucune},

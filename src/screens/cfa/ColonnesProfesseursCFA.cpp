@@ -28,14 +28,14 @@ struct TDefinitionColonneCFA
 
 constexpr TDefinitionColonneCFA Definitions[] = {
     {{CP::ColProfCivilite, u"SupConstCiv.2", E::Civilite}, false, false, true, false, -1},
-    {{CP::ColProfNom, u"SupConstNomProf", E::Aucune}, true, true, true, false, -1},
+    {{CP::ColProfNom, u"SupConstNomProf", E::Nom}, true, true, true, false, -1},
     {{CP::ColProfPrenom, u"SupConstPrénom2", E::Texte}, true, true, true, false, -1},
     {{CP::ColProfApportAnnuel, u"SupConstTotal1", E::Duree}, true, false, true, true, -1},
     {{CP::ColProfNbMois, u"SupConstNb_mois2", E::Entier}, true, false, false, true, -1},
     {{CP::ColProfQuotiteMensuelle, u"EcrProfesseurQuotiteMensuelle", E::Duree}, true, false, false, true, -1},
     {{CP::ColProfModeCalcul, u"SupConstMode1", E::Bascule}, true, false, false, true, -1},
     {{CP::ColProfT1, u"SupConstT12", E::Duree}, true, false, true, true, -1},
-    {{CP::ColProfStatut, u"SupConstStatut1", E::Aucune}, true, false, false, true, -1},
+    {{CP::ColProfStatut, u"SupConstStatut1", E::Statut}, true, false, false, true, -1},
     {{CP::ColProfCoefficient, u"SupConstCoeff.2", E::Aucune}, true, false, false, true, -1},
     {{CP::ColProfT2Th, u"SupConstT22", E::Aucune}, true, false, true, true, -1},
     {{CP::ColProfT3, u"SupConstT32", E::Duree}, true, false, true, true, -1},
@@ -149,6 +149,9 @@ TCelluleProfesseurCFA CelluleProfesseurCFA(TypeColonneProf C, const TypeRessourc
     case CP::ColProfT3Disponible:
         r.Rouge = F.T3Disponible < 0;
         break;
+    case CP::ColProfHSA:
+        r.Rouge = F.HSA > Minutes(O.Seuils.MaxHSA);
+        break;
     default:
         break;
     }
@@ -157,6 +160,75 @@ TCelluleProfesseurCFA CelluleProfesseurCFA(TypeColonneProf C, const TypeRessourc
                     && (C == CP::ColProfCoefficient || C == CP::ColProfT2Th || EstFigureAnnuelle(C)
                         || (actualise && EstBaseActualisable(C)));
     return r;
+}
+
+QString HintTitreProfesseurCFA(TypeColonneProf C, const TOptionsColonnesCFA& O)
+{
+    const bool actualise = O.Actualise && O.Affichage == A::RecapAnnuel;
+    const QString seuil = TCustomTime::MinuteToString(Minutes(O.Seuils.SeuilHSA));
+    // The reduced quotas: the quota less A1 and A2, over the annual threshold.
+    const auto reduit = [&](const char16_t* ACle) {
+        return Txt_(ACle) + seuil + QLatin1Char(' ') + Txt_(u"SupConst-_a1_-_a2)_/12") + seuil;
+    };
+    switch (C) {
+    case CP::ColProfApportAnnuel:
+        return Txt_(actualise ? u"EcrProfesseurHintQuotite1" : u"EcrProfesseurHintQuotite2");
+    case CP::ColProfNbMois:
+        return Txt_(u"EcrProfesseurHintNBMois");
+    case CP::ColProfQuotiteMensuelle:
+        return Txt_(u"EcrProfesseurHintQuotiteMensuelle");
+    case CP::ColProfModeCalcul:
+        return Txt_(u"EcrProfesseurHintModeCalculHS");
+    case CP::ColProfT1:
+        return actualise ? reduit(u"EcrProfesseurHintQuotiteT1") : QString();
+    case CP::ColProfStatut:
+        return Txt_(u"EcrProfesseurHintStatut");
+    case CP::ColProfCoefficient:
+        return Txt_(u"EcrProfesseurHintCoeffFAF");
+    case CP::ColProfT2Th:
+        return Txt_(actualise ? u"EcrProfesseurHintQuotiteT2-1" : u"EcrProfesseurHintQuotiteT2-2");
+    case CP::ColProfT3:
+        return actualise ? reduit(u"EcrProfesseurHintQuotiteT3") : QString();
+    case CP::ColProfT1MaxHebdo:
+        return Txt_(u"EcrProfesseurHintQuotiteT1Max");
+    case CP::ColProfT1MaxCycle:
+        return Txt_(u"EcrProfesseurHintQuotiteT1MaxCycle") + QLatin1Char(' ') + QString::number(O.Seuils.CycleT1)
+               + QLatin1Char(' ') + Txt_(O.Seuils.CycleT1 == 1 ? u"EcrProfesseurSemaineSansS" : u"SupConstSemaines");
+    case CP::ColProfT1Annuel:
+        return Txt_(u"EcrProfesseurHintT1Annuel");
+    case CP::ColProfT2ThAnnuel:
+        return Txt_(u"EcrProfesseurHintT2ConventionnelAnnuel");
+    case CP::ColProfT3AnnuelPourHS:
+        return Txt_(u"EcrProfesseurHintT3AnnuelPourHS");
+    case CP::ColProfT1Disponible:
+        return Txt_(u"EcrProfesseurHintT1DisponibleAnnuel");
+    case CP::ColProfT3Disponible:
+        return Txt_(u"EcrProfesseurHintT3DisponibleAnnuel");
+    case CP::ColProfHSS:
+        return Txt_(u"EcrProfesseurHintHSSAnnuel");
+    case CP::ColProfHSA:
+        return Txt_(u"EcrProfesseurHintHSA") + QLatin1Char(' ') + seuil + QStringLiteral(" [")
+               + Txt_(u"EcrListeprofesseurCfaMax") + QStringLiteral(" = ")
+               + TCustomTime::MinuteToString(Minutes(O.Seuils.MaxHSA)) + QLatin1Char(']');
+    case CP::ColProfHC:
+        return Txt_(u"EcrProfesseurHintHCA") + QLatin1Char('\n') + Txt_(u"EcrProfesseurHintHCASuite");
+    default:
+        return {};
+    }
+}
+
+const char16_t* SousFamilleDetailCFA(TypeColonneProf C)
+{
+    switch (C) {
+    case CP::ColProfT1Annuel:
+        return u"T1";
+    case CP::ColProfA1:
+        return u"A1";
+    case CP::ColProfA2:
+        return u"A2";
+    default:
+        return nullptr;
+    }
 }
 
 TCelluleProfesseurCFA CelluleVolumeRestantCFA(int32_t AMinutes)

@@ -32,6 +32,15 @@ enum class TypeAffichageProfesseursCFA : uint8_t { BaseStatutaire, SuiviHebdo, R
 // plain name list.
 TypeAffichageProfesseursCFA AffichageProfesseursCFADeCle(const QString& ACle);
 
+// The thresholds of the teacher statuses the titles and marks quote (centi-hours; the cycle in
+// weeks).
+struct TSeuilsStatutCFA
+{
+    int32_t SeuilHSA = 143500;
+    int32_t MaxHSA = 13000;
+    int32_t CycleT1 = 3;
+};
+
 struct TOptionsColonnesCFA
 {
     TypeAffichageProfesseursCFA Affichage = TypeAffichageProfesseursCFA::BaseStatutaire;
@@ -43,10 +52,12 @@ struct TOptionsColonnesCFA
     BitSet Recapitulatif{7};
     // The connection only consults: no edit, and no non-editable colour either.
     bool Consultation = false;
+    TSeuilsStatutCFA Seuils{};
 };
 
 // What a column's edit does.
-enum class TypeEditionCFA : uint8_t { Aucune, Texte, Entier, Duree, Bascule, Civilite };
+// Nom: the name, also typed on the creation row; Statut: a status chosen, then confirmed.
+enum class TypeEditionCFA : uint8_t { Aucune, Texte, Entier, Duree, Bascule, Civilite, Nom, Statut };
 
 struct TColonneProfesseurCFA
 {
@@ -77,6 +88,13 @@ TCelluleProfesseurCFA CelluleProfesseurCFA(TypeColonneProf AColonne, const TypeR
                                            const TFiguresControleCFA& AFigures, const TFormatTextesCFA& AFormat,
                                            const TOptionsColonnesCFA& AOptions, const QString& ANomStatut = {},
                                            const QString& ANomCivilite = {});
+
+// The hint of a column's title (empty: none); the quota titles quote the statutory thresholds.
+QString HintTitreProfesseurCFA(TypeColonneProf AColonne, const TOptionsColonnesCFA& AOptions);
+
+// The course family's rubric whose courses a click on that column's cell details ("T1", "A1",
+// "A2"); null for the other columns.
+const char16_t* SousFamilleDetailCFA(TypeColonneProf AColonne);
 
 // A remaining volume of the supervision: empty at 0, its minus sign and red when negative.
 TCelluleProfesseurCFA CelluleVolumeRestantCFA(int32_t AMinutes);

@@ -2,6 +2,7 @@
 // figures computed from hand-filled inputs.
 
 #include "domain/referentiel/Civilite.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/ressources/ControleCFA.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -398,6 +400,66 @@ TEST_F(SaisieCelluleCFAEssai, CiviliteChoisieOuProtegee)
     EXPECT_EQ(M.Messages, QStringList{QStringLiteral("protégé Martin")});
 }
 
+// A status is chosen, then confirmed with the box that carries the weekly contributions along;
+// left at either step nothing is sent; a refusal shows the service's text.
+TEST_F(SaisieCelluleCFAEssai, StatutChoisiPuisConfirme)
+{
+    uint32_t statuts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        TypeStatutProfesseur st;
+        st.Nom = QStringLiteral("Statut %1").arg(i);
+        statuts[i] = M.B.Base->XiStatutProfesseur()->CreerCS(st);
+    }
+    // choisi: the rank of the status chosen (-1: none).
+    struct Cas
+    {
+        int choisi;
+        bool confirme, repercuter;
+        std::optional<QString> refus;
+        bool envoye, repercute, modifie;
+    };
+    const Cas cas[] = {
+        {-1, true, false, std::nullopt, false, false, false},
+        {0, false, true, std::nullopt, false, false, false},
+        {0, true, true, std::nullopt, true, true, true},
+        {1, true, false, std::nullopt, true, false, true},
+        {2, true, false, QStringLiteral("Statut refusé"), true, false, false},
+    };
+    for (const Cas& c : cas) {
+        M.Changements.clear();
+        M.Messages.clear();
+        M.StatutChoisi = c.choisi >= 0 ? std::optional<uint32_t>(statuts[c.choisi]) : std::nullopt;
+        M.StatutConfirme = c.confirme;
+        M.Repercuter = c.repercuter;
+        M.Refus = c.refus;
+        const uint32_t avant = M.Lire(M.Dupont).NumeroStatut;
+        const TResultatSaisieCFA r = Saisir(CP::ColProfStatut, TypeEditionCFA::Statut, M.Dupont);
+        EXPECT_EQ(r.Modifie, c.modifie) << c.choisi;
+        EXPECT_FALSE(r.Continuer);
+        const QString attendu = c.envoye ? QStringLiteral("%1:statut=%2%3")
+                                               .arg(M.Dupont)
+                                               .arg(statuts[c.choisi])
+                                               .arg(c.repercute ? QStringLiteral("+") : QString())
+                                         : QString();
+        EXPECT_EQ(M.Changements.isEmpty() ? QString() : M.Changements.front(), attendu) << c.choisi;
+        EXPECT_EQ(M.Lire(M.Dupont).NumeroStatut, c.modifie ? statuts[c.choisi] : avant);
+        EXPECT_EQ(M.Messages, c.refus ? QStringList{*c.refus} : QStringList{});
+    }
+}
+
+// The name goes trimmed to the service; an emptied name is not sent.
+TEST_F(SaisieCelluleCFAEssai, NomTaperOuVide)
+{
+    S.Texte = QStringLiteral("  Durand ");
+    EXPECT_TRUE(Saisir(CP::ColProfNom, TypeEditionCFA::Nom, M.Martin).Modifie);
+    EXPECT_EQ(M.Lire(M.Martin).Nom, QStringLiteral("Durand"));
+    S.Texte = QStringLiteral("   ");
+    M.Changements.clear();
+    EXPECT_FALSE(Saisir(CP::ColProfNom, TypeEditionCFA::Nom, M.Martin).Modifie);
+    EXPECT_TRUE(M.Changements.isEmpty());
+    EXPECT_EQ(M.Lire(M.Martin).Nom, QStringLiteral("Durand"));
+}
+
 TEST(ChangeLeTriCFA, SelonColonneEditeeEtColonneDeTri)
 {
     EXPECT_TRUE(ChangeLeTriCFA(CP::ColProfNbMois, CP::ColProfNom));
@@ -405,6 +467,8 @@ TEST(ChangeLeTriCFA, SelonColonneEditeeEtColonneDeTri)
     EXPECT_FALSE(ChangeLeTriCFA(CP::ColProfApportAnnuel, CP::ColProfNom));
     EXPECT_TRUE(ChangeLeTriCFA(CP::ColProfPrenom, CP::ColProfPrenom));
     EXPECT_FALSE(ChangeLeTriCFA(CP::ColProfPrenom, CP::ColProfNom));
+    EXPECT_TRUE(ChangeLeTriCFA(CP::ColProfNom, CP::ColProfNom));
+    EXPECT_FALSE(ChangeLeTriCFA(CP::ColProfNom, CP::ColProfPrenom));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 
+#include "controls/boutons/PanelBoutonImage.h"
+#include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
@@ -22,24 +25,94 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* AProprietaire, IMo
     : TCadreListeProfesseursCFA(AProprietaire, AMonde, NomClasse, QStringLiteral("ListeProfesseursCFA"))
 {
     LireOptions();
+    FPanelBtnPopup1 = CreerPanelBoutonImage(Liste(), QStringLiteral("PanelBtnPopup1"),
+                                            DonnerImageDepuisCache(QStringLiteral("choixFamille")),
+                                            [this] { BtnPopup1Click(); });
     Liste()->OnMouseUp = [this](TSXSkinListe*, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
         ListeMouseUp(ABouton, AX, AY);
     };
+    Liste()->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) { ListeMouseMove(AX, AY); };
+    // The button follows its title: hidden until the title is painted again.
+    Liste()->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnPopup1->hide(); };
 }
 
 void TFicheListeProfesseursCFA::ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY)
 {
-    if (ABouton != Qt::LeftButton || FOptions.Affichage != A::RecapAnnuel || TerminerSaisieDynamique(false))
+    if (ABouton != Qt::LeftButton || FOptions.Affichage == A::SuiviHebdo || TerminerSaisieDynamique(false))
         return;
     TOzMStringList* grille = Liste()->Liste();
     const TListCoord cellule = grille->MouseCoord(AX, AY);
     const std::vector<CP> colonnes = ColonnesAffichees();
-    if (cellule.Y != 0 || cellule.X < 0 || size_t(cellule.X) >= colonnes.size()
-        || !EstColonneBaseCFA(colonnes[size_t(cellule.X)]))
+    if (cellule.X < 0 || size_t(cellule.X) >= colonnes.size())
         return;
+    const CP colonne = colonnes[size_t(cellule.X)];
+    if (cellule.Y >= grille->FixedRows()) {
+        const char16_t* sousFamille = SousFamilleDetailCFA(colonne);
+        TypeAffichageListeProfesseur L;
+        if (sousFamille && Ligne(uint32_t(std::max(0, RangDeLigne(cellule.Y))), L))
+            FMonde.DetailCours(L.Numero, QString::fromUtf16(sousFamille));
+        return;
+    }
+    if (FOptions.Affichage != A::RecapAnnuel || cellule.Y != 0 || !EstColonneBaseCFA(colonne))
+        return;
+    MontrerMenuBase(grille->mapToGlobal(grille->BoxRect(cellule.X, 1, cellule.X, 1).topLeft()));
+}
+
+void TFicheListeProfesseursCFA::ListeMouseMove(int32_t AX, int32_t AY)
+{
+    // Beside the weekly follow-up the list leaves the cursor alone.
+    if (FOptions.Affichage == A::SuiviHebdo)
+        return;
+    TOzMStringList* grille = Liste()->Liste();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    const std::vector<CP> colonnes = ColonnesAffichees();
+    if (cellule.X < 0 || size_t(cellule.X) >= colonnes.size())
+        return;
+    if (cellule.Y >= grille->FixedRows()) {
+        const bool detail = SousFamilleDetailCFA(colonnes[size_t(cellule.X)]) != nullptr;
+        grille->viewport()->setCursor(detail ? CurseurPartage(CurseurDoubleClic) : QCursor(Qt::ArrowCursor));
+    } else if (cellule.Y >= 0 && !grille->LaColonneAUnHint(cellule.X + 1)) {
+        grille->viewport()->setCursor(QCursor(Qt::ArrowCursor));
+    }
+}
+
+void TFicheListeProfesseursCFA::BtnPopup1Click()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    MontrerMenuBase(FPanelBtnPopup1->mapToGlobal(QPoint(0, FPanelBtnPopup1->height())));
+}
+
+void TFicheListeProfesseursCFA::MontrerMenuBase(const QPoint& APoint)
+{
     QMenu menu;
     RemplirMenuBaseAnnuelle(menu, FMonde);
-    FMonde.MontrerMenu(menu, grille->mapToGlobal(grille->BoxRect(cellule.X, 1, cellule.X, 1).topLeft()));
+    FMonde.MontrerMenu(menu, APoint);
+}
+
+void TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRect& ACellule)
+{
+    // The base group of the recap carries the button at its left, vertically centred.
+    if (FOptions.Affichage != A::RecapAnnuel || !EstColonneBaseCFA(AGenre))
+        return;
+    const QSize taille = FPanelBtnPopup1->size();
+    if (ACellule.width() < taille.width() + Disposition.RetraitBoutonGroupe) {
+        FPanelBtnPopup1->hide();
+        return;
+    }
+    TOzMStringList* grille = Liste()->Liste();
+    const QPoint coin = grille->viewport()->mapTo(
+        Liste(), QPoint(ACellule.left() + Disposition.RetraitBoutonGroupe,
+                        ACellule.top() + (ACellule.height() - taille.height()) / 2));
+    if (FPanelBtnPopup1->pos() != coin)
+        FPanelBtnPopup1->move(coin);
+    if (!FPanelBtnPopup1->isVisible())
+        FPanelBtnPopup1->show();
+}
+
+QString TFicheListeProfesseursCFA::HintTitre(TypeColonneProf AGenre) const
+{
+    return HintTitreProfesseurCFA(AGenre, FOptions);
 }
 
 void TFicheListeProfesseursCFA::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -54,11 +127,13 @@ void TFicheListeProfesseursCFA::LireOptions()
     FOptions.DroitQuotites = FMonde.DroitQuotites();
     FOptions.Recapitulatif = FMonde.RecapitulatifAnnuel();
     FOptions.Consultation = FMonde.Consultation();
+    FOptions.Seuils = FMonde.SeuilsStatut();
 }
 
 std::vector<TColonneProfesseurCFA> TFicheListeProfesseursCFA::DefinirColonnes()
 {
     LireOptions();
+    FPanelBtnPopup1->hide();
     return ColonnesProfesseursCFA(FOptions);
 }
 

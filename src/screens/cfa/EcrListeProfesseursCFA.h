@@ -30,8 +30,14 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick() override;
-    // A left click on the base group's title opens the base menu (the recap only).
+    // A left click on the base group's title opens the base menu (the recap only); on a cell of
+    // the year's T1, A1 or A2 it opens the row's teacher's courses of that rubric.
     void ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY);
+    // The pointer over the list: the double-click cursor over the cells that open course details.
+    void ListeMouseMove(int32_t AX, int32_t AY);
+    // The picture button at the left of the base group's title (the recap only): the base menu.
+    void BtnPopup1Click();
+    QWidget* PanelBtnPopup1() const { return FPanelBtnPopup1; }
     TCelluleProfesseurCFA Cellule(TypeColonneProf AGenre, uint32_t ARang) override;
     std::vector<TEnteteColonneCFA> Entetes() const override;
 
@@ -45,11 +51,15 @@ protected:
     int32_t SupplementNomPrenom(int32_t ALargeurTitre, int32_t ALargeurListe) const override;
     const char16_t* CleTitre() const override;
     bool AvecBoutonParametres() const override { return FOptions.Affichage == TypeAffichageProfesseursCFA::RecapAnnuel; }
+    QString HintTitre(TypeColonneProf AGenre) const override;
+    void GroupePeint(TypeColonneProf AGenre, const QRect& ACellule) override;
 
 private:
     void LireOptions();
+    void MontrerMenuBase(const QPoint& APoint);
 
     TOptionsColonnesCFA FOptions;
+    QWidget* FPanelBtnPopup1 = nullptr;
 };
 
 } // namespace orv

@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -122,7 +123,7 @@ TEST_F(ListesProfesseursCFAEcran, ColonnesEtTitresSelonLAffichage)
     for (const TEnteteColonneCFA& e : Ecran->Entetes())
         EXPECT_TRUE(e.Couvrant);
     EXPECT_TRUE(Ecran->BoutonParametres()->isHidden());
-    EXPECT_EQ(Grille().FixedRows(), 2);
+    EXPECT_EQ(Grille().FixedRows(), 3);
 
     Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
     EXPECT_FALSE(Ecran->BoutonParametres()->isHidden());
@@ -320,6 +321,113 @@ TEST_F(ListesProfesseursCFAEcran, MenuDeLaBaseAnnuelle)
     EXPECT_TRUE(M.Actualisees);
     EXPECT_TRUE(e->Options().Actualise);
     EXPECT_EQ(Ecran->Cellule(CP::ColProfT1, Rang(M.Martin)).Texte, QStringLiteral("450h00"));
+}
+
+// The creation row: the name, then the first name typed, the teacher made through the service;
+// a refusal beeps, tells the service's reason and keeps the typed texts.
+TEST_F(ListesProfesseursCFAEcran, CreationParLaLigneDeCreation)
+{
+    Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
+    Ecran->show();
+    TOzMStringList& grille = Grille();
+    ASSERT_EQ(grille.FixedRows(), 3);
+    ASSERT_NE(grille.OzMOptions() & AvecCreation, 0u);
+    const auto clicCreation = [&] {
+        const QRect r = grille.CellRect(0, grille.FixedRows() - 1);
+        QTest::mouseClick(grille.viewport(), Qt::LeftButton, {}, r.center());
+    };
+    M.Saisies = test::TSaisiesSuccessivesCFAEssai{{QStringLiteral(" Durand "), QStringLiteral("Luc")}};
+    clicCreation();
+    EXPECT_EQ(M.Creations, QStringList{QStringLiteral("Durand/Luc")});
+    EXPECT_EQ(Ecran->TableAffichage()->NombreArticlesVisibles(), 3u);
+    EXPECT_GE(M.Tris, 1);
+    EXPECT_TRUE(Ecran->NomCree().isEmpty());
+
+    M.RefusCreation = QStringLiteral("Ce nom est déjà pris");
+    M.Saisies = test::TSaisiesSuccessivesCFAEssai{{QStringLiteral("Durand"), QStringLiteral("Léa")}};
+    clicCreation();
+    EXPECT_EQ(M.Bips, 1);
+    EXPECT_EQ(M.Messages, QStringList{QStringLiteral("Ce nom est déjà pris")});
+    EXPECT_EQ(Ecran->NomCree(), QStringLiteral("Durand"));
+    EXPECT_EQ(Ecran->PrenomCree(), QStringLiteral("Léa"));
+    EXPECT_EQ(Ecran->TableAffichage()->NombreArticlesVisibles(), 3u);
+
+    // Nothing typed: nothing asked of the service.
+    Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
+    M.Creations.clear();
+    EXPECT_FALSE(Ecran->ListeSurTerminerCreation());
+    EXPECT_TRUE(M.Creations.isEmpty());
+
+    // Consultation: no creation row.
+    M.Consult = true;
+    Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
+    EXPECT_EQ(Grille().FixedRows(), 2);
+    EXPECT_EQ(Grille().OzMOptions() & AvecCreation, 0u);
+}
+
+// A click on the year's T1, A1 or A2 opens the row's teacher's courses of that rubric, under
+// the double-click cursor; the other cells open nothing.
+TEST_F(ListesProfesseursCFAEcran, DetailDesCoursEtCurseur)
+{
+    auto* e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    Ecran->show();
+    TOzMStringList& grille = Grille();
+    const int32_t ligne = grille.FixedRows() - 1 + int32_t(Rang(M.Martin));
+    const auto centre = [&](CP AGenre) {
+        const std::vector<CP> a = Affichees();
+        const int32_t col = int32_t(std::find(a.begin(), a.end(), AGenre) - a.begin());
+        return grille.CellRect(col, ligne).center();
+    };
+    for (CP c : {CP::ColProfT1Annuel, CP::ColProfA1, CP::ColProfA2, CP::ColProfT2ThAnnuel, CP::ColProfNom}) {
+        const QPoint p = centre(c);
+        e->ListeMouseUp(Qt::LeftButton, p.x(), p.y());
+        e->ListeMouseMove(p.x(), p.y());
+        const bool detail = c == CP::ColProfT1Annuel || c == CP::ColProfA1 || c == CP::ColProfA2;
+        EXPECT_EQ(grille.viewport()->cursor().shape() != Qt::ArrowCursor, detail) << int(c);
+    }
+    const QString m = QString::number(M.Martin);
+    EXPECT_EQ(M.Details, (QStringList{m + QStringLiteral(":T1"), m + QStringLiteral(":A1"), m + QStringLiteral(":A2")}));
+}
+
+// The recap's base group carries the base menu's button; the statutory base has none. The eye
+// button of the data filter is asked for each list.
+TEST_F(ListesProfesseursCFAEcran, BoutonDuMenuDeLaBaseEtOeil)
+{
+    auto* e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    Ecran->show();
+    (void)Grille().grab();
+    EXPECT_TRUE(e->PanelBtnPopup1()->isVisible());
+    e->BtnPopup1Click();
+    EXPECT_EQ(M.Menus, 1);
+    e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFABASESTATUTAIRE"));
+    Ecran->show();
+    (void)Grille().grab();
+    EXPECT_FALSE(e->PanelBtnPopup1()->isVisible());
+    EXPECT_EQ(M.BoutonsOeil, 2);
+}
+
+// The titles' hints quote the statutory thresholds; HSA is red above its maximum.
+TEST_F(ListesProfesseursCFAEcran, HintsDesTitresEtHSAAuDelaDuMaximum)
+{
+    M.Seuils.MaxHSA = 500;
+    M.Seuils.CycleT1 = 1;
+    M.Entrees[M.Dupont].Seuils.SeuilHSA = 10000;
+    Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    const auto hint = [&](CP AGenre) {
+        const std::vector<CP> a = Affichees();
+        const int32_t position = int32_t(std::find(a.begin(), a.end(), AGenre) - a.begin()) + 1;
+        return Grille().Colonne(Grille().NumeroColonneAffichee(position))->HintCelluleTitre();
+    };
+    EXPECT_TRUE(hint(CP::ColProfHSA).contains(QStringLiteral("1435h00"))) << hint(CP::ColProfHSA).toStdString();
+    EXPECT_TRUE(hint(CP::ColProfHSA).contains(QStringLiteral("5h00]")));
+    // In the statutory recap T1 has no hint; adjusted, it tells how it is reduced.
+    EXPECT_TRUE(hint(CP::ColProfT1).isEmpty());
+    const TFiguresControleCFA dupont = M.Attendues(M.Dupont);
+    ASSERT_GT(dupont.HSA, 5 * 60);
+    EXPECT_TRUE(Ecran->Cellule(CP::ColProfHSA, Rang(M.Dupont)).Rouge);
+    M.Actualisees = true;
+    Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    EXPECT_FALSE(hint(CP::ColProfT1).isEmpty());
 }
 
 // ---- the supervision

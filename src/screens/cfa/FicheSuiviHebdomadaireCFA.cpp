@@ -184,6 +184,8 @@ void TFicheSuiviHebdomadaireCFA::ActualiserCadre(bool)
     FPanelFenetre->setVisible(!aucune);
     FSuivi->InitialiserListes();
     ConstruireColonnes();
+    // The column set decides the width the display needs: the engine lays it out again.
+    FSuivi->Monde().RecalculerTaillesAffichage();
     AppliquerLargeurs();
     FSuivi->PreparerAffichageSuivi(false);
     InitialiserLignesSuivi();

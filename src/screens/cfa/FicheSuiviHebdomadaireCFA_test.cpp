@@ -270,8 +270,11 @@ TEST_F(EcranSuiviHebdomadaireCFA, LeBoutonDesParametresRelitLesReglages)
     Entrer();
     const size_t avant = Fiche->Suivi().Colonnes().size();
     M.Options = BitSet{255u & ~(1u << options_suivi_cfa::EcartT2)};
+    const int recalculs = M.Recalculs;
     Fiche->BtnParamClick();
     EXPECT_EQ(M.Parametrages, 1);
+    // The new column set makes the engine lay the display out again.
+    EXPECT_GT(M.Recalculs, recalculs);
     EXPECT_EQ(Fiche->Suivi().Colonnes().size(), avant - 1);
     EXPECT_EQ(Fiche->ListeSemaines()->ColCount(), int32_t(avant - 1));
 }

@@ -12,6 +12,7 @@ namespace {
 
 // TColor red.
 constexpr int32_t CouleurRouge = 0x000000FF;
+constexpr int32_t CouleurBlanche = 0x00FFFFFF;
 
 } // namespace
 
@@ -58,6 +59,8 @@ void TInfoColonneOVProfesseursCFA::DessinerCelluleTitre(int32_t ACol, int32_t AR
     } else if (ARow == 0) {
         canevas->RemplirRectangle(ARect);
         AfficherTitre(*canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0), e.Groupe);
+        if (ACol == e.Premiere && FRappels.GroupePeint)
+            FRappels.GroupePeint(FGenre, OzmStringList->CellRect(ACol, ARow));
     } else if (ARow == 1) {
         canevas->RemplirRectangle(ARect);
         AfficherTitre(*canevas, ARect, titre);
@@ -67,6 +70,22 @@ void TInfoColonneOVProfesseursCFA::DessinerCelluleTitre(int32_t ACol, int32_t AR
         AfficherTitre(*canevas, ARect, FRappels.TexteCreation(FGenre));
     }
     canevas->Police = police;
+    RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneOVProfesseursCFA::DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                           TListOzMDrawState AState)
+{
+    TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
+    // Outside a creation the list writes its creation label over the whole row.
+    if (!canevas || !(OzmStringList->ModeState & AvecCreation) || !FRappels.TexteCreation)
+        return;
+    TypeInfosCelluleListe cellule;
+    InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
+    canevas->CouleurPinceau = CouleurBlanche;
+    canevas->RemplirRectangle(cellule.Rect);
+    canevas->DessinerTexte(cellule.Rect.adjusted(MargeHorizontaleCellule, MargeHautCellule, -MargeHorizontaleCellule, 0),
+                           DT_LEFT, FRappels.TexteCreation(FGenre));
     RestituerParametresCellule(ARect, cellule);
 }
 

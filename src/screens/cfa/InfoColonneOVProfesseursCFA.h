@@ -2,7 +2,8 @@
 // TInfoColonneOVProfesseursCFA: one column of the apprenticeship-centre teacher lists. It asks its
 // screen for what it draws: a data cell (the row's teacher's text, red or not, on the
 // non-editable colour or not), its title rows (its own title over both rows, or a group title
-// over row 1 and its own in row 2; the creation row's text) and what an edit does. The screens
+// over row 1 and its own in row 2), the name and first name typed on the creation row, and what
+// an edit does. The screens
 // compute every figure from the row's own teacher, so the order of painting never matters.
 //
 //   liste.AjouterColonne(std::make_unique<TInfoColonneOVProfesseursCFA>(genre, 92, rappels));
@@ -25,8 +26,11 @@ struct TRappelsColonneCFA
     // The title rows of the column at that display position.
     std::function<TEnteteColonneCFA(int32_t APosition)> Entete;
     std::function<QString(TypeColonneProf AGenre)> Titre;
-    // The creation row's text in that column (empty: none).
+    // The creation row's text in that column while a teacher is typed (empty: none).
     std::function<QString(TypeColonneProf AGenre)> TexteCreation;
+    // A group title was painted over row 1 from that cell (list coordinates, first column of
+    // its group): the screen places what it shows there.
+    std::function<void(TypeColonneProf AGenre, const QRect& ACellule)> GroupePeint;
     // The edit of a cell; AContinuer says whether the editing goes on to the next cell.
     std::function<void(TypeColonneProf AGenre, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche,
                        bool& AContinuer)>
@@ -45,6 +49,7 @@ public:
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
+    void DessinerCelluleCreation(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                                    bool& AContinuerEdition) override;
 

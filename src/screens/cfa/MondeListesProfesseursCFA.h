@@ -27,12 +27,15 @@ class QPoint;
 namespace orv {
 
 class ISaisieCelluleListe;
+class TBoutonOeil;
 class TSXSkinFormArrondie;
+class TSXSkinListe;
 class TCatalogueColonnes;
 class TOzMCustomAbstractList;
 struct IAffichageListeOV;
 struct TContexteListesRessources;
 struct TFiguresControleCFA;
+struct TSeuilsStatutCFA;
 
 struct IMondeListesProfesseursCFA
 {
@@ -44,6 +47,8 @@ struct IMondeListesProfesseursCFA
     virtual TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) = 0;
     virtual QString NomStatut(uint32_t ANumeroStatut) = 0;
     virtual QString NomCivilite(uint32_t ANumeroCivilite) = 0;
+    // The thresholds of the teacher statuses the titles quote and the marks compare with.
+    virtual TSeuilsStatutCFA SeuilsStatut() = 0;
 
     // ---- the current display and the connection
     // The current display's key ("CFABASESTATUTAIRE", "CFASUIVIHEBDO", "CFARECAPANNUEL", ...).
@@ -76,13 +81,27 @@ struct IMondeListesProfesseursCFA
     // ---- the teacher service
     // The change of that column's value of the teacher (a number for the months, centi-hours for
     // the quotas, the mode's ordinal for the mode, the civility's number, AValeurTexte for the
-    // first name); nothing when
+    // name and the first name); nothing when
     // the service took it, else the service's refusal text.
     virtual std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
                                                       const QString& AValeurTexte) = 0;
     // The civility chosen in the shared selection dialog (ACivilite: the current one); false when
     // the dialog was left without a choice.
     virtual bool ChoisirCivilite(uint32_t& ACivilite) = 0;
+    // The status chosen in the shared selection dialog (AStatut: the current one); false when the
+    // dialog was left without a choice.
+    virtual bool ChoisirStatut(uint32_t& AStatut) = 0;
+    // The user confirms the status change; ARepercuter: whether the teacher's weekly
+    // contributions follow the new status (the box of the confirmation).
+    virtual bool ConfirmerStatut(bool& ARepercuter) = 0;
+    // The teacher's status changed; nothing when the service took it, else its refusal text.
+    virtual std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) = 0;
+    // A new teacher with the user's default contribution, marked extracted, in ANumero; nothing
+    // when the service made him, else its refusal text.
+    virtual std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) = 0;
+    // The courses of that rubric of the course family "CFA" ("T1", "A1", "A2") of the teacher
+    // (over the displayed weeks in the annual recap).
+    virtual void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) = 0;
     // The teacher is protected against the connected user: AMessage receives the refusal text.
     virtual bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) = 0;
     // The teachers of those relations deleted after the user's confirmation.
@@ -91,6 +110,7 @@ struct IMondeListesProfesseursCFA
     virtual void Trier() = 0;
     // An alert with an OK button (the single message box).
     virtual void Alerter(const QString& AMessage) = 0;
+    virtual void Bip() = 0;
 
     // ---- the column catalogue (none: the list keeps its columns)
     virtual TCatalogueColonnes* Catalogue() = 0;
@@ -102,6 +122,8 @@ struct IMondeListesProfesseursCFA
                                                         int32_t ARow) = 0;
     // Shows a pop-up menu at that screen point.
     virtual void MontrerMenu(QMenu& AMenu, const QPoint& APoint) = 0;
+    // The eye button of the list's data filter (none: no button).
+    virtual std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) = 0;
     // Shows a settings dialog modally.
     virtual void Executer(TSXSkinFormArrondie& ADialogue) = 0;
 };

@@ -95,6 +95,9 @@ struct IMondeSuiviHebdomadaireCFA
     virtual bool SaisirApport(int32_t& AValeur) = 0;
     // The follow-up's settings dialog, shown modally; its choices are in the settings after.
     virtual void ParametrerSuivi() = 0;
+    // The display engine's size levels computed again from the main window's client size, and
+    // the current display laid out again (its needs change with the column set).
+    virtual void RecalculerTaillesAffichage() = 0;
     // The courses of that sub-family ("T1", "T2", "T3", "A1", "A2") of the teachers over the
     // weeks given.
     virtual void DetailCours(const QString& ASousFamille, const std::vector<uint32_t>& AProfesseurs,

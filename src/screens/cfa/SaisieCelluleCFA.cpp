@@ -65,6 +65,29 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
         fin = ASaisie.SaisirTexte(ALimites.LongueurPrenomMax, true, false, texte, touche);
         texte = texte.trimmed();
         break;
+    case TypeEditionCFA::Nom:
+        texte = P.Nom;
+        fin = ASaisie.SaisirTexte(ALimites.LongueurNomMax, true, false, texte, touche);
+        texte = texte.trimmed();
+        // A teacher keeps a name: an emptied one is not sent.
+        if (fin != TypeFinSaisie::Annulee && texte.isEmpty())
+            fin = TypeFinSaisie::Annulee;
+        break;
+    case TypeEditionCFA::Statut: {
+        uint32_t statut = P.NumeroStatut;
+        bool repercuter = false;
+        r.Continuer = false;
+        if (!AMonde.ChoisirStatut(statut) || !AMonde.ConfirmerStatut(repercuter))
+            return r;
+        if (const std::optional<QString> refus = AMonde.ModifierStatut(AProfesseur, statut, repercuter)) {
+            AMonde.Alerter(*refus);
+            return r;
+        }
+        r.Modifie = true;
+        // The contributions of the weekly follow-up beside the list may follow the status.
+        AMonde.RafraichirAffichageCourant();
+        return r;
+    }
     case TypeEditionCFA::Entier:
         valeur = P.NombreMoisDeTravail;
         fin = ASaisie.SaisirEntier(ALimites.MoisMin, ALimites.MoisMax, valeur, touche);
@@ -115,11 +138,24 @@ TResultatSaisieCFA SaisirCelluleCFA(IMondeListesProfesseursCFA& AMonde, TypeColo
     return r;
 }
 
+bool SaisirTexteCreationCFA(TypeColonneProf AColonne, ISaisieCelluleListe& ASaisie, QString& ATexte,
+                            const TLimitesSaisieCFA& ALimites)
+{
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    QString texte = ATexte;
+    const int32_t longueur = AColonne == CP::ColProfNom ? ALimites.LongueurNomMax : ALimites.LongueurPrenomMax;
+    if (ASaisie.SaisirTexte(longueur, true, false, texte, touche) == TypeFinSaisie::Annulee)
+        return false;
+    ATexte = texte.trimmed();
+    return true;
+}
+
 bool ChangeLeTriCFA(TypeColonneProf AColonne, TypeColonneProf AColonneTri)
 {
     switch (AColonne) {
     case CP::ColProfApportAnnuel:
         return AColonneTri == CP::ColProfApportAnnuel || AColonneTri == CP::ColProfEcartAnnuel;
+    case CP::ColProfNom:
     case CP::ColProfPrenom:
     case CP::ColProfCivilite:
     case CP::ColProfStatut:

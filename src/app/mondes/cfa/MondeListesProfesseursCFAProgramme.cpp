@@ -5,6 +5,8 @@
 #include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/ServicesRessources.h"
+#include "business/familles/Familles.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/skin/IGestionSkin.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -12,21 +14,29 @@
 #include "data/acces/Enveloppes.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "data/selection/ListeSelection.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "display/principal/BoutonOeil.h"
+#include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "presentation/confirmations/EcrConfi.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/dialogues/FicheSelection.h"
 #include "rules/ressources/StatutsProfesseur.h"
 #include "rules/tri/ClesTriRessources.h"
 #include "rules/tri/TriRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cfa/ColonnesProfesseursCFA.h"
+#include "screens/cours/detailcfa/EcrDetailCours.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
 #include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
@@ -34,18 +44,30 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/tables/RelationRessources.h"
+#include "domain/referentiel/StatutProfesseur.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QApplication>
+#include <QRect>
 #include <QMenu>
+#include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace orv {
 
 using CP = TypeColonneProf;
+
+namespace {
+
+constexpr int32_t LargeurColonneChoixStatut = 140;
+
+} // namespace
 
 TMondeListesProfesseursCFAProgramme::TMondeListesProfesseursCFAProgramme(TBaseXiOV& ABase,
                                                                          TParametresUtilisateur& AParametres)
@@ -83,6 +105,17 @@ QString TMondeListesProfesseursCFAProgramme::NomCivilite(uint32_t ANumeroCivilit
     TXiCivilite* civilites = FBase.XiCivilite();
     TypeCivilite c;
     return civilites && ANumeroCivilite && civilites->TryGet(ANumeroCivilite, c) ? c.Nom.EnChaine() : QString();
+}
+
+TSeuilsStatutCFA TMondeListesProfesseursCFAProgramme::SeuilsStatut()
+{
+    TSeuilsStatutCFA r;
+    if (const TParametresStatutProfesseur* s = FBase.ParametresStatutProfesseur()) {
+        r.SeuilHSA = s->SeuilHSA();
+        r.MaxHSA = s->MaxHSA();
+        r.CycleT1 = s->CycleT1();
+    }
+    return r;
 }
 
 QString TMondeListesProfesseursCFAProgramme::IdentifiantAffichage()
@@ -188,6 +221,9 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
     try {
         const IPtr<IServiceProfesseur> service = enveloppes::ServiceOuvert<IServiceProfesseur>();
         switch (AColonne) {
+        case CP::ColProfNom:
+            service->ModifierNom(AProfesseur, AValeurTexte);
+            break;
         case CP::ColProfPrenom:
             service->ModifierPrenom(AProfesseur, AValeurTexte);
             break;
@@ -230,6 +266,97 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierProfesseur(u
 bool TMondeListesProfesseursCFAProgramme::ChoisirCivilite(uint32_t& ACivilite)
 {
     return ChoisirCiviliteDansFicheSelection(nullptr, ACivilite);
+}
+
+// The statuses by name in the shared selection dialog; a click chooses at once.
+bool TMondeListesProfesseursCFAProgramme::ChoisirStatut(uint32_t& AStatut)
+{
+    TXiStatutProfesseur* statuts = FBase.XiStatutProfesseur();
+    if (!statuts || statuts->NombreArticles() == 0)
+        return false;
+    const auto statutDeLigne = [statuts](int32_t ALigne) {
+        return ALigne < 0 ? 0u : statuts->FIndexParNom->NumeroDuRang(uint32_t(ALigne) + 1);
+    };
+    CreerFicheSelection();
+    TFicheSelection& f = *FicheSelection();
+    f.Fenetre()->hide();
+    f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
+    f.SetCaption(Txt_(u"SupConstStatut1"));
+    f.BoutonAnnuler()->setText(Txt_(u"SupConstFermer"));
+    IListeSelection& l = *f.ListeSelection();
+    l.SetNombreColonnes(1);
+    l.SetLargeurColonne(0, LargeurColonneChoixStatut);
+    l.SetAvecModification(true);
+    l.SetSurTexteCellule([statutDeLigne](int32_t, int32_t ALigne) {
+        const uint32_t statut = statutDeLigne(ALigne);
+        return statut != 0 ? orv::NomStatut(statut) : QString();
+    });
+    if (f.Afficher(QRect(), int32_t(statuts->NombreArticles()), false, false, true, {}, {}) != mrOk)
+        return false;
+    const QList<int32_t> lignes = l.LignesSelectionnees();
+    if (lignes.isEmpty())
+        return false;
+    const uint32_t statut = statutDeLigne(*std::min_element(lignes.begin(), lignes.end()));
+    if (statut == 0)
+        return false;
+    AStatut = statut;
+    return true;
+}
+
+bool TMondeListesProfesseursCFAProgramme::ConfirmerStatut(bool& ARepercuter)
+{
+    if (DemanderConfirmationForceeAvecCase(Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
+                                           Txt_(u"EcrRessoRepercuterApportHebdomadaire"), true)
+        != mrYes)
+        return false;
+    ARepercuter = EtatsBoitesConfirmation()[1];
+    return true;
+}
+
+std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint32_t AProfesseur, uint32_t AStatut,
+                                                                           bool ARepercuter)
+{
+    try {
+        enveloppes::ServiceOuvert<IServiceProfesseur>()->ModifierStatut(AProfesseur, AStatut, ARepercuter);
+    } catch (const Exception& e) {
+        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+    }
+    return std::nullopt;
+}
+
+// Made with the user's default contribution and marked extracted, so the list shows him.
+std::optional<QString> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const QString& ANom, const QString& APrenom,
+                                                                            uint32_t& ANumero)
+{
+    ANumero = 0;
+    try {
+        enveloppes::ServiceOuvert<IServiceProfesseur>()->Creer(QString(), ANom, APrenom,
+                                                               FParametres.ApportParDefautProfesseur(), ANumero);
+    } catch (const Exception& e) {
+        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
+    }
+    if (ANumero == 0)
+        return Txt_(u"SupConstCreationModificationImpossible");
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(ANumero, ANumero); r != 0) {
+        TypeRelationRessources relation = relations->Get(r);
+        if (!relation.EstExtrait) {
+            relation.EstExtrait = true;
+            relations->ModifierCS(r, relation);
+        }
+    }
+    return std::nullopt;
+}
+
+// The teacher's courses of that rubric: over the displayed weeks in the annual recap, over the
+// whole school year elsewhere.
+void TMondeListesProfesseursCFAProgramme::DetailCours(uint32_t AProfesseur, const QString& ASousFamille)
+{
+    const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
+    if (sousFamille == 0 || AProfesseur == 0)
+        return;
+    const bool recap = IdentifiantAffichage() == QLatin1String("CFARECAPANNUEL");
+    AfficherDetailCoursRubrique(sousFamille, recap ? FParametres.DomaineAffichage() : DomainePlein, AProfesseur);
 }
 
 bool TMondeListesProfesseursCFAProgramme::ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage)
@@ -278,6 +405,18 @@ void TMondeListesProfesseursCFAProgramme::Trier()
 void TMondeListesProfesseursCFAProgramme::Alerter(const QString& AMessage)
 {
     (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeListesProfesseursCFAProgramme::Bip()
+{
+    QApplication::beep();
+}
+
+std::unique_ptr<TBoutonOeil> TMondeListesProfesseursCFAProgramme::CreerBoutonOeil(TSXSkinListe& AListe)
+{
+    return std::make_unique<TBoutonOeil>(&AListe, &FParametres, 1, [] {
+        OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+    });
 }
 
 TCatalogueColonnes* TMondeListesProfesseursCFAProgramme::Catalogue()

@@ -31,6 +31,7 @@ public:
     TFiguresControleCFA FiguresProfesseur(uint32_t AProfesseur) override;
     QString NomStatut(uint32_t ANumeroStatut) override;
     QString NomCivilite(uint32_t ANumeroCivilite) override;
+    TSeuilsStatutCFA SeuilsStatut() override;
 
     QString IdentifiantAffichage() override;
     IAffichageListeOV* ListeCourante() override;
@@ -55,15 +56,22 @@ public:
     std::optional<QString> ModifierProfesseur(uint32_t AProfesseur, TypeColonneProf AColonne, int32_t AValeur,
                                               const QString& AValeurTexte) override;
     bool ChoisirCivilite(uint32_t& ACivilite) override;
+    bool ChoisirStatut(uint32_t& AStatut) override;
+    bool ConfirmerStatut(bool& ARepercuter) override;
+    std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override;
+    std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) override;
+    void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override;
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override;
     void SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void Trier() override;
     void Alerter(const QString& AMessage) override;
+    void Bip() override;
 
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
 
     std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe& AListe) override;
     void MontrerMenu(QMenu& AMenu, const QPoint& APoint) override;
     void Executer(TSXSkinFormArrondie& ADialogue) override;
 

@@ -6,6 +6,9 @@
 #include "business/relations/AccesUtilisateur.h"
 #include "business/services/ServicesRessources.h"
 #include "controls/skin/IGestionSkin.h"
+#include "core/objet/DictionnaireExtensions.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "data/acces/Enveloppes.h"
 #include "domain/parametres/ParametresStatutProfesseur.h"
 #include "domain/referentiel/StatutProfesseur.h"
@@ -192,6 +195,13 @@ void TMondeSuiviHebdomadaireCFAProgramme::ParametrerSuivi()
 {
     TFicheParamSuiviHebdomadaireCFA fiche(FParametres);
     MontrerDialogueSuiviCFA(fiche);
+}
+
+void TMondeSuiviHebdomadaireCFAProgramme::RecalculerTaillesAffichage()
+{
+    const IPtr<IMoteurAffichage> moteur = DonnerExtension<IMoteurAffichage>();
+    if (TSXCompositionAffichage* composition = moteur ? moteur->GetCompositionAffichage() : nullptr)
+        composition->Retailler();
 }
 
 // The course detail takes one resource: the first teacher's courses (the figures shown are his).

@@ -46,6 +46,7 @@ public:
     std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList* AListe, int32_t ACol, int32_t ARow) override;
     bool SaisirApport(int32_t& AValeur) override;
     void ParametrerSuivi() override;
+    void RecalculerTaillesAffichage() override;
     void DetailCours(const QString& ASousFamille, const std::vector<uint32_t>& AProfesseurs,
                      const TypeDomaine& ASemaines) override;
     void Alerter(const QString& AMessage) override;

@@ -11,7 +11,10 @@
 #include "controls/listes/TypesListe.h"
 #include "domain/ressources/Ressource.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/principal/BoutonOeil.h"
 #include "rules/ressources/ControleCFA.h"
+#include "screens/cfa/ColonnesProfesseursCFA.h"
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
 #include "screens/listes/ressources/ContexteListesRessources.h"
@@ -20,6 +23,8 @@
 #include "users/parametres/AffichageListeOV.h"
 
 #include <QStringList>
+
+#include <deque>
 
 #include <functional>
 #include <map>
@@ -68,6 +73,24 @@ public:
     bool PremiereCellule() const override { return true; }
 };
 
+// Inputs that answer a queue of texts, one an input, then are abandoned: a creation row walked
+// through by the list.
+struct TSaisiesSuccessivesCFAEssai
+{
+    std::deque<QString> Textes;
+    std::unique_ptr<ISaisieCelluleListe> Suivante()
+    {
+        auto s = std::make_unique<TSaisieCelluleCFAEssai>();
+        if (Textes.empty()) {
+            s->Fin = TypeFinSaisie::Annulee;
+        } else {
+            s->Texte = Textes.front();
+            Textes.pop_front();
+        }
+        return s;
+    }
+};
+
 class TMondeListesProfesseursCFAEssai : public IMondeListesProfesseursCFA
 {
 public:
@@ -112,6 +135,7 @@ public:
     }
     QString NomStatut(uint32_t ANumero) override { return ANumero ? QStringLiteral("Statut %1").arg(ANumero) : QString(); }
     QString NomCivilite(uint32_t ANumero) override { return ANumero ? QStringLiteral("M.") : QString(); }
+    TSeuilsStatutCFA SeuilsStatut() override { return Seuils; }
 
     QString IdentifiantAffichage() override { return Affichage; }
     IAffichageListeOV* ListeCourante() override { return Courante; }
@@ -156,6 +180,9 @@ public:
             case TypeColonneProf::ColProfPrenom:
                 R.Prenom = AValeurTexte;
                 break;
+            case TypeColonneProf::ColProfNom:
+                R.Nom = AValeurTexte;
+                break;
             default:
                 break;
             }
@@ -170,6 +197,42 @@ public:
         ACivilite = *CiviliteChoisie;
         return true;
     }
+    bool ChoisirStatut(uint32_t& AStatut) override
+    {
+        ++ChoixStatut;
+        if (!StatutChoisi)
+            return false;
+        AStatut = *StatutChoisi;
+        return true;
+    }
+    bool ConfirmerStatut(bool& ARepercuter) override
+    {
+        ++ConfirmationsStatut;
+        if (!StatutConfirme)
+            return false;
+        ARepercuter = Repercuter;
+        return true;
+    }
+    std::optional<QString> ModifierStatut(uint32_t AProfesseur, uint32_t AStatut, bool ARepercuter) override
+    {
+        Changements << QStringLiteral("%1:statut=%2%3").arg(AProfesseur).arg(AStatut).arg(ARepercuter ? "+" : "");
+        if (Refus)
+            return *Refus;
+        Modifier(AProfesseur, [&](TypeRessource& R) { R.NumeroStatut = AStatut; });
+        return std::nullopt;
+    }
+    std::optional<QString> CreerProfesseur(const QString& ANom, const QString& APrenom, uint32_t& ANumero) override
+    {
+        Creations << ANom + QLatin1Char('/') + APrenom;
+        if (RefusCreation)
+            return *RefusCreation;
+        ANumero = Prof(ANom, APrenom);
+        return std::nullopt;
+    }
+    void DetailCours(uint32_t AProfesseur, const QString& ASousFamille) override
+    {
+        Details << QStringLiteral("%1:%2").arg(AProfesseur).arg(ASousFamille);
+    }
     bool ProtegePourConnecte(uint32_t AProfesseur, QString& AMessage) override
     {
         if (!Proteges.count(AProfesseur))
@@ -183,6 +246,7 @@ public:
     }
     void Trier() override { ++Tris; }
     void Alerter(const QString& AMessage) override { Messages << AMessage; }
+    void Bip() override { ++Bips; }
 
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
@@ -190,6 +254,11 @@ public:
     std::unique_ptr<ISaisieCelluleListe> Saisie(TOzMCustomAbstractList*, int32_t, int32_t) override
     {
         ++SaisiesDemandees;
+        return Saisies ? Saisies->Suivante() : nullptr;
+    }
+    std::unique_ptr<TBoutonOeil> CreerBoutonOeil(TSXSkinListe&) override
+    {
+        ++BoutonsOeil;
         return nullptr;
     }
     void MontrerMenu(QMenu& AMenu, const QPoint&) override
@@ -227,6 +296,13 @@ public:
     std::set<uint32_t> Proteges;
     std::function<void(TSXSkinFormArrondie&)> PendantDialogue;
     std::function<void(QMenu&)> PendantMenu;
+    TSeuilsStatutCFA Seuils;
+    std::optional<uint32_t> StatutChoisi;
+    bool StatutConfirme = true;
+    bool Repercuter = false;
+    std::optional<QString> RefusCreation;
+    // Set: the list's own inputs answer these texts in turn.
+    std::optional<TSaisiesSuccessivesCFAEssai> Saisies;
 
     int Calculs = 0;
     int Rafraichissements = 0;
@@ -235,6 +311,12 @@ public:
     int Menus = 0;
     int ChoixCivilite = 0;
     int SaisiesDemandees = 0;
+    int ChoixStatut = 0;
+    int ConfirmationsStatut = 0;
+    int Bips = 0;
+    int BoutonsOeil = 0;
+    QStringList Creations;
+    QStringList Details;
     QStringList Changements;
     QStringList Messages;
     std::vector<uint32_t> Suppressions;

@@ -92,6 +92,7 @@ public:
     QStringList Alertes;
     int Calculs = 0;
     int Parametrages = 0;
+    int Recalculs = 0;
     struct TDetail
     {
         QString SousFamille;
@@ -149,6 +150,7 @@ public:
         return DialogueValide;
     }
     void ParametrerSuivi() override { ++Parametrages; }
+    void RecalculerTaillesAffichage() override { ++Recalculs; }
     void DetailCours(const QString& ASousFamille, const std::vector<uint32_t>& AProfesseurs,
                      const TypeDomaine& ASemaines) override
     {
