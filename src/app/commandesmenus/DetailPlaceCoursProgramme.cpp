@@ -2,6 +2,8 @@
 
 #include "business/feries/JoursFeries.h"
 #include "domain/cours/Cours.h"
+#include "data/utilisateurs/ServicesClient.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
@@ -14,6 +16,7 @@
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/numerique/BitSet.h"
 
 #include <memory>
 
@@ -70,6 +73,13 @@ void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint
     };
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
     c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+    // On the occupation display, an occurrence lying wholly on places the user's occupation counts
+    // as available has no row.
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    if (moteur && moteur->DonnerIDAffichageCourant(2) == QLatin1String("OCCUPATION"))
+        c.PlaceDisponibleOccupation = [disponibles = parametres->DisponibiliteTauxOccupationSalle](uint32_t APlace) {
+            return APlace <= UINT16_MAX && TMethodesBitSet::BitIsIncluded(disponibles, uint16_t(APlace));
+        };
     c.ActualiserAffichageCourant = [&AContexte] { AContexte.Ecrans.ActualiserAffichageCourant(true, false); };
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
 }

@@ -15,6 +15,8 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "app/mondes/disponibilites/GrilleAnnuelleDisponibilites.h"
+#include "app/mondes/disponibilites/MondeGrilleDisponibilitesProgramme.h"
+#include "domain/cours/Cours.h"
 #include "screens/planning/jourshoraires/CustomGrilleZoom.h"
 #include "screens/planning/jourshoraires/FicheAffichageDonneeGrilleOzM.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
@@ -235,6 +237,44 @@ TEST_F(DisponibilitesBaseOuverte, GrilleAnnuelleDesIndisponibilitesEtDesVoeux)
         ASSERT_TRUE(vue);
         EXPECT_EQ(vue->OzM[1][place] & ~MasqueNumeroOccupation, BitIndispo | voeu);
         EXPECT_EQ(vue->OzM[1][place + 1] & (BitIndispo | BitVoeu), 0u);
+    });
+    EXPECT_TRUE(FProgramme.BaseOuverte);
+}
+
+// The courses tab's world marks the places the one selected course covers, where the frame draws
+// the course sheet; an unplaced course (its old place means nothing) and two courses mark none.
+TEST_F(DisponibilitesBaseOuverte, PlacesDuCoursSelectionneSeulEtPlace)
+{
+    (void)FProgramme.Executer(FProgramme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        uint32_t place = 0, nonPlace = 0;
+        for (uint32_t n : ABase.XiCours()->NumerosArticles()) {
+            if (ABase.XiCours()->EstPlace(n) && ABase.XiCours()->Get(n).Duree > 0) {
+                if (!place)
+                    place = n;
+            } else if (!nonPlace) {
+                nonPlace = n;
+            }
+        }
+        ASSERT_NE(place, 0u) << "aucun cours placé dans la base de référence";
+        DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
+        std::vector<uint32_t> selection;
+        TContexteMondeDisponibilites contexte;
+        contexte.CoursSelectionnes = [&selection] { return selection; };
+        TMondeGrilleDisponibilitesProgramme monde(contexte);
+
+        selection = {place};
+        const TypeCours c = ABase.XiCours()->Get(place);
+        const std::vector<bool> places = monde.PlacesOccupeesCours();
+        ASSERT_EQ(places.size(), size_t(ABase.ParametresTemps()->PlacesParSemaine()));
+        for (uint32_t p = 0; p < places.size(); ++p)
+            EXPECT_EQ(places[p], p >= c.Place && p < c.Place + c.Duree) << "place " << p;
+
+        selection = {place, place};
+        EXPECT_TRUE(monde.PlacesOccupeesCours().empty());
+        if (nonPlace) {
+            selection = {nonPlace};
+            EXPECT_TRUE(monde.PlacesOccupeesCours().empty());
+        }
     });
     EXPECT_TRUE(FProgramme.BaseOuverte);
 }

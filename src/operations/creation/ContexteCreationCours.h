@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -30,8 +31,15 @@ struct TypeModeleCours;
 // One item of a characteristics list: its number in its table and its text.
 struct TypeElementCreation
 {
+    TypeElementCreation(uint32_t ANumero = 0, QString ATexte = {}) : Numero(ANumero), Texte(std::move(ATexte)) {}
+
     uint32_t Numero = 0;
     QString Texte;
+    // What the form's owner-drawn lists show beside the text: a weighting's reduced fraction and
+    // decimal value; a site's colour (0x00BBGGRR).
+    QString Fraction;
+    QString Decimale;
+    uint32_t Couleur = 0;
 };
 
 class IParametresCreationCours

@@ -76,10 +76,14 @@ std::vector<TypeElementCreation> TParametresCreationCoursBase::Ponderations()
     std::vector<TypeElementCreation> liste;
     for (uint32_t n : FBase.XiPonderation()->FIndexParPONParValeur->NumerosArticles()) {
         TypePonderation p;
-        QString texte;
-        if (FBase.XiPonderation()->TryGet(n, p))
-            FormaterPonderation(p, TypeFormatPonderationStr::FPDefaut, texte);
-        liste.push_back({n, texte});
+        TypeElementCreation e;
+        e.Numero = n;
+        if (FBase.XiPonderation()->TryGet(n, p)) {
+            FormaterPonderation(p, TypeFormatPonderationStr::FPDefaut, e.Texte);
+            FormaterPonderation(p, TypeFormatPonderationStr::FPFractionSimplifiee, e.Fraction);
+            FormaterPonderation(p, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, e.Decimale);
+        }
+        liste.push_back(e);
     }
     return liste;
 }
@@ -91,8 +95,13 @@ std::vector<TypeElementCreation> TParametresCreationCoursBase::Sites()
     const auto* s = dynamic_cast<const TSites*>(sites.get());
     if (!s || !s->GetAAfficherColonneDe(TypeGenreSiteDe::SiteDeCours))
         return liste;
-    for (uint32_t rang = 0; rang < s->SelectionSiteNbreSites(); ++rang)
-        liste.push_back({s->SelectionSiteSurChoix(int32_t(rang)), s->SelectionSitePourChoix(int32_t(rang))});
+    for (uint32_t rang = 0; rang < s->SelectionSiteNbreSites(); ++rang) {
+        TypeElementCreation e;
+        e.Numero = s->SelectionSiteSurChoix(int32_t(rang));
+        e.Texte = s->SelectionSitePourChoix(int32_t(rang));
+        e.Couleur = uint32_t(s->GetCouleurSite(e.Numero));
+        liste.push_back(e);
+    }
     return liste;
 }
 

@@ -1,6 +1,7 @@
 #include "operations/dialogues/internal/FicheCreation.h"
 
 #include "operations/dialogues/CreationCours.h"
+#include "operations/dialogues/ElementsDessinesCreation.h"
 #include "operations/dialogues/ProtectionCoursSalles.h"
 
 #include "business/rubriques/Rubrique.h"
@@ -68,6 +69,20 @@ protected:
 private:
     TFicheCreation& FFiche;
 };
+
+// A weighting or a site with what its owner-drawn item shows beside its text.
+void AjouterPonderation(QComboBox& ACombo, const TypeElementCreation& AElement)
+{
+    ACombo.addItem(AElement.Texte);
+    ACombo.setItemData(ACombo.count() - 1, AElement.Fraction, RoleFractionPonderation);
+    ACombo.setItemData(ACombo.count() - 1, AElement.Decimale, RoleDecimalePonderation);
+}
+
+void AjouterSite(QComboBox& ACombo, const TypeElementCreation& AElement)
+{
+    ACombo.addItem(AElement.Texte);
+    ACombo.setItemData(ACombo.count() - 1, uint32_t(AElement.Couleur), RoleCouleurSite);
+}
 
 int RangDe(const std::vector<TypeElementCreation>& AListe, uint32_t ANumero)
 {
@@ -226,6 +241,7 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     ajouter(Txt_(u"EcrCreatTypologie"), ComboBoxType);
     BtnAccesType = troisPoints("BtnAccesType");
     ComboBoxPonderation = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    DessinerPonderationsDansListe(*ComboBoxPonderation);
     ajouter(Txt_(u"SupConstPondération_:4"), ComboBoxPonderation);
     BtnAccesPonderation = troisPoints("BtnAccesPonderation");
     PanelEffectif = std::make_unique<TPanelEffectif>(*this, groupe).release();
@@ -235,6 +251,7 @@ void TFicheCreation::ConstruireCaracteristiques(QWidget* AParent)
     PanelEffectifCalcule->setEnabled(false);
     ajouter(Txt_(u"SupColonEffCalculeLong") + QStringLiteral(" :"), PanelEffectifCalcule);
     ComboBoxSite = std::make_unique<TSXbsSkinComboBox>(groupe).release();
+    DessinerSitesDansListe(*ComboBoxSite);
     ajouter(Txt_(u"EcrCreatSite"), ComboBoxSite);
     BtnAccesSite = troisPoints("BtnAccesSite");
     CBModelesCours = std::make_unique<TSXbsSkinComboBox>(groupe).release();
@@ -345,7 +362,7 @@ void TFicheCreation::InitialiserCaracteristiques()
     ComboBoxPonderation->clear();
     const std::vector<TypeElementCreation> ponderations = p.Ponderations();
     for (const TypeElementCreation& e : ponderations)
-        ComboBoxPonderation->addItem(e.Texte);
+        AjouterPonderation(*ComboBoxPonderation, e);
     ComboBoxPonderation->setCurrentIndex(RangDe(ponderations, p.NumeroPonderation()));
     ComboBoxType->clear();
     const std::vector<TypeElementCreation> typologies = p.Typologies();
@@ -358,7 +375,7 @@ void TFicheCreation::InitialiserCaracteristiques()
     if (!sites.empty()) {
         ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
         for (const TypeElementCreation& e : sites)
-            ComboBoxSite->addItem(e.Texte);
+            AjouterSite(*ComboBoxSite, e);
         // A remembered site that no longer exists is forgotten.
         if (GSiteCreation != 0 && RangDe(sites, GSiteCreation) < 0)
             GSiteCreation = 0;
@@ -419,7 +436,7 @@ void TFicheCreation::RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t
     ComboBoxPonderation->clear();
     const std::vector<TypeElementCreation> ponderations = p.Ponderations();
     for (const TypeElementCreation& e : ponderations)
-        ComboBoxPonderation->addItem(e.Texte);
+        AjouterPonderation(*ComboBoxPonderation, e);
     const int ponderation = RangDe(ponderations, APonderation);
     ComboBoxPonderation->setCurrentIndex(ponderation >= 0 ? ponderation : RangDe(ponderations, p.PonderationDefaut()));
     ComboBoxType->clear();
@@ -434,7 +451,7 @@ void TFicheCreation::RemplirListesCaracteristiques(uint32_t ATypologie, uint32_t
     if (!sites.empty()) {
         ComboBoxSite->addItem(Txt_(u"SupConstAucun1"));
         for (const TypeElementCreation& e : sites)
-            ComboBoxSite->addItem(e.Texte);
+            AjouterSite(*ComboBoxSite, e);
         ComboBoxSite->setCurrentIndex(ASite == 0 ? 0 : std::max(0, RangDe(sites, ASite) + 1));
     } else
         ComboBoxSite->setCurrentIndex(-1);

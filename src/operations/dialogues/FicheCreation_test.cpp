@@ -31,11 +31,18 @@
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -56,7 +63,7 @@ public:
     QString TexteDuree(uint32_t APlaces) override { return QStringLiteral("%1 p").arg(APlaces); }
     std::vector<TypeElementCreation> Typologies() override { return ListeTypologies; }
     std::vector<TypeElementCreation> Ponderations() override { return ListePonderations; }
-    std::vector<TypeElementCreation> Sites() override { return {}; }
+    std::vector<TypeElementCreation> Sites() override { return ListeSites; }
     std::vector<TypeElementCreation> ModelesApplicables() override { return {{7, QStringLiteral("TP")}}; }
     bool LireModele(uint32_t ANumero, TypeModeleCours& AModele) override
     {
@@ -91,6 +98,7 @@ public:
     TypeModeleCours Modele;
     std::vector<TypeElementCreation> ListeTypologies{{1, QStringLiteral("Aucun")}, {2, QStringLiteral("TD")}};
     std::vector<TypeElementCreation> ListePonderations{{1, QStringLiteral("1")}, {2, QStringLiteral("1/2")}};
+    std::vector<TypeElementCreation> ListeSites;
     QStringList PagesOuvertes;
     // What the settings window changes before it closes.
     std::function<void()> AutrePage;
@@ -507,6 +515,58 @@ TEST_F(FicheCreationEssai, TheSettingsButtonsRefillTheListsKeepingTheChoices)
                                                      QStringLiteral("GEN.SITE"), QStringLiteral("AUT.MODELECOURS")}));
     EXPECT_EQ(f->CBModelesCours->currentIndex(), 1);
     EXPECT_EQ(f->PanelEffectif->text(), QStringLiteral("31"));
+}
+
+// An item of a combo's drop-down list as its drawing object paints it, on white.
+QImage ElementDessineCreation(QComboBox& ACombo, int AIndex)
+{
+    QImage image(200, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.font = ACombo.font();
+    option.palette = ACombo.palette();
+    option.palette.setColor(QPalette::Base, Qt::white);
+    option.palette.setColor(QPalette::Text, Qt::black);
+    ACombo.itemDelegate()->paint(&peintre, option, ACombo.model()->index(AIndex, 0));
+    return image;
+}
+
+// Pixels of the picture between two columns that match a test.
+int PixelsCreation(const QImage& AImage, int ADe, int AA, const std::function<bool(QColor)>& ATest)
+{
+    int n = 0;
+    for (int x = ADe; x < AA; ++x)
+        for (int y = 0; y < AImage.height(); ++y)
+            n += ATest(AImage.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+// The weightings show their fraction in the first sub-column and their decimal value after it;
+// each site shows a square of its colour before its name, the "none" item none.
+TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
+{
+    TypeElementCreation demi(2, QStringLiteral("1/2"));
+    demi.Fraction = QStringLiteral("1/2");
+    demi.Decimale = QStringLiteral("0,500");
+    Parametres.ListePonderations = {{1, QStringLiteral("1")}, demi};
+    TypeElementCreation nord(5, QStringLiteral("Nord"));
+    nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
+    Parametres.ListeSites = {nord};
+    const std::unique_ptr<TFicheCreation> f = Former();
+
+    const auto encre = [](QColor c) { return c.lightness() < 128; };
+    const QImage ponderation = ElementDessineCreation(*f->ComboBoxPonderation, 1);
+    EXPECT_GT(PixelsCreation(ponderation, 3, 78, encre), 0) << "the fraction";
+    EXPECT_GT(PixelsCreation(ponderation, 86, 200, encre), 0) << "the decimal value";
+    // Without its two texts an item shows its label as any list does.
+    EXPECT_GT(PixelsCreation(ElementDessineCreation(*f->ComboBoxPonderation, 0), 0, 200, encre), 0);
+
+    ASSERT_EQ(f->ComboBoxSite->count(), 2);
+    const auto rouge = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    EXPECT_GT(PixelsCreation(ElementDessineCreation(*f->ComboBoxSite, 1), 0, 200, rouge), 4);
+    EXPECT_EQ(PixelsCreation(ElementDessineCreation(*f->ComboBoxSite, 0), 0, 200, rouge), 0);
 }
 
 } // namespace

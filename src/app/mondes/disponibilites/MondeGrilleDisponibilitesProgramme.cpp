@@ -13,6 +13,7 @@
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/basexi/ListeNetBases.h"
+#include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "rules/noms/NomsRessources.h"
@@ -263,6 +264,23 @@ std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesCours(TypeGenreDisp
             if (TMethodesBitSet::BitIsIncluded(occupation, uint16_t(p)))
                 places[p] = true;
     }
+    return places;
+}
+
+std::vector<bool> TMondeGrilleDisponibilitesProgramme::PlacesOccupeesCours()
+{
+    const std::vector<uint32_t> cours = CoursSelectionnes();
+    const TBaseXiOV* base = DonnerBaseXiOVCourante();
+    if (cours.size() != 1 || !base || !base->ParametresTemps() || !base->XiCours())
+        return {};
+    TypeCours c;
+    // An unplaced course keeps an old place that means nothing on the grid.
+    if (!base->XiCours()->EstPlace(cours[0]) || !base->XiCours()->TryGet(cours[0], c))
+        return {};
+    const uint32_t parSemaine = base->ParametresTemps()->PlacesParSemaine();
+    std::vector<bool> places(parSemaine, false);
+    for (uint32_t p = c.Place; p < c.Place + c.Duree && p < parSemaine; ++p)
+        places[p] = true;
     return places;
 }
 

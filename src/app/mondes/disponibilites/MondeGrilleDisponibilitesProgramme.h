@@ -55,6 +55,7 @@ public:
     uint32_t NombreCoursSelectionnes() override;
     std::vector<bool> PlacesCours(TypeGenreDisponibilite AGenre) override;
     void DefinirPlacesCours(TypeGenreDisponibilite AGenre, const std::vector<bool>& APlaces) override;
+    std::vector<bool> PlacesOccupeesCours() override;
     TCompteursDisponibilites EcrireRessources(bool AAjout, TypeGenreDisponibilite AGenre,
                                               const std::vector<uint32_t>& ARessources,
                                               const TEcritureDisponibilite& AEcriture) override;

@@ -23,6 +23,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -133,6 +134,29 @@ TEST_F(DetailPlaceCoursEssai, OrdreParSemaineDateEtPlace)
     const TypeDomaine semaines = test::TBaseEssaiVide::SemainesDe({1, 2});
     EXPECT_EQ(Construire({B.FrancaisB, B.MathsA}, {semaines, semaines}),
               (Paires{{B.MathsA, 1}, {B.FrancaisB, 1}, {B.MathsA, 2}, {B.FrancaisB, 2}}));
+}
+
+// On the occupation display, an occurrence lying wholly on places the user's occupation counts
+// as available has no row; one of its places counted busy keeps the row.
+TEST_F(DetailPlaceCoursEssai, SurLOccupationLesSeancesSurPlacesDisponiblesSansLigne)
+{
+    const TypeDomaine semaines = test::TBaseEssaiVide::SemainesDe({1, 2});
+    struct Cas
+    {
+        const char* Nom;
+        std::vector<uint32_t> Disponibles; // places 0 and 1 are Maths A's, 20 and 21 Français B's
+        Paires Lignes;
+    } cas[] = {
+        {"Maths A tout entier disponible", {0, 1}, {{B.FrancaisB, 1}, {B.FrancaisB, 2}}},
+        {"une place de Maths A occupée", {0}, {{B.MathsA, 1}, {B.FrancaisB, 1}, {B.MathsA, 2}, {B.FrancaisB, 2}}},
+        {"tout disponible", {0, 1, 20, 21}, {}},
+    };
+    for (const Cas& k : cas) {
+        C.PlaceDisponibleOccupation = [&k](uint32_t APlace) {
+            return std::find(k.Disponibles.begin(), k.Disponibles.end(), APlace) != k.Disponibles.end();
+        };
+        EXPECT_EQ(Construire({B.FrancaisB, B.MathsA}, {semaines, semaines}), k.Lignes) << k.Nom;
+    }
 }
 
 TEST_F(DetailPlaceCoursEssai, UnCoursDisparuNeConstruitRien)

@@ -7,7 +7,9 @@
 #include "screens/planning/jourshoraires/TitresGrilleZoom.h"
 
 #include "controls/anciens/CadreLibelles.h"
+#include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "platform/rtl/DateTime.h"
@@ -15,6 +17,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QToolTip>
@@ -114,6 +117,11 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     bool MasqueSurSuppression = false;
     std::vector<bool> FGrilleOrigineCours;
     std::vector<bool> PlacesCours;
+    // Courses tab with one placed course: the places it covers.
+    std::vector<bool> PlacesOccupeesCours;
+    // The course sheet and its small form, magenta made transparent.
+    QImage ImageFiche;
+    QImage ImageFichePetite;
     int DecalageEnX = 0;
     int DecalageEnY = 0;
     int Curseur = 15;
@@ -142,6 +150,7 @@ struct TFicheAffichageDonneeGrilleOzM::TImpl
     void DessinerCellule(QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect);
     void DessinerHachures(QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect, const QColor& A1,
                           const QColor& A2);
+    void DessinerFicheCours(QPainter& APeintre, const QRect& ARect, bool APetitFormatPermis);
     void MouseDown(const TCoordonneeGrille& ACellule);
     void MouseMove(const TCoordonneeGrille& ACellule);
     void MouseUp();
@@ -412,6 +421,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Actualiser()
                                      + QString::number(n) + QStringLiteral(" )")
                                : TxtGrilleOzM(u"EcrAffDonneesGrilleOZMDisponibilitesDuCours", "Disponibilités du cours"));
         PlacesCours = Monde->PlacesCours(FGenreAffectationDispo);
+        PlacesOccupeesCours = n == 1 ? Monde->PlacesOccupeesCours() : std::vector<bool>();
     } else {
         Selection = Monde->Selection();
         avecSelection = !Selection.empty();
@@ -518,9 +528,17 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::DessinerCellule(QPainter& APeintre, 
         Grille->DessinTraitDemiPension(APeintre, place, ARect);
     else
         Grille->DessinTraitDemiJournee(APeintre, place, ARect);
-    // Where a resource has a course: a small sheet, or the count of a room group's courses.
+    // Where the course lies, or where a resource has a course: the course sheet (its small form
+    // in a cell narrower than the sheet); a room group writes the count of its courses instead.
     const uint32_t cours = mot & MasqueNumeroOccupation;
-    if (!OngletCours && cours != 0) {
+    if (OngletCours) {
+        if (place < PlacesOccupeesCours.size() && PlacesOccupeesCours[place]) {
+            APeintre.save();
+            APeintre.setPen(QPen(Qt::black, 2));
+            DessinerFicheCours(APeintre, ARect, false);
+            APeintre.restore();
+        }
+    } else if (cours != 0) {
         APeintre.save();
         if (FUnGroupeDeSalle) {
             QFont police = APeintre.font();
@@ -529,13 +547,29 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::DessinerCellule(QPainter& APeintre, 
             APeintre.setPen(Qt::black);
             APeintre.drawText(ARect, Qt::AlignCenter, QString::number(cours));
         } else {
-            APeintre.setPen(QPen(Qt::black, 1));
-            const int c = std::min({ARect.width() - 4, ARect.height() - 4, 10});
-            if (c > 2)
-                APeintre.drawRect(QRect(ARect.center() - QPoint(c / 2, c / 2), QSize(c, c)));
+            DessinerFicheCours(APeintre, ARect, true);
         }
         APeintre.restore();
     }
+}
+
+void TFicheAffichageDonneeGrilleOzM::TImpl::DessinerFicheCours(QPainter& APeintre, const QRect& ARect,
+                                                               bool APetitFormatPermis)
+{
+    if (ImageFiche.isNull()) {
+        ImageFiche = AvecMagentaTransparent(DonnerImageDepuisCache(QStringLiteral("FicheCours")));
+        ImageFichePetite = AvecMagentaTransparent(DonnerImageDepuisCache(QStringLiteral("FicheCoursPetitFormat")));
+    }
+    const QImage& image = APetitFormatPermis && ARect.width() < ImageFiche.width() ? ImageFichePetite : ImageFiche;
+    if (image.isNull()) {
+        // Without the pictures (a build without the controls' resources) a plain square marks it.
+        APeintre.setPen(QPen(Qt::black, 1));
+        const int c = std::min({ARect.width() - 4, ARect.height() - 4, 10});
+        if (c > 2)
+            APeintre.drawRect(QRect(ARect.center() - QPoint(c / 2, c / 2), QSize(c, c)));
+        return;
+    }
+    APeintre.drawImage(ARect.center() - QPoint(image.width() / 2, image.height() / 2), image);
 }
 
 void TFicheAffichageDonneeGrilleOzM::TImpl::MouseDown(const TCoordonneeGrille& ACellule)

@@ -4,6 +4,7 @@
 #include "screens/planning/jourshoraires/MondeGrilleDisponibilitesEssai.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/images/GestionCacheImages.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "display/arbre/RegistreClassesCadres.h"
@@ -129,7 +130,10 @@ protected:
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
         Monde = std::make_shared<test::TMondeGrilleDisponibilitesEssai>();
         Monde->Selectionnees = {{7, false, false, 1, 0}};
+        // The program's picture cache, as the program has it.
+        EnregistrerGestionCacheImages();
     }
+    void TearDown() override { RetirerGestionCacheImages(); }
     void Ouvrir()
     {
         Fiche = TImplFrameAffichage::Construire<TFicheAffichageDonneeGrilleOzM>(&Proprietaire, Monde);
@@ -396,6 +400,40 @@ TEST_F(GrilleDisponibilites, OngletCoursPlacesDuPinceau)
     EXPECT_EQ(Monde->Ecritures[0].Ecriture.PremierJour, 1u);
     EXPECT_EQ(Monde->Ecritures[0].Ecriture.PlaceFin, 2u);
     EXPECT_EQ(Monde->Ecritures[0].Ecriture.Semaines.NombreSemaines(), 52u);
+}
+
+// Where the one course of the courses tab lies, and where a teacher has a course, the cell shows
+// the course sheet: its dark border 7 pixels left of the cell's centre, its white card at the
+// centre; the other cells keep their fill.
+TEST_F(GrilleDisponibilites, FicheDuCoursOuIlSePlaceEtOuLaRessourceEnAUn)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool OngletCours;
+    };
+    for (const Cas& cas : {Cas{"onglet des cours", true}, Cas{"onglet des enseignants", false}}) {
+        SCOPED_TRACE(cas.Nom);
+        Monde->Cours = cas.OngletCours;
+        Monde->NombreCours = 1;
+        Monde->PlacesOccupees.assign(40, false);
+        Monde->PlacesOccupees[9] = Monde->PlacesOccupees[10] = true;
+        Monde->DefinirMot(7, 9, 1);
+        Monde->DefinirMot(7, 10, 1);
+        Ouvrir();
+        TCustomGrilleZoom& g = Fiche->Grille();
+        const QImage vue = g.viewport()->grab().toImage();
+        auto avecFiche = [&](const TCoordonneeGrille& ACellule) {
+            const QPoint c = g.CoordToRect(ACellule).center();
+            return vue.pixelColor(c) == QColor(Qt::white) && qGray(vue.pixel(c - QPoint(7, 0))) < 128;
+        };
+        EXPECT_TRUE(avecFiche({1, 1}));
+        EXPECT_TRUE(avecFiche({1, 2}));
+        EXPECT_FALSE(avecFiche({1, 3}));
+        EXPECT_FALSE(avecFiche({0, 1}));
+        std::unique_ptr<TFicheAffichageDonneeGrilleOzM> fini(Fiche);
+        Fiche = nullptr;
+    }
 }
 
 TEST_F(GrilleDisponibilites, RegistreDesClassesDeCadres)

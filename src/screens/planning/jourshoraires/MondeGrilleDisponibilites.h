@@ -47,6 +47,9 @@ struct IMondeGrilleDisponibilites
     virtual uint32_t NombreCoursSelectionnes() = 0;
     virtual std::vector<bool> PlacesCours(TypeGenreDisponibilite AGenre) = 0;
     virtual void DefinirPlacesCours(TypeGenreDisponibilite AGenre, const std::vector<bool>& APlaces) = 0;
+    // Courses tab with one placed course: the places of its week that its place and duration
+    // cover, where the frame draws the course sheet; empty otherwise.
+    virtual std::vector<bool> PlacesOccupeesCours() = 0;
 
     // The writes; each answers its counters.
     virtual TCompteursDisponibilites EcrireRessources(bool AAjout, TypeGenreDisponibilite AGenre,

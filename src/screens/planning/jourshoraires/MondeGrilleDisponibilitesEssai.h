@@ -70,6 +70,7 @@ public:
     {
         PlacesDesCours[AGenre] = APlaces;
     }
+    std::vector<bool> PlacesOccupeesCours() override { return PlacesOccupees; }
     TCompteursDisponibilites EcrireRessources(bool AAjout, TypeGenreDisponibilite AGenre,
                                               const std::vector<uint32_t>& ARessources,
                                               const TEcritureDisponibilite& AEcriture) override
@@ -121,6 +122,7 @@ public:
     std::map<uint32_t, TypePtrGrilleOzMSurLAnnee> Grilles;
     std::map<uint32_t, std::vector<uint32_t>> Salles;
     std::map<TypeGenreDisponibilite, std::vector<bool>> PlacesDesCours;
+    std::vector<bool> PlacesOccupees;
     std::vector<TEcritureEspionnee> Ecritures;
     TCompteursDisponibilites Reponse;
     int Actualisations = 0;
