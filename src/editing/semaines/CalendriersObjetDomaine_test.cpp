@@ -124,5 +124,51 @@ TEST(CalendriersObjetDomaine, LeWidgetLieMontreLesCalendriersEtChoisitLeCourant)
     EXPECT_EQ(liste.count(), 0);
 }
 
+// A bound widget follows a calendar the user sees: it becomes current; one he does not see, no
+// calendar, or the one already chosen moves nothing.
+TEST(CalendriersObjetDomaine, LeWidgetSuitUnCalendrierVisibleSeulement)
+{
+    test::TBaseEssaiVide f;
+    const auto creer = [&f](const QString& ALibelle) {
+        TypeCalendrier c;
+        f.Base->XiCalendrier()->InitialiserArticle(c);
+        c.Libelle = ALibelle;
+        return f.Base->XiCalendrier()->CreerCS(c);
+    };
+    const uint32_t semestres = creer(QStringLiteral("Semestres"));
+    const uint32_t trimestres = creer(QStringLiteral("Trimestres"));
+    const uint32_t cache = creer(QStringLiteral("Caché"));
+    TCalendriersEssai calendriers;
+    calendriers.Visibles = {semestres, trimestres};
+    calendriers.Courant = semestres;
+    TSXSkinObjetDomaine objet;
+    objet.SetNombreDomaines(1);
+    LierCalendriersObjetDomaine(objet, *f.Base, calendriers);
+    ASSERT_EQ(objet.ItemIndexCalendriers(), 0);
+
+    struct Cas
+    {
+        const char* nom;
+        uint32_t calendrier;
+        bool bouge;
+        int32_t rang;
+        uint32_t courant;
+    };
+    const Cas cas[] = {
+        {"visible", trimestres, true, 1, trimestres},
+        {"déjà choisi", trimestres, false, 1, trimestres},
+        {"hors du filtre", cache, false, 1, trimestres},
+        {"aucun", 0, false, 1, trimestres},
+        {"retour au premier", semestres, true, 0, semestres},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(SuivreCalendrierObjetDomaine(objet, calendriers, c.calendrier), c.bouge);
+        EXPECT_EQ(objet.ItemIndexCalendriers(), c.rang);
+        EXPECT_EQ(calendriers.Courant, c.courant);
+    }
+    DelierCalendriersObjetDomaine(objet);
+}
+
 } // namespace
 } // namespace orv

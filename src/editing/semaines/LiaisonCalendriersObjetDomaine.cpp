@@ -40,6 +40,19 @@ void DelierCalendriersObjetDomaine(TSXSkinObjetDomaine& AObjet)
     AObjet.SetNombreCalendriers(0);
 }
 
+bool SuivreCalendrierObjetDomaine(TSXSkinObjetDomaine& AObjet, const ICalendriersUtilisateur& ACalendriers,
+                                  uint32_t ACalendrier)
+{
+    if (ACalendrier == 0)
+        return false;
+    // A calendar the user sees is the one its own visible rank gives back.
+    const uint32_t rang = ACalendriers.RangCalendrierVisible(ACalendrier);
+    if (ACalendriers.CalendrierVisibleDeRang(rang) != ACalendrier || AObjet.ItemIndexCalendriers() == int32_t(rang))
+        return false;
+    AObjet.SetItemIndexCalendriers(int32_t(rang));
+    return true;
+}
+
 QString InfoSemaineObjetDomaine(int32_t ASemaine)
 {
     return ASemaine >= 1 ? TexteSemaineAvecDates(uint32_t(ASemaine)) : QString();

@@ -23,6 +23,11 @@ struct ICalendriersUtilisateur;
 // ABase and ACalendriers must outlive the binding.
 void LierCalendriersObjetDomaine(TSXSkinObjetDomaine& AObjet, TBaseXiOV& ABase, ICalendriersUtilisateur& ACalendriers);
 void DelierCalendriersObjetDomaine(TSXSkinObjetDomaine& AObjet);
+// The widget's calendar choice moves to that calendar when the user sees it (it passes his data
+// filter) and it is not chosen already; a bound widget makes it the current calendar. False when
+// nothing moved.
+bool SuivreCalendrierObjetDomaine(TSXSkinObjetDomaine& AObjet, const ICalendriersUtilisateur& ACalendriers,
+                                  uint32_t ACalendrier);
 // The hint of a week cell of the open base: its number and the dates of its working days.
 QString InfoSemaineObjetDomaine(int32_t ASemaine);
 

@@ -12,6 +12,9 @@
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -218,6 +221,18 @@ QString TMondeListeClasseProgramme::IdentifiantAffichage(int32_t ANiveau)
 
 // The frames of the current display refresh in place: rebuilding them would free the list
 // the user is clicking in, under its own handler.
+// The main window's week panel, with the connected user's calendars.
+void TMondeListeClasseProgramme::SuivreCalendrier(uint32_t ACalendrier)
+{
+    TSXSkinObjetDomaine* panneau = ObjetDomainePrincipal();
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    if (!panneau || !visibilites)
+        return;
+    const TCalendriersUtilisateurConnecte calendriers(*visibilites, FParametres);
+    (void)SuivreCalendrierObjetDomaine(*panneau, calendriers, ACalendrier);
+}
+
 void TMondeListeClasseProgramme::RafraichirAffichage(bool AAvecListePrimaire)
 {
     orv::RafraichirAffichageCourant(false, AAvecListePrimaire);

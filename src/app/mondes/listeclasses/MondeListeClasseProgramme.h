@@ -70,6 +70,7 @@ public:
     bool Droit(TypeDroitListeClasse ADroit) override;
     QString IdentifiantAffichage(int32_t ANiveau) override;
     void RafraichirAffichage(bool AAvecListePrimaire) override;
+    void SuivreCalendrier(uint32_t ACalendrier) override;
     std::vector<std::pair<uint32_t, QString>> FamillesDeClasses() override;
     TConfigurationListeClasse ConfigurationColonnes() override;
     bool GestionParEleves() override;

@@ -12,6 +12,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -610,6 +611,11 @@ void TFicheListeClasse::ListeClassesSurSelection()
         FListeClasses->EnleverSelection(l);
     FTableAffichage->SetSelection(lignes);
     MemoriserSelection(true);
+    // The week panel's calendar follows the current promotion's own calendar.
+    TypeRessource courante;
+    const uint32_t numero = EntreeClasses().NoElementSelectionne;
+    if (numero != 0 && FMonde.Base().XiRessource()->TryGet(numero, courante) && courante.NumeroCalendrier > 0)
+        FMonde.SuivreCalendrier(courante.NumeroCalendrier);
 }
 
 // ---- requests

@@ -6,6 +6,8 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/ressources/Ressource.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/classes/InfoColonneOVListeClasse.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -199,6 +202,28 @@ TEST_F(ListeClassesEcran, LesReglesDuClicSurLesLignes)
     }
 }
 
+// A real click of the mouse on a heading folds it once (the list's release notice is heard once),
+// a second click unfolds it.
+TEST_F(ListeClassesEcran, UnVraiClicSurUnTitreLePlieUneSeuleFois)
+{
+    M->ParCumul = true;
+    Creer();
+    const uint32_t deplie = Table().NombreArticlesAffiches();
+    const auto cliquer = [this] {
+        const uint32_t rang = RangDe(QStringLiteral("[Générale]"));
+        EXPECT_NE(rang, 0u);
+        const QPoint point = Grille().CellRect(Colonne(CC::ColClasseCode), Ligne(rang)).center();
+        QTest::mouseClick(Grille().viewport(), Qt::LeftButton, {}, point);
+        QApplication::processEvents();
+    };
+    cliquer();
+    const uint32_t plie = Table().NombreArticlesAffiches();
+    EXPECT_LT(plie, deplie);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    cliquer();
+    EXPECT_EQ(Table().NombreArticlesAffiches(), deplie);
+}
+
 // A mixed selection is asked once: the parts' deletion is told the user confirmed; parts alone
 // are asked by their own deletion; a refusal stops before the parts.
 TEST_F(ListeClassesEcran, LaSuppressionDePromotionsEtDePartiesDemandeUneFois)
@@ -324,6 +349,24 @@ TEST_F(ListeClassesEcran, LaSelectionEstPublieeSansLesTitres)
     EXPECT_EQ(SelectionPubliee(), std::vector<uint32_t>{M->Relation(M->Classe6A, M->Classe6A)});
     EXPECT_EQ(SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].NoElementSelectionne, M->Classe6A);
     EXPECT_EQ(Ecran->Liste()->NombreLignesSelectionnees(), 1);
+}
+
+// The week panel's calendar follows the first selected promotion's own calendar; a promotion
+// without calendar moves nothing.
+TEST_F(ListeClassesEcran, LeCalendrierDesSemainesSuitLaPromotionSelectionnee)
+{
+    TypeCalendrier semestres;
+    M->B.Base->XiCalendrier()->InitialiserArticle(semestres);
+    semestres.Libelle = QStringLiteral("Semestres");
+    const uint32_t calendrier = M->B.Base->XiCalendrier()->CreerCS(semestres);
+    TypeRessource r = M->B.Base->XiRessource()->Get(M->Classe5B);
+    r.NumeroCalendrier = calendrier;
+    M->B.Base->XiRessource()->ModifierCS(M->Classe5B, r);
+    Creer();
+    Selectionner({RangDe("6A")});
+    EXPECT_TRUE(M->CalendriersSuivis.empty());
+    Selectionner({RangDe("5B")});
+    EXPECT_EQ(M->CalendriersSuivis, std::vector<uint32_t>{calendrier});
 }
 
 // In the timetable display of a base managed by students, the student selection list keeps the

@@ -58,6 +58,9 @@ struct IMondeListeClasse : IMondeColonnesClasse
     virtual QString IdentifiantAffichage(int32_t ANiveau) = 0;
     // The current display redrawn, its primary list with it or not.
     virtual void RafraichirAffichage(bool AAvecListePrimaire) = 0;
+    // The week panel's calendar choice follows the selected promotion's calendar, when the user
+    // sees that calendar.
+    virtual void SuivreCalendrier(uint32_t ACalendrier) = 0;
 
     // ---- the base's set-up
     // The families whose genres hold the promotions, in their display order: (ident, name).

@@ -164,6 +164,7 @@ public:
     bool ListeSelectionElevesDeployee() override { return SelectionElevesDeployee; }
     bool Droit(TypeDroitListeClasse ADroit) override { return Droits[ADroit]; }
     QString IdentifiantAffichage(int32_t ANiveau) override { return ANiveau == 2 ? Affichage : QString(); }
+    void SuivreCalendrier(uint32_t ACalendrier) override { CalendriersSuivis.push_back(ACalendrier); }
     void RafraichirAffichage(bool AAvecListePrimaire) override
     {
         ++Rafraichissements;
@@ -227,6 +228,7 @@ public:
     bool Confirmer = true;
 
     int Rafraichissements = 0;
+    std::vector<uint32_t> CalendriersSuivis;
     int RafraichissementsListe = 0;
     int PopUps = 0;
     std::vector<uint32_t> PromotionsBasculees, PartitionsBasculees;
