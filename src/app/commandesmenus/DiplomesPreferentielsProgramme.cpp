@@ -6,6 +6,8 @@
 #include "business/services/EnveloppesRessources.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/ressources/Ressource.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/diplomes/ContexteSelectionDiplomes.h"
@@ -16,6 +18,9 @@
 #include "timetable/tables/RelationProfesseurDiplome.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+
+#include <memory>
+#include <optional>
 
 namespace orv {
 
@@ -46,8 +51,15 @@ void TOperationsListesMenusProgramme::AffecterDiplomePreferentiel()
     for (const TRessourceMenus& r : ressources)
         if (r.Genre == TypeGenreRessource::Professeur)
             professeurs.push_back(uint32_t(r.Numero));
-    const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    TSourcePartiesDiplomeBase source(parametres != nullptr ? parametres->DomaineAffichage() : DomainePlein);
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    // The rows name the classes and parts by the user's list labels.
+    const std::unique_ptr<IParametresUtilisateurClient> client =
+        parametres != nullptr ? ClientParametresUtilisateur(*parametres) : nullptr;
+    std::optional<TNomsRessources> noms;
+    if (client)
+        noms.emplace(*base, *client);
+    TSourcePartiesDiplomeBase source(parametres != nullptr ? parametres->DomaineAffichage() : DomainePlein,
+                                     noms ? &*noms : nullptr);
     TContexteSelectionDiplomes c;
     c.Source = &source;
     c.ModeConsultation = [this] { return FContexte.ModeConsultation(); };

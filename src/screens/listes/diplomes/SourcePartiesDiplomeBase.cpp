@@ -4,6 +4,7 @@
 #include "domain/matieres/Famille.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "rules/noms/NomsRessources.h"
 #include "screens/listes/ressources/RequetesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -68,7 +69,13 @@ QString TSourcePartiesDiplomeBase::NomClasse(uint32_t AClasse)
 
 QString TSourcePartiesDiplomeBase::NomAffiche(uint32_t ARessource)
 {
-    return NomClasse(ARessource);
+    TypeRessource r;
+    if (!FNoms || !R::LireRessource(ARessource, r))
+        return NomClasse(ARessource);
+    // A TD or option shows under its class: its name leaves the class out.
+    return r.Genre == TypeGenreRessource::Classe
+               ? FNoms->NomClasse(ARessource, false, TypeGenreAffichage::GA_Liste)
+               : FNoms->NomClasseVariante(ARessource, false, TypeGenreAffichage::GA_Liste);
 }
 
 std::optional<uint32_t> TSourcePartiesDiplomeBase::CouleurPartition(uint32_t APartie)

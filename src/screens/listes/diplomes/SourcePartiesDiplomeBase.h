@@ -4,8 +4,11 @@
 // named partitions and their options, head-counts over the weeks handed in, the families of
 // classes and their rubrics, and whether a class is extracted and visible.
 //
-//   TSourcePartiesDiplomeBase source(parametres->DomaineAffichage());
+//   TSourcePartiesDiplomeBase source(parametres->DomaineAffichage(), &noms);
 //   contexte.Source = &source;
+//
+// The rows show a class by the user's list labels of classes, a TD or option without its class
+// (ANoms: the user's names; without them, the plain names).
 //
 // Threads: the user-interface thread only; reads only, the tables' cursors untouched.
 
@@ -14,10 +17,16 @@
 
 namespace orv {
 
+class TNomsRessources;
+
 class TSourcePartiesDiplomeBase : public ISourcePartiesDiplome
 {
 public:
-    explicit TSourcePartiesDiplomeBase(const TypeDomaine& ASemaines) : FSemaines(ASemaines) {}
+    // ANoms, when given, outlives the source.
+    explicit TSourcePartiesDiplomeBase(const TypeDomaine& ASemaines, const TNomsRessources* ANoms = nullptr)
+        : FSemaines(ASemaines), FNoms(ANoms)
+    {
+    }
 
     std::vector<TClasseDiplome> Classes() override;
     QString NomClasse(uint32_t AClasse) override;
@@ -31,6 +40,7 @@ public:
 
 private:
     TypeDomaine FSemaines;
+    const TNomsRessources* FNoms;
 };
 
 } // namespace orv
