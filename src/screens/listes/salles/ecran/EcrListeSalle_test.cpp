@@ -322,5 +322,42 @@ TEST_F(ListeSallesEcran, UnEnteteEstUneBandeGrasseNonEditable)
     EXPECT_EQ(a, b);
 }
 
+// The first column of a cell, from its left edge, whose pixels differ from the cell's background:
+// where its text starts.
+int32_t DebutTexteListeSalles(const QImage& AImage, const QRect& ACellule)
+{
+    const QRgb fond = AImage.pixel(ACellule.left() + 1, ACellule.top() + 1);
+    for (int32_t x = ACellule.left() + 1; x < ACellule.right(); ++x)
+        for (int32_t y = ACellule.top() + 1; y < ACellule.bottom(); ++y)
+            if (AImage.pixel(x, y) != fond)
+                return x - ACellule.left();
+    return -1;
+}
+
+// A room of a group shows indented under its group: its name starts further right than that of a
+// room on its own.
+TEST_F(ListeSallesEcran, UneSalleDeGroupeEstEnRetrait)
+{
+    Creer();
+    Ecran->Liste()->DeselectionnerLignes();
+    const QImage image = Grille().grab().toImage();
+    const int32_t col = Colonne(CS::ColSalleNom);
+    ASSERT_GE(col, 0);
+    const int32_t seule = DebutTexteListeSalles(image, Grille().CellRect(col, Ligne(RangDe("A101"))));
+    const int32_t membre = DebutTexteListeSalles(image, Grille().CellRect(col, Ligne(RangDe("Labo 1"))));
+    ASSERT_GE(seule, 0);
+    EXPECT_GT(membre, seule + 2);
+}
+
+// Listed by families, a family typed in may move the row under another header: the editing stops
+// after that cell.
+TEST_F(ListeSallesEcran, LaFamilleEditeeParFamillesArreteLEdition)
+{
+    M.ParCumul = true;
+    Creer();
+    TypeToucheDeValidation touche{};
+    EXPECT_FALSE(Editer(CS::ColSalleFamille, RangDe("A101"), touche));
+}
+
 } // namespace
 } // namespace orv
