@@ -160,6 +160,9 @@ TEST_F(SelecteurPromotionsProfesseurs, LaDateDeDepartEstAujourdhuiBorneeALAnnee)
         EXPECT_EQ(Selecteur->EditionDate()->MinDate().Valeur(), Premiere.Valeur());
         EXPECT_EQ(Selecteur->EditionDate()->MaxDate().Valeur(), EncodeDate(2025, 8, 30).Valeur());
     }
+    // The field is the masked day/month/year of ten characters; a date left incomplete is none.
+    EXPECT_EQ(Selecteur->EditionDate()->text(), QStringLiteral("30/08/2025"));
+    EXPECT_EQ(Selecteur->EditionDate()->inputMask(), QStringLiteral("99/99/9999"));
 }
 
 // With Monday to Friday worked, the buttons skip the weekend and stop at the bounds.
