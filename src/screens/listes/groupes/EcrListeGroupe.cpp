@@ -12,6 +12,8 @@
 #include "controls/socle/CacheImages.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/composition/CompositionListe.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
@@ -24,9 +26,11 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QCursor>
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace orv {
@@ -117,6 +121,10 @@ TFicheListeGroupe::TFicheListeGroupe(QWidget* AProprietaire, IMondeListeGroupe& 
     };
     FListeGroupes->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
         return ListeGroupesSurAutoriserHint(ALigne, ANomCol);
+    };
+    FListeGroupes->SurAccederCouleursFantome = [this](TSXSkinListe* AListe, int32_t& AFond, int32_t& AForme) {
+        const bool surListe = AListe && AListe->rect().contains(AListe->mapFromGlobal(QCursor::pos()));
+        ListeGroupesSurAccederCouleursFantome(surListe, AFond, AForme);
     };
     FListeGroupes->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
@@ -330,9 +338,37 @@ void TFicheListeGroupe::MettreAJourLignesDe(const std::vector<uint32_t>& ARelati
     MettreAJourSelection(AActualiserSelection);
 }
 
-void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+// Over the list the ghost is navy; elsewhere the list's own colours for the point apply.
+void TFicheListeGroupe::ListeGroupesSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond,
+                                                             int32_t& ACouleurForme)
+{
+    if (APointeurSurListe) {
+        ACouleurFond = Disposition.FondFantomeSurListe;
+        ACouleurForme = Disposition.FormeFantome;
+        return;
+    }
+    FListeGroupes->Liste()->AccederCouleursFantomeParDefaut(ACouleurFond, ACouleurForme);
+}
+
+void TFicheListeGroupe::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
     QRect cadre = ARect;
+    // The composition's font size, row height and the catalogue's widths of the size class; the
+    // frame no wider than its columns.
+    if (AInfo) {
+        TCatalogueColonnes* catalogue = FMonde.Catalogue();
+        AppliquerCompositionListe(
+            *FListeGroupes,
+            [catalogue](const QString& ANom, uint8_t AGenre) -> std::optional<int32_t> {
+                if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, ANom))
+                    return std::nullopt;
+                const TypeTableauTaille& tailles = catalogue->Courant().Taille;
+                if (AGenre >= tailles.size() || tailles[AGenre] == 0)
+                    return std::nullopt;
+                return int32_t(tailles[AGenre]);
+            },
+            *AInfo, cadre);
+    }
     // In the timetable display of a base managed by students, the student selection list
     // takes the lower half when unfolded, else a strip at the bottom.
     if (SurGrilleOZM() && FMonde.GestionParEleves()) {

@@ -43,6 +43,9 @@ struct TDispositionListeGroupe
     // what the display places below it.
     int32_t PlaceSelectionEleves = 40;
     int32_t EcartSuivant = 5;
+    // The drag ghost while the pointer is over the list: navy, its shape white.
+    int32_t FondFantomeSurListe = 0x800000;
+    int32_t FormeFantome = 0xFFFFFF;
 };
 
 class TFicheListeGroupe : public TImplFrameAffichageListe
@@ -92,6 +95,8 @@ public:
     void ListeGroupesSurTrierColonnes();
     void ListeGroupesSurTailleColonneChangee(int32_t ANumero);
     void ListeGroupesColumnMoved();
+    // The drag ghost's colours, the pointer over the list or elsewhere.
+    void ListeGroupesSurAccederCouleursFantome(bool APointeurSurListe, int32_t& ACouleurFond, int32_t& ACouleurForme);
     // A button released at (AX, AY) of the list's viewport.
     void ListeGroupesMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY, bool ADoubleClic);
     QString ListeGroupesSurAccederHint(int32_t AColonne, int32_t ALigne, QString& ANomCol);

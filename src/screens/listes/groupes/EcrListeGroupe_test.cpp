@@ -4,6 +4,8 @@
 #include "controls/listes/OzMStringList.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "display/composition/SXCompositionAffichage.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -274,6 +276,44 @@ TEST_F(ListeGroupesEcran, LaSelectionSurvitALaReconstruction)
     // A new screen takes the memorised selection back.
     Creer();
     EXPECT_EQ(Ecran->GetSelectionTriee(), std::vector<uint32_t>({M.Vide}));
+}
+
+// Laid out by the composition, the list takes its font size and row height, each column the
+// catalogue's width for the size class, and the frame is no wider than its columns.
+TEST_F(ListeGroupesEcran, LaCompositionDonnePoliceHauteurEtLargeursDuCatalogue)
+{
+    ASSERT_TRUE(M.Catalogue_.ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe,
+                                                        NomColonneGroupe(CG::ColGroupeNom)));
+    M.Catalogue_.Courant().Taille[1] = 157;
+    ASSERT_TRUE(M.Catalogue_.EnregistrerCourant());
+    Creer();
+    TypeInfoRetaillage info;
+    info.GenreTailleColonne = 1;
+    info.HauteurLigne = 23;
+    info.TaillePolice = 11;
+    QRect r(0, 0, 5000, 400);
+    Ecran->RetaillerAffichage(&info, r);
+    EXPECT_EQ(Ecran->Liste()->LargeurColonne(Ecran->Liste()->NumeroColonneParNom(NomColonneGroupe(CG::ColGroupeNom))), 157);
+    EXPECT_EQ(Grille().font().pointSize(), 11);
+    EXPECT_EQ(Grille().DefaultRowHeight(), 23);
+    EXPECT_LE(Ecran->width(), Grille().LargeurTotale());
+}
+
+// While dragged over the list the ghost is navy with a white shape; elsewhere it takes the list's
+// own colours.
+TEST_F(ListeGroupesEcran, LeFantomeEstMarineSurLaListe)
+{
+    Creer();
+    ASSERT_TRUE(Ecran->Liste()->SurAccederCouleursFantome);
+    int32_t fond = 0, forme = 0;
+    Ecran->ListeGroupesSurAccederCouleursFantome(true, fond, forme);
+    EXPECT_EQ(fond, 0x800000);
+    EXPECT_EQ(forme, 0xFFFFFF);
+    int32_t fondDefaut = 0, formeDefaut = 0;
+    Grille().AccederCouleursFantomeParDefaut(fondDefaut, formeDefaut);
+    Ecran->ListeGroupesSurAccederCouleursFantome(false, fond, forme);
+    EXPECT_EQ(fond, fondDefaut);
+    EXPECT_EQ(forme, formeDefaut);
 }
 
 TEST_F(ListeGroupesEcran, LaGrilleDUnBaseParElevesLaissePlaceALaSelectionDesEleves)
