@@ -12,6 +12,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/listes/SaisieDynamique.h"
 #include "domain/enums/Enumerations.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -150,6 +151,7 @@ struct TFicheExtractionRessource::TImpl
     void RemplirCopies();
     void RemplirSites();
     void Montrer();
+    void EditerCalendriers();
     void ChoisirPinceau(bool AOccupe);
 
     void GrilleMouseDown(const TCoordonneeGrille& ACellule);
@@ -238,6 +240,8 @@ void TFicheExtractionRessource::TImpl::ConstruireOccupation(QVBoxLayout* ALayout
         const TDateTime date(Contexte.Temps.PremiereDate.Valeur() + 7.0 * double(ASemaine - 1));
         return DateToStr(date, FormatSettingsFrancais());
     };
+    Domaine->SurClickBoutonCalendrier2 = [this](TSXFlatBoutonImage&) { EditerCalendriers(); };
+    Domaine->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(Domaine);
 
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
@@ -481,10 +485,13 @@ void TFicheExtractionRessource::TImpl::Montrer()
     Criteres.RecherchePartie = false;
     AppliquerOnglet();
     ChoisirPinceau(true);
-    // The weeks start as the display's; they are edited only once a mark is drawn.
-    Criteres.Semaines = Contexte.DomaineAffichage;
+    // The weeks start as the display's, within the year's weeks; they are edited only once a
+    // mark is drawn. The editor lists the user's calendars while the dialog shows.
+    Criteres.Semaines = TypeDomaine(Contexte.DomaineAffichage.Masquee());
     Domaine->DonnerDomaine(1).SetDomaine(Criteres.Semaines);
     Domaine->setEnabled(false);
+    if (Contexte.LierCalendriers)
+        Contexte.LierCalendriers(*Domaine, true);
     PreparerGrille();
     if (Onglet() != QLatin1String("GROUPES"))
         RemplirArbreRubriques();
@@ -663,6 +670,17 @@ bool TFicheExtractionRessource::PinceauOccupe() const
     return F->PinceauOccupe;
 }
 
+// The calendar button, unless it ends an in-place input: the calendar editor, then the editor's
+// calendars read again (the user's current one chosen).
+void TFicheExtractionRessource::TImpl::EditerCalendriers()
+{
+    if (TerminerSaisieDynamique(false) || !Contexte.EditerCalendriers)
+        return;
+    Contexte.EditerCalendriers();
+    if (Contexte.LierCalendriers)
+        Contexte.LierCalendriers(*Domaine, true);
+}
+
 void TFicheExtractionRessource::showEvent(QShowEvent* AEvenement)
 {
     F->Montrer();
@@ -675,6 +693,8 @@ void TFicheExtractionRessource::hideEvent(QHideEvent* AEvenement)
     F->Dragging = false;
     F->GrilleInitialeOccupe.clear();
     F->GrilleInitialeLibre.clear();
+    if (F->Contexte.LierCalendriers)
+        F->Contexte.LierCalendriers(*F->Domaine, false);
     if (F->Contexte.ActualiserAffichage)
         F->Contexte.ActualiserAffichage();
     QDialog::hideEvent(AEvenement);

@@ -6,7 +6,7 @@
 // resources, "Ajouter" adds them, "Enlever" removes them. The dialog then closes and the current
 // display is refreshed.
 //
-//   TContexteFicheExtractionRessource c{temps, semainesAffichees, &monde, patience, actualiser};
+//   TContexteFicheExtractionRessource c{temps, semainesAffichees, &monde, patience, actualiser, lier, editer};
 //   OuvrirExtractionRessource(c, fenetre);
 
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
@@ -37,6 +37,11 @@ struct TContexteFicheExtractionRessource
     std::function<void(const QString&, const std::function<void()>&)> ExecuterAvecPatience;
     // After the extraction and after the dialog is hidden: the current display refreshed.
     std::function<void()> ActualiserAffichage;
+    // Binds (ALier) the week editor to the user's calendars while the dialog shows, unbinds it
+    // when hidden; empty: the editor has no calendars.
+    std::function<void(TSXSkinObjetDomaine& AEditeur, bool ALier)> LierCalendriers;
+    // Opens the calendar editor; empty: the editor's calendar button stays disabled.
+    std::function<void()> EditerCalendriers;
 };
 
 class TFicheExtractionRessource : public QDialog

@@ -78,7 +78,7 @@ protected:
     std::set<uint32_t> Libres() const { return Places(Fiche->Criteres().MarquesLibre); }
 
     test::TMondeExtractionRessourceEssai Monde;
-    TContexteFicheExtractionRessource Contexte{test::TempsEssai(8, 4), {}, nullptr, {}, {}};
+    TContexteFicheExtractionRessource Contexte{test::TempsEssai(8, 4), {}, nullptr, {}, {}, {}, {}};
     int Actualisations = 0;
     std::unique_ptr<TFicheExtractionRessource> Fiche;
 };
@@ -205,6 +205,29 @@ TEST_F(FicheExtractionRessourceEcran, LOngletDecideDesPanneaux)
     Ouvrir();
     EXPECT_FALSE(Fiche->Controle("PanelAvecSite").isVisible());
     EXPECT_FALSE(Fiche->Controle("GroupBoxFamilles").isVisible());
+}
+
+// The week editor is bound to the user's calendars while the dialog shows and unbound when it
+// hides; its calendar button opens the calendar editor and binds the calendars again.
+TEST_F(FicheExtractionRessourceEcran, LEditeurDeSemainesSuitLesCalendriers)
+{
+    Fiche.reset();
+    QStringList journal;
+    Contexte.LierCalendriers = [&journal](TSXSkinObjetDomaine&, bool ALier) {
+        journal << (ALier ? QStringLiteral("lier") : QStringLiteral("delier"));
+    };
+    Contexte.EditerCalendriers = [&journal] { journal << QStringLiteral("editer"); };
+    Ouvrir();
+    EXPECT_EQ(journal, QStringList{QStringLiteral("lier")});
+    TSXSkinObjetDomaine& domaine = Fiche->DomaineExtraction();
+    ASSERT_TRUE(domaine.SurClickBoutonCalendrier2);
+    domaine.SurClickBoutonCalendrier2(domaine.BoutonCalendrier2());
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("lier"), QStringLiteral("editer"), QStringLiteral("lier")}));
+    Fiche->hide();
+    EXPECT_EQ(journal.last(), QStringLiteral("delier"));
+    Fiche.reset();
+    Contexte.LierCalendriers = nullptr;
+    Contexte.EditerCalendriers = nullptr;
 }
 
 TEST_F(FicheExtractionRessourceEcran, LaCaseDElargissementExtraitUnePromotionParSonTD)

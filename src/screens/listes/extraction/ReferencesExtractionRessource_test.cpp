@@ -39,7 +39,7 @@ TEST(ReferencesExtractionRessource, SallesAvecMarques)
     monde.Copies = {{31, QStringLiteral("admin"), false}, {32, QStringLiteral("dupont"), true}};
     monde.SitesVisibles = true;
     monde.ListeSites = {{70, QStringLiteral("Nord"), QColor(Qt::red)}, {71, QStringLiteral("Sud"), QColor(Qt::darkGreen)}};
-    TContexteFicheExtractionRessource contexte{test::TempsEssai(8, 4), test::Intervalle(1, 10), &monde, {}, {}};
+    TContexteFicheExtractionRessource contexte{test::TempsEssai(8, 4), test::Intervalle(1, 10), &monde, {}, {}, {}, {}};
     TFicheExtractionRessource fiche(contexte);
     fiche.resize(775, 604);
     fiche.show();
