@@ -3,12 +3,12 @@
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 
+#include "controls/boutons/PinceauxGrille.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillevue/FournisseurPopupGrille.h"
 #include "controls/grillemodele/InfoGrille.h"
 #include "controls/grillemodele/OptionsGrille.h"
 #include "controls/grillemodele/RangeurBlocsParCliques.h"
-#include "controls/images/GraphiqueRessource.h"
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
@@ -22,49 +22,11 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <limits>
 
 namespace orv {
-
-namespace {
-
-constexpr int GroupePinceaux = 1;
-
-// A label whose click clicks its brush.
-class TLabelPinceauAbsence : public QLabel
-{
-public:
-    TLabelPinceauAbsence(const QString& ATexte, QWidget* AParent, std::function<void()> AClic)
-        : QLabel(ATexte, AParent), FClic(std::move(AClic))
-    {
-        setFont(QFont(QStringLiteral("Arial"), 9));
-        adjustSize();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* AEvenement) override
-    {
-        if (AEvenement->button() == Qt::LeftButton && FClic)
-            FClic();
-    }
-
-private:
-    std::function<void()> FClic;
-};
-
-TSXFlatBoutonImage* CreerPinceauAbsence(QWidget* AParent, const QString& AImage, const QString& ANom)
-{
-    auto* b = std::make_unique<TSXFlatBoutonImage>(AParent).release(); // owned by the panel
-    b->setObjectName(ANom);
-    b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, AImage));
-    b->SetGroupIndex(GroupePinceaux);
-    return b;
-}
-
-} // namespace
 
 TFrameGrilleAbsence::TFrameGrilleAbsence(TFrameEnsembleGrille* AOwner, TypeGenreElementGrille AGenreElementGrille,
                                          IServiceAbsenceEleve* AService, bool AConsultation,
@@ -77,16 +39,14 @@ TFrameGrilleAbsence::TFrameGrilleAbsence(TFrameEnsembleGrille* AOwner, TypeGenre
 
     FPanelBouton = std::make_unique<QWidget>(this).release(); // owned by the frame
     FPanelBouton->setObjectName(QStringLiteral("PanelBouton"));
-    FBtnAbsenceInjust = CreerPinceauAbsence(FPanelBouton, QStringLiteral("PinceauRouge"), QStringLiteral("BtnAbsenceInjust"));
-    FBtnAbsenceJust = CreerPinceauAbsence(FPanelBouton, QStringLiteral("PinceauVert"), QStringLiteral("BtnAbsencejust"));
+    FBtnAbsenceInjust = CreerBoutonPinceau(FPanelBouton, QStringLiteral("PinceauRouge"), QStringLiteral("BtnAbsenceInjust"));
+    FBtnAbsenceJust = CreerBoutonPinceau(FPanelBouton, QStringLiteral("PinceauVert"), QStringLiteral("BtnAbsencejust"));
     FBtnAbsenceInjust->OnClick = [this] { ChoisirPinceau(false); };
     FBtnAbsenceJust->OnClick = [this] { ChoisirPinceau(true); };
-    FLabelAbsenceInjust = std::make_unique<TLabelPinceauAbsence>(Txt_(u"EcrFeuilleAppelAbsenceInjustifiee"), FPanelBouton,
-                                                                 [this] { FBtnAbsenceInjust->Click(); })
-                              .release(); // owned by the panel
-    FLabelAbsenceJust = std::make_unique<TLabelPinceauAbsence>(Txt_(u"EcrFeuilleAppelAbsenceJustifiee"), FPanelBouton,
-                                                               [this] { FBtnAbsenceJust->Click(); })
-                            .release(); // owned by the panel
+    FLabelAbsenceInjust = CreerLibellePinceau(Txt_(u"EcrFeuilleAppelAbsenceInjustifiee"), FPanelBouton,
+                                              [this] { FBtnAbsenceInjust->Click(); });
+    FLabelAbsenceJust = CreerLibellePinceau(Txt_(u"EcrFeuilleAppelAbsenceJustifiee"), FPanelBouton,
+                                            [this] { FBtnAbsenceJust->Click(); });
     const int hauteurBouton = std::max(FBtnAbsenceInjust->height(), 1);
     const int milieu = (hauteurBouton + FReglages.SupplementHauteur) / 2;
     int x = FReglages.GaucheBouton;

@@ -3,16 +3,15 @@
 #include "screens/planning/indispoecrans/SXGrilleCoursIndispo.h"
 
 #include "business/voeux/ParametreVoeuxEtIndispo.h"
+#include "controls/boutons/PinceauxGrille.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/grillemodele/InfoGrille.h"
-#include "controls/images/GraphiqueRessource.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QLabel>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <algorithm>
 
 #include <functional>
@@ -28,38 +27,6 @@ constexpr int EcartCombo = 50;
 constexpr int EcartLabel = 2;
 constexpr int EcartPinceaux = 30;
 constexpr int SupplementHauteur = 5;
-constexpr int GroupePinceaux = 1;
-
-// A label whose click clicks its brush.
-class TLabelPinceauIndispo : public QLabel
-{
-public:
-    TLabelPinceauIndispo(const QString& ATexte, QWidget* AParent, std::function<void()> AClic)
-        : QLabel(ATexte, AParent), FClic(std::move(AClic))
-    {
-        setFont(QFont(QStringLiteral("Arial"), 9));
-        adjustSize();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* AEvenement) override
-    {
-        if (AEvenement->button() == Qt::LeftButton && isEnabled() && FClic)
-            FClic();
-    }
-
-private:
-    std::function<void()> FClic;
-};
-
-TSXFlatBoutonImage* CreerPinceau(QWidget* AParent, const QString& AImage, const QString& ANom)
-{
-    auto* b = std::make_unique<TSXFlatBoutonImage>(AParent).release(); // owned by the panel
-    b->setObjectName(ANom);
-    b->SetGraphic(ChargerGraphiqueRessource(TypeClasseGraphique::Png, AImage));
-    b->SetGroupIndex(GroupePinceaux);
-    return b;
-}
 
 } // namespace
 
@@ -79,16 +46,12 @@ TPanelBoutonIndispo::TPanelBoutonIndispo(QWidget* AOwner, TParametreVoeuxEtIndis
     FComboBoxChoixAffichage->setVisible(FChangementGrilleVisible);
     FComboBoxChoixAffichage->OnChange = [this] { ComboChange(); };
 
-    FBtnIndispos = CreerPinceau(this, QStringLiteral("PinceauRouge"), QStringLiteral("BtnIndispos"));
-    FBtnVoeux = CreerPinceau(this, QStringLiteral("PinceauVert"), QStringLiteral("BtnVoeux"));
+    FBtnIndispos = CreerBoutonPinceau(this, QStringLiteral("PinceauRouge"), QStringLiteral("BtnIndispos"));
+    FBtnVoeux = CreerBoutonPinceau(this, QStringLiteral("PinceauVert"), QStringLiteral("BtnVoeux"));
     FBtnIndispos->OnClick = [this] { ChoisirPinceau(true); };
     FBtnVoeux->OnClick = [this] { ChoisirPinceau(false); };
-    FLabelIndispos = std::make_unique<TLabelPinceauIndispo>(Txt_(u"SupConstIndisponibilités2"), this, [this] {
-                         FBtnIndispos->Click();
-                     }).release(); // owned by the panel
-    FLabelVoeux = std::make_unique<TLabelPinceauIndispo>(Txt_(u"SupConstVoeux1"), this, [this] {
-                      FBtnVoeux->Click();
-                  }).release(); // owned by the panel
+    FLabelIndispos = CreerLibellePinceau(Txt_(u"SupConstIndisponibilités2"), this, [this] { FBtnIndispos->Click(); });
+    FLabelVoeux = CreerLibellePinceau(Txt_(u"SupConstVoeux1"), this, [this] { FBtnVoeux->Click(); });
     FLabelIndispos->setEnabled(AvecActionneur());
 
     const int hauteurBouton = std::max(FBtnIndispos->height(), 1);
