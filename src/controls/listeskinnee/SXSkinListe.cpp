@@ -3,6 +3,8 @@
 
 #include "controls/listeskinnee/SXSkinListe.h"
 
+#include "controls/listeskinnee/DureeHintListe.h"
+
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinScrollBar.h"
 #include "controls/listes/InfoColonne.h"
@@ -634,7 +636,8 @@ void TSXSkinListe::GererHint(int32_t AX, int32_t AY)
     }
     FHintCourant = texte;
     FListe->viewport()->setToolTip(texte);
-    QToolTip::showText(FListe->viewport()->mapToGlobal(QPoint(AX, AY)), texte, FListe->viewport());
+    QToolTip::showText(FListe->viewport()->mapToGlobal(QPoint(AX, AY)), texte, FListe->viewport(), QRect(),
+                       DureeHintListe(*this));
     FDerniereColonneHint = colonne;
     FDerniereLigneHint = ligne;
 }

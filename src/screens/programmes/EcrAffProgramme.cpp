@@ -6,6 +6,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
+#include "controls/listeskinnee/DureeHintListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cursus/Programme.h"
 #include "timetable/base/BaseXiOV.h"
@@ -87,6 +88,8 @@ TFicheAffichageProgramme::TFicheAffichageProgramme(QWidget* AProprietaire, IMond
     FListeProgramme->setObjectName(QStringLiteral("ListeProgramme"));
     FListeProgramme->SetDefaultRowHeight(HauteurLigneProgramme);
     FListeProgramme->Liste()->ShowOzMHint = true;
+    // Its hints tell contents, descriptions and documents: they stay until the pointer leaves.
+    DefinirDureeHintListe(*FListeProgramme, DureeHintPermanente);
     FListeProgramme->Liste()->SetFixedCols(0);
     FListeProgramme->SetAvecBouton(TBoutonListe::Deploiement, true);
     FListeProgramme->SetHintBouton(TBoutonListe::Deploiement, Txt_(u"EcrAffPRogrammeBoutonDeploiement"));

@@ -2,6 +2,7 @@
 
 #include "business/programmes/Programmes.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/DureeHintListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/programmes/InfoColonneOVAffProgrammeService.h"
@@ -58,6 +59,8 @@ TFicheAffichageProgrammeService::TFicheAffichageProgrammeService(QWidget* AParen
     FListeService->SetNombreNiveaux(2);
     FListeService->SetNiveauCourant(2);
     FListeService->Liste()->ShowOzMHint = true;
+    // Its hints tell contents, descriptions and documents: they stay until the pointer leaves.
+    DefinirDureeHintListe(*FListeService, DureeHintPermanente);
     FListeService->Liste()->SetFixedCols(0);
     ConstruireColonnes();
 

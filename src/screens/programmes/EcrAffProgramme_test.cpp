@@ -14,6 +14,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/listeskinnee/DureeHintListe.h"
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 #include "domain/cours/Cours.h"
@@ -381,6 +382,16 @@ TEST_F(EcranProgrammes, ImageDeLaListe)
     Selectionner(p, b);
     EXPECT_TRUE(test::ComparerAvecReference(Fiche->ListeProgramme()->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("liste_programmes")));
+}
+
+// Both lists keep their hints shown until the pointer leaves; other lists keep the platform's time.
+TEST_F(EcranProgrammes, LesHintsDesDeuxListesRestentAffiches)
+{
+    Ouvrir();
+    EXPECT_EQ(DureeHintListe(*Fiche->ListeProgramme()), DureeHintPermanente);
+    EXPECT_EQ(DureeHintListe(*Fiche->Services()->ListeService()), DureeHintPermanente);
+    TSXSkinListe autre(nullptr);
+    EXPECT_EQ(DureeHintListe(autre), DureeHintParDefaut);
 }
 
 // ---- the services frame
