@@ -151,7 +151,7 @@ void TCadreListeProfesseursCFA::ConstruireColonnes()
     rappels.TexteCreation = [this](CP AGenre) {
         return AGenre == CP::ColProfNom ? FNomCree : AGenre == CP::ColProfPrenom ? FPrenomCree : QString();
     };
-    rappels.GroupePeint = [this](CP AGenre, const QRect& ACellule) { GroupePeint(AGenre, ACellule); };
+    rappels.GroupePeint = [this](CP AGenre, const QRect& ACellule) { return GroupePeint(AGenre, ACellule); };
     rappels.Editer = [this](CP AGenre, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche, bool& AContinuer) {
         const std::unique_ptr<ISaisieCelluleListe> saisie = FMonde.Saisie(FListe->Liste(), ACol, ARow);
         if (!saisie) {
@@ -374,7 +374,10 @@ void TCadreListeProfesseursCFA::ListeSurTailleColonneChangee(int32_t ANumero)
     (void)catalogue->EnregistrerCourant();
 }
 
-void TCadreListeProfesseursCFA::GroupePeint(TypeColonneProf, const QRect&) {}
+int32_t TCadreListeProfesseursCFA::GroupePeint(TypeColonneProf, const QRect&)
+{
+    return 0;
+}
 
 void TCadreListeProfesseursCFA::AfficherInfos()
 {

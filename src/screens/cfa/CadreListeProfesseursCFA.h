@@ -44,6 +44,8 @@ struct TDispositionListeProfesseursCFA
     int32_t TailleBouton = 16;
     // The base menu's button sits this far in from its title cell's left.
     int32_t RetraitBoutonGroupe = 3;
+    // The base group's title text starts this far right of the button's left.
+    int32_t RetraitTitreApresBouton = 17;
 };
 
 class TCadreListeProfesseursCFA : public TImplFrameAffichageListe
@@ -123,8 +125,9 @@ protected:
     bool Ligne(uint32_t ARang, TypeAffichageListeProfesseur& ALigne) const;
     // The rank (from 1) of a grid row; 0 or less on the title rows.
     int32_t RangDeLigne(int32_t ARow) const;
-    // A group title was painted from that cell of row 1.
-    virtual void GroupePeint(TypeColonneProf AGenre, const QRect& ACellule);
+    // A group title is painted from that cell of row 1: what the screen shows there, and how far
+    // from the left its text keeps clear (0: nothing shown).
+    virtual int32_t GroupePeint(TypeColonneProf AGenre, const QRect& ACellule);
 
     IMondeListesProfesseursCFA& FMonde;
 

@@ -90,15 +90,16 @@ void TFicheListeProfesseursCFA::MontrerMenuBase(const QPoint& APoint)
     FMonde.MontrerMenu(menu, APoint);
 }
 
-void TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRect& ACellule)
+int32_t TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRect& ACellule)
 {
-    // The base group of the recap carries the button at its left, vertically centred.
+    // The base group of the recap carries the button at its left, vertically centred, and its
+    // title starts further right.
     if (FOptions.Affichage != A::RecapAnnuel || !EstColonneBaseCFA(AGenre))
-        return;
+        return 0;
     const QSize taille = FPanelBtnPopup1->size();
     if (ACellule.width() < taille.width() + Disposition.RetraitBoutonGroupe) {
         FPanelBtnPopup1->hide();
-        return;
+        return 0;
     }
     TOzMStringList* grille = Liste()->Liste();
     const QPoint coin = grille->viewport()->mapTo(
@@ -108,6 +109,7 @@ void TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRect&
         FPanelBtnPopup1->move(coin);
     if (!FPanelBtnPopup1->isVisible())
         FPanelBtnPopup1->show();
+    return Disposition.RetraitBoutonGroupe + Disposition.RetraitTitreApresBouton;
 }
 
 QString TFicheListeProfesseursCFA::HintTitre(TypeColonneProf AGenre) const

@@ -52,7 +52,7 @@ protected:
     const char16_t* CleTitre() const override;
     bool AvecBoutonParametres() const override { return FOptions.Affichage == TypeAffichageProfesseursCFA::RecapAnnuel; }
     QString HintTitre(TypeColonneProf AGenre) const override;
-    void GroupePeint(TypeColonneProf AGenre, const QRect& ACellule) override;
+    int32_t GroupePeint(TypeColonneProf AGenre, const QRect& ACellule) override;
 
 private:
     void LireOptions();

@@ -58,9 +58,12 @@ void TInfoColonneOVProfesseursCFA::DessinerCelluleTitre(int32_t ACol, int32_t AR
         AfficherTitre(*canevas, OzmStringList->BoxRect(ACol, 0, ACol, 1), titre);
     } else if (ARow == 0) {
         canevas->RemplirRectangle(ARect);
-        AfficherTitre(*canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0), e.Groupe);
-        if (ACol == e.Premiere && FRappels.GroupePeint)
-            FRappels.GroupePeint(FGenre, OzmStringList->CellRect(ACol, ARow));
+        const int32_t retrait =
+            FRappels.GroupePeint
+                ? FRappels.GroupePeint(FGenre, OzmStringList->CellRect(e.Premiere, ARow))
+                : 0;
+        AfficherTitre(*canevas, OzmStringList->BoxRect(e.Premiere, 0, e.Derniere, 0).adjusted(retrait, 0, 0, 0),
+                      e.Groupe);
     } else if (ARow == 1) {
         canevas->RemplirRectangle(ARect);
         AfficherTitre(*canevas, ARect, titre);

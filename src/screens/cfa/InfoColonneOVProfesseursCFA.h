@@ -28,9 +28,10 @@ struct TRappelsColonneCFA
     std::function<QString(TypeColonneProf AGenre)> Titre;
     // The creation row's text in that column while a teacher is typed (empty: none).
     std::function<QString(TypeColonneProf AGenre)> TexteCreation;
-    // A group title was painted over row 1 from that cell (list coordinates, first column of
-    // its group): the screen places what it shows there.
-    std::function<void(TypeColonneProf AGenre, const QRect& ACellule)> GroupePeint;
+    // A group title is painted over row 1 from that cell (list coordinates, first column of
+    // its group): the screen places what it shows there and answers how far from the left the
+    // title's text keeps clear of it (0: nothing shown).
+    std::function<int32_t(TypeColonneProf AGenre, const QRect& ACellule)> GroupePeint;
     // The edit of a cell; AContinuer says whether the editing goes on to the next cell.
     std::function<void(TypeColonneProf AGenre, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche,
                        bool& AContinuer)>
