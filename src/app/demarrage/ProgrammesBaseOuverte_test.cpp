@@ -98,6 +98,24 @@ TServiceEssai CreerServiceEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase)
     return s;
 }
 
+// The programmes display made from the frame registry over the program's world, shown in
+// AEcran and filled; null when the display still shows the placeholder.
+TFicheAffichageProgramme* MontrerProgrammesEssai(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre)
+{
+    AEcran.resize(1000, 700);
+    ACadre.reset(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageProgramme::NomClasse),
+                                                            &AEcran));
+    auto* fiche = dynamic_cast<TFicheAffichageProgramme*>(ACadre.get());
+    if (!fiche)
+        return nullptr;
+    fiche->setGeometry(AEcran.rect());
+    AEcran.show();
+    fiche->show();
+    QCoreApplication::processEvents();
+    fiche->ActualiserProgrammes();
+    return fiche;
+}
+
 } // namespace
 
 TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
@@ -111,16 +129,9 @@ TEST(ProgrammesBaseOuverte, UnProgrammeDeposeSurUnServiceYEstAssocie)
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = s.Prof;
 
         QWidget ecran;
-        ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
-            QString::fromLatin1(TFicheAffichageProgramme::NomClasse), &ecran));
-        auto* fiche = dynamic_cast<TFicheAffichageProgramme*>(cadre.get());
+        std::unique_ptr<QWidget> cadre;
+        TFicheAffichageProgramme* fiche = MontrerProgrammesEssai(ecran, cadre);
         ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
-        fiche->setGeometry(ecran.rect());
-        ecran.show();
-        fiche->show();
-        QCoreApplication::processEvents();
-        fiche->ActualiserProgrammes();
         TFicheAffichageProgrammeService* services = fiche->Services();
         ASSERT_NE(services, nullptr);
         ASSERT_GE(services->Table().NombreLignesAffichees(), 1);
@@ -170,17 +181,8 @@ TEST(ProgrammesBaseOuverte, LesServicesNommentSelonLesLibellesDeLUtilisateur)
         SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].NoElementSelectionne = s.Prof;
 
         QWidget ecran;
-        ecran.resize(1000, 700);
-        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
-            QString::fromLatin1(TFicheAffichageProgramme::NomClasse), &ecran));
-        auto* fiche = dynamic_cast<TFicheAffichageProgramme*>(cadre.get());
-        if (fiche) {
-            fiche->setGeometry(ecran.rect());
-            ecran.show();
-            fiche->show();
-            QCoreApplication::processEvents();
-            fiche->ActualiserProgrammes();
-        }
+        std::unique_ptr<QWidget> cadre;
+        TFicheAffichageProgramme* fiche = MontrerProgrammesEssai(ecran, cadre);
         const TFicheAffichageProgrammeService* services = fiche ? fiche->Services() : nullptr;
         const TypeAffichageProgrammeService* service =
             services && services->Table().NombreLignesAffichees() >= 1 ? services->Table().Ligne(1) : nullptr;
