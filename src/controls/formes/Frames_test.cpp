@@ -38,7 +38,6 @@ TEST(Frames, LeJeuDeCouleursAvantOnCreate)
     ASSERT_TRUE(ChercherJeuxCouleurs(QStringLiteral("Azur"), azur));
     skin.SetSkinJeuxCouleurs(azur);
     QStringList journal;
-    QColor fondALaCreation;
     std::unique_ptr<TSXSkinFrame> cadre;
     TEvenementsFrame evenements;
     evenements.OnPostInitSkinData = [&](TSXbsSkinData* ASkin) {

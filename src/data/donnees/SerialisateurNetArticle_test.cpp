@@ -125,15 +125,17 @@ const TTypeInfo* TypeInfoNetArticleTest()
     return &ti;
 }
 
+struct EntiersNetVariante
+{
+    uint32_t A;
+    uint32_t B;
+};
+
 struct TypeNetAvecVariante
 {
     uint32_t Ident;
     union {
-        struct
-        {
-            uint32_t A;
-            uint32_t B;
-        } Entiers;
+        EntiersNetVariante Entiers;
         double Reel;
     };
 };

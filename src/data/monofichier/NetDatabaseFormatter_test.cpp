@@ -297,9 +297,10 @@ TEST(NetDatabaseFormatter, SqueletteEtCopieFiltree)
     EXPECT_EQ(s2->GetNombreElements(GenreElement(TypeGenreElementSquelette::GES_Commandes)), 0);
 
     // Everything copied gives the file back; commands left out give the base saved whole.
+    TSqueletteNetFichier* squeletteLu = s.get();
     const auto copier = [&](TypeGenresElementSquelette AMasque, const QStringList& AExclus) {
         TBinaryFormatter cible(TEncodage::UTF8(), true);
-        mono->EcrireSquelette(s.get(), &cible, AMasque, AExclus);
+        mono->EcrireSquelette(squeletteLu, &cible, AMasque, AExclus);
         return static_cast<TMemoryStream*>(cible.GetStream())->Donnees();
     };
     EXPECT_EQ(copier(0, {}), avecCommandes);
