@@ -147,10 +147,20 @@ TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramm
         TMondeListesProfesseursCFAProgramme monde(ABase, *parametres);
         EXPECT_EQ(monde.SeuilsStatut().MaxHSA, 9000);
         uint32_t prof = 0;
+        const int32_t apportAvant = parametres->ApportParDefautProfesseur();
+        parametres->SetApportParDefautProfesseur(143500);
         const std::optional<QString> refus =
             monde.CreerProfesseur(QStringLiteral("Nouveau"), QStringLiteral("Léa"), prof);
+        parametres->SetApportParDefautProfesseur(apportAvant);
         ASSERT_FALSE(refus.has_value()) << refus->toStdString();
         ASSERT_NE(prof, 0u);
+        // The list hands the user's default contribution to the teacher service, which sets a
+        // new teacher's annual contribution only outside apprenticeship-centre mode: here the
+        // teacher starts from the table's initial record and his contribution is typed in the
+        // statutory base.
+        TypeRessource initial;
+        ABase.XiRessource()->InitialiserRessource(initial, TypeGenreRessource::Professeur);
+        EXPECT_EQ(ABase.XiRessource()->Get(prof).QuotiteService, initial.QuotiteService);
         base->ActualiserListe();
         EXPECT_NE(test::RangDuProfesseurEssai(*base->TableAffichage(), prof), 0u) << "le nouvel enseignant n'est pas listé";
 
