@@ -14,6 +14,7 @@
 
 #include "business/services/EnveloppesRessources.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXSkinFormArrondie.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
@@ -30,18 +31,23 @@
 #include "screens/cfa/EcrListeProfesseursCFA.h"
 #include "screens/cfa/FicheSaisieQuotite.h"
 #include "screens/cfa/FicheSuiviHebdomadaireCFA.h"
+#include "screens/cfa/MondeSuiviHebdomadaireCFA.h"
+#include "screens/cfa/SuiviHebdomadaireCFA.h"
 #include "screens/cfa/testing/MondeListesProfesseursCFAEssai.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/SousFamille.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
+#include "values/temps/Domaine.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -147,10 +153,20 @@ TEST(ListesProfesseursCFABaseOuverte, CreationStatutEtSeuilsParLeMondeDuProgramm
         TMondeListesProfesseursCFAProgramme monde(ABase, *parametres);
         EXPECT_EQ(monde.SeuilsStatut().MaxHSA, 9000);
         uint32_t prof = 0;
+        const int32_t apportAvant = parametres->ApportParDefautProfesseur();
+        parametres->SetApportParDefautProfesseur(143500);
         const std::optional<QString> refus =
             monde.CreerProfesseur(QStringLiteral("Nouveau"), QStringLiteral("Léa"), prof);
+        parametres->SetApportParDefautProfesseur(apportAvant);
         ASSERT_FALSE(refus.has_value()) << refus->toStdString();
         ASSERT_NE(prof, 0u);
+        // The list hands the user's default contribution to the teacher service, which sets a
+        // new teacher's annual contribution only outside apprenticeship-centre mode: here the
+        // teacher starts from the table's initial record and his contribution is typed in the
+        // statutory base.
+        TypeRessource initial;
+        ABase.XiRessource()->InitialiserRessource(initial, TypeGenreRessource::Professeur);
+        EXPECT_EQ(ABase.XiRessource()->Get(prof).QuotiteService, initial.QuotiteService);
         base->ActualiserListe();
         EXPECT_NE(test::RangDuProfesseurEssai(*base->TableAffichage(), prof), 0u) << "le nouvel enseignant n'est pas listé";
 
@@ -291,4 +307,68 @@ TEST(ListesProfesseursCFABaseOuverte, LaSelectionDeLaListeRafraichitLeSuivi)
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
+}
+
+// Two teachers selected beside the weekly follow-up: a click on an hour opens the courses of both
+// (the program's world hands every selected teacher to the course detail).
+TEST(ListesProfesseursCFABaseOuverte, LeDetailDesCoursDuSuiviNommeChaqueEnseignantChoisi)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    QString titre;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t un = CreerProfesseurViaService(QStringLiteral("CFA4"), QStringLiteral("Premier"),
+                                                      QStringLiteral("Jean"), 0);
+        const uint32_t deux = CreerProfesseurViaService(QStringLiteral("CFA5"), QStringLiteral("Second"),
+                                                        QStringLiteral("Lise"), 0);
+        ASSERT_NE(un, 0u);
+        ASSERT_NE(deux, 0u);
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            ActiverCFAProgramme(ABase);
+            TypeSousFamille t1;
+            t1.NumeroFamille = ABase.XiFamille()->NumeroArticleDeNom(QStringLiteral("CFA"));
+            t1.Nom = QStringLiteral("T1");
+            ASSERT_NE(ABase.XiSousFamille()->CreerCS(t1), 0u);
+            ASSERT_TRUE(test::MarquerExtraitesEssai(ABase, {un, deux}));
+            t->Commit();
+        }
+        auto& selection = InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection;
+        selection.Vider();
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, un));
+        selection.Ajouter(test::RelationDeRessourceEssai(ABase, deux));
+        ASSERT_NE(test::AfficherListeProgrammeEssai<TFicheListeProfesseursCFA>(
+                      QStringLiteral("ETATS.PROFESSEURS.CFASUIVIHEBDO")),
+                  nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        TFicheSuiviHebdomadaireCFA* suivi = TFicheSuiviHebdomadaireCFA::Instance();
+        ASSERT_NE(suivi, nullptr);
+        suivi->Actualiser();
+        std::vector<uint32_t> choisis = suivi->Suivi().Professeurs();
+        std::sort(choisis.begin(), choisis.end());
+        ASSERT_EQ(choisis, (std::vector<uint32_t>{std::min(un, deux), std::max(un, deux)}));
+
+        // The dialog read, then closed, from the event loop it runs.
+        QObject garde;
+        std::function<void(int)> lire = [&](int AEssais) {
+            QTimer::singleShot(5, &garde, [&, AEssais] {
+                if (auto* f = dynamic_cast<TSXSkinFormArrondie*>(QApplication::activeModalWidget())) {
+                    titre = f->Caption();
+                    f->hide();
+                } else if (AEssais > 0) {
+                    lire(AEssais - 1);
+                }
+            });
+        };
+        lire(400);
+        suivi->Suivi().Monde().DetailCours(QStringLiteral("T1"), suivi->Suivi().Professeurs(), DomainePlein);
+        selection.Vider();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titre.contains(QStringLiteral("Premier")) && titre.contains(QStringLiteral("Second")))
+        << titre.toStdString();
 }

@@ -363,6 +363,7 @@ void TCadreListeProfesseursCFA::ListeSurTrierColonnes()
 
 void TCadreListeProfesseursCFA::ListeSurTailleColonneChangee(int32_t ANumero)
 {
+    ColonnesPlacees();
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     TInfoColonne* colonne = FListe->Liste()->Colonne(ANumero);
     if (!catalogue || !colonne
@@ -420,6 +421,7 @@ void TCadreListeProfesseursCFA::AppliquerLargeurs()
             if (n > 0)
                 FListe->ModifierLargeurColonne(n, FListe->LargeurColonne(n) + plus);
         }
+    ColonnesPlacees();
 }
 
 } // namespace orv

@@ -128,6 +128,9 @@ protected:
     // A group title is painted from that cell of row 1: what the screen shows there, and how far
     // from the left its text keeps clear (0: nothing shown).
     virtual int32_t GroupePeint(TypeColonneProf AGenre, const QRect& ACellule);
+    // The columns have taken their widths: what a screen places over its title cells follows
+    // them before the list paints again.
+    virtual void ColonnesPlacees() {}
 
     IMondeListesProfesseursCFA& FMonde;
 

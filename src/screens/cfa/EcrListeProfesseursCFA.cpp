@@ -14,7 +14,10 @@
 #include "screens/cfa/MondeListesProfesseursCFA.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 
+#include <QEvent>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -32,8 +35,42 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(QWidget* AProprietaire, IMo
         ListeMouseUp(ABouton, AX, AY);
     };
     Liste()->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) { ListeMouseMove(AX, AY); };
-    // The button follows its title: hidden until the title is painted again.
-    Liste()->OnTopLeftChanged = [this](TSXSkinListe*) { FPanelBtnPopup1->hide(); };
+    // The button follows its title cell when the list scrolls or its viewport changes size.
+    Liste()->OnTopLeftChanged = [this](TSXSkinListe*) { PlacerBoutonBase(); };
+    Liste()->Liste()->viewport()->installEventFilter(this);
+}
+
+bool TFicheListeProfesseursCFA::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AEvenement->type() == QEvent::Resize && AObjet == Liste()->Liste()->viewport())
+        PlacerBoutonBase();
+    return TCadreListeProfesseursCFA::eventFilter(AObjet, AEvenement);
+}
+
+void TFicheListeProfesseursCFA::PlacerBoutonBase()
+{
+    if (!FPanelBtnPopup1)
+        return;
+    const std::vector<CP> colonnes = ColonnesAffichees();
+    const auto base = std::find_if(colonnes.begin(), colonnes.end(), [](CP c) { return EstColonneBaseCFA(c); });
+    if (FOptions.Affichage != A::RecapAnnuel || base == colonnes.end()) {
+        FPanelBtnPopup1->hide();
+        return;
+    }
+    TOzMStringList* grille = Liste()->Liste();
+    const QRect cellule = grille->CellRect(int32_t(base - colonnes.begin()), 0);
+    const QSize taille = FPanelBtnPopup1->size();
+    if (cellule.isEmpty() || cellule.width() < taille.width() + Disposition.RetraitBoutonGroupe) {
+        FPanelBtnPopup1->hide();
+        return;
+    }
+    const QPoint coin = grille->viewport()->mapTo(
+        Liste(), QPoint(cellule.left() + Disposition.RetraitBoutonGroupe,
+                        cellule.top() + (cellule.height() - taille.height()) / 2));
+    if (FPanelBtnPopup1->pos() != coin)
+        FPanelBtnPopup1->move(coin);
+    if (!FPanelBtnPopup1->isVisible())
+        FPanelBtnPopup1->show();
 }
 
 void TFicheListeProfesseursCFA::ListeMouseUp(Qt::MouseButton ABouton, int32_t AX, int32_t AY)
@@ -94,21 +131,9 @@ int32_t TFicheListeProfesseursCFA::GroupePeint(TypeColonneProf AGenre, const QRe
 {
     // The base group of the recap carries the button at its left, vertically centred, and its
     // title starts further right.
-    if (FOptions.Affichage != A::RecapAnnuel || !EstColonneBaseCFA(AGenre))
+    if (FOptions.Affichage != A::RecapAnnuel || !EstColonneBaseCFA(AGenre)
+        || ACellule.width() < FPanelBtnPopup1->width() + Disposition.RetraitBoutonGroupe)
         return 0;
-    const QSize taille = FPanelBtnPopup1->size();
-    if (ACellule.width() < taille.width() + Disposition.RetraitBoutonGroupe) {
-        FPanelBtnPopup1->hide();
-        return 0;
-    }
-    TOzMStringList* grille = Liste()->Liste();
-    const QPoint coin = grille->viewport()->mapTo(
-        Liste(), QPoint(ACellule.left() + Disposition.RetraitBoutonGroupe,
-                        ACellule.top() + (ACellule.height() - taille.height()) / 2));
-    if (FPanelBtnPopup1->pos() != coin)
-        FPanelBtnPopup1->move(coin);
-    if (!FPanelBtnPopup1->isVisible())
-        FPanelBtnPopup1->show();
     return Disposition.RetraitBoutonGroupe + Disposition.RetraitTitreApresBouton;
 }
 
@@ -135,7 +160,6 @@ void TFicheListeProfesseursCFA::LireOptions()
 std::vector<TColonneProfesseurCFA> TFicheListeProfesseursCFA::DefinirColonnes()
 {
     LireOptions();
-    FPanelBtnPopup1->hide();
     return ColonnesProfesseursCFA(FOptions);
 }
 

@@ -53,9 +53,16 @@ protected:
     bool AvecBoutonParametres() const override { return FOptions.Affichage == TypeAffichageProfesseursCFA::RecapAnnuel; }
     QString HintTitre(TypeColonneProf AGenre) const override;
     int32_t GroupePeint(TypeColonneProf AGenre, const QRect& ACellule) override;
+    void ColonnesPlacees() override { PlacerBoutonBase(); }
+    // The list's viewport resized: the title cells moved with it.
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void LireOptions();
+    // The base menu's button over the base group's title cell of the recap, hidden elsewhere or
+    // when the cell is not shown or too narrow. Placed when the columns or the list change, not
+    // while the list paints: a picture of the frame taken in one pass shows it where it belongs.
+    void PlacerBoutonBase();
     void MontrerMenuBase(const QPoint& APoint);
 
     TOptionsColonnesCFA FOptions;

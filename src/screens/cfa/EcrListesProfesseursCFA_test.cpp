@@ -406,6 +406,42 @@ TEST_F(ListesProfesseursCFAEcran, BoutonDuMenuDeLaBaseEtOeil)
     EXPECT_EQ(M.BoutonsOeil, 2);
 }
 
+// The base menu's button lies in the base group's title cell, at its left: the frame's first
+// picture already shows it there (it is placed when the columns take their widths, not while the
+// list paints), and after the columns are laid out again for another width it follows its cell.
+TEST_F(ListesProfesseursCFAEcran, LeBoutonDuMenuDeLaBaseEstDansLeTitreDeSonGroupe)
+{
+    auto* e = Creer<TFicheListeProfesseursCFA>(QStringLiteral("CFARECAPANNUEL"));
+    Ecran->show();
+    const auto verifier = [&](const char* AQuand) {
+        // One picture of the frame, as the screen tour and the reference pictures take it.
+        const QImage image = Ecran->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const std::vector<CP> a = Affichees();
+        const auto base = std::find_if(a.begin(), a.end(), [](CP c) { return EstColonneBaseCFA(c); });
+        ASSERT_NE(base, a.end());
+        const QRect dansLaGrille = Grille().CellRect(int32_t(base - a.begin()), 0);
+        const QRect cellule(Grille().viewport()->mapTo(Ecran.get(), dansLaGrille.topLeft()), dansLaGrille.size());
+        QWidget* bouton = e->PanelBtnPopup1();
+        ASSERT_TRUE(bouton->isVisible()) << AQuand;
+        const QRect place(bouton->mapTo(Ecran.get(), QPoint(0, 0)), bouton->size());
+        EXPECT_TRUE(cellule.contains(place)) << AQuand << ": button at " << place.x() << "," << place.y()
+                                             << ", cell at " << cellule.x() << "," << cellule.y() << " "
+                                             << cellule.width() << "x" << cellule.height();
+        EXPECT_EQ(place.left() - cellule.left(), 3) << AQuand;
+        // The picture shows the button there: without it the same place looks otherwise.
+        bouton->hide();
+        const QImage sans = Ecran->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bouton->show();
+        EXPECT_FALSE(image.copy(place) == sans.copy(place)) << AQuand << ": the picture does not show the button";
+    };
+    verifier("first picture");
+    TypeInfoRetaillage info;
+    info.IndiceLargeur = 7;
+    QRect r(0, 0, 1600, 400);
+    Ecran->RetaillerAffichage(&info, r);
+    verifier("laid out again");
+}
+
 // The titles' hints quote the statutory thresholds; HSA is red above its maximum.
 TEST_F(ListesProfesseursCFAEcran, HintsDesTitresEtHSAAuDelaDuMaximum)
 {

@@ -204,7 +204,7 @@ void TMondeSuiviHebdomadaireCFAProgramme::RecalculerTaillesAffichage()
         composition->Retailler();
 }
 
-// The course detail takes one resource: the first teacher's courses (the figures shown are his).
+// The courses of every selected teacher on the week: several teachers' lines name their teachers.
 void TMondeSuiviHebdomadaireCFAProgramme::DetailCours(const QString& ASousFamille,
                                                       const std::vector<uint32_t>& AProfesseurs,
                                                       const TypeDomaine& ASemaines)
@@ -212,7 +212,7 @@ void TMondeSuiviHebdomadaireCFAProgramme::DetailCours(const QString& ASousFamill
     const uint32_t sousFamille = NumeroSousFamilleParNom(ASousFamille, NumeroFamilleParNom(QStringLiteral("CFA")));
     if (sousFamille == 0 || AProfesseurs.empty())
         return;
-    AfficherDetailCoursRubrique(sousFamille, ASemaines, AProfesseurs.front(), true);
+    AfficherDetailCoursRubrique(sousFamille, ASemaines, AProfesseurs, true);
 }
 
 void TMondeSuiviHebdomadaireCFAProgramme::Alerter(const QString& AMessage)

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -170,10 +171,11 @@ protected:
     }
 
     // The dialog prepared for the cell, as its showing does.
-    TFicheDetailCours& Fiche(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource = 0)
+    TFicheDetailCours& Fiche(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                             std::vector<uint32_t> ARessources = {})
     {
         FFiche = std::make_unique<TFicheDetailCours>();
-        FFiche->Definir(ASousFamille, ADomaine, ARessource, Parametres);
+        FFiche->Definir(ASousFamille, ADomaine, std::move(ARessources), Parametres);
         FFiche->Preparer();
         return *FFiche;
     }
@@ -245,17 +247,38 @@ TEST_F(EcrDetailCours, UnCoursNonPlaceCompteSelonLeReglage)
 
 TEST_F(EcrDetailCours, AvecUneRessourceSesSeulesSemainesEtPasDeColonneEnseignants)
 {
-    Fiche(B.T1, TBaseEssaiVide::Semaines(1, 10), B.Durand);
+    Fiche(B.T1, TBaseEssaiVide::Semaines(1, 10), {B.Durand});
     EXPECT_EQ(Cours(), (std::vector<uint32_t>{B.Place, B.Fils1}));
     EXPECT_FALSE(ColonneAffichee(QStringLiteral("8")));
     EXPECT_EQ(FFiche->Caption().toStdString(), "Détails des cours de 'T1' pour 'Durand'");
     // The resource's weeks of a course within the cell's.
-    Fiche(B.T1, TBaseEssaiVide::Semaines(4, 7), B.Durand);
+    Fiche(B.T1, TBaseEssaiVide::Semaines(4, 7), {B.Durand});
     EXPECT_EQ(Minutes(B.Place), 4 * 60);
     EXPECT_EQ(Minutes(B.Fils1), 2 * 60);
 
     Fiche(B.T1, TBaseEssaiVide::Semaines(1, 10));
     EXPECT_TRUE(ColonneAffichee(QStringLiteral("8")));
+}
+
+// Teachers selected together: the courses of any of them, a shared course once over the weeks
+// of either, with the teachers' column to tell whose a line is and every name in the title.
+TEST_F(EcrDetailCours, PlusieursRessourcesLeursCoursChacunUneFois)
+{
+    Parametres.CompterCoursNonPlaces = true;
+    Fiche(B.T1, TBaseEssaiVide::Semaines(1, 10), {B.Durand, B.Martin});
+    std::vector<uint32_t> cours = Cours();
+    std::sort(cours.begin(), cours.end());
+    std::vector<uint32_t> attendus{B.Place, B.Fils1, B.Fils2, B.Attente};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(cours, attendus);
+    EXPECT_TRUE(ColonneAffichee(QStringLiteral("8")));
+    EXPECT_EQ(FFiche->Caption().toStdString(), "Détails des cours de 'T1' pour 'Durand, Martin'");
+
+    // Place is Durand's and the class's, over the same weeks: one line, not twice the minutes.
+    Fiche(B.T1, TBaseEssaiVide::Semaines(4, 7), {B.Durand, B.Classe});
+    cours = Cours();
+    EXPECT_EQ(std::count(cours.begin(), cours.end(), B.Place), 1);
+    EXPECT_EQ(Minutes(B.Place), 4 * 60);
 }
 
 TEST_F(EcrDetailCours, UneRubriqueSansMatiereDonneUneListeVide)
@@ -381,7 +404,7 @@ TEST_F(EcrDetailCours, LOuvreurMontreLaFicheEtLeBoutonLaFerme)
             w->hide();
     });
     garde.start(5000);
-    AfficherDetailCoursRubrique(B.T1, TBaseEssaiVide::Semaines(1, 10), B.Martin, Parametres);
+    AfficherDetailCoursRubrique(B.T1, TBaseEssaiVide::Semaines(1, 10), {B.Martin}, Parametres);
     EXPECT_EQ(lignes, 2u) << "Fils2 and Attente";
     EXPECT_EQ(titre.toStdString(), "Détails des cours de 'T1' pour 'Martin'");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

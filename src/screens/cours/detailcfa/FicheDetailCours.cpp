@@ -247,21 +247,22 @@ TFicheDetailCours::~TFicheDetailCours()
     liste.reset();
 }
 
-void TFicheDetailCours::Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource,
-                                const TParametresDetailCours& AParametres)
+void TFicheDetailCours::Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                                std::vector<uint32_t> ARessources, const TParametresDetailCours& AParametres)
 {
     FNumeroSousFamille = ASousFamille;
     FDomaine = ADomaine;
-    FNumeroRessource = ARessource;
+    std::erase(ARessources, 0u);
+    FRessources = std::move(ARessources);
     FParametres = AParametres;
 }
 
 void TFicheDetailCours::Preparer()
 {
-    SetCaption(TitreDetailCours(FNumeroSousFamille, FNumeroRessource, FParametres.Libelles));
+    SetCaption(TitreDetailCours(FNumeroSousFamille, FRessources, FParametres.Libelles));
     DefinirColonnesDetailCours();
     auto lignes = std::make_unique<TXiDetailCours>();
-    RemplirDetailCours(*lignes, FNumeroSousFamille, FDomaine, FNumeroRessource, FParametres.CompterCoursNonPlaces);
+    RemplirDetailCours(*lignes, FNumeroSousFamille, FDomaine, FRessources, FParametres.CompterCoursNonPlaces);
     FLignes = std::move(lignes);
     ListeDetail->DeselectionnerLignes();
     ListeDetail->InitialiserNombreLignes(int32_t(FLignes->IndexParValeurTri1_ValeurTri2()->NombreArticles()), 2, 0);
@@ -284,7 +285,9 @@ void TFicheDetailCours::DefinirColonnesDetailCours()
                 continue;
             if (d.Colonne == TypeColonneDetailCours::Cumul && FParametres.SuiviHebdomadaire)
                 continue;
-            if (d.Colonne == TypeColonneDetailCours::Enseignants && FNumeroRessource != 0)
+            // One resource's courses need no teachers' column; several teachers' do, to tell
+            // whose course a line is.
+            if (d.Colonne == TypeColonneDetailCours::Enseignants && FRessources.size() == 1)
                 continue;
             QString hint;
             if (d.Colonne == TypeColonneDetailCours::Duree)
@@ -440,8 +443,8 @@ void TFicheDetailCours::keyPressEvent(QKeyEvent* AEvent)
     TSXSkinFormArrondie::keyPressEvent(AEvent);
 }
 
-void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource,
-                                 const TParametresDetailCours& AParametres)
+void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                                 const std::vector<uint32_t>& ARessources, const TParametresDetailCours& AParametres)
 {
     std::unique_ptr<QWidget> creee;
     if (const IPtr<IGestionSkin> gestion = DonnerGestionSkin()) {
@@ -452,14 +455,14 @@ void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADoma
     if (!dynamic_cast<TFicheDetailCours*>(creee.get()))
         creee = std::make_unique<TFicheDetailCours>();
     auto* fiche = static_cast<TFicheDetailCours*>(creee.get());
-    fiche->Definir(ASousFamille, ADomaine, ARessource, AParametres);
+    fiche->Definir(ASousFamille, ADomaine, ARessources, AParametres);
     fiche->Afficher();
 }
 
-void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource,
-                                 bool ASuiviHebdomadaire)
+void AfficherDetailCoursRubrique(uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                                 const std::vector<uint32_t>& ARessources, bool ASuiviHebdomadaire)
 {
-    AfficherDetailCoursRubrique(ASousFamille, ADomaine, ARessource, ParametresDetailCoursCourants(ASuiviHebdomadaire));
+    AfficherDetailCoursRubrique(ASousFamille, ADomaine, ARessources, ParametresDetailCoursCourants(ASuiviHebdomadaire));
 }
 
 } // namespace orv

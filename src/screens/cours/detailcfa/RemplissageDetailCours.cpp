@@ -18,6 +18,8 @@
 #include "timetable/visu/LibellesAffichage.h"
 #include "values/temps/MethodesDomaine.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace orv {
@@ -66,8 +68,8 @@ TypeDomaine DomaineCoursPourRessource(uint32_t ARessource, uint32_t ACours, cons
     return semaines & ADomaine;
 }
 
-void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine, uint32_t ARessource,
-                             bool ACompterNonPlaces)
+void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine,
+                             const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces)
 {
     TBaseXiOV& base = BaseOVCourante();
     const uint32_t numero = base.XiCours()->_Courant()->Numero();
@@ -79,8 +81,11 @@ void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine
     const TypeDomaine& semainesEtat = EtatPlaceDetailCours(cours.Etat) ? cours.DomaineCours : cours.DomainePotentiel;
     if ((semainesEtat & ADomaine).EstVide())
         return;
-    const TypeDomaine semaines =
-        ARessource != 0 ? DomaineCoursPourRessource(ARessource, numero, ADomaine) : cours.DomaineCours & ADomaine;
+    TypeDomaine semaines;
+    if (ARessources.empty())
+        semaines = cours.DomaineCours & ADomaine;
+    for (uint32_t ressource : ARessources)
+        semaines = UnionDomaines(semaines, DomaineCoursPourRessource(ressource, numero, ADomaine));
     if (semaines.EstVide())
         return;
     TypeDetailCours ligne;
@@ -93,6 +98,14 @@ void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine
 
 void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                         uint32_t ARessource, bool ACompterNonPlaces)
+{
+    RemplirDetailCours(ATable, ASousFamille, ADomaine,
+                       ARessource != 0 ? std::vector<uint32_t>{ARessource} : std::vector<uint32_t>{},
+                       ACompterNonPlaces);
+}
+
+void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                        const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces)
 {
     ATable.Vider();
     TBaseXiOV& base = BaseOVCourante();
@@ -116,7 +129,7 @@ void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const Typ
             if (!base.RequetesCours()->LeCoursNumeroEstDeLaMatiereNumero(c, matiere)
                 || !tableCours->_Courant()->Acceder(c))
                 continue;
-            AjouterLigneDetailCours(ATable, ADomaine, ARessource, ACompterNonPlaces);
+            AjouterLigneDetailCours(ATable, ADomaine, ARessources, ACompterNonPlaces);
         }
     }
 }
@@ -137,21 +150,27 @@ int32_t DureeMoyenneHebdoCoursMobile(const TypeCours& ACours, uint32_t APlacesPa
     return int32_t(minutes);
 }
 
-QString TitreDetailCours(uint32_t ASousFamille, uint32_t ARessource, const TypeLibellesAffichage& ALibelles)
+QString TitreDetailCours(uint32_t ASousFamille, const std::vector<uint32_t>& ARessources,
+                         const TypeLibellesAffichage& ALibelles)
 {
     TBaseXiOV& base = BaseOVCourante();
     TypeSousFamille sousFamille;
     (void)base.XiSousFamille()->TryGet(ASousFamille, sousFamille);
     QString titre = Txt_(u"EcrDetailCoursTitreFenetre") + sousFamille.Nom + QLatin1Char('\'');
-    TypeRessource ressource;
-    if (ARessource != 0 && base.XiRessource()->TryGet(ARessource, ressource)) {
+    QStringList noms;
+    for (uint32_t numero : ARessources) {
+        TypeRessource ressource;
+        if (!base.XiRessource()->TryGet(numero, ressource))
+            continue;
         const TypeCategorieRessource categorie = CategorieDetailCours(ressource.Genre);
-        TListeNomEtCouleur noms;
+        TListeNomEtCouleur nom;
         NomsEtCouleursRessources(LireChampsLibelleAffichage(ALibelles, categorie, TypeGenreAffichage::GA_Liste),
-                                 categorie, {ARessource}, noms, TypeGenreAffichage::GA_Liste, TypeParamsChampTri());
-        titre += QLatin1Char(' ') + Txt_(u"EcrDetailCoursTitreFenetrePourLeProf")
-                 + (noms.Nombre() > 0 ? noms.GetElement(0).Nom.trimmed() : QString()) + QLatin1Char('\'');
+                                 categorie, {numero}, nom, TypeGenreAffichage::GA_Liste, TypeParamsChampTri());
+        noms << (nom.Nombre() > 0 ? nom.GetElement(0).Nom.trimmed() : QString());
     }
+    if (!noms.isEmpty())
+        titre += QLatin1Char(' ') + Txt_(u"EcrDetailCoursTitreFenetrePourLeProf") + noms.join(QStringLiteral(", "))
+                 + QLatin1Char('\'');
     return titre;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // What the course detail of an apprenticeship hour cell counts: the courses of the subjects
-// filed under a sub-family, over the cell's weeks, for the cell's resource or for everyone,
+// filed under a sub-family, over the cell's weeks, for the cell's resources or for everyone,
 // each with its minutes on those weeks; and the average weekly duration that the weekly
 // follow-up shows for a mobile course not yet placed.
 //
 //   TXiDetailCours lignes;
-//   RemplirDetailCours(lignes, sousFamille, semaines, professeur, compterNonPlaces);
+//   RemplirDetailCours(lignes, sousFamille, semaines, {professeur}, compterNonPlaces);
 //   DureeMoyenneHebdoCoursMobile(cours, placesParHeure, semaine);   // 26 for 3 h over 7 weeks
 //
 // Reads the open base (BaseOVCourante) and changes nothing; every cursor it moves is put back.
@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -31,15 +32,20 @@ TypeDomaine DomaineCoursPourRessource(uint32_t ARessource, uint32_t ACours, cons
 // Adds the line of the current course (cursor of the course table) when the cell counts it:
 // a parent is never counted; a placed course (imposed or placed) counts when its weeks meet
 // ADomaine, an unplaced one (failed, to place, not placeable) when its potential weeks do; the
-// weeks counted are the resource's weeks of the course within ADomaine (ARessource not 0) or the
-// course's weeks within ADomaine, and a course without any is left out. The line's minutes are
-// those of the course on the weeks counted, unplaced courses counting as ACompterNonPlaces says.
-void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine, uint32_t ARessource,
-                             bool ACompterNonPlaces);
+// weeks counted are the weeks of ADomaine in which one of the resources takes part in the course
+// (the course's weeks within ADomaine when ARessources is empty), and a course without any is left
+// out. The line's minutes are those of the course on the weeks counted, unplaced courses counting
+// as ACompterNonPlaces says. Several resources (teachers selected together) count a course they
+// share once, over the weeks of any of them.
+void AjouterLigneDetailCours(TXiDetailCours& ATable, const TypeDomaine& ADomaine,
+                             const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces);
 
 // Empties the table and adds the courses of every subject filed under the sub-family (its
 // memberships of subjects in the sub-family's family). A sub-family that does not exist or files
 // no subject leaves the table empty.
+void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
+                        const std::vector<uint32_t>& ARessources, bool ACompterNonPlaces);
+// One resource, or everyone for 0.
 void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const TypeDomaine& ADomaine,
                         uint32_t ARessource, bool ACompterNonPlaces);
 
@@ -50,8 +56,9 @@ void RemplirDetailCours(TXiDetailCours& ATable, uint32_t ASousFamille, const Typ
 // potential weeks or places per hour.
 int32_t DureeMoyenneHebdoCoursMobile(const TypeCours& ACours, uint32_t APlacesParHeure, const TypeDomaine& ADomaine);
 
-// The dialog's title: the sub-family's name between the title's texts, and for a resource the
-// resource's name as the user labels it in lists.
-QString TitreDetailCours(uint32_t ASousFamille, uint32_t ARessource, const TypeLibellesAffichage& ALibelles);
+// The dialog's title: the sub-family's name between the title's texts, and with resources their
+// names as the user labels them in lists, separated by commas.
+QString TitreDetailCours(uint32_t ASousFamille, const std::vector<uint32_t>& ARessources,
+                         const TypeLibellesAffichage& ALibelles);
 
 } // namespace orv

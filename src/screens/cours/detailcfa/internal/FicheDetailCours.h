@@ -9,6 +9,7 @@
 #include "screens/cours/detailcfa/ParametresDetailCours.h"
 
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -22,7 +23,8 @@ public:
     explicit TFicheDetailCours(QWidget* AParent = nullptr);
     ~TFicheDetailCours() override;
 
-    void Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine, uint32_t ARessource,
+    // ARessources empty: the courses of everyone.
+    void Definir(uint32_t ASousFamille, const TypeDomaine& ADomaine, std::vector<uint32_t> ARessources,
                  const TParametresDetailCours& AParametres);
     // What the showing does: title, columns, lines (done again at each showing).
     void Preparer();
@@ -39,7 +41,7 @@ public:
     TSXSkinListe* ListeDetail = nullptr;
 
     uint32_t FNumeroSousFamille = 0;
-    uint32_t FNumeroRessource = 0;
+    std::vector<uint32_t> FRessources;
     TypeDomaine FDomaine;
 
     // The list's row handlers: the line of the cell's row becomes the current line and its

@@ -251,6 +251,34 @@ TEST_F(ListeSallesEcran, LaCapaciteSaisieVaAuServiceEtLEditionPasseALaLigneSuiva
     EXPECT_TRUE(M.Espion.Appels.isEmpty());
 }
 
+// A room of a group may not get a capacity below its group's: refused with its message before
+// any service call; at the group's capacity or above it goes through.
+TEST_F(ListeSallesEcran, UneCapaciteSousCelleDuGroupeEstRefusee)
+{
+    struct Cas
+    {
+        uint32_t Saisie;
+        bool Stockee;
+    };
+    Creer();
+    M.Commun.CapaciteGroupe = 50;
+    for (const Cas& c : {Cas{40, false}, Cas{50, true}, Cas{60, true}}) {
+        M.Espion.Appels.clear();
+        M.Commun.Alertes.clear();
+        M.Commun.Entier = int32_t(c.Saisie);
+        TypeToucheDeValidation touche{};
+        (void)Editer(CS::ColSalleEff, RangDe("Labo 1"), touche);
+        EXPECT_EQ(M.Espion.Appels,
+                  c.Stockee ? QStringList({QStringLiteral("Effectif %1 %2").arg(M.Labo1).arg(c.Saisie)}) : QStringList())
+            << c.Saisie;
+        EXPECT_EQ(M.Commun.Alertes,
+                  c.Stockee ? QStringList()
+                            : QStringList({QStringLiteral(
+                                  "Une salle ne peut pas avoir une capacité inférieure à celle de son groupe.")}))
+            << c.Saisie;
+    }
+}
+
 TEST_F(ListeSallesEcran, UnDrapeauDeReservationRefuseEstReluEtSignale)
 {
     Creer();
