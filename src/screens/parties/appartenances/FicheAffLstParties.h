@@ -45,7 +45,7 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // Shows the selected students' lines again.
-    void Actualiser();
+    void Actualiser() override;
     // Takes the students out of the items of the selected lines (the list's deletion and the
     // menu command).
     void ListePartieSurSuppression();
