@@ -26,6 +26,14 @@
 
 namespace orv {
 
+QString TFicheAffichageOccupationMatiere::TexteMinutes(int64_t AMinutes)
+{
+    if (AMinutes <= 0)
+        return QString();
+    return TCustomTime::FormaterHeure(AMinutes * 60, TCustomTime::TypeFormatHeure::FH_HeuresMinutes,
+                                      QString(TCustomTime::CaractereHeure()), QStringLiteral("0"), QStringLiteral("00"));
+}
+
 namespace {
 
 constexpr int32_t KLargeurSemaine = 44;
@@ -35,15 +43,6 @@ constexpr int32_t KHauteurLigne = 16;
 constexpr int32_t KHauteurTotaux = 18;
 constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-
-// Minutes as hours and minutes; nothing for 0 or less.
-QString TexteMinutes(int64_t AMinutes)
-{
-    if (AMinutes <= 0)
-        return QString();
-    return TCustomTime::FormaterHeure(AMinutes * 60, TCustomTime::TypeFormatHeure::FH_HeuresMinutes,
-                                      QString(TCustomTime::CaractereHeure()), QStringLiteral("0"), QStringLiteral("00"));
-}
 
 TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
 {
@@ -89,6 +88,14 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
         FListeComple->Liste()->SetTopRow(AListe->Liste()->TopRow());
         FListeTotaux->Liste()->SetLeftCol(AListe->Liste()->LeftCol());
     };
+    FListeComple->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeVolume->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeComple->SurSelection = [this](TSXSkinListe*) { CopierSelection(FListeComple, FListeVolume); };
+    FListeVolume->SurSelection = [this](TSXSkinListe*) { CopierSelection(FListeVolume, FListeComple); };
+    Relier(FListeComple, false);
+    Relier(FListeVolume, false);
+    Relier(FListeTotaux, true);
+    Relier(FListeTotalGeneral, true);
 }
 
 TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
@@ -160,7 +167,8 @@ void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
 {
     FPanelListes->hide();
     ConstruireColonnes();
-    std::vector<uint32_t> selection;
+    std::vector<uint32_t>& selection = FSelection;
+    selection.clear();
     if (FMonde.Selection)
         selection = FMonde.Selection();
     else
@@ -169,11 +177,13 @@ void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
     if (selection.empty()) {
         FModele.Vider();
         FRangs.clear();
+        FLabelTitre->setText(Txt_(u"SupConstOccupationMatiere"));
         FMessage->show();
         Disposer();
         return;
     }
     FMessage->hide();
+    MettreTitre();
     ++FNombreCalculs;
     TReglagesOccupationMatiere reglages;
     reglages.Domaine = FMonde.Parametres.DomaineAffichage();

@@ -3,7 +3,8 @@
 // class list: for the classes selected there, one row per subject with its minutes in each
 // displayed week (44 pixels a week), its total, the weekly totals and the grand total. With
 // nothing selected only the message saying so shows. The configuration button opens the
-// settings dialog; its close button recomputes the display, cancelling leaves it as it was.
+// settings dialog; its close button recomputes the display, cancelling leaves it as it was. A
+// double-click on a cell with minutes opens the detail of its courses.
 //
 //   TFicheAffichageOccupationMatiere::Enregistrer(registre, [&]() -> TMondeOccupationMatiere* { ... });
 //
@@ -11,6 +12,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "screens/occupation/calcul/ModeleOccupationMatiere.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 
@@ -44,6 +46,13 @@ struct TMondeOccupationMatiere
     std::function<int64_t(uint32_t AMatiere)> ValeurTriMatiere;
     // Shows the settings dialog modally; empty: its Afficher.
     std::function<void(TFicheParametreOccupationMatiere&)> MontrerParametres;
+    // The name of a class, TD group or option as the user labels it; empty: its name.
+    std::function<QString(uint32_t ARessource)> NomRessource;
+    // Opens the course-detail window on those courses, each over its weeks, holidays and
+    // unplaced courses counted as said; empty: nothing opens.
+    std::function<void(const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool AAvecFeries,
+                       bool AAvecNonPlaces)>
+        DetailCours;
 };
 
 class TFicheAffichageOccupationMatiere : public TImplFrameAffichageClientGraphique
@@ -58,6 +67,13 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick();
+    QString Titre() const;
+    // The hint of a cell (rank 0 in the totals lists); empty: none.
+    QString HintCellule(const QString& AColonne, uint32_t ARang) const;
+    // A week cell or weekly total above 0, a subject's total, the grand total.
+    bool CelluleOuvreDetail(const QString& AColonne, uint32_t ARang) const;
+    // Opens the detail of the cell's courses; false when no course has a week left in the cell.
+    bool OuvrirDetail(const QString& AColonne, uint32_t ARang);
     // "TotalPrMat": by total minutes; "Matiere": by the subjects' sort values.
     void TrierSur(const QString& AColonne);
     QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
@@ -79,8 +95,13 @@ protected:
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
 private:
+    // Minutes as hours and minutes; nothing for 0 or less.
+    static QString TexteMinutes(int64_t AMinutes);
     void ConstruireColonnes();
     void Disposer();
+    void MettreTitre();
+    void Relier(TSXSkinListe* AListe, bool ATotaux);
+    void CopierSelection(TSXSkinListe* ADe, TSXSkinListe* AVers);
 
     TMondeOccupationMatiere& FMonde;
     TModeleOccupationMatiere FModele;
@@ -96,6 +117,12 @@ private:
     QLabel* FLabelTotaux = nullptr;
     QLabel* FMessage = nullptr;
     int FNombreCalculs = 0;
+    // The class list's selection of the last refresh.
+    std::vector<uint32_t> FSelection;
+    // The cell under the last press, for the double-click that follows.
+    QString FColonneClic;
+    uint32_t FRangClic = 0;
+    bool FCopieSelection = false;
 };
 
 } // namespace orv
