@@ -5,6 +5,9 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/principal/BoutonOeil.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
@@ -79,7 +82,7 @@ void TEcransOccupation::Creer()
     FClient = ClientParametresUtilisateur(*parametres);
     FNoms = std::make_unique<TNomsRessources>(*base, *FClient);
     FMonde = std::make_unique<TMondeOccupation>(
-        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMonde->OngletCourant = [] {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
@@ -96,6 +99,11 @@ void TEcransOccupation::Creer()
     FMonde->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMonde->BasculerDeploiement = [](uint32_t AClasse) { TPartition::BasculerDeploiementClasse(AClasse, false); };
     FMonde->RafraichirAffichage = [] { RafraichirAffichageCourant(false, true); };
+    FMonde->CreerBoutonOeil = [parametres](TSXSkinListe& AListe) {
+        return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
+            OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+        });
+    };
     FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMondeMatiere->NomRessource = FMonde->NomRessource;

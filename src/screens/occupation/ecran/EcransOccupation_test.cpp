@@ -15,6 +15,8 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/principal/BoutonOeil.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -72,7 +74,7 @@ protected:
         if (!FMonde)
             FMonde.emplace(TMondeOccupation{*F.Base, *Parametres, Modele, [this] { return Onglet; }, {}, {},
                                             [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {},
-                                            {}, {}, {}, {}, {}, {}});
+                                            {}, {}, {}, {}, {}, {}, {}});
         return *FMonde;
     }
     TFicheListeSallesTauxOccupation& Ecran()
@@ -424,7 +426,13 @@ TEST_F(EcransOccupationEssai, LesNomsDesClassesEtDeLeursParties)
 TEST_F(EcransOccupationEssai, LesEnseignantsNOntPasDeBoutonDeDeploiement)
 {
     Onglet = QStringLiteral("PROFESSEURS");
+    TSXSkinListe* listeOeil = nullptr;
+    Monde().CreerBoutonOeil = [&](TSXSkinListe& AListe) {
+        listeOeil = &AListe;
+        return std::unique_ptr<TBoutonOeil>();
+    };
     Ecran().ActualiserListe();
+    EXPECT_EQ(listeOeil, Ecran().ListeNoms()) << "the eye of the data filter sits in the names list";
     EXPECT_FALSE(Ecran().ListeSemaines()->AvecBouton(TBoutonListe::Deploiement));
     EXPECT_GT(RangDe(F.Durand), 0u);
 }

@@ -10,6 +10,7 @@
 #include "controls/socle/Canevas.h"
 #include "controls/socle/ScrollStyle.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/principal/BoutonOeil.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
@@ -142,6 +143,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     Relier(FListeSemaines, false);
     Relier(FListeTotaux, true);
 
+    if (FMonde.CreerBoutonOeil)
+        FBoutonOeil = FMonde.CreerBoutonOeil(*FListeNoms);
     FMonde.Modele.Genre = GenreListe();
     DefinirGenreListeCourant(GenreListe());
 }
@@ -151,6 +154,7 @@ TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation()
     FMonde.Modele.Genre = TypeGenreListe::GL_Aucune;
     if (FTriUtilisateurSauve)
         FMonde.Parametres.TriAffichage.Ecrire(FTriUtilisateurSauve->Champ, FTriUtilisateurSauve->Colonne);
+    FBoutonOeil.reset();
     // The columns reach the screen: they go with the lists first.
     for (TSXSkinListe** l : {&FListeNoms, &FListeSemaines, &FListeTotaux}) {
         std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,7 @@ class QLabel;
 
 namespace orv {
 
+class TBoutonOeil;
 class TRegistreClassesCadres;
 class TPanelMois;
 class TSXFlatBoutonImage;
@@ -100,6 +102,7 @@ public:
     TSXSkinListe* ListeSemaines() const { return FListeSemaines; }
     TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     QWidget* PanelListes() const { return FPanelListes; }
     TMondeOccupation& Monde() const { return FMonde; }
     // The band naming the months over the week columns; hidden for an empty period.
@@ -149,6 +152,7 @@ private:
     TSXSkinListe* FListeTotaux = nullptr;
     QLabel* FLabelTotaux = nullptr;
     TPanelMois* FPanelMois = nullptr;
+    std::unique_ptr<TBoutonOeil> FBoutonOeil;
     // The rows by rank: indexes into the display table.
     std::vector<uint32_t> FRangs;
     QString FColonneTri = QStringLiteral("Nom");

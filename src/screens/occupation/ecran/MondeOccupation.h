@@ -11,12 +11,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace orv {
 
 class TBaseXiOV;
+class TBoutonOeil;
+class TSXSkinListe;
 class TFicheAffichageParametreTauxOccupation;
 class TParametresUtilisateur;
 
@@ -53,6 +56,8 @@ struct TMondeOccupation
     // Refreshes the current display with its list, once the user's setting of shown parts has
     // changed; empty: the screen computes again by itself.
     std::function<void()> RafraichirAffichage;
+    // The eye of the user's data filter in the names list; empty: none.
+    std::function<std::unique_ptr<TBoutonOeil>(TSXSkinListe& AListe)> CreerBoutonOeil;
 
     TContexteOccupation ContexteCalcul() const;
 };
