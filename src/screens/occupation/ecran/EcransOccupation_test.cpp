@@ -120,6 +120,7 @@ TEST_F(EcransOccupationEssai, LesColonnesDesSemainesSuiventLeMode)
         for (int32_t i = 1; i <= 4; ++i)
             EXPECT_EQ(semaines->LargeurColonne(semaines->NumeroColonneParNom(QStringLiteral("Occ%1").arg(i))), c.Largeur);
         EXPECT_EQ(Ecran().ListeTotaux()->Liste()->ColCount(), 4);
+        EXPECT_TRUE(semaines->Liste()->LaColonneAUnHint(2)) << "a week's title hint: its dates";
         EXPECT_FALSE(Ecran().PanelListes()->isHidden());
     }
 }

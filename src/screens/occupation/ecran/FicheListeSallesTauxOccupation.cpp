@@ -20,6 +20,7 @@
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "screens/occupation/ecran/PanelMois.h"
+#include "business/calendriers/Calendriers.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -259,14 +260,17 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m2 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m3 = FListeNoms->SupprimerColonnes(true);
     const auto colonne = [this](const QString& ANom, const QString& ATitre, int32_t ALargeur, bool ATotaux,
-                                uint32_t AFormat) {
+                                uint32_t AFormat, const QString& AHint = QString()) {
         auto c = std::make_unique<TInfoColonneSemaines>(Texte(), ANom, ATitre, ALargeur, ATotaux, AFormat);
         if (!ATotaux)
             c->DefinirMiseEnForme([this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); });
+        c->DefaultHint = AHint;
         return c;
     };
+    const QString hintTotal = Txt_(u"EcrSalleTauxOccupationHintTotal");
     if (domaine.EstVide()) {
-        FListeSemaines->AjouterColonne(colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite));
+        FListeSemaines->AjouterColonne(
+            colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite, hintTotal));
         FListeTotaux->AjouterColonne(colonne(QStringLiteral("Total"), QString(), 0, true, KDroite));
     } else {
         const uint32_t n = domaine.NombreSemaines();
@@ -275,12 +279,15 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
                                           : KGauche;
         for (uint32_t i = 1; i <= n; ++i) {
             const QString nom = QStringLiteral("Occ%1").arg(i);
-            FListeSemaines->AjouterColonne(colonne(nom, QString::number(domaine.NiemeSemaine(i)), largeur, false, KDroite));
+            const uint32_t semaine = domaine.NiemeSemaine(i);
+            FListeSemaines->AjouterColonne(
+                colonne(nom, QString::number(semaine), largeur, false, KDroite, TexteSemaineAvecDates(semaine)));
             FListeTotaux->AjouterColonne(colonne(nom, QString(), largeur, true, formatTotaux));
         }
     }
     FListeNoms->AjouterColonne(colonne(QStringLiteral("Nom"), QString(), Disposition.LargeurNom, false, KGauche));
-    FListeNoms->AjouterColonne(colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite));
+    FListeNoms->AjouterColonne(
+        colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite, hintTotal));
     FListeSemaines->DefinirColonneTri(0, QStringLiteral("Occ1"));
     FListeNoms->DefinirColonneTri(0, FColonneTri);
 }
@@ -413,6 +420,12 @@ void TFicheListeSallesTauxOccupation::ToutSelectionner()
     CopierSelectionVersNoms();
     if (FListeSemaines->SurSelection)
         FListeSemaines->SurSelection(FListeSemaines);
+}
+
+void TFicheListeSallesTauxOccupation::CreerDefautPopupListe()
+{
+    for (TSXSkinListe* l : {FListeNoms, FListeSemaines})
+        l->AjouterMenuGeneral({1, 3, 9, 34, 40});
 }
 
 void TFicheListeSallesTauxOccupation::DesactiverListe()

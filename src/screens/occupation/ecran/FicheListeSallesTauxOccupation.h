@@ -81,7 +81,7 @@ public:
     void SupprimerSelection() override {}
     void ActualiserListe() override;
     void DesactiverListe() override;
-    void CreerDefautPopupListe() override {}
+    void CreerDefautPopupListe() override;
     std::vector<uint32_t> GetSelectionTriee() override { return {}; }
     void ToutSelectionner() override;
 
