@@ -19,6 +19,7 @@
 #include "display/principal/BoutonOeil.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
@@ -169,6 +170,21 @@ TEST_F(EcransOccupationEssai, LaSalleMontreSonCoursPlace)
     EXPECT_FALSE(Ecran().TexteCellule(QStringLiteral("Occ1"), rang, rouge).isEmpty()) << "MathsA on Monday";
     EXPECT_FALSE(Ecran().TexteCellule(QStringLiteral("Total"), rang, rouge).isEmpty());
     EXPECT_EQ(Ecran().TexteCellule(QStringLiteral("Total"), RangDe(F.Labo), rouge), QStringLiteral(" 3/ 3"));
+}
+
+// Typing a name's first letters finds its row; selecting a row makes its room the current one.
+TEST_F(EcransOccupationEssai, LaFrappeTrouveLaSalleEtLaSelectionLaRendCourante)
+{
+    Ecran().ActualiserListe();
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("labo 2")), int32_t(RangDe(F.Labo2)));
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("10")), int32_t(RangDe(F.Salle101)));
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("Z")), -1);
+
+    TEMPLATE_ENSEMBLE<uint32_t> voulue;
+    voulue.Ajouter(F.Base->RequetesRessources()->NumeroRelationRessources(F.Salle102, F.Salle102));
+    Ecran().SetSelection(voulue);
+    Ecran().ListeSemaines()->SurSelection(Ecran().ListeSemaines());
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), F.Salle102);
 }
 
 TEST_F(EcransOccupationEssai, LeTitreDitLaGrilleEtCeQuiEstCompte)

@@ -125,6 +125,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FListeSemaines->SurSelection = [this](TSXSkinListe*) {
         SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
         CopierSelectionVersNoms();
+        PositionnerRessourceCourante();
     };
     FListeNoms->SurSelection = [this](TSXSkinListe*) {
         if (FSynchronisation)
@@ -136,6 +137,10 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
         FSynchronisation = false;
         SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
     };
+    // Typing a name's first letters goes to the first row whose name starts with them.
+    const auto parseur = [this](TSXSkinListe*, const QString& AChaine) { return RangDuNomCommencantPar(AChaine); };
+    FListeNoms->SurParseur = parseur;
+    FListeSemaines->SurParseur = parseur;
     const auto trier = [this](TSXSkinListe* AListe, TSXSkinListe::TypeTrisChanges) { TrierSur(AListe->NomColonneTri(0)); };
     FListeNoms->SurTrierColonnes = trier;
     FListeSemaines->SurTrierColonnes = trier;
@@ -400,6 +405,26 @@ void TFicheListeSallesTauxOccupation::SetSelection(const TEMPLATE_ENSEMBLE<uint3
             FListeSemaines->AjouterSelection(rang);
     }
     CopierSelectionVersNoms();
+}
+
+int32_t TFicheListeSallesTauxOccupation::RangDuNomCommencantPar(const QString& ADebut) const
+{
+    if (ADebut.isEmpty())
+        return -1;
+    bool rouge = false;
+    for (uint32_t rang = 1; rang <= FRangs.size(); ++rang)
+        if (TexteCellule(QStringLiteral("Nom"), rang, rouge).startsWith(ADebut, Qt::CaseInsensitive))
+            return int32_t(rang);
+    return -1;
+}
+
+// The resource of the first selected row, or the first row's without selection, becomes the
+// resource table's current article, for the commands that act on the current resource.
+void TFicheListeSallesTauxOccupation::PositionnerRessourceCourante()
+{
+    const uint32_t rang = FListeSemaines->NombreLignesSelectionnees() > 0 ? uint32_t(FListeSemaines->LigneSelectionnee(1)) : 1u;
+    if (const uint32_t r = RessourceDeRang(rang); r != 0)
+        (void)FMonde.Base.XiRessource()->_Courant()->Acceder(r);
 }
 
 void TFicheListeSallesTauxOccupation::CopierSelectionVersNoms()

@@ -122,6 +122,8 @@ public:
     // Opens the course detail of the cell (rank 0: the weekly totals), then computes again;
     // false when the cell has no course to show.
     bool OuvrirDetail(const QString& AColonne, uint32_t ARang);
+    // The rank of the first row whose name starts with the text (any case); -1 for none.
+    int32_t RangDuNomCommencantPar(const QString& ADebut) const;
     // The left list's counter: the extracted and visible resources of the genre out of its
     // visible ones (for classes, the classes, TD groups and options each), with its hint.
     void MettreAJourCompteur();
@@ -139,6 +141,7 @@ private:
     void ConstruireColonnes();
     void Disposer();
     void CopierSelectionVersNoms();
+    void PositionnerRessourceCourante();
     void RangsParTri();
     void PlacerBandeMois();
 
