@@ -15,6 +15,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "domain/cours/Cours.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/enums/Enumerations.h"
@@ -741,6 +742,33 @@ TEST_F(OccupationMatiereEcranEssai, LeDoubleClicOuvreLeDetailDesCours)
         EXPECT_EQ(domaines[size_t(it - cours.begin())], c.Semaines);
         EXPECT_FALSE(Matieres().HintCellule(c.Colonne, c.Rang).isEmpty()) << "a duration as hint";
     }
+}
+
+
+// The subjects of class 6A as a user sees them: names with their colour mark, bold totals, the
+// weeks' minutes, the weekly totals and the grand total.
+TEST_F(OccupationMatiereEcranEssai, LaGrilleDesMatieres)
+{
+    test::TTraductionsEssai t;
+    ASSERT_TRUE(t.Charger({{"SupConstMatieres1", "Matières"},
+                           {"SupConstTotal1", "Total"},
+                           {"SupConstOccupationMatiere", "Occupation par matière"},
+                           {"SupAffCoursDeRessourceEtSesParties", "et ses parties"},
+                           {"EcrAffServicesLabelTotaux", "Totaux :"}}));
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    // A subject of its own for the TD group's course, so that two rows show.
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    TypeCours tp = F.Base->XiCours()->Get(F.TPLabo);
+    tp.NumeroMatiere = physique;
+    F.Base->XiCours()->ModifierArticle(F.TPLabo, tp);
+    QWidget parent;
+    parent.resize(700, 300);
+    Matieres().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Matieres()).AfficherDansParent(&parent);
+    Matieres().Actualiser();
+    EXPECT_TRUE(test::ComparerAvecReference(Matieres().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("grille_occupation_matieres")));
+    static_cast<TImplFrameAffichage&>(Matieres()).Retirer();
 }
 
 } // namespace

@@ -40,7 +40,6 @@ constexpr int32_t KLargeurSemaine = 44;
 constexpr int32_t KLargeurMatiere = 192;
 constexpr int32_t KHauteurTitre = 22;
 constexpr int32_t KHauteurLigne = 16;
-constexpr int32_t KHauteurTotaux = 18;
 constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
@@ -138,11 +137,18 @@ void TFicheAffichageOccupationMatiere::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m2 = FListeVolume->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m3 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m4 = FListeTotalGeneral->SupprimerColonnes(true);
-    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"),
-                                                                        Txt_(u"SupConstMatieres1"), KLargeurMatiere,
-                                                                        false, KGaucheMatiere));
-    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
-        texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"), KLargeurSemaine + 20, false, KDroiteMatiere));
+    const auto miseEnForme = [this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); };
+    auto matiere = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"), Txt_(u"SupConstMatieres1"),
+                                                          KLargeurMatiere, false, KGaucheMatiere);
+    matiere->DefinirMiseEnForme(miseEnForme);
+    matiere->DefinirDessin([this](TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) {
+        return DessinerMatiere(ACanevas, ACellule, ARang);
+    });
+    FListeComple->AjouterColonne(std::move(matiere));
+    auto total = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"),
+                                                        KLargeurSemaine + 20, false, KDroiteMatiere);
+    total->DefinirMiseEnForme(miseEnForme);
+    FListeComple->AjouterColonne(std::move(total));
     FListeTotalGeneral->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
         texte, QStringLiteral("TotalGeneral"), QString(), KLargeurSemaine + 20, true, KDroiteMatiere));
     const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
@@ -265,12 +271,14 @@ void TFicheAffichageOccupationMatiere::Disposer()
     FPanelListes->setGeometry(0, KHauteurTitre, l, std::max(0, h - KHauteurTitre));
     const int32_t hp = FPanelListes->height();
     const int32_t gauche = KLargeurMatiere + KLargeurSemaine + 20 + 2;
-    const int32_t haut = std::max(0, hp - KHauteurTotaux - 6);
+    // The totals lists as high as their row and their bottom band need.
+    const int32_t hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
+    const int32_t haut = std::max(0, hp - hauteurTotaux - 6);
     FListeComple->setGeometry(0, 6, gauche, std::max(0, haut - 6));
     FListeVolume->setGeometry(gauche - 1, 6, std::max(0, l - gauche + 1), std::max(0, haut - 6));
-    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche), KHauteurTotaux);
-    FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, KHauteurTotaux);
-    FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, KHauteurTotaux);
+    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche), hauteurTotaux);
+    FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, hauteurTotaux);
+    FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, hauteurTotaux);
     FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

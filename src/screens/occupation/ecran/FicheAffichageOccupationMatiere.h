@@ -12,6 +12,7 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "screens/occupation/calcul/ModeleOccupationMatiere.h"
+#include "screens/occupation/ecran/MiseEnFormeSemaine.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -21,10 +22,12 @@
 #include <vector>
 
 class QLabel;
+class QRect;
 
 namespace orv {
 
 class TBaseXiOV;
+class TCanevas;
 class TFicheParametreOccupationMatiere;
 class TParametresUtilisateur;
 class TRegistreClassesCadres;
@@ -77,6 +80,8 @@ public:
     // "TotalPrMat": by total minutes; "Matiere": by the subjects' sort values.
     void TrierSur(const QString& AColonne);
     QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
+    // The subjects' rows alternate the non-editable colour; their totals are bold.
+    TypeMiseEnFormeSemaine MiseEnForme(const QString& AColonne, uint32_t ARang) const;
     uint32_t NombreLignes() const { return uint32_t(FRangs.size()); }
     int NombreCalculs() const { return FNombreCalculs; }
     const TModeleOccupationMatiere& Modele() const { return FModele; }
@@ -102,6 +107,8 @@ private:
     void MettreTitre();
     void Relier(TSXSkinListe* AListe, bool ATotaux);
     void CopierSelection(TSXSkinListe* ADe, TSXSkinListe* AVers);
+    // The subject's name and colour mark as the user labels subjects.
+    bool DessinerMatiere(TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) const;
 
     TMondeOccupationMatiere& FMonde;
     TModeleOccupationMatiere FModele;

@@ -4,18 +4,23 @@
 
 #include "controls/listes/CurseursPartages.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/socle/Canevas.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
+#include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "rules/noms/NomsRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QCursor>
 #include <QLabel>
+#include <QPainter>
+#include <QRect>
 
 #include <set>
 
@@ -118,6 +123,31 @@ bool TFicheAffichageOccupationMatiere::OuvrirDetail(const QString& AColonne, uin
     if (FMonde.DetailCours)
         FMonde.DetailCours(detail.Cours, detail.Domaines, FMonde.Parametres.OccupationMatiereCompterJoursFeries(),
                            FMonde.Parametres.OccupationMatiereCompterCoursNonPlaces());
+    return true;
+}
+
+TypeMiseEnFormeSemaine TFicheAffichageOccupationMatiere::MiseEnForme(const QString& AColonne, uint32_t ARang) const
+{
+    TypeMiseEnFormeSemaine m;
+    if (AColonne == QStringLiteral("Matiere"))
+        m.NonEditable = ARang % 2 == 0;
+    else if (AColonne == QStringLiteral("TotalPrMat"))
+        m.Gras = true;
+    return m;
+}
+
+bool TFicheAffichageOccupationMatiere::DessinerMatiere(TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) const
+{
+    if (ARang < 1 || ARang > FRangs.size() || FMonde.NomMatiere)
+        return false;
+    const TypeParametresAffichage champs = LireChampsLibelleAffichage(
+        FMonde.Parametres.LibellesAffichage, TypeCategorieRessource::CR_Matieres, TypeGenreAffichage::GA_Liste);
+    ACanevas.Peintre().save();
+    ACanevas.Peintre().setFont(ACanevas.Police);
+    DessinerNomsEtCouleursRessource(ACanevas.Peintre(), ACellule.adjusted(3, 0, -3, 0), champs, 0,
+                                    TypeGenreAffichage::GA_Liste, FModele.Lignes()[FRangs[ARang - 1]].NumeroMatiere,
+                                    TypeCategorieRessource::CR_Matieres);
+    ACanevas.Peintre().restore();
     return true;
 }
 

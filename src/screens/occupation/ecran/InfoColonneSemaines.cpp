@@ -63,6 +63,11 @@ void TInfoColonneSemaines::DessinerCelluleDonnee(TCanevas& ACanevas, TypeInfosCe
                                         Marques.LargeurBarre, std::min(Marques.HauteurBarre, cellule.height())));
         return;
     }
+    if (FDessin) {
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, FFormat, QString(), false, KRouge);
+        if (FDessin(ACanevas, cellule, ARang))
+            return;
+    }
     const uint32_t format = ATexte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat;
     if (m.Retrait == 0 && !m.AvecBouton && !m.Gras && !m.Italique && m.CouleurCarre < 0) {
         DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, format, ATexte, ARouge, KRouge);

@@ -35,6 +35,9 @@ public:
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
 
     void DefinirMiseEnForme(TMiseEnForme AMiseEnForme) { FMiseEnForme = std::move(AMiseEnForme); }
+    // Draws a data cell's content itself, once the cell is filled; false leaves it to the text.
+    using TDessin = std::function<bool(TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang)>;
+    void DefinirDessin(TDessin ADessin) { FDessin = std::move(ADessin); }
     TDispositionMarquesSemaine Marques;
 
 private:
@@ -43,6 +46,7 @@ private:
 
     TTexte FTexte;
     TMiseEnForme FMiseEnForme;
+    TDessin FDessin;
     QString FTitre;
     bool FTotaux;
     uint32_t FFormat;
