@@ -303,6 +303,7 @@ TEST_F(EcransOccupationEssai, LeDoubleClicOuvreLeDetailDesCoursDeLaCellule)
         {"semaine de la salle", "Occ1", F.Salle101, true, {F.MathsA, F.LatinCours, F.Impose}, {F.FrancaisB}, semaine1},
         {"total de la salle", "Total", F.Salle101, true, {F.MathsA, F.LatinCours, F.Impose}, {}, periode},
         {"total de la semaine", "Occ1", 0, true, {F.MathsA, F.FrancaisB, F.LatinCours}, {F.AllemandCours}, semaine1},
+        {"semaine du groupe de salles", "Occ1", F.Labo, true, {F.TPLabo}, {F.MathsA}, semaine1},
         {"nom", "Nom", F.Salle101, false, {}, {}, {}},
     };
     for (const Cas& c : cas) {
