@@ -639,6 +639,8 @@ TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
     bool rouge = false;
     EXPECT_FALSE(Matieres().TexteCellule(QStringLiteral("TotalGeneral"), 0, rouge).isEmpty());
     EXPECT_EQ(Matieres().ListeVolume()->Liste()->ColCount(), 4) << "one column a displayed week";
+    EXPECT_FALSE(Matieres().PanelMois()->isHidden()) << "the month band over the weeks";
+    EXPECT_EQ(Matieres().PanelMois()->LargeurBande(), 4 * 45);
 }
 
 TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)

@@ -10,9 +10,11 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/temps/ParametresTemps.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
+#include "screens/occupation/ecran/PanelMois.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -77,6 +79,8 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FMessage->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->hide();
+    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois->hide();
     for (TSXSkinListe* l : {FListeComple, FListeTotaux, FListeTotalGeneral})
         l->SetScrollBars(TScrollStyle::ssNone);
     FListeComple->SetNombreTris(1);
@@ -86,6 +90,7 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FListeVolume->OnTopLeftChanged = [this](TSXSkinListe* AListe) {
         FListeComple->Liste()->SetTopRow(AListe->Liste()->TopRow());
         FListeTotaux->Liste()->SetLeftCol(AListe->Liste()->LeftCol());
+        PlacerBandeMois();
     };
     FListeComple->Liste()->SetOzMOptions(AvecMultiSelec);
     FListeVolume->Liste()->SetOzMOptions(AvecMultiSelec);
@@ -280,6 +285,23 @@ void TFicheAffichageOccupationMatiere::Disposer()
     FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, hauteurTotaux);
     FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, hauteurTotaux);
     FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlacerBandeMois();
+}
+
+void TFicheAffichageOccupationMatiere::PlacerBandeMois()
+{
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (domaine.EstVide() || FRangs.empty()) {
+        FPanelMois->hide();
+        return;
+    }
+    FPanelMois->Definir(FMonde.Base.ParametresTemps()->PremiereDate(), domaine, KLargeurSemaine);
+    // Over the first title row of the week list, moved with its scrolled columns.
+    const int32_t decalage = FListeVolume->Liste()->LeftCol() * (KLargeurSemaine + 1);
+    FPanelMois->setGeometry(FListeVolume->x() + 1 - decalage, FListeVolume->y() + 1, FPanelMois->LargeurBande(),
+                            KHauteurLigne);
+    FPanelMois->show();
+    FPanelMois->raise();
 }
 
 } // namespace orv

@@ -28,6 +28,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TCanevas;
+class TPanelMois;
 class TFicheParametreOccupationMatiere;
 class TParametresUtilisateur;
 class TRegistreClassesCadres;
@@ -91,6 +92,8 @@ public:
     QWidget* PanelListes() const { return FPanelListes; }
     TSXSkinListe* ListeVolume() const { return FListeVolume; }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    // The band naming the months over the week columns; hidden for an empty period.
+    TPanelMois* PanelMois() const { return FPanelMois; }
 
 protected:
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
@@ -105,6 +108,7 @@ private:
     void ConstruireColonnes();
     void Disposer();
     void MettreTitre();
+    void PlacerBandeMois();
     void Relier(TSXSkinListe* AListe, bool ATotaux);
     void CopierSelection(TSXSkinListe* ADe, TSXSkinListe* AVers);
     // The subject's name and colour mark as the user labels subjects.
@@ -123,6 +127,7 @@ private:
     TSXSkinListe* FListeTotalGeneral = nullptr;
     QLabel* FLabelTotaux = nullptr;
     QLabel* FMessage = nullptr;
+    TPanelMois* FPanelMois = nullptr;
     int FNombreCalculs = 0;
     // The class list's selection of the last refresh.
     std::vector<uint32_t> FSelection;
