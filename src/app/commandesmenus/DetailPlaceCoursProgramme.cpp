@@ -44,18 +44,17 @@ void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte)
         AfficherDetailPlaceCoursProgramme(AContexte, cours.front());
 }
 
-void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
-{
-    TBaseXiOV* base = DonnerBaseXiOVCourante();
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
-        return;
-    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+namespace {
 
+// The window's context over the open base, its edits going through the course operations.
+TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& AContexte, TBaseXiOV* ABase,
+                                                  TParametresUtilisateur* AParametres,
+                                                  IParametresUtilisateurClient* AClient)
+{
     TContexteDetailPlaceCours c;
-    c.Base = base;
-    c.Parametres = client.get();
-    c.Reglages = &parametres->AffichageDetailsDesSeances;
+    c.Base = ABase;
+    c.Parametres = AClient;
+    c.Reglages = &AParametres->AffichageDetailsDesSeances;
     c.ChoisirDuree = [&AContexte](uint32_t, uint32_t& ADuree) { return AContexte.Ecrans.ChoisirDuree(nullptr, ADuree); };
     c.ModifierDuree = [&AContexte](uint32_t ACours, uint32_t ASemaine, uint32_t ADuree) {
         TListeCours liste{ACours};
@@ -77,11 +76,37 @@ void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint
     // as available has no row.
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
     if (moteur && moteur->DonnerIDAffichageCourant(2) == QLatin1String("OCCUPATION"))
-        c.PlaceDisponibleOccupation = [disponibles = parametres->DisponibiliteTauxOccupationSalle](uint32_t APlace) {
+        c.PlaceDisponibleOccupation = [disponibles = AParametres->DisponibiliteTauxOccupationSalle](uint32_t APlace) {
             return APlace <= UINT16_MAX && TMethodesBitSet::BitIsIncluded(disponibles, uint16_t(APlace));
         };
     c.ActualiserAffichageCourant = [&AContexte] { AContexte.Ecrans.ActualiserAffichageCourant(true, false); };
+    return c;
+}
+
+} // namespace
+
+void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres || !base->XiCours()->Existe(ACoursMontre))
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
     AfficherDetailPlaceCours(c, ACoursMontre, DomainePlein, true, true);
+}
+
+void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, const std::vector<uint32_t>& ACours,
+                                        const std::vector<TypeDomaine>& ADomaines, bool AAvecCoursSurFerie,
+                                        bool AAvecCoursNonPlaces)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+    if (!base || !parametres || ACours.empty() || ACours.size() != ADomaines.size())
+        return;
+    const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
+    const TContexteDetailPlaceCours c = ContexteDetailProgramme(AContexte, base, parametres, client.get());
+    AfficherDetailPlacesCours(c, ACours, ADomaines, AAvecCoursSurFerie, AAvecCoursNonPlaces);
 }
 
 } // namespace orv

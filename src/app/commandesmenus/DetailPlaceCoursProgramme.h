@@ -5,7 +5,10 @@
 //
 //   SurContexteCours([](TContexteOperationsCours& C) { AfficherDetailCoursFiche(C); });
 
+#include "values/temps/Domaine.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace orv {
 
@@ -15,5 +18,10 @@ struct TContexteOperationsCours;
 void AfficherDetailCoursFiche(TContexteOperationsCours& AContexte);
 // The same for one course of the base (the day-and-time cell of the course list).
 void AfficherDetailPlaceCoursProgramme(TContexteOperationsCours& AContexte, uint32_t ACoursMontre);
+// Several courses, each over its weeks (the occupancy display's cells); ACours and ADomaines of
+// equal length, nothing otherwise.
+void AfficherDetailPlacesCoursProgramme(TContexteOperationsCours& AContexte, const std::vector<uint32_t>& ACours,
+                                        const std::vector<TypeDomaine>& ADomaines, bool AAvecCoursSurFerie,
+                                        bool AAvecCoursNonPlaces);
 
 } // namespace orv

@@ -481,7 +481,12 @@ void TApplicationRiredivod::Initialize()
     FEcransEmploiDuTemps = std::make_unique<TEcransEmploiDuTemps>(TRegistreClassesCadres::Programme(),
                                                                   FOperationsCours->Contexte(), std::move(emploiDuTemps));
     FEcransServices = std::make_unique<TEcransServices>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
-    FEcransOccupation = std::make_unique<TEcransOccupation>(TRegistreClassesCadres::Programme());
+    FEcransOccupation = std::make_unique<TEcransOccupation>(
+        TRegistreClassesCadres::Programme(), [this](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
+                                                    bool AAvecFeries, bool AAvecNonPlaces) {
+            TContexteOperationsCours contexte = FOperationsCours->Contexte().Contexte();
+            AfficherDetailPlacesCoursProgramme(contexte, ACours, ADomaines, AAvecFeries, AAvecNonPlaces);
+        });
     FEcransDemandes = std::make_unique<TEcransDemandes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransAbsences = std::make_unique<TEcransAbsences>(
         TRegistreClassesCadres::Programme(),

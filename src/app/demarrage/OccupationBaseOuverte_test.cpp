@@ -1,13 +1,16 @@
 // The occupancy display on a base the program opened: the program started on a copy of the
 // reference base with the guest connected, the "OCCUPATION" frame the program registered is made
-// on the rooms tab and shows a room's placed course; the Extract menu's "resources occupied
-// beyond 100 %" keeps extracted, among the rooms, the room occupied beyond its capacity.
+// on the rooms tab and shows a room's placed course, whose occurrence a double-click details;
+// the Extract menu's "resources occupied beyond 100 %" keeps extracted, among the rooms, the
+// room occupied beyond its capacity.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 
 #include "business/cumuls/ParametresOccupation.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/testing/BoitesModalesEssai.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/ImplFrameAffichage.h"
@@ -17,6 +20,8 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "screens/cours/detail/AffichageDetailPlaceCours.h"
+#include "screens/cours/detail/FicheDetailPlaceCours.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "timetable/base/BaseXiOV.h"
@@ -146,6 +151,18 @@ TEST(OccupationBaseOuverte, LaSalleMontreSonCoursEtLaSurOccupeeEstExtraite)
         bool rouge = false;
         EXPECT_FALSE(fiche->TexteCellule(QStringLiteral("Occ1"), rang, rouge).isEmpty()) << "its placed course";
         EXPECT_FALSE(rouge);
+        // A double-click on that week opens the detail of the course's occurrence in it.
+        uint32_t lignesDetail = 0;
+        test::TPiloteBoites pilote;
+        pilote.Puis([&](QWidget& ABoite) {
+            if (auto* detail = dynamic_cast<TFicheDetailPlaceCours*>(&ABoite)) {
+                lignesDetail = detail->Table().NombreLignes();
+                detail->BtnFermer->ButtonClick();
+            }
+        });
+        EXPECT_TRUE(fiche->OuvrirDetail(QStringLiteral("Occ1"), rang));
+        EXPECT_EQ(pilote.NombreBoitesVues(), 1);
+        EXPECT_EQ(lignesDetail, 1u) << "the course's occurrence of week 1";
         // Left as the display engine leaves it: no longer the active list of the rooms.
         fiche->Retirer();
         cadre.reset();

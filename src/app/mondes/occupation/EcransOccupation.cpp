@@ -1,8 +1,13 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 
+#include "business/partitions/PartitionRegles.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "display/moteur/RafraichirAffichage.h"
+#include "display/parametres/OuvertureFenetresParametres.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/principal/BoutonOeil.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
@@ -14,9 +19,12 @@
 #include "timetable/visu/ParametresAffichage.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <utility>
+
 namespace orv {
 
-TEcransOccupation::TEcransOccupation(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+TEcransOccupation::TEcransOccupation(TRegistreClassesCadres& ARegistre, TDetailCours ADetailCours)
+    : FRegistre(ARegistre), FDetailCours(std::move(ADetailCours))
 {
     TFicheListeSallesTauxOccupation::Enregistrer(FRegistre, [this]() -> TMondeOccupation* { return Monde(); });
     TFicheAffichageOccupationMatiere::Enregistrer(FRegistre,
@@ -74,7 +82,7 @@ void TEcransOccupation::Creer()
     FClient = ClientParametresUtilisateur(*parametres);
     FNoms = std::make_unique<TNomsRessources>(*base, *FClient);
     FMonde = std::make_unique<TMondeOccupation>(
-        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}});
+        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMonde->OngletCourant = [] {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
@@ -86,8 +94,20 @@ void TEcransOccupation::Creer()
     FMonde->Libelles = [noms](uint32_t ARessource) {
         return noms->LibellesRessourceSelonChampsTri(ARessource, TypeGenreAffichage::GA_Liste);
     };
-    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}});
+    FMonde->DetailCours = FDetailCours;
+    // The occupancy list shows no partition row: a class folds and unfolds with all its parts.
+    FMonde->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
+    FMonde->BasculerDeploiement = [](uint32_t AClasse) { TPartition::BasculerDeploiementClasse(AClasse, false); };
+    FMonde->RafraichirAffichage = [] { RafraichirAffichageCourant(false, true); };
+    FMonde->CreerBoutonOeil = [parametres](TSXSkinListe& AListe) {
+        return std::make_unique<TBoutonOeil>(&AListe, parametres, 1, [] {
+            OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
+        });
+    };
+    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
+    FMondeMatiere->NomRessource = FMonde->NomRessource;
+    FMondeMatiere->DetailCours = FDetailCours;
 }
 
 } // namespace orv

@@ -6,13 +6,18 @@
 // tab of the display engine and the user's names of resources), makes that world when a base has
 // opened and frees it, with the base's occupancy model, before the base closes.
 //
-//   FEcransOccupation = std::make_unique<TEcransOccupation>(registre);
+//   FEcransOccupation = std::make_unique<TEcransOccupation>(registre, detailCours);
 //   FEcransOccupation->Ouvrir();    // a base has opened
 //   FEcransOccupation->Fermer();    // before it closes, once its displays are freed
 //
 // Threads: the user-interface thread only.
 
+#include "values/temps/Domaine.h"
+
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -26,8 +31,13 @@ struct TMondeOccupationMatiere;
 class TEcransOccupation
 {
 public:
+    // Opens the course-detail window on courses, each over its weeks, holidays and unplaced
+    // courses counted as said.
+    using TDetailCours = std::function<void(const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines,
+                                            bool AAvecFeries, bool AAvecNonPlaces)>;
+
     // ARegistre outlives this object.
-    explicit TEcransOccupation(TRegistreClassesCadres& ARegistre);
+    explicit TEcransOccupation(TRegistreClassesCadres& ARegistre, TDetailCours ADetailCours = {});
     ~TEcransOccupation();
     TEcransOccupation(const TEcransOccupation&) = delete;
     TEcransOccupation& operator=(const TEcransOccupation&) = delete;
@@ -43,6 +53,7 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
+    TDetailCours FDetailCours;
     std::unique_ptr<IParametresUtilisateurClient> FClient;
     std::unique_ptr<TNomsRessources> FNoms;
     std::unique_ptr<TMondeOccupation> FMonde;

@@ -124,6 +124,20 @@ public:
     uint32_t SemaineDeColonne(uint32_t AColonne) const;
     const TReglagesOccupation& Reglages() const { return FReglages; }
 
+    // ---- the courses behind a cell (for the course-detail window)
+
+    // The courses of the resource's row, each with the weeks of ASemaines in which the resource
+    // takes part in it (its placed weeks for an imposed or placed course, its potential weeks
+    // otherwise; a room group's rooms count for the group); with ANumeroRessource 0, the courses
+    // of every row whose cell of that week shows a value. A course without any week left, or that
+    // no longer exists, is left out; a course found for several rows takes their weeks together.
+    struct TDetailCours
+    {
+        std::vector<uint32_t> Cours;
+        std::vector<TypeDomaine> Domaines;
+    };
+    TDetailCours DetailCours(uint32_t ANumeroRessource, const TypeDomaine& ASemaines) const;
+
     // After a computation: the resources of the list that are over capacity in some week of
     // the period (rate above 100, or minutes beyond the capacity), in list order.
     std::vector<uint32_t> RessourcesSurOccupees() const;

@@ -60,6 +60,20 @@ struct TContexteOccupationMatiere
     std::function<int64_t(uint32_t AMatiere)> ValeurTriMatiere;
 };
 
+// The courses a cell of the display counts, each with the weeks of ASemaines in which the
+// resource takes part in it (its placed weeks for an imposed or placed course, its potential
+// weeks otherwise; with AAvecParties, a class's TD parts and options count for it). A course
+// that no longer exists gets no week.
+struct TDetailCoursMatiere
+{
+    std::vector<uint32_t> Cours;
+    std::vector<TypeDomaine> Domaines;
+    // At least one course has a week left.
+    bool AuMoinsUneSemaine() const;
+};
+TDetailCoursMatiere DetailCoursMatiere(TBaseXiOV& ABase, const std::set<uint32_t>& ACours, uint32_t ARessource,
+                                       bool AAvecParties, const TypeDomaine& ASemaines);
+
 class TModeleOccupationMatiere
 {
 public:

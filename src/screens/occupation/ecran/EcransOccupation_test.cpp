@@ -11,12 +11,22 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "domain/cours/Cours.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/principal/BoutonOeil.h"
+#include "domain/enums/Enumerations.h"
+#include "domain/ressources/Partition.h"
+#include "domain/ressources/Ressource.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
+#include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +34,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -62,9 +74,9 @@ protected:
     TMondeOccupation& Monde()
     {
         if (!FMonde)
-            FMonde.emplace(TMondeOccupation{*F.Base, *Parametres, Modele, [] { return QStringLiteral("SALLES"); }, {}, {},
+            FMonde.emplace(TMondeOccupation{*F.Base, *Parametres, Modele, [this] { return Onglet; }, {}, {},
                                             [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {},
-                                            {}, {}});
+                                            {}, {}, {}, {}, {}, {}, {}});
         return *FMonde;
     }
     TFicheListeSallesTauxOccupation& Ecran()
@@ -85,6 +97,7 @@ protected:
     }
 
     test::TBaseEssaiRelations F;
+    QString Onglet = QStringLiteral("SALLES");
     std::optional<TParametresUtilisateur> Parametres;
     TModeleOccupation Modele;
     std::optional<TMondeOccupation> FMonde;
@@ -109,6 +122,7 @@ TEST_F(EcransOccupationEssai, LesColonnesDesSemainesSuiventLeMode)
         for (int32_t i = 1; i <= 4; ++i)
             EXPECT_EQ(semaines->LargeurColonne(semaines->NumeroColonneParNom(QStringLiteral("Occ%1").arg(i))), c.Largeur);
         EXPECT_EQ(Ecran().ListeTotaux()->Liste()->ColCount(), 4);
+        EXPECT_TRUE(semaines->Liste()->LaColonneAUnHint(2)) << "a week's title hint: its dates";
         EXPECT_FALSE(Ecran().PanelListes()->isHidden());
     }
 }
@@ -157,6 +171,21 @@ TEST_F(EcransOccupationEssai, LaSalleMontreSonCoursPlace)
     EXPECT_FALSE(Ecran().TexteCellule(QStringLiteral("Occ1"), rang, rouge).isEmpty()) << "MathsA on Monday";
     EXPECT_FALSE(Ecran().TexteCellule(QStringLiteral("Total"), rang, rouge).isEmpty());
     EXPECT_EQ(Ecran().TexteCellule(QStringLiteral("Total"), RangDe(F.Labo), rouge), QStringLiteral(" 3/ 3"));
+}
+
+// Typing a name's first letters finds its row; selecting a row makes its room the current one.
+TEST_F(EcransOccupationEssai, LaFrappeTrouveLaSalleEtLaSelectionLaRendCourante)
+{
+    Ecran().ActualiserListe();
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("labo 2")), int32_t(RangDe(F.Labo2)));
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("10")), int32_t(RangDe(F.Salle101)));
+    EXPECT_EQ(Ecran().RangDuNomCommencantPar(QStringLiteral("Z")), -1);
+
+    TEMPLATE_ENSEMBLE<uint32_t> voulue;
+    voulue.Ajouter(F.Base->RequetesRessources()->NumeroRelationRessources(F.Salle102, F.Salle102));
+    Ecran().SetSelection(voulue);
+    Ecran().ListeSemaines()->SurSelection(Ecran().ListeSemaines());
+    EXPECT_EQ(F.Base->XiRessource()->_Courant()->Numero(), F.Salle102);
 }
 
 TEST_F(EcransOccupationEssai, LeTitreDitLaGrilleEtCeQuiEstCompte)
@@ -241,6 +270,219 @@ TEST_F(EcransOccupationEssai, TrierSurTotalGardeLaSelection)
             continue;
         EXPECT_GE(l->TotalRessourceMere, precedent);
         precedent = l->TotalRessourceMere;
+    }
+}
+
+// What a double-click on a cell opens: the row's courses with their weeks in the cell's week
+// or over the period; the weekly total gathers the courses of every row with a value that week.
+TEST_F(EcransOccupationEssai, LeDoubleClicOuvreLeDetailDesCoursDeLaCellule)
+{
+    struct Ouverture
+    {
+        std::vector<uint32_t> Cours;
+        std::vector<TypeDomaine> Domaines;
+    };
+    std::vector<Ouverture> ouvertures;
+    Monde().DetailCours = [&](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool, bool) {
+        ouvertures.push_back({ACours, ADomaines});
+    };
+    Ecran().ActualiserListe();
+    const TypeDomaine semaine1 = test::TBaseEssaiVide::SemainesDe({1});
+    const TypeDomaine periode = test::TBaseEssaiVide::Semaines(1, 4);
+    struct Cas
+    {
+        const char* Nom;
+        QString Colonne;
+        uint32_t Ressource; // 0: the weekly totals
+        bool Ouvre;
+        std::vector<uint32_t> Attendus;
+        std::vector<uint32_t> Absents;
+        TypeDomaine Semaines;
+    };
+    const std::vector<Cas> cas{
+        {"semaine de la salle", "Occ1", F.Salle101, true, {F.MathsA, F.LatinCours, F.Impose}, {F.FrancaisB}, semaine1},
+        {"total de la salle", "Total", F.Salle101, true, {F.MathsA, F.LatinCours, F.Impose}, {}, periode},
+        {"total de la semaine", "Occ1", 0, true, {F.MathsA, F.FrancaisB, F.LatinCours}, {F.AllemandCours}, semaine1},
+        {"semaine du groupe de salles", "Occ1", F.Labo, true, {F.TPLabo}, {F.MathsA}, semaine1},
+        {"nom", "Nom", F.Salle101, false, {}, {}, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ouvertures.clear();
+        const uint32_t rang = c.Ressource == 0 ? 0 : RangDe(c.Ressource);
+        ASSERT_TRUE(c.Ressource == 0 || rang > 0);
+        const int calculs = Ecran().NombreCalculs();
+        EXPECT_EQ(Ecran().CelluleOuvreDetail(c.Colonne, rang), c.Ouvre);
+        EXPECT_EQ(Ecran().OuvrirDetail(c.Colonne, rang), c.Ouvre);
+        if (!c.Ouvre) {
+            EXPECT_TRUE(ouvertures.empty());
+            continue;
+        }
+        ASSERT_EQ(ouvertures.size(), 1u);
+        EXPECT_EQ(Ecran().NombreCalculs(), calculs + 1) << "the display is computed again after the window";
+        const Ouverture& o = ouvertures.front();
+        ASSERT_EQ(o.Cours.size(), o.Domaines.size());
+        for (uint32_t attendu : c.Attendus) {
+            const auto it = std::find(o.Cours.begin(), o.Cours.end(), attendu);
+            ASSERT_NE(it, o.Cours.end()) << attendu;
+            EXPECT_EQ(o.Domaines[size_t(it - o.Cours.begin())], c.Semaines) << attendu;
+        }
+        for (uint32_t absent : c.Absents)
+            EXPECT_EQ(std::find(o.Cours.begin(), o.Cours.end(), absent), o.Cours.end()) << absent;
+    }
+}
+
+// The double-click reaches the detail through the week list itself.
+TEST_F(EcransOccupationEssai, LeDoubleClicSurLaListeDesSemaines)
+{
+    std::vector<uint32_t> cours;
+    Monde().DetailCours = [&](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>&, bool, bool) {
+        cours = ACours;
+    };
+    QWidget parent;
+    parent.resize(900, 500);
+    Ecran().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Ecran()).AfficherDansParent(&parent);
+    parent.show();
+    Ecran().ActualiserListe();
+    const uint32_t rang = RangDe(F.Salle101);
+    ASSERT_GT(rang, 0u);
+    TOzMStringList* liste = Ecran().ListeSemaines()->Liste();
+    const QPoint centre = liste->CellRect(0, int32_t(rang) + liste->FixedRows() - 1).center();
+    // A user's double-click: a press and release, then the second press the system reports as double.
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_NE(std::find(cours.begin(), cours.end(), F.MathsA), cours.end());
+    static_cast<TImplFrameAffichage&>(Ecran()).Retirer();
+}
+
+// Holiday weeks, room groups and unavailable weeks: their marks, hints and set-out.
+TEST_F(EcransOccupationEssai, LesSemainesFerieesIndisponiblesEtLesGroupes)
+{
+    test::TTraductionsEssai t;
+    ASSERT_TRUE(t.Charger({{"EcrSalleTauxOccupationConventionFerie", "férié"},
+                           {"EcrSalleTauxOccupationConventionIndisponible", "indisponible"},
+                           {"EcrSalleTauxOccupationHintGroupeSalle", "groupe"}}));
+    // Weeks 7 to 10: the holiday covers weeks 8 and 9.
+    Parametres->SetDomaineAffichage(test::TBaseEssaiVide::Semaines(7, 10));
+    Parametres->SetOccupationCompterJoursFeries(false);
+    Ecran().ActualiserListe();
+    const uint32_t salle = RangDe(F.Salle101);
+    bool rouge = false;
+    EXPECT_EQ(Ecran().TexteCellule(QStringLiteral("Occ2"), salle, rouge), QStringLiteral("F"));
+    EXPECT_EQ(Ecran().HintCellule(QStringLiteral("Occ2"), salle), QStringLiteral("férié"));
+    EXPECT_EQ(Ecran().HintCellule(QStringLiteral("Occ2"), 0), QStringLiteral("férié"));
+    EXPECT_FALSE(Ecran().CelluleOuvreDetail(QStringLiteral("Occ2"), salle));
+    EXPECT_FALSE(Ecran().CelluleOuvreDetail(QStringLiteral("Occ2"), 0));
+    EXPECT_TRUE(Ecran().HintCellule(QStringLiteral("Occ1"), salle).isEmpty()) << "an ordinary cell has no hint";
+    const QString groupe = Ecran().TexteCellule(QStringLiteral("Occ1"), RangDe(F.Labo), rouge);
+    EXPECT_TRUE(groupe.endsWith(QStringLiteral("/3"))) << groupe.toStdString();
+    EXPECT_EQ(Ecran().HintCellule(QStringLiteral("Occ1"), RangDe(F.Labo)), QStringLiteral("groupe"));
+    EXPECT_EQ(Ecran().TexteCellule(QStringLiteral("Nom"), RangDe(F.Labo), rouge), QStringLiteral("Labo (3)"));
+    EXPECT_TRUE(Ecran().MiseEnForme(QStringLiteral("Nom"), RangDe(F.Labo1)).Italique) << "a room of the group";
+    EXPECT_FALSE(Ecran().MiseEnForme(QStringLiteral("Nom"), RangDe(F.Labo)).Italique);
+    EXPECT_FALSE(Ecran().MiseEnForme(QStringLiteral("Nom"), salle).Italique);
+
+    // Partial rates with every place excluded: every week of every room is unavailable.
+    Parametres->SetOccupationTotale(false);
+    for (uint16_t place = 0; place < 6 * 20; ++place)
+        TMethodesBitSet::IncludeBit(Parametres->DisponibiliteTauxOccupationSalle, place);
+    Parametres->SurChangementCopies(*Parametres);
+    Ecran().ActualiserListe();
+    const uint32_t salle2 = RangDe(F.Salle101);
+    EXPECT_EQ(Ecran().TexteCellule(QStringLiteral("Occ1"), salle2, rouge), QStringLiteral("I"));
+    EXPECT_TRUE(Ecran().MiseEnForme(QStringLiteral("Occ1"), salle2).Indisponible);
+    EXPECT_EQ(Ecran().HintCellule(QStringLiteral("Occ1"), salle2), QStringLiteral("indisponible"));
+    EXPECT_FALSE(Ecran().CelluleOuvreDetail(QStringLiteral("Occ1"), salle2));
+}
+
+// The names of the classes tab: a class after its deploy button, its TD groups and options
+// indented in italics behind their partition's colour; a click on the button folds the class.
+TEST_F(EcransOccupationEssai, LesNomsDesClassesEtDeLeursParties)
+{
+    Onglet = QStringLiteral("CLASSES");
+    Parametres->SetAvecComposantes(TypeGenreRessource::Classe, true);
+    std::vector<uint32_t> basculees;
+    Monde().BasculerDeploiement = [&](uint32_t AClasse) { basculees.push_back(AClasse); };
+    Monde().EstDeployee = [](uint32_t) { return true; };
+    Ecran().ActualiserListe();
+    const uint32_t classe = RangDe(F.Classe6A);
+    const uint32_t partie = RangDe(F.TD6AG1);
+    ASSERT_GT(classe, 0u);
+    ASSERT_GT(partie, 0u);
+    const TypeMiseEnFormeSemaine c = Ecran().MiseEnForme(QStringLiteral("Nom"), classe);
+    EXPECT_TRUE(c.AvecBouton);
+    EXPECT_TRUE(c.Deploye);
+    EXPECT_FALSE(c.Italique);
+    EXPECT_EQ(c.Retrait, Ecran().Disposition.RetraitClasse);
+    const TypeMiseEnFormeSemaine p = Ecran().MiseEnForme(QStringLiteral("Nom"), partie);
+    EXPECT_FALSE(p.AvecBouton);
+    EXPECT_TRUE(p.Italique);
+    EXPECT_EQ(p.Retrait, Ecran().Disposition.RetraitPartie);
+    TypePartition partition;
+    ASSERT_TRUE(F.Base->XiPartition()->TryGet(F.PartitionGroupes6A, partition));
+    EXPECT_EQ(p.CouleurCarre, int32_t(partition.CouleurParties));
+
+    const int calculs = Ecran().NombreCalculs();
+    Ecran().BasculerDeploiement(partie);
+    EXPECT_TRUE(basculees.empty()) << "a part has no button";
+    Ecran().BasculerDeploiement(RangDe(F.Classe6A));
+    EXPECT_EQ(basculees, std::vector<uint32_t>{F.Classe6A});
+    EXPECT_EQ(Ecran().NombreCalculs(), calculs + 1);
+
+    EXPECT_EQ(Ecran().ListeNoms()->LibelleExtraction().Caption(), QStringLiteral("2 / 2 - 4 / 4 - 2 / 2"))
+        << "classes, TD groups and options extracted out of those shown";
+
+    // The week list's deploy button hides the parts: no class has a button then.
+    ASSERT_TRUE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
+    Ecran().ListeSemaines()->OnBoutonDeploiementClick(Ecran().ListeSemaines());
+    EXPECT_FALSE(Parametres->GetAvecComposantes(TypeGenreRessource::Classe));
+    EXPECT_FALSE(Ecran().ListeSemaines()->BoutonActive(TBoutonListe::Deploiement));
+    EXPECT_EQ(Ecran().NombreCalculs(), calculs + 2) << "computed again";
+    EXPECT_FALSE(Ecran().MiseEnForme(QStringLiteral("Nom"), RangDe(F.Classe6A)).AvecBouton);
+}
+
+TEST_F(EcransOccupationEssai, LesEnseignantsNOntPasDeBoutonDeDeploiement)
+{
+    Onglet = QStringLiteral("PROFESSEURS");
+    TSXSkinListe* listeOeil = nullptr;
+    Monde().CreerBoutonOeil = [&](TSXSkinListe& AListe) {
+        listeOeil = &AListe;
+        return std::unique_ptr<TBoutonOeil>();
+    };
+    Ecran().ActualiserListe();
+    EXPECT_EQ(listeOeil, Ecran().ListeNoms()) << "the eye of the data filter sits in the names list";
+    EXPECT_FALSE(Ecran().ListeSemaines()->AvecBouton(TBoutonListe::Deploiement));
+    EXPECT_GT(RangDe(F.Durand), 0u);
+}
+
+// The room list's sort follows the screen while it is open and gets its own column back after.
+TEST_F(EcransOccupationEssai, LeTriDeLaListeDesSallesSuitLEcranPuisRevient)
+{
+    using C = TypeColonneSalle;
+    struct Cas
+    {
+        const char* Nom;
+        C Avant;
+        const char* ColonneEcran;
+        C PendantEcran;
+    };
+    for (const Cas& c : {Cas{"sur le code", C::ColSalleCode, "Nom", C::ColSalleNomComplet},
+                         Cas{"sur l'occupation", C::ColSalleOccPeriode, "Total", C::ColSalleOccPeriode},
+                         Cas{"sur l'occupation annuelle", C::ColSalleOccAnnuelle, "Total", C::ColSalleOccAnnuelle}}) {
+        SCOPED_TRACE(c.Nom);
+        uint8_t& champ = Parametres->TriAffichage.ChampsListeSalle;
+        champ = uint8_t(c.Avant);
+        Ecran().InitialiserListe();
+        EXPECT_EQ(Ecran().ColonneTri(), QLatin1String(c.ColonneEcran));
+        EXPECT_EQ(champ, uint8_t(c.PendantEcran));
+        Ecran().TrierSur(QStringLiteral("Total"));
+        EXPECT_TRUE(champ == uint8_t(C::ColSalleOccPeriode) || champ == uint8_t(C::ColSalleOccAnnuelle));
+        Ecran().TrierSur(QStringLiteral("Occ1"));
+        EXPECT_EQ(Ecran().ColonneTri(), QStringLiteral("Nom"));
+        EXPECT_EQ(champ, uint8_t(C::ColSalleNomComplet));
+        Ecran().DesactiverListe();
+        EXPECT_EQ(champ, uint8_t(c.Avant)) << "the list's own column is back";
     }
 }
 
@@ -364,7 +606,7 @@ protected:
     TFicheAffichageOccupationMatiere& Matieres()
     {
         if (!FMatieres) {
-            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}});
+            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}});
             // Made without a Qt owner: the test frees it.
             FMatieres.reset(TImplFrameAffichage::Construire<TFicheAffichageOccupationMatiere>(nullptr, *FMondeMatiere));
             FMatieres->resize(900, 500);
@@ -397,6 +639,8 @@ TEST_F(OccupationMatiereEcranEssai, SansSelectionSeulLeMessageSeMontre)
     bool rouge = false;
     EXPECT_FALSE(Matieres().TexteCellule(QStringLiteral("TotalGeneral"), 0, rouge).isEmpty());
     EXPECT_EQ(Matieres().ListeVolume()->Liste()->ColCount(), 4) << "one column a displayed week";
+    EXPECT_FALSE(Matieres().PanelMois()->isHidden()) << "the month band over the weeks";
+    EXPECT_EQ(Matieres().PanelMois()->LargeurBande(), 4 * 45);
 }
 
 TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
@@ -418,6 +662,116 @@ TEST_F(OccupationMatiereEcranEssai, AnnulerLesParametresLaisseLAffichage)
     Matieres().BtnParamClick();
     EXPECT_EQ(Matieres().NombreCalculs(), 2);
     EXPECT_EQ(Parametres->OccupationMatiereCompterCoursNonPlaces(), !nonPlaces);
+}
+
+
+TEST_F(OccupationMatiereEcranEssai, LeTitreNommeLaClasseOuCompteLaSelection)
+{
+    test::TTraductionsEssai t;
+    ASSERT_TRUE(t.Charger({{"SupAffCoursDeRessourceEtSesParties", "et ses parties"},
+                           {"SupConstOccupationMatiere", "Occupation par matière"}}));
+    TRequetesRessources* requetes = F.Base->RequetesRessources();
+    const uint32_t classe6A = requetes->NumeroRelationRessources(F.Classe6A, F.Classe6A);
+    const uint32_t classe6B = requetes->NumeroRelationRessources(F.Classe6B, F.Classe6B);
+    bool deployee = false;
+    // Set before the first use: the world is copied into the screen's making.
+    Matieres();
+    FMondeMatiere->EstDeployee = [&](uint32_t) { return deployee; };
+    FMondeMatiere->NomRessource = [](uint32_t) { return QStringLiteral("Sixième"); };
+
+    Selection = {classe6A};
+    Matieres().Actualiser();
+    EXPECT_EQ(Matieres().Titre(), QStringLiteral("Sixième et ses parties - Occupation par matière")) << "folded";
+    deployee = true;
+    Matieres().Actualiser();
+    EXPECT_EQ(Matieres().Titre(), QStringLiteral("Sixième - Occupation par matière")) << "deployed";
+    Selection = {classe6A, classe6B};
+    Matieres().Actualiser();
+    EXPECT_TRUE(Matieres().Titre().startsWith(QStringLiteral("2 "))) << Matieres().Titre().toStdString();
+    EXPECT_TRUE(Matieres().Titre().endsWith(QStringLiteral(" - Occupation par matière")));
+}
+
+// What a double-click opens: the row's courses in the week or over the period, every row's for
+// the totals, each over the weeks the first selected class (with its parts, folded) takes it.
+TEST_F(OccupationMatiereEcranEssai, LeDoubleClicOuvreLeDetailDesCours)
+{
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    std::vector<uint32_t> cours;
+    std::vector<TypeDomaine> domaines;
+    Matieres();
+    FMondeMatiere->DetailCours = [&](const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool,
+                                     bool) {
+        cours = ACours;
+        domaines = ADomaines;
+    };
+    Matieres().Actualiser();
+    ASSERT_GT(Matieres().NombreLignes(), 0u);
+    // The row that counts MathsA.
+    uint32_t rang = 0;
+    for (uint32_t r = 1; r <= Matieres().NombreLignes() && rang == 0; ++r)
+        if (Matieres().OuvrirDetail(QStringLiteral("TotalPrMat"), r)
+            && std::find(cours.begin(), cours.end(), F.MathsA) != cours.end())
+            rang = r;
+    ASSERT_GT(rang, 0u);
+
+    struct Cas
+    {
+        const char* Nom;
+        QString Colonne;
+        uint32_t Rang;
+        bool Ouvre;
+        TypeDomaine Semaines;
+    };
+    const std::vector<Cas> cas{
+        {"semaine", "Occ1", rang, true, test::TBaseEssaiVide::SemainesDe({1})},
+        {"total de la matière", "TotalPrMat", rang, true, test::TBaseEssaiVide::Semaines(1, 4)},
+        {"total de la semaine", "TotalHebdo2", 0, true, test::TBaseEssaiVide::SemainesDe({2})},
+        {"total général", "TotalGeneral", 0, true, test::TBaseEssaiVide::Semaines(1, 4)},
+        {"nom de la matière", "Matiere", rang, false, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        cours.clear();
+        domaines.clear();
+        EXPECT_EQ(Matieres().CelluleOuvreDetail(c.Colonne, c.Rang), c.Ouvre);
+        EXPECT_EQ(Matieres().OuvrirDetail(c.Colonne, c.Rang), c.Ouvre);
+        if (!c.Ouvre) {
+            EXPECT_TRUE(cours.empty());
+            continue;
+        }
+        ASSERT_EQ(cours.size(), domaines.size());
+        const auto it = std::find(cours.begin(), cours.end(), F.MathsA);
+        ASSERT_NE(it, cours.end());
+        EXPECT_EQ(domaines[size_t(it - cours.begin())], c.Semaines);
+        EXPECT_FALSE(Matieres().HintCellule(c.Colonne, c.Rang).isEmpty()) << "a duration as hint";
+    }
+}
+
+
+// The subjects of class 6A as a user sees them: names with their colour mark, bold totals, the
+// weeks' minutes, the weekly totals and the grand total.
+TEST_F(OccupationMatiereEcranEssai, LaGrilleDesMatieres)
+{
+    test::TTraductionsEssai t;
+    ASSERT_TRUE(t.Charger({{"SupConstMatieres1", "Matières"},
+                           {"SupConstTotal1", "Total"},
+                           {"SupConstOccupationMatiere", "Occupation par matière"},
+                           {"SupAffCoursDeRessourceEtSesParties", "et ses parties"},
+                           {"EcrAffServicesLabelTotaux", "Totaux :"}}));
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    // A subject of its own for the TD group's course, so that two rows show.
+    const uint32_t physique = F.Matiere(QStringLiteral("Physique"));
+    TypeCours tp = F.Base->XiCours()->Get(F.TPLabo);
+    tp.NumeroMatiere = physique;
+    F.Base->XiCours()->ModifierArticle(F.TPLabo, tp);
+    QWidget parent;
+    parent.resize(700, 300);
+    Matieres().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Matieres()).AfficherDansParent(&parent);
+    Matieres().Actualiser();
+    EXPECT_TRUE(test::ComparerAvecReference(Matieres().grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("grille_occupation_matieres")));
+    static_cast<TImplFrameAffichage&>(Matieres()).Retirer();
 }
 
 } // namespace

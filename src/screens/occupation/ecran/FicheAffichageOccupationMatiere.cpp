@@ -10,9 +10,11 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/temps/ParametresTemps.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
+#include "screens/occupation/ecran/PanelMois.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -26,24 +28,22 @@
 
 namespace orv {
 
-namespace {
-
-constexpr int32_t KLargeurSemaine = 44;
-constexpr int32_t KLargeurMatiere = 192;
-constexpr int32_t KHauteurTitre = 22;
-constexpr int32_t KHauteurLigne = 16;
-constexpr int32_t KHauteurTotaux = 18;
-constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-
-// Minutes as hours and minutes; nothing for 0 or less.
-QString TexteMinutes(int64_t AMinutes)
+QString TFicheAffichageOccupationMatiere::TexteMinutes(int64_t AMinutes)
 {
     if (AMinutes <= 0)
         return QString();
     return TCustomTime::FormaterHeure(AMinutes * 60, TCustomTime::TypeFormatHeure::FH_HeuresMinutes,
                                       QString(TCustomTime::CaractereHeure()), QStringLiteral("0"), QStringLiteral("00"));
 }
+
+namespace {
+
+constexpr int32_t KLargeurSemaine = 44;
+constexpr int32_t KLargeurMatiere = 192;
+constexpr int32_t KHauteurTitre = 22;
+constexpr int32_t KHauteurLigne = 16;
+constexpr uint32_t KDroiteMatiere = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t KGaucheMatiere = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 TSXSkinListe* CreerListeMatiere(QWidget* AParent, const char* ANom)
 {
@@ -79,6 +79,8 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FMessage->setObjectName(QStringLiteral("LabelMessageAucuneSelection"));
     FMessage->setAlignment(Qt::AlignCenter);
     FMessage->hide();
+    FPanelMois = std::make_unique<TPanelMois>(FPanelListes).release(); // owned by the panel
+    FPanelMois->hide();
     for (TSXSkinListe* l : {FListeComple, FListeTotaux, FListeTotalGeneral})
         l->SetScrollBars(TScrollStyle::ssNone);
     FListeComple->SetNombreTris(1);
@@ -88,7 +90,16 @@ TFicheAffichageOccupationMatiere::TFicheAffichageOccupationMatiere(QWidget* APro
     FListeVolume->OnTopLeftChanged = [this](TSXSkinListe* AListe) {
         FListeComple->Liste()->SetTopRow(AListe->Liste()->TopRow());
         FListeTotaux->Liste()->SetLeftCol(AListe->Liste()->LeftCol());
+        PlacerBandeMois();
     };
+    FListeComple->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeVolume->Liste()->SetOzMOptions(AvecMultiSelec);
+    FListeComple->SurSelection = [this](TSXSkinListe*) { CopierSelection(FListeComple, FListeVolume); };
+    FListeVolume->SurSelection = [this](TSXSkinListe*) { CopierSelection(FListeVolume, FListeComple); };
+    Relier(FListeComple, false);
+    Relier(FListeVolume, false);
+    Relier(FListeTotaux, true);
+    Relier(FListeTotalGeneral, true);
 }
 
 TFicheAffichageOccupationMatiere::~TFicheAffichageOccupationMatiere()
@@ -131,11 +142,18 @@ void TFicheAffichageOccupationMatiere::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m2 = FListeVolume->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m3 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m4 = FListeTotalGeneral->SupprimerColonnes(true);
-    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"),
-                                                                        Txt_(u"SupConstMatieres1"), KLargeurMatiere,
-                                                                        false, KGaucheMatiere));
-    FListeComple->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
-        texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"), KLargeurSemaine + 20, false, KDroiteMatiere));
+    const auto miseEnForme = [this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); };
+    auto matiere = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("Matiere"), Txt_(u"SupConstMatieres1"),
+                                                          KLargeurMatiere, false, KGaucheMatiere);
+    matiere->DefinirMiseEnForme(miseEnForme);
+    matiere->DefinirDessin([this](TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) {
+        return DessinerMatiere(ACanevas, ACellule, ARang);
+    });
+    FListeComple->AjouterColonne(std::move(matiere));
+    auto total = std::make_unique<TInfoColonneSemaines>(texte, QStringLiteral("TotalPrMat"), Txt_(u"SupConstTotal1"),
+                                                        KLargeurSemaine + 20, false, KDroiteMatiere);
+    total->DefinirMiseEnForme(miseEnForme);
+    FListeComple->AjouterColonne(std::move(total));
     FListeTotalGeneral->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
         texte, QStringLiteral("TotalGeneral"), QString(), KLargeurSemaine + 20, true, KDroiteMatiere));
     const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
@@ -160,7 +178,8 @@ void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
 {
     FPanelListes->hide();
     ConstruireColonnes();
-    std::vector<uint32_t> selection;
+    std::vector<uint32_t>& selection = FSelection;
+    selection.clear();
     if (FMonde.Selection)
         selection = FMonde.Selection();
     else
@@ -169,11 +188,13 @@ void TFicheAffichageOccupationMatiere::ActualiserCadre(bool)
     if (selection.empty()) {
         FModele.Vider();
         FRangs.clear();
+        FLabelTitre->setText(Txt_(u"SupConstOccupationMatiere"));
         FMessage->show();
         Disposer();
         return;
     }
     FMessage->hide();
+    MettreTitre();
     ++FNombreCalculs;
     TReglagesOccupationMatiere reglages;
     reglages.Domaine = FMonde.Parametres.DomaineAffichage();
@@ -255,13 +276,32 @@ void TFicheAffichageOccupationMatiere::Disposer()
     FPanelListes->setGeometry(0, KHauteurTitre, l, std::max(0, h - KHauteurTitre));
     const int32_t hp = FPanelListes->height();
     const int32_t gauche = KLargeurMatiere + KLargeurSemaine + 20 + 2;
-    const int32_t haut = std::max(0, hp - KHauteurTotaux - 6);
+    // The totals lists as high as their row and their bottom band need.
+    const int32_t hauteurTotaux = FListeTotaux->HauteurTotaleTheorique(1);
+    const int32_t haut = std::max(0, hp - hauteurTotaux - 6);
     FListeComple->setGeometry(0, 6, gauche, std::max(0, haut - 6));
     FListeVolume->setGeometry(gauche - 1, 6, std::max(0, l - gauche + 1), std::max(0, haut - 6));
-    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche), KHauteurTotaux);
-    FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, KHauteurTotaux);
-    FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, KHauteurTotaux);
+    FListeTotaux->setGeometry(gauche - 1, haut, std::max(0, l - gauche), hauteurTotaux);
+    FListeTotalGeneral->setGeometry(KLargeurMatiere + 2, haut, KLargeurSemaine + 20, hauteurTotaux);
+    FLabelTotaux->setGeometry(0, haut, KLargeurMatiere - 4, hauteurTotaux);
     FLabelTotaux->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlacerBandeMois();
+}
+
+void TFicheAffichageOccupationMatiere::PlacerBandeMois()
+{
+    const TypeDomaine domaine = FMonde.Parametres.DomaineAffichage();
+    if (domaine.EstVide() || FRangs.empty()) {
+        FPanelMois->hide();
+        return;
+    }
+    FPanelMois->Definir(FMonde.Base.ParametresTemps()->PremiereDate(), domaine, KLargeurSemaine);
+    // Over the first title row of the week list, moved with its scrolled columns.
+    const int32_t decalage = FListeVolume->Liste()->LeftCol() * (KLargeurSemaine + 1);
+    FPanelMois->setGeometry(FListeVolume->x() + 1 - decalage, FListeVolume->y() + 1, FPanelMois->LargeurBande(),
+                            KHauteurLigne);
+    FPanelMois->show();
+    FPanelMois->raise();
 }
 
 } // namespace orv

@@ -3,7 +3,8 @@
 // class list: for the classes selected there, one row per subject with its minutes in each
 // displayed week (44 pixels a week), its total, the weekly totals and the grand total. With
 // nothing selected only the message saying so shows. The configuration button opens the
-// settings dialog; its close button recomputes the display, cancelling leaves it as it was.
+// settings dialog; its close button recomputes the display, cancelling leaves it as it was. A
+// double-click on a cell with minutes opens the detail of its courses.
 //
 //   TFicheAffichageOccupationMatiere::Enregistrer(registre, [&]() -> TMondeOccupationMatiere* { ... });
 //
@@ -11,6 +12,8 @@
 
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "screens/occupation/calcul/ModeleOccupationMatiere.h"
+#include "screens/occupation/ecran/MiseEnFormeSemaine.h"
+#include "values/temps/Domaine.h"
 
 #include <QString>
 
@@ -19,10 +22,13 @@
 #include <vector>
 
 class QLabel;
+class QRect;
 
 namespace orv {
 
 class TBaseXiOV;
+class TCanevas;
+class TPanelMois;
 class TFicheParametreOccupationMatiere;
 class TParametresUtilisateur;
 class TRegistreClassesCadres;
@@ -44,6 +50,13 @@ struct TMondeOccupationMatiere
     std::function<int64_t(uint32_t AMatiere)> ValeurTriMatiere;
     // Shows the settings dialog modally; empty: its Afficher.
     std::function<void(TFicheParametreOccupationMatiere&)> MontrerParametres;
+    // The name of a class, TD group or option as the user labels it; empty: its name.
+    std::function<QString(uint32_t ARessource)> NomRessource;
+    // Opens the course-detail window on those courses, each over its weeks, holidays and
+    // unplaced courses counted as said; empty: nothing opens.
+    std::function<void(const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool AAvecFeries,
+                       bool AAvecNonPlaces)>
+        DetailCours;
 };
 
 class TFicheAffichageOccupationMatiere : public TImplFrameAffichageClientGraphique
@@ -58,9 +71,18 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     void BtnParamClick();
+    QString Titre() const;
+    // The hint of a cell (rank 0 in the totals lists); empty: none.
+    QString HintCellule(const QString& AColonne, uint32_t ARang) const;
+    // A week cell or weekly total above 0, a subject's total, the grand total.
+    bool CelluleOuvreDetail(const QString& AColonne, uint32_t ARang) const;
+    // Opens the detail of the cell's courses; false when no course has a week left in the cell.
+    bool OuvrirDetail(const QString& AColonne, uint32_t ARang);
     // "TotalPrMat": by total minutes; "Matiere": by the subjects' sort values.
     void TrierSur(const QString& AColonne);
     QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
+    // The subjects' rows alternate the non-editable colour; their totals are bold.
+    TypeMiseEnFormeSemaine MiseEnForme(const QString& AColonne, uint32_t ARang) const;
     uint32_t NombreLignes() const { return uint32_t(FRangs.size()); }
     int NombreCalculs() const { return FNombreCalculs; }
     const TModeleOccupationMatiere& Modele() const { return FModele; }
@@ -70,6 +92,8 @@ public:
     QWidget* PanelListes() const { return FPanelListes; }
     TSXSkinListe* ListeVolume() const { return FListeVolume; }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    // The band naming the months over the week columns; hidden for an empty period.
+    TPanelMois* PanelMois() const { return FPanelMois; }
 
 protected:
     void GetTailleNecessaire(const TypeInfoRetaillage& AInfo, QPoint& ATaille, bool& AAffichageFixe) override;
@@ -79,8 +103,16 @@ protected:
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
 
 private:
+    // Minutes as hours and minutes; nothing for 0 or less.
+    static QString TexteMinutes(int64_t AMinutes);
     void ConstruireColonnes();
     void Disposer();
+    void MettreTitre();
+    void PlacerBandeMois();
+    void Relier(TSXSkinListe* AListe, bool ATotaux);
+    void CopierSelection(TSXSkinListe* ADe, TSXSkinListe* AVers);
+    // The subject's name and colour mark as the user labels subjects.
+    bool DessinerMatiere(TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang) const;
 
     TMondeOccupationMatiere& FMonde;
     TModeleOccupationMatiere FModele;
@@ -95,7 +127,14 @@ private:
     TSXSkinListe* FListeTotalGeneral = nullptr;
     QLabel* FLabelTotaux = nullptr;
     QLabel* FMessage = nullptr;
+    TPanelMois* FPanelMois = nullptr;
     int FNombreCalculs = 0;
+    // The class list's selection of the last refresh.
+    std::vector<uint32_t> FSelection;
+    // The cell under the last press, for the double-click that follows.
+    QString FColonneClic;
+    uint32_t FRangClic = 0;
+    bool FCopieSelection = false;
 };
 
 } // namespace orv

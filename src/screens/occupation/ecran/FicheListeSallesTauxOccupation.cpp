@@ -3,11 +3,15 @@
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
 #include "controls/socle/ScrollStyle.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "display/principal/BoutonOeil.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -16,16 +20,21 @@
 #include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "screens/occupation/ecran/PanelMois.h"
+#include "business/calendriers/Calendriers.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
+#include "users/parametres/ColonnesListesRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <QFont>
 #include <QLabel>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace orv {
@@ -92,6 +101,8 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FListeSemaines->Liste()->SetOzMOptions(AvecMultiSelec);
     FListeTotaux->Liste()->SetOzMOptions(0);
     FListeNoms->SetNombreTris(1);
+    // The names list counts the resources of the genre, not its rows.
+    FListeNoms->LibelleExtraction().Automatique = false;
     FListeSemaines->SetNombreTris(1);
 
     // The lists scroll together; a selection in one is copied to the other.
@@ -114,6 +125,7 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
     FListeSemaines->SurSelection = [this](TSXSkinListe*) {
         SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
         CopierSelectionVersNoms();
+        PositionnerRessourceCourante();
     };
     FListeNoms->SurSelection = [this](TSXSkinListe*) {
         if (FSynchronisation)
@@ -125,10 +137,20 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
         FSynchronisation = false;
         SelectionsDesListes()[size_t(GenreListe())].Selection = GetSelection();
     };
+    // Typing a name's first letters goes to the first row whose name starts with them.
+    const auto parseur = [this](TSXSkinListe*, const QString& AChaine) { return RangDuNomCommencantPar(AChaine); };
+    FListeNoms->SurParseur = parseur;
+    FListeSemaines->SurParseur = parseur;
     const auto trier = [this](TSXSkinListe* AListe, TSXSkinListe::TypeTrisChanges) { TrierSur(AListe->NomColonneTri(0)); };
     FListeNoms->SurTrierColonnes = trier;
     FListeSemaines->SurTrierColonnes = trier;
+    FListeSemaines->OnBoutonDeploiementClick = [this](TSXSkinListe*) { BoutonDeploiementClick(); };
+    Relier(FListeNoms, false);
+    Relier(FListeSemaines, false);
+    Relier(FListeTotaux, true);
 
+    if (FMonde.CreerBoutonOeil)
+        FBoutonOeil = FMonde.CreerBoutonOeil(*FListeNoms);
     FMonde.Modele.Genre = GenreListe();
     DefinirGenreListeCourant(GenreListe());
 }
@@ -136,6 +158,9 @@ TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(QWidget* APropr
 TFicheListeSallesTauxOccupation::~TFicheListeSallesTauxOccupation()
 {
     FMonde.Modele.Genre = TypeGenreListe::GL_Aucune;
+    if (FTriUtilisateurSauve)
+        FMonde.Parametres.TriAffichage.Ecrire(FTriUtilisateurSauve->Champ, FTriUtilisateurSauve->Colonne);
+    FBoutonOeil.reset();
     // The columns reach the screen: they go with the lists first.
     for (TSXSkinListe** l : {&FListeNoms, &FListeSemaines, &FListeTotaux}) {
         std::unique_ptr<TSXSkinListe> liste(std::exchange(*l, nullptr));
@@ -161,9 +186,70 @@ int32_t TFicheListeSallesTauxOccupation::LargeurColonneSemaine() const
     return p.OccupationDureeBrute() ? Disposition.LargeurDureeBrute : Disposition.LargeurDuree;
 }
 
+namespace {
+
+// The user's sort field of a genre's resource list and its name and occupancy columns.
+struct TChampsTriGenre
+{
+    uint8_t TParametresUtilisateurAffichageTri::*Champ = nullptr;
+    uint8_t Nom = 0;
+    uint8_t Occupation = 0;
+    uint8_t OccupationAnnuelle = 0;
+};
+
+std::optional<TChampsTriGenre> ChampsTriDuGenre(TypeGenreListe AGenre)
+{
+    using T = TParametresUtilisateurAffichageTri;
+    switch (AGenre) {
+    case TypeGenreListe::GL_Professeur:
+        return TChampsTriGenre{&T::ChampsListeProf, uint8_t(TypeColonneProf::ColProfNomComplet),
+                               uint8_t(TypeColonneProf::ColProfOccPeriode), uint8_t(TypeColonneProf::ColProfOccPeriode)};
+    case TypeGenreListe::GL_Classe:
+        return TChampsTriGenre{&T::ChampsListeClasse, uint8_t(TypeColonneClasse::ColClasseNomComplet),
+                               uint8_t(TypeColonneClasse::ColClasseOccPeriode),
+                               uint8_t(TypeColonneClasse::ColClasseOccPeriode)};
+    case TypeGenreListe::GL_Salle:
+        return TChampsTriGenre{&T::ChampsListeSalle, uint8_t(TypeColonneSalle::ColSalleNomComplet),
+                               uint8_t(TypeColonneSalle::ColSalleOccPeriode), uint8_t(TypeColonneSalle::ColSalleOccAnnuelle)};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TFicheListeSallesTauxOccupation::InitialiserListe()
 {
+    ChoisirTriInitial();
     ActualiserListe();
+}
+
+// A list sorted on its occupancy opens the screen sorted on "Total"; any other on the names,
+// the list then sorting on its name column.
+void TFicheListeSallesTauxOccupation::ChoisirTriInitial()
+{
+    const std::optional<TChampsTriGenre> champs = ChampsTriDuGenre(GenreListe());
+    if (!champs)
+        return;
+    TParametresUtilisateurAffichageTri& tri = FMonde.Parametres.TriAffichage;
+    const uint8_t actuelle = tri.*(champs->Champ);
+    if (!FTriUtilisateurSauve)
+        FTriUtilisateurSauve = TTriUtilisateur{champs->Champ, actuelle};
+    FColonneTri = actuelle == champs->Occupation || actuelle == champs->OccupationAnnuelle ? QStringLiteral("Total")
+                                                                                          : QStringLiteral("Nom");
+    EcrireTriUtilisateur();
+}
+
+void TFicheListeSallesTauxOccupation::EcrireTriUtilisateur()
+{
+    const std::optional<TChampsTriGenre> champs = ChampsTriDuGenre(GenreListe());
+    if (!champs)
+        return;
+    TParametresUtilisateurAffichageTri& tri = FMonde.Parametres.TriAffichage;
+    const uint8_t voulue = FColonneTri == QStringLiteral("Total") ? champs->Occupation : champs->Nom;
+    // A list already on an occupancy column keeps it.
+    if (voulue == champs->Occupation && tri.*(champs->Champ) == champs->OccupationAnnuelle)
+        return;
+    tri.Ecrire(champs->Champ, voulue);
 }
 
 TInfoColonneSemaines::TTexte TFicheListeSallesTauxOccupation::Texte()
@@ -178,11 +264,19 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
     IPtr<IRestaurationVisibilite> m1 = FListeSemaines->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m2 = FListeTotaux->SupprimerColonnes(true);
     IPtr<IRestaurationVisibilite> m3 = FListeNoms->SupprimerColonnes(true);
+    const auto colonne = [this](const QString& ANom, const QString& ATitre, int32_t ALargeur, bool ATotaux,
+                                uint32_t AFormat, const QString& AHint = QString()) {
+        auto c = std::make_unique<TInfoColonneSemaines>(Texte(), ANom, ATitre, ALargeur, ATotaux, AFormat);
+        if (!ATotaux)
+            c->DefinirMiseEnForme([this](const QString& AColonne, uint32_t ARang) { return MiseEnForme(AColonne, ARang); });
+        c->DefaultHint = AHint;
+        return c;
+    };
+    const QString hintTotal = Txt_(u"EcrSalleTauxOccupationHintTotal");
     if (domaine.EstVide()) {
-        FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
-            Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite));
-        FListeTotaux->AjouterColonne(
-            std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Total"), QString(), 0, true, KDroite));
+        FListeSemaines->AjouterColonne(
+            colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), 0, false, KDroite, hintTotal));
+        FListeTotaux->AjouterColonne(colonne(QStringLiteral("Total"), QString(), 0, true, KDroite));
     } else {
         const uint32_t n = domaine.NombreSemaines();
         const uint32_t formatTotaux = FMonde.Parametres.OccupationAffichageEnTaux() || FMonde.Parametres.OccupationDureeBrute()
@@ -190,16 +284,15 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
                                           : KGauche;
         for (uint32_t i = 1; i <= n; ++i) {
             const QString nom = QStringLiteral("Occ%1").arg(i);
-            FListeSemaines->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
-                Texte(), nom, QString::number(domaine.NiemeSemaine(i)), largeur, false, KDroite));
-            FListeTotaux->AjouterColonne(
-                std::make_unique<TInfoColonneSemaines>(Texte(), nom, QString(), largeur, true, formatTotaux));
+            const uint32_t semaine = domaine.NiemeSemaine(i);
+            FListeSemaines->AjouterColonne(
+                colonne(nom, QString::number(semaine), largeur, false, KDroite, TexteSemaineAvecDates(semaine)));
+            FListeTotaux->AjouterColonne(colonne(nom, QString(), largeur, true, formatTotaux));
         }
     }
-    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(Texte(), QStringLiteral("Nom"), QString(),
-                                                                        Disposition.LargeurNom, false, KGauche));
-    FListeNoms->AjouterColonne(std::make_unique<TInfoColonneSemaines>(
-        Texte(), QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite));
+    FListeNoms->AjouterColonne(colonne(QStringLiteral("Nom"), QString(), Disposition.LargeurNom, false, KGauche));
+    FListeNoms->AjouterColonne(
+        colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite, hintTotal));
     FListeSemaines->DefinirColonneTri(0, QStringLiteral("Occ1"));
     FListeNoms->DefinirColonneTri(0, FColonneTri);
 }
@@ -230,6 +323,8 @@ void TFicheListeSallesTauxOccupation::ActualiserListe()
     FListeSemaines->InitialiserNombreLignes(lignes, 2);
     FListeTotaux->InitialiserNombreLignes(1, 0);
     SetSelection(SelectionsDesListes()[size_t(GenreListe())].Selection);
+    MettreAJourCompteur();
+    MettreAJourBoutonDeploiement();
 
     // The title: the genre, the grid used, then what is counted.
     const TypeGenreListe genre = GenreListe();
@@ -270,41 +365,12 @@ uint32_t TFicheListeSallesTauxOccupation::RessourceDeRang(uint32_t ARang) const
     return table->Lignes()[FRangs[ARang - 1]].NumeroRessource;
 }
 
-QString TFicheListeSallesTauxOccupation::TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const
-{
-    ARouge = false;
-    const TModeleOccupation& m = FMonde.Modele;
-    if (ARang == 0) {
-        // The weekly totals.
-        if (!AColonne.startsWith(QStringLiteral("Occ")))
-            return QString();
-        const uint32_t semaine = m.SemaineDeColonne(AColonne.mid(3).toUInt());
-        return semaine == 0 ? QStringLiteral("?") : m.StrTotalOccupationHebdomadaire(semaine);
-    }
-    const uint32_t r = RessourceDeRang(ARang);
-    if (r == 0)
-        return QString();
-    if (AColonne == QStringLiteral("Nom")) {
-        if (FMonde.NomRessource)
-            return FMonde.NomRessource(r);
-        TypeRessource ressource;
-        return FMonde.Base.XiRessource()->TryGet(r, ressource) ? ressource.Nom : QString();
-    }
-    if (AColonne == QStringLiteral("Total"))
-        return m.TexteOccupationPeriode(r);
-    if (AColonne.startsWith(QStringLiteral("Occ"))) {
-        const QString t = m.TexteOccupationSemaine(r, AColonne.mid(3).toUInt(), ARouge);
-        ARouge = ARouge || t == QStringLiteral("F");
-        return t;
-    }
-    return QString();
-}
-
 void TFicheListeSallesTauxOccupation::TrierSur(const QString& AColonne)
 {
     if (!FMonde.Modele.Affichage())
         return;
     FColonneTri = AColonne == QStringLiteral("Total") ? AColonne : QStringLiteral("Nom");
+    EcrireTriUtilisateur();
     const TEMPLATE_ENSEMBLE<uint32_t> selection = GetSelection();
     RangsParTri();
     FListeNoms->DefinirColonneTri(0, FColonneTri);
@@ -341,6 +407,26 @@ void TFicheListeSallesTauxOccupation::SetSelection(const TEMPLATE_ENSEMBLE<uint3
     CopierSelectionVersNoms();
 }
 
+int32_t TFicheListeSallesTauxOccupation::RangDuNomCommencantPar(const QString& ADebut) const
+{
+    if (ADebut.isEmpty())
+        return -1;
+    bool rouge = false;
+    for (uint32_t rang = 1; rang <= FRangs.size(); ++rang)
+        if (TexteCellule(QStringLiteral("Nom"), rang, rouge).startsWith(ADebut, Qt::CaseInsensitive))
+            return int32_t(rang);
+    return -1;
+}
+
+// The resource of the first selected row, or the first row's without selection, becomes the
+// resource table's current article, for the commands that act on the current resource.
+void TFicheListeSallesTauxOccupation::PositionnerRessourceCourante()
+{
+    const uint32_t rang = FListeSemaines->NombreLignesSelectionnees() > 0 ? uint32_t(FListeSemaines->LigneSelectionnee(1)) : 1u;
+    if (const uint32_t r = RessourceDeRang(rang); r != 0)
+        (void)FMonde.Base.XiRessource()->_Courant()->Acceder(r);
+}
+
 void TFicheListeSallesTauxOccupation::CopierSelectionVersNoms()
 {
     if (FSynchronisation)
@@ -361,11 +447,61 @@ void TFicheListeSallesTauxOccupation::ToutSelectionner()
         FListeSemaines->SurSelection(FListeSemaines);
 }
 
+void TFicheListeSallesTauxOccupation::CreerDefautPopupListe()
+{
+    for (TSXSkinListe* l : {FListeNoms, FListeSemaines})
+        l->AjouterMenuGeneral({1, 3, 9, 34, 40});
+}
+
 void TFicheListeSallesTauxOccupation::DesactiverListe()
 {
     FPanelListes->hide();
     FMonde.Modele.FermerAffichageOccupation();
     FRangs.clear();
+    if (FTriUtilisateurSauve) {
+        FMonde.Parametres.TriAffichage.Ecrire(FTriUtilisateurSauve->Champ, FTriUtilisateurSauve->Colonne);
+        FTriUtilisateurSauve.reset();
+    }
+}
+
+namespace {
+
+std::optional<TypeGenreRessource> GenreAvecComposantes(TypeGenreListe AGenre)
+{
+    if (AGenre == TypeGenreListe::GL_Classe)
+        return TypeGenreRessource::Classe;
+    if (AGenre == TypeGenreListe::GL_Salle)
+        return TypeGenreRessource::Salle;
+    return std::nullopt;
+}
+
+} // namespace
+
+void TFicheListeSallesTauxOccupation::MettreAJourBoutonDeploiement()
+{
+    const std::optional<TypeGenreRessource> genre = GenreAvecComposantes(GenreListe());
+    FListeSemaines->SetAvecBouton(TBoutonListe::Deploiement, genre.has_value());
+    if (!genre)
+        return;
+    const bool avec = FMonde.Parametres.GetAvecComposantes(*genre);
+    const bool classes = *genre == TypeGenreRessource::Classe;
+    FListeSemaines->SetHintBouton(TBoutonListe::Deploiement,
+                                  avec ? Txt_(classes ? u"EcrClasseBoutonAfficherComposantes" : u"EcrSalleBoutonAfficherComposantes")
+                                       : Txt_(classes ? u"EcrClasseBoutonMasquerComposantes" : u"EcrSalleBoutonMasquerComposantes"));
+    FListeSemaines->SetBoutonActive(TBoutonListe::Deploiement, avec);
+}
+
+void TFicheListeSallesTauxOccupation::BoutonDeploiementClick()
+{
+    const std::optional<TypeGenreRessource> genre = GenreAvecComposantes(GenreListe());
+    if (!genre)
+        return;
+    FMonde.Parametres.SetAvecComposantes(*genre, !FMonde.Parametres.GetAvecComposantes(*genre));
+    MettreAJourBoutonDeploiement();
+    if (FMonde.RafraichirAffichage)
+        FMonde.RafraichirAffichage();
+    else
+        ActualiserListe();
 }
 
 void TFicheListeSallesTauxOccupation::BtnParamClick()
@@ -383,8 +519,26 @@ void TFicheListeSallesTauxOccupation::BtnParamClick()
         ActualiserListe();
 }
 
-void TFicheListeSallesTauxOccupation::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+// The display's size step gives the lists' font and row height; the screen takes no more width
+// than its lists and the scroll bar need.
+void TFicheListeSallesTauxOccupation::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
+    if (AInfo) {
+        Disposition.HauteurLigne = AInfo->HauteurLigne;
+        for (TSXSkinListe* l : {FListeNoms, FListeSemaines, FListeTotaux}) {
+            QFont police = l->font();
+            police.setPointSize(AInfo->TaillePolice);
+            l->setFont(police);
+            l->Liste()->setFont(police);
+            l->SetDefaultRowHeight(AInfo->HauteurLigne);
+        }
+    }
+    if (FMonde.Modele.Affichage()) {
+        const int32_t largeur =
+            FListeNoms->LargeurTotale() + FListeSemaines->LargeurTotale() + Disposition.LargeurDefilement + 1;
+        if (largeur < ARect.width())
+            ARect.setWidth(largeur);
+    }
     setGeometry(ARect);
     Disposer();
 }

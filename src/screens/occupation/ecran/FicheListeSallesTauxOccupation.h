@@ -5,7 +5,9 @@
 // the period in a left list beside its name, and a row of weekly totals under the weeks; the
 // lists scroll together. The configuration button opens the settings dialog, whose close button
 // recomputes the display. A click on a title sorts by names or, on "Total", by totals (a class
-// keeps its parts under it).
+// keeps its parts under it); the user's resource list takes the same sort while the screen is
+// open (a list sorted on its occupancy opens the screen sorted on "Total") and gets its own back
+// when the screen is left. A double-click on a cell with a value opens its courses' detail.
 //
 //   TFicheListeSallesTauxOccupation::Enregistrer(registre, [&]() -> TMondeOccupation* { return monde.get(); });
 //
@@ -14,22 +16,27 @@
 // Threads: the user-interface thread only.
 
 #include "display/cadres/ImplFrameAffichageListe.h"
+#include "screens/occupation/ecran/MiseEnFormeSemaine.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
 
 namespace orv {
 
+class TBoutonOeil;
 class TRegistreClassesCadres;
 class TPanelMois;
 class TSXFlatBoutonImage;
 class TSXSkinListe;
 struct TMondeOccupation;
+struct TParametresUtilisateurAffichageTri;
 
 // The widths and heights of the screen, in pixels.
 struct TDispositionOccupation
@@ -42,6 +49,13 @@ struct TDispositionOccupation
     int32_t HauteurTitre = 22;
     int32_t HauteurLigne = 16;
     int32_t HauteurTotaux = 18;
+    // Indents of the names past the cell's margin: a class (after its deploy button), a TD group
+    // or option under it, a room of a room group.
+    int32_t RetraitClasse = 12;
+    int32_t RetraitPartie = 32;
+    int32_t RetraitMembre = 10;
+    // The deploy button's width at the left of a class's name.
+    int32_t LargeurBoutonDeploiement = 15;
 };
 
 class TFicheListeSallesTauxOccupation : public TImplFrameAffichageListe
@@ -67,7 +81,7 @@ public:
     void SupprimerSelection() override {}
     void ActualiserListe() override;
     void DesactiverListe() override;
-    void CreerDefautPopupListe() override {}
+    void CreerDefautPopupListe() override;
     std::vector<uint32_t> GetSelectionTriee() override { return {}; }
     void ToutSelectionner() override;
 
@@ -75,6 +89,7 @@ public:
     void BtnParamClick();
     // Sorts on that column ("Total": by totals; any other: by names).
     void TrierSur(const QString& AColonne);
+    const QString& ColonneTri() const { return FColonneTri; }
     // The week-column width of the current mode.
     int32_t LargeurColonneSemaine() const;
     // The resource shown at that rank (from 1); 0 when none.
@@ -87,6 +102,7 @@ public:
     TSXSkinListe* ListeSemaines() const { return FListeSemaines; }
     TSXSkinListe* ListeTotaux() const { return FListeTotaux; }
     TSXFlatBoutonImage* BoutonParametres() const { return FBtnParam; }
+    TBoutonOeil* BoutonOeil() const { return FBoutonOeil.get(); }
     QWidget* PanelListes() const { return FPanelListes; }
     TMondeOccupation& Monde() const { return FMonde; }
     // The band naming the months over the week columns; hidden for an empty period.
@@ -96,12 +112,36 @@ public:
 
     // Texts of the cells (list rows from 1, week columns from 1), as the lists draw them.
     QString TexteCellule(const QString& AColonne, uint32_t ARang, bool& ARouge) const;
+    // How the cell is set out besides its text.
+    TypeMiseEnFormeSemaine MiseEnForme(const QString& AColonne, uint32_t ARang) const;
+    // The hint of a cell (rank 0: the weekly totals); empty: none.
+    QString HintCellule(const QString& AColonne, uint32_t ARang) const;
+    // A cell that opens the course detail on a double-click: a week cell or weekly total that
+    // shows a value, a resource total that is not empty.
+    bool CelluleOuvreDetail(const QString& AColonne, uint32_t ARang) const;
+    // Opens the course detail of the cell (rank 0: the weekly totals), then computes again;
+    // false when the cell has no course to show.
+    bool OuvrirDetail(const QString& AColonne, uint32_t ARang);
+    // The rank of the first row whose name starts with the text (any case); -1 for none.
+    int32_t RangDuNomCommencantPar(const QString& ADebut) const;
+    // The left list's counter: the extracted and visible resources of the genre out of its
+    // visible ones (for classes, the classes, TD groups and options each), with its hint.
+    void MettreAJourCompteur();
+    // The week list's deploy button (classes and rooms): shows or hides the TD groups and
+    // options of the classes, or the rooms of the room groups, then refreshes.
+    void BoutonDeploiementClick();
+    // The click in the deploy button of a class's name: folds or unfolds it and computes again.
+    void BasculerDeploiement(uint32_t ARang);
 
 private:
     std::function<QString(const QString&, uint32_t, bool&)> Texte();
+    void Relier(TSXSkinListe* AListe, bool ATotaux);
+    QString ColonneSousPoint(TSXSkinListe* AListe, int32_t AX, int32_t AY, uint32_t& ARang) const;
+    bool ClasseAvecBouton(uint32_t ARessource) const;
     void ConstruireColonnes();
     void Disposer();
     void CopierSelectionVersNoms();
+    void PositionnerRessourceCourante();
     void RangsParTri();
     void PlacerBandeMois();
 
@@ -115,11 +155,26 @@ private:
     TSXSkinListe* FListeTotaux = nullptr;
     QLabel* FLabelTotaux = nullptr;
     TPanelMois* FPanelMois = nullptr;
+    std::unique_ptr<TBoutonOeil> FBoutonOeil;
     // The rows by rank: indexes into the display table.
     std::vector<uint32_t> FRangs;
     QString FColonneTri = QStringLiteral("Nom");
     int FNombreCalculs = 0;
     bool FSynchronisation = false;
+    // The user's sort column of the genre's resource list when the screen was opened, put back
+    // when it is left; the screen writes its own sort there meanwhile.
+    struct TTriUtilisateur
+    {
+        uint8_t TParametresUtilisateurAffichageTri::*Champ = nullptr;
+        uint8_t Colonne = 0;
+    };
+    std::optional<TTriUtilisateur> FTriUtilisateurSauve;
+    void ChoisirTriInitial();
+    void MettreAJourBoutonDeploiement();
+    void EcrireTriUtilisateur();
+    // The cell under the last press of each list, for the double-click that follows.
+    QString FColonneClic;
+    uint32_t FRangClic = 0;
 };
 
 } // namespace orv

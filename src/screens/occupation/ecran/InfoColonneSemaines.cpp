@@ -46,10 +46,52 @@ void TInfoColonneSemaines::DessinerCellule(int32_t ACol, int32_t ARow, QRect& AR
         AfficherChaineSurFondDeCouleur(*canevas, cellule, false, TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurSombre,
                                        true, texte, texte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat);
     } else {
-        const uint32_t format = texte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat;
-        DessinerTexteCelluleEnCouleur(*canevas, cellule, false, format, texte, rouge, KRouge);
+        DessinerCelluleDonnee(*canevas, cellule, texte, rouge, rang);
     }
     RestituerParametresCellule(ARect, cellule);
+}
+
+void TInfoColonneSemaines::DessinerCelluleDonnee(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                 const QString& ATexte, bool ARouge, uint32_t ARang)
+{
+    const TypeMiseEnFormeSemaine m = FMiseEnForme ? FMiseEnForme(Nom, ARang) : TypeMiseEnFormeSemaine{};
+    const QRect cellule = ACellule.Rect;
+    if (m.Indisponible) {
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, FFormat, QString(), false, KRouge);
+        ACanevas.CouleurPinceau = KRouge;
+        ACanevas.RemplirRectangle(QRect(cellule.left() + (cellule.width() - Marques.LargeurBarre) / 2, cellule.top(),
+                                        Marques.LargeurBarre, std::min(Marques.HauteurBarre, cellule.height())));
+        return;
+    }
+    if (FDessin) {
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, FFormat, QString(), false, KRouge);
+        if (FDessin(ACanevas, cellule, ARang))
+            return;
+    }
+    const uint32_t format = ATexte == QStringLiteral("F") ? (DT_CENTER | DT_VCENTER | DT_SINGLELINE) : FFormat;
+    if (m.Retrait == 0 && !m.AvecBouton && !m.Gras && !m.Italique && m.CouleurCarre < 0) {
+        DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, format, ATexte, ARouge, KRouge);
+        return;
+    }
+    // The whole cell in its colour, then the button, the text past the indent, the square.
+    DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, format, QString(), false, KRouge);
+    if (m.AvecBouton) {
+        TypeInfosCelluleListe bouton = ACellule;
+        bouton.Rect.setWidth(Marques.LargeurBouton);
+        DessinerBoutonDeploiementLigne(ACanevas, bouton, true, nullptr, m.Deploye);
+    }
+    const QFont police = ACanevas.Police;
+    ACanevas.Police.setBold(m.Gras);
+    ACanevas.Police.setItalic(m.Italique);
+    ACellule.Rect = cellule.adjusted(m.Retrait, 0, 0, 0);
+    DessinerTexteCelluleEnCouleur(ACanevas, ACellule, m.NonEditable, format, ATexte, ARouge, KRouge);
+    ACanevas.Police = police;
+    if (m.CouleurCarre >= 0) {
+        ACanevas.CouleurPinceau = m.CouleurCarre;
+        ACanevas.RemplirRectangle(QRect(cellule.left() + m.Retrait + MargeHorizontaleCellule - Marques.EcartCarre, cellule.top() + Marques.HautCarre,
+                                        Marques.LargeurCarre, Marques.HauteurCarre));
+    }
+    ACellule.Rect = cellule;
 }
 
 } // namespace orv

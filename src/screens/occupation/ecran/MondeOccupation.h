@@ -11,11 +11,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace orv {
 
 class TBaseXiOV;
+class TBoutonOeil;
+class TSXSkinListe;
 class TFicheAffichageParametreTauxOccupation;
 class TParametresUtilisateur;
 
@@ -38,6 +42,22 @@ struct TMondeOccupation
     std::function<void(TFicheAffichageParametreTauxOccupation&)> MontrerParametres;
     // The computation was interrupted: the display is marked so; empty: nothing.
     std::function<void()> SignalerInterruption;
+
+    // Opens the course-detail window on those courses, each over its weeks, holidays and
+    // unplaced courses counted as said; empty: nothing opens.
+    std::function<void(const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool AAvecFeries,
+                       bool AAvecNonPlaces)>
+        DetailCours;
+    // Whether a class shows its TD groups and options in the lists; empty: the base's extraction
+    // of its part rows.
+    std::function<bool(uint32_t AClasse)> EstDeployee;
+    // Folds an unfolded class, unfolds a folded one; empty: nothing.
+    std::function<void(uint32_t AClasse)> BasculerDeploiement;
+    // Refreshes the current display with its list, once the user's setting of shown parts has
+    // changed; empty: the screen computes again by itself.
+    std::function<void()> RafraichirAffichage;
+    // The eye of the user's data filter in the names list; empty: none.
+    std::function<std::unique_ptr<TBoutonOeil>(TSXSkinListe& AListe)> CreerBoutonOeil;
 
     TContexteOccupation ContexteCalcul() const;
 };
