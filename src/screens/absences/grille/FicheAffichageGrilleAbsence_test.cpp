@@ -8,6 +8,7 @@
 #include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
 
 #include "screens/absences/grille/FrameGrilleAbsence.h"
+#include "screens/absences/InfoColonneOVListeAbsence.h"
 #include "screens/absences/grille/MondeGrilleAbsenceEssai.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 
@@ -29,11 +30,13 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QCursor>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace orv {
 namespace {
@@ -320,6 +323,62 @@ TEST_F(FicheGrilleAbsenceEssai, LesColonnesViennentDuCatalogueDeLaListeDuMois)
     EXPECT_EQ(GenreListeCourant(), TypeGenreListe::GL_Eleve) << "the program's list kind comes back";
     EXPECT_GT(Monde.Applications, avant) << "the columns follow the dialog";
     DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+}
+
+TEST_F(FicheGrilleAbsenceEssai, ColonnesEtudiantEtHeuresObligatoiresSelonLaSelectionEtLaBase)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool DeuxEleves;
+        bool PresenceObligatoire;
+    };
+    const Cas cas[] = {
+        {"un étudiant", false, true},
+        {"deux étudiants", true, true},
+        {"sans cours à présence obligatoire", false, false},
+    };
+    const uint32_t bob = f.Eleve(QStringLiteral("Bob"));
+    Absence(2, 40, 43);
+    for (const Cas& c : cas) {
+        Monde.Eleves = c.DeuxEleves ? std::vector<uint32_t>{Anne, bob} : std::vector<uint32_t>{Anne};
+        Monde.Liste.PresenceObligatoire = c.PresenceObligatoire;
+        Ouvrir();
+        TOzMStringList* grille = Fiche->Liste()->Liste();
+        const auto presente = [grille](CG AGenre) {
+            return grille->NumeroColonneParNom(TColonneGrilleAbsenceEleveHelper::NomColonne(AGenre)) >= 0;
+        };
+        EXPECT_EQ(presente(CG::ColGrilleAbsenceEleveEtudiant), c.DeuxEleves) << c.Nom;
+        EXPECT_EQ(presente(CG::ColGrilleAbsenceEleveHOblig), c.PresenceObligatoire) << c.Nom;
+        EXPECT_TRUE(presente(CG::ColGrilleAbsenceEleveDateHeur) && presente(CG::ColGrilleAbsenceEleveJustif)) << c.Nom;
+    }
+}
+
+TEST_F(FicheGrilleAbsenceEssai, UnClicDansLaZoneDEnvoiNeChoisitPasDeModele)
+{
+    Absence(2, 40, 43);
+    Ouvrir();
+    TOzMStringList* grille = Fiche->Liste()->Liste();
+    const int32_t numero = grille->NumeroColonneParNom(TColonneGrilleAbsenceEleveHelper::NomColonne(CG::ColGrilleAbsenceEleveSms));
+    ASSERT_GE(numero, 0);
+    auto* colonne = dynamic_cast<TInfoColonneOVListeAbsence*>(grille->Colonne(numero));
+    ASSERT_NE(colonne, nullptr);
+    const int32_t position = grille->PositionAfficheeColonne(numero) - 1;
+    for (const auto& [depuisLaDroite, choix] : {std::pair{10, false}, std::pair{44, false}, std::pair{60, true}}) {
+        SCOPED_TRACE(depuisLaDroite);
+        Monde.Liste.ChoixModeles.clear();
+        const QRect cellule = grille->CellRect(position, 1);
+        ASSERT_FALSE(cellule.isEmpty());
+        const QPoint point(cellule.right() + 1 - depuisLaDroite, cellule.center().y());
+        QCursor::setPos(grille->viewport()->mapToGlobal(point));
+        if (QCursor::pos() != grille->viewport()->mapToGlobal(point))
+            GTEST_SKIP() << "the platform does not move the pointer";
+        TypeToucheDeValidation touche{};
+        bool continuer = true;
+        colonne->AppliquerProcedureEdition(position, 1, touche, continuer);
+        EXPECT_FALSE(continuer);
+        EXPECT_EQ(Monde.Liste.ChoixModeles.size(), choix ? 1u : 0u);
+    }
 }
 
 TEST_F(FicheGrilleAbsenceEssai, ImageDeReference)

@@ -21,6 +21,7 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "controls/listes/InfoColonne.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
+#include "screens/absences/MenuAbsences.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
 #include "screens/coursmanques/releve/InfoColonneOVAbsenceEleveMatiere.h"
@@ -30,7 +31,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -157,21 +157,7 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FListeAbsences->OnColWidthsChanged = [this](TSXSkinListe*) { Disposer(); };
     FListeAbsences->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
         AMenu->clear();
-        const std::function<void(QMenu*, const std::vector<TypeEntreeMenuAbsences>&)> ajouter =
-            [&ajouter](QMenu* AParent, const std::vector<TypeEntreeMenuAbsences>& AEntrees) {
-                for (const TypeEntreeMenuAbsences& e : AEntrees) {
-                    if (!e.SousMenu.empty()) {
-                        QMenu* sous = AParent->addMenu(e.Libelle);
-                        sous->setEnabled(e.Actif);
-                        ajouter(sous, e.SousMenu);
-                        continue;
-                    }
-                    QAction* a = AParent->addAction(e.Libelle);
-                    a->setEnabled(e.Actif);
-                    QObject::connect(a, &QAction::triggered, AParent, [action = e.Action] { action(); });
-                }
-            };
-        ajouter(AMenu, EntreesMenu());
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
         AMenu->MenuAdded();
     };
     FMonde.Absences.DefinirSurChangementPeriode([this] { SurChangementDomaine(); });
