@@ -2,13 +2,21 @@
 // students spread over the two weeks of the period:
 //   RemplirListe/n:  the list filled again over the period (2,000 and 20,000 absences);
 //   Peindre/n:       a paint of the filled list at 1,200 × 800 (the visible rows completed).
-// Linear growth is aimed at: at most about x12 for x10. The monthly entry grid is not built yet,
-// so its refresh is not measured here.
+//   RafraichirMois/n: one month tab of the monthly absence entry shown again (the grid's codes read
+//                     from the relations test base and the month's list filled) for 1 and 30
+//                     selected students, each with absences in September and October.
+// Linear growth is aimed at: at most about x12 for x10.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_absences_eleves.
 
 #include "screens/absences/EcrListeAbsenceEleve.h"
 #include "screens/absences/MondeListeAbsenceEleveEssai.h"
+#include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
+#include "screens/absences/grille/FrameGrilleAbsence.h"
+#include "screens/absences/grille/MondeGrilleAbsenceEssai.h"
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/eleves/AbsenceEleve.h"
+#include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 #include "ExecutionBancs.h"
 
@@ -72,8 +80,45 @@ void BM_Peindre(benchmark::State& AEtat)
     ReinitialiserInfosListes();
 }
 
+void BM_RafraichirMois(benchmark::State& AEtat)
+{
+    ReinitialiserInfosListes();
+    test::TBaseEssaiRelations f;
+    test::TMondeGrilleAbsenceEssai monde(*f.Base);
+    for (int64_t e = 0; e < AEtat.range(0); ++e) {
+        const uint32_t eleve = f.Eleve(QStringLiteral("Elève %1").arg(e));
+        const uint32_t n = monde.Liste.Etudiants.AjouterEleve(QStringLiteral("Elève %1").arg(e), QString());
+        monde.Liste.Etudiants.Eleves[eleve] = monde.Liste.Etudiants.Eleves[n];
+        monde.Eleves.push_back(eleve);
+        // Two absences a week from week 2 to week 9 (September and October).
+        for (uint32_t semaine = 2; semaine <= 9; ++semaine)
+            for (uint32_t place : {uint32_t(e % 20), uint32_t(60 + e % 20)}) {
+                TypeAbsenceEleve a;
+                a.NumeroEleve = eleve;
+                a.SemaineDebut = a.SemaineFin = semaine;
+                a.PlaceDebut = place;
+                a.PlaceFin = place + 1;
+                (void)f.Base->XiAbsenceEleve()->CreerCS(a);
+                monde.Liste.Etudiants.AjouterAbsence(eleve, semaine, place, place + 1);
+            }
+    }
+    {
+        TFicheAffichageGrilleAbsence fiche(nullptr, monde);
+        fiche.resize(1200, 800);
+        fiche.ActualiserCadre(true);
+        int32_t onglet = 1;
+        for (auto _ : AEtat) {
+            // September and October in turn: each pass shows a tab that was not the current one.
+            onglet = onglet == 1 ? 2 : 1;
+            fiche.Frame()->ActiverOnglet(onglet);
+        }
+    }
+    ReinitialiserInfosListes();
+}
+
 BENCHMARK(BM_RemplirListe)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Peindre)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RafraichirMois)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,11 +2,13 @@
 // reference base with the guest connected, the student of the base's absence selected in the
 // student list, the "GRILLEABSENCES" display frame made through the class the program registered:
 // the month of the absence lists it, and a range painted on a free day of that month creates an
-// absence of the student in the base, which the list then shows.
+// absence of the student in the base, which the list then shows; justified from the list's pop-up
+// menu, it is justified in the base.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "controls/grillemodele/CelluleGrille.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/eleves/AbsenceEleve.h"
@@ -92,6 +94,14 @@ TEST(GrilleAbsencesBaseOuverte, LeMoisDeLAbsenceLaListeEtUnePeriodePeinteEntreDa
         ASSERT_NE(nouvelle, 0u) << "the painted range is an absence of the base";
         EXPECT_FALSE(ABase.XiAbsenceEleve()->Get(nouvelle).Reglee);
         EXPECT_NE(fiche->TableAffichage()->RangDuNumero(nouvelle), 0u) << "the list shows the new absence";
+
+        // The new absence selected in the month list and justified from its menu.
+        fiche->Liste()->DeselectionnerLignes();
+        fiche->Liste()->AjouterSelection(fiche->TableAffichage()->RangDuNumero(nouvelle));
+        fiche->SurSelection();
+        EXPECT_EQ(fiche->ListeAbsencesSelectionnees(), std::vector<uint32_t>{nouvelle});
+        fiche->Justifier(true);
+        EXPECT_TRUE(ABase.XiAbsenceEleve()->Get(nouvelle).Reglee) << "the justification reaches the base";
         cadre.reset();
         eleves.Selection = ancienne;
         verifie = true;

@@ -16,6 +16,7 @@
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/absences/EnvoiAbsences.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
 #include "screens/absences/Messages.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
@@ -25,10 +26,8 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 
 #include <algorithm>
 #include <utility>
@@ -45,7 +44,6 @@ struct TDispositionListeAbsences
     int32_t HauteurTitre = 22;
     int32_t EcartTitre = 6;
     int32_t HauteurLigne = 19;
-    int32_t TaillePanelEnvoi = 18;
     int32_t LargeurComboDate = 215;
     int32_t LargeurComboFamilles = 160;
     int32_t EcartLabel = 5;
@@ -97,21 +95,6 @@ TypeJourOV PremierJourOuvre(const TParametresTemps& AGrille, bool ADernier)
     return trouve;
 }
 
-QWidget* CreerPanelEnvoi(QWidget* AParent, const QString& ANom, const QString& AImage, const QString& AHint,
-                         TSXFlatBoutonImage*& ABouton, std::function<void()> AClic)
-{
-    auto* panel = new QWidget(AParent); // owned by the list
-    panel->setObjectName(ANom);
-    panel->resize(Disposition.TaillePanelEnvoi, Disposition.TaillePanelEnvoi);
-    ABouton = std::make_unique<TSXFlatBoutonImage>(panel).release(); // owned by the panel
-    ABouton->setGeometry(0, 0, Disposition.TaillePanelEnvoi, Disposition.TaillePanelEnvoi);
-    ABouton->SetGraphic(DonnerImageDepuisCache(AImage));
-    ABouton->setToolTip(AHint);
-    ABouton->OnClick = std::move(AClic);
-    panel->hide();
-    return panel;
-}
-
 } // namespace
 
 TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeListeAbsenceEleve& AMonde)
@@ -156,9 +139,9 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
     FListe->SetNombreTris(1);
     FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
 
-    FPanelBtnLettre = CreerPanelEnvoi(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),
+    FPanelBtnLettre = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),
                                       absences::MsgHintEnvoiLettre(), FBtnLettre, [this] { BtnLettreClick(); });
-    FPanelBtnSMS = CreerPanelEnvoi(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
+    FPanelBtnSMS = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
                                    absences::MsgHintEnvoiSMS(), FBtnSMS, [this] { BtnSMSClick(); });
 
     FBtnCumul = FListe->AjouterUnBouton(Qt::Vertical, 0);
@@ -193,25 +176,7 @@ TFicheListeAbsenceEleve::TFicheListeAbsenceEleve(QWidget* AProprietaire, IMondeL
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
     FListe->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
-        const TListCoord cellule = FListe->Liste()->MouseCoord(AX, AY);
-        const TInfoColonneOVListeAbsenceEleve* colonne =
-            cellule.X < 0 ? nullptr
-                          : dynamic_cast<TInfoColonneOVListeAbsenceEleve*>(
-                                FListe->Liste()->Colonne(FListe->Liste()->NumeroColonneAffichee(cellule.X + 1)));
-        TypeMediaMessage media{};
-        QWidget* zone = FListe->Liste()->viewport();
-        if (!colonne || cellule.Y < FListe->Liste()->FixedRows() || !colonne->Media(media)) {
-            zone->unsetCursor();
-            return;
-        }
-        // A template cell outside its send zone is opened with a double click.
-        if (!FMonde.Consultation()
-            && !colonne->PointDansZoneEnvoi(cellule.X, cellule.Y, TInfoColonneOVListeAbsence::Dimensions().ZoneEnvoi,
-                                            QPoint(AX, AY))) {
-            const QImage& image = DonnerImageDepuisCache(QStringLiteral("CurseurDoubleClic"));
-            if (!image.isNull())
-                zone->setCursor(QCursor(QPixmap::fromImage(image)));
-        }
+        TInfoColonneOVListeAbsence::MettreAJourCurseur(*FListe, FMonde.Consultation(), AX, AY);
     };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { SurBoutonCle(); };
 }
@@ -348,27 +313,7 @@ void TFicheListeAbsenceEleve::CreerDefautPopupListe()
 {
     FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
         AMenu->clear();
-        const std::function<void(QMenu*, const std::vector<TypeEntreeMenuAbsences>&)> ajouter =
-            [&ajouter](QMenu* AParent, const std::vector<TypeEntreeMenuAbsences>& AEntrees) {
-                for (const TypeEntreeMenuAbsences& e : AEntrees) {
-                    if (!e.Visible)
-                        continue;
-                    if (e.Separateur) {
-                        AParent->addSeparator();
-                        continue;
-                    }
-                    if (!e.SousMenu.empty()) {
-                        QMenu* sous = AParent->addMenu(e.Libelle);
-                        sous->setEnabled(e.Actif);
-                        ajouter(sous, e.SousMenu);
-                        continue;
-                    }
-                    QAction* a = AParent->addAction(e.Libelle);
-                    a->setEnabled(e.Actif);
-                    QObject::connect(a, &QAction::triggered, AParent, [action = e.Action] { action(); });
-                }
-            };
-        ajouter(AMenu, EntreesMenu());
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
         AMenu->MenuAdded();
     };
 }
@@ -730,8 +675,7 @@ void TFicheListeAbsenceEleve::EnvoyerDepuisBouton(TypeMediaMessage AMedia)
     if (AMedia == TypeMediaMessage::MM_Lettre && !FMonde.VerifierImprimante())
         return;
     if (!FTableAffichage->AuMoinsUnEltAUnModeleMedia(AMedia)) {
-        OzmMessage(true, AMedia == TypeMediaMessage::MM_SMS ? absences::MsgChoisirSMS() : absences::MsgChoisirLettre(),
-                   absences::MsgTitreEnvoiImpossible(), TOzMMsgDlgType::MDTInformation, MDBOK);
+        DireEnvoiImpossible(AMedia);
         return;
     }
     FMonde.Publiposter(AMedia, AbsencesSelectionnees(), FTableAffichage->GetAbsencesAffichees());
@@ -753,8 +697,7 @@ void TFicheListeAbsenceEleve::Envoyer(TypeMediaMessage AMedia)
         return;
     const IPtr<IAffichageListeOV> garde = GardeVie();
     if (!FTableAffichage->AuMoinsUnEltSelectionneAUnModeleMedia(AMedia)) {
-        OzmMessage(true, AMedia == TypeMediaMessage::MM_SMS ? absences::MsgChoisirSMS() : absences::MsgChoisirLettre(),
-                   absences::MsgTitreEnvoiImpossible(), TOzMMsgDlgType::MDTInformation, MDBOK);
+        DireEnvoiImpossible(AMedia);
         return;
     }
     const std::vector<uint32_t> absences = AbsencesSelectionnees();

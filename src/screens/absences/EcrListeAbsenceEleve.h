@@ -17,6 +17,7 @@
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "presentation/colonnes/ColonnesAbsenceEleve.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
+#include "screens/absences/MenuAbsences.h"
 
 #include <QString>
 
@@ -39,18 +40,6 @@ class TSXSkinListe;
 class TSXSkinPanelTitre;
 struct IMondeListeAbsenceEleve;
 enum class TypeMediaMessage : uint8_t;
-
-// An entry of the list's pop-up menu as it stands when the menu opens.
-struct TypeEntreeMenuAbsences
-{
-    QString Libelle;
-    bool Visible = true;
-    bool Actif = true;
-    std::function<void()> Action;
-    // The entries of a submenu (its own action none).
-    std::vector<TypeEntreeMenuAbsences> SousMenu;
-    bool Separateur = false;
-};
 
 class TFicheListeAbsenceEleve : public TImplFrameAffichageListe, public IAffichageInfosAbsenceEleve
 {

@@ -1,6 +1,7 @@
 #include "screens/absences/InfoColonneOVListeAbsence.h"
 
 #include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
@@ -8,6 +9,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
 
 namespace orv {
 
@@ -64,6 +67,49 @@ bool TInfoColonneOVListeAbsence::CurseurDansZoneEnvoi(int32_t ACol, int32_t ARow
     if (!OzmStringList)
         return false;
     return PointDansZoneEnvoi(ACol, ARow, ALargeur, OzmStringList->viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void TInfoColonneOVListeAbsence::AfficherTitreModelesMessage(TCanevas& ACanevas, const QRect& ARect, int32_t ACol,
+                                                             int32_t ARow, const TypeInfosColonne& AInfos,
+                                                             QWidget& APanel, const QWidget& AListe,
+                                                             int32_t AHaut) const
+{
+    const TDimensionsModelesMessage& d = Dimensions();
+    QRect titre = ARect;
+    titre.setRight(ARect.right() - d.ZoneEnvoi);
+    ACanevas.RemplirRectangle(ARect);
+    DessinerTitreColonne(ACanevas, titre, AInfos);
+    if (!OzmStringList)
+        return;
+    const QRect cellule = OzmStringList->CellRect(ACol, ARow);
+    QWidget* parent = APanel.parentWidget();
+    const QPoint coin = parent ? OzmStringList->viewport()->mapTo(parent, cellule.topLeft()) : cellule.topLeft();
+    const int32_t gauche = coin.x() + cellule.width() - d.ZoneEnvoi - APanel.width() / 2 + d.DecalagePanelTitre;
+    APanel.move(gauche, coin.y() + AHaut);
+    const QPoint origine = parent ? AListe.mapTo(parent, QPoint(0, 0)) : QPoint(0, 0);
+    const QWidget* bouton = APanel.findChild<QWidget*>();
+    APanel.setVisible(bouton && !bouton->isHidden() && gauche + APanel.width() < origine.x() + AListe.width());
+}
+
+void TInfoColonneOVListeAbsence::MettreAJourCurseur(TSXSkinListe& AListe, bool AConsultation, int32_t AX, int32_t AY)
+{
+    TOzMStringList* grille = AListe.Liste();
+    const TListCoord cellule = grille->MouseCoord(AX, AY);
+    const auto* colonne =
+        cellule.X < 0 ? nullptr
+                      : dynamic_cast<TInfoColonneOVListeAbsence*>(grille->Colonne(grille->NumeroColonneAffichee(cellule.X + 1)));
+    TypeMediaMessage media{};
+    QWidget* zone = grille->viewport();
+    if (!colonne || cellule.Y < grille->FixedRows() || !colonne->Media(media)) {
+        zone->unsetCursor();
+        return;
+    }
+    // A template cell outside its send zone is opened with a double click.
+    if (!AConsultation && !colonne->PointDansZoneEnvoi(cellule.X, cellule.Y, Dimensions().ZoneEnvoi, QPoint(AX, AY))) {
+        const QImage& image = DonnerImageDepuisCache(QStringLiteral("CurseurDoubleClic"));
+        if (!image.isNull())
+            zone->setCursor(QCursor(QPixmap::fromImage(image)));
+    }
 }
 
 void TInfoColonneOVListeAbsence::DessinerSeparateurVertical(TCanevas& ACanevas, const QRect& ARect)

@@ -107,20 +107,7 @@ void TInfoColonneOVListeAbsenceEleve::DessinerCelluleTitre(int32_t ACol, int32_t
         return;
     }
     // The title leaves the send zone to the panel of the send button.
-    const TDimensionsModelesMessage& d = Dimensions();
-    QRect titre = ARect;
-    titre.setRight(ARect.right() - d.ZoneEnvoi);
-    canevas->RemplirRectangle(ARect);
-    DessinerTitreColonne(*canevas, titre, infos);
-    const QRect cellule = OzmStringList->CellRect(ACol, ARow);
-    QWidget* parent = panel->parentWidget();
-    const QPoint coin = parent ? OzmStringList->viewport()->mapTo(parent, cellule.topLeft()) : cellule.topLeft();
-    const int32_t gauche = coin.x() + cellule.width() - d.ZoneEnvoi - panel->width() / 2 + d.DecalagePanelTitre;
-    panel->move(gauche, coin.y() + d.HautPanelTitre);
-    const QPoint origine = parent ? FListeAbsences.mapTo(parent, QPoint(0, 0)) : QPoint(0, 0);
-    // The panel shows only while its button is allowed and its right edge lies within the list.
-    const QWidget* bouton = panel->findChild<QWidget*>();
-    panel->setVisible(bouton && !bouton->isHidden() && gauche + panel->width() < origine.x() + FListeAbsences.width());
+    AfficherTitreModelesMessage(*canevas, ARect, ACol, ARow, infos, *panel, FListeAbsences, Dimensions().HautPanelTitre);
 }
 
 // ---- editing

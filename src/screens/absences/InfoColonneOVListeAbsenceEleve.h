@@ -49,8 +49,7 @@ public:
     explicit TInfoColonneOVListeAbsenceEleve(const TParametresColonneAbsenceEleve& AParametres);
 
     TypeColonneAbsenceEleve Genre() const { return FGenre; }
-    // The template column's medium; false for another column.
-    bool Media(TypeMediaMessage& AMedia) const;
+    bool Media(TypeMediaMessage& AMedia) const override;
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;

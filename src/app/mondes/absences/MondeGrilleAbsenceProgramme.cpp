@@ -1,8 +1,14 @@
 #include "app/mondes/absences/MondeGrilleAbsenceProgramme.h"
 
+#include "app/mondes/absences/CatalogueAbsences.h"
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
+#include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesAbsences.h"
+#include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
+#include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -12,6 +18,9 @@
 namespace orv {
 
 namespace {
+
+using CG = TypeColonneGrilleAbsenceEleve;
+constexpr TypeEnumereListe ListeMois = TypeEnumereListe::ListeAffichageGrilleAbsenceEleve;
 
 // The month grids install their own controller and have no pop-up menu: every answer is the
 // frames' default.
@@ -59,6 +68,40 @@ void TMondeGrilleAbsenceProgramme::DireRefus(const QString& ARefus)
 {
     QApplication::beep();
     OzmMessage(true, ARefus, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+TEnsembleColonnesLignes TMondeGrilleAbsenceProgramme::ColonnesVisibles()
+{
+    TEnsembleColonnesLignes visibles;
+    const TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    for (int32_t c = 1; c < TColonnesGrilleAbsenceEleve::Nombre; ++c)
+        if (!catalogue || catalogue->ChercherInfosColonneVisible(ListeMois, TColonneGrilleAbsenceEleveHelper::NomColonne(CG(c))))
+            visibles.Inclure(c);
+    return visibles;
+}
+
+void TMondeGrilleAbsenceProgramme::AppliquerColonnes(TSXSkinListe& AListe)
+{
+    TCatalogueColonnes* catalogue = CatalogueColonnesAbsences();
+    if (!catalogue)
+        return;
+    TListeSkinneeCatalogue liste(AListe);
+    // The month list always sorts on the span.
+    const QString date = TColonneGrilleAbsenceEleveHelper::NomColonne(CG::ColGrilleAbsenceEleveDateHeur);
+    (void)AppliquerCatalogueColonnes(*catalogue, liste, ListeMois, ClasseEcranAbsences, date, date);
+}
+
+void TMondeGrilleAbsenceProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueColonnesAbsences()) {
+        TListeSkinneeCatalogue liste(AListe);
+        catalogue->ReporterOrdreColonnes(liste, ListeMois);
+    }
+}
+
+void TMondeGrilleAbsenceProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)
+{
+    OuvrirPersonnalisationDesListesSurListe(AListe, ListeMois);
 }
 
 } // namespace orv

@@ -2,7 +2,8 @@
 // TMondeGrilleAbsenceProgramme: the monthly absence entry's world over the open base: the base's
 // absence service, the absence list's world for the rows, rights and justification, the students
 // selected in the student list (GL_Eleve of InfosListes), today, the month tab last shown (kept as
-// long as this world, that is while the base is open) and refusals told in a message box.
+// long as this world, that is while the base is open), refusals told in a message box, and the
+// month list's columns in the connected user's catalogue.
 //
 // Threads: the user-interface thread only.
 
@@ -33,6 +34,10 @@ public:
     TDateTime Aujourdhui() override;
     int32_t& OngletMoisCourant() override { return FOngletMoisCourant; }
     void DireRefus(const QString& ARefus) override;
+    TEnsembleColonnesLignes ColonnesVisibles() override;
+    void AppliquerColonnes(TSXSkinListe& AListe) override;
+    void EnregistrerColonnes(TSXSkinListe& AListe) override;
+    void PersonnaliserColonnes(TSXSkinListe& AListe) override;
 
 private:
     TBaseXiOV& FBase;

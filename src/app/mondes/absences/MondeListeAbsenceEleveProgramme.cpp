@@ -1,5 +1,7 @@
 #include "app/mondes/absences/MondeListeAbsenceEleveProgramme.h"
 
+#include "app/mondes/absences/CatalogueAbsences.h"
+
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/familles/Familles.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -34,12 +36,11 @@ namespace {
 
 using CA = TypeColonneAbsenceEleve;
 
-constexpr TypeGenreResolution ClasseEcran = TypeGenreResolution::Taille1024X768;
+constexpr TypeGenreResolution ClasseEcran = ClasseEcranAbsences;
 
 TCatalogueColonnes* CatalogueAbsences()
 {
-    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
-    return net ? CatalogueColonnes(*net) : nullptr;
+    return CatalogueColonnesAbsences();
 }
 
 QString MsgPublipostageIndisponible()

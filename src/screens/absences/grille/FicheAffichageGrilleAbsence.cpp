@@ -4,21 +4,32 @@
 #include "screens/absences/grille/InfoColonneOVListeGrilleAbsenceEleve.h"
 #include "screens/absences/grille/MoisAbsences.h"
 #include "screens/absences/grille/MondeGrilleAbsence.h"
+#include "screens/absences/EnvoiAbsences.h"
+#include "screens/absences/Messages.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
 #include "screens/planning/cadres/FrameEnsembleGrille.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/listes/SaisieDynamique.h"
+#include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
+#include "controls/socle/MessageOzm.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/absences/InfoCommuneGrilleCoursEmploiDate.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
+#include "timetable/requetes/RequetesAbsenceEleve.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -26,6 +37,18 @@
 namespace orv {
 
 using CG = TypeColonneGrilleAbsenceEleve;
+
+namespace {
+
+// Where the list's height is kept in the user's settings: the panel's name, then "Height".
+const QString CheminHauteurListe = QStringLiteral("PanelListeHeight");
+
+TypeInfosListe& EntreeMois()
+{
+    return InfosListes()[size_t(TypeGenreListe::GL_GrilleAbsence)];
+}
+
+} // namespace
 
 TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietaire, IMondeGrilleAbsence& AMonde,
                                                            const TReglagesAffichageGrilleAbsence& AReglages)
@@ -71,26 +94,47 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FListe->SurRequeteModification = [this](TSXSkinListe*, const TListCoord&) {
         return !FMonde.Absences().Consultation();
     };
-    FListe->SurSelection = [this](TSXSkinListe*) {
-        std::vector<uint32_t> lignes;
-        for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
-            lignes.push_back(FListe->LigneSelectionnee(i));
-        if (FTableAffichage)
-            FTableAffichage->SetSelection(lignes);
+    FListe->SetHintBouton(TBoutonListe::Cle, Txt_(u"SupConstPersonnaliserLesColonnesDeLaListe"));
+    FListe->SurSelection = [this](TSXSkinListe*) { SurSelection(); };
+    FListe->SurAutoriserHint = [this](TSXSkinListe*, int32_t ALigne, const QString& ANomCol) {
+        return FTableAffichage && FTableAffichage->AutoriserHint(ANomCol, uint32_t(std::max(0, ALigne)));
     };
+    FListe->OnMouseMove = [this](TSXSkinListe*, Qt::KeyboardModifiers, int32_t AX, int32_t AY) {
+        TInfoColonneOVListeAbsence::MettreAJourCurseur(*FListe, FMonde.Absences().Consultation(), AX, AY);
+    };
+    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { SurTailleColonneChangee(); };
+    FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { SurTailleColonneChangee(); };
+    FListe->OnPreTopLeftChanged = [this](TSXSkinListe*, const TListCoord&, const TListCoord&) {
+        FPanelBtnLettre->hide();
+        FPanelBtnSMS->hide();
+    };
+    FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
+    FListe->OnBoutonCleClick = [this](TSXSkinListe*) { SurBoutonCle(); };
+    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
+        AMenu->clear();
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
+        AMenu->MenuAdded();
+    };
+    FPanelBtnLettre = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),
+                                              absences::MsgHintEnvoiLettre(), FBtnLettre, [this] { BtnLettreClick(); });
+    FPanelBtnSMS = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
+                                           absences::MsgHintEnvoiSMS(), FBtnSMS, [this] { BtnSMSClick(); });
     FListe->SurAccederHint = [this](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         return FTableAffichage ? FTableAffichage->GetHint(ANomCol, ALigne - FListe->Liste()->FixedRows() + 1) : QString();
     };
     FListe->SurParseur = [this](TSXSkinListe*, const QString& AChaine) {
         return FTableAffichage ? FTableAffichage->GetRangPourParseur(AChaine) : -1;
     };
-    FPanelListe->setFixedHeight(FReglages.HauteurListe);
+    FHauteurListe = std::max(0, FMonde.Parametres().AffichageGrilleAbsence.Get(CheminHauteurListe, FReglages.HauteurListe));
+    QObject::connect(FSplitter, &QSplitter::splitterMoved, FSplitter, [this](int, int) { SurSeparateurDeplace(); });
     FPanelListe->hide();
+    MettreAJourBoutonsEnvoi();
     Disposer();
 }
 
 TFicheAffichageGrilleAbsence::~TFicheAffichageGrilleAbsence()
 {
+    FMonde.Parametres().AffichageGrilleAbsence.Affecter(CheminHauteurListe, TypeValeurProp::DepuisInteger(FHauteurListe));
     FCommune->SurCommitIndispo().Remove(
         TCallbackCommitIndispo::De<&TFicheAffichageGrilleAbsence::SurCommitIndispo>(this));
     // The columns read the table: they go first.
@@ -103,6 +147,16 @@ void TFicheAffichageGrilleAbsence::Enregistrer(TRegistreClassesCadres& ARegistre
     EnregistrerEcranMonde<TFicheAffichageGrilleAbsence>(ARegistre, NomClasse, AMonde);
 }
 
+bool TFicheAffichageGrilleAbsence::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
+{
+    if (AIID == IAffichageInfosAbsenceEleve::IID) {
+        *AObjet = static_cast<IAffichageInfosAbsenceEleve*>(this);
+        _AddRef();
+        return true;
+    }
+    return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
+}
+
 void TFicheAffichageGrilleAbsence::CreerColonnes()
 {
     IMondeListeAbsenceEleve& absences = FMonde.Absences();
@@ -111,8 +165,8 @@ void TFicheAffichageGrilleAbsence::CreerColonnes()
         std::min<size_t>(size_t(std::max(0, absences.ClasseResolution())), NombreGenresResolution - 1);
     const auto ajouter = [&](CG AGenre, const QString& AHint, bool AEditable) {
         const int32_t largeur = int32_t(TColonnesGrilleAbsenceEleve::Tailles[size_t(AGenre)][classe]);
-        auto colonne = std::make_unique<TInfoColonneOVListeGrilleAbsenceEleve>(*FTableAffichage, *FListe, absences, AGenre,
-                                                                               largeur, AHint, AEditable);
+        auto colonne = std::make_unique<TInfoColonneOVListeGrilleAbsenceEleve>(
+            *FTableAffichage, *FListe, absences, AGenre, largeur, AHint, AEditable, FPanelBtnLettre, FPanelBtnSMS);
         if (AGenre == CG::ColGrilleAbsenceEleveJustif)
             colonne->OnEdition.push_back([this] { FEnsembleFrameGrille->Actualiser(); });
         FListe->AjouterColonne(std::move(colonne));
@@ -128,7 +182,16 @@ void TFicheAffichageGrilleAbsence::CreerColonnes()
             !consultation && absences.Droit(TypeDroitAbsences::ImpressionsOuMails));
     ajouter(CG::ColGrilleAbsenceEleveSms, QString(), !consultation && absences.Droit(TypeDroitAbsences::EmissionSMS));
     ajouter(CG::ColGrilleAbsenceEleveJustif, QString(), !consultation);
+    MettreAJourColonnes();
+}
+
+void TFicheAffichageGrilleAbsence::MettreAJourColonnes()
+{
+    FMonde.AppliquerColonnes(*FListe);
     FListe->DefinirColonneTri(1, TColonneGrilleAbsenceEleveHelper::NomColonne(CG::ColGrilleAbsenceEleveDateHeur));
+    if (FTableAffichage)
+        FTableAffichage->SetColAbsencesElevesVisibles(FMonde.ColonnesVisibles());
+    MettreAJourBoutonsEnvoi();
 }
 
 void TFicheAffichageGrilleAbsence::ActiverMois(int32_t AOnglet)
@@ -143,18 +206,23 @@ void TFicheAffichageGrilleAbsence::ActiverMois(int32_t AOnglet)
     // The last place before the end date.
     FFin.Reculer(1);
     if (!FTableAffichage) {
-        TEnsembleColonnesLignes visibles;
-        for (int32_t c = 1; c < TColonnesGrilleAbsenceEleve::Nombre; ++c)
-            visibles.Inclure(c);
-        FTableAffichage = std::make_unique<TAffichageListeGrilleAbsenceEleve>(FMonde.Absences().Lignes(),
-                                                                              CG::ColGrilleAbsenceEleveDateHeur, visibles);
+        FTableAffichage = std::make_unique<TAffichageListeGrilleAbsenceEleve>(
+            FMonde.Absences().Lignes(), CG::ColGrilleAbsenceEleveDateHeur, FMonde.ColonnesVisibles());
     }
+    // The absences selected stay so while the month shows them (a painted range or a
+    // justification refills the list).
+    const std::vector<uint32_t> selection = FTableAffichage->GetAbsenceElevesSelectionnees();
     FTableAffichage->Initialiser(FEleves, FDebut.Semaine, FDebut.Place, FFin.Semaine, FFin.Place);
     CreerColonnes();
     FListe->DeselectionnerLignes();
     FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 1);
+    FTableAffichage->SetSelectionSelonAbsenceEleves(selection);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListe->AjouterSelection(rang);
     FPanelListe->setVisible(!FEleves.empty());
     FMonde.OngletMoisCourant() = AOnglet;
+    MemoriserSelection();
+    MettreAJourBoutonsEnvoi();
     Disposer();
 }
 
@@ -202,8 +270,213 @@ void TFicheAffichageGrilleAbsence::resizeEvent(QResizeEvent* AEvenement)
 void TFicheAffichageGrilleAbsence::Disposer()
 {
     FSplitter->setGeometry(rect());
+    if (!FPanelListe->isHidden()) {
+        // The list keeps its height; the grid takes the rest.
+        const int32_t liste = std::min(FHauteurListe, std::max(0, height() - FSplitter->handleWidth()));
+        FSplitter->setSizes({std::max(0, height() - FSplitter->handleWidth() - liste), liste});
+    }
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     FListe->setGeometry(FPanelListe->rect());
+}
+
+void TFicheAffichageGrilleAbsence::SurSeparateurDeplace()
+{
+    FHauteurListe = FPanelListe->height();
+    FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+    FListe->setGeometry(FPanelListe->rect());
+}
+
+// ---- selection
+
+std::vector<uint32_t> TFicheAffichageGrilleAbsence::AbsencesSelectionnees()
+{
+    if (!FTableAffichage)
+        return {};
+    FTableAffichage->MettreAJourLignes(FTableAffichage->GetAbsenceElevesSelectionnees());
+    return FTableAffichage->GetAbsenceElevesSelectionnees();
+}
+
+std::vector<uint32_t> TFicheAffichageGrilleAbsence::ListeAbsencesSelectionnees()
+{
+    return EntreeMois().Selection.CopierVersTableau();
+}
+
+void TFicheAffichageGrilleAbsence::MemoriserSelection()
+{
+    TypeInfosListe& entree = EntreeMois();
+    const std::vector<uint32_t> absences = AbsencesSelectionnees();
+    entree.Selection.AffecterValeurs(absences);
+    entree.NoElementSelectionne = absences.empty() ? 0 : FTableAffichage->NumeroPremiereAbsenceEleveSelectionnee();
+}
+
+void TFicheAffichageGrilleAbsence::SurSelection()
+{
+    if (!FTableAffichage)
+        return;
+    std::vector<uint32_t> lignes;
+    for (int32_t i = 1; i <= FListe->NombreLignesSelectionnees(); ++i)
+        lignes.push_back(FListe->LigneSelectionnee(i));
+    FTableAffichage->SetSelection(lignes);
+    MemoriserSelection();
+}
+
+void TFicheAffichageGrilleAbsence::ToutSelectionner()
+{
+    if (!FTableAffichage)
+        return;
+    FListe->DeselectionnerLignes();
+    for (uint32_t r = 1; r <= FTableAffichage->NombreArticlesVisibles(); ++r)
+        FListe->AjouterSelection(r);
+    SurSelection();
+    FListe->Liste()->update();
+}
+
+void TFicheAffichageGrilleAbsence::MettreAJourLignesDe(const std::vector<uint32_t>& AAbsences)
+{
+    if (!FTableAffichage)
+        return;
+    // The lines are laid again; the absences stay selected.
+    const std::vector<uint32_t> selection = FTableAffichage->GetAbsenceElevesSelectionnees();
+    FTableAffichage->MettreAJourLignes(AAbsences);
+    FListe->DeselectionnerLignes();
+    FListe->InitialiserNombreLignes(int32_t(FTableAffichage->NombreArticlesVisibles()), 1);
+    FTableAffichage->SetSelectionSelonAbsenceEleves(selection);
+    for (uint32_t rang : FTableAffichage->GetSelection())
+        FListe->AjouterSelection(rang);
+    MettreAJourBoutonsEnvoi();
+    FListe->Liste()->update();
+}
+
+// ---- columns
+
+void TFicheAffichageGrilleAbsence::SurTailleColonneChangee()
+{
+    FMonde.EnregistrerColonnes(*FListe);
+}
+
+void TFicheAffichageGrilleAbsence::SurBoutonCle()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    // The customisation dialog works on the list of the program's current kind.
+    const TypeGenreListe ancien = GenreListeCourant();
+    DefinirGenreListeCourant(TypeGenreListe::GL_GrilleAbsence);
+    FMonde.PersonnaliserColonnes(*FListe);
+    DefinirGenreListeCourant(ancien);
+    MettreAJourColonnes();
+}
+
+// ---- the pop-up menu
+
+std::vector<TypeEntreeMenuAbsences> TFicheAffichageGrilleAbsence::EntreesMenu()
+{
+    if (TerminerSaisieDynamique(false) || !FTableAffichage)
+        return {};
+    IMondeListeAbsenceEleve& absences = FMonde.Absences();
+    const bool modif = !absences.Consultation();
+    std::vector<TypeEntreeMenuAbsences> r;
+    r.push_back({Txt_(u"SupConstToutSelectionner"), true, modif, [this] { ToutSelectionner(); }, {}});
+    TypeEntreeMenuAbsences justifier{Txt_(u"EcrAffReleveAbsenceJustifier"), true, modif, {}, {}};
+    justifier.SousMenu.push_back({Txt_(u"SupConstOui"), true,
+                                  modif && FTableAffichage->AuMoinsUnEltSelectionneNEstPasJustifie(),
+                                  [this] { Justifier(true); }, {}});
+    justifier.SousMenu.push_back({Txt_(u"SupConstNon"), true,
+                                  modif && FTableAffichage->AuMoinsUnEltSelectionneEstJustifie(),
+                                  [this] { Justifier(false); }, {}});
+    r.push_back(std::move(justifier));
+    TypeEntreeMenuAbsences separateur;
+    separateur.Separateur = true;
+    r.push_back(separateur);
+    r.push_back({absences::MsgChoisirLettreType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_Lettre); }, {}});
+    r.push_back({absences::MsgChoisirSMSType(), true, modif, [this] { ChoisirModeles(TypeMediaMessage::MM_SMS); }, {}});
+    r.push_back({absences::MsgEnvoiCourriers(), absences.Droit(TypeDroitAbsences::ImpressionsOuMails), true,
+                 [this] { Envoyer(TypeMediaMessage::MM_Lettre); }, {}});
+    r.push_back({absences::MsgEnvoiSMS(), absences.Droit(TypeDroitAbsences::EmissionSMS), true,
+                 [this] { Envoyer(TypeMediaMessage::MM_SMS); }, {}});
+    return r;
+}
+
+void TFicheAffichageGrilleAbsence::Justifier(bool AReglee)
+{
+    if (FMonde.Absences().Consultation() || !FTableAffichage)
+        return;
+    const std::vector<uint32_t> absences = AbsencesSelectionnees();
+    if (absences.empty())
+        return;
+    const TStatut statut = FMonde.Absences().ModifierReglementTableau(absences, AReglee);
+    // The rows and the grid's colours show the base as it is, whatever was refused.
+    MettreAJourLignesDe(absences);
+    FEnsembleFrameGrille->Actualiser();
+    if (!statut) {
+        QApplication::beep();
+        OzmMessage(true, statut.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    }
+}
+
+void TFicheAffichageGrilleAbsence::ChoisirModeles(TypeMediaMessage AMedia)
+{
+    const std::vector<uint32_t> absences = AbsencesSelectionnees();
+    if (FMonde.Absences().ChoisirModeles(absences, AMedia))
+        MettreAJourLignesDe(absences);
+    FListe->Liste()->update();
+}
+
+void TFicheAffichageGrilleAbsence::Envoyer(TypeMediaMessage AMedia)
+{
+    if (!FTableAffichage)
+        return;
+    if (!FTableAffichage->AuMoinsUnEltSelectionneAUnModeleMedia(AMedia)) {
+        DireEnvoiImpossible(AMedia);
+        return;
+    }
+    const std::vector<uint32_t> absences = AbsencesSelectionnees();
+    if (FMonde.Absences().EnvoyerMessages(absences, AMedia))
+        MettreAJourLignesDe(absences);
+    FListe->Liste()->update();
+}
+
+// ---- the send buttons
+
+void TFicheAffichageGrilleAbsence::MettreAJourBoutonsEnvoi()
+{
+    IMondeListeAbsenceEleve& absences = FMonde.Absences();
+    const TEnsembleColonnesLignes visibles = FMonde.ColonnesVisibles();
+    const bool lignes = FTableAffichage && FTableAffichage->NombreArticlesVisibles() > 0;
+    const bool eleves = !FEleves.empty();
+    const auto regler = [lignes, eleves](TSXFlatBoutonImage* ABouton, QWidget* APanel, bool AVisible) {
+        ABouton->setVisible(AVisible);
+        ABouton->setEnabled(AVisible && lignes);
+        // Shown by the title of its column once placed there.
+        if (!AVisible || !eleves)
+            APanel->hide();
+    };
+    regler(FBtnLettre, FPanelBtnLettre,
+           absences.Droit(TypeDroitAbsences::ImpressionsOuMails) && visibles.Contient(CG::ColGrilleAbsenceEleveCourrier));
+    regler(FBtnSMS, FPanelBtnSMS,
+           absences.Droit(TypeDroitAbsences::EmissionSMS) && visibles.Contient(CG::ColGrilleAbsenceEleveSms));
+    FListe->Liste()->update();
+}
+
+void TFicheAffichageGrilleAbsence::BtnLettreClick()
+{
+    if (TerminerSaisieDynamique(false) || !FMonde.Absences().VerifierImprimante())
+        return;
+    Publiposter(TypeMediaMessage::MM_Lettre);
+}
+
+void TFicheAffichageGrilleAbsence::BtnSMSClick()
+{
+    if (TerminerSaisieDynamique(false))
+        return;
+    Publiposter(TypeMediaMessage::MM_SMS);
+}
+
+void TFicheAffichageGrilleAbsence::Publiposter(TypeMediaMessage AMedia)
+{
+    if (!FTableAffichage || FTableAffichage->NombreArticlesVisibles() == 0)
+        return;
+    FMonde.Absences().Publiposter(AMedia, AbsencesSelectionnees(), FTableAffichage->GetAbsencesAffichees());
+    MettreAJourLignesDe(FTableAffichage->GetAbsencesAffichees());
 }
 
 } // namespace orv

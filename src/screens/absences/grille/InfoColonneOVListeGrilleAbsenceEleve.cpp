@@ -19,9 +19,11 @@ TInfoColonneOVListeGrilleAbsenceEleve::TInfoColonneOVListeGrilleAbsenceEleve(TAf
                                                                              IMondeListeAbsenceEleve& AMonde,
                                                                              TypeColonneGrilleAbsenceEleve AGenre,
                                                                              int32_t ALargeur, const QString& AHint,
-                                                                             bool AEditable)
+                                                                             bool AEditable, QWidget* APanelBtnLettre,
+                                                                             QWidget* APanelBtnSMS)
     : TInfoColonneOVListeAbsence(TColonneGrilleAbsenceEleveHelper::NomColonne(AGenre), ALargeur, AHint), FGenre(AGenre),
-      FTableAffichage(ATable), FListe(AListe), FMonde(AMonde)
+      FTableAffichage(ATable), FListe(AListe), FMonde(AMonde), FPanelBtnLettre(APanelBtnLettre),
+      FPanelBtnSMS(APanelBtnSMS)
 {
     DefaultHint = AHint;
     Editable = AEditable;
@@ -73,7 +75,8 @@ void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCellule(int32_t ACol, int32_
     RestituerParametresCellule(ARect, cellule);
 }
 
-void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCelluleTitre(int32_t, int32_t, QRect& ARect, TListOzMDrawState)
+void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect,
+                                                                 TListOzMDrawState)
 {
     TCanevas* canevas = OzmStringList ? OzmStringList->Canevas() : nullptr;
     if (!canevas)
@@ -82,7 +85,13 @@ void TInfoColonneOVListeGrilleAbsenceEleve::DessinerCelluleTitre(int32_t, int32_
     infos.Liste = TypeEnumereListe::ListeAffichageGrilleAbsenceEleve;
     infos.NomColonne = Nom;
     (void)TColonneGrilleAbsenceEleveHelper::InitialiserLibellesColonnes(infos);
-    DessinerTitreColonne(*canevas, ARect, infos);
+    TypeMediaMessage media{};
+    QWidget* panel = !Media(media) ? nullptr : media == TypeMediaMessage::MM_SMS ? FPanelBtnSMS : FPanelBtnLettre;
+    if (!panel) {
+        DessinerTitreColonne(*canevas, ARect, infos);
+        return;
+    }
+    AfficherTitreModelesMessage(*canevas, ARect, ACol, ARow, infos, *panel, FListe, Dimensions().HautPanelTitreSimple);
 }
 
 void TInfoColonneOVListeGrilleAbsenceEleve::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,

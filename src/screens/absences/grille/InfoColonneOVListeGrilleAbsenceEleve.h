@@ -4,7 +4,8 @@
 // zone and the justification. A click on the justification cell turns it over through the
 // absence service (a refusal is told with its reason); a click on a template cell outside the send
 // zone opens the template choice (with the right to choose templates). Then the column tells its
-// listeners (OnEdition), which repaint the grid, and the rows of the absence are read again.
+// listeners (OnEdition), which repaint the grid, and the rows of the absence are read again. A
+// template column's title carries the panel of its send button (when given).
 //
 // Threads: the user-interface thread only.
 
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace orv {
 
@@ -26,10 +29,11 @@ class TInfoColonneOVListeGrilleAbsenceEleve : public TInfoColonneOVListeAbsence
 public:
     TInfoColonneOVListeGrilleAbsenceEleve(TAffichageListeGrilleAbsenceEleve& ATable, TSXSkinListe& AListe,
                                           IMondeListeAbsenceEleve& AMonde, TypeColonneGrilleAbsenceEleve AGenre,
-                                          int32_t ALargeur, const QString& AHint, bool AEditable);
+                                          int32_t ALargeur, const QString& AHint, bool AEditable,
+                                          QWidget* APanelBtnLettre = nullptr, QWidget* APanelBtnSMS = nullptr);
 
     TypeColonneGrilleAbsenceEleve Genre() const { return FGenre; }
-    bool Media(TypeMediaMessage& AMedia) const;
+    bool Media(TypeMediaMessage& AMedia) const override;
 
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
@@ -45,6 +49,8 @@ private:
     TAffichageListeGrilleAbsenceEleve& FTableAffichage;
     TSXSkinListe& FListe;
     IMondeListeAbsenceEleve& FMonde;
+    QWidget* FPanelBtnLettre;
+    QWidget* FPanelBtnSMS;
 };
 
 } // namespace orv

@@ -10,6 +10,7 @@
 
 #include "core/objet/IPtr.h"
 #include "data/acces/ServicesAbsences.h"
+#include "data/lignes/AffichageLignes.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ namespace orv {
 class IMondeCadresGrille;
 class TBaseXiOV;
 class TParametresUtilisateur;
+class TSXSkinListe;
 struct IMondeListeAbsenceEleve;
 
 class IMondeGrilleAbsence
@@ -40,6 +42,16 @@ public:
     // -1 until a month has been shown.
     virtual int32_t& OngletMoisCourant() = 0;
     virtual void DireRefus(const QString& ARefus) = 0;
+
+    // ---- the month list's columns in the catalogue
+    // The kinds (TypeColonneGrilleAbsenceEleve) the catalogue shows.
+    virtual TEnsembleColonnesLignes ColonnesVisibles() = 0;
+    // The catalogue's widths, ranks, shown and editable columns applied to the list.
+    virtual void AppliquerColonnes(TSXSkinListe& AListe) = 0;
+    // The list's widths and ranks stored after the user resized or moved a column.
+    virtual void EnregistrerColonnes(TSXSkinListe& AListe) = 0;
+    // The list-customisation dialog of the month list.
+    virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 };
 
 } // namespace orv

@@ -8,6 +8,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
+#include "core/proprietes/Proprietes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/temps/JourOV.h"
@@ -21,16 +22,17 @@
 #include "screens/colonnes/ColonnesListe.h"
 #include "controls/listes/InfoColonne.h"
 #include "screens/absences/InfoColonneOVListeAbsenceEleve.h"
+#include "screens/absences/MenuAbsences.h"
 #include "screens/absences/MondeListeAbsenceEleve.h"
 #include "screens/coursmanques/calcul/AffichageListeAbsenceEleveMatiere.h"
 #include "screens/coursmanques/releve/InfoColonneOVAbsenceEleveMatiere.h"
+#include "screens/coursmanques/releve/SeparateurReleve.h"
 #include "screens/listes/etudiants/AffichageListeAbsenceEleve.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "timetable/visu/LibellesAffichage.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ struct TDispositionReleve
     int32_t HauteurCombo = 20;
     int32_t HauteurLigne = 19;
     int32_t LargeurAbsences = 478;
+    int32_t LargeurAbsencesMin = 30;
     int32_t Ecart = 7;
 };
 
@@ -59,6 +62,9 @@ const TDispositionReleve& Disposition()
     static const TDispositionReleve d;
     return d;
 }
+
+// The bar's position is kept in the layout under the bar's name.
+const QString CleSeparateur = QStringLiteral("Splitter");
 
 // The needed width by the main window's width class 0..7.
 constexpr int32_t LargeursNecessaires[] = {55, 360, 540, 660, 810, 900, 900, 900};
@@ -128,6 +134,10 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FListeDetail = std::make_unique<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
     FListeDetail->setObjectName(QStringLiteral("ListeDetailParMatiere"));
     FListeDetail->SetDefaultRowHeight(d.HauteurLigne);
+    FSeparateur = std::make_unique<TSeparateurReleve>(FPanelContent).release(); // owned by the content panel
+    FSeparateur->setObjectName(CleSeparateur);
+    FSeparateur->SurDeplacement = [this](int32_t ADecalage) { DeplacerSeparateur(ADecalage); };
+    FPositionSeparateur = d.LargeurAbsences;
 
     // Every course with compulsory attendance: the compulsory hours' column.
     TEnsembleColonnesLignes visibles;
@@ -157,21 +167,7 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FListeAbsences->OnColWidthsChanged = [this](TSXSkinListe*) { Disposer(); };
     FListeAbsences->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
         AMenu->clear();
-        const std::function<void(QMenu*, const std::vector<TypeEntreeMenuAbsences>&)> ajouter =
-            [&ajouter](QMenu* AParent, const std::vector<TypeEntreeMenuAbsences>& AEntrees) {
-                for (const TypeEntreeMenuAbsences& e : AEntrees) {
-                    if (!e.SousMenu.empty()) {
-                        QMenu* sous = AParent->addMenu(e.Libelle);
-                        sous->setEnabled(e.Actif);
-                        ajouter(sous, e.SousMenu);
-                        continue;
-                    }
-                    QAction* a = AParent->addAction(e.Libelle);
-                    a->setEnabled(e.Actif);
-                    QObject::connect(a, &QAction::triggered, AParent, [action = e.Action] { action(); });
-                }
-            };
-        ajouter(AMenu, EntreesMenu());
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
         AMenu->MenuAdded();
     };
     FMonde.Absences.DefinirSurChangementPeriode([this] { SurChangementDomaine(); });
@@ -198,6 +194,8 @@ void TFicheAffichageReleveAbsences::ChargerLargeurs()
     if (!disposition)
         return;
     FListeColonnes->SetTProprietesPourSauvegarde(*disposition);
+    FPositionSeparateur =
+        std::max(Disposition().LargeurAbsencesMin, disposition->Get(CleSeparateur, Disposition().LargeurAbsences));
     TColonne* c = nullptr;
     for (bool ok = FListeColonnes->GetPremiereColonne(c); ok; ok = FListeColonnes->GetColonneSuivante(c))
         for (TSXSkinListe* liste : {FListeAbsences, FListeDetail})
@@ -216,6 +214,15 @@ void TFicheAffichageReleveAbsences::SauverLargeurs()
             if (const int32_t n = liste->NumeroColonneParNom(c->NomIdent); n >= 1)
                 c->Largeur = uint32_t(std::max(0, liste->LargeurColonne(n)));
     FListeColonnes->GetTProprietesPourSauvegarde(*disposition);
+    disposition->Affecter(CleSeparateur, TypeValeurProp::DepuisInteger(FPositionSeparateur));
+}
+
+void TFicheAffichageReleveAbsences::DeplacerSeparateur(int32_t ADecalage)
+{
+    // From the panel as shown: dragging a bar that stands left of its position narrows at once.
+    const int32_t actuelle = std::min(FPositionSeparateur, FListeAbsences->LargeurTotale());
+    FPositionSeparateur = std::max(Disposition().LargeurAbsencesMin, actuelle + ADecalage);
+    Disposer();
 }
 
 void TFicheAffichageReleveAbsences::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -485,9 +492,10 @@ void TFicheAffichageReleveAbsences::Disposer()
 
     const int32_t haut = d.HauteurTitre + d.HauteurEntete;
     const int32_t hauteur = std::max(0, height() - haut - 1);
-    const int32_t largeurAbsences = std::min(d.LargeurAbsences, FListeAbsences->LargeurTotale());
+    const int32_t largeurAbsences = std::min(FPositionSeparateur, FListeAbsences->LargeurTotale());
     FTitreListeAbsence->setGeometry(4, d.HauteurTitre, largeurAbsences, d.HauteurEntete);
     FListeAbsences->setGeometry(0, haut, largeurAbsences, hauteur);
+    FSeparateur->setGeometry(largeurAbsences, d.HauteurTitre, d.Ecart, std::max(0, height() - d.HauteurTitre));
     const int32_t gauche = largeurAbsences + d.Ecart;
     const int32_t largeurDetail = std::min(FListeDetail->LargeurTotale(), std::max(0, width() - gauche - d.Ecart));
     FTitreDetailParMatiere->setGeometry(gauche + 4, d.HauteurTitre, std::max(0, width() - gauche), d.HauteurEntete);

@@ -32,6 +32,7 @@ class TColonnes;
 class TProprietes;
 class TRegistreClassesCadres;
 class TSXSkinListe;
+class TSeparateurReleve;
 struct IMondeListeAbsenceEleve;
 struct IParametresUtilisateurClient;
 struct TypeEntreeMenuAbsences;
@@ -87,6 +88,9 @@ public:
     TSXSkinListe* ListeDetail() const { return FListeDetail; }
     QLabel* PanelNoSelec() const { return FPanelNoSelec; }
     QWidget* PanelContent() const { return FPanelContent; }
+    TSeparateurReleve* Separateur() const { return FSeparateur; }
+    // The bar moved by ADecalage pixels: the absence panel follows (never under its minimum).
+    void DeplacerSeparateur(int32_t ADecalage);
 
 protected:
     bool TrouverInterface(const TGUID& AIID, IInterface** AObjet) override;
@@ -122,6 +126,9 @@ private:
     TSXbsSkinComboBox* FComboDateFin = nullptr;
     TSXSkinListe* FListeAbsences = nullptr;
     TSXSkinListe* FListeDetail = nullptr;
+    TSeparateurReleve* FSeparateur = nullptr;
+    // The bar's left position: the absence panel's width, unless its list is narrower.
+    int32_t FPositionSeparateur = 0;
     bool FRemplissage = false;
 };
 

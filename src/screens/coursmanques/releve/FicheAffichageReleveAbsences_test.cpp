@@ -4,6 +4,7 @@
 // service, select all updating the detail, empty weeks and a new sort order.
 
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
+#include "screens/coursmanques/releve/SeparateurReleve.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
@@ -183,6 +184,31 @@ TEST_F(FicheReleveAbsences, LargeursGardees)
     EXPECT_EQ(e.ListeAbsences()->LargeurColonne(1), 260);
     EXPECT_EQ(e.ListeDetail()->LargeurColonne(1), 190);
     EXPECT_EQ(e.ListeDetail()->LargeurColonne(2), 55);
+}
+
+TEST_F(FicheReleveAbsences, LeSeparateurEstGardeDansLaDisposition)
+{
+    EleveCourant = Etudiant;
+    Disposition.Affecter(QStringLiteral("Splitter"), TypeValeurProp::DepuisInteger(120));
+    {
+        TFicheAffichageReleveAbsences& e = Creer();
+        ASSERT_GT(e.ListeAbsences()->LargeurTotale(), 160);
+        EXPECT_EQ(e.ListeAbsences()->width(), 120) << "the saved position narrows the absence panel";
+        EXPECT_EQ(e.Separateur()->x(), 120);
+        // Dragged 40 pixels right, then far left: never under the panel's minimum.
+        e.DeplacerSeparateur(40);
+        EXPECT_EQ(e.ListeAbsences()->width(), 160);
+        EXPECT_EQ(e.ListeDetail()->x(), 160 + 7);
+        e.DeplacerSeparateur(-1000);
+        EXPECT_EQ(e.ListeAbsences()->width(), 30);
+        e.DeplacerSeparateur(130);
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    }
+    EXPECT_EQ(Disposition.Get(QStringLiteral("Splitter"), 0), 160);
+    // A position past the list's width shows the whole list.
+    Disposition.Affecter(QStringLiteral("Splitter"), TypeValeurProp::DepuisInteger(5000));
+    TFicheAffichageReleveAbsences& e = Creer();
+    EXPECT_EQ(e.ListeAbsences()->width(), e.ListeAbsences()->LargeurTotale());
 }
 
 } // namespace
