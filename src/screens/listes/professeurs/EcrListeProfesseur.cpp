@@ -463,6 +463,19 @@ void TFicheListeProfesseur::MettreAJourLignesDe(const std::vector<uint32_t>& ARe
     FListeProfesseurs->Liste()->AfficherLigneSelectionnee();
 }
 
+void TFicheListeProfesseur::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes();
+}
+
+TypeColonneProf TFicheListeProfesseur::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
 void TFicheListeProfesseur::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
     setGeometry(ARect);
