@@ -2,7 +2,8 @@
 // the SMS reception toggled in its cell, and after the owner changed from the menu's "Modifier le
 // proprio" or from the owner cell, the list is sorted again, the changed teacher leaving the run
 // of teachers he shared a value with. The list the displays show also answers the shared editing
-// routines as the current resource list (its rows by rank, its sort column).
+// routines as the current resource list (its rows by rank, its sort column). The subject cell
+// opens the subject tick dialog for its teacher: a subject ticked there is taught once validated.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
@@ -20,12 +21,15 @@
 #include "domain/ressources/Ressource.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
+#include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
+#include "screens/cours/selectionmatieres/SelectionPourMatiere.h"
 #include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/listes/edition/ActualisationListes.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourceMatiere.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/InfosListes.h"
@@ -36,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -275,4 +280,51 @@ TEST(ListeProfesseursRetriBaseOuverte, LeProprietaireChangeRetrieLaListeTrieeSur
         EXPECT_TRUE(groupees) << "the list was not sorted again";
         EXPECT_TRUE(deplace);
     }
+}
+
+TEST(ListeProfesseursRetriBaseOuverte, LaCelluleDesMatieresOuvreLeDialogueDesMatieresDuProfesseur)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool dialogue = false;
+    uint32_t cochee = 0;
+    std::vector<uint32_t> avant, apres;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        MontrerColonnesRetri(ANet, {"ColProfMatiere"});
+        CreerProfesseursExtraitsRetri(ANet, ABase);
+        TFicheListeProfesseur* liste = ListeTrieeRetri(CP::ColProfNom);
+        ASSERT_NE(liste, nullptr) << "the teachers' tab shows no teacher list";
+        const uint32_t prof = ProfesseursDansLOrdreRetri(*liste->TableAffichage()).front();
+        avant = ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(prof);
+
+        // In the dialog, rows are clicked from the top until a subject row turns green (a rubric
+        // row clicked unfolds its subjects), then the dialog is validated.
+        QObject garde;
+        QTimer::singleShot(20, &garde, [&] {
+            auto* f = FicheVisibleRetri<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>();
+            dialogue = f != nullptr;
+            if (!f)
+                return;
+            TSXSkinListe* lignes = f->ListeSelection();
+            for (uint32_t r = 0; r < 200 && cochee == 0; ++r) {
+                lignes->DeselectionnerLignes();
+                if (!lignes->AjouterSelection(r))
+                    continue;
+                if (lignes->SurSelection)
+                    lignes->SurSelection(lignes);
+                const TypeSelecPourMatiere contenu = f->ContenuCourant();
+                if (contenu.NoElement != 0 && contenu.EstCocheVerte)
+                    cochee = contenu.NoElement;
+            }
+            f->BoutonValiderClick();
+        });
+        EditerCelluleRetri(*liste, CP::ColProfMatiere, prof);
+        apres = ABase.XiRelationRessourceMatiere()->NumerosMatieresDeRessourceNumero(prof);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(dialogue) << "the subject dialog did not open";
+    ASSERT_NE(cochee, 0u) << "no subject to tick";
+    EXPECT_EQ(std::count(avant.begin(), avant.end(), cochee), 0);
+    EXPECT_EQ(std::count(apres.begin(), apres.end(), cochee), 1);
 }
