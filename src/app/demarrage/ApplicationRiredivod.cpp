@@ -5,6 +5,7 @@
 #include "app/demarrage/EnvironnementSolveurApplication.h"
 #include "app/commandesmenus/ProgrammeCommandesMenus.h"
 #include "app/commandesmenus/VisibiliteProgramme.h"
+#include "app/commandesmenus/MondeReductionListeProgramme.h"
 #include "app/demarrage/CommandesMenusDemarrage.h"
 #include "app/demarrage/EtatMenusDemarrage.h"
 #include "app/gestionmenus/GestionMenusProgramme.h"
@@ -458,6 +459,8 @@ void TApplicationRiredivod::Initialize()
         return FEcransPersonnalisation ? ContexteChangementDeLangueProgramme(*FEcransPersonnalisation)
                                        : TContexteChangementDeLangue();
     });
+    // The general display page's content reduction, applied to the lists when the page goes.
+    FEcransPreferences->DefinirReduction(std::make_unique<TMondeReductionListeProgramme>());
     // The timetable displays: the grids subscribe the course sheet and the week panel, and the
     // main menu's grid commands act on the shown display's grids.
     TContexteEmploiDuTempsProgramme emploiDuTemps;

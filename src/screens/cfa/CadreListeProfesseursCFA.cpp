@@ -365,14 +365,10 @@ void TCadreListeProfesseursCFA::ListeSurTailleColonneChangee(int32_t ANumero)
 {
     ColonnesPlacees();
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    TInfoColonne* colonne = FListe->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageProf, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(std::max(0, FMonde.ClasseResolution())),
-                                           catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListe->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListe, TypeEnumereListe::ListeAffichageProf, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 int32_t TCadreListeProfesseursCFA::GroupePeint(TypeColonneProf, const QRect&)

@@ -219,16 +219,10 @@ void TMondeListeMatieresProgramme::ColonnesDeplacees(TSXSkinListe& AListe)
 
 void TMondeListeMatieresProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero)
 {
-    TCatalogueColonnes* catalogue = CatalogueMatieres();
-    TInfoColonne* colonne = AListe.Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageMatiere, colonne->Nom))
-        return;
     // The widths of the screen-size class the list takes (see AppliquerColonnes).
-    const size_t classe =
-        std::min<size_t>(size_t(TypeGenreResolution::Taille1024X768), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, AListe.LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    if (TCatalogueColonnes* catalogue = CatalogueMatieres())
+        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageMatiere, ANumero,
+                               TypeGenreResolution::Taille1024X768);
 }
 
 void TMondeListeMatieresProgramme::Bip()

@@ -2,6 +2,7 @@
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
+#include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
 #include "business/services/EnveloppesRessources.h"
@@ -22,6 +23,9 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/TextesControleCFA.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
+#include "screens/listes/edition/ActualisationListes.h"
+#include "screens/listes/edition/MatieresRessources.h"
 #include "screens/listes/ressources/TextesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
@@ -29,6 +33,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -68,6 +73,34 @@ TMondeListeProfesseurProgramme::TMondeListeProfesseurProgramme(TBaseXiOV& ABase,
 }
 
 TMondeListeProfesseurProgramme::~TMondeListeProfesseurProgramme() = default;
+
+TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
+{
+    TDialoguesColonnesRessource d;
+    // The selected teachers get the owner chosen; the list is sorted again afterwards, validated
+    // or not, since its order may read the owners.
+    d.ChoisirProprietaire = [] {
+        const std::vector<uint32_t> selection =
+            SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau();
+        if (selection.empty() || ModeAcces() == ModeAccesConsultation)
+            return;
+        TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Professeur; },
+                                      .Selection = [selection] { return selection; },
+                                      .ModuleCourant = {},
+                                      .CursusCourant = {}});
+        (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
+        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+            liste->Retrier();
+    };
+    d.ModifierMatieresRessources = [](uint32_t AProfesseur) {
+        if (!ModifierMatieresRessources({AProfesseur}, TContexteMatieresRessources{}))
+            return;
+        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+            liste->MettreAJourLignes(liste->Selection(), true);
+    };
+    d.ActualiserApresReceptionSMS = [] { ActualiserApresReceptionSMS(ListeProfesseursAffichee().get()); };
+    return d;
+}
 
 void TMondeListeProfesseurProgramme::DefinirListe(TSXSkinListe* AListe)
 {

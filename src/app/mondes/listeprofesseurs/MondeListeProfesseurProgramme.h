@@ -51,7 +51,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
-    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    // The owner dialog over the selected teachers, the subject tick dialog, and the refresh after
+    // an SMS change, each over the teacher list the displays show.
+    TDialoguesColonnesRessource Dialogues() override;
     void DefinirListe(TSXSkinListe* AListe) override;
     TContexteListesRessources ContexteTable() override;
     TypeColonneProf ColonneTri() override;

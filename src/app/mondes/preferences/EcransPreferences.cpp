@@ -27,6 +27,7 @@
 #include "screens/preferences/ContextePreferencesListes.h"
 #include "screens/preferences/FichesPreferencesGenerales.h"
 #include "screens/preferences/FichesPreferencesListes.h"
+#include "screens/preferences/MondeReductionListe.h"
 #include "screens/preferences/ParametresPreferencesGenerales.h"
 #include "screens/preferences/ParametresPreferencesListes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -169,6 +170,8 @@ TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::f
         FContexteGeneral = ContextePreferencesGeneralesProgramme();
         if (FContexteGeneral && FLangue)
             FContexteGeneral->Langue = FLangue();
+        if (FContexteGeneral)
+            FContexteGeneral->Reduction = FReduction.get();
         return FContexteGeneral.get();
     });
     // The colour page: its world reads the program at each call, over the open base only.
@@ -185,6 +188,11 @@ TEcransPreferences::TEcransPreferences(TRegistreClassesCadres& ARegistre, std::f
         TFichePreference::AfficherFichePreferences(ContexteFichePreferenceProgramme(AFicheCours), AMoteur, false,
                                                    AGroupe, {}, AOnglet);
     };
+}
+
+void TEcransPreferences::DefinirReduction(std::unique_ptr<IMondeReductionListe> AMonde)
+{
+    FReduction = std::move(AMonde);
 }
 
 TEcransPreferences::~TEcransPreferences()

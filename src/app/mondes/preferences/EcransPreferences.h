@@ -20,6 +20,7 @@ class QWidget;
 namespace orv {
 
 class IMondeParametresEtablissement;
+class IMondeReductionListe;
 class TMondePreferenceCouleurProgramme;
 class TRegistreClassesCadres;
 struct TContexteChangementDeLangue;
@@ -39,6 +40,9 @@ public:
     // What the language page switches the interface with, asked each time the page is made
     // (none: the page stays a placeholder).
     void DefinirLangue(std::function<TContexteChangementDeLangue()> ALangue) { FLangue = std::move(ALangue); }
+    // The content-reduction frame's world of the general display page, kept for the program's
+    // run (none: the page shows no reduction frame).
+    void DefinirReduction(std::unique_ptr<IMondeReductionListe> AMonde);
 
 private:
     TRegistreClassesCadres& FRegistre;
@@ -49,6 +53,7 @@ private:
     // The general pages' last context (each page keeps a copy of it).
     std::unique_ptr<TContextePreferencesGenerales> FContexteGeneral;
     std::function<TContexteChangementDeLangue()> FLangue;
+    std::unique_ptr<IMondeReductionListe> FReduction;
 };
 
 // The course lists' "ColCoursRespecterPause" column shown or hidden in the open base's column

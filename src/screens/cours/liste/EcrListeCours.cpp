@@ -451,13 +451,10 @@ void TFicheListeCours2::ListeCoursClicTitre(int32_t ACol)
 void TFicheListeCours2::ListeCoursSurTailleColonneChangee(int32_t ANumero)
 {
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    TInfoColonne* colonne = FListeCours->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne || !FTableAffichage
-        || !catalogue->ChercherInfosColonneParNom(FListeAffichageCours, colonne->Nom))
+    if (!catalogue || !FTableAffichage)
         return;
-    const size_t classe = std::min<size_t>(FMonde.ClasseResolution(), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeCours->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeCours, FListeAffichageCours, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 // The columns' new order is kept as their ranks in the user's column catalogue.

@@ -134,8 +134,9 @@ bool TFiche::AccederLigne(int32_t ARow)
 
 void TFiche::SurSelection()
 {
+    // The list's selected rows are counted from 1: the first is the row clicked.
     const int32_t n = FListeSelection->NombreLignesSelectionnees();
-    if (n > 0 && AccederLigne(int32_t(FListeSelection->LigneSelectionnee(0))) && FFaireSurSelection)
+    if (n > 0 && AccederLigne(int32_t(FListeSelection->LigneSelectionnee(1))) && FFaireSurSelection)
         FFaireSurSelection();
     FListeSelection->DeselectionnerLignes();
 }

@@ -237,5 +237,40 @@ TEST_F(FicheSelectionMatiere, LaCaseDExtractionMasqueMatieresEtRubriques)
     EXPECT_EQ(Table->NombreLignesAffichees(), 2u);
 }
 
+// A click on a row acts on the row clicked, whichever it is: a heading below the first unfolds,
+// and then the subject under it is the one that changes.
+TEST_F(FicheSelectionMatiere, UnClicAgitSurLaLigneCliquee)
+{
+    Matiere(QStringLiteral("Anglais"), QStringLiteral("AN"));
+    Matiere(QStringLiteral("Biologie"), QStringLiteral("BI"));
+    Ouvrir();
+    QStringList cliquees;
+    Garder();
+    QTimer::singleShot(0, [&] {
+        // As the list does on a click: the row selected, then its selection notice.
+        TSXSkinListe* liste = Fiche->ListeSelection();
+        const auto cliquer = [&](uint32_t ARow) {
+            liste->DeselectionnerLignes();
+            liste->AjouterSelection(ARow);
+            liste->SurSelection(liste);
+        };
+        cliquer(1); // [B]
+        cliquer(2); // Biologie, unfolded under it
+        Fiche->BoutonAnnuler()->ButtonClick();
+    });
+    (void)Fiche->Afficher(
+        nullptr,
+        [&] {
+            const TypeSelecPourMatiere r = Fiche->ContenuCourant();
+            cliquees << (r.NoElement == 0 ? QLatin1Char('[') + r.RangDuTri + QLatin1Char(']')
+                                          : F.Base->XiMatiere()->Get(r.NoElement).Libelle);
+            if (r.NoElement == 0)
+                Table->PloyerOuDeployerRubrique(Fiche->LigneCourante());
+            Fiche->ActualiserNombreDeLigne();
+        },
+        nullptr, false);
+    EXPECT_EQ(cliquees, (QStringList{QStringLiteral("[B]"), QStringLiteral("Biologie")}));
+}
+
 } // namespace
 } // namespace orv

@@ -263,8 +263,9 @@ TFicheSelectionPromoEtudiant::TFicheSelectionPromoEtudiant(IMondeSelectionPromoE
     FListe->SetScrollBars(TScrollStyle::ssVertical);
     FListe->Liste()->ShowOzMHint = true;
     FListe->SurSelection = [this](TSXSkinListe* AListe) {
+        // The list's selected rows are counted from 1.
         FTable->SetRangElementSelectionne(
-            AListe->NombreLignesSelectionnees() == 1 ? AListe->LigneSelectionnee(0) : 0);
+            AListe->NombreLignesSelectionnees() == 1 ? AListe->LigneSelectionnee(1) : 0);
     };
     FListe->SurTerminerEdition = [this](TOzMStringList*) {
         const uint32_t rang = FTable->RangElementSelectionne();

@@ -176,6 +176,22 @@ TEST_F(FicheSelectionPromoEtudiant, LesColonnesSelonLeNombreDEtudiants)
     }
 }
 
+// One row selected is the table's selected element, whichever row it is; two rows, none.
+TEST_F(FicheSelectionPromoEtudiant, LaLigneSelectionneeEstCelleDeLaListe)
+{
+    auto f = Fiche();
+    TSXSkinListe* l = f->ListePromosEtudiant();
+    for (const auto& [lignes, attendu] : {std::pair{std::vector<uint32_t>{3}, 3u}, std::pair{std::vector<uint32_t>{2}, 2u},
+                                          std::pair{std::vector<uint32_t>{2, 3}, 0u}}) {
+        l->DeselectionnerLignes();
+        for (const uint32_t ligne : lignes)
+            l->AjouterSelection(ligne);
+        ASSERT_TRUE(l->SurSelection);
+        l->SurSelection(l);
+        EXPECT_EQ(f->Table().RangElementSelectionne(), attendu) << lignes.size();
+    }
+}
+
 TEST_F(FicheSelectionPromoEtudiant, LaDateLaisseLesMarquesLeTriEtLesExtraitsLesGardent)
 {
     auto f = Fiche();

@@ -648,13 +648,10 @@ void TFicheAffEleves::ListeElevesSurTailleColonneChangee(int32_t ANumero)
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     if (FPoseColonnes)
         return;
-    TInfoColonne* colonne = FListeEleve->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageEleve, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe =
-        std::min<size_t>(size_t(std::max(0, FMonde.ClasseResolution())), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeEleve->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeEleve, TypeEnumereListe::ListeAffichageEleve, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheAffEleves::ListeElevesColumnMoved()

@@ -532,13 +532,10 @@ void TFicheListeGroupe::ListeGroupesSurTrierColonnes()
 void TFicheListeGroupe::ListeGroupesSurTailleColonneChangee(int32_t ANumero)
 {
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    TInfoColonne* colonne = FListeGroupes->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageGroupe, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(FMonde.ClasseResolution()), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeGroupes->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeGroupes, TypeEnumereListe::ListeAffichageGroupe, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheListeGroupe::ListeGroupesColumnMoved()

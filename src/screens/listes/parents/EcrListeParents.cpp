@@ -369,13 +369,10 @@ void TFicheListeParents::ListeParentsSurTrierColonnes(uint8_t ACurseurs)
 void TFicheListeParents::ListeParentsSurTailleColonneChangee(int32_t ANumero)
 {
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    TInfoColonne* colonne = FListeParents->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageParents, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(FMonde.ClasseResolution()), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeParents->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeParents, TypeEnumereListe::ListeAffichageParents, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheListeParents::ListeParentsColumnMoved()

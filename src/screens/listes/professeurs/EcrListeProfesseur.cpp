@@ -463,6 +463,19 @@ void TFicheListeProfesseur::MettreAJourLignesDe(const std::vector<uint32_t>& ARe
     FListeProfesseurs->Liste()->AfficherLigneSelectionnee();
 }
 
+void TFicheListeProfesseur::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes();
+}
+
+TypeColonneProf TFicheListeProfesseur::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
 void TFicheListeProfesseur::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
 {
     setGeometry(ARect);
@@ -719,13 +732,10 @@ void TFicheListeProfesseur::ListeProfesseursSurTailleColonneChangee(int32_t ANum
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     if (FPoseColonnes)
         return;
-    TInfoColonne* colonne = FListeProfesseurs->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageProf, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(FMonde.ClasseResolution()), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeProfesseurs->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeProfesseurs, TypeEnumereListe::ListeAffichageProf, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheListeProfesseur::ListeProfesseursColumnMoved()

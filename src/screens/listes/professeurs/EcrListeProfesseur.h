@@ -84,6 +84,10 @@ public:
     void MettreAJourColonnesProfesseurs(bool AUniquementLeTri);
     void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
     void ReconstruireLignes();
+    // The teachers sorted again on the user's sort column (the rows are made again from the base,
+    // which holds the values they sort on), the selection kept.
+    void Retrier();
+    TypeColonneProf ColonneTri();
 
     // ---- what the list's events run (public so that the program and tests reach them)
     void ListeProfesseursSurSelection();

@@ -729,13 +729,10 @@ void TFicheListeClasse::ListeClassesSurTailleColonneChangee(int32_t ANumero)
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
     if (FPoseColonnes)
         return;
-    TInfoColonne* colonne = FListeClasses->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageClasse, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(FMonde.ClasseResolution()), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeClasses->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeClasses, TypeEnumereListe::ListeAffichageClasse, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheListeClasse::ListeClassesColumnMoved()

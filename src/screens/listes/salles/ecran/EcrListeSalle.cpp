@@ -607,13 +607,10 @@ void TFicheListeSalle::ListeSallesSurTrierColonnes()
 void TFicheListeSalle::ListeSallesSurTailleColonneChangee(int32_t ANumero)
 {
     TCatalogueColonnes* catalogue = FMonde.Catalogue();
-    TInfoColonne* colonne = FListeSalles->Liste()->Colonne(ANumero);
-    if (!catalogue || !colonne
-        || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageSalle, colonne->Nom))
+    if (!catalogue)
         return;
-    const size_t classe = std::min<size_t>(size_t(FMonde.ClasseResolution()), catalogue->Courant().Taille.size() - 1);
-    catalogue->Courant().Taille[classe] = uint32_t(std::max(0, FListeSalles->LargeurColonne(ANumero)));
-    (void)catalogue->EnregistrerCourant();
+    ReporterLargeurColonne(*catalogue, *FListeSalles, TypeEnumereListe::ListeAffichageSalle, ANumero,
+                           TypeGenreResolution(std::max<int32_t>(0, int32_t(FMonde.ClasseResolution()))));
 }
 
 void TFicheListeSalle::ListeSallesColumnMoved()
