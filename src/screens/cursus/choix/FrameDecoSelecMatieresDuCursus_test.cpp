@@ -147,9 +147,9 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
     EXPECT_EQ(Alertes.size(), 1);
 }
 
-// How the box adding to cursus looks in the forms' skin, switched to the subjects with the
-// extracted subject checked; left without a change.
-TEST_F(FrameDecoSelecMatieresDuCursus, ImageDeLaBoiteSurLesMatieres)
+// How the box adding to cursus looks in the forms' skin, first on the modules not in every
+// cursus, then switched to the subjects with the extracted subject checked; left without a change.
+TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatieres)
 {
     TSXbsSkinData skin;
     ASSERT_TRUE(test::ChargerSkinEssai(skin));
@@ -165,7 +165,7 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImageDeLaBoiteSurLesMatieres)
                                      {"SupConstNom", "Nom"},
                                      {"SupConstCode", "Code"}}));
     bool vue = false;
-    QImage image;
+    QImage modules, image;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
@@ -174,6 +174,8 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImageDeLaBoiteSurLesMatieres)
                     continue;
                 vue = true;
                 selec->SetSXSkinData(&skin);
+                QApplication::processEvents();
+                modules = selec->grab().toImage();
                 frame->CBSelectionPourCursus->setCurrentIndex(1);
                 TypeAffichageSelecMatiere M;
                 for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
@@ -200,6 +202,7 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ImageDeLaBoiteSurLesMatieres)
     ChoisirElementsDuCursus(Contexte, {Licence});
     ASSERT_TRUE(vue);
     EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+    EXPECT_TRUE(test::ComparerAvecReference(modules, test::DossierReferencesEssai(), QStringLiteral("boite_modules_cursus")));
     EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("boite_matieres_cursus")));
 }
 
