@@ -13,6 +13,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
@@ -201,6 +202,17 @@ void TMondeListeCursusProgramme::LargeurColonneChangee(TSXSkinListe& AListe, int
     if (TCatalogueColonnes* catalogue = CatalogueCursus())
         ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageCursus, ANumero,
                                TypeGenreResolution::Taille1024X768);
+}
+
+std::optional<int32_t> TMondeListeCursusProgramme::LargeurCatalogueColonne(const QString& ANomColonne,
+                                                                         uint8_t AGenreTaille)
+{
+    TCatalogueColonnes* catalogue = CatalogueCursus();
+    if (!catalogue || !catalogue->ChercherInfosColonneParNom(TypeEnumereListe::ListeAffichageCursus, ANomColonne))
+        return std::nullopt;
+    const TypeTableauTaille& tailles = catalogue->Courant().Taille;
+    const uint32_t largeur = tailles[std::min<size_t>(AGenreTaille, tailles.size() - 1)];
+    return largeur > 0 ? std::optional<int32_t>(int32_t(largeur)) : std::nullopt;
 }
 
 void TMondeListeCursusProgramme::Bip()

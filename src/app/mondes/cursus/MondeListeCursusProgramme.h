@@ -43,6 +43,7 @@ public:
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ColonnesDeplacees(TSXSkinListe& AListe) override;
     void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) override;
+    std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) override;
     void Bip() override;
     void Message(const QString& AMessage, const QString& ATitre) override;
     void RafraichirAffichageCourant(bool AAvecListePrimaire) override;

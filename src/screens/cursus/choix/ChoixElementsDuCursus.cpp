@@ -107,6 +107,10 @@ void TFrameDecoSelecMatieresDuCursus::CBSelectionPourCursusChange()
         PanelObligatoireAuChoix->hide();
         resize(width(), HauteurFrameChoixModules);
     }
+    // The box made room for the frame at its first height: told the new one, it lays the list
+    // out below the frame instead of leaving it under the nature panel.
+    if (TSXSelec* boite = Selec(); boite && boite->ControleParallele() == this)
+        boite->AjouterControleParallele(this, Qt::Alignment(property("orvAlign").toInt()));
     MettreAJour(false);
 }
 

@@ -7,6 +7,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
+#include "screens/cursus/choix/internal/DispositionSaisiesCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "values/temps/CustomTime.h"
@@ -26,7 +27,6 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t LargeurPanelDuree = 90;
 constexpr int32_t CoteCarreTypologie = 11;
 
 // The swatch of a course type's colour (0x00BBGGRR) drawn before its name.
@@ -58,7 +58,7 @@ TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TSXSkinFormArrondie(APa
     lblDuree = std::make_unique<QLabel>(Txt_(u"SupConstDurée") + QStringLiteral(" : "), Client()).release();
     PanelSaisieDuree = std::make_unique<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
     PanelSaisieDuree->setObjectName(QStringLiteral("PanelSaisieDuree"));
-    PanelSaisieDuree->setFixedWidth(LargeurPanelDuree);
+    PanelSaisieDuree->setFixedSize(KDispositionSaisiesCursus.LargeurPanelDuree, KDispositionSaisiesCursus.HauteurPanel);
     PanelSaisieDuree->OnClick = [this] { PanelSaisieDureeClick(); };
     grille->addWidget(lblTypologie, 0, 0);
     grille->addWidget(CBTypologiesCours, 0, 1);
@@ -77,6 +77,8 @@ TFicheSaisieDuree::TFicheSaisieDuree(QWidget* AParent) : TSXSkinFormArrondie(APa
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
     BtnValider->setEnabled(false);
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(KDispositionSaisiesCursus.LargeurBouton, KDispositionSaisiesCursus.HauteurBouton);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

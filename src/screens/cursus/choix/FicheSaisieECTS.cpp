@@ -8,6 +8,7 @@
 #include "presentation/cellules/ParametresListes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
+#include "screens/cursus/choix/internal/DispositionSaisiesCursus.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace orv {
-
-namespace {
-
-constexpr int32_t LargeurPanelECTS = 70;
-
-} // namespace
 
 double ArrondirECTS(double AECTS)
 {
@@ -43,7 +38,7 @@ TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TSXSkinFormArrondie(APare
     MsgAide = std::make_unique<QLabel>(Txt_(u"SupConstECTS") + QStringLiteral(" : "), Client()).release();
     PanelSaisieECTS = std::make_unique<TPanelSaisieValeur>(Client(), Qt::AlignRight).release();
     PanelSaisieECTS->setObjectName(QStringLiteral("PanelSaisieECTS"));
-    PanelSaisieECTS->setFixedWidth(LargeurPanelECTS);
+    PanelSaisieECTS->setFixedSize(KDispositionSaisiesCursus.LargeurPanelECTS, KDispositionSaisiesCursus.HauteurPanel);
     PanelSaisieECTS->OnClick = [this] { PanelSaisieECTSClick(); };
     ligne->addWidget(MsgAide);
     ligne->addStretch();
@@ -60,6 +55,8 @@ TFicheSaisieECTS::TFicheSaisieECTS(QWidget* AParent) : TSXSkinFormArrondie(APare
     BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(Txt_(u"SupConstValider1"));
     BtnValider->OnClick = [this] { Fermer(true); };
+    for (TSXbsSkinButton* b : {BtnAnnuler, BtnValider})
+        b->setFixedSize(KDispositionSaisiesCursus.LargeurBouton, KDispositionSaisiesCursus.HauteurBouton);
     boutons->addStretch();
     boutons->addWidget(BtnAnnuler);
     boutons->addWidget(BtnValider);

@@ -6,6 +6,10 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/selection/SXSelec.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -15,13 +19,17 @@
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/AffichageSelecMatieres.h"
 #include "screens/cursus/choix/AffichageSelecModules.h"
+#include "screens/cursus/choix/ChoixElementsDuCursus.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -137,6 +145,65 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
     EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
     EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
     EXPECT_EQ(Alertes.size(), 1);
+}
+
+// How the box adding to cursus looks in the forms' skin, first on the modules not in every
+// cursus, then switched to the subjects with the extracted subject checked; left without a change.
+TEST_F(FrameDecoSelecMatieresDuCursus, ImagesDeLaBoiteSurLesModulesPuisLesMatieres)
+{
+    TSXbsSkinData skin;
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{"EcrChoixMatieresDuCursusTitre", "Ajouter aux cursus"},
+                                     {"EcrChoixMatieresDuModuleOblAuChoix", "Nature des matières ajoutées :"},
+                                     {"EcrChoixMatieresDuModuleRBAuChoix", "Au choix, libellé :"},
+                                     {"EcrSelecUniquementExtraites", "Uniquement les extraites"},
+                                     {"SupConstMatieres", "Matières"},
+                                     {"SupConstModules3", "Modules"},
+                                     {"SupConstObligatoire", "Obligatoire"},
+                                     {"SupConstSelectionDes", "Sélection des :"},
+                                     {"SupConstNom", "Nom"},
+                                     {"SupConstCode", "Code"}}));
+    bool vue = false;
+    QImage modules, image;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* selec = dynamic_cast<TSXSelec*>(w); selec && selec->isVisible()) {
+                auto* frame = dynamic_cast<TFrameDecoSelecMatieresDuCursus*>(selec->ControleParallele());
+                if (!frame)
+                    continue;
+                vue = true;
+                selec->SetSXSkinData(&skin);
+                QApplication::processEvents();
+                modules = selec->grab().toImage();
+                frame->CBSelectionPourCursus->setCurrentIndex(1);
+                TypeAffichageSelecMatiere M;
+                for (int32_t r = frame->Matieres().NombreArticlesVisibles(); r >= 1; --r)
+                    if (frame->Matieres().GetElementDeRang(r, M) && M.EstRubrique() && !M.EstDeploye)
+                        frame->Matieres().PloyerOuDeployerLaRubriqueDeRang(r);
+                for (int32_t r = 1; frame->Matieres().GetElementDeRang(r, M); ++r)
+                    if (M.NumeroMatiere == Physique)
+                        frame->Matieres().CocherOuDecocherLElementDeRang(r);
+                frame->MettreAJour(true);
+                // Switched to the subjects, the frame grew by its nature panel: the list lies
+                // below it, not under it.
+                const int32_t basFrame = frame->mapTo(selec, QPoint(0, frame->height())).y();
+                const int32_t hautListe = selec->PanelPrincipal()->mapTo(selec, QPoint(0, 0)).y();
+                EXPECT_GE(hautListe, basFrame);
+                QApplication::processEvents();
+                image = selec->grab().toImage();
+                selec->Annuler();
+                return;
+            }
+        // The box did not show: the test must not wait.
+        if (QWidget* modale = QApplication::activeModalWidget())
+            modale->hide();
+    });
+    ChoisirElementsDuCursus(Contexte, {Licence});
+    ASSERT_TRUE(vue);
+    EXPECT_TRUE(ServiceMatieres->Matieres.empty());
+    EXPECT_TRUE(test::ComparerAvecReference(modules, test::DossierReferencesEssai(), QStringLiteral("boite_modules_cursus")));
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("boite_matieres_cursus")));
 }
 
 TEST_F(FrameDecoSelecMatieresDuCursus, MatieresAuChoixSansLibelleRefuseDeFermer)

@@ -7,7 +7,11 @@
 #include "screens/cursus/choix/internal/FicheSaisieECTS.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "controls/boutons/PanelSaisieValeur.h"
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "domain/matieres/TypologieCours.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -96,6 +100,44 @@ TEST_F(SaisiesMatiereCursus, LesCreditsNeGardentQuUneDecimale)
     EXPECT_FALSE(SaisirECTSMatiere(ects));
     EXPECT_TRUE(scenario.Fini());
     EXPECT_DOUBLE_EQ(ects, 3.1);
+}
+
+// How the two dialogs look in the forms' skin, a course type chosen and a duration or credits
+// shown in their value panels, the two buttons on show.
+TEST_F(SaisiesMatiereCursus, ImagesDesDialoguesDureeEtCredits)
+{
+    ASSERT_TRUE(Traductions.Charger({{"SupConstAffecter", "Affecter"},
+                                     {"SupConstTypologie1", "Typologie"},
+                                     {"SupConstECTS", "ECTS"},
+                                     {"SupConstDurée", "Durée"},
+                                     {"SupConstAnnuler1", "Annuler"},
+                                     {"SupConstValider1", "Valider"}}));
+    TSXbsSkinData skin;
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
+    Typologie(QStringLiteral("CM"));
+    Typologie(QStringLiteral("TD"));
+
+    TFicheSaisieDuree duree;
+    duree.SXSkinInformations().SetSXSkinData(&skin);
+    duree.Remplir(*F.Base);
+    duree.CBTypologiesCours->setCurrentIndex(1);
+    duree.DureeSaisie = 150;
+    // Shown as the program shows it; grabbed before the editor that the show posts opens.
+    duree.show();
+    EXPECT_TRUE(duree.BtnValider->isEnabled());
+    // A skinned button has no size of its own: laid out without one it was out of sight.
+    for (const TSXbsSkinButton* b : {duree.BtnAnnuler, duree.BtnValider})
+        EXPECT_FALSE(b->visibleRegion().isEmpty()) << b->objectName().toStdString();
+    EXPECT_TRUE(test::ComparerAvecReference(duree.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("dialogue_duree")));
+
+    TFicheSaisieECTS ects;
+    ects.SXSkinInformations().SetSXSkinData(&skin);
+    ects.ECTSSaisi = 2.5;
+    ects.show();
+    EXPECT_FALSE(ects.BtnValider->visibleRegion().isEmpty());
+    EXPECT_TRUE(test::ComparerAvecReference(ects.grab().toImage(), test::DossierReferencesEssai(),
+                                            QStringLiteral("dialogue_credits")));
 }
 
 } // namespace

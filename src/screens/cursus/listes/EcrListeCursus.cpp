@@ -12,6 +12,8 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "display/composition/CompositionListe.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -359,8 +361,15 @@ void TFicheListeCursus::MontrerCursus(const std::vector<uint32_t>& ACursus)
     MettreAJourSelection(true);
 }
 
-void TFicheListeCursus::RetaillerAffichage(const TypeInfoRetaillage*, QRect& ARect)
+void TFicheListeCursus::RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect)
 {
+    // While the cursus list is the current list, the composition's size class gives its font, row
+    // height and the catalogue's widths, and the frame is no wider than its columns.
+    if (AInfo && GenreListeCourante() == TypeGenreListe::GL_Cursus)
+        AppliquerCompositionListe(
+            *FListeCursus,
+            [this](const QString& ANom, uint8_t AGenreTaille) { return FMonde.LargeurCatalogueColonne(ANom, AGenreTaille); },
+            *AInfo, ARect);
     setGeometry(ARect);
     FPanelTitre->setGeometry(0, 0, ARect.width(), HauteurTitreListeCursus);
     FTitre->setGeometry(0, 0, ARect.width() / 2, HauteurTitreListeCursus);

@@ -8,6 +8,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
@@ -103,6 +104,11 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override {}
     void ColonnesDeplacees(TSXSkinListe&) override { ++NombreColonnesDeplacees; }
     void LargeurColonneChangee(TSXSkinListe&, int32_t ANumero) override { LargeursChangees.push_back(ANumero); }
+    std::optional<int32_t> LargeurCatalogueColonne(const QString& ANom, uint8_t AGenreTaille) override
+    {
+        const auto l = LargeursCatalogue.find({ANom, AGenreTaille});
+        return l != LargeursCatalogue.end() ? std::optional<int32_t>(l->second) : std::nullopt;
+    }
     void Bip() override { Journal << QStringLiteral("Bip"); }
     void Message(const QString& AMessage, const QString& ATitre) override
     {
@@ -148,6 +154,7 @@ public:
     QStringList Journal;
     int NombreColonnesDeplacees = 0;
     std::vector<int32_t> LargeursChangees;
+    std::map<std::pair<QString, uint8_t>, int32_t> LargeursCatalogue;
 };
 
 TEMPLATE_ENSEMBLE<uint32_t> EnsembleDe(const std::vector<uint32_t>& ANumeros)
@@ -414,6 +421,36 @@ TEST_F(ListeCursusEcran, ColonneDeplaceeOuElargieDitesAuMonde)
     envoyer(QEvent::MouseMove, {bord + 20, 5}, Qt::LeftButton);
     envoyer(QEvent::MouseButtonRelease, {bord + 20, 5}, Qt::NoButton);
     EXPECT_EQ(M.LargeursChangees, std::vector<int32_t>{premiere});
+}
+
+// The composition's size class gives the list its font, row height and the catalogue's widths of
+// that class, and the frame shrinks to its columns; only while the cursus list is the current list.
+TEST_F(ListeCursusEcran, LaCompositionDonneTailleEtLargeursDuCatalogue)
+{
+    Creer();
+    const QString code = QString::fromLatin1(NomColonneCursus(Col::ColCursusCode));
+    const QString libelle = QString::fromLatin1(NomColonneCursus(Col::ColCursusLibelle));
+    const int32_t largeurLibelle = Grille().LargeurColonneParNom(libelle);
+    M.LargeursCatalogue = {{{code, uint8_t(2)}, 77}, {{code, uint8_t(0)}, 11}};
+    TypeInfoRetaillage info;
+    info.GenreTailleColonne = 2;
+    info.HauteurLigne = 23;
+    info.TaillePolice = 11;
+
+    DefinirGenreListeCourant(TypeGenreListe::GL_Salle);
+    QRect large(0, 0, 5000, 500);
+    Ecran->RetaillerAffichage(&info, large);
+    EXPECT_NE(Grille().LargeurColonneParNom(code), 77);
+    EXPECT_EQ(large.width(), 5000);
+
+    DefinirGenreListeCourant(TypeGenreListe::GL_Cursus);
+    Ecran->RetaillerAffichage(&info, large);
+    EXPECT_EQ(Grille().LargeurColonneParNom(code), 77);
+    EXPECT_EQ(Grille().LargeurColonneParNom(libelle), largeurLibelle) << "une colonne hors catalogue garde sa largeur";
+    EXPECT_EQ(Ecran->Liste()->font().pointSize(), 11);
+    EXPECT_EQ(Grille().DefaultRowHeight(), 23);
+    EXPECT_EQ(large.width(), Grille().LargeurTotale());
+    EXPECT_EQ(Ecran->width(), Grille().LargeurTotale());
 }
 
 // How a grouped list looks: the headings in bold across the line, the cursus of no sub-family

@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orv {
@@ -71,6 +72,9 @@ struct IMondeListeCursus
     // width.
     virtual void ColonnesDeplacees(TSXSkinListe& AListe) = 0;
     virtual void LargeurColonneChangee(TSXSkinListe& AListe, int32_t ANumero) = 0;
+    // The catalogue's width of the column ANomColonne for a column-size kind, which the display
+    // composition gives the list at each layout; none when the catalogue keeps none.
+    virtual std::optional<int32_t> LargeurCatalogueColonne(const QString& ANomColonne, uint8_t AGenreTaille) = 0;
 
     virtual void Bip() = 0;
     // A message box with one OK button (ATitre may be empty).

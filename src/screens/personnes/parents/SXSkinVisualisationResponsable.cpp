@@ -126,6 +126,15 @@ void TSXSkinVisualisationResponsable::SetHintEdition(const QString& AValeur)
     PanelEmail->SetHintEdition(AValeur);
 }
 
+bool TSXSkinVisualisationResponsable::event(QEvent* AEvenement)
+{
+    if (AEvenement->type() == EvenementReglages) {
+        AppliquerDroits();
+        return true;
+    }
+    return QWidget::event(AEvenement);
+}
+
 bool TSXSkinVisualisationResponsable::eventFilter(QObject* AObjet, QEvent* AEvenement)
 {
     if (AEvenement->type() == QEvent::MouseButtonDblClick) {

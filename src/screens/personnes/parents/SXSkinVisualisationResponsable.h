@@ -14,6 +14,7 @@
 
 #include "timetable/tables/Responsable.h"
 
+#include <QEvent>
 #include <QString>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ struct IMondeParents;
 class TSXSkinVisualisationResponsable : public QWidget
 {
 public:
+    // Posted to the view when the session access or the user's mailing rights changed: it applies
+    // them again to the parent shown (switch, address, SMS and envelope) without reading it again.
+    static constexpr QEvent::Type EvenementReglages = QEvent::Type(QEvent::User + 1);
+
     // AMonde outlives the view; ATitreIdentiteVisible: the "Identité" title shows.
     TSXSkinVisualisationResponsable(QWidget* AParent, IMondeParents& AMonde, bool ATitreIdentiteVisible);
     ~TSXSkinVisualisationResponsable() override;
@@ -70,6 +75,7 @@ public:
     QLabel* LabelSituation = nullptr;
 
 protected:
+    bool event(QEvent* AEvenement) override;
     bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
     void resizeEvent(QResizeEvent* AEvent) override;
 

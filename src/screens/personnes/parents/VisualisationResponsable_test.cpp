@@ -9,6 +9,8 @@
 #include "timetable/testing/ResponsablesEssai.h"
 #include "screens/personnes/parents/SXSkinVisualisationResponsable.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,41 @@ TEST_F(VueParent, InterrupteurSMSEnregistreEtRelit)
     EXPECT_FALSE(v->BtnAccepteSMS->Down());
     ASSERT_FALSE(Monde.Journal.empty());
     EXPECT_TRUE(Monde.Journal.back().contains(QStringLiteral("refus ModifierSMS")));
+}
+
+// The settings message applies a changed access and changed rights to the parent shown, without
+// reading the parent again (a name changed meanwhile shows at the next refresh only).
+TEST_F(VueParent, MessageDesReglagesReappliqueDroitsSansRelire)
+{
+    auto v = Vue();
+    ASSERT_TRUE(v->PanelTelephone->GestionSMS());
+    ASSERT_TRUE(v->PanelAdresse->AvecEnveloppe());
+    ASSERT_TRUE(v->PanelAdresse->isEnabled());
+    const QString nom = v->LabelNom->text();
+    TypeResponsable p = Monde.Lire(Pere);
+    p.Nom = QStringLiteral("MARTIN");
+    Monde.T.Responsables.ModifierCS(Pere, p);
+    Monde.AccesSession = TypeAcces::Consultation;
+    Monde.SMS = false;
+    Monde.Courrier = false;
+
+    QCoreApplication::postEvent(v.get(), new QEvent(TSXSkinVisualisationResponsable::EvenementReglages));
+    EXPECT_TRUE(v->PanelTelephone->GestionSMS()) << "rien avant que le message soit traité";
+    QCoreApplication::sendPostedEvents(v.get(), TSXSkinVisualisationResponsable::EvenementReglages);
+    EXPECT_FALSE(v->PanelTelephone->GestionSMS());
+    EXPECT_FALSE(v->PanelAdresse->AvecEnveloppe());
+    EXPECT_FALSE(v->PanelAdresse->isEnabled());
+    EXPECT_FALSE(v->BtnAccepteSMS->isEnabled());
+    EXPECT_EQ(v->LabelNom->text(), nom);
+
+    Monde.AccesSession = TypeAcces::Modification;
+    Monde.SMS = true;
+    Monde.Courrier = true;
+    QCoreApplication::postEvent(v.get(), new QEvent(TSXSkinVisualisationResponsable::EvenementReglages));
+    QCoreApplication::sendPostedEvents(v.get(), TSXSkinVisualisationResponsable::EvenementReglages);
+    EXPECT_TRUE(v->PanelTelephone->GestionSMS());
+    EXPECT_TRUE(v->PanelAdresse->AvecEnveloppe());
+    EXPECT_TRUE(v->BtnAccepteSMS->isEnabled());
 }
 
 TEST_F(VueParent, EnveloppeDemandeLeCourrierDeCeParent)
