@@ -189,7 +189,10 @@ public:
             return;
         TypeInfosCelluleListe cellule;
         InitialiserParametresCellule(cellule, ACol, ARow, ARect, AState);
-        constexpr uint32_t format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+        // A sub-family's durations stand right-aligned like figures to be added up; the other
+        // cells read from the left.
+        const uint32_t format =
+            (FGenre == TypeColonneServices::Rubrique && !FTotaux ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
         if (FTotaux) {
             // The totals line: white on the colour set's darkest colour.
             canevas->CouleurPolice = 0x00FFFFFF;

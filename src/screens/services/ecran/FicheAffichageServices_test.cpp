@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -352,6 +354,38 @@ TEST_F(FicheAffichageServicesEssai, ColonnesDesRubriquesEtMenuDesFamilles)
         vu = true;
         EXPECT_EQ(Fiche->Textes().TexteResultatRubrique(QStringLiteral("Disciplines/Sciences"), QString(), true, false),
                   TTextesServices::TexteDuree(4 * Heure, QString(), true, false));
+        // Drawn, the duration stands right-aligned in its cell: its ink lies in the cell's right
+        // half and ends near the right edge.
+        Fiche->resize(2400, 500);
+        (void)Fiche->grab(); // lays the resized screen out
+        TOzMStringList* vue = Fiche->ListeServices()->Liste();
+        int32_t grille = -1;
+        for (int32_t g = 0; g < vue->ColCount() && grille < 0; ++g)
+            if (const TInfoColonne* def = vue->Colonne(vue->NumeroColonneAffichee(g + 1));
+                def && def->Nom == QStringLiteral("Disciplines/Sciences"))
+                grille = g;
+        ASSERT_GE(grille, 0);
+        const QRect cellule = vue->CellRect(grille, r + vue->FixedRows() - 1);
+        ASSERT_FALSE(cellule.isEmpty()) << "the cell is on screen";
+        const QImage image = vue->viewport()->grab().toImage();
+        std::map<QRgb, int32_t> frequences;
+        for (int32_t x = cellule.left(); x <= cellule.right(); ++x)
+            for (int32_t y = cellule.top(); y <= cellule.bottom(); ++y)
+                ++frequences[image.pixel(x, y)];
+        const QRgb fond = std::max_element(frequences.begin(), frequences.end(), [](const auto& a, const auto& b) {
+                              return a.second < b.second;
+                          })->first;
+        int32_t gauche = cellule.right(), droite = cellule.left();
+        // The text's ink, away from the cell's border lines.
+        for (int32_t x = cellule.left() + 1; x < cellule.right(); ++x)
+            for (int32_t y = cellule.top() + 1; y < cellule.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) + 60 < qGray(fond)) {
+                    gauche = std::min(gauche, x);
+                    droite = std::max(droite, x);
+                }
+        ASSERT_LE(gauche, droite) << "the duration is drawn";
+        EXPECT_GT(gauche, cellule.center().x());
+        EXPECT_GE(droite, cellule.right() - 6);
     }
     EXPECT_TRUE(vu);
 
