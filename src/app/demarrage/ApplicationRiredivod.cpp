@@ -447,6 +447,11 @@ void TApplicationRiredivod::Initialize()
         [this](const std::vector<uint32_t>& ARessources) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
+        },
+        [this] {
+            // A group's new components change the courses its rows on the sheet stand for.
+            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+                fiche->Reactualiser();
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransModelesCours = std::make_unique<TEcransModelesCours>(TRegistreClassesCadres::Programme());
