@@ -3,12 +3,25 @@
 // entirely free on Friday afternoon; every run replaces the extraction. The world answers each
 // room's occupation week by week, as the base's computation walks the weeks asked.
 // Linear growth is aimed at: at most about x12 for x10.
+// The room-group screen's three lists are filled from a base of 50 and 500 rooms: the editing of
+// a group of 4 rooms (one of them in it) is started, its slots read and the rooms totally and
+// partially free for it listed; a room in five is busy where the group has a course.
 //
 // Run: build with -DORV_BENCH=ON (Release), then build/bench/orv_bench_extraction_ressources.
 
+#include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
+#include "domain/ressources/Ressource.h"
+#include "rules/extraction/CompositionGroupeSalles.h"
+#include "rules/extraction/EcransExtractionEssai.h"
+#include "rules/testing/ParametresUtilisateurEssai.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "screens/listes/extraction/ExtractionRessourcesCriteres.h"
 #include "screens/listes/extraction/MondeExtractionRessourceEssai.h"
+#include "timetable/base/BaseXiOV.h"
 #include "ExecutionBancs.h"
+
+#include <set>
 
 #include <benchmark/benchmark.h>
 
@@ -75,6 +88,53 @@ void ExtractionParOccupation(benchmark::State& AEtat)
     AEtat.counters["salles_extraites"] = double(monde.Extraites().size());
 }
 BENCHMARK(ExtractionParOccupation)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+struct TSourcesTraitementBanc : ISourcesDomaineTraitement
+{
+    TypeDomaine DomaineAffichage() const override { return DomainePlein; }
+    TypeDomaine DomaineVerrouillage() const override { return DomaineVide; }
+    QString IdentifiantAffichageNiveau2() const override { return {}; }
+};
+
+void ListesGroupeDeSalles(benchmark::State& AEtat)
+{
+    const auto salles = uint32_t(AEtat.range(0));
+    test::TBaseEssaiVide base;
+    test::TExtractionEssai<test::TParametresUtilisateurEssai> extraction{*base.Base};
+    TSourcesTraitementBanc sources;
+    TParametresTraitement traitement{sources};
+    const uint32_t groupe = base.Salle(QStringLiteral("Groupe"), 4);
+    base.Relier(groupe, groupe);
+    for (uint32_t place : {10u, 30u, 50u}) {
+        const uint32_t c = base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, place, 2, DomainePlein);
+        base.RelationCours(c, groupe, DomainePlein);
+    }
+    for (uint32_t n = 1; n <= salles; ++n) {
+        const uint32_t salle = base.Salle(QStringLiteral("Salle %1").arg(n));
+        base.Relier(salle, salle);
+        if (n == 1)
+            base.Relier(groupe, salle);
+        if (n % 5 == 0) {
+            const uint32_t c = base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 10, 2, DomainePlein);
+            base.RelationCours(c, salle, DomainePlein);
+        }
+    }
+    std::set<uint32_t> totales, partielles;
+    size_t lignes = 0;
+    for (auto _ : AEtat) {
+        (void)base.Base->XiRessource()->_Courant()->Acceder(groupe);
+        TCompositionGroupeSalles composition(extraction.Contexte, traitement);
+        composition.PreparerCompositionGroupe();
+        lignes = size_t(composition.NombreLignesLibres() + composition.NombreSallesInitiales());
+        composition.ListerSallesCandidates(false, totales, partielles);
+        composition.TerminerCompositionGroupe();
+        benchmark::DoNotOptimize(lignes);
+    }
+    AEtat.counters["lignes_groupe"] = double(lignes);
+    AEtat.counters["totalement_libres"] = double(totales.size());
+    AEtat.counters["partiellement_libres"] = double(partielles.size());
+}
+BENCHMARK(ListesGroupeDeSalles)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

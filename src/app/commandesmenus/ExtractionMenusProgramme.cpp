@@ -42,10 +42,17 @@ namespace {
 class TEcransExtractionMenus : public TEcransExtractionProgramme
 {
 public:
-    TEcransExtractionMenus(TContexteOperationsCoursProgramme& AOperations, IContexteCommandesMenus& AContexte)
+    TEcransExtractionMenus(TContexteOperationsCoursProgramme& AOperations, IContexteCommandesMenus& AContexte,
+                           const std::function<void()>& ARestaurerExtractionGeneration)
         : TEcransExtractionProgramme([&AOperations] { return AOperations.Contexte(); }), FOperations(AOperations),
-          FContexte(AContexte)
+          FContexte(AContexte), FRestaurerExtractionGeneration(ARestaurerExtractionGeneration)
     {
+    }
+
+    void RestaurerExtractionGeneration() override
+    {
+        if (FRestaurerExtractionGeneration)
+            FRestaurerExtractionGeneration();
     }
 
     std::vector<uint32_t> RessourcesSelectionneesFiche() override { return FOperations.RessourcesSelectionneesFiche(); }
@@ -82,6 +89,7 @@ public:
 private:
     TContexteOperationsCoursProgramme& FOperations;
     IContexteCommandesMenus& FContexte;
+    const std::function<void()>& FRestaurerExtractionGeneration;
 };
 
 } // namespace
@@ -104,7 +112,7 @@ void TExtractionMenusProgramme::SurExtraction(const std::function<void(const TCo
     if (!base || !parametres || !operations)
         return;
     const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(*parametres);
-    TEcransExtractionMenus ecrans(*operations, FContexte);
+    TEcransExtractionMenus ecrans(*operations, FContexte, RestaurerExtractionGeneration);
     const TContexteExtraction contexte{*base, *client, ecrans, operations->SemainesAffichees(), *FEtat};
     ATravail(contexte);
 }

@@ -48,6 +48,9 @@ public:
     // The booking-request extraction by date over the open base (empty: the command says it is
     // not available).
     std::function<void()> ExtraireDemandesReservation;
+    // What the course extraction commands run first: the user's extraction put back from the
+    // room-group screen's editing (empty: nothing).
+    std::function<void()> RestaurerExtractionGeneration;
 
 private:
 

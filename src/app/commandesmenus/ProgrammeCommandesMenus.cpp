@@ -17,6 +17,7 @@ struct TProgrammeCommandesMenus::TDonnees
     {
         Listes.TransfererDemandes = Contexte.TransfererDemandes;
         Extraction.ExtraireDemandesReservation = Contexte.ExtraireDemandesReservation;
+        Extraction.RestaurerExtractionGeneration = Contexte.RestaurerExtractionGeneration;
         Listes.OperationsCours = Contexte.OperationsCours;
         Environnement.Contexte = &ContexteCommandes;
         Environnement.Dialogues = &Dialogues;

@@ -42,6 +42,9 @@ struct TContexteProgrammeCommandesMenus
     std::function<void(const std::vector<uint32_t>& ADemandes)> TransfererDemandes;
     // The booking-request extraction by date (empty: the command says it is not available).
     std::function<void()> ExtraireDemandesReservation;
+    // Puts back the user's course extraction that the room-group screen replaced while it shows
+    // (empty: nothing to put back).
+    std::function<void()> RestaurerExtractionGeneration;
 };
 
 class TProgrammeCommandesMenus

@@ -31,6 +31,7 @@
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/EcransListeSalles.h"
+#include "app/mondes/listesalles/EcransGenerationSalles.h"
 #include "app/mondes/listeprofesseurs/EcransListeProfesseurs.h"
 #include "app/mondes/listeclasses/EcransListeClasses.h"
 #include "app/mondes/listematieres/EcransListeMatieres.h"
@@ -433,6 +434,15 @@ void TApplicationRiredivod::Initialize()
                                     .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
                                     .CreerCadreDetailExport = {}});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
+    FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(
+        TRegistreClassesCadres::Programme(),
+        TSourcesGenerationSalles{[this] { return FEcransListeSalles ? FEcransListeSalles->Monde() : nullptr; },
+                                 [this] { return FFichesCours ? FFichesCours->ParametresTraitement() : nullptr; },
+                                 [this] {
+                                     // The spread courses show their rooms on the course sheet.
+                                     if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+                                         fiche->Reactualiser();
+                                 }});
     FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
     FEcransListeClasses = std::make_unique<TEcransListeClasses>(TRegistreClassesCadres::Programme());
     FEcransListeMatieres = std::make_unique<TEcransListeMatieres>(TRegistreClassesCadres::Programme());
@@ -448,6 +458,11 @@ void TApplicationRiredivod::Initialize()
         [this](const std::vector<uint32_t>& ARessources) {
             if (FCommandesMenusProgramme)
                 FCommandesMenusProgramme->AffecterEffectifRessources(ARessources);
+        },
+        [this] {
+            // A group's new components change the courses its rows on the sheet stand for.
+            if (TypeFicheCours* fiche = FOperationsCours ? FOperationsCours->FicheCours() : nullptr)
+                fiche->Reactualiser();
         });
     FEcransParametresListes = std::make_unique<TEcransParametresListes>(TRegistreClassesCadres::Programme());
     FEcransModelesCours = std::make_unique<TEcransModelesCours>(TRegistreClassesCadres::Programme());
@@ -634,6 +649,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
         if (FEcransDemandes)
             FEcransDemandes->ExtraireDemandes();
     };
+    // A course extraction started while the room-group screen edits a group works on the user's
+    // own extraction.
+    commandes.RestaurerExtractionGeneration = [this] {
+        if (TMondeGenerationSallesProgramme* monde = FEcransGenerationSalles ? FEcransGenerationSalles->Monde() : nullptr)
+            monde->RestaurerExtractionGeneration();
+    };
     // Open, save, archive, quit and the definition of an extraction are the menu commands'.
     menus.LaisserFichiersAuxMenus = true;
     FCommandesMenus = std::make_unique<TCommandesMenusDemarrage>(*FFicheMenus, std::move(menus));
@@ -812,6 +833,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListeCours->Ouvrir();
         if (FEcransListeSalles)
             FEcransListeSalles->Ouvrir();
+        if (FEcransGenerationSalles)
+            FEcransGenerationSalles->Ouvrir();
         if (FEcransListeProfesseurs)
             FEcransListeProfesseurs->Ouvrir();
         if (FEcransListeClasses)
@@ -890,6 +913,8 @@ void TApplicationRiredivod::SurOuvertureFermetureBase(TBaseXi* ABase, TypeOperat
             FEcransListesEtudiants->Fermer();
         if (FEcransListeCours)
             FEcransListeCours->Fermer();
+        if (FEcransGenerationSalles)
+            FEcransGenerationSalles->Fermer();
         if (FEcransListeSalles)
             FEcransListeSalles->Fermer();
         if (FEcransListeProfesseurs)
@@ -1068,6 +1093,7 @@ void TApplicationRiredivod::Finalize()
         FEcransListeEleves.reset();
         FEcransListesEtudiants.reset();
         FEcransListeCours.reset();
+        FEcransGenerationSalles.reset();
         FEcransListeSalles.reset();
         FEcransListeProfesseurs.reset();
         FEcransListeClasses.reset();

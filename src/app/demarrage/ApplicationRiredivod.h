@@ -59,6 +59,7 @@ class TEcransListesEtudiants;
 class TEcransParametresEtablissement;
 class TEcransListeCours;
 class TEcransListeSalles;
+class TEcransGenerationSalles;
 class TEcransListeProfesseurs;
 class TEcransListeClasses;
 class TEcransListeMatieres;
@@ -171,6 +172,8 @@ private:
     std::unique_ptr<TEcransPlannings> FEcransPlannings;
     std::unique_ptr<TEcransListeCours> FEcransListeCours;
     std::unique_ptr<TEcransListeSalles> FEcransListeSalles;
+    // The room-group screen, over the room list's world (freed before it).
+    std::unique_ptr<TEcransGenerationSalles> FEcransGenerationSalles;
     std::unique_ptr<TEcransListeProfesseurs> FEcransListeProfesseurs;
     std::unique_ptr<TEcransListeClasses> FEcransListeClasses;
     std::unique_ptr<TEcransListeMatieres> FEcransListeMatieres;

@@ -18,6 +18,8 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "grid/cours/InfoCommuneGrilleCours.h"
+#include "grid/cours/InfoGrilleCours.h"
 #include "screens/planning/grille/ActionneurGrilleCours.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 #include "screens/planning/hebdo/FicheAffichageGrillePlanningHebdomadaire.h"
@@ -94,6 +96,14 @@ TEST(PlanningHebdoBaseOuverte, LePlanningDuProfesseurEtLeDeplacementDUneSemaine)
         for (int32_t s : {10, 11, 12})
             EXPECT_NE(BlocHebdo(*vue, c.Cours, s), nullptr) << s;
         EXPECT_EQ(BlocHebdo(*vue, c.Cours, 13), nullptr);
+        // The grids read the connected user's preferences as they are at the time.
+        auto* modele = dynamic_cast<TInfoGrilleCours*>(&vue->InfoGrille());
+        ASSERT_NE(modele, nullptr);
+        ASSERT_NE(modele->InfoCommuneCours(), nullptr);
+        const bool ferie = parametres->PlacementSurJourFerie();
+        parametres->SetPlacementSurJourFerie(!ferie);
+        EXPECT_EQ(modele->InfoCommuneCours()->ParametresUtilisateur().PlacementSurJourFerie, !ferie);
+        parametres->SetPlacementSurJourFerie(ferie);
 
         auto* actionneur = dynamic_cast<TActionneurGrilleCours*>(vue->InfoGrille().Actionneur());
         ASSERT_NE(actionneur, nullptr);

@@ -1,8 +1,9 @@
 #pragma once
 // What course grids read of the connected user's preferences for the open base: whether courses
 // may be placed on public holidays, the course states in which locking applies, and which linked
-// resources a grid also shows. The users layer registers the interface; a grid given none takes
-// the defaults of TypePreferencesGrilleCours.
+// resources a grid also shows. The program's planning worlds hand their grids the connected
+// user's (TPreferencesGrilleCoursUtilisateur, grid/preferences); a grid given none takes the
+// defaults of TypePreferencesGrilleCours.
 
 #include "core/objet/Interface.h"
 #include "timetable/requetes/RequetesCours.h"

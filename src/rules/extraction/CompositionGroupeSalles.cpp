@@ -213,16 +213,34 @@ bool TCompositionGroupeSalles::AjouterSalle(uint32_t ANumeroSalle)
         C.Ecrans.Informer(MsgGroupeDepasseLignes(FLimites.NombreLignes));
         return false;
     }
+    // A room of the group taken out during this composition comes back as one of its rooms:
+    // its courses count in the group's needs again.
+    const auto retiree = std::find(FSallesRetirees.begin(), FSallesRetirees.end(), ANumeroSalle);
+    const bool membre = retiree != FSallesRetirees.end();
+    int32_t& compte = membre ? FSallesInitiales : FSallesAjoutees;
     FEtat->Salles.SetElement(ligne, ANumeroSalle);
-    ++FSallesAjoutees;
+    ++compte;
     if (!CalculerBesoinsGroupe()) {
         FEtat->Salles.SetElement(ligne, 0);
-        --FSallesAjoutees;
+        --compte;
         return false;
     }
-    FSallesRetirees.erase(std::remove(FSallesRetirees.begin(), FSallesRetirees.end(), ANumeroSalle),
-                          FSallesRetirees.end());
+    if (membre) {
+        FSallesRetirees.erase(retiree);
+        ReconstruireDisponibles();
+        (void)CalculerBesoinsGroupe();
+    }
     return true;
+}
+
+void TCompositionGroupeSalles::ReconstruireDisponibles()
+{
+    // The weeks are rebuilt from the group's grid before every room taken out is subtracted,
+    // so that no room is subtracted twice; week 0 keeps the screen's counter.
+    if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante())
+        for (size_t s = 1; s < annuelle->OzM.size(); ++s)
+            CopierTableauParPlace(annuelle->OzM[s], FEtat->Disponibles->OzM[s]);
+    RetirerOccupationSallesRetirees(*FEtat->Disponibles);
 }
 
 bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
@@ -239,12 +257,7 @@ bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
     if (initiale) {
         --FSallesInitiales;
         FSallesRetirees.push_back(salle);
-        // The weeks are rebuilt from the group's grid before every room taken out is
-        // subtracted, so that no room is subtracted twice; week 0 keeps the screen's counter.
-        if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante())
-            for (size_t s = 1; s < annuelle->OzM.size(); ++s)
-                CopierTableauParPlace(annuelle->OzM[s], FEtat->Disponibles->OzM[s]);
-        RetirerOccupationSallesRetirees(*FEtat->Disponibles);
+        ReconstruireDisponibles();
     } else {
         --FSallesAjoutees;
     }
@@ -454,6 +467,22 @@ bool TCompositionGroupeSalles::SupprimerDisponibilitesSalles(const std::vector<u
     return SuppressionDisponibiliteTableauViaService(TTableauNumeros(ASalles.begin(), ASalles.end()));
 }
 
+void TCompositionGroupeSalles::RecompterSallesDuGroupe()
+{
+    // Once written, the rooms of the rows that joined the group are its rooms: taking one out
+    // again must make it leave the group in the base.
+    int32_t membres = 0, autres = 0;
+    for (int32_t i = 1; i <= FEtat->Salles.Count(); ++i) {
+        const uint32_t salle = FEtat->Salles.GetElement(i);
+        if (salle == 0)
+            continue;
+        ++(C.Base.RequetesSalles()->NumeroGroupeDeSalles(salle) == FGroupe ? membres : autres);
+    }
+    FSallesInitiales = membres;
+    FSallesAjoutees = autres;
+    (void)CalculerBesoinsGroupe();
+}
+
 bool TCompositionGroupeSalles::AppliquerCompositionGroupe()
 {
     if (!FEtat)
@@ -486,6 +515,7 @@ bool TCompositionGroupeSalles::AppliquerCompositionGroupe()
     const TTableauNumeros ajout(entrantes.begin(), entrantes.end());
     C.Ecrans.ExecuterAvecPatience(attente, [&] { ok = ModifierGroupeDeSalleDuTableauViaService(ajout, FGroupe) && ok; });
 
+    RecompterSallesDuGroupe();
     garde.Conserver(ressources->_Courant());
     (void)ressources->_Courant()->Acceder(FGroupe);
     if (C.Base.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(FGroupe, false)) {

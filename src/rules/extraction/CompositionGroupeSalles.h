@@ -67,6 +67,7 @@ public:
     // What the screen does with the rows: a room added after the group's rooms (refused when
     // the group is full or the list has no row left), and a room of the rows taken out of the
     // group (refused for an empty row); both recompute the needs.
+    // A room taken out earlier in this composition comes back as one of the group's rooms.
     bool AjouterSalle(uint32_t ANumeroSalle);
     bool RetirerSalle(int32_t ALigne);
 
@@ -77,8 +78,10 @@ public:
     void ListerSallesCandidates(bool AExtraitesSeulement, std::set<uint32_t>& ATotalementLibres,
                                 std::set<uint32_t>& APartiellementLibres);
 
-    // "Répartir les cours": the rooms taken out leave the group and are extracted, the rooms of
-    // the rows lose their availabilities and join it. False when a service refused.
+    // Writes the composition: the rooms taken out leave the group and are extracted, the rooms
+    // of the rows lose their availabilities and join it; the rooms of the rows that are now the
+    // group's in the base count as its rooms. Run after each move and before "Répartir les
+    // cours". False when a service refused.
     bool AppliquerCompositionGroupe();
 
     uint32_t GroupeDeSallesEdite() const { return FGroupe; }
@@ -97,6 +100,8 @@ public:
 private:
     struct TEtat;
     bool TestDisponibilite(uint32_t ANumeroDisponibilite);
+    void ReconstruireDisponibles();
+    void RecompterSallesDuGroupe();
     int32_t TestCours(uint32_t ANumeroRelation, int32_t AResultat);
     bool SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles);
 

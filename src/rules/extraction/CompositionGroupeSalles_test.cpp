@@ -286,5 +286,44 @@ TEST_F(CompositionGroupeSallesTest, LeGroupePleinRefuseUneSalleDePlus)
     EXPECT_FALSE(Composition.RetirerSalle(50));
 }
 
+TEST_F(CompositionGroupeSallesTest, UneSalleRetireePuisRemiseRedevientUneSalleDuGroupe)
+{
+    CoursDans(Amphi1, 10);
+    Entrer();
+    ASSERT_EQ(Composition.SalleDeLigne(1), Amphi1);
+    const int32_t libresAvant = Composition.NombreLignesLibres();
+
+    ASSERT_TRUE(Composition.RetirerSalle(1));
+    ASSERT_TRUE(Composition.AjouterSalle(Amphi1));
+    EXPECT_EQ(Composition.NombreSallesInitiales(), 2);
+    EXPECT_EQ(Composition.NombreSallesAjoutees(), 0);
+    EXPECT_TRUE(Composition.SallesRetirees().empty());
+    // Its course counts in the needs again, as before it was taken out.
+    EXPECT_EQ(Composition.NombreLignesLibres(), libresAvant);
+}
+
+TEST_F(CompositionGroupeSallesTest, UneSalleEcriteDansLeGroupeEnDevientUneSalle)
+{
+    test::TServicesEssai services;
+    services.EnregistrerTout();
+    services.Attacher(F.Base);
+    const uint32_t nouvelle = Salle("Nouvelle", 1, 1, 40);
+    Entrer();
+    ASSERT_TRUE(Composition.AjouterSalle(nouvelle));
+    ASSERT_EQ(Composition.NombreSallesAjoutees(), 1);
+    // What the room service does when the room joins the group.
+    F.Relier(Groupe, nouvelle);
+
+    ASSERT_TRUE(Composition.AppliquerCompositionGroupe());
+    EXPECT_EQ(Composition.NombreSallesInitiales(), 3);
+    EXPECT_EQ(Composition.NombreSallesAjoutees(), 0);
+    // Taken out now, it must leave the group in the base at the next writing.
+    ASSERT_TRUE(Composition.RetirerSalle(3));
+    EXPECT_EQ(Composition.SallesRetirees(), (std::vector<uint32_t>{nouvelle}));
+    EXPECT_EQ(Composition.NombreSallesInitiales(), 2);
+    EXPECT_EQ(Composition.NombreSallesAjoutees(), 0);
+    Composition.TerminerCompositionGroupe();
+}
+
 } // namespace
 } // namespace orv

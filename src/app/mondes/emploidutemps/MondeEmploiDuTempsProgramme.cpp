@@ -1,4 +1,5 @@
 #include "app/mondes/emploidutemps/MondeEmploiDuTempsProgramme.h"
+#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "display/composition/SXCompositionAffichage.h"
@@ -12,8 +13,14 @@ TMondeEmploiDuTempsProgramme::TMondeEmploiDuTempsProgramme(TBaseXiOV& ABase, TPa
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            const TContexteEmploiDuTempsProgramme& AContexte)
     : FBase(ABase), FParametres(AParametres), FContexte(AContexte),
-      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations))
+      FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations)),
+      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
+}
+
+IPreferencesGrilleCours* TMondeEmploiDuTempsProgramme::PreferencesGrille()
+{
+    return FPreferences.get();
 }
 
 TMondeEmploiDuTempsProgramme::~TMondeEmploiDuTempsProgramme() = default;

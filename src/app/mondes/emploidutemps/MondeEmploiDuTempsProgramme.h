@@ -10,12 +10,14 @@
 
 #include "app/mondes/emploidutemps/EcransEmploiDuTemps.h"
 #include "screens/planning/emploidutemps/MondeEmploiDuTemps.h"
+#include "core/objet/IPtr.h"
 
 #include <memory>
 
 namespace orv {
 
 class TMondeCadresGrilleProgramme;
+class TPreferencesGrilleCoursUtilisateur;
 
 class TMondeEmploiDuTempsProgramme final : public IMondeEmploiDuTemps
 {
@@ -28,6 +30,7 @@ public:
 
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
+    IPreferencesGrilleCours* PreferencesGrille() override;
     IMondeCadresGrille& Cadres() override;
     TypeAbonnes AbonnesGrilles() override;
     TypeFicheCours* FicheCours() override;
@@ -44,6 +47,7 @@ private:
     TParametresUtilisateur& FParametres;
     const TContexteEmploiDuTempsProgramme& FContexte;
     std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
+    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 
 } // namespace orv

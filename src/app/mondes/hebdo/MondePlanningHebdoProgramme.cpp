@@ -1,4 +1,5 @@
 #include "app/mondes/hebdo/MondePlanningHebdoProgramme.h"
+#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
@@ -17,8 +18,14 @@ namespace orv {
 TMondePlanningHebdoProgramme::TMondePlanningHebdoProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations,
                                                            TSourcesPlanningHebdo ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources))
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
+      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
+}
+
+IPreferencesGrilleCours* TMondePlanningHebdoProgramme::PreferencesGrille()
+{
+    return FPreferences.get();
 }
 
 TMondePlanningHebdoProgramme::~TMondePlanningHebdoProgramme() = default;

@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "app/mondes/grille/ServicesGrillesProgramme.h"
+#include "core/objet/IPtr.h"
 #include "screens/planning/hebdo/MondePlanningHebdo.h"
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace orv {
 
 class TContexteOperationsCoursProgramme;
+class TPreferencesGrilleCoursUtilisateur;
 class TRegistreClassesCadres;
 
 // What start-up hands the weekly planning's world.
@@ -32,6 +34,7 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
+    IPreferencesGrilleCours* PreferencesGrille() override;
     TypeAbonnes AbonnesMarqueurs() override { return FGrilles.AbonnesMarqueurs(); }
     void LierMenus(TFrameEnsembleGrille* AEnsemble) override { FGrilles.LierMenus(AEnsemble); }
     TypeGenreElementGrille GenreElementGrille() override { return FGrilles.GenreElementGrille(); }
@@ -53,6 +56,7 @@ private:
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
     TServicesGrillesProgramme FGrilles;
+    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 
 // The weekly planning screens of the program: the display form registered under its class name,

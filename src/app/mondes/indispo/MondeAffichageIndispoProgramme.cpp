@@ -1,4 +1,5 @@
 #include "app/mondes/indispo/MondeAffichageIndispoProgramme.h"
+#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "app/mondes/indispo/MondeGrilleIndispoProgramme.h"
@@ -13,7 +14,8 @@ TMondeAffichageIndispoProgramme::TMondeAffichageIndispoProgramme(TBaseXiOV& ABas
                                                                  std::function<TypeAbonnes()> AAbonnes)
     : FBase(ABase), FParametres(AParametres), FAbonnes(std::move(AAbonnes)),
       FCadres(std::make_unique<TMondeCadresGrilleProgramme>(AOperations)),
-      FGrilleIndispo(std::make_unique<TMondeGrilleIndispoProgramme>())
+      FGrilleIndispo(std::make_unique<TMondeGrilleIndispoProgramme>()),
+      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
 }
 
@@ -81,6 +83,11 @@ void TMondeAffichageIndispoProgramme::FinirAttente()
     if (FPatience)
         FPatience->Masquer();
     FPatience.reset();
+}
+
+IPreferencesGrilleCours* TMondeAffichageIndispoProgramme::PreferencesGrille()
+{
+    return FPreferences.get();
 }
 
 } // namespace orv

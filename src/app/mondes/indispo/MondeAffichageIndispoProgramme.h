@@ -7,6 +7,7 @@
 // Threads: the user-interface thread only.
 
 #include "screens/planning/indispoecrans/MondeAffichageIndispo.h"
+#include "core/objet/IPtr.h"
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class IFichePatience;
 class TContexteOperationsCoursProgramme;
 class TMondeCadresGrilleProgramme;
 class TMondeGrilleIndispoProgramme;
+class TPreferencesGrilleCoursUtilisateur;
 
 class TMondeAffichageIndispoProgramme final : public IMondeAffichageIndispo
 {
@@ -31,6 +33,7 @@ public:
 
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
+    IPreferencesGrilleCours* PreferencesGrille() override;
     IMondeCadresGrille& Cadres() override;
     IMondeGrilleIndispo& GrilleIndispo() override;
     TypeAbonnes AbonnesMarqueurs() override;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<TMondeCadresGrilleProgramme> FCadres;
     std::unique_ptr<TMondeGrilleIndispoProgramme> FGrilleIndispo;
     std::unique_ptr<IFichePatience> FPatience;
+    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 
 } // namespace orv

@@ -16,8 +16,10 @@
 namespace orv {
 
 TEcransParties::TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite,
-                               std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif)
-    : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite)), FAffecterEffectif(std::move(AAffecterEffectif))
+                               std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif,
+                               std::function<void()> ARelireFicheCours)
+    : FRegistre(ARegistre), FMarquerExtraite(std::move(AMarquerExtraite)), FAffecterEffectif(std::move(AAffecterEffectif)),
+      FRelireFicheCours(std::move(ARelireFicheCours))
 {
     TFicheAffichageParties::Enregistrer(FRegistre, [this]() -> IMondeParties* { return Monde(); });
     TFicheAffLstParties::Enregistrer(FRegistre, [this]() -> IMondeAffLstParties* { return MondeAffLstParties(); });
@@ -86,7 +88,7 @@ void TEcransParties::Creer()
         return;
     FMonde = std::make_unique<TMondePartiesProgramme>(*base, *parametres, FMarquerExtraite, FAffecterEffectif);
     FMondeAffLstParties = std::make_unique<TMondeAffLstPartiesProgramme>(*base, *parametres);
-    FMondeComposantes = std::make_unique<TMondeComposantesProgramme>(*base, *parametres);
+    FMondeComposantes = std::make_unique<TMondeComposantesProgramme>(*base, *parametres, FRelireFicheCours);
     FMondeLiens = std::make_unique<TMondeLiensProgramme>(*base, *parametres);
 }
 

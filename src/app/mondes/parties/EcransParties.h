@@ -33,9 +33,11 @@ class TEcransParties
 {
 public:
     // ARegistre outlives this object; AMarquerExtraite marks a new part extracted in the lists;
-    // AAffecterEffectif runs the resource lists' head-count command over parts.
+    // AAffecterEffectif runs the resource lists' head-count command over parts; ARelireFicheCours
+    // reads the main course sheet again after a group's components changed.
     TEcransParties(TRegistreClassesCadres& ARegistre, std::function<void(uint32_t)> AMarquerExtraite,
-                   std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {});
+                   std::function<void(const std::vector<uint32_t>&)> AAffecterEffectif = {},
+                   std::function<void()> ARelireFicheCours = {});
     ~TEcransParties();
     TEcransParties(const TEcransParties&) = delete;
     TEcransParties& operator=(const TEcransParties&) = delete;
@@ -56,6 +58,7 @@ private:
     TRegistreClassesCadres& FRegistre;
     std::function<void(uint32_t)> FMarquerExtraite;
     std::function<void(const std::vector<uint32_t>&)> FAffecterEffectif;
+    std::function<void()> FRelireFicheCours;
     std::unique_ptr<TMondePartiesProgramme> FMonde;
     std::unique_ptr<TMondeAffLstPartiesProgramme> FMondeAffLstParties;
     std::unique_ptr<TMondeComposantesProgramme> FMondeComposantes;

@@ -14,6 +14,8 @@
 #include "rules/selection/TypesSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
+#include "timetable/visu/RequetesVisuRessources.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -21,8 +23,10 @@
 
 namespace orv {
 
-TMondeComposantesProgramme::TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres)
-    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres))
+TMondeComposantesProgramme::TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                                                       std::function<void()> ARelireFicheCours)
+    : FBase(ABase), FParametres(AParametres), FClient(ClientParametresUtilisateur(AParametres)),
+      FRelireFicheCours(std::move(ARelireFicheCours))
 {
 }
 
@@ -107,6 +111,29 @@ void TMondeComposantesProgramme::InformerCoursProteges(int32_t ANombre, const QS
 void TMondeComposantesProgramme::MettreAJourLignesGroupes(const std::vector<uint32_t>&)
 {
     orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondeComposantesProgramme::RelireFicheCours()
+{
+    if (FRelireFicheCours)
+        FRelireFicheCours();
+}
+
+bool TMondeComposantesProgramme::GroupeDeploye(uint32_t AGroupe)
+{
+    return FBase.RequetesVisuRessources() && FBase.RequetesVisuRessources()->LaRessourceNumeroEstDeployee(AGroupe, false);
+}
+
+void TMondeComposantesProgramme::MarquerComposantesExtraites(uint32_t AGroupe, bool AExtraites)
+{
+    TXiRelationRessources* relations = FBase.XiRelationRessources();
+    for (const uint32_t n : relations->NumerosArticlesDeRessource1Numero(AGroupe)) {
+        TypeRelationRessources r;
+        if (relations->TryGet(n, r) && r.NumeroRessource2 != AGroupe && r.EstExtrait != AExtraites) {
+            r.EstExtrait = AExtraites;
+            relations->ModifierArticle(n, r);
+        }
+    }
 }
 
 } // namespace orv

@@ -8,6 +8,7 @@
 
 #include "screens/parties/appartenances/MondeComposantes.h"
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -19,7 +20,9 @@ class TMondeComposantesProgramme : public IMondeComposantes
 {
 public:
     // The base and the settings outlive this object.
-    TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres);
+    // ARelireFicheCours reads the main course sheet again (empty: nothing).
+    TMondeComposantesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
+                               std::function<void()> ARelireFicheCours = {});
     ~TMondeComposantesProgramme() override;
 
     std::vector<uint32_t> RelationsSelectionnees() override;
@@ -34,11 +37,15 @@ public:
     int32_t NombreCoursProtegesDuGroupe(uint32_t AGroupe) override;
     void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override;
     void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override;
+    void RelireFicheCours() override;
+    bool GroupeDeploye(uint32_t AGroupe) override;
+    void MarquerComposantesExtraites(uint32_t AGroupe, bool AExtraites) override;
 
 private:
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::unique_ptr<IParametresUtilisateurClient> FClient;
+    std::function<void()> FRelireFicheCours;
 };
 
 } // namespace orv

@@ -1,4 +1,5 @@
 #include "app/mondes/plannings/MondePlanningsProgramme.h"
+#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
@@ -22,8 +23,14 @@ namespace orv {
 
 TMondePlanningsProgramme::TMondePlanningsProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                    TContexteOperationsCoursProgramme& AOperations, TSourcesPlannings ASources)
-    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources))
+    : FBase(ABase), FParametres(AParametres), FOperations(AOperations), FGrilles(AOperations, std::move(ASources)),
+      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
+}
+
+IPreferencesGrilleCours* TMondePlanningsProgramme::PreferencesGrille()
+{
+    return FPreferences.get();
 }
 
 TMondePlanningsProgramme::~TMondePlanningsProgramme() = default;

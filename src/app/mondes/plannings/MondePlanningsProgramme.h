@@ -7,12 +7,15 @@
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "app/mondes/grille/ServicesGrillesProgramme.h"
 #include "screens/planning/plannings/MondePlannings.h"
 
 #include <memory>
 
 namespace orv {
+
+class TPreferencesGrilleCoursUtilisateur;
 
 class TContexteOperationsCoursProgramme;
 class TRegistreClassesCadres;
@@ -33,6 +36,7 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override { return FGrilles.Cadres(); }
+    IPreferencesGrilleCours* PreferencesGrille() override;
     TypeAbonnes AbonnesMarqueurs() override { return FGrilles.AbonnesMarqueurs(); }
     TypeGenreElementGrille GenreElementGrille() override { return FGrilles.GenreElementGrille(); }
     // The rows selected in the current list, in the list's order, as the resources they name;
@@ -59,6 +63,7 @@ private:
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
     TServicesGrillesProgramme FGrilles;
+    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
 };
 
 // The planning screens of the program: both display forms registered under their class names,

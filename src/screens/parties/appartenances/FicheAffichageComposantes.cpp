@@ -232,6 +232,7 @@ bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposa
     if (!FMonde.AjouterComposante(AComposante, AGroupe))
         return false;
     SignalerCoursProteges(proteges);
+    FMonde.RelireFicheCours();
     return true;
 }
 
@@ -249,6 +250,7 @@ bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComp
     const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
     if (FMonde.SoustraireComposante(AComposante, AGroupe)) {
         SignalerCoursProteges(proteges);
+        FMonde.RelireFicheCours();
         return true;
     }
     FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible"));
@@ -284,8 +286,11 @@ void TFicheAffichageComposantes::EditerCreation(TypeToucheDeValidation&, bool& A
     const std::vector<uint32_t> choisies = FMonde.ChoisirComposantes();
     if (choisies.empty())
         return;
+    // The new components' rows follow the group: shown when it is unfolded, not otherwise.
+    const bool deploye = FMonde.GroupeDeploye(FGroupe);
     for (const uint32_t c : choisies)
         (void)AjouterComposanteAvecControle(c, FGroupe);
+    FMonde.MarquerComposantesExtraites(FGroupe, deploye);
     FMonde.MettreAJourLignesGroupes({selection.front()});
     Actualiser();
 }

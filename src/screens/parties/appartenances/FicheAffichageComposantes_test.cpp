@@ -83,6 +83,15 @@ public:
         Resumes << QString::number(ANombre) + QLatin1Char('|') + AComplement;
     }
     void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override { MisesAJour.push_back(ARelations); }
+    void RelireFicheCours() override { ++Relectures; }
+    bool GroupeDeploye(uint32_t) override { return Deploye; }
+    void MarquerComposantesExtraites(uint32_t AGroupe, bool AExtraites) override
+    {
+        Marques << QStringLiteral("%1:%2").arg(AGroupe).arg(AExtraites);
+    }
+    int32_t Relectures = 0;
+    bool Deploye = false;
+    QStringList Marques;
 
 private:
     test::TBasePartiesEssai& FBase;
@@ -208,11 +217,22 @@ TEST_F(EcranComposantes, AjoutsControles)
     EXPECT_EQ(Monde.MisesAJour[0], std::vector<uint32_t>{LigneLatin});
 
     EXPECT_TRUE(Monde.Resumes.isEmpty());
+    // The one addition made reads the course sheet again; the group folded, its rows to its
+    // components are left out of the lists.
+    EXPECT_EQ(Monde.Relectures, 1);
+    EXPECT_EQ(Monde.Marques, QStringList{QStringLiteral("%1:0").arg(Latin)});
 
     // Left without a choice: nothing.
     Monde.Choix.clear();
     EditerCreation();
     EXPECT_EQ(Monde.MisesAJour.size(), 1u);
+    EXPECT_EQ(Monde.Marques.size(), 1);
+
+    // Unfolded, they are shown with it.
+    Monde.Deploye = true;
+    Monde.Choix = {P6B};
+    EditerCreation();
+    EXPECT_EQ(Monde.Marques.last(), QStringLiteral("%1:1").arg(Latin));
 }
 
 // The group's protected courses keep their components: the summary says so, in the singular for
@@ -235,10 +255,14 @@ TEST_F(EcranComposantes, CoursProtegesSignales)
         EXPECT_TRUE(Ecran().SoustraireComposanteAvecControle(P6B, Latin));
         EXPECT_EQ(Monde.Resumes, (QStringList{QString::fromUtf8(c.Resume), QString::fromUtf8(c.Resume)}));
     }
+    // Each call made read the course sheet again; a refused one does not.
+    EXPECT_EQ(Monde.Relectures, 4);
     Monde.Resumes.clear();
     Monde.Refuser = true;
     EXPECT_FALSE(Ecran().AjouterComposanteAvecControle(P6B, Latin));
+    EXPECT_FALSE(Ecran().SoustraireComposanteAvecControle(P6B, Latin));
     EXPECT_TRUE(Monde.Resumes.isEmpty());
+    EXPECT_EQ(Monde.Relectures, 4);
 }
 
 TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)

@@ -48,6 +48,13 @@ struct IMondeComposantes
 
     // The groups list updates the rows of those relations.
     virtual void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) = 0;
+
+    // The course sheet read again once a service changed the group's components.
+    virtual void RelireFicheCours() = 0;
+    // Whether the group is shown unfolded in the groups list; the rows from the group to its
+    // components take that state as their extraction mark (shown with the group or not).
+    virtual bool GroupeDeploye(uint32_t AGroupe) = 0;
+    virtual void MarquerComposantesExtraites(uint32_t AGroupe, bool AExtraites) = 0;
 };
 
 } // namespace orv

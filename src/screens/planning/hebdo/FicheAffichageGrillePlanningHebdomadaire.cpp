@@ -56,7 +56,7 @@ TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomad
     FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
     FPanelGrille->setGeometry(rect());
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), nullptr,
+    auto commune = std::make_unique<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
                                                                   &FMonde.Parametres());
     FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())

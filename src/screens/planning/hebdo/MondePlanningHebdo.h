@@ -24,6 +24,7 @@ class IMondeCadresGrille;
 class TBaseXiOV;
 class TFrameEnsembleGrille;
 class TParametresUtilisateur;
+struct IPreferencesGrilleCours;
 
 class IMondePlanningHebdo
 {
@@ -33,6 +34,8 @@ public:
     virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
+    // The user's preferences the grids read (none: their defaults).
+    virtual IPreferencesGrilleCours* PreferencesGrille() { return nullptr; }
     // The course sheet window and the week panel, those that exist.
     virtual TypeAbonnes AbonnesMarqueurs() { return {}; }
     // The grid kind of the current list (a teacher's, a class's, a room's…).

@@ -30,7 +30,7 @@ std::vector<TypeRessourceEx> RessourcesSansDoublon(const std::vector<TypeRessour
 
 std::unique_ptr<TInfoCommuneGrilleCours> CreerInfoCommunePlanning(IMondePlannings& AMonde)
 {
-    return std::make_unique<TInfoCommuneGrilleCoursPlanning>(&AMonde.Base(), AMonde.AbonnesMarqueurs(), nullptr,
+    return std::make_unique<TInfoCommuneGrilleCoursPlanning>(&AMonde.Base(), AMonde.AbonnesMarqueurs(), AMonde.PreferencesGrille(),
                                                              CreerPartage<TNomsRessourcesPlanning>(AMonde.Base()).get());
 }
 

@@ -26,6 +26,7 @@ class IMondeCadresGrille;
 class TBaseXiOV;
 class TFrameEnsembleGrille;
 class TParametresUtilisateur;
+struct IPreferencesGrilleCours;
 
 // What the general planning remembers of the last selection box of one resource kind, even when
 // the box was cancelled: the sort chosen (its label and its rank among the labels) and whether
@@ -45,6 +46,8 @@ public:
     virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
+    // The user's preferences the grids read (none: their defaults).
+    virtual IPreferencesGrilleCours* PreferencesGrille() { return nullptr; }
     // The course sheet window and the week panel, those that exist.
     virtual TypeAbonnes AbonnesMarqueurs() { return {}; }
     // The grid kind of the current list (a teacher's, a class's, a room's…).

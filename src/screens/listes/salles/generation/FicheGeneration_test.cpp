@@ -1,0 +1,394 @@
+// The room-group screen offscreen over a scripted world: what it shows for a selection that is
+// no single room group, the missing rooms' red lines and the spreading button, moves by button,
+// double-click and drag and drop with the ghost, the full group's alert, the rights and the
+// protection, and the needed width by width class.
+#include "screens/listes/salles/generation/FicheGeneration.h"
+
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/MimeGlisserListe.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/listes/OzMStringList.h"
+#include "display/cadres/ImplFrameAffichage.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "screens/listes/salles/generation/MondeGenerationGroupeSalles.h"
+#include "screens/listes/salles/generation/ObjetFantome.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace orv {
+namespace {
+
+// A base of rooms in memory: the group's rooms in the base, the rooms of its slots during the
+// editing, the rooms the group still needs, the rooms free for it.
+struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
+{
+    std::vector<uint32_t> SallesSelectionnees() override { return Selection; }
+    TSalleGeneration Salle(uint32_t ASalle) override
+    {
+        const auto it = Salles.find(ASalle);
+        return it == Salles.end() ? TSalleGeneration{} : it->second;
+    }
+    bool Consultation() override { return EnConsultation; }
+    bool DroitModificationSalle() override { return DroitSalle; }
+    bool DroitRepartirSalles() override { return DroitRepartir; }
+    void EntrerGestion(uint32_t AGroupe) override
+    {
+        Groupe = AGroupe;
+        Dans = Membres;
+        ++Entrees;
+    }
+    void SortirGestion() override { ++Sorties; }
+    int32_t Manquantes() const { return std::max(0, Besoin - int32_t(Dans.size())); }
+    TEtatGroupeSalles Etat() override
+    {
+        TEtatGroupeSalles e;
+        e.NombreSallesDuGroupe = Salle(Groupe).NombreSalles;
+        e.NbSallesManquantes = Manquantes();
+        e.Emplacements.assign(size_t(e.NbSallesManquantes), 0);
+        for (uint32_t s : Dans) {
+            e.Emplacements.push_back(s);
+            ++(std::count(Membres.begin(), Membres.end(), s) ? e.NbSallesMembres : e.NbSallesAjoutees);
+        }
+        e.AucunCoursARepartir = AucunCours;
+        return e;
+    }
+    void SallesDisponibles(bool AExtraites, std::vector<uint32_t>& ATotales, std::vector<uint32_t>& APartielles) override
+    {
+        const auto libres = [&](const std::vector<uint32_t>& ASalles) {
+            std::vector<uint32_t> r;
+            for (uint32_t s : ASalles)
+                if (std::count(Dans.begin(), Dans.end(), s) == 0 && (!AExtraites || std::count(Extraites.begin(), Extraites.end(), s)))
+                    r.push_back(s);
+            return r;
+        };
+        ATotales = libres(Totales);
+        APartielles = libres(Partielles);
+    }
+    uint32_t NombreSallesVisibles(bool AExtraites) override { return AExtraites ? uint32_t(Extraites.size()) : 10; }
+    bool AjouterSalle(uint32_t ASalle) override
+    {
+        if (Dans.size() >= Salle(Groupe).NombreSalles)
+            return false;
+        Dans.push_back(ASalle);
+        return true;
+    }
+    bool RetirerSalle(int32_t AEmplacement) override
+    {
+        const int32_t i = AEmplacement - Manquantes() - 1;
+        if (i < 0 || i >= int32_t(Dans.size()))
+            return false;
+        Dans.erase(Dans.begin() + i);
+        return true;
+    }
+    bool Enregistrer() override
+    {
+        Membres = Dans;
+        ++Enregistrements;
+        return true;
+    }
+    QString PeriodeTraitement() override { return QStringLiteral("du 1 au 30 juin 2027"); }
+    bool Repartir() override
+    {
+        ++Repartitions;
+        return true;
+    }
+    void Alerte(const QString& AMessage) override { Alertes << AMessage; }
+    bool Confirmer(const QString& AMessage) override
+    {
+        Questions << AMessage;
+        return Reponse;
+    }
+    void ExecuterAvecPatience(const QString&, const std::function<void()>& ATravail) override { ATravail(); }
+    // As the program's display does: the frame is refreshed, its editing restarted from the base.
+    void RafraichirAffichageCourant(bool) override
+    {
+        ++Rafraichissements;
+        if (Fiche)
+            Fiche->Actualiser();
+    }
+
+    std::map<uint32_t, TSalleGeneration> Salles;
+    std::vector<uint32_t> Selection, Membres, Dans, Totales, Partielles, Extraites;
+    uint32_t Groupe = 0;
+    int32_t Besoin = 0;
+    bool AucunCours = false, EnConsultation = false, DroitSalle = true, DroitRepartir = true, Reponse = true;
+    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0;
+    QStringList Alertes, Questions;
+    QPointer<TFicheGeneration> Fiche;
+};
+
+// Rooms 1 and 2 are groups of 3 and 2 rooms; rooms 10 to 14 single rooms.
+class EcranGeneration : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QHash<QString, QString> t;
+        for (const char* cle : {"EcrGenerSelectionnezUnGroupeDeSalles", "EcrGenerSalleNecessaire", "EcrGenerDepassementNBSalles",
+                                "EcrGenerInserablesDansGroupe", "EcrGenerTitreGestionGroupeSalle", "EcrGenerVoulezVousRepartirCours"})
+            t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));
+        ASSERT_TRUE(Traductions.Charger(t));
+        M.Salles[1] = {QStringLiteral("Amphis"), {}, 3, 40, {}, false, false, QStringLiteral("Durand")};
+        M.Salles[2] = {QStringLiteral("Labos"), {}, 2, 20, {}, false, false, {}};
+        for (uint32_t s = 10; s <= 14; ++s)
+            M.Salles[s] = {QStringLiteral("Salle %1").arg(s), {}, 1, 40, QStringLiteral("12 %"), false, false, {}};
+        M.Salles[10].NomGroupe = QStringLiteral("Amphis");
+        M.Membres = {10};
+        M.Besoin = 3;
+        M.Totales = {11, 12, 13};
+        M.Partielles = {14};
+        M.Selection = {1};
+    }
+    void TearDown() override { std::unique_ptr<QWidget> fin(M.Fiche.data()); }
+
+    TFicheGeneration& Ecran()
+    {
+        if (!M.Fiche) {
+            M.Fiche = TImplFrameAffichage::Construire<TFicheGeneration>(nullptr, M);
+            M.Fiche->resize(700, 500);
+            M.Fiche->show();
+            M.Fiche->Actualiser();
+        }
+        return *M.Fiche;
+    }
+    QStringList Noms(TSXSkinListe* AListe)
+    {
+        QStringList r;
+        for (int32_t i = 1; i <= AListe->RowCount() - AListe->FixedRows(); ++i)
+            r << Ecran().TexteCellule(AListe, QStringLiteral("1"), i);
+        return r;
+    }
+    void Selectionner(TSXSkinListe* AListe, int32_t ALigne)
+    {
+        AListe->DeselectionnerLignes();
+        ASSERT_TRUE(AListe->AjouterSelection(uint32_t(ALigne)));
+        Ecran().AFaireSurSelection(AListe);
+    }
+    // A drag of this source over the target list as a user makes it: it enters, then moves
+    // while the list takes it; true when the list takes it.
+    bool Survoler(TSXSkinListe* ASource, TSXSkinListe* ACible)
+    {
+        TMimeGlisserListe mime(ASource->Liste()->viewport());
+        const QPoint p(20, 30);
+        QDragEnterEvent entree(p, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ACible, &entree);
+        if (!entree.isAccepted())
+            return false;
+        QDragMoveEvent deplacement(p, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ACible, &deplacement);
+        return deplacement.isAccepted();
+    }
+    // The same drag dropped on the target list; false when the list did not take it.
+    bool Deposer(TSXSkinListe* ASource, TSXSkinListe* ACible)
+    {
+        if (!Survoler(ASource, ACible))
+            return false;
+        TMimeGlisserListe mime(ASource->Liste()->viewport());
+        QDropEvent depot(QPoint(20, 30), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ACible, &depot);
+        return depot.isAccepted();
+    }
+
+    test::TTraductionsEssai Traductions;
+    TMondeGenerationEssai M;
+};
+
+TEST_F(EcranGeneration, SansGroupeSeulSelectionneLeMessageRemplaceLesListes)
+{
+    struct TCas
+    {
+        const char* Nom;
+        std::vector<uint32_t> Selection;
+        bool Listes;
+    };
+    const TCas cas[] = {{"un groupe", {1}, true},
+                        {"deux salles", {1, 2}, false},
+                        {"une salle simple", {11}, false},
+                        {"rien", {}, false}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        M.Selection = c.Selection;
+        Ecran().Actualiser();
+        EXPECT_EQ(Ecran().PanelGenererSalle->isVisibleTo(&Ecran()), c.Listes);
+        EXPECT_EQ(Ecran().PanelNomGroupe->isVisibleTo(&Ecran()), c.Listes);
+        EXPECT_EQ(Ecran().LabelMessageAucuneSelection->isVisibleTo(&Ecran()), !c.Listes);
+        EXPECT_EQ(Ecran().LabelMessageAucuneSelection->text(), QStringLiteral("EcrGenerSelectionnezUnGroupeDeSalles"));
+    }
+    // Each editing started was ended.
+    EXPECT_EQ(M.Entrees, M.Sorties);
+}
+
+TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoientLa)
+{
+    TFicheGeneration& E = Ecran();
+    EXPECT_EQ(E.PanelNomGroupe->Caption(), QStringLiteral("Amphis - EcrGenerTitreGestionGroupeSalle"));
+    EXPECT_EQ(E.PanelProtection->text(), QStringLiteral("Durand "));
+    EXPECT_EQ(Noms(E.ListeSallesDuGroupe),
+              (QStringList{QStringLiteral("EcrGenerSalleNecessaire"), QStringLiteral("EcrGenerSalleNecessaire"),
+                           QStringLiteral("Salle 10 (Amphis)")}));
+    EXPECT_TRUE(E.LigneManquante(1));
+    EXPECT_FALSE(E.LigneManquante(3));
+    EXPECT_EQ(Noms(E.ListeSallesTotales), (QStringList{QStringLiteral("Salle 11"), QStringLiteral("Salle 12"),
+                                                       QStringLiteral("Salle 13")}));
+    EXPECT_EQ(E.ListeSallesDuGroupe->LibelleExtraction().Caption(), QStringLiteral("1 / 3"));
+    EXPECT_EQ(E.ListeSallesTotales->LibelleExtraction().Caption(), QStringLiteral("3 / 10"));
+    EXPECT_FALSE(E.BtnGenerer->isEnabled());
+
+    Selectionner(E.ListeSallesTotales, 1);
+    E.BtnAjouterClick(E.ListeSallesTotales);
+    EXPECT_FALSE(E.BtnGenerer->isEnabled());
+    Selectionner(E.ListeSallesTotales, 1);
+    E.BtnAjouterClick(E.ListeSallesTotales);
+    EXPECT_EQ(Noms(E.ListeSallesDuGroupe),
+              (QStringList{QStringLiteral("Salle 10 (Amphis)"), QStringLiteral("Salle 11"), QStringLiteral("Salle 12")}));
+    EXPECT_TRUE(E.BtnGenerer->isEnabled());
+    // Each move was written at once and the display refreshed.
+    EXPECT_EQ(M.Enregistrements, 2);
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 11, 12}));
+
+    // Spreading asks with the period, then spreads.
+    E.BtnGenererClick();
+    ASSERT_EQ(M.Questions.size(), 1);
+    EXPECT_EQ(M.Questions[0], QStringLiteral("EcrGenerVoulezVousRepartirCours du 1 au 30 juin 2027 ?"));
+    EXPECT_EQ(M.Repartitions, 1);
+    M.Reponse = false;
+    E.BtnGenererClick();
+    EXPECT_EQ(M.Repartitions, 1);
+
+    // Without a course in the period there is nothing to spread.
+    M.AucunCours = true;
+    E.Actualiser();
+    EXPECT_FALSE(E.BtnGenerer->isEnabled());
+}
+
+TEST_F(EcranGeneration, UneSalleManquanteNeSeSelectionnePasEtNeGlissePas)
+{
+    TFicheGeneration& E = Ecran();
+    Selectionner(E.ListeSallesDuGroupe, 1);
+    EXPECT_EQ(E.ListeSallesDuGroupe->NombreLignesSelectionnees(), 0);
+    EXPECT_TRUE(E.IgnorerProchainGlisser);
+    EXPECT_FALSE(E.BtnSupprimerSalleTotale->isEnabled());
+    // The drag that click would start is refused and shows nothing.
+    EXPECT_FALSE(Survoler(E.ListeSallesDuGroupe, E.ListeSallesTotales));
+    EXPECT_FALSE(E.LabelFantome->isVisibleTo(&E));
+    EXPECT_FALSE(E.IgnorerProchainGlisser);
+    EXPECT_EQ(M.Enregistrements, 0);
+}
+
+TEST_F(EcranGeneration, GlisserUneSalleLibreSurLeGroupeRemplitLaPremiereSalleManquante)
+{
+    TFicheGeneration& E = Ecran();
+    Selectionner(E.ListeSallesTotales, 2);
+    EXPECT_EQ(E.LabelFantome->Caption(), QStringLiteral("Salle 12"));
+
+    // Over its own list the ghost is navy and the drop refused; over the group's list, green.
+    EXPECT_FALSE(Survoler(E.ListeSallesTotales, E.ListeSallesPartielles));
+    EXPECT_TRUE(E.LabelFantome->isVisibleTo(&E));
+    EXPECT_EQ(E.LabelFantome->Couleur(), QColor(0, 0, 0x80));
+    EXPECT_TRUE(Survoler(E.ListeSallesTotales, E.ListeSallesDuGroupe));
+    EXPECT_EQ(E.LabelFantome->Couleur(), QColor(0, 0x80, 0));
+    EXPECT_TRUE(Deposer(E.ListeSallesTotales, E.ListeSallesDuGroupe));
+    EXPECT_FALSE(E.LabelFantome->isVisibleTo(&E));
+    EXPECT_EQ(Noms(E.ListeSallesDuGroupe), (QStringList{QStringLiteral("EcrGenerSalleNecessaire"),
+                                                        QStringLiteral("Salle 10 (Amphis)"), QStringLiteral("Salle 12")}));
+    EXPECT_EQ(Noms(E.ListeSallesTotales), (QStringList{QStringLiteral("Salle 11"), QStringLiteral("Salle 13")}));
+    // The room moved stays selected in the group's list.
+    ASSERT_EQ(E.ListeSallesDuGroupe->NombreLignesSelectionnees(), 1);
+    EXPECT_EQ(E.ListeSallesDuGroupe->LigneSelectionnee(1), 3u);
+
+    // Dragged back onto a free-room list, it leaves the group.
+    EXPECT_TRUE(Deposer(E.ListeSallesDuGroupe, E.ListeSallesTotales));
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
+    EXPECT_EQ(Noms(E.ListeSallesTotales).size(), 3);
+}
+
+TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
+{
+    TFicheGeneration& E = Ecran();
+    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 14}));
+    EXPECT_TRUE(E.IgnorerProchainGlisser);
+    // The press of the double-click starts no drag.
+    const int32_t avant = E.ListeSallesDuGroupe->NombreLignesSelectionnees();
+    E.ListeSallesDuGroupe->OnMouseDown(E.ListeSallesDuGroupe, Qt::LeftButton, Qt::NoModifier, 10, 60);
+    EXPECT_FALSE(E.ListeSallesDuGroupe->GlissementEnAttente());
+    EXPECT_EQ(E.ListeSallesDuGroupe->NombreLignesSelectionnees(), avant);
+
+    // In the group's list it takes the room out.
+    const int32_t ligne = int32_t(E.ListeSallesDuGroupe->RowCount() - E.ListeSallesDuGroupe->FixedRows());
+    E.ValiderLigne(E.ListeSallesDuGroupe, ligne);
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
+}
+
+TEST_F(EcranGeneration, UnGroupePleinRefuseAvecLAlerte)
+{
+    M.Selection = {2};
+    M.Membres = {10, 11};
+    M.Besoin = 2;
+    TFicheGeneration& E = Ecran();
+    Selectionner(E.ListeSallesTotales, 1);
+    E.BtnAjouterClick(E.ListeSallesTotales);
+    ASSERT_EQ(M.Alertes.size(), 1);
+    EXPECT_EQ(M.Alertes[0], QStringLiteral("EcrGenerDepassementNBSalles\r\nEcrGenerInserablesDansGroupe"));
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 11}));
+}
+
+TEST_F(EcranGeneration, SansDroitOuSurUnGroupeProtegeRienNeSeDeplace)
+{
+    struct TCas
+    {
+        const char* Nom;
+        bool Consultation, Droit, Protege;
+    };
+    const TCas cas[] = {{"consultation", true, true, false},
+                        {"sans le droit", false, false, false},
+                        {"groupe protege", false, true, true}};
+    for (const TCas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        M.EnConsultation = c.Consultation;
+        M.DroitSalle = c.Droit;
+        M.Salles[1].Protegee = c.Protege;
+        TFicheGeneration& E = Ecran();
+        E.Actualiser();
+        EXPECT_EQ(E.ImageProtection->isVisibleTo(&E), c.Protege);
+        Selectionner(E.ListeSallesTotales, 1);
+        EXPECT_FALSE(E.BtnAjouterSalleTotale->isEnabled());
+        E.BtnAjouterClick(E.ListeSallesTotales);
+        E.ValiderLigne(E.ListeSallesTotales, 1);
+        // Drags are refused; a drop arriving all the same moves nothing.
+        EXPECT_FALSE(Survoler(E.ListeSallesTotales, E.ListeSallesDuGroupe));
+        E.DeposerSurListe(E.ListeSallesDuGroupe, E.ListeSallesTotales);
+        EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
+        EXPECT_EQ(M.Enregistrements, 0);
+    }
+    // With the right on an unprotected group the button works.
+    M.EnConsultation = false;
+    M.DroitSalle = true;
+    M.Salles[1].Protegee = false;
+    Ecran().Actualiser();
+    Selectionner(Ecran().ListeSallesTotales, 1);
+    EXPECT_TRUE(Ecran().BtnAjouterSalleTotale->isEnabled());
+}
+
+TEST_F(EcranGeneration, LaLargeurNecessaireSuitLaClasseDeLargeur)
+{
+    const std::pair<uint16_t, int> cas[] = {{1, 400}, {2, 540}, {3, 700}, {7, 700}};
+    for (auto [classe, largeur] : cas) {
+        QPoint taille(2000, 600);
+        Ecran().CalculerTailleNecessaire(uint16_t(classe | (3 << 8)), taille);
+        EXPECT_EQ(taille.x(), largeur) << classe;
+    }
+}
+
+} // namespace
+} // namespace orv
