@@ -801,6 +801,9 @@ void TApplicationRiredivod::CreerEcransPersonnalisation()
             FEcranPrincipal->MettreAJourHintBoutonRapides();
     };
     FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(TRegistreClassesCadres::Programme(), std::move(contexte));
+    // The French texts mark the four words an establishment may rename with a tag: removed here,
+    // once the language is loaded and before the main window takes its texts.
+    FEcransPersonnalisation->PreparerTextesDeLangue();
     // A stored change of the words is applied at once while a base is open.
     if (FActionsClients)
         FActionsClients->DefinirAppliquerTraduction([this] {

@@ -25,6 +25,7 @@
 #include "domain/fichierexterne/FichierExterne.h"
 #include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/documents/FormatImpression.h"
+#include "platform/rtl/Statut.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
@@ -154,6 +155,7 @@ TEST(PersonnalisationBaseOuverte, UnMotPersonnaliseSurLaPageApparaitDansLeMenu)
     EXPECT_TRUE(traductionEnregistree);
     EXPECT_TRUE(alertes.isEmpty()) << alertes.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(stocke, QStringLiteral("professeurs"));
+    EXPECT_EQ(menuAvant, QStringLiteral("Import automatique des enseignants"));
     EXPECT_NE(menuAvant, menuApres);
     EXPECT_EQ(menuApres, QStringLiteral("Import automatique des [Professeurs]"));
 }
@@ -204,4 +206,45 @@ TEST(PersonnalisationBaseOuverte, ModelesEtFormatPersonnelParLeServiceDuProgramm
     EXPECT_TRUE(persoEcrit) << nomPerso.toStdString();
     EXPECT_TRUE(persoLisible);
     EXPECT_EQ(fichierPerso, nomPerso);
+}
+
+// The program on its own French texts: the menu caption that names the teachers carries the tag
+// in the module, shows the bare word once started, takes the base's word when one is stored and
+// gives the default back when the word is cleared.
+TEST(PersonnalisationBaseOuverte, LesTextesFrancaisDuProgrammePrennentLeMotDeLaBase)
+{
+    const QString dossier = qEnvironmentVariable("ORV_DOSSIER_MODULE_FRANCAIS");
+    if (dossier.isEmpty())
+        GTEST_SKIP() << "ORV_DOSSIER_MODULE_FRANCAIS names no folder holding the French module";
+    test::ReinitialiserLangueProgrammeEssai();
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    TChangementDeLangue::DefinirDossierProgramme(dossier);
+    programme.Environnement.ChargerLangue = [] {
+        (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
+    };
+    QString demarrage, personnalise, efface, consultation;
+    TStatut stockage = TStatut::Succes(), effacement = TStatut::Succes();
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        QAction* item = programme.Application->FicheMenus()->Item(u"CmdImportASCIIAuto");
+        ASSERT_NE(item, nullptr);
+        demarrage = item->text();
+        const TLibellesPersonnalisables libelles;
+        TMondeModificationTraductionProgramme monde(ABase, libelles);
+        stockage = monde.ModifierOuAjouterTraductions(QStringLiteral("$R§enseignants"), QStringLiteral("professeurs"));
+        personnalise = item->text();
+        // The texts kept at start-up still hold the tags: the next word starts from them.
+        consultation = Txt_(u"EcrMenusFicheEnseignant");
+        effacement = monde.ModifierOuAjouterTraductions(QStringLiteral("$R§enseignants"), QString());
+        efface = item->text();
+    });
+    test::ReinitialiserLangueProgrammeEssai();
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(demarrage, QStringLiteral("Import automatique des enseignants"));
+    EXPECT_TRUE(stockage.EstSucces()) << stockage.Message().toStdString();
+    EXPECT_EQ(personnalise, QStringLiteral("Import automatique des [Professeurs]"));
+    EXPECT_EQ(consultation, QStringLiteral("Fiche enseignant"));
+    EXPECT_TRUE(effacement.EstSucces()) << effacement.Message().toStdString();
+    EXPECT_EQ(efface, QStringLiteral("Import automatique des enseignants"));
 }

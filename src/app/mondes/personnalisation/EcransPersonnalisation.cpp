@@ -72,6 +72,13 @@ void TEcransPersonnalisation::Creer()
         FMondeTraduction = std::make_unique<TMondeModificationTraductionProgramme>(*base, *FLibelles);
 }
 
+void TEcransPersonnalisation::PreparerTextesDeLangue()
+{
+    FTextes->Capturer();
+    FLibelles->Capturer();
+    TModificationTraductionOV::EnleverTousLesTags(TContexteModificationTraduction());
+}
+
 bool TEcransPersonnalisation::AppliquerLibelles()
 {
     // Texts never customised and no word to apply: they are as the tag removal left them.

@@ -13,6 +13,7 @@
 // after each stored change. While no base has customised a word it changes nothing.
 //
 //   FEcransPersonnalisation = std::make_unique<TEcransPersonnalisation>(registre, contexte);
+//   FEcransPersonnalisation->PreparerTextesDeLangue(); // the language module is loaded
 //   FEcransPersonnalisation->Ouvrir();              // a base has opened
 //   FEcransPersonnalisation->AppliquerLibelles();   // its user's settings are loaded
 //   FEcransPersonnalisation->Fermer();              // before it closes
@@ -55,6 +56,11 @@ public:
 
     void Ouvrir();
     void Fermer();
+
+    // The language module just loaded at start-up: its texts and the four words' keys kept
+    // aside, then every tag removed in place, before any window takes a text. Nothing is loaded
+    // again and no language change is told, so nothing built so far is rebuilt.
+    void PreparerTextesDeLangue();
 
     // The customisations of the open base (none between bases) written into the texts freshly
     // loaded; false when the module could not be loaded (nothing changed then).
