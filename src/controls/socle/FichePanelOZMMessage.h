@@ -1,13 +1,14 @@
 #pragma once
-// The message panel shown inside the program's message box: a bold title, a word-wrapped text,
-// then up to 10 check boxes or radio buttons (box i has the Tag i, from 1), each optionally
-// followed by a date field, and optionally a combo preceded by a text. The builders fill the
-// panel and give it back to be embedded in the box (OzmMessage).
+// The message panel shown inside the program's message box: a bold title and a word-wrapped
+// text, then up to 10 check boxes or radio buttons (box i has the Tag i, from 1), each followed
+// by a label whose click toggles or selects it, radio buttons optionally with a date field under
+// their label, and optionally a combo preceded by a text. The builders fill the panel and give
+// it back to be embedded in the box (OzmMessage).
 //
-// Layout, in pixels from the panel's top-left corner: a margin of 8 around everything; the
-// title, then the text 4 below it, then each row (box, date field, combo) 4 below the previous
-// one. The panel's width is the one asked; its height is what it holds, kept between the
-// minimum and the maximum asked.
+// The panel holds three stacked parts: the texts (title and text, inside a strip with a scroll
+// bar), the choices and the combo. Its height is theirs plus 24 pixels, at least the minimum
+// asked; above the maximum the texts strip is cut to fit, a scroll bar appears at its right
+// (the panel widens by the bar's width) and only the texts scroll: the choices stay in view.
 
 #include "platform/rtl/DateTime.h"
 
@@ -22,6 +23,7 @@ class QAbstractButton;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QScrollBar;
 
 namespace orv {
 
@@ -50,8 +52,8 @@ struct TypeTexteEventCheckedPourCheckBoxAvecComboDate
 using TListeCheckBoxAvecComboDate = std::array<TypeTexteEventCheckedPourCheckBoxAvecComboDate, 10>;
 
 inline constexpr int NombreMaxBoitesPanel = 10;
-inline constexpr int MargePanelOZMMessage = 8;
-inline constexpr int EcartLignesPanelOZMMessage = 4;
+// The room the panel keeps under its parts, in pixels.
+inline constexpr int MargeBasPanelOZMMessage = 24;
 
 class TFichePanelOZMMessage : public QWidget
 {
@@ -75,13 +77,19 @@ public:
                                                         const QStringList& AListeChaines, int AItemIndex,
                                                         const QString& ATexteAvantCheckBox,
                                                         const TEvenementControle& AEventComboBox);
-    // Boxes whose description asks for a date get a date field after their text, bounded by
-    // MinDate and MaxDate, whose changes call EventComboDate.
+    // Radio buttons whose description asks for a date get a date field under their label,
+    // bounded by MinDate and MaxDate, whose changes call EventComboDate; check boxes get none.
+    // No choice at all unless AAvecBoiteACocher.
     QWidget* CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(const QString& ATitre, const QString& ATexte,
                                                                 int ALargeur, int AHauteurMin, int AHauteurMax,
                                                                 bool ACheckBoxDansAngle, bool ARadioButton,
-                                                                int ANombreCheckBox,
+                                                                bool AAvecBoiteACocher, int ANombreCheckBox,
                                                                 const TListeCheckBoxAvecComboDate& AListe);
+    // The texts and a combo of AListeChaines (without a text before it) under them, as wide as
+    // the combo part's own width, whose choice calls AEvent.
+    QWidget* CreerPanelOZMMessageAvecComboBox(const QString& ATitre, const QString& ATexte, int ALargeur,
+                                              int AHauteurMin, int AHauteurMax, const QStringList& AListeChaines,
+                                              int AItemIndex, const TEvenementControle& AEvent);
 
     // The box of that Tag (from 1), nullptr when none.
     QAbstractButton* Boite(int ATag) const;
@@ -93,6 +101,15 @@ public:
     QLabel* LibelleTitre() const { return FTitre; }
     QLabel* LibelleTexte() const { return FTexte; }
     QLabel* LibelleAvantCombo() const { return FTexteAvantCombo; }
+    // The label of the box of that Tag, nullptr when none.
+    QLabel* LibelleBoite(int ATag) const;
+    // The parts of the panel: the texts (inside their strip), the strip's scroll bar, the
+    // choices and the combo.
+    QWidget* PanelTexte() const { return FPanelTexte; }
+    QWidget* PanelTexteEtScrollBar() const { return FPanelTexteEtScrollBar; }
+    QScrollBar* ScrollBarPanel() const { return FScrollBar; }
+    QWidget* PanelCheckBoxEtRadioBouton() const { return FPanelChoix; }
+    QWidget* PanelComboBox() const { return FPanelCombo; }
 
     // The Tag of a control of the panel (0 when it has none).
     static int TagDe(const QObject* AControle);
@@ -102,13 +119,28 @@ public:
     // as a user's entry would.
     void DefinirDateDuChamp(int ATag, TDateTime ADate);
 
-private:
-    void Vider();
-    void CreerTitreEtTexte(const QString& ATitre, const QString& ATexte);
-    void CreerBoites(bool ARadioButton, int ANombre,
-                     const std::function<const TypeTexteEventCheckedPourCheckBox&(int)>& ADescription);
-    void Disposer(int ALargeur, int AHauteurMin, int AHauteurMax, bool ACheckBoxDansAngle);
+protected:
+    // A click on a choice's label clicks its box.
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
+private:
+    // Where the choices and the combo go.
+    enum class TPlacement { ChoixSousTexte, ComboPuisTexteEtChoix, TexteComboPuisChoix };
+
+    void Vider();
+    void CreerTitreEtTexte(int ALargeur, const QString& ATitre, const QString& ATexte);
+    void CreerBoites(int ALargeur, bool ARadioButton, bool AAvecDates, int ANombre,
+                     const std::function<TypeTexteEventCheckedPourCheckBoxAvecComboDate(int)>& ADescription);
+    void CreerComboBox(int ALargeur, const QStringList& AListeChaines, int AItemIndex, const QString& ATexteAvant,
+                       const TEvenementControle& AEvent);
+    void Disposer(int ALargeur, int AHauteurMin, int AHauteurMax, bool ACheckBoxDansAngle, TPlacement APlacement);
+
+    QWidget* FPanelTexteEtScrollBar = nullptr;
+    QWidget* FPanelTexte = nullptr;
+    QScrollBar* FScrollBar = nullptr;
+    QWidget* FPanelChoix = nullptr;
+    QWidget* FPanelCombo = nullptr;
+    std::vector<QLabel*> FLibelles;
     QLabel* FTitre = nullptr;
     QLabel* FTexte = nullptr;
     std::vector<QAbstractButton*> FBoites;

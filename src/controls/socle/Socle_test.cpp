@@ -13,7 +13,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+
+#include <vector>
 
 namespace orv {
 
@@ -148,7 +154,32 @@ TEST(CacheImagesControles, UnNomSansRessourceDonneUneImageVide)
               &DonnerImageDepuisCache(QStringLiteral("AucuneImageDeCeNom")));
 }
 
-TEST(PanelOZMMessage, BoitesSousLeTexteAvecLeursTagsEtHauteurBornee)
+// The top-left corner of a control of the panel, in the panel's own coordinates.
+QPoint CoinDansPanelOZM(const TFichePanelOZMMessage& APanneau, const QWidget* AControle)
+{
+    return AControle->mapTo(&APanneau, QPoint(0, 0));
+}
+
+QString TexteLongPanelOZM()
+{
+    QString texte;
+    for (int i = 0; i < 1000; ++i)
+        texte += QStringLiteral("mot ");
+    return texte;
+}
+
+void CliquerLibellePanelOZM(QLabel* ALibelle)
+{
+    const QPointF point(2, 2);
+    QMouseEvent appui(QEvent::MouseButtonPress, point, ALibelle->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, point, ALibelle->mapToGlobal(point), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ALibelle, &appui);
+    QCoreApplication::sendEvent(ALibelle, &relache);
+}
+
+TEST(PanelOZMMessage, BoitesSousLeTexteAvecLeursTagsEtLeursLibelles)
 {
     TFichePanelOZMMessage panneau;
     TListeCheckBox boites;
@@ -159,28 +190,132 @@ TEST(PanelOZMMessage, BoitesSousLeTexteAvecLeursTagsEtHauteurBornee)
     panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("Titre"), QStringLiteral("Un texte"), 418, 118, 418, false,
                                             false, 2, boites);
     EXPECT_EQ(panneau.width(), 418);
-    EXPECT_GE(panneau.height(), 118);
-    EXPECT_LE(panneau.height(), 418);
     ASSERT_EQ(panneau.NombreBoites(), 2);
     EXPECT_TRUE(panneau.LibelleTitre()->font().bold());
-    EXPECT_GE(panneau.Boite(1)->y(), panneau.LibelleTexte()->geometry().bottom());
-    EXPECT_GT(panneau.Boite(2)->y(), panneau.Boite(1)->geometry().bottom());
+    EXPECT_FALSE(panneau.LibelleTexte()->font().bold());
+    EXPECT_EQ(panneau.LibelleTexte()->y(), panneau.LibelleTitre()->geometry().bottom() + 1 + 15);
+    EXPECT_EQ(panneau.PanelTexte()->height(), panneau.LibelleTexte()->geometry().bottom() + 1 + 3);
+    // Indented by 30 right under the texts; each box 16 × 16 with its label at 24.
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelCheckBoxEtRadioBouton()),
+              QPoint(30, panneau.PanelTexte()->height()));
+    EXPECT_EQ(panneau.Boite(1)->geometry(), QRect(4, 4, 16, 16));
+    EXPECT_EQ(panneau.LibelleBoite(1)->x(), 24);
+    EXPECT_EQ(panneau.LibelleBoite(1)->text(), QStringLiteral("Premier"));
+    EXPECT_EQ(panneau.Boite(2)->y(), panneau.LibelleBoite(1)->geometry().bottom() + 1 + 4);
     EXPECT_EQ(TFichePanelOZMMessage::TagDe(panneau.Boite(2)), 2);
+    EXPECT_EQ(TFichePanelOZMMessage::TagDe(panneau.LibelleBoite(2)), 2);
     EXPECT_FALSE(panneau.Boite(1)->isChecked());
     EXPECT_TRUE(panneau.Boite(2)->isChecked());
     EXPECT_EQ(panneau.Boite(3), nullptr);
+    EXPECT_EQ(panneau.LibelleBoite(3), nullptr);
     panneau.Boite(1)->click();
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(dernier, panneau.Boite(1));
-
-    // A long text is cut at the maximum height.
-    panneau.CreerPanelOZMMessageAvecCheckBox(QString(), QString(200, QLatin1Char('m')).replace(QLatin1Char('m'), QStringLiteral("mot ")),
-                                            418, 118, 200, false, false, 10, boites);
-    EXPECT_EQ(panneau.height(), 200);
-    EXPECT_EQ(panneau.NombreBoites(), 10);
 }
 
-TEST(PanelOZMMessage, BoutonsRadioExclusifsEtComboApresSonTexte)
+TEST(PanelOZMMessage, HauteurDesPartiesPlus24OuLeMinimum)
+{
+    const struct
+    {
+        int Min;
+        int NombreBoites;
+        bool Radio;
+    } cas[] = {{0, 0, false}, {300, 0, false}, {0, 3, false}, {0, 3, true}};
+    TListeCheckBox boites;
+    for (const auto& c : cas) {
+        TFichePanelOZMMessage panneau;
+        panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("Titre"), QStringLiteral("Un texte"), 418, c.Min, 418,
+                                                false, c.Radio, c.NombreBoites, boites);
+        const int parties = panneau.PanelTexte()->height() + panneau.PanelCheckBoxEtRadioBouton()->height() +
+                            panneau.PanelComboBox()->height();
+        EXPECT_EQ(panneau.height(), std::max(parties + 24, c.Min)) << c.Min << ' ' << c.NombreBoites;
+        EXPECT_EQ(panneau.width(), 418);
+        EXPECT_FALSE(panneau.ScrollBarPanel()->isVisibleTo(&panneau));
+        if (c.NombreBoites == 0) {
+            EXPECT_EQ(panneau.PanelCheckBoxEtRadioBouton()->height(), 0);
+            continue;
+        }
+        // The list ends 4 (check boxes) or 6 (radio buttons) under its last label.
+        const int bas = c.Radio ? 6 : 4;
+        EXPECT_EQ(panneau.PanelCheckBoxEtRadioBouton()->height(),
+                  panneau.LibelleBoite(3)->geometry().bottom() + 1 - (c.Radio ? 2 : 0) + 4 + bas);
+        EXPECT_EQ(panneau.Boite(1)->y(), c.Radio ? 6 : 4);
+        EXPECT_EQ(panneau.LibelleBoite(1)->geometry().topLeft(), c.Radio ? QPoint(27, 8) : QPoint(24, 4));
+    }
+    // No texts at all: the texts part is empty.
+    TFichePanelOZMMessage vide;
+    vide.CreerPanelOZMMessageAvecCheckBox(QString(), QString(), 418, 0, 418, false, false, 0, boites);
+    EXPECT_EQ(vide.PanelTexte()->height(), 0);
+    EXPECT_EQ(vide.height(), 24);
+}
+
+TEST(PanelOZMMessage, TexteTropHautDefileSeulAvecSaBarre)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBox boites;
+    boites[0] = {QStringLiteral("Case"), nullptr, false};
+    panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("Titre"), TexteLongPanelOZM(), 418, 118, 418, false,
+                                            false, 1, boites);
+    const int total = panneau.PanelTexte()->height() + panneau.PanelCheckBoxEtRadioBouton()->height() + 24;
+    ASSERT_GT(total, 418);
+    QScrollBar* barre = panneau.ScrollBarPanel();
+    EXPECT_EQ(panneau.height(), 418);
+    EXPECT_TRUE(barre->isVisibleTo(&panneau));
+    EXPECT_EQ(barre->minimum(), 0);
+    EXPECT_EQ(barre->maximum(), total - 418);
+    EXPECT_EQ(barre->value(), 0);
+    EXPECT_EQ(panneau.width(), 418 + barre->width());
+    EXPECT_EQ(panneau.PanelTexteEtScrollBar()->height(), panneau.PanelTexte()->height() - (total - 418));
+    const QPoint choix = CoinDansPanelOZM(panneau, panneau.PanelCheckBoxEtRadioBouton());
+    EXPECT_EQ(choix.y(), panneau.PanelTexteEtScrollBar()->height());
+    EXPECT_LE(choix.y() + panneau.PanelCheckBoxEtRadioBouton()->height(), panneau.height());
+
+    barre->setValue(barre->maximum());
+    EXPECT_EQ(panneau.PanelTexte()->y(), -barre->maximum());
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelCheckBoxEtRadioBouton()), choix);
+
+    // Rebuilt with a short text, the bar goes away.
+    panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("Titre"), QStringLiteral("Court"), 418, 118, 418, false,
+                                            false, 1, boites);
+    EXPECT_FALSE(panneau.ScrollBarPanel()->isVisibleTo(&panneau));
+    EXPECT_EQ(panneau.width(), 418);
+}
+
+TEST(PanelOZMMessage, CliquerLeLibelleCocheOuChoisit)
+{
+    for (const bool radio : {false, true}) {
+        TFichePanelOZMMessage panneau;
+        TListeCheckBox boites;
+        std::vector<int> vus;
+        const auto evenement = [&](QObject* s) { vus.push_back(TFichePanelOZMMessage::TagDe(s)); };
+        boites[0] = {QStringLiteral("Un"), evenement, true};
+        boites[1] = {QStringLiteral("Deux"), evenement, false};
+        panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("T"), QStringLiteral("M"), 418, 118, 418, false, radio,
+                                                2, boites);
+        CliquerLibellePanelOZM(panneau.LibelleBoite(2));
+        EXPECT_TRUE(panneau.Boite(2)->isChecked()) << radio;
+        EXPECT_EQ(panneau.Boite(1)->isChecked(), !radio) << radio;
+        CliquerLibellePanelOZM(panneau.LibelleBoite(2));
+        // A second click unticks a check box; a radio button stays chosen.
+        EXPECT_EQ(panneau.Boite(2)->isChecked(), radio) << radio;
+        EXPECT_EQ(vus, (std::vector<int>{2, 2})) << radio;
+    }
+}
+
+TEST(PanelOZMMessage, ChoixDansLAngleEnBasSansRetrait)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBox boites;
+    boites[0] = {QStringLiteral("Ne plus demander"), nullptr, false};
+    panneau.CreerPanelOZMMessageAvecCheckBox(QStringLiteral("T"), QStringLiteral("M"), 418, 200, 418, true, false, 1,
+                                            boites);
+    QWidget* choix = panneau.PanelCheckBoxEtRadioBouton();
+    EXPECT_EQ(panneau.height(), 200);
+    EXPECT_EQ(CoinDansPanelOZM(panneau, choix), QPoint(5, 200 - choix->height()));
+    EXPECT_EQ(choix->width(), 418);
+}
+
+TEST(PanelOZMMessage, BoutonsRadioExclusifsEtComboEnTete)
 {
     TFichePanelOZMMessage panneau;
     TListeCheckBox boites;
@@ -197,8 +332,17 @@ TEST(PanelOZMMessage, BoutonsRadioExclusifsEtComboApresSonTexte)
     EXPECT_TRUE(panneau.Boite(2)->isChecked());
     ASSERT_NE(panneau.ComboBox(), nullptr);
     EXPECT_EQ(panneau.ComboBox()->currentIndex(), 1);
-    EXPECT_GT(panneau.ComboBox()->x(), panneau.LibelleAvantCombo()->geometry().right());
-    EXPECT_GT(panneau.ComboBox()->y(), panneau.Boite(2)->geometry().bottom());
+    EXPECT_TRUE(panneau.ComboBox()->font().bold());
+    // The combo stands 4 pixels right of its text, no wider than its longest entry + 50.
+    EXPECT_EQ(panneau.LibelleAvantCombo()->x(), 18);
+    EXPECT_EQ(panneau.ComboBox()->x(), panneau.LibelleAvantCombo()->geometry().right() + 1 + 4);
+    EXPECT_EQ(panneau.ComboBox()->width(),
+              QFontMetrics(panneau.ComboBox()->font()).horizontalAdvance(QStringLiteral("Modèle")) + 50);
+    // The combo part on top, the texts under it, the choices under them.
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelComboBox()).y(), 0);
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelTexteEtScrollBar()).y(), panneau.PanelComboBox()->height());
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelCheckBoxEtRadioBouton()).y(),
+              panneau.PanelComboBox()->height() + panneau.PanelTexte()->height());
     emit panneau.ComboBox()->activated(0);
     EXPECT_EQ(choix, 1); // the handler reads the combo: the index did not change
     panneau.ComboBox()->setCurrentIndex(0);
@@ -212,7 +356,31 @@ TEST(PanelOZMMessage, BoutonsRadioExclusifsEtComboApresSonTexte)
     EXPECT_EQ(panneau.NombreBoites(), 0);
 }
 
-TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
+TEST(PanelOZMMessage, ComboSousSonTexteFauteDePlaceEtComboSeul)
+{
+    TFichePanelOZMMessage panneau;
+    TListeCheckBox boites;
+    const QString texteLong = QStringLiteral("Un texte avant la liste bien trop long pour la laisser à côté");
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboBox(QStringLiteral("T"), QStringLiteral("M"), 300, 0, 418, false,
+                                                      false, false, 0, boites, {QStringLiteral("Aucun")}, 0,
+                                                      texteLong, nullptr);
+    EXPECT_EQ(panneau.ComboBox()->x(), 0);
+    EXPECT_EQ(panneau.ComboBox()->y(), panneau.LibelleAvantCombo()->geometry().bottom() + 1 + 4);
+    EXPECT_GE(panneau.PanelComboBox()->height(), panneau.ComboBox()->geometry().bottom() + 1);
+
+    int choix = -1;
+    panneau.CreerPanelOZMMessageAvecComboBox(QStringLiteral("T"), QStringLiteral("M"), 418, 0, 418,
+                                            {QStringLiteral("A"), QStringLiteral("B")}, 1,
+                                            [&](QObject* s) { choix = static_cast<QComboBox*>(s)->currentIndex(); });
+    EXPECT_EQ(panneau.NombreBoites(), 0);
+    EXPECT_EQ(panneau.PanelComboBox()->width(), 305);
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelComboBox()).y(), panneau.PanelTexte()->height());
+    EXPECT_EQ(panneau.height(), panneau.PanelTexte()->height() + panneau.PanelComboBox()->height() + 24);
+    emit panneau.ComboBox()->activated(1);
+    EXPECT_EQ(choix, 1);
+}
+
+TEST(PanelOZMMessage, ChampDateSousSonLibelleBorneEtDateEffacee)
 {
     TFichePanelOZMMessage panneau;
     TListeCheckBoxAvecComboDate boites;
@@ -228,15 +396,20 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
         vues.push_back(TFichePanelOZMMessage::DateDuChamp(static_cast<QDateEdit*>(s)));
     };
     boites[1].Texte = QStringLiteral("Jamais");
+    boites[2].Texte = QStringLiteral("Plus tard");
     panneau.CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(QStringLiteral("T"), QStringLiteral("M"), 418, 118,
-                                                              418, false, true, 2, boites);
+                                                              418, false, true, true, 3, boites);
     QDateEdit* champ = panneau.ChampDate(1);
     ASSERT_NE(champ, nullptr);
     EXPECT_EQ(panneau.ChampDate(2), nullptr);
     EXPECT_EQ(champ->minimumDate(), QDate(2026, 9, 1));
     EXPECT_EQ(champ->maximumDate(), QDate(2027, 7, 31));
-    EXPECT_GT(champ->x(), panneau.Boite(1)->geometry().right());
-    EXPECT_EQ(champ->y(), panneau.Boite(1)->y());
+    EXPECT_EQ(panneau.LibelleBoite(1)->geometry().topLeft(), QPoint(26, 6));
+    EXPECT_EQ(champ->geometry(), QRect(26, panneau.LibelleBoite(1)->geometry().bottom() + 1, 75, 16));
+    // The entry without a date follows right under its own label.
+    EXPECT_EQ(panneau.Boite(2)->y(), 4 + panneau.LibelleBoite(1)->height() + 4 + 16);
+    EXPECT_EQ(panneau.Boite(3)->y(), panneau.Boite(2)->y() + panneau.LibelleBoite(2)->height() + 4);
+    EXPECT_EQ(CoinDansPanelOZM(panneau, panneau.PanelCheckBoxEtRadioBouton()).y(), panneau.PanelTexte()->height());
 
     panneau.DefinirDateDuChamp(1, TDateTime::DepuisQDate(QDate(2026, 11, 2)));
     panneau.DefinirDateDuChamp(1, TDateTime(0));
@@ -245,6 +418,15 @@ TEST(PanelOZMMessage, ChampDateBorneEtDateEffacee)
     EXPECT_EQ(vues[1].Valeur(), 0.0);
     champ->setDate(QDate(2026, 12, 7));
     EXPECT_EQ(TFichePanelOZMMessage::DateDuChamp(champ).VersQDate(), QDate(2026, 12, 7));
+
+    // Check boxes get no date field; without boxes asked there is no choice.
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(QStringLiteral("T"), QStringLiteral("M"), 418, 118,
+                                                              418, false, false, true, 2, boites);
+    EXPECT_EQ(panneau.NombreBoites(), 2);
+    EXPECT_EQ(panneau.ChampDate(1), nullptr);
+    panneau.CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(QStringLiteral("T"), QStringLiteral("M"), 418, 118,
+                                                              418, false, true, false, 2, boites);
+    EXPECT_EQ(panneau.NombreBoites(), 0);
 }
 
 } // namespace

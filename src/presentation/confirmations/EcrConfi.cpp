@@ -278,7 +278,7 @@ int32_t ConfirmerSortiePromotion(TDateTime& ADate, bool& ASortir, const QString&
     EtatsBoitesConfirmation()[2] = !ASortir;
     panneau.CreerPanelOZMMessageAvecCheckBoxEtComboDateAssocie(ATitre, LoadResString(RS_ConfirmezVousQue),
                                                                LargeurPanelConfirmation, HauteurMinPanelConfirmation,
-                                                               HauteurMaxPanelConfirmation, false, true, 2, boites);
+                                                               HauteurMaxPanelConfirmation, false, true, true, 2, boites);
     const int32_t resultat = AfficherPanneau(panneau, false);
     if (resultat != mrYes)
         return resultat;

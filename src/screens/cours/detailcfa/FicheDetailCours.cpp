@@ -21,6 +21,7 @@
 #include "presentation/affichage/DessinNomsEtCouleurs.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
 #include "presentation/ponderations/Ponderations.h"
+#include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detailcfa/EcrDetailCours.h"
 #include "screens/cours/detailcfa/RemplissageDetailCours.h"
@@ -167,21 +168,11 @@ public:
 private:
     void DessinerTypologie(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, uint32_t ATypologie) const
     {
+        // The course type as every course list shows it: its swatch, then its name.
         ACanevas.RemplirRectangle(ACellule.Rect);
-        TBaseXiOV& base = BaseOVCourante();
-        TypeNomEtCouleur typologie;
-        typologie.Nom = base.RequetesVisuTypologieCours()->StrTypologieNumero(ATypologie, true);
-        TypeTypologieCours t;
-        if (base.XiTypologieCours()->TryGet(ATypologie, t))
-            typologie.Couleur = t.Couleur;
-        TypeParametresAffichage champs;
-        champs.Inclure(TypeParametreAffichage::PAI_Couleur);
-        ACanevas.Peintre().save();
-        ACanevas.Peintre().setFont(ACanevas.Police);
-        DessinerUnNomEtCouleurDansCellule(
-            ACanevas.Peintre(), ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0),
-            champs, 0, TypeGenreAffichage::GA_Liste, typologie);
-        ACanevas.Peintre().restore();
+        DessinerCelluleTypologieCours(
+            ACanevas, ACellule.Rect.adjusted(MargeTypologieDetailCours, 0, -MargeTypologieDetailCours, 0), ATypologie,
+            DT_LEFT | DT_VCENTER, 0, true);
     }
 
     void DessinerEtat(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeCours& ACours,

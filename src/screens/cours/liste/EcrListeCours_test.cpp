@@ -15,6 +15,8 @@
 #include "screens/cours/testing/MondeListeCoursEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "business/relations/AccesUtilisateur.h"
+#include "data/sql/Couleur.h"
+#include "domain/matieres/TypologieCours.h"
 #include "users/parametres/InfosListes.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -426,6 +429,40 @@ TEST_F(ListeCoursEcran, UneDureePartageeSeDessineSurLePereSinonSurChaqueFils)
     EXPECT_FALSE(textes[1].isEmpty());
     EXPECT_FALSE(textes[2].isEmpty());
     EXPECT_NE(textes[1], textes[2]);
+}
+
+TEST_F(ListeCoursEcran, LeTypeDeCoursSeDessineAvecSaPastilleDeSaCouleur)
+{
+    TypeTypologieCours type;
+    M.Base().XiTypologieCours()->InitialiserArticle(type);
+    type.Nom = QStringLiteral("TD");
+    type.Couleur = 0x00C08040;
+    const uint32_t numero = M.Base().XiTypologieCours()->CreerCS(type);
+    const uint32_t cours = BaseEssai().MathsA;
+    M.Modifier(cours, [&](TypeCours& C) { C.NumeroTypologie = numero; });
+    Creer();
+    TInfoColonneOVListeCours& colonne = *InfoColonne(KC::ColCoursTypologie);
+    const int32_t col = Colonne(KC::ColCoursTypologie);
+    const int32_t ligne = Ligne(cours);
+
+    QImage image(400, 100, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    test::TCanevasEnregistre canevas(peintre);
+    TypeInfosCelluleListe cellule;
+    cellule.Col = col;
+    cellule.Row = ligne;
+    cellule.Rect = QRect(0, 0, 120, 18);
+    colonne.DessinerCelluleSur(canevas, cellule);
+
+    ASSERT_EQ(canevas.Textes.size(), 1u);
+    EXPECT_EQ(canevas.Textes.front().Texte, QStringLiteral("TD"));
+    // The swatch, in the type's colour, stands inside the cell left of the name.
+    const auto pastille = std::find_if(canevas.Remplissages.begin(), canevas.Remplissages.end(),
+                                       [&](const auto& R) { return R.Couleur == ColorToRGB(type.Couleur); });
+    ASSERT_NE(pastille, canevas.Remplissages.end());
+    EXPECT_FALSE(pastille->Rect.isEmpty());
+    EXPECT_TRUE(cellule.Rect.contains(pastille->Rect));
+    EXPECT_LT(pastille->Rect.right(), canevas.Textes.front().Rect.left());
 }
 
 // ---- in-place edits

@@ -14,6 +14,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "platform/rtl/Format.h"
+#include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/MondeListeCours.h"
@@ -174,9 +175,8 @@ int32_t TInfoColonneOVListeCours::CouleurEtat(const TypeAffichageListeCours& L) 
     }
 }
 
-void TInfoColonneOVListeCours::DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
-                                                 const TypeAffichageListeCours& L, const QString& ATexte,
-                                                 uint32_t AFormat)
+QRect TInfoColonneOVListeCours::PreparerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                    const TypeAffichageListeCours& L, uint32_t AFormat)
 {
     const bool selectionnee = (ACellule.State & EtatCelluleSelectionnee) != 0;
     if (!selectionnee) {
@@ -193,7 +193,14 @@ void TInfoColonneOVListeCours::DessinerTexteCours(TCanevas& ACanevas, TypeInfosC
         if (!L.EstDansDomaineAffichage && !selectionnee)
             ACanevas.CouleurPolice = Couleurs.HorsPeriode;
     }
-    ACanevas.DessinerTexte(r, AFormat, ATexte);
+    return r;
+}
+
+void TInfoColonneOVListeCours::DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule,
+                                                 const TypeAffichageListeCours& L, const QString& ATexte,
+                                                 uint32_t AFormat)
+{
+    ACanevas.DessinerTexte(PreparerCelluleCours(ACanevas, ACellule, L, AFormat), AFormat, ATexte);
     ACanevas.Police.setItalic(false);
 }
 
@@ -264,6 +271,13 @@ void TInfoColonneOVListeCours::DessinerCelluleSur(TCanevas& ACanevas, TypeInfosC
     case KC::ColCoursNbSeance:
         DessinerTexteCours(ACanevas, ACellule, L, TexteCelluleListeCours(L, FGenre), DT_RIGHT);
         break;
+    case KC::ColCoursTypologie: {
+        // The course type as everywhere else: its swatch, then its name.
+        const TypeNomEtCouleur type{TexteCelluleListeCours(L, FGenre), L.CouleurTypologie};
+        DessinerNomEtCouleur(ACanevas, PreparerCelluleCours(ACanevas, ACellule, L, DT_LEFT), type, DT_LEFT, 0);
+        ACanevas.Police.setItalic(false);
+        break;
+    }
     case KC::ColCoursFractionnement:
         if (EstFils(L) || L.Cours.Etat == TypeEtatCours::NonPlacable)
             AfficherImage(ACanevas, ACellule, !Editable, QImage());

@@ -114,6 +114,9 @@ public:
 
 private:
     bool LigneDuRang(int32_t ARow, TypeAffichageListeCours& ALigne);
+    // Fills the cell in the row's colours (italic for a parent) and answers where its text goes.
+    QRect PreparerCelluleCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeCours& ALigne,
+                               uint32_t AFormat);
     void DessinerTexteCours(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const TypeAffichageListeCours& ALigne,
                             const QString& ATexte, uint32_t AFormat);
     int32_t CouleurEtat(const TypeAffichageListeCours& ALigne) const;

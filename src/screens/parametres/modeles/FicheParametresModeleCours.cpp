@@ -185,6 +185,11 @@ void TFicheParametresModeleCours::CreerListe()
         const int32_t rang = ALigne - FListeModelesCours->FixedRows() + 1;
         return rang > 0 ? FTableAffichage->GetHint(ANomCol, uint32_t(rang)) : QString();
     };
+    // The hint of a template the user may not use says why, so it shows even when the name fits.
+    FListeModelesCours->SurAutoriserHint = [this](TSXSkinListe*, int32_t ARang, const QString&) {
+        TypeAffichageListeModeleCours L;
+        return ARang > 0 && FTableAffichage->GetElementDeRang(uint32_t(ARang), false, L) && !L.Accessible;
+    };
     CreerColonnes();
 }
 

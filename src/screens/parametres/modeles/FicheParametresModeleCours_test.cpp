@@ -436,6 +436,13 @@ TEST_F(PageModelesCours, UnModeleInaccessibleEstGrisAvecSonHint)
     EXPECT_EQ(page->TableAffichage().GetHint(QStringLiteral("Nom"), rang), QStringLiteral("Pas le droit."));
     EXPECT_EQ(page->TableAffichage().GetHint(QStringLiteral("Nom"), page->TableAffichage().RangDuNumero(Anglais)),
               QStringLiteral("Anglais"));
+    // Only the inaccessible template's hint is forced, whatever the room its name has.
+    TSXSkinListe* liste = page->ListeModelesCours();
+    ASSERT_TRUE(liste->SurAutoriserHint);
+    EXPECT_TRUE(liste->SurAutoriserHint(liste, int32_t(rang), QStringLiteral("Nom")));
+    EXPECT_FALSE(liste->SurAutoriserHint(liste, int32_t(page->TableAffichage().RangDuNumero(Anglais)),
+                                         QStringLiteral("Nom")));
+    EXPECT_FALSE(liste->SurAutoriserHint(liste, 0, QStringLiteral("Nom")));
 }
 
 TEST_F(PageModelesCours, LaSuppressionDemandeEtEnleveLesModeles)
