@@ -430,7 +430,12 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
                                     .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-                                    .CreerCadreDetailExport = {}});
+                                    .CreerCadreDetailExport = {},
+                                    .SynchroniserCalendrier =
+                                        [this](const TypeFicheCours& AFiche) {
+                                            if (FCalendriers)
+                                                FCalendriers->SuivreFicheCours(AFiche);
+                                        }});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransListeProfesseurs = std::make_unique<TEcransListeProfesseurs>(TRegistreClassesCadres::Programme());
     FEcransListeClasses = std::make_unique<TEcransListeClasses>(TRegistreClassesCadres::Programme());
