@@ -93,6 +93,8 @@ public:
     bool DroitSuppressionCours() override { return true; }
     bool DroitEnseignantsConsult() override { return true; }
     QString GroupeDeTravail() override { return QStringLiteral("PLANNINGS"); }
+    QString OngletCourant() override { return QStringLiteral("COURS"); }
+    void SynchroniserCalendrierFicheCours() override {}
     void Alerte(const QString&) override {}
     void ExecuterAvecPatience(const QString&, const std::function<void()>& AAction) override { AAction(); }
     bool ExecuterAvecPatienceInterruptible(const QString&, const std::function<void()>& AAction) override

@@ -1,6 +1,8 @@
 #include "app/commandesmenus/DetailPlaceCoursProgramme.h"
 
+#include "app/mondes/programmes/DocumentsJointsProgramme.h"
 #include "business/feries/JoursFeries.h"
+#include "business/textes/SeancesCours.h"
 #include "domain/cours/Cours.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -72,6 +74,15 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
     };
     c.PeutModifierCours = [&AContexte] { return AContexte.Parametres.DroitModificationCours(); };
     c.EstJourFerie = [](const TDateTime& ADate) { return EstJourFerie(ADate); };
+    // The teaching content of an occurrence: its teachers' programme contents for that lesson.
+    c.TexteContenu = [](uint32_t ACours, uint32_t ASemaine) {
+        return TexteContenusProgrammeDeLaSeance(ACours, ASemaine, false);
+    };
+    c.AvecDocumentJoint = [](uint32_t ACours, uint32_t ASemaine) { return SeanceAvecDocumentsJoints(ACours, ASemaine); };
+    // Nothing is sent from an occurrence: its contents' documents are listed when there are any.
+    c.AfficherDocuments = [base](uint32_t ACours, uint32_t ASemaine) {
+        AfficherDocumentsJointsProgramme(*base, 0, ContenusSeance(ACours, ASemaine), false);
+    };
     // On the occupation display, an occurrence lying wholly on places the user's occupation counts
     // as available has no row.
     const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();

@@ -432,7 +432,12 @@ void TApplicationRiredivod::Initialize()
         TRegistreClassesCadres::Programme(), FOperationsCours->Contexte(),
         TActionsListeCoursProgramme{.ChoisirFamilles = [] { return ChoisirFamillesListeCourante(); },
                                     .AfficherDetailPlace = &AfficherDetailPlaceCoursProgramme,
-                                    .CreerCadreDetailExport = {}});
+                                    .CreerCadreDetailExport = {},
+                                    .SynchroniserCalendrier =
+                                        [this](const TypeFicheCours& AFiche) {
+                                            if (FCalendriers)
+                                                FCalendriers->SuivreFicheCours(AFiche);
+                                        }});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(
         TRegistreClassesCadres::Programme(),

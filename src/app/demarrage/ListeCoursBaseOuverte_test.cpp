@@ -2,7 +2,8 @@
 // base with a guest connected. The frame the registry makes under "TFicheListeCours2" is the
 // course list over the program's world: it shows the base's courses, two selected rows reach the
 // main course sheet, and deleting a selected course after the confirmation takes it out of the
-// base and of the list; cells edited in place (the duration, the weighting) reach the base.
+// base and of the list; cells edited in place (the duration, the weighting) reach the base; one
+// course selected takes the main window's week panel to its class's calendar.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SallesLibresProgrammeEssai.h"
@@ -16,7 +17,16 @@
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/liste/InfoColonneOVListeCours.h"
+#include "app/demarrage/ApplicationRiredivod.h"
+#include "controls/domaine/SXSkinObjetDomaine.h"
 #include "data/xi/IndexXi.h"
+#include "display/principal/EcranPrincipalRiredivod.h"
+#include "data/basexi/ListeNetBases.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/visibilite/Visibilites.h"
+#include "domain/cours/RelationCours.h"
+#include "domain/referentiel/Calendrier.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/matieres/Ponderation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -183,4 +193,65 @@ TEST(ListeCoursBaseOuverte, LesCellulesEditeesAtteignentLaBase)
     EXPECT_EQ(apres.Duree, 2u) << messages;
     EXPECT_TRUE(choixPonderation.Vu && choixPonderation.Valide);
     EXPECT_EQ(apres.NumeroPonderation, ponderationChoisie) << messages;
+}
+
+TEST(ListeCoursBaseOuverte, UnCoursSelectionneDonneSonCalendrierAuPanneauDesSemaines)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    int32_t rangAvant = -1, rangApres = -1, rangAttendu = -2;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        // Two new calendars; a class of the base takes the second, and a course has that class.
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        const auto calendrier = [&](const char* ALibelle) {
+            TypeCalendrier c;
+            ABase.XiCalendrier()->InitialiserArticle(c);
+            c.Libelle = QString::fromLatin1(ALibelle);
+            return ABase.XiCalendrier()->CreerCS(c);
+        };
+        (void)calendrier("Annuel essai");
+        const uint32_t semestres = calendrier("Semestres essai");
+        uint32_t classe = 0;
+        for (uint32_t n : ABase.XiRessource()->NumerosArticles()) {
+            TypeRessource r;
+            if (ABase.XiRessource()->TryGet(n, r) && r.Genre == TypeGenreRessource::Classe) {
+                r.NumeroCalendrier = semestres;
+                ABase.XiRessource()->ModifierCS(n, r);
+                classe = n;
+                break;
+            }
+        }
+        ASSERT_NE(classe, 0u);
+        const uint32_t cours = test::CreerCoursDixSemainesEssai(ABase, 2);
+        TypeCours c = ABase.XiCours()->Get(cours);
+        c.EstExtrait = true;
+        (void)ABase.XiCours()->ModifierArticle(cours, c);
+        TypeRelationCours rel;
+        ABase.XiRelationCours()->InitialiserArticle(rel);
+        rel.NumeroCours = cours;
+        rel.NumeroRessource = classe;
+        rel.Genre = TypeGenreRessource::Classe;
+        rel.DomaineRelation = c.DomaineCours;
+        (void)ABase.XiRelationCours()->CreerCS(rel);
+        t->Commit();
+
+        TEcranPrincipalRiredivod* ecran = programme.Application->EcranPrincipal();
+        ASSERT_NE(ecran, nullptr);
+        ecran->ActualiserListeCalendriers();
+        TSXSkinObjetDomaine& panneau = *ecran->ObjetDomaine();
+        panneau.SetItemIndexCalendriers(0);
+        rangAvant = panneau.ItemIndexCalendriers();
+        TListeCoursProgrammeEssai liste;
+        ASSERT_TRUE(liste.Ecran);
+        liste.Selectionner({cours});
+        rangApres = panneau.ItemIndexCalendriers();
+        // The calendar's place among those the user sees, as the panel lists them.
+        const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+        ASSERT_TRUE(net && net->Visibilites());
+        rangAttendu = int32_t(net->Visibilites()->RangCalendrierVisible(semestres));
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(rangAvant, rangAttendu);
+    EXPECT_EQ(rangApres, rangAttendu);
 }

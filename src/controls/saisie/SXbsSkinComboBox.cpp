@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <memory>
@@ -165,6 +167,29 @@ void TSXbsSkinComboBox::resizeEvent(QResizeEvent* AEvent)
 {
     QComboBox::resizeEvent(AEvent);
     AppliquerContour();
+}
+
+void TSXbsSkinComboBox::paintEvent(QPaintEvent* AEvent)
+{
+    if (!OnComboBoxDrawItem || currentIndex() < 0) {
+        TControleSkinPack<QComboBox>::paintEvent(AEvent);
+        return;
+    }
+    // The frame and the arrow as the style draws them, without the item's text: the owner
+    // draws the item in the text area.
+    QStylePainter peintre(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    peintre.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect zone = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    peintre.setFont(font());
+    peintre.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    peintre.save();
+    peintre.setClipRect(zone);
+    OnComboBoxDrawItem(peintre, zone, currentIndex());
+    peintre.restore();
 }
 
 } // namespace orv

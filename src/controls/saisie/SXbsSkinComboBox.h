@@ -12,6 +12,9 @@
 
 #include <functional>
 
+class QPainter;
+class QRect;
+
 namespace orv {
 
 class TSXbsPopupListBox;
@@ -23,6 +26,9 @@ public:
 
     std::function<void()> OnChange;
     std::function<void()> OnClick;
+    // Draws the chosen item inside the closed box (ARect: the text area, AIndex: the chosen item),
+    // as an owner-drawn list draws its items; empty: the item's text as the style draws it.
+    std::function<void(QPainter& APeintre, const QRect& ARect, int AIndex)> OnComboBoxDrawItem;
 
     // The list widens to its longest item when it drops down; true at creation.
     bool AutoListSize() const { return FAutoListSize; }
@@ -64,6 +70,7 @@ public:
 protected:
     void ChangeSkinData() override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    void paintEvent(QPaintEvent* AEvent) override;
 
 private:
     // Runs an operation with OnChange and OnClick switched off, even when it fails.

@@ -1,11 +1,11 @@
 #include "operations/dialogues/ElementsDessinesCreation.h"
 
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/ponderations/DessinPonderation.h"
 #include "timetable/visu/NomEtCouleur.h"
 #include "timetable/visu/ParametresAffichage.h"
 
-#include <QComboBox>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -35,69 +35,84 @@ void RemplirFond(QPainter& APeintre, const QStyleOptionViewItem& AOption)
     APeintre.setFont(AOption.font);
 }
 
-class TDessinPonderation : public QStyledItemDelegate
+// A weighting's fraction and decimal value in ARect, each aligned on its separator; false when
+// the item carries neither (it is then drawn as plain text).
+bool DessinerPonderation(QPainter& APeintre, const QRect& ARect, const QModelIndex& AIndex)
+{
+    const QString fraction = AIndex.data(RoleFractionPonderation).toString();
+    const QString decimale = AIndex.data(RoleDecimalePonderation).toString();
+    if (fraction.isEmpty() && decimale.isEmpty())
+        return false;
+    const QFontMetrics metriques(APeintre.font());
+    const TMesuresPonderationListe m;
+    QRect zoneFraction(ARect.left() + m.DebutFraction, ARect.top(), m.FinFraction - m.DebutFraction, ARect.height());
+    zoneFraction.setRight(zoneFraction.right() - DecalageAlignementFraction(metriques, fraction));
+    APeintre.drawText(zoneFraction, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, fraction);
+    QRect zoneDecimale(ARect.left() + m.DebutDecimale, ARect.top(),
+                       std::max(ARect.right() - (ARect.left() + m.DebutDecimale), 0), ARect.height());
+    zoneDecimale.setRight(zoneDecimale.right() - DecalageAlignementDecimales(metriques, decimale));
+    APeintre.drawText(zoneDecimale, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, decimale);
+    return true;
+}
+
+// A site's name after a square of its colour; false for the "none" item (drawn as plain text).
+bool DessinerSite(QPainter& APeintre, const QRect& ARect, const QModelIndex& AIndex)
+{
+    const QVariant couleur = AIndex.data(RoleCouleurSite);
+    if (!couleur.isValid())
+        return false;
+    TypeNomEtCouleur site;
+    site.Nom = AIndex.data(Qt::DisplayRole).toString();
+    site.Couleur = couleur.toUInt();
+    AfficherSiteAvecCarreCouleur(APeintre, ARect, Qt::AlignLeft, TypeGenreAffichage::GA_Liste, false, true, false,
+                                 false, site);
+    return true;
+}
+
+using TDessinElement = bool (*)(QPainter&, const QRect&, const QModelIndex&);
+
+// The drop-down list's items.
+class TDessinElementListe : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TDessinElementListe(TDessinElement ADessin, QObject* AParent) : QStyledItemDelegate(AParent), FDessin(ADessin) {}
 
     void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
     {
-        const QString fraction = AIndex.data(RoleFractionPonderation).toString();
-        const QString decimale = AIndex.data(RoleDecimalePonderation).toString();
-        if (fraction.isEmpty() && decimale.isEmpty()) {
-            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
-            return;
-        }
         APeintre->save();
         RemplirFond(*APeintre, AOption);
-        const QFontMetrics metriques(AOption.font);
-        const QRect& r = AOption.rect;
-        const TMesuresPonderationListe m;
-        QRect zoneFraction(r.left() + m.DebutFraction, r.top(), m.FinFraction - m.DebutFraction, r.height());
-        zoneFraction.setRight(zoneFraction.right() - DecalageAlignementFraction(metriques, fraction));
-        APeintre->drawText(zoneFraction, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, fraction);
-        QRect zoneDecimale(r.left() + m.DebutDecimale, r.top(), std::max(r.right() - (r.left() + m.DebutDecimale), 0),
-                           r.height());
-        zoneDecimale.setRight(zoneDecimale.right() - DecalageAlignementDecimales(metriques, decimale));
-        APeintre->drawText(zoneDecimale, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, decimale);
+        const bool dessine = FDessin(*APeintre, AOption.rect, AIndex);
         APeintre->restore();
+        if (!dessine)
+            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
     }
+
+private:
+    TDessinElement FDessin;
 };
 
-class TDessinSite : public QStyledItemDelegate
+// The list and the closed box draw their items alike.
+void DessinerElements(TSXbsSkinComboBox& ACombo, TDessinElement ADessin)
 {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* APeintre, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
-    {
-        const QVariant couleur = AIndex.data(RoleCouleurSite);
-        if (!couleur.isValid()) {
-            // The "none" item draws no site: its text alone.
-            QStyledItemDelegate::paint(APeintre, AOption, AIndex);
-            return;
-        }
-        APeintre->save();
-        RemplirFond(*APeintre, AOption);
-        TypeNomEtCouleur site;
-        site.Nom = AIndex.data(Qt::DisplayRole).toString();
-        site.Couleur = couleur.toUInt();
-        AfficherSiteAvecCarreCouleur(*APeintre, AOption.rect, Qt::AlignLeft, TypeGenreAffichage::GA_Liste, false, true,
-                                     false, false, site);
-        APeintre->restore();
-    }
-};
+    ACombo.setItemDelegate(std::make_unique<TDessinElementListe>(ADessin, &ACombo).release()); // owned by the combo
+    ACombo.OnComboBoxDrawItem = [&ACombo, ADessin](QPainter& APeintre, const QRect& ARect, int AIndex) {
+        const QModelIndex element = ACombo.model()->index(AIndex, ACombo.modelColumn(), ACombo.rootModelIndex());
+        if (!ADessin(APeintre, ARect, element))
+            APeintre.drawText(ARect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              element.data(Qt::DisplayRole).toString());
+    };
+}
 
 } // namespace
 
-void DessinerPonderationsDansListe(QComboBox& ACombo)
+void DessinerPonderationsDansListe(TSXbsSkinComboBox& ACombo)
 {
-    ACombo.setItemDelegate(std::make_unique<TDessinPonderation>(&ACombo).release()); // owned by the combo
+    DessinerElements(ACombo, &DessinerPonderation);
 }
 
-void DessinerSitesDansListe(QComboBox& ACombo)
+void DessinerSitesDansListe(TSXbsSkinComboBox& ACombo)
 {
-    ACombo.setItemDelegate(std::make_unique<TDessinSite>(&ACombo).release()); // owned by the combo
+    DessinerElements(ACombo, &DessinerSite);
 }
 
 } // namespace orv

@@ -569,5 +569,35 @@ TEST_F(FicheCreationEssai, WeightingsAndSitesAreOwnerDrawn)
     EXPECT_EQ(PixelsCreation(ElementDessineCreation(*f->ComboBoxSite, 0), 0, 200, rouge), 0);
 }
 
+// The closed boxes draw their chosen item as the list does: the chosen site's colour square, the
+// chosen weighting's decimal value in its sub-column; the "none" site no square.
+TEST_F(FicheCreationEssai, TheClosedBoxesDrawTheirChosenItemAsTheListDoes)
+{
+    TypeElementCreation demi(2, QStringLiteral("1/2"));
+    demi.Fraction = QStringLiteral("1/2");
+    demi.Decimale = QStringLiteral("0,500");
+    Parametres.ListePonderations = {{1, QStringLiteral("1")}, demi};
+    TypeElementCreation nord(5, QStringLiteral("Nord"));
+    nord.Couleur = 0x0000FF; // red, as 0x00BBGGRR
+    Parametres.ListeSites = {nord};
+    const std::unique_ptr<TFicheCreation> f = Former();
+    const auto rouge = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    const auto encre = [](QColor c) { return c.lightness() < 100; };
+    const auto boite = [](QComboBox& ACombo) {
+        ACombo.resize(200, 20);
+        return ACombo.grab().toImage();
+    };
+
+    f->ComboBoxSite->setCurrentIndex(1);
+    EXPECT_GT(PixelsCreation(boite(*f->ComboBoxSite), 0, 170, rouge), 4) << "the chosen site's square";
+    f->ComboBoxSite->setCurrentIndex(0);
+    EXPECT_EQ(PixelsCreation(boite(*f->ComboBoxSite), 0, 170, rouge), 0);
+
+    f->ComboBoxPonderation->setCurrentIndex(1);
+    EXPECT_GT(PixelsCreation(boite(*f->ComboBoxPonderation), 100, 160, encre), 0) << "the decimal value";
+    f->ComboBoxPonderation->setCurrentIndex(0);
+    EXPECT_EQ(PixelsCreation(boite(*f->ComboBoxPonderation), 100, 160, encre), 0);
+}
+
 } // namespace
 } // namespace orv

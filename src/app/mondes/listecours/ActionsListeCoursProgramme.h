@@ -17,6 +17,7 @@ class QWidget;
 namespace orv {
 
 struct TContexteOperationsCours;
+struct TypeFicheCours;
 
 // An empty action: the cell opens nothing.
 struct TActionsListeCoursProgramme
@@ -28,6 +29,8 @@ struct TActionsListeCoursProgramme
     // The export detail frame of a course, shown in the long click's info box; AAfficher false
     // (or no frame) when it has nothing to show. None until the export screens provide it.
     std::function<std::unique_ptr<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
+    // The main window's week panel takes a calendar of the sheet's classes and parts.
+    std::function<void(const TypeFicheCours& AFiche)> SynchroniserCalendrier;
 };
 
 } // namespace orv

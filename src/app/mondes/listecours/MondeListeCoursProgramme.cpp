@@ -173,6 +173,19 @@ QString TMondeListeCoursProgramme::GroupeDeTravail()
     return moteur ? moteur->DonnerIDAffichageCourant(0) : QString();
 }
 
+QString TMondeListeCoursProgramme::OngletCourant()
+{
+    IPtr<IMoteurAffichage> moteur = MoteurAffichageListeCours();
+    return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
+}
+
+void TMondeListeCoursProgramme::SynchroniserCalendrierFicheCours()
+{
+    const TContexteOperationsCours ops = Operations();
+    if (FActions.SynchroniserCalendrier && ops.Fiche)
+        FActions.SynchroniserCalendrier(*ops.Fiche);
+}
+
 void TMondeListeCoursProgramme::Alerte(const QString& AMessage)
 {
     (void)OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);

@@ -43,6 +43,8 @@ public:
     int32_t GenreAffichageCouleurCours() override;
     TPresenceColonnesListeCours PresenceColonnes() override;
     QString GroupeDeTravail() override;
+    QString OngletCourant() override;
+    void SynchroniserCalendrierFicheCours() override;
     void Alerte(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override;
     bool ExecuterAvecPatienceInterruptible(const QString& ATexte, const std::function<void()>& AAction) override;

@@ -1,7 +1,7 @@
 #include "app/mondes/programmes/MondeProgrammesProgramme.h"
 
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
-#include "business/documents/ServicesDocuments.h"
+#include "app/mondes/programmes/DocumentsJointsProgramme.h"
 #include "business/textes/TextesRessource.h"
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/OzMCustomAbstractList.h"
@@ -15,7 +15,6 @@
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
-#include "screens/documents/FicheSelectionDocumentJoint.h"
 #include "screens/programmes/EcrSelectionProgramme.h"
 #include "timetable/base/BaseXiOV.h"
 #include "domain/matieres/Matiere.h"
@@ -25,8 +24,6 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -172,16 +169,8 @@ bool TMondeProgrammesProgramme::SaisirNombre(const QString& ATitre, const QStrin
 
 void TMondeProgrammesProgramme::OuvrirDocumentsJoints(uint32_t ARessource, uint32_t AContenu)
 {
-    TContexteDocumentsJoints contexte = ContexteDocumentsJointsParDefaut();
-    TBaseXiOV* base = &FBase;
-    contexte.Service = [base] { return DonnerServiceDocumentJoint(base->ListeProxies()); };
-    contexte.Ouvrir = [](const QUrl& AUrl) { return QDesktopServices::openUrl(AUrl); };
-    TFicheSelectionDocumentJoint fiche(std::move(contexte), QApplication::activeWindow());
     // Documents are added for the teacher of the programme only when the session may modify.
-    fiche.FNumeroProfesseurPourCreation = Acces() == TypeAcces::Consultation ? 0 : ARessource;
-    fiche.FTabNumeroProgrammeContenu = {AContenu};
-    (void)fiche.ActualiserListeDocumentJoint();
-    (void)fiche.Executer();
+    AfficherDocumentsJointsProgramme(FBase, Acces() == TypeAcces::Consultation ? 0 : ARessource, {AContenu}, true);
 }
 
 bool TMondeProgrammesProgramme::ChoisirProgramme(TXiAffichageProgramme& ATable, uint32_t& AProgramme)

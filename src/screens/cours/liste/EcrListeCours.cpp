@@ -588,6 +588,7 @@ void TFicheListeCours2::MettreAJourSelection(bool AGererSelection)
 
 void TFicheListeCours2::ListeCoursSurSelection()
 {
+    const IPtr<IAffichageListeOV> garde = GardeVie();
     std::vector<uint32_t> lignesCours;
     std::vector<uint32_t> lignesCumul;
     for (int32_t i = 1; i <= FListeCours->NombreLignesSelectionnees(); ++i) {
@@ -602,6 +603,9 @@ void TFicheListeCours2::ListeCoursSurSelection()
         FListeCours->EnleverSelection(l);
     FTableAffichage->SetSelection(lignesCours);
     GererSelectionListeCours();
+    TContexteOperationsCours ops = FMonde.Operations();
+    if (ops.Fiche && ops.Fiche->Cours.size() == 1)
+        FMonde.SynchroniserCalendrierFicheCours();
 }
 
 void TFicheListeCours2::GererSelectionListeCours()
@@ -899,7 +903,9 @@ void TFicheListeCours2::SurCoursTraites(bool& AConcernee, const std::vector<uint
 
 void TFicheListeCours2::AfficherInfosListeCours()
 {
-    if (!FTableAffichage)
+    // The title and the counters belong to the tabs that show the course list as their own.
+    const QString onglet = FMonde.OngletCourant();
+    if (!FTableAffichage || (onglet != QLatin1String("COURS") && onglet != QLatin1String("GESTIONAPPELS")))
         return;
     int32_t nonPeres = 0;
     TBaseXiOV& base = FMonde.Base();

@@ -776,6 +776,46 @@ TEST_F(ListeCoursEcran, LeCompteurDExtractionDonneExtraitsPeriodeEtAffiches)
     EXPECT_TRUE(Ecran->ComboRubriques()->isHidden());
 }
 
+// The title and the counters are the course tabs' own: another tab showing the list leaves them.
+TEST_F(ListeCoursEcran, TitreEtCompteursSeulementSurLesOngletsDesCours)
+{
+    M.Compteurs = {3, 5, 7, 9};
+    const struct
+    {
+        const char* Onglet;
+        bool Affiches;
+    } cas[] = {{"COURS", true}, {"GESTIONAPPELS", true}, {"SALLES", false}, {"", false}};
+    for (const auto& c : cas) {
+        M.Onglet = QString::fromLatin1(c.Onglet);
+        Creer();
+        Ecran->Liste()->LibelleExtraction().SetCaption(QString());
+        Ecran->AfficherInfosListeCours();
+        EXPECT_EQ(Ecran->Liste()->LibelleExtraction().Caption(),
+                  c.Affiches ? QStringLiteral("3 / 5   (7)") : QString())
+            << c.Onglet;
+        if (c.Affiches) {
+            EXPECT_EQ(Ecran->Titre(), Txt_(u"SupConstCours1")) << c.Onglet;
+        }
+        Liberer(Ecran.data());
+    }
+}
+
+// The week panel's calendar follows the sheet when a selection leaves exactly one course on it.
+TEST_F(ListeCoursEcran, UnSeulCoursSurLaFicheAccordeLeCalendrierDuPanneau)
+{
+    Creer();
+    const struct
+    {
+        std::vector<uint32_t> Selection;
+        bool Calendrier;
+    } cas[] = {{{BaseEssai().MathsA}, true}, {{BaseEssai().MathsA, BaseEssai().FrancaisB}, false}, {{}, false}};
+    for (const auto& c : cas) {
+        M.Journal.clear();
+        Selectionner(c.Selection);
+        EXPECT_EQ(M.Journal.contains(QStringLiteral("Calendrier")), c.Calendrier) << c.Selection.size();
+    }
+}
+
 TEST_F(ListeCoursEcran, LargeursEtOrdreDesColonnesGardesDansLeCatalogue)
 {
     TCatalogueColonnes catalogue;

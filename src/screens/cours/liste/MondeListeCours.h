@@ -76,6 +76,10 @@ struct IMondeListeCours
     virtual int32_t GenreAffichageCouleurCours() { return 0; }
     // The identifier of the current work group (level 0 of the current display).
     virtual QString GroupeDeTravail() = 0;
+    // The identifier of the current tab (level 1 of the current display).
+    virtual QString OngletCourant() = 0;
+    // The week panel's calendar follows the course sheet (a calendar of its classes and parts).
+    virtual void SynchroniserCalendrierFicheCours() = 0;
 
     // The alert box (one OK button).
     virtual void Alerte(const QString& AMessage) = 0;

@@ -102,6 +102,8 @@ public:
     bool DroitSuppressionCours() override { return Suppression; }
     bool DroitEnseignantsConsult() override { return true; }
     QString GroupeDeTravail() override { return Groupe; }
+    QString OngletCourant() override { return Onglet; }
+    void SynchroniserCalendrierFicheCours() override { Journal << QStringLiteral("Calendrier"); }
     void Alerte(const QString& AMessage) override { Journal << QStringLiteral("Alerte:") + AMessage; }
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override
     {
@@ -198,6 +200,7 @@ public:
     bool Cumul = false, Modification = true, Suppression = true, Interrompre = false, SaisieAcceptee = true;
     uint32_t IdentFamille = 0;
     QString Groupe = QStringLiteral("PLANNINGS");
+    QString Onglet = QStringLiteral("COURS");
     QString NomGroupement;
     int32_t Effectif = 0;
     int32_t NombreSeances = 0;
