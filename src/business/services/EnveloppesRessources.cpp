@@ -234,6 +234,9 @@ bool ModifierQuotiteT1MaxCycleViaService(int32_t v) { return ModifierQuotiteT1Ma
 bool ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return Appel(&R::ModifierCalendrier, r, v); }
 bool ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return Appel(&Sa::ModifierNombreSalles, r, v); }
 bool ModifierNombreSallesViaService(uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(), v); }
+TStatut ModifierEffectifSaisiAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
+TStatut ModifierNombreSallesAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
+TStatut SoustraireComposanteAvecRaisonViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
 bool ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return Appel(&Sa::ModifierEmailResponsable, r, v); }
 bool ModifierSiteViaService(uint32_t r, uint32_t v) { return Appel(&Sa::ModifierSite, r, v); }
 bool ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() || Appel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }

@@ -11,6 +11,7 @@
 //                 or answered an error
 //   result        as array, without the test of an empty list
 //   counts        the three counts of an availability change, all 0 after a failure
+//   with reason   as call, answering a TStatut whose failure carries the service's reason
 //
 // A current-resource form takes no resource number: it uses the current article of the resource
 // table.
@@ -19,6 +20,7 @@
 #include "business/services/ServiceCours.h"
 #include "business/services/ServicesRessources.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -136,6 +138,11 @@ uint32_t CreerTDViaService(const QString& ACode, const QString& ANom, uint32_t A
 [[nodiscard]] bool ModifierNombreSallesViaService(uint32_t ANombreSalles);
 [[nodiscard]] bool ModifierEmailResponsableViaService(uint32_t ANumeroRessource, const QString& AEmail);
 [[nodiscard]] bool ModifierSiteViaService(uint32_t ANumeroRessource, uint32_t ANumeroSite);
+// ---- with reason
+TStatut ModifierEffectifSaisiAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t AEffectif);
+TStatut ModifierNombreSallesAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t ANombreSalles);
+TStatut SoustraireComposanteAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t ANumeroGroupe);
+
 // An empty list calls nothing and gives true.
 [[nodiscard]] bool ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& ATableauSalles,
                                                             uint32_t ANumeroGroupe);

@@ -25,6 +25,7 @@
 #include "data/acces/Enveloppes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <cstdint>
@@ -152,6 +153,20 @@ bool Appel(T&&... AAppel) noexcept
         return true;
     } catch (...) {
         return false;
+    }
+}
+
+// Call with reason: success unless the look-up or the call raised; the failure carries the
+// message of what it raised (a refusal carries the service's reason).
+template <class... T>
+TStatut StatutAppel(T&&... AAppel) noexcept
+{
+    try {
+        TContexteAppel c;
+        (void)Appeler(c, std::forward<T>(AAppel)...);
+        return TStatut::Succes();
+    } catch (...) {
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 

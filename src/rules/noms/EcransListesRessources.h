@@ -1,7 +1,8 @@
 #pragma once
 // What the resource lists need from the screens around them, handed in by the caller so that
 // the list operations run without those screens: the components screen of a group, the
-// refresh of the current display, and the timetable grid under the mouse.
+// refresh of the current display, the timetable grid under the mouse, and the boxes that tell
+// the user what an operation left alone and ask before it deletes (the operations open none).
 //
 // Threads: the user-interface thread only.
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 class QPoint;
+class QString;
 
 namespace orv {
 
@@ -30,6 +32,10 @@ struct IEcransListesRessources
     virtual void RafraichirAffichageCourant() = 0;
     // The grid under the mouse, none when the mouse is over no grid.
     virtual IGrilleSousSouris* GrilleSousSouris() = 0;
+    // Tells the user ATexte (what was left alone or refused, with the reason).
+    virtual void Informer(const QString& ATexte) = 0;
+    // Asks AQuestion; true when the user answers yes.
+    virtual bool Confirmer(const QString& AQuestion) = 0;
 };
 
 } // namespace orv

@@ -7,24 +7,18 @@
 #include "data/xi/IndexXi.h"
 #include "data/xi/XiCourant.h"
 #include "domain/ressources/Ressource.h"
-#include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesSalles.h"
 
 namespace orv {
 
-namespace {
-
-// The verdict of the room rules; when allowed the change goes to the service (AEnregistre tells
-// whether it was stored), otherwise the reason is shown.
-int32_t ControlerEtModifierNombreSalles(uint32_t ASalle, uint32_t ANombreSalles, bool& AEnregistre)
+TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict)
 {
-    AEnregistre = false;
     const int32_t verdict = VerifierNombreSalles(ASalle, ANombreSalles);
-    if (VerificationNombreSallesAcceptee(verdict)) {
-        AEnregistre = ModifierNombreSallesViaService(ASalle, ANombreSalles);
-        return verdict;
-    }
+    if (AVerdict)
+        *AVerdict = verdict;
+    if (VerificationNombreSallesAcceptee(verdict))
+        return ModifierNombreSallesAvecRaisonViaService(ASalle, ANombreSalles);
     uint32_t necessaires = 0;
     if (verdict == VerifNombreSallesTropFaible) {
         TBaseXiOV& base = BaseOVCourante();
@@ -32,39 +26,17 @@ int32_t ControlerEtModifierNombreSalles(uint32_t ASalle, uint32_t ANombreSalles,
         base.XiRessource()->_Courant()->Acceder(ASalle);
         necessaires = NombreSallesNecessairesGroupe();
     }
-    const QString texte = TexteVerificationNombreSalles(verdict, necessaires);
-    if (!texte.isEmpty())
-        DonnerDialoguesApplication().OzmMessage(texte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
-    return verdict;
+    return TStatut::Echec(TexteVerificationNombreSalles(verdict, necessaires));
 }
 
-} // namespace
-
-int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles)
-{
-    bool enregistre = false;
-    return ControlerEtModifierNombreSalles(ASalle, ANombreSalles, enregistre);
-}
-
-bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles)
-{
-    bool enregistre = false;
-    (void)ControlerEtModifierNombreSalles(ASalle, ANombreSalles, enregistre);
-    return enregistre;
-}
-
-bool VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite)
+TStatut VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite)
 {
     TBaseXiOV& base = BaseOVCourante();
     const uint32_t groupe = base.RequetesSalles()->NumeroGroupeDeSalles(ASalle);
     TypeRessource g;
-    if (groupe != 0 && groupe != ASalle && base.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi) {
-        DonnerDialoguesApplication().OzmMessage(
-            QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."),
-            QStringLiteral("Modification impossible !"), TOzMMsgDlgType::MDTInformation, MDBOK);
-        return false;
-    }
-    return ModifierEffectifSaisiViaService(ASalle, ACapacite);
+    if (groupe != 0 && groupe != ASalle && base.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi)
+        return TStatut::Echec(QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
+    return ModifierEffectifSaisiAvecRaisonViaService(ASalle, ACapacite);
 }
 
 } // namespace orv

@@ -1,24 +1,28 @@
 #pragma once
 // The checks before a room changes its number of rooms or its capacity, on the open base:
-// the change goes to the resource service only when the room rules allow it, otherwise the
-// user is told why (nothing is said for a resource that is not a room).
+// the change goes to the resource service only when the room rules allow it. Nothing is shown
+// here: the answer says why a change did not happen (the room rules' reason, or the service's
+// refusal), and the screen that asked tells the user.
 //
-//   if (VerifierNombreSallesDeSalle(salle, 3) < 5) ...   // sent
+//   int32_t verdict = 0;
+//   if (const TStatut s = ModifierNombreSallesAvecControle(salle, 3, &verdict); !s && !s.Message().isEmpty())
+//       monde.Alerter(s.Message(), QString());
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 
 namespace orv {
 
-// The verdict of the room rules (business/ressources: 0 to 4 allowed and sent, 5 to 10 refused,
-// the reason shown except for 6).
-int32_t VerifierNombreSallesDeSalle(uint32_t ASalle, uint32_t ANombreSalles);
-// The same check for an edit that must know the outcome: true only when the room rules allowed
-// the change and the service stored it (a refusal of the service is not a success).
-bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles);
-// A room in a room group may not hold fewer than its group; true when the change was sent and
-// accepted.
-bool VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite);
+// Success only when the room rules allowed the change and the service stored it. AVerdict
+// (when given) receives the verdict of the room rules (business/ressources: 0 to 4 allowed and
+// sent, 5 to 10 refused). A refusal of the room rules carries their reason, except for a
+// resource that is not a room, whose failure has no text (there is nothing to tell).
+TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles, int32_t* AVerdict = nullptr);
+// A room in a room group may not hold fewer than its group; success when the change was sent
+// and accepted, else the reason.
+TStatut VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite);
 
 } // namespace orv

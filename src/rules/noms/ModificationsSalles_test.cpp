@@ -36,18 +36,26 @@ protected:
 
 TEST_F(ModificationsSalles, NombreDeSallesEnvoyeSeulementSiPermis)
 {
-    EXPECT_EQ(VerifierNombreSallesDeSalle(F.Labo1, 2), int32_t(VerifSalleDansUnGroupe));
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("dans un groupe")});
+    int32_t verdict = -1;
+    TStatut s = ModifierNombreSallesAvecControle(F.Labo1, 2, &verdict);
+    EXPECT_EQ(verdict, int32_t(VerifSalleDansUnGroupe));
+    EXPECT_EQ(s.Message(), QStringLiteral("dans un groupe"));
     EXPECT_TRUE(Service->Journal.isEmpty());
-    EXPECT_EQ(VerifierNombreSallesDeSalle(F.Durand, 2), int32_t(VerifPasUneSalle));
-    EXPECT_EQ(Dialogues.Textes.size(), 1) << "nothing said for a resource that is not a room";
+    s = ModifierNombreSallesAvecControle(F.Durand, 2, &verdict);
+    EXPECT_EQ(verdict, int32_t(VerifPasUneSalle));
+    EXPECT_FALSE(s);
+    EXPECT_TRUE(s.Message().isEmpty()) << "nothing to tell for a resource that is not a room";
 
-    EXPECT_TRUE(VerificationNombreSallesAcceptee(VerifierNombreSallesDeSalle(F.Salle101, 2)));
+    s = ModifierNombreSallesAvecControle(F.Salle101, 2, &verdict);
+    EXPECT_TRUE(VerificationNombreSallesAcceptee(verdict));
+    EXPECT_TRUE(s);
     EXPECT_EQ(Service->Operations(), QStringList{QStringLiteral("ModifierNombreSalles")});
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "the rule shows nothing itself";
 }
 
-// The edit of a room count answers whether the change was stored: refused by the room rules
-// (with the reason shown, except for a resource that is not a room) or by the service, false.
+// The edit of a room count answers whether the change was stored and, when not, why: refused by
+// the room rules (their reason, none for a resource that is not a room) or by the service (its
+// reason, which used to be dropped).
 TEST_F(ModificationsSalles, NombreDeSallesAvecControle)
 {
     ASSERT_TRUE(Traductions.Charger({{"SupAffRessourceSalleAppartientRegroupement", "dans un groupe"},
@@ -60,7 +68,7 @@ TEST_F(ModificationsSalles, NombreDeSallesAvecControle)
         uint32_t Nombre;
         bool ServiceRefuse;
         bool Enregistre;
-        bool Message;
+        bool Raison;
     };
     const Cas cas[] = {
         {"salle simple devient groupe", &test::TBaseEssaiRelations::Salle101, 2, false, true, false},
@@ -69,32 +77,37 @@ TEST_F(ModificationsSalles, NombreDeSallesAvecControle)
         {"salle d'un groupe", &test::TBaseEssaiRelations::Labo1, 2, false, false, true},
         {"groupe non vide ramene a une salle", &test::TBaseEssaiRelations::Labo, 1, false, false, true},
         {"pas une salle", &test::TBaseEssaiRelations::Durand, 2, false, false, false},
-        {"refus du service", &test::TBaseEssaiRelations::Salle101, 2, true, false, false},
+        {"refus du service", &test::TBaseEssaiRelations::Salle101, 2, true, false, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         Service->Journal.clear();
-        Dialogues.Textes.clear();
         Service->Levee = c.ServiceRefuse ? test::TypeLevee::Refus : test::TypeLevee::Aucune;
-        EXPECT_EQ(ModifierNombreSallesAvecControle(F.*c.Salle, c.Nombre), c.Enregistre);
+        const TStatut s = ModifierNombreSallesAvecControle(F.*c.Salle, c.Nombre);
+        EXPECT_EQ(s.EstSucces(), c.Enregistre);
+        EXPECT_EQ(!s.Message().isEmpty(), c.Raison);
         const bool envoye = !Service->Journal.isEmpty();
         EXPECT_EQ(envoye, c.Enregistre || c.ServiceRefuse) << "sent only when the room rules allow it";
-        // A refusal of the service is reported by the wrappers; the room rules say nothing then.
-        if (!c.ServiceRefuse) {
-            EXPECT_EQ(!Dialogues.Textes.isEmpty(), c.Message);
-        }
     }
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
 }
 
 TEST_F(ModificationsSalles, CapaciteSousCelleDuGroupeRefusee)
 {
-    EXPECT_FALSE(VerifierCapaciteSalle(F.Labo1, 20));
-    EXPECT_EQ(Dialogues.Titres, QStringList{QStringLiteral("Modification impossible !")});
+    TStatut s = VerifierCapaciteSalle(F.Labo1, 20);
+    EXPECT_FALSE(s);
+    EXPECT_EQ(s.Message(), QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
     EXPECT_TRUE(Service->Journal.isEmpty());
     EXPECT_TRUE(VerifierCapaciteSalle(F.Labo1, 30));
     EXPECT_TRUE(VerifierCapaciteSalle(F.Salle101, 5));
     EXPECT_EQ(Service->Operations(),
               (QStringList{QStringLiteral("ModifierEffectifSaisi"), QStringLiteral("ModifierEffectifSaisi")}));
+    // The service's refusal carries its reason.
+    Service->Levee = test::TypeLevee::Refus;
+    s = VerifierCapaciteSalle(F.Salle101, 6);
+    EXPECT_FALSE(s);
+    EXPECT_FALSE(s.Message().isEmpty());
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
 }
 
 } // namespace

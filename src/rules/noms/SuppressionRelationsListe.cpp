@@ -6,7 +6,6 @@
 #include "business/ressources/RessourceRegles.h"
 #include "business/services/EnveloppesRessources.h"
 #include "rules/noms/EcransListesRessources.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -31,13 +30,20 @@ QString TexteUtilisees(uint32_t ANombre)
                          : Txt_(u"SupAffRessources") + Espace() + Txt_(u"SupAffRessourceUtilisees"));
 }
 
-void Informer(const QString& ATexte)
+void Informer(IEcransListesRessources& AEcrans, const QString& ATexte)
 {
     if (!ATexte.isEmpty())
-        DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+        AEcrans.Informer(ATexte);
 }
 
 } // namespace
+
+QString MsgLiensNonRetires(uint32_t ANombre, const QString& ARaison)
+{
+    const QString texte = ANombre == 1 ? QStringLiteral("Un lien n'a pas pu être retiré de son groupe.")
+                                       : QStringLiteral("%1 liens n'ont pas pu être retirés de leur groupe.").arg(ANombre);
+    return ARaison.isEmpty() ? texte : texte + QLatin1Char('\n') + ARaison;
+}
 
 QString TexteRessourcesNonSupprimees(uint32_t ANombreProtegees, uint32_t ANombreUtilisees)
 {
@@ -77,24 +83,32 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
         else
             supprimables.push_back(numero);
     }
-    Informer(TexteRessourcesNonSupprimees(protegees, utilisees));
+    Informer(AEcrans, TexteRessourcesNonSupprimees(protegees, utilisees));
 
     bool resultat = false;
     if (supprimables.empty()) {
         if (liens.size() == 1) {
             AEcrans.RetirerComposanteParEcran(liens.front().first, liens.front().second);
         } else if (liens.size() > 1) {
+            // Each link on its own: a refusal keeps that link and is told once, with the first
+            // reason, after the others went.
+            uint32_t refuses = 0;
+            QString raison;
             for (const auto& [groupe, composante] : liens)
-                (void)SoustraireComposanteViaService(composante, groupe);
-            resultat = true;
+                if (const TStatut statut = SoustraireComposanteAvecRaisonViaService(composante, groupe); !statut) {
+                    if (refuses++ == 0)
+                        raison = statut.Message();
+                }
+            resultat = refuses < liens.size();
+            if (refuses > 0)
+                Informer(AEcrans, MsgLiensNonRetires(refuses, raison));
         }
     } else {
         const QString question =
             listeGroupes ? Txt_(u"SupAffRessourceTousRegroupementsSupprimes") + QStringLiteral("\n\n") +
                                Txt_(u"SupAffRessourceConfirmezSuppressionRegroupements")
                          : Txt_(u"SupConstVoulez-vous_supprimer_la_sélection_?8");
-        if (DonnerDialoguesApplication().OzmMessage(question, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                    MDBYes | MDBNo) == mrYes) {
+        if (AEcrans.Confirmer(question)) {
             const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(supprimables);
             TTableauNumeros refusees;
             if (SupprimerRessources(ressources, &refusees)) {
@@ -102,7 +116,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
             } else {
                 // A refusal lists what stayed; a call that raised deleted nothing.
                 resultat = !refusees.empty() && refusees.size() < ressources.size();
-                Informer(TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())));
+                Informer(AEcrans, TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())));
             }
         }
     }

@@ -43,7 +43,15 @@ public:
     }
     void RafraichirAffichageCourant() override { ++Rafraichissements; }
     IGrilleSousSouris* GrilleSousSouris() override { return Grille; }
+    void Informer(const QString& ATexte) override { Textes << ATexte; }
+    bool Confirmer(const QString& AQuestion) override
+    {
+        Textes << AQuestion;
+        return Reponse;
+    }
 
+    QStringList Textes;
+    bool Reponse = true;
     std::vector<Numeros> Retraits;
     int Rafraichissements = 0;
     IGrilleSousSouris* Grille = nullptr;
@@ -93,6 +101,7 @@ protected:
     test::TBaseEssaiRelations F;
     test::TServicesReglesEssai Services{*F.Base};
     IPtr<test::TServiceGroupeEssai> Service{CreerPartage<test::TServiceGroupeEssai>()};
+    // Nothing may go through the application's dialogues: the screens handed in tell and ask.
     test::TDialoguesEssai Dialogues;
     test::TTraductionsEssai Traductions;
     TEcransEssai Ecrans;
@@ -122,21 +131,22 @@ TEST_F(SuppressionRelationsListe, ProtegeesEtUtiliseesGardees)
     const uint32_t ligne101 = Ligne(F.Salle101, F.Salle101);
     ASSERT_NE(ligne101, 0u);
     EXPECT_TRUE(SupprimerRelationsDeLaListe({ligne101, LigneLibre, LignePrivee}, TypeGenreListe::GL_Salle, Ecrans));
-    EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Aucun droit sur 1 ressource protégée\n1 ressource utilisée"),
+    EXPECT_EQ(Ecrans.Textes, (QStringList{QStringLiteral("Aucun droit sur 1 ressource protégée\n1 ressource utilisée"),
                                              QStringLiteral("Supprimer ?")}));
     EXPECT_EQ(Service->Journal, QStringList{QStringLiteral("SupprimerTableau([%1],o1)").arg(Libre)});
     EXPECT_EQ(Ecrans.Rafraichissements, 1);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
 }
 
 TEST_F(SuppressionRelationsListe, RefusDuServiceOuNonConfirmee)
 {
     Service->Refuses.insert(Libre);
     EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("1 ressource utilisée"));
+    EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("1 ressource utilisée"));
 
-    Dialogues.Textes.clear();
+    Ecrans.Textes.clear();
     Service->Journal.clear();
-    Dialogues.Reponse = mrNo;
+    Ecrans.Reponse = false;
     EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
     EXPECT_TRUE(Service->Journal.isEmpty());
     EXPECT_EQ(Ecrans.Rafraichissements, 2) << "the display is refreshed either way";
@@ -162,8 +172,43 @@ TEST_F(SuppressionRelationsListe, ListeDesGroupes)
     Service->Journal.clear();
     // A group in use is still deleted from the groups list; the links beside it are left.
     EXPECT_TRUE(SupprimerRelationsDeLaListe({groupe, lien1}, TypeGenreListe::GL_Groupe, Ecrans));
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Groupes supprimés.\n\nConfirmez."));
+    EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("Groupes supprimés.\n\nConfirmez."));
     EXPECT_EQ(Service->Journal, QStringList{QStringLiteral("SupprimerTableau([%1],o1)").arg(F.Langues)});
+}
+
+// Links the service refuses to take off are kept and told once, with the service's reason; the
+// answer says whether any went.
+TEST_F(SuppressionRelationsListe, LiensRefusesDitsAvecLaRaison)
+{
+    const uint32_t lien1 = Ligne(F.Langues, F.TD6AG1);
+    const uint32_t lien2 = Ligne(F.Langues, F.TD6BG1);
+    ASSERT_TRUE(lien1 != 0 && lien2 != 0);
+    struct Cas
+    {
+        const char* Nom;
+        QString Refusee; // the operation that raises, none: every link goes
+        bool Resultat;
+        int Textes;
+    };
+    const Cas cas[] = {
+        {"both taken off", QString(), true, 0},
+        {"both refused", QStringLiteral("SoustraireComposante"), false, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Ecrans.Textes.clear();
+        Service->Levee = c.Refusee.isEmpty() ? test::TypeLevee::Aucune : test::TypeLevee::Refus;
+        Service->OperationLevee = c.Refusee;
+        EXPECT_EQ(SupprimerRelationsDeLaListe({lien1, lien2}, TypeGenreListe::GL_Groupe, Ecrans), c.Resultat);
+        ASSERT_EQ(Ecrans.Textes.size(), c.Textes);
+        if (c.Textes > 0) {
+            EXPECT_TRUE(Ecrans.Textes[0].startsWith(QStringLiteral("2 liens n'ont pas pu être retirés de leur groupe.\n")));
+            EXPECT_GT(Ecrans.Textes[0].size(), MsgLiensNonRetires(2, QString()).size()) << "the reason follows";
+        }
+    }
+    EXPECT_EQ(MsgLiensNonRetires(1, QStringLiteral("Refusé.")),
+              QStringLiteral("Un lien n'a pas pu être retiré de son groupe.\nRefusé."));
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
 }
 
 TEST_F(SuppressionRelationsListe, UtilitairesDesListes)

@@ -23,6 +23,8 @@ public:
     QStringList Appels;
     bool Accepter = true;
     bool EchecDroits = false;
+    // The reason a refused change answering a status gives.
+    QString RaisonRefus = QStringLiteral("refusé");
 
     bool Noter(const QString& AAppel)
     {
@@ -38,7 +40,7 @@ public:
     bool AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
     bool AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
     bool ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
-    bool ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)); }
+    TStatut ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)) ? TStatut::Succes() : TStatut::Echec(RaisonRefus); }
     bool ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }
     bool ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
     bool ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }

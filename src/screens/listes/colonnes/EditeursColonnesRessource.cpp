@@ -365,8 +365,11 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (!entier(FParametres.NombreSallesMinimum, FParametres.NombreSallesMaximum, Txt_(u"EcrSalleValeurSaisieSupZero"),
                     nombre))
             return;
-        if (FEnveloppes.ModifierNombreSallesAvecControle(r, uint32_t(nombre)))
+        // A refusal is told once, with its reason, and the cell keeps the stored count.
+        if (const TStatut s = FEnveloppes.ModifierNombreSallesAvecControle(r, uint32_t(nombre)))
             saisie.NombreSalles = uint32_t(nombre);
+        else if (!s.Message().isEmpty())
+            FMonde.Alerter(s.Message(), QString());
         stocke(true);
         return;
     }

@@ -5,6 +5,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,8 +26,9 @@ struct IEnveloppesColonnesRessource
     virtual bool AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) = 0;
     // ASite 0: no site.
     virtual bool ModifierSite(uint32_t ASalle, uint32_t ASite) = 0;
-    // Checks the change against the room groups, then stores it.
-    virtual bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre) = 0;
+    // Checks the change against the room groups, then stores it; a failure says why (the room
+    // rules' reason or the service's refusal; no text for a resource that is not a room).
+    virtual TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre) = 0;
     virtual bool ModifierEmailResponsable(uint32_t ASalle, const QString& AEmail) = 0;
     virtual bool ModifierCalendrier(uint32_t ARessource, uint32_t ACalendrier) = 0;
     virtual bool ModifierHorsEnseignement(uint32_t ATD, bool AValeur) = 0;

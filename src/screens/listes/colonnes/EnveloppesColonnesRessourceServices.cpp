@@ -31,10 +31,10 @@ bool TEnveloppesColonnesRessourceServices::ModifierDemiJoursParSemaineMaximum(ui
 bool TEnveloppesColonnesRessourceServices::ModifierReceptionSMS(uint32_t r, bool v, QString& m) { return ModifierReceptionSMSViaService(r, v, m); }
 // clang-format on
 
-bool TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre)
+TStatut TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre)
 {
-    // The room rules first (a room of a group, a group lowered below what its courses use...),
-    // their refusal shown to the user; the rooms service only when they allow it.
+    // The room rules first (a room of a group, a group lowered below what its courses use...);
+    // the rooms service only when they allow it.
     return orv::ModifierNombreSallesAvecControle(ASalle, ANombre);
 }
 

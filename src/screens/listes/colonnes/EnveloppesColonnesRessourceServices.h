@@ -20,7 +20,7 @@ public:
     bool AjouterLibelleSalle(uint32_t ARessource, const QString& ALibelle) override;
     bool AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) override;
     bool ModifierSite(uint32_t ASalle, uint32_t ASite) override;
-    bool ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre) override;
+    TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre) override;
     bool ModifierEmailResponsable(uint32_t ASalle, const QString& AEmail) override;
     bool ModifierCalendrier(uint32_t ARessource, uint32_t ACalendrier) override;
     bool ModifierHorsEnseignement(uint32_t ATD, bool AValeur) override;

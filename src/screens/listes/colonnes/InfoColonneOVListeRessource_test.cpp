@@ -245,6 +245,40 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
     EXPECT_EQ(e.ToucheFinale, T::tvRetour);
 }
 
+// A room count the room rules or the service refuse: its reason told once, the stored count
+// kept; a refusal without text (not a room) tells nothing.
+TEST_F(ColonnesRessourceTest, NombreDeSallesRefuseDitPourquoi)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Accepter;
+        QString Raison;
+        uint32_t NombreSaisi;
+        QStringList Alertes;
+    };
+    const Cas cas[] = {
+        {"accepted", true, QString(), 3, {}},
+        {"refused with a reason", false, QStringLiteral("La salle appartient à un groupe."), 1,
+         {QStringLiteral("La salle appartient à un groupe.")}},
+        {"refused without text", false, QString(), 1, {}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde = TMondeEssai();
+        Ressource(5, G::Salle, QStringLiteral("101")).NombreSalles = 1;
+        Espion.Appels.clear();
+        Espion.Accepter = c.Accepter;
+        Espion.RaisonRefus = c.Raison;
+        Monde.Entier = 3;
+        const TypeInfosEdition e = Editer(E::NbSalles);
+        EXPECT_EQ(Espion.Appels, QStringList{QStringLiteral("NbSalles 5 3")});
+        EXPECT_EQ(Saisie.NombreSalles, c.NombreSaisi);
+        EXPECT_EQ(Monde.Alertes, c.Alertes);
+        EXPECT_EQ(e.ToucheFinale, T::tvRetour);
+    }
+}
+
 TEST_F(ColonnesRessourceTest, BoutonDeDeploiementDUnePromotion)
 {
     QImage image(200, 20, QImage::Format_RGB32);
