@@ -15,6 +15,7 @@
 #include "screens/listes/selecteur/EcrSelecteurPromotionsProfesseurs.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -111,7 +112,17 @@ void TEcransAppels::Creer()
     };
     if (FDateFeuilleAppel == 0)
         FDateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
-    FMondeFeuilleAppel = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}});
+    FMondeFeuilleAppel =
+        std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
+    FMondeFeuilleAppel->Reglages = &parametres->AffichageFeuillleAppel;
+    FMondeFeuilleAppel->Choix = [this] {
+        TFrameSelecteurPromotionsProfesseurs* s = Selecteur();
+        return s ? s->DonnerChoix() : int32_t(0);
+    };
+    FMondeFeuilleAppel->Choisir = [this](int32_t AChoix) {
+        if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
+            s->Choisir(AChoix);
+    };
     FMondeFeuilleAppel->Date = [this] {
         if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
             return s->DonnerDate();
