@@ -1,5 +1,8 @@
 #include "app/mondes/appels/EcransAppels.h"
 
+#include "core/trace/CallbackNotification.h"
+#include "core/trace/PublisherStd.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -89,6 +92,8 @@ void TEcransAppels::Ouvrir()
 
 void TEcransAppels::Fermer()
 {
+    Abonner(false);
+    FSurChangementPeriode = nullptr;
     FMondeFeuilleAppel.reset();
     FMondeSelecteur.reset();
     FMondeAppelsNonFaits.reset();
@@ -103,7 +108,11 @@ void TEcransAppels::Creer()
     if (!base || !parametres)
         return;
     FParametres = ClientParametresUtilisateur(*parametres);
-    FMondeAppelsNonFaits = std::make_unique<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}});
+    FMondeAppelsNonFaits = std::make_unique<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
+    FMondeAppelsNonFaits->DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
+        FSurChangementPeriode = std::move(AGestionnaire);
+        Abonner(bool(FSurChangementPeriode));
+    };
 
     TMondeFeuilleAppel feuille{*base, *FParametres, {}, {}, {}, {}, {}};
     feuille.Consultation = [] { return AccesUtilisateurCourant() == TypeAcces::Consultation; };
@@ -162,6 +171,29 @@ void TEcransAppels::Creer()
         else if (auto* profs = dynamic_cast<TFicheListeProfesseur*>(AListe))
             profs->DefinirDateListe(ADate.Valeur());
     };
+}
+
+// The calls not made follow the user's display weeks ("DomaineAffichage").
+void TEcransAppels::Abonner(bool AAbonner)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TPublisherBaseXi* p = base ? base->Publisher() : nullptr;
+    if (!p || FAbonne == AAbonner)
+        return;
+    p->AbonnerOuDesabonner(AAbonner,
+                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
+                                                             QStringLiteral("DomaineAffichage")),
+                           TypeCallbackNotification::De<&TEcransAppels::SurParametre>(this));
+    FAbonne = AAbonner;
+}
+
+void TEcransAppels::SurParametre(TPublisher*, const QStringList&, void*)
+{
+    if (FSurChangementPeriode) {
+        // A copy: the handler may refill a screen that hands a new one.
+        const std::function<void()> gestionnaire = FSurChangementPeriode;
+        gestionnaire();
+    }
 }
 
 } // namespace orv
