@@ -10,6 +10,7 @@
 #include "app/mondes/appels/EcransAppels.h"
 
 #include "controls/cases/SXSkinCheckBox.h"
+#include "core/proprietes/Proprietes.h"
 #include "data/base/NetBaseTrans.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Appel.h"
@@ -194,6 +195,20 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
         for (int32_t r = 1; r <= appels->Table().NombreArticlesVisibles(); ++r)
             liste = liste || appels->Table().NumeroDuRang(r) == trouve.Cours;
         EXPECT_TRUE(liste);
+
+        // The list follows a change of the display weeks by itself.
+        TypeDomaine suivante;
+        suivante.Ajouter(semaineCours + 1);
+        parametres->SetDomaineAffichage(suivante);
+        EXPECT_EQ(appels->GetSemaineEtPlaceDebut().Semaine, semaineCours + 1);
+        parametres->SetDomaineAffichage(semaine);
+
+        // The classes option goes to the user's settings when the call sheet is left.
+        const QString cleClasses = QStringLiteral("CCHEXKBOXAFFICHAGECLASSES");
+        feuille->SetAffichageAvecNomsDesClasses(true);
+        feuille->Retirer();
+        EXPECT_TRUE(parametres->AffichageFeuillleAppel.Get(cleClasses, false));
+        parametres->AffichageFeuillleAppel.Affecter(cleClasses, TypeValeurProp::DepuisBoolean(false));
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);

@@ -161,7 +161,26 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         EXPECT_TRUE(ligne.SallesAffectees.isEmpty());
         EXPECT_EQ(ligne.CompareDemandeCoursSalle, 0);
 
+        // A column moved on the list goes to the catalogue: the next list shows it in its place.
+        TOzMStringList* colonnes = liste->Liste()->Liste();
+        const int32_t derniere = colonnes->ColCount() - 1;
+        const QString deplacee = colonnes->NomColonneAffichee(derniere);
+        ASSERT_FALSE(deplacee.isEmpty());
+        const int32_t positionAvant = colonnes->PositionOrdreColonneParNom(deplacee);
+        colonnes->DeplacerColonneParNom(deplacee, 1); // order positions count from 1
+        const int32_t position = colonnes->PositionOrdreColonneParNom(deplacee);
+        ASSERT_NE(position, positionAvant);
+        ASSERT_TRUE(liste->Liste()->OnColumnMoved);
+        liste->Liste()->OnColumnMoved(liste->Liste(), derniere, 1);
         cadre.reset();
+        std::unique_ptr<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));
+        auto* suivante = dynamic_cast<TFicheListeDemandeReservation*>(cadreSuivant.get());
+        ASSERT_NE(suivante, nullptr);
+        suivante->InitialiserListe();
+        EXPECT_EQ(suivante->Liste()->Liste()->PositionOrdreColonneParNom(deplacee), position);
+        cadreSuivant.reset();
+
         ReinitialiserInfosListes();
         verifie = true;
     });

@@ -1,5 +1,8 @@
 #include "app/mondes/appels/EcransAppels.h"
 
+#include "core/trace/CallbackNotification.h"
+#include "core/trace/PublisherStd.h"
+#include "data/basexi/PublisherBaseXi.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -15,6 +18,7 @@
 #include "screens/listes/selecteur/EcrSelecteurPromotionsProfesseurs.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -88,6 +92,8 @@ void TEcransAppels::Ouvrir()
 
 void TEcransAppels::Fermer()
 {
+    Abonner(false);
+    FSurChangementPeriode = nullptr;
     FMondeFeuilleAppel.reset();
     FMondeSelecteur.reset();
     FMondeAppelsNonFaits.reset();
@@ -102,7 +108,11 @@ void TEcransAppels::Creer()
     if (!base || !parametres)
         return;
     FParametres = ClientParametresUtilisateur(*parametres);
-    FMondeAppelsNonFaits = std::make_unique<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}});
+    FMondeAppelsNonFaits = std::make_unique<TMondeAppelsNonFaits>(TMondeAppelsNonFaits{*base, *FParametres, {}, {}, {}});
+    FMondeAppelsNonFaits->DefinirSurChangementPeriode = [this](std::function<void()> AGestionnaire) {
+        FSurChangementPeriode = std::move(AGestionnaire);
+        Abonner(bool(FSurChangementPeriode));
+    };
 
     TMondeFeuilleAppel feuille{*base, *FParametres, {}, {}, {}, {}, {}};
     feuille.Consultation = [] { return AccesUtilisateurCourant() == TypeAcces::Consultation; };
@@ -111,7 +121,17 @@ void TEcransAppels::Creer()
     };
     if (FDateFeuilleAppel == 0)
         FDateFeuilleAppel = base->ParametresTemps()->NowEntrePremiereEtDerniereDate().Valeur();
-    FMondeFeuilleAppel = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}});
+    FMondeFeuilleAppel =
+        std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
+    FMondeFeuilleAppel->Reglages = &parametres->AffichageFeuillleAppel;
+    FMondeFeuilleAppel->Choix = [this] {
+        TFrameSelecteurPromotionsProfesseurs* s = Selecteur();
+        return s ? s->DonnerChoix() : int32_t(0);
+    };
+    FMondeFeuilleAppel->Choisir = [this](int32_t AChoix) {
+        if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
+            s->Choisir(AChoix);
+    };
     FMondeFeuilleAppel->Date = [this] {
         if (TFrameSelecteurPromotionsProfesseurs* s = Selecteur())
             return s->DonnerDate();
@@ -151,6 +171,29 @@ void TEcransAppels::Creer()
         else if (auto* profs = dynamic_cast<TFicheListeProfesseur*>(AListe))
             profs->DefinirDateListe(ADate.Valeur());
     };
+}
+
+// The calls not made follow the user's display weeks ("DomaineAffichage").
+void TEcransAppels::Abonner(bool AAbonner)
+{
+    TBaseXiOV* base = DonnerBaseXiOVCourante();
+    TPublisherBaseXi* p = base ? base->Publisher() : nullptr;
+    if (!p || FAbonne == AAbonner)
+        return;
+    p->AbonnerOuDesabonner(AAbonner,
+                           TParametresUtilisateur::Evenement(uint32_t(TypeOperation::cNotifApresModification),
+                                                             QStringLiteral("DomaineAffichage")),
+                           TypeCallbackNotification::De<&TEcransAppels::SurParametre>(this));
+    FAbonne = AAbonner;
+}
+
+void TEcransAppels::SurParametre(TPublisher*, const QStringList&, void*)
+{
+    if (FSurChangementPeriode) {
+        // A copy: the handler may refill a screen that hands a new one.
+        const std::function<void()> gestionnaire = FSurChangementPeriode;
+        gestionnaire();
+    }
 }
 
 } // namespace orv

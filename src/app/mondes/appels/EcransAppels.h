@@ -3,8 +3,9 @@
 // frame classes of the call sheet ("TFicheAffichageFeuilleAppel") and of the calls not made
 // ("TFicheAppelsNonFaits") with factories that hand each screen its world over the open base
 // (the base, the user's settings as the rules read them, the absence and call services of the
-// base, the last dates chosen, the chosen resource and date of the call sheet), makes those worlds
-// when a base has opened and frees them before the base closes.
+// base, the last dates chosen, the chosen resource and date of the call sheet, the user's display
+// weeks with their change for the calls not made), makes those worlds when a base has opened and
+// frees them before the base closes.
 //
 // It registers the display's selector of promotions or teachers too
 // ("TFrameSelecteurPromotionsProfesseurs"), whose inner lists the registry makes: the call sheet
@@ -19,13 +20,16 @@
 // Threads: the user-interface thread only.
 
 #include <QPointer>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
 
 namespace orv {
 
+class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
 struct TMondeAppelsNonFaits;
@@ -56,6 +60,8 @@ public:
 
 private:
     void Creer();
+    void Abonner(bool AAbonner);
+    void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
     TRegistreClassesCadres& FRegistre;
     std::unique_ptr<IParametresUtilisateurClient> FParametres;
@@ -65,6 +71,8 @@ private:
     QPointer<QWidget> FSelecteur;
     double FDateFeuilleAppel = 0;
     bool FBaseOuverte = false;
+    std::function<void()> FSurChangementPeriode;
+    bool FAbonne = false;
 };
 
 } // namespace orv

@@ -175,9 +175,14 @@ void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
                                      NomColonneDemande(Col::ColEnseignantDR));
 }
 
-// Widths and moves are not written back to the catalogue yet: the list keeps them for the
-// display's life.
-void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe&) {}
+// A width changed or a column moved on the list goes to the catalogue, so the next list shows it.
+void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueDemandes()) {
+        TListeSkinneeCatalogue liste(AListe);
+        catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageDemandeReservation);
+    }
+}
 
 // The list customisation dialog is not built yet: the list keeps its columns.
 void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)

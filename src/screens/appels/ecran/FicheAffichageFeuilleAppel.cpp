@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "core/proprietes/Proprietes.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/FormatSettings.h"
@@ -38,6 +39,10 @@ constexpr int32_t SupplementClasses = 50;
 constexpr int32_t LargeurPlace = 25;
 constexpr int32_t TailleCaseLigne = 8;
 constexpr int32_t MargeFeuilleAppel = 4;
+
+// Keys of the display's tree in the user's settings.
+const QString CleChoixSelecteur = QStringLiteral("CBSELEC");
+const QString CleAvecClasses = QStringLiteral("CCHEXKBOXAFFICHAGECLASSES");
 
 
 } // namespace
@@ -172,6 +177,11 @@ void TFicheAffichageFeuilleAppel::InitialiserColonnes()
 
 void TFicheAffichageFeuilleAppel::Entrer()
 {
+    if (FMonde.Reglages) {
+        if (FMonde.Choisir && FMonde.Reglages->ProprieteExiste(CleChoixSelecteur))
+            FMonde.Choisir(FMonde.Reglages->Get(CleChoixSelecteur, int32_t(0)));
+        FMonde.AvecNomsDesClasses = FMonde.Reglages->Get(CleAvecClasses, FMonde.AvecNomsDesClasses);
+    }
     FPanelBouton->setEnabled(!FModele.Consultation());
     SetAffichageAvecNomsDesClasses(FMonde.AvecNomsDesClasses);
 }
@@ -179,6 +189,8 @@ void TFicheAffichageFeuilleAppel::Entrer()
 void TFicheAffichageFeuilleAppel::Sortir()
 {
     FMonde.AvecNomsDesClasses = FModele.AvecNomsDesClasses();
+    if (FMonde.Reglages)
+        FMonde.Reglages->Affecter(CleAvecClasses, TypeValeurProp::DepuisBoolean(FMonde.AvecNomsDesClasses));
 }
 
 void TFicheAffichageFeuilleAppel::ActualiserCadre(bool)
@@ -197,6 +209,8 @@ void TFicheAffichageFeuilleAppel::ActualiserCadre(bool)
     const uint32_t garde = memeDate && std::find(jour.begin(), jour.end(), cours) != jour.end() ? cours : 0;
     FGrille->Selectionner(garde);
     Disposer();
+    if (FMonde.Reglages && FMonde.Choix)
+        FMonde.Reglages->Affecter(CleChoixSelecteur, TypeValeurProp::DepuisInteger(FMonde.Choix()));
 }
 
 void TFicheAffichageFeuilleAppel::SelectionnerCours(uint32_t ACours)

@@ -31,6 +31,7 @@ class TRegistreClassesCadres;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinListe;
+class TProprietes;
 
 // What the call sheet is handed: the marking's world, the selector's choice, and the classes
 // option, kept from one use of the display to the next.
@@ -43,6 +44,13 @@ struct TMondeEcranFeuilleAppel
     bool AvecNomsDesClasses = false;
     // Shows the settings dialog modally; empty: its own modal loop.
     std::function<void(TFicheParamFeuilleAppel& ADialogue)> MontrerParametres;
+    // The user's settings tree of this display, saved with his settings: it keeps the classes
+    // option and the selector's position (promotions or teachers) from one run to the next.
+    // Null: both last for the session only.
+    TProprietes* Reglages = nullptr;
+    // The position of the selector's combo box, and setting it (which switches its list).
+    std::function<int32_t()> Choix;
+    std::function<void(int32_t)> Choisir;
 };
 
 class TFicheAffichageFeuilleAppel : public TImplFrameAffichageClientGraphique,

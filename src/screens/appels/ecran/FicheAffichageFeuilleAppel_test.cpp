@@ -1,7 +1,8 @@
 // The call sheet offscreen over the real absence and call services: the day's column and its
 // message, the call panel of a selected course, the row boxes and a drag over the real list, the
 // call-done box (made once, removed, snapping back in a locked week), a refusal told, another
-// week, and the classes option kept from one use of the display to the next.
+// week, and the classes option and the selector's position kept from one use of the display to the
+// next, in the user's settings tree when one is given.
 
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
 
@@ -9,6 +10,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "core/proprietes/Proprietes.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
 #include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
@@ -32,7 +34,7 @@ protected:
         CoursMardi = Cours(Prof, Classe, E::Pose, 22, 4, Semaines(3, 4));
         Paul = Eleve(QStringLiteral("Martin"), QStringLiteral("Paul"), EncodeDate(2010, 1, 1), Classe);
         Zoe = Eleve(QStringLiteral("Abel"), QStringLiteral("Zoé"), EncodeDate(2010, 1, 1), Classe);
-        Monde = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}});
+        Monde = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}, nullptr, {}, {}});
         Monde->Ressource = [this] { return Ressource; };
         Monde->Date = [this] { return Date; };
     }
@@ -188,6 +190,57 @@ TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
     EXPECT_FALSE(Monde->AvecNomsDesClasses);
     EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur);
     EXPECT_FALSE(autre.Modele().Table().Ligne(1)->Etudiant.contains(QStringLiteral(" - ")));
+}
+
+// The user's settings tree of the display: the classes option and the selector's position come
+// from it on entering, the position goes back on each refresh and the option on leaving; with no
+// key stored the selector is left alone.
+TEST_F(FicheFeuilleAppel, ReglagesDeLUtilisateur)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool AvecCles;
+        bool ClassesStockees;
+        int32_t ChoixStocke;
+    };
+    const Cas cas[] = {
+        {"aucune clé", false, false, 0},
+        {"professeurs et classes", true, true, 1},
+        {"promotions sans classes", true, false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        TProprietes reglages;
+        if (c.AvecCles) {
+            reglages.Affecter(QStringLiteral("CCHEXKBOXAFFICHAGECLASSES"), TypeValeurProp::DepuisBoolean(c.ClassesStockees));
+            reglages.Affecter(QStringLiteral("CBSELEC"), TypeValeurProp::DepuisInteger(c.ChoixStocke));
+        }
+        std::vector<int32_t> choisis;
+        int32_t choix = 7;
+        Monde->AvecNomsDesClasses = false;
+        Monde->Reglages = &reglages;
+        Monde->Choix = [&choix] { return choix; };
+        Monde->Choisir = [&choisis, &choix](int32_t AChoix) {
+            choisis.push_back(AChoix);
+            choix = AChoix;
+        };
+        Ressource = Prof;
+        TFicheAffichageFeuilleAppel& e = Creer();
+        EXPECT_EQ(e.Modele().AvecNomsDesClasses(), c.ClassesStockees);
+        EXPECT_EQ(choisis, c.AvecCles ? std::vector<int32_t>{c.ChoixStocke} : std::vector<int32_t>{});
+        // A refresh stores the selector's position as it stands.
+        choix = 1 - (c.AvecCles ? c.ChoixStocke : 0);
+        e.Actualiser();
+        EXPECT_EQ(reglages.Get(QStringLiteral("CBSELEC"), int32_t(-1)), choix);
+        // Leaving stores the option as the user left it.
+        e.SetAffichageAvecNomsDesClasses(!c.ClassesStockees);
+        e.Retirer();
+        ASSERT_TRUE(reglages.ProprieteExiste(QStringLiteral("CCHEXKBOXAFFICHAGECLASSES")));
+        EXPECT_EQ(reglages.Get(QStringLiteral("CCHEXKBOXAFFICHAGECLASSES"), c.ClassesStockees), !c.ClassesStockees);
+        std::unique_ptr<QWidget>{Ecran.data()}.reset();
+        Monde->Reglages = nullptr;
+    }
 }
 
 TEST_F(FicheFeuilleAppel, CoursSansEtudiant)

@@ -100,9 +100,16 @@ TFicheAppelsNonFaits::TFicheAppelsNonFaits(QWidget* AProprietaire, TMondeAppelsN
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     FListe->OnColWidthsChanged = [this](TSXSkinListe*) { Disposer(); };
     InitialiserColonnes();
+    // A change of the user's display weeks changes the boxes' weeks: they are refilled.
+    if (FMonde.DefinirSurChangementPeriode)
+        FMonde.DefinirSurChangementPeriode([this] { RemplirEtRecalculer(); });
 }
 
-TFicheAppelsNonFaits::~TFicheAppelsNonFaits() = default;
+TFicheAppelsNonFaits::~TFicheAppelsNonFaits()
+{
+    if (FMonde.DefinirSurChangementPeriode)
+        FMonde.DefinirSurChangementPeriode({});
+}
 
 void TFicheAppelsNonFaits::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
 {

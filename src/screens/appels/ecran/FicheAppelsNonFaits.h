@@ -36,6 +36,8 @@ struct TMondeAppelsNonFaits
     const IParametresUtilisateurClient& Parametres;
     TDateTime DerniereDateDebut;
     TDateTime DerniereDateFin;
+    // Hands the handler to run when the user's display weeks change (empty: no longer).
+    std::function<void(std::function<void()>)> DefinirSurChangementPeriode;
 };
 
 class TFicheAppelsNonFaits : public TImplFrameAffichageClientGraphique, public IFicheAppelsNonFaits

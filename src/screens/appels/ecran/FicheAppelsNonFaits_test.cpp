@@ -1,6 +1,7 @@
 // The screen of calls not made, offscreen on the real list over a small base: the period of its
 // boxes over the display weeks, the swap of the grouping, folding by a click on a group line and
-// by the list's button, the counts, and what it tells the print through its interface.
+// by the list's button, the counts, what it tells the print through its interface, and a change of
+// the display weeks followed.
 
 #include "screens/appels/ecran/FicheAppelsNonFaits.h"
 
@@ -42,11 +43,36 @@ protected:
         return *Ecran;
     }
 
-    TMondeAppelsNonFaits Monde{B, Parametres, {}, {}};
+    TMondeAppelsNonFaits Monde{B, Parametres, {}, {}, {}};
     QPointer<TFicheAppelsNonFaits> Ecran;
     uint32_t Lundi = 0;
     uint32_t SansProf = 0;
 };
+
+// The screen follows the user's display weeks while it lives: a change refills its boxes and its
+// rows; once it is gone the handler is taken back.
+TEST_F(FicheAppelsNonFaits, SuitLesSemainesAffichees)
+{
+    std::function<void()> surChangement;
+    int32_t remises = 0;
+    Monde.DefinirSurChangementPeriode = [&](std::function<void()> AGestionnaire) {
+        surChangement = std::move(AGestionnaire);
+        ++remises;
+    };
+    TFicheAppelsNonFaits& e = Creer();
+    ASSERT_TRUE(surChangement);
+    EXPECT_EQ(e.Table().NombreAppelsNonFaits(), 3);
+
+    Parametres.Semaines = Semaines(3, 3);
+    surChangement();
+    EXPECT_EQ(e.GetSemaineEtPlaceDebut().Semaine, 3u);
+    EXPECT_EQ(e.GetSemaineEtPlaceFin().Semaine, 3u);
+    EXPECT_EQ(e.Table().NombreAppelsNonFaits(), 2) << "week 4 left the display weeks";
+
+    std::unique_ptr<QWidget>{Ecran.data()}.reset();
+    EXPECT_FALSE(surChangement);
+    EXPECT_EQ(remises, 2);
+}
 
 TEST_F(FicheAppelsNonFaits, PeriodeDesBoitesEtComptes)
 {
