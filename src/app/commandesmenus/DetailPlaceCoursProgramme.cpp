@@ -80,8 +80,8 @@ TContexteDetailPlaceCours ContexteDetailProgramme(TContexteOperationsCours& ACon
     };
     c.AvecDocumentJoint = [](uint32_t ACours, uint32_t ASemaine) { return SeanceAvecDocumentsJoints(ACours, ASemaine); };
     // Nothing is sent from an occurrence: its contents' documents are listed when there are any.
-    c.AfficherDocuments = [base](uint32_t ACours, uint32_t ASemaine) {
-        AfficherDocumentsJointsProgramme(*base, 0, ContenusSeance(ACours, ASemaine), false);
+    c.AfficherDocuments = [ABase](uint32_t ACours, uint32_t ASemaine) {
+        AfficherDocumentsJointsProgramme(*ABase, 0, ContenusSeance(ACours, ASemaine), false);
     };
     // On the occupation display, an occurrence lying wholly on places the user's occupation counts
     // as available has no row.
