@@ -45,10 +45,11 @@ TEST_F(SuperpositionEssai, SymptomeSelonLEtatEtLaProtectionDuCousin)
     F.Connecte->Numero = 2;
     const uint32_t protege = F.CoursPose(F.Place(2, 4), 1, SemOccupation(20, 30), {F.Prof});
     const uint32_t aMoi = F.CoursPose(F.Place(3, 4), 1, SemOccupation(20, 30), {F.Prof});
-    for (const auto& [cours, proprietaire] : {std::pair{protege, copies[1]}, {aMoi, copies[2]}})
-        F.ModifierCours(cours, [&](TypeCours& C) {
+    for (const std::pair<uint32_t, uint32_t>& coursEtProprietaire :
+         {std::pair{protege, copies[1]}, {aMoi, copies[2]}})
+        F.ModifierCours(coursEtProprietaire.first, [&](TypeCours& C) {
             C.Protection = TypeProtectionAcces::AccesProtege;
-            C.Proprietaire = proprietaire;
+            C.Proprietaire = coursEtProprietaire.second;
         });
     std::unique_ptr<TEvaluation> e = F.Evaluer(evalue, Familles);
 
