@@ -227,7 +227,7 @@ void TFichePanelOZMMessage::CreerComboBox(int ALargeur, const QStringList& AList
     for (const QString& chaine : AListeChaines)
         largeurTextes = std::max(largeurTextes, mesureCombo.horizontalAdvance(chaine));
     const int largeurUtile = largeurTextes + MargeTexteCombo;
-    // A Qt combo is not legible below its own height: the designed 16 pixels are a floor.
+    // A Qt combo is not legible below its own height: the panel's 16 pixels are only a floor.
     const int hauteur = std::max(HauteurCombo, FComboBox->sizeHint().height());
     const int droiteLibelle = GaucheLibelleCombo + largeurLibelle;
     const int largeurACote = ALargeur - droiteLibelle - MargeDroiteCombo;

@@ -39,7 +39,7 @@ constexpr int32_t KHauteurLigneGeneration = 19;
 constexpr int32_t KTaillePoliceGeneration = 9;
 constexpr int32_t KMargeTexteGeneration = 3;
 constexpr int32_t KTaillePoliceAcces = 8;
-// Delphi-style colours (0x00BBGGRR) of the cell texts.
+// Colours of the cell texts as stored in the base (0x00BBGGRR: blue in the high byte).
 constexpr int32_t KCouleurManquante = 0x000000FF;
 constexpr int32_t KCouleurProtegee = 0x00C0C0C0;
 constexpr int32_t KCouleurTexte = 0x00000000;
