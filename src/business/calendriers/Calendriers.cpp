@@ -2,7 +2,6 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
@@ -10,7 +9,9 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/MethodesCalendrier.h"
 #include "values/temps/MethodesDomaine.h"
@@ -64,6 +65,12 @@ TDateTime DateJourSemaine(uint32_t ASemaine, bool ADernier)
     return TJourOV::DateDuJourOVEtDeLaSemaineNumero(jour, int32_t(ASemaine), grille->PremiereDate());
 }
 
+// What a failure of the calendar service says when it gives no reason of its own.
+QString MsgEchecServiceCalendriers()
+{
+    return QStringLiteral("Le service des calendriers a échoué sans donner de raison.");
+}
+
 QString TexteDate(TDateTime ADate)
 {
     return DateToStr(ADate, FormatSettingsFrancais());
@@ -101,27 +108,23 @@ bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstP
     }
 }
 
-bool ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)
+TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)
 {
-    try {
+    return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
         ServiceCalendrierOuvert()->Modifier(ANumeroCalendrier, ACalendrier);
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
-bool SupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
+TStatut SupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
 {
     if (ACalendriers.empty())
-        return true;
-    try {
-        IPtr<IResultat> r =
+        return TStatut::Succes();
+    return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
+        const IPtr<IResultat> r =
             ServiceCalendrierOuvert()->SupprimerTableau(ACalendriers, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), MsgEchecServiceCalendriers());
+    });
 }
 
 TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCalendrier& ACalendriers)
@@ -160,22 +163,6 @@ TypeMessageSuppressionCalendriers MessageSuppressionCalendriers(const TNumerosCa
         m.Question = true;
     }
     return m;
-}
-
-bool ConfirmerEtSupprimerCalendriers(const TNumerosCalendrier& ACalendriers)
-{
-    if (ACalendriers.empty())
-        return false;
-    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ACalendriers);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    (void)SupprimerCalendriers(m.ASupprimer);
-    return true;
 }
 
 // ---- look-ups

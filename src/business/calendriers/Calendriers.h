@@ -5,10 +5,11 @@
 //
 // A calendar divides the school year into five periods (P1 … P5); classes, TD parts and options
 // name one each. The look-ups put the calendar cursor back unless they say they position it;
-// the wrappers never raise (a failure of the service gives false).
+// the wrappers never raise (a failure of the service gives false, or a status with its reason).
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -37,14 +38,14 @@ void DefinirNumerotationSemainesCalendaire(bool AValeur);
 // Creates the calendar (its periods taken from ANumeroModele); the calendar table is positioned
 // on it.
 bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut);
-bool ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier);
-// True for nothing to delete, otherwise unless the service answers an error.
-bool SupprimerCalendriers(const TNumerosCalendrier& ACalendriers);
-// Sets aside the calendars in use, asks the user, deletes the others; true when confirmed.
-bool ConfirmerEtSupprimerCalendriers(const TNumerosCalendrier& ACalendriers);
+// A failure carries the service's reason.
+TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier);
+// Success for nothing to delete; otherwise a failure when the service raises or answers an
+// error, with its reason.
+TStatut SupprimerCalendriers(const TNumerosCalendrier& ACalendriers);
 
-// What ConfirmerEtSupprimerCalendriers shows: the text, whether it asks (else an alert) and the
-// calendars it would delete.
+// What the screens show before deleting calendars: the text, whether it asks (else an alert)
+// and the calendars to delete (those in use and the default one are set aside).
 struct TypeMessageSuppressionCalendriers
 {
     QString Texte;

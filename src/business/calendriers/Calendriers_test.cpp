@@ -172,34 +172,30 @@ TEST_F(Calendriers, UnSurTroisUtiliseSupprimeLesDeuxAutresEnUnAppel)
 {
     const uint32_t libre = Calendrier(QStringLiteral("Libre"));
     ClasseSur(Semestres);
-    EXPECT_FALSE(ConfirmerEtSupprimerCalendriers({}));
-
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(ConfirmerEtSupprimerCalendriers({libre, Semestres, Trimestres}));
-    EXPECT_TRUE(Service->Appels.isEmpty());
-
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(ConfirmerEtSupprimerCalendriers({libre, Semestres, Trimestres}));
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers({libre, Semestres, Trimestres});
+    ASSERT_TRUE(m.Question);
+    EXPECT_TRUE(SupprimerCalendriers(m.ASupprimer).EstSucces());
     EXPECT_EQ(Service->Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2 1").arg(libre).arg(Trimestres)});
-    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTConfirmation);
-
-    Service->Appels.clear();
-    EXPECT_FALSE(ConfirmerEtSupprimerCalendriers({Semestres}));
-    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
-    EXPECT_TRUE(Service->Appels.isEmpty());
 }
 
-TEST_F(Calendriers, LesEnveloppesNeLeventJamais)
+TEST_F(Calendriers, LesEnveloppesNeLeventJamaisEtDisentPourquoi)
 {
     ASSERT_TRUE(CreerCalendrier(QStringLiteral("Nouveau"), Semestres, false));
     EXPECT_EQ(LibelleCalendrierCourant(), QStringLiteral("Nouveau"));
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer Nouveau %1 0").arg(Semestres));
-    EXPECT_TRUE(ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres)));
-    EXPECT_TRUE(SupprimerCalendriers({}));
+    EXPECT_TRUE(ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres)).EstSucces());
+    Service->Appels.clear();
+    EXPECT_TRUE(SupprimerCalendriers({}).EstSucces());
+    EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete calls nothing";
     Service->Echouer = true;
     EXPECT_FALSE(CreerCalendrier(QStringLiteral("Autre"), 0, false));
-    EXPECT_FALSE(ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres)));
-    EXPECT_FALSE(SupprimerCalendriers({Semestres}));
+    // The service's refusal reaches the caller with its reason.
+    const TStatut modification = ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres));
+    EXPECT_FALSE(modification.EstSucces());
+    EXPECT_EQ(modification.Message(), QStringLiteral("refusé"));
+    const TStatut suppression = SupprimerCalendriers({Semestres});
+    EXPECT_FALSE(suppression.EstSucces());
+    EXPECT_EQ(suppression.Message(), QStringLiteral("refusé"));
 }
 
 TEST_F(Calendriers, LesPeriodesSeNommentEtSeCherchent)

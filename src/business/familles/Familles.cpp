@@ -3,8 +3,9 @@
 #include "business/familles/Messages.h"
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
-#include "runtime/application/Dialogues.h"
 #include "core/objet/TypeVersion.h"
+#include "core/serialisation/StatutResultat.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/ServiceFamille.h"
@@ -213,22 +214,19 @@ bool ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur)
     }
 }
 
-bool SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees)
+TStatut SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees)
 {
     if (AFamilles.empty())
-        return true;
-    try {
-        IPtr<IResultat> r =
+        return TStatut::Succes();
+    const QString sansRaison = QStringLiteral("Le service des familles a échoué sans donner de raison.");
+    return StatutDeAppel(sansRaison, [&] {
+        const IPtr<IResultat> r =
             ServiceFamilleOuvert()->SupprimerTableau(AFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (!r || !r->GetEstUneErreur())
-            return true;
-        if (ANonSupprimees)
+        if (ANonSupprimees && r && r->GetEstUneErreur())
             if (IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ANonSupprimees = t->Echecs();
-        return false;
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), sansRaison);
+    });
 }
 
 // ---- families
@@ -599,28 +597,6 @@ TypeMessageSuppressionFamilles MessageSuppressionFamilles(const TNumerosFamille&
     }
     m.Question = true;
     return m;
-}
-
-bool SupprimerFamillesAvecConfirmation(const TNumerosFamille& AFamilles)
-{
-    if (AFamilles.empty())
-        return false;
-    const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(AFamilles);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    std::unique_ptr<IFichePatience> patience =
-        dialogues.CreerFichePatience(Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    (void)SupprimerFamilles(m.ASupprimer);
-    if (patience)
-        patience->Masquer();
-    return true;
 }
 
 bool VersionAvantRecopieFamillesParties(const TypeVersion& AVersion)

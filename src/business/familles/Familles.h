@@ -12,6 +12,7 @@
 
 #include "business/parcours/DelegueParcours.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -45,8 +46,10 @@ bool FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const
                                          const TNumerosFamille& AGrises, TypeGenreFamilles AGenre);
 bool FamilleSupprimerRelations(const TNumerosFamille& ARelations);
 bool ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur);
-// On an error result listing the families not deleted, ANonSupprimees (when given) receives them.
-bool SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees = nullptr);
+// Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
+// answers an error. On an error result listing the families not deleted, ANonSupprimees (when
+// given) receives them.
+TStatut SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees = nullptr);
 
 // ---- families
 
@@ -116,10 +119,8 @@ bool FamilleCouranteNonSupprimable();
 
 // ---- operations
 
-// Asks the user and deletes the families; true when a deletion was confirmed.
-bool SupprimerFamillesAvecConfirmation(const TNumerosFamille& AFamilles);
-// The message that SupprimerFamillesAvecConfirmation shows, and whether it asks (a confirmation)
-// or only tells (nothing to delete).
+// What the screens show before deleting families, and whether it asks (a confirmation) or only
+// tells (nothing to delete).
 struct TypeMessageSuppressionFamilles
 {
     QString Texte;

@@ -307,19 +307,21 @@ TEST_F(Familles, LesEnveloppesAppellentLeServiceEtNeLevent)
     EXPECT_EQ(B().XiRelationFamille()->_Courant()->Contenu.NumeroElement, salle);
 
     EXPECT_TRUE(FamilleSupprimerRelations({}));
-    EXPECT_TRUE(SupprimerFamilles({}));
+    EXPECT_TRUE(SupprimerFamilles({}).EstSucces());
     EXPECT_TRUE(F.Service->Appels.filter(QStringLiteral("SupprimerTableau")).isEmpty()) << "no call for nothing";
 
     F.Service->Refuses = {Niveaux};
     Numeros nonSupprimees;
-    EXPECT_FALSE(SupprimerFamilles({Niveaux, Batiments}, &nonSupprimees));
+    EXPECT_FALSE(SupprimerFamilles({Niveaux, Batiments}, &nonSupprimees).EstSucces());
     EXPECT_EQ(nonSupprimees, Numeros{Niveaux});
     EXPECT_TRUE(F.Service->Appels.contains(QStringLiteral("SupprimerTableau %1,%2 1").arg(Niveaux).arg(Batiments)));
 
     F.Service->Echouer = true;
     EXPECT_FALSE(CreerFamille(GF::GF_Cours, QStringLiteral("Autre")));
     EXPECT_FALSE(ModifierPublicationFamille(Niveaux, true));
-    EXPECT_FALSE(SupprimerFamilles({Batiments}));
+    const TStatut refus = SupprimerFamilles({Batiments});
+    EXPECT_FALSE(refus.EstSucces());
+    EXPECT_FALSE(refus.Message().isEmpty()) << "a refusal says why";
     EXPECT_FALSE(FamilleSupprimerRelations({1}))
         << "an operation the service does not offer is a failure too";
 }
@@ -364,30 +366,6 @@ TEST_F(Familles, LeMessageDeSuppressionSelonLesFamilles)
         EXPECT_EQ(m.Texte, c.Texte);
         EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
     }
-}
-
-TEST_F(Familles, LaSuppressionConfirmeeNeSupprimeQueSurOui)
-{
-    const uint32_t libre = F.Famille(QStringLiteral("Libre"), {GF::GF_Cours});
-    EXPECT_FALSE(SupprimerFamillesAvecConfirmation({}));
-
-    F.Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(SupprimerFamillesAvecConfirmation({libre}));
-    EXPECT_TRUE(F.Service->Appels.isEmpty());
-    ASSERT_EQ(F.Dialogues.Types.size(), 1);
-    EXPECT_EQ(F.Dialogues.Types[0], TOzMMsgDlgType::MDTConfirmation);
-
-    F.Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(SupprimerFamillesAvecConfirmation({libre}));
-    EXPECT_EQ(F.Service->Appels, QStringList{QStringLiteral("SupprimerTableau %1 1").arg(libre)});
-    EXPECT_EQ(F.Dialogues.Patience.mid(1), (QStringList{QStringLiteral("afficher"), QStringLiteral("masquer")}));
-
-    B().ParametresConfiguration()->FActivationCFA = true;
-    B().XiFamille()->FNumeroFamilleCFA = Filieres;
-    F.Service->Appels.clear();
-    EXPECT_FALSE(SupprimerFamillesAvecConfirmation({Filieres}));
-    EXPECT_EQ(F.Dialogues.Types.last(), TOzMMsgDlgType::MDTInformation);
-    EXPECT_TRUE(F.Service->Appels.isEmpty());
 }
 
 TEST_F(Familles, LesFamillesDesClassesPassentAuxParties)

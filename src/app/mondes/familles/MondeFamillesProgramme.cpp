@@ -214,7 +214,7 @@ void TMondeFamillesProgramme::DefinirVisibilite(const std::vector<uint32_t>& AFa
 
 bool TMondeFamillesProgramme::SupprimerFamilles(const std::vector<uint32_t>& AFamilles)
 {
-    return DonnerBaseXiOVCourante() && SupprimerFamillesAvecConfirmation(AFamilles);
+    return DonnerBaseXiOVCourante() && SupprimerFamillesAvecConfirmation(DonnerDialoguesApplication(), AFamilles);
 }
 
 std::vector<TypeSousFamilleChoix> TMondeFamillesProgramme::SousFamilles(uint32_t AFamille)

@@ -11,6 +11,7 @@
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -145,14 +146,14 @@ bool TMondeCalendriersProgramme::ModifierCalendrierParDefaut(uint32_t ACalendrie
     return false;
 }
 
-bool TMondeCalendriersProgramme::ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie)
+TStatut TMondeCalendriersProgramme::ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie)
 {
     return ModifierCalendrierViaService(ACalendrier, ACalendrierModifie);
 }
 
 bool TMondeCalendriersProgramme::SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers)
 {
-    return ConfirmerEtSupprimerCalendriers(ACalendriers);
+    return SupprimerCalendriersAvecConfirmation(DonnerDialoguesApplication(), ACalendriers);
 }
 
 // The owner dialog of the lists is not built yet: nothing changes.

@@ -38,7 +38,7 @@ public:
     bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
     bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
     bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) override;
-    bool ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
+    TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override;
     bool ModifierProprietaires(const std::vector<uint32_t>& ACalendriers) override;
     bool ImprimerEntree(const QStringList& AChemin) override;

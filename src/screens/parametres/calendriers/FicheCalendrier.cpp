@@ -397,7 +397,8 @@ void TFicheCalendrier::DomainesCalendrierSurPostModification(int32_t AEditeur)
         FMonde.Message(Txt_(u"EcrCalenCalendrierVideInterdit"));
     } else {
         calendrier.Calendrier[periode] = DomaineEditeur(AEditeur);
-        (void)FMonde.ModifierCalendrier(selection.front(), calendrier);
+        if (const TStatut s = FMonde.ModifierCalendrier(selection.front(), calendrier); !s)
+            FMonde.Message(s.Message());
     }
     ActualiserListeCalendrier();
 }
@@ -417,7 +418,8 @@ void TFicheCalendrier::DomainesCalendrierSurModificationLibelle()
             libelle.chop(1);
         calendrier.LibPeriodes[size_t(NombrePeriodesCalendrier - 1 - j)] = libelle;
     }
-    (void)FMonde.ModifierCalendrier(selection.front(), calendrier);
+    if (const TStatut s = FMonde.ModifierCalendrier(selection.front(), calendrier); !s)
+        FMonde.Message(s.Message());
     ListeCalendrierSurSelection();
 }
 

@@ -216,6 +216,15 @@ TEST_F(PageCalendriers, LaDernierePeriodeNonVideRevient)
     EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Modifier %1").arg(Trimestres)});
     EXPECT_EQ(Lire(Trimestres).Calendrier[3], Semaines(40, 52));
     EXPECT_EQ(page->CalendriersSelectionnes(), Numeros{Trimestres});
+
+    // The service's refusal is told once, with its reason; the stored weeks stay.
+    Monde.Refus = QStringLiteral("Calendrier verrouillé.");
+    Monde.Journal.clear();
+    page->DefinirDomaineEditeur(2, Semaines(30, 52));
+    page->DomainesCalendrierSurPostModification(2);
+    EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Modifier %1").arg(Trimestres),
+                                          QStringLiteral("Message Calendrier verrouillé.")}));
+    EXPECT_EQ(Lire(Trimestres).Calendrier[3], Semaines(40, 52));
 }
 
 TEST_F(PageCalendriers, LaMarqueParDefaut)

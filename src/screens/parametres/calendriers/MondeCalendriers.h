@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/listes/TypesListe.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +60,8 @@ struct IMondeCalendriers
     virtual bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
     // False on failure, ARaison then holding the service's message (empty when it gave none).
     virtual bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) = 0;
-    virtual bool ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) = 0;
+    // A failure carries the service's reason; the page tells it.
+    virtual TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) = 0;
     // Sets aside the calendars in use and the default one, asks, deletes the others; whether
     // the user confirmed.
     virtual bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) = 0;

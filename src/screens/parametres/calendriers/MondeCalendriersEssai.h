@@ -90,12 +90,14 @@ public:
         }
         return true;
     }
-    bool ModifierCalendrier(uint32_t C, const TypeCalendrier& ACalendrier) override
+    TStatut ModifierCalendrier(uint32_t C, const TypeCalendrier& ACalendrier) override
     {
         Journal << QStringLiteral("Modifier %1").arg(C);
+        if (!Refus.isEmpty())
+            return TStatut::Echec(Refus);
         TypeCalendrier c = ACalendrier;
         FBase.XiCalendrier()->ModifierCS(C, c);
-        return true;
+        return TStatut::Succes();
     }
     bool SupprimerCalendriers(const std::vector<uint32_t>& ACalendriers) override
     {
@@ -141,6 +143,8 @@ public:
     std::vector<int32_t> Longueurs;
     std::vector<uint32_t> Courants;
     QStringList Journal;
+    // Not empty: the service refuses changes with this reason.
+    QString Refus;
 
 private:
     TBaseXiOV& FBase;

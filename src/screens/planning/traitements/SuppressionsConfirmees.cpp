@@ -1,5 +1,7 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 
+#include "business/calendriers/Calendriers.h"
+#include "business/familles/Familles.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/SousFamilles.h"
 #include "rules/ressources/StatutsProfesseur.h"
@@ -16,7 +18,7 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
                           const std::function<TStatut()>& ASupprimer)
 {
     if (!ADemande.Question) {
-        ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+        ADialogues.OzmMessage(ADemande.Texte, QString(), ADemande.TypeAlerte, MDBOK);
         return false;
     }
     if (ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
@@ -61,6 +63,26 @@ bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
     const TypeMessageSuppressionSousFamilles m = MessageSuppressionSousFamilles(ASousFamilles);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question, true),
                                 [&] { return SupprimerSousFamilles(m.ASupprimer); });
+}
+
+bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+                                          const std::vector<uint32_t>& ACalendriers)
+{
+    if (ACalendriers.empty())
+        return false;
+    const TypeMessageSuppressionCalendriers m = MessageSuppressionCalendriers(ACalendriers);
+    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
+                                [&] { return SupprimerCalendriers(m.ASupprimer); });
+}
+
+bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles)
+{
+    if (AFamilles.empty())
+        return false;
+    const TypeMessageSuppressionFamilles m = MessageSuppressionFamilles(AFamilles);
+    const TypeDemandeSuppression demande =
+        TypeDemandeSuppression::De(m.Texte, m.Question, true).AlerteDite(TOzMMsgDlgType::MDTInformation);
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(m.ASupprimer); });
 }
 
 bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

@@ -30,6 +30,8 @@ struct TypeDemandeSuppression
     bool Patience = false;
     QString TitreRefus;
     TOzMMsgDlgType TypeRefus = TOzMMsgDlgType::MDTAlerte;
+    // How the text is shown when it does not ask.
+    TOzMMsgDlgType TypeAlerte = TOzMMsgDlgType::MDTAlerte;
 
     // A question (or an alert) whose refusal is an untitled alert.
     static TypeDemandeSuppression De(const QString& ATexte, bool AQuestion, bool APatience = false)
@@ -48,6 +50,13 @@ struct TypeDemandeSuppression
         d.TypeRefus = AType;
         return d;
     }
+    // The same, the text that does not ask shown as AType.
+    TypeDemandeSuppression AlerteDite(TOzMMsgDlgType AType) const
+    {
+        TypeDemandeSuppression d = *this;
+        d.TypeAlerte = AType;
+        return d;
+    }
 };
 
 // An alert answers false and deletes nothing; a question answered No too. Yes runs ASupprimer and
@@ -59,6 +68,11 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
 bool SupprimerStatutsAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AStatuts);
 bool SupprimerSousFamillesAvecConfirmation(IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& ASousFamilles);
+// Those in use and the default one set aside, the others deleted once the user said yes.
+bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
+                                          const std::vector<uint32_t>& ACalendriers);
+// Behind a waiting box; when nothing can be deleted the text is an information.
+bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
 bool SupprimerMatieresAvecConfirmation(
     IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

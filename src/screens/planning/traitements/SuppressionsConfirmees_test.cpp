@@ -43,6 +43,9 @@ TEST(SuppressionsConfirmees, LaQuestionPuisLaSuppressionEtSonRefusDitUneFois)
         {"yes behind a waiting box", D::De(QStringLiteral("Supprimer ?"), true, true), mrYes, ok, true, 1,
          {QStringLiteral("Supprimer ?")}, {TOzMMsgDlgType::MDTConfirmation},
          {QStringLiteral("Traitement en cours..."), QStringLiteral("afficher"), QStringLiteral("masquer")}},
+        {"an alert told as information", D::De(QStringLiteral("Famille non supprimable"), false)
+             .AlerteDite(TOzMMsgDlgType::MDTInformation), mrYes, ok, false, 0,
+         {QStringLiteral("Famille non supprimable")}, {TOzMMsgDlgType::MDTInformation}, {}},
         {"refused, told as information under its title",
          D::De(QStringLiteral("Supprimer ?"), true)
              .RefusDit(QStringLiteral("Suppression impossible :"), TOzMMsgDlgType::MDTInformation),
@@ -86,6 +89,8 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     test::TDialoguesEssai dialogues;
     EXPECT_FALSE(SupprimerStatutsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
