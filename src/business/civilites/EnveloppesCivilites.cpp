@@ -2,6 +2,8 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/textes/Civilites.h"
+#include "core/serialisation/StatutResultat.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Civilite.h"
@@ -58,17 +60,16 @@ bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom)
     return ModifierNomCivilite(TableCivilites()->_Courant()->Numero(), ANom);
 }
 
-bool SupprimerCivilites(const TNumerosCivilite& ACivilites)
+TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites)
 {
     if (ACivilites.empty())
-        return true;
-    try {
-        IPtr<IResultat> r =
+        return TStatut::Succes();
+    const QString sansRaison = QStringLiteral("Le service des civilités a échoué sans donner de raison.");
+    return StatutDeAppel(sansRaison, [&] {
+        const IPtr<IResultat> r =
             ServiceCiviliteOuvert()->SupprimerTableau(ACivilites, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), sansRaison);
+    });
 }
 
 // ---- confirmed deletion
@@ -100,25 +101,6 @@ TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivili
                             : Txt_(u"SupAffCiviliteCesCivilitesSontUtilisees"));
     }
     return m;
-}
-
-bool ConfirmerEtSupprimerCivilites(const TypeTableauIndices& ACivilites)
-{
-    TNumerosCivilite numeros;
-    const size_t nombre = std::min<size_t>(ACivilites.NombreElements, ACivilites.Table.size());
-    numeros.assign(ACivilites.Table.begin(), ACivilites.Table.begin() + ptrdiff_t(nombre));
-    if (numeros.empty())
-        return false;
-    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(numeros);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    (void)SupprimerCivilites(m.ASupprimer);
-    return true;
 }
 
 // ---- in-place edit

@@ -9,6 +9,7 @@
 //
 //   if (CreerCivilite(TypeChaineCourte<5>(u"Dr"_s))) ...   // the civility table is on it
 
+#include "platform/rtl/Statut.h"
 #include "values/numerique/ChaineCourte.h"
 
 #include <QString>
@@ -31,13 +32,14 @@ inline constexpr int LongueurMaxNomCivilite = 5;
 bool CreerCivilite(const TypeChaineCourte<5>& ANom);
 bool ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
 bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom);
-// True for nothing to delete, otherwise unless the service answers an error.
-bool SupprimerCivilites(const TNumerosCivilite& ACivilites);
+// Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
+// answers an error.
+TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites);
 
 // ---- confirmed deletion
 
-// What ConfirmerEtSupprimerCivilites shows: the text, whether it asks (else an alert) and the
-// civilities it would delete.
+// What the screens show before deleting civilities: the text, whether it asks (else an alert)
+// and the civilities to delete (those in use set aside).
 struct TypeMessageSuppressionCivilites
 {
     QString Texte;
@@ -45,9 +47,6 @@ struct TypeMessageSuppressionCivilites
     TNumerosCivilite ASupprimer;
 };
 TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivilite& ACivilites);
-// Sets aside the civilities in use, asks the user, deletes the others; true when confirmed.
-// False for an empty set, and after the alert that nothing can be deleted.
-bool ConfirmerEtSupprimerCivilites(const TypeTableauIndices& ACivilites);
 
 // ---- in-place edit
 

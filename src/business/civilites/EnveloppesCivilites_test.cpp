@@ -177,66 +177,60 @@ TEST_F(EnveloppesCivilites, EnveloppesDuService)
     EXPECT_EQ(B().XiCivilite()->Get(Mme).Nom.EnChaine(), "Mad");
 
     Service->Appels.clear();
-    EXPECT_TRUE(SupprimerCivilites({}));
+    EXPECT_TRUE(SupprimerCivilites({}).EstSucces());
     EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete asks nothing";
-    EXPECT_TRUE(SupprimerCivilites({M, Pr}));
+    EXPECT_TRUE(SupprimerCivilites({M, Pr}).EstSucces());
     EXPECT_EQ(Service->Appels.join("|"), QString("SupprimerTableau %1,%2 %3")
                                              .arg(M)
                                              .arg(Pr)
                                              .arg(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur)));
     Service->ResultatSuppression = CreerPartage<TErreur>(QStringLiteral("non supprimée"));
-    EXPECT_FALSE(SupprimerCivilites({M}));
+    const TStatut refus = SupprimerCivilites({M});
+    EXPECT_FALSE(refus.EstSucces());
+    EXPECT_EQ(refus.Message(), QStringLiteral("non supprimée")) << "the error result's reason";
     Service->ResultatSuppression = CreerPartage<TResultat>();
-    EXPECT_TRUE(SupprimerCivilites({M}));
+    EXPECT_TRUE(SupprimerCivilites({M}).EstSucces());
     Service->Echouer = true;
-    EXPECT_FALSE(SupprimerCivilites({M}));
+    EXPECT_FALSE(SupprimerCivilites({M}).EstSucces());
 
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
     EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")))) << "no service list: false";
 }
 
-TEST_F(EnveloppesCivilites, SuppressionConfirmee)
+TEST_F(EnveloppesCivilites, LaSuppressionEcarteLesCivilitesUtilisees)
 {
     Utiliser(Mme);
     struct Cas
     {
         std::vector<uint32_t> Civilites;
-        int Reponse;
         QString Texte;
         bool Question;
-        QString Suppression; // the service call, empty when none
-        bool Resultat;
+        QString Suppression; // the service call once the user said yes, empty when none
     };
     const QString option = QString::number(int(TypeOptionOperationTableau::OOT_ContinuerSiErreur));
     const Cas cas[] = {
-        {{M}, mrYes, "Voulez-vous supprimer la civilité ?", true, QString("SupprimerTableau %1 ").arg(M) + option, true},
-        {{M, Pr}, mrYes, "Voulez-vous supprimer les civilités ?", true,
-         QString("SupprimerTableau %1,%2 ").arg(M).arg(Pr) + option, true},
-        {{M, Mme}, mrYes, "Une civilité sur 2 est utilisée !\r\nVoulez-vous supprimer les autres ?", true,
-         QString("SupprimerTableau %1 ").arg(M) + option, true},
-        {{M, Mme}, mrNo, "Une civilité sur 2 est utilisée !\r\nVoulez-vous supprimer les autres ?", true, "", false},
-        {{Mme, Vide, M}, mrYes, "2 civilités sur 3 sont utilisées !\r\nVoulez-vous supprimer les autres ?", true,
-         QString("SupprimerTableau %1 ").arg(M) + option, true},
-        {{Mme}, mrYes, "Suppression impossible : \r\nla civilité est utilisée.", false, "", false},
-        {{Mme, Vide}, mrYes, "Suppression impossible : \r\nces civilités sont utilisées.", false, "", false},
+        {{M}, "Voulez-vous supprimer la civilité ?", true, QString("SupprimerTableau %1 ").arg(M) + option},
+        {{M, Pr}, "Voulez-vous supprimer les civilités ?", true,
+         QString("SupprimerTableau %1,%2 ").arg(M).arg(Pr) + option},
+        {{M, Mme}, "Une civilité sur 2 est utilisée !\r\nVoulez-vous supprimer les autres ?", true,
+         QString("SupprimerTableau %1 ").arg(M) + option},
+        {{Mme, Vide, M}, "2 civilités sur 3 sont utilisées !\r\nVoulez-vous supprimer les autres ?", true,
+         QString("SupprimerTableau %1 ").arg(M) + option},
+        {{Mme}, "Suppression impossible : \r\nla civilité est utilisée.", false, ""},
+        {{Mme, Vide}, "Suppression impossible : \r\nces civilités sont utilisées.", false, ""},
     };
     for (const Cas& c : cas) {
         Service->Appels.clear();
-        Dialogues.Textes.clear();
-        Dialogues.Types.clear();
-        Dialogues.Reponse = c.Reponse;
-        TypeTableauIndices t;
-        for (uint32_t n : c.Civilites)
-            AjouterEnFinTableauIndices(n, t);
-        EXPECT_EQ(ConfirmerEtSupprimerCivilites(t), c.Resultat) << c.Texte.toStdString();
-        ASSERT_EQ(Dialogues.Textes.size(), 1);
-        EXPECT_EQ(Dialogues.Textes[0], c.Texte);
-        EXPECT_EQ(Dialogues.Types[0], c.Question ? TOzMMsgDlgType::MDTConfirmation : TOzMMsgDlgType::MDTAlerte);
+        const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(c.Civilites);
+        EXPECT_EQ(m.Texte, c.Texte);
+        EXPECT_EQ(m.Question, c.Question) << c.Texte.toStdString();
+        if (m.Question)
+            EXPECT_TRUE(SupprimerCivilites(m.ASupprimer).EstSucces()) << c.Texte.toStdString();
+        else
+            EXPECT_TRUE(m.ASupprimer.empty()) << c.Texte.toStdString();
         EXPECT_EQ(Service->Appels.join("|"), c.Suppression);
     }
-    Dialogues.Textes.clear();
-    EXPECT_FALSE(ConfirmerEtSupprimerCivilites(TypeTableauIndices()));
-    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "an empty set asks nothing";
+    EXPECT_TRUE(MessageSuppressionCivilites({}).Texte.isEmpty()) << "an empty set asks nothing";
 }
 
 TEST_F(EnveloppesCivilites, EditionEnPlace)

@@ -4,6 +4,8 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "presentation/ponderations/Messages.h"
+#include "core/serialisation/StatutResultat.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -245,17 +247,16 @@ bool ModifierValeurPonderationCourante(uint32_t AValeur)
     return ModifierValeurPonderation(TablePonderations()->_Courant()->Numero(), AValeur);
 }
 
-bool SupprimerPonderations(const TNumerosPonderation& APonderations)
+TStatut SupprimerPonderations(const TNumerosPonderation& APonderations)
 {
     if (APonderations.empty())
-        return true;
-    try {
-        IPtr<IResultat> r =
+        return TStatut::Succes();
+    const QString sansRaison = QStringLiteral("Le service des pondérations a échoué sans donner de raison.");
+    return StatutDeAppel(sansRaison, [&] {
+        const IPtr<IResultat> r =
             ServicePonderationOuvert()->SupprimerTableau(APonderations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), sansRaison);
+    });
 }
 
 // ---- use and deletion
@@ -319,22 +320,6 @@ TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumeros
         m.Question = true;
     }
     return m;
-}
-
-bool ConfirmerEtSupprimerPonderations(const TNumerosPonderation& APonderations)
-{
-    if (APonderations.empty())
-        return false;
-    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(APonderations);
-    IDialoguesApplication& dialogues = DonnerDialoguesApplication();
-    if (!m.Question) {
-        dialogues.OzmMessage(m.Texte, m.Titre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-        return false;
-    }
-    if (dialogues.OzmMessage(m.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
-        return false;
-    (void)SupprimerPonderations(m.ASupprimer);
-    return true;
 }
 
 // ---- in-place edit

@@ -7,6 +7,8 @@
 // coefficient of 1. The wrappers never raise (a failure of the service gives false).
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -61,8 +63,9 @@ void LibellePonderationCoursCourant(bool ASansDefaut, QString& AResultat);
 bool CreerPonderation(uint32_t AValeur);
 bool ModifierValeurPonderation(uint32_t ANumeroPonderation, uint32_t AValeur);
 bool ModifierValeurPonderationCourante(uint32_t AValeur);
-// True for nothing to delete, otherwise unless the service answers an error.
-bool SupprimerPonderations(const TNumerosPonderation& APonderations);
+// Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
+// answers an error.
+TStatut SupprimerPonderations(const TNumerosPonderation& APonderations);
 
 // ---- use and deletion
 
@@ -70,8 +73,8 @@ bool SupprimerPonderations(const TNumerosPonderation& APonderations);
 bool PonderationEstUtilisee(uint32_t ANumeroPonderation);
 bool PonderationCouranteEstUtilisee();
 
-// What ConfirmerEtSupprimerPonderations shows: the text, whether it asks (else an alert titled
-// Titre) and the weightings it would delete.
+// What the screens show before deleting weightings: the text, whether it asks (else an alert
+// titled Titre) and the weightings to delete (those in use or refused by the table set aside).
 struct TypeMessageSuppressionPonderations
 {
     QString Texte;
@@ -80,9 +83,6 @@ struct TypeMessageSuppressionPonderations
     TNumerosPonderation ASupprimer;
 };
 TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumerosPonderation& APonderations);
-// Sets aside the weightings in use or refused by the table, asks the user, deletes the others;
-// true when confirmed.
-bool ConfirmerEtSupprimerPonderations(const TNumerosPonderation& APonderations);
 
 // ---- in-place edit
 

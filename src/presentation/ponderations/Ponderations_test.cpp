@@ -262,23 +262,21 @@ TEST_F(PonderationsEssai, LeMessageDeSuppressionSelonLUsage)
     }
 }
 
-TEST_F(PonderationsEssai, LaSuppressionConfirmeeEnUnAppel)
+TEST_F(PonderationsEssai, LaSuppressionEnUnAppelEtSonRefusAvecSaRaison)
 {
     UtiliserParCours(Double);
-    EXPECT_FALSE(ConfirmerEtSupprimerPonderations({}));
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(ConfirmerEtSupprimerPonderations({Demi, Double}));
-    EXPECT_TRUE(Service->Appels.isEmpty());
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(ConfirmerEtSupprimerPonderations({Demi, Double, UneEtDemie}));
+    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations({Demi, Double, UneEtDemie});
+    ASSERT_TRUE(m.Question);
+    EXPECT_TRUE(SupprimerPonderations(m.ASupprimer).EstSucces());
     EXPECT_EQ(Service->Appels, QStringList{QStringLiteral("SupprimerTableau %1,%2 1").arg(Demi).arg(UneEtDemie)});
-    EXPECT_FALSE(ConfirmerEtSupprimerPonderations({Double}));
-    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
-    EXPECT_EQ(Dialogues.Titres.last(), QStringLiteral("Impossible"));
 
-    EXPECT_TRUE(SupprimerPonderations({}));
+    Service->Appels.clear();
+    EXPECT_TRUE(SupprimerPonderations({}).EstSucces());
+    EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete calls nothing";
     Service->Echouer = true;
-    EXPECT_FALSE(SupprimerPonderations({Demi}));
+    const TStatut refus = SupprimerPonderations({Demi});
+    EXPECT_FALSE(refus.EstSucces());
+    EXPECT_FALSE(refus.Message().isEmpty()) << "a refusal says why";
     EXPECT_FALSE(CreerPonderation(1));
     EXPECT_FALSE(ModifierValeurPonderation(Demi, 1));
 }

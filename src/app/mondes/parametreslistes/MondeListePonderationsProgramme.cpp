@@ -1,6 +1,8 @@
 #include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
 
 #include "presentation/ponderations/Ponderations.h"
+#include "runtime/application/Dialogues.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/EtatSession.h"
 
@@ -18,7 +20,7 @@ bool TMondeListePonderationsProgramme::Consultation()
 
 bool TMondeListePonderationsProgramme::SupprimerPonderations(const std::vector<uint32_t>& APonderations)
 {
-    return ConfirmerEtSupprimerPonderations(APonderations);
+    return SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), APonderations);
 }
 
 } // namespace orv

@@ -19,13 +19,13 @@
 #include "presentation/ponderations/DessinPonderation.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
 #include "screens/parametres/typologies/Messages.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "timetable/base/BaseXiOV.h"
-#include "values/conteneurs/TypeTableauIndices.h"
 
 #include <QPainter>
 
@@ -356,15 +356,11 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
         supprime = SupprimerTypologiesCoursAvecConfirmation(selection);
         break;
     case G::Ponderations:
-        supprime = ConfirmerEtSupprimerPonderations(selection);
+        supprime = SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), selection);
         break;
-    case G::Civilites: {
-        TypeTableauIndices t;
-        for (uint32_t n : selection)
-            AjouterEnFinTableauIndices(n, t);
-        supprime = ConfirmerEtSupprimerCivilites(t);
+    case G::Civilites:
+        supprime = SupprimerCivilitesAvecConfirmation(DonnerDialoguesApplication(), selection);
         break;
-    }
     case G::GenresEtablissement:
         // Only the first selected kind counts.
         (void)BaseOVCourante().XiGenreEtablissement()->_Courant()->Acceder(selection.front());

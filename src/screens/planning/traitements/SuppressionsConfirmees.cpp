@@ -1,7 +1,9 @@
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 
 #include "business/calendriers/Calendriers.h"
+#include "business/civilites/EnveloppesCivilites.h"
 #include "business/familles/Familles.h"
+#include "presentation/ponderations/Ponderations.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/SousFamilles.h"
 #include "rules/ressources/StatutsProfesseur.h"
@@ -18,7 +20,7 @@ bool ConfirmerSuppression(IDialoguesApplication& ADialogues, const TypeDemandeSu
                           const std::function<TStatut()>& ASupprimer)
 {
     if (!ADemande.Question) {
-        ADialogues.OzmMessage(ADemande.Texte, QString(), ADemande.TypeAlerte, MDBOK);
+        ADialogues.OzmMessage(ADemande.Texte, ADemande.TitreAlerte, ADemande.TypeAlerte, MDBOK);
         return false;
     }
     if (ADialogues.OzmMessage(ADemande.Texte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
@@ -83,6 +85,26 @@ bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const 
     const TypeDemandeSuppression demande =
         TypeDemandeSuppression::De(m.Texte, m.Question, true).AlerteDite(TOzMMsgDlgType::MDTInformation);
     return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerFamilles(m.ASupprimer); });
+}
+
+bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+                                           const std::vector<uint32_t>& APonderations)
+{
+    if (APonderations.empty())
+        return false;
+    const TypeMessageSuppressionPonderations m = MessageSuppressionPonderations(APonderations);
+    const TypeDemandeSuppression demande =
+        TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTAlerte, m.Titre);
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerPonderations(m.ASupprimer); });
+}
+
+bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites)
+{
+    if (ACivilites.empty())
+        return false;
+    const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ACivilites);
+    return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
+                                [&] { return SupprimerCivilites(m.ASupprimer); });
 }
 
 bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

@@ -30,8 +30,9 @@ struct TypeDemandeSuppression
     bool Patience = false;
     QString TitreRefus;
     TOzMMsgDlgType TypeRefus = TOzMMsgDlgType::MDTAlerte;
-    // How the text is shown when it does not ask.
+    // How the text is shown when it does not ask, and under which title.
     TOzMMsgDlgType TypeAlerte = TOzMMsgDlgType::MDTAlerte;
+    QString TitreAlerte;
 
     // A question (or an alert) whose refusal is an untitled alert.
     static TypeDemandeSuppression De(const QString& ATexte, bool AQuestion, bool APatience = false)
@@ -50,11 +51,12 @@ struct TypeDemandeSuppression
         d.TypeRefus = AType;
         return d;
     }
-    // The same, the text that does not ask shown as AType.
-    TypeDemandeSuppression AlerteDite(TOzMMsgDlgType AType) const
+    // The same, the text that does not ask shown as AType under ATitre.
+    TypeDemandeSuppression AlerteDite(TOzMMsgDlgType AType, const QString& ATitre = QString()) const
     {
         TypeDemandeSuppression d = *this;
         d.TypeAlerte = AType;
+        d.TitreAlerte = ATitre;
         return d;
     }
 };
@@ -73,6 +75,12 @@ bool SupprimerCalendriersAvecConfirmation(IDialoguesApplication& ADialogues,
                                           const std::vector<uint32_t>& ACalendriers);
 // Behind a waiting box; when nothing can be deleted the text is an information.
 bool SupprimerFamillesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AFamilles);
+// Those in use or refused by the table set aside; when nothing can be deleted, an alert under its
+// title.
+bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
+                                           const std::vector<uint32_t>& APonderations);
+// Those in use set aside.
+bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
 bool SupprimerMatieresAvecConfirmation(
     IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

@@ -46,6 +46,9 @@ TEST(SuppressionsConfirmees, LaQuestionPuisLaSuppressionEtSonRefusDitUneFois)
         {"an alert told as information", D::De(QStringLiteral("Famille non supprimable"), false)
              .AlerteDite(TOzMMsgDlgType::MDTInformation), mrYes, ok, false, 0,
          {QStringLiteral("Famille non supprimable")}, {TOzMMsgDlgType::MDTInformation}, {}},
+        {"an alert under its title", D::De(QStringLiteral("Pondération utilisée"), false)
+             .AlerteDite(TOzMMsgDlgType::MDTAlerte, QStringLiteral("Impossible")), mrYes, ok, false, 0,
+         {QStringLiteral("Pondération utilisée")}, {TOzMMsgDlgType::MDTAlerte}, {}},
         {"refused, told as information under its title",
          D::De(QStringLiteral("Supprimer ?"), true)
              .RefusDit(QStringLiteral("Suppression impossible :"), TOzMMsgDlgType::MDTInformation),
@@ -71,6 +74,9 @@ TEST(SuppressionsConfirmees, LaQuestionPuisLaSuppressionEtSonRefusDitUneFois)
         if (dialogues.Textes.size() == 2) {
             EXPECT_EQ(dialogues.Titres.last(), c.Demande.TitreRefus);
         }
+        if (!c.Demande.Question) {
+            EXPECT_EQ(dialogues.Titres.value(0), c.Demande.TitreAlerte);
+        }
     }
 }
 
@@ -91,6 +97,8 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     EXPECT_FALSE(SupprimerSousFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCalendriersAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
