@@ -6,6 +6,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
@@ -142,6 +143,11 @@ TEST_F(EcranDebutCoursEssai, SeulesLesReglesDesLignesPeintesSeMontrentEtLeDefile
     EXPECT_LE(Montrees(), visibles + 1);
     EXPECT_LT(Fiche->Table().NombreEditeursDomaine(), 40) << "rows never painted get no ruler";
     EXPECT_TRUE(Fiche->TitreDomaine()->isVisible()) << "the title ruler under the period's title";
+    // The weeks taken in the list's dark skin colour; the title ruler on its lightest.
+    const TJeuxCouleurs jeu = TSXSkinListe::GetJeuxCouleurs(Fiche->ListeDebutCours()->Liste());
+    ASSERT_NE(Fiche->Table().EditeurDomaineDeLigne(1), nullptr);
+    EXPECT_EQ(Fiche->Table().EditeurDomaineDeLigne(1)->CouleurSelection(), jeu.CouleurFoncee);
+    EXPECT_EQ(Fiche->TitreDomaine()->CouleurSelection(), jeu.CouleurLight);
 
     Fiche->ListeDebutCours()->Liste()->SetTopRow(20);
     Fiche->CacherRegles();
