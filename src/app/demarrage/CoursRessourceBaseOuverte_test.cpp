@@ -3,7 +3,7 @@
 // is given four weeks and whose own row of the lists is added in a committed transaction, is
 // selected in the teachers list; the display the program registered for "COURSRESSOURCE" lists
 // that child course's lessons in chronological order, their subject named by the user's labels,
-// and selecting one loads the course sheet.
+// and selecting one loads the course sheet and selects the course's other lessons.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -124,6 +124,8 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         const uint32_t pere = ABase.RequetesCours()->NumeroPere(fils);
         EXPECT_TRUE(feuille->Cours.count(fils) != 0 || (pere != 0 && feuille->Cours.count(pere) != 0))
             << "the course sheet holds the selected course";
+        EXPECT_EQ(fiche->ListeCoursRessource()->NombreLignesSelectionnees(), lecons)
+            << "every lesson of the sheet's course is selected with the one chosen";
 
         fiche->Retirer();
         cadre.reset();

@@ -870,20 +870,32 @@ void TFicheAffichageCoursDeRessource::ChargerFicheDeLaSelection()
     }
     if (FMonde.ChargerFiche)
         FMonde.ChargerFiche(std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end()));
+    SelectionnerLignesDeLaFiche();
+}
+
+void TFicheAffichageCoursDeRessource::SelectionnerLignesDeLaFiche()
+{
+    const std::vector<uint32_t> fiche = FMonde.CoursDeLaFiche
+                                            ? FMonde.CoursDeLaFiche()
+                                            : std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end());
+    const std::set<uint32_t> cours(fiche.begin(), fiche.end());
+    for (int32_t rang = 1; rang <= NombreRangs(); ++rang) {
+        TypeAffichageCoursDeRessource l;
+        if (LireRang(rang, l) && l.NoCours != 0 && cours.count(l.NoCours) != 0)
+            (void)FListe->AjouterSelection(uint32_t(rang));
+    }
+    FListe->Liste()->update();
 }
 
 void TFicheAffichageCoursDeRessource::Reselectionner()
 {
     if (FCoursSelectionnes.empty())
         return;
+    // The sheet again for the courses kept, then their rows from the sheet.
     FListe->DeselectionnerLignes();
-    for (int32_t rang = 1; rang <= NombreRangs(); ++rang) {
-        TypeAffichageCoursDeRessource l;
-        if (LireRang(rang, l) && FCoursSelectionnes.count(l.NoCours) != 0)
-            (void)FListe->AjouterSelection(uint32_t(rang));
-    }
     if (FMonde.ChargerFiche)
         FMonde.ChargerFiche(std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end()));
+    SelectionnerLignesDeLaFiche();
 }
 
 // ---- texts

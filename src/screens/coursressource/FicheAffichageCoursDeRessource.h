@@ -79,6 +79,9 @@ struct TMondeCoursDeRessource
     // The course sheet: loaded with these courses (hidden when none), hidden.
     std::function<void(const std::vector<uint32_t>& ACours)> ChargerFiche;
     std::function<void()> MasquerFiche;
+    // The courses the course sheet holds once loaded (a course may bring its family); empty: the
+    // courses it was loaded with. Every shown row of them is selected.
+    std::function<std::vector<uint32_t>()> CoursDeLaFiche;
     // The display is entered or left: the menus' state follows.
     std::function<void(bool AActif)> EtatMenus;
     // Whether a lesson's course shows personal subjects of its classes in the subject
@@ -199,6 +202,7 @@ private:
     void MettreAJourHintsNiveaux();
     void Disposer();
     void Reselectionner();
+    void SelectionnerLignesDeLaFiche();
     void PlacerBoutonInverser();
     void PlacerBoutonPopup();
     void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);

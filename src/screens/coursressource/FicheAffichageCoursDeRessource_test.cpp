@@ -28,6 +28,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace orv {
 namespace {
@@ -167,8 +168,8 @@ protected:
                                              },
                                              {}, {}, [this](const L&) { return AvecCursus; },
                                              [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
-                                             [this] { Fiche.clear(); }, {},
-                                             [this](uint32_t ACours) { return ACours == 13; }, {}});
+                                             [this] { Fiche.clear(); }, [this] { return CoursFiche.empty() ? Fiche : CoursFiche; },
+                                             {}, [this](uint32_t ACours) { return ACours == 13; }, {}});
         // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
         Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},
                         {3, Ligne(2, 1, 1, 1, 0, 0)},        {4, Ligne(3, 1, 1, 1, 1, 0)},
@@ -210,6 +211,8 @@ protected:
     std::vector<uint32_t> Selection{Durand};
     bool AvecCursus = false;
     std::vector<uint32_t> Fiche;
+    // What the sheet holds once loaded; empty: what it was loaded with.
+    std::vector<uint32_t> CoursFiche;
     std::optional<TMondeCoursDeRessource> Monde;
     QWidget Hote;
     std::unique_ptr<TFicheAffichageCoursDeRessource> Ecran;
@@ -408,6 +411,32 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     liste->DeselectionnerLignes();
     Ecran->ChargerFicheDeLaSelection();
     EXPECT_TRUE(Fiche.empty()) << "no course: the sheet is hidden";
+
+    // The rows of the sheet's courses are selected with the row chosen: the other week of the
+    // same course, and a course the sheet brought along.
+    const auto selection = [&] {
+        std::set<uint32_t> lignes;
+        for (int32_t i = 1; i <= liste->NombreLignesSelectionnees(); ++i)
+            lignes.insert(Ecran->LigneDeRang(int32_t(liste->LigneSelectionnee(i))));
+        return lignes;
+    };
+    Table.Lignes[6].NoCours = 11;
+    Ecran->Recalculer(false);
+    liste->DeselectionnerLignes();
+    (void)liste->AjouterSelection(rang(5));
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6}));
+    CoursFiche = {11, 13};
+    liste->DeselectionnerLignes();
+    (void)liste->AjouterSelection(rang(6));
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_EQ(Fiche, (std::vector<uint32_t>{11}));
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6, 9}));
+    // A refresh of the same selection reloads the sheet and selects its rows again.
+    Fiche.clear();
+    Ecran->Recalculer(false);
+    EXPECT_EQ(Fiche, (std::vector<uint32_t>{11}));
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6, 9}));
 
     Ecran->Retirer();
     EXPECT_GE(Table.Liberations, 1);
