@@ -2,7 +2,8 @@
 // of the reference base with the guest connected; the base's teacher, whose placed child course
 // is given four weeks and whose own row of the lists is added in a committed transaction, is
 // selected in the teachers list; the display the program registered for "COURSRESSOURCE" lists
-// that child course's lessons in chronological order, and selecting one loads the course sheet.
+// that child course's lessons in chronological order, their subject named by the user's labels,
+// and selecting one loads the course sheet and selects the course's other lessons.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -14,7 +15,9 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/matieres/AffichageMatieres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationRessources.h"
@@ -103,6 +106,16 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         EXPECT_EQ(lecons, 4);
         ASSERT_GT(rangFils, 0);
         EXPECT_FALSE(fiche->TexteCellule(QStringLiteral("Place"), rangFils).isEmpty()) << "a placed lesson's date";
+        // The lesson's subject, named as the user labels subjects in lists.
+        const uint32_t matiere = ABase.XiCours()->Get(fils).NumeroMatiere;
+        ASSERT_NE(matiere, 0u);
+        EXPECT_EQ(fiche->NumeroMatiereDeRang(rangFils), matiere);
+        EXPECT_FALSE(fiche->TexteCellule(QStringLiteral("Matiere"), rangFils).isEmpty());
+        {
+            const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+            EXPECT_EQ(fiche->TexteCellule(QStringLiteral("Matiere"), rangFils),
+                      DonnerNomMatiereSelonParametres(TContexteMatieres{ABase, *client, {}}, matiere, TypeGenreAffichage::GA_Liste));
+        }
 
         (void)fiche->ListeCoursRessource()->AjouterSelection(uint32_t(rangFils));
         fiche->ChargerFicheDeLaSelection();
@@ -111,6 +124,8 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         const uint32_t pere = ABase.RequetesCours()->NumeroPere(fils);
         EXPECT_TRUE(feuille->Cours.count(fils) != 0 || (pere != 0 && feuille->Cours.count(pere) != 0))
             << "the course sheet holds the selected course";
+        EXPECT_EQ(fiche->ListeCoursRessource()->NombreLignesSelectionnees(), lecons)
+            << "every lesson of the sheet's course is selected with the one chosen";
 
         fiche->Retirer();
         cadre.reset();

@@ -3,6 +3,9 @@
 #include "business/calendriers/Calendriers.h"
 #include "business/relations/RelationRessourceMatiereRegles.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -204,6 +207,9 @@ void TAffichageDebutCours::CreerEditeur(TLigne& ALigne) const
     editeur->SetDomaineFond(DomainePlein);
     editeur->SetCouleurFond(KCouleurFondRegle);
     editeur->SetCouleurNonSelection(KCouleurNonSelectionRegle);
+    // The weeks taken in the dark colour of the list's skin colours.
+    if (const auto* liste = dynamic_cast<const TOzMCustomAbstractList*>(FListe))
+        editeur->SetCouleurSelection(TSXSkinListe::GetJeuxCouleurs(liste).CouleurFoncee);
     editeur->SetGriserSiInerte(false);
     editeur->SetSeparateursMois(true);
     editeur->SetPremierJourTexte(DateToStr(FContexte.Base.ParametresTemps()->PremiereDate(), FormatSettingsFrancais()));

@@ -1,6 +1,7 @@
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/boutons/ImageSkin.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/dialogues/SXSkinBoiteDeDialogue.h"
 #include "controls/listes/CurseursPartages.h"
@@ -8,6 +9,7 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/skin/IGestionSkin.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
@@ -18,11 +20,18 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/etatscours/PresentationEtatsCours.h"
+#include "presentation/affichage/DessinNomsEtCouleurs.h"
+#include "presentation/typologies/DessinTypologieCours.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "presentation/cellules/InfoColonneOVClientGraphique.h"
+#include "presentation/colonnes/InfosColonne.h"
+#include "presentation/colonnes/TitresColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 #include "screens/coursressource/FicheParamCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
+#include "screens/listes/coursressource/CoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/periode/PeriodeComboDate.h"
 #include "timetable/base/BaseXiOV.h"
@@ -33,7 +42,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 
@@ -58,6 +66,10 @@ constexpr int32_t NombreNiveaux = 5;
 // The subject information box opens this long after the press; the cursor over its cells.
 constexpr int DelaiBoiteMatierePerso = 10;
 constexpr int CurseurMatierePerso = 24;
+// The course type stands this far in its cell; with subject families the title of that column
+// starts this far right of the family button's place.
+constexpr int RetraitTypeCours = 20;
+constexpr int DecalageTitreFamille = 15;
 
 // The standard widths of the columns (the screen-size class 1152 × 864).
 struct TLargeursCoursDeRessource
@@ -94,28 +106,21 @@ bool EstColonneDuree(const QString& ANom)
            || ANom == ColApportEcart || ANom == ColCursusDuree || ANom == ColCursusEcart;
 }
 
-// A small warning triangle when the program's "ATTENTION" picture is not in the cache.
+// The program's "ATTENTION" picture centred at the top of the cell.
 void DessinerAnomalie(QPainter& APeintre, const QRect& ACellule)
 {
     const QImage& image = DonnerImageDepuisCache(QStringLiteral("ATTENTION"));
-    if (!image.isNull()) {
+    if (!image.isNull())
         APeintre.drawImage(ACellule.left() + (ACellule.width() - image.width()) / 2, ACellule.top(), image);
+}
+
+// A flat picture of the program (magenta standing for transparent) centred in the rectangle.
+void DessinerImageTransparente(QPainter& APeintre, const QRect& ARect, const QImage& AImage)
+{
+    if (AImage.isNull())
         return;
-    }
-    const int cote = std::min(14, ACellule.height() - 2);
-    const int x = ACellule.left() + (ACellule.width() - cote) / 2;
-    const int y = ACellule.top() + 1;
-    QPainterPath triangle;
-    triangle.moveTo(x + cote / 2.0, y);
-    triangle.lineTo(x + cote, y + cote);
-    triangle.lineTo(x, y + cote);
-    triangle.closeSubpath();
-    APeintre.save();
-    APeintre.setRenderHint(QPainter::Antialiasing);
-    APeintre.fillPath(triangle, QColor(0xF0, 0xB0, 0x00));
-    APeintre.setPen(Qt::black);
-    APeintre.drawText(QRect(x, y + 2, cote, cote - 2), Qt::AlignCenter, QStringLiteral("!"));
-    APeintre.restore();
+    APeintre.drawImage(ARect.left() + (ARect.width() - AImage.width()) / 2,
+                       ARect.top() + (ARect.height() - AImage.height()) / 2, AvecMagentaTransparent(AImage));
 }
 
 class TInfoColonneOVCoursDeRessource : public TInfoColonneOVClientGraphique
@@ -166,7 +171,10 @@ public:
             }
         } else if (ARow == 1) {
             const QRect haut = OzmStringList->CellRect(ACol, 0);
-            const QRect rect = haut.isEmpty() ? ARect : QRect(haut.topLeft(), ARect.bottomRight());
+            QRect rect = haut.isEmpty() ? ARect : QRect(haut.topLeft(), ARect.bottomRight());
+            // With subject families the family button stands at the left of the title.
+            if (Nom == ColDeploiementNiveau2 && FFiche.ParFamilles())
+                rect.setLeft(rect.left() + DecalageTitreFamille);
             AfficherTitre(*canevas, rect, FTitre);
         }
         RestituerParametresCellule(ARect, cellule);
@@ -206,16 +214,39 @@ public:
         default: contraste = ACol > 3 || chrono; break;
         }
         const bool selectionnee = (AState & EtatCelluleSelectionnee) != 0;
-        canevas->CouleurPolice = contraste ? CouleurTexteSurFond(fond) : jeu.CouleurMoyen1;
-        if (Nom == ColPlace && FFiche.EstFerieLigne(ligne))
-            canevas->CouleurPolice = 0x000000FF;
-        if (Nom == ColDureeRessource && ligne.HorsDecompteHoraire && ligne.Niveau == 3)
-            canevas->CouleurPolice = 0x00808080;
+        // A selected cell keeps the list's selection colours.
+        if (!selectionnee) {
+            canevas->CouleurPolice = contraste ? CouleurTexteSurFond(fond) : jeu.CouleurMoyen1;
+            if (Nom == ColPlace && FFiche.EstFerieLigne(ligne))
+                canevas->CouleurPolice = 0x000000FF;
+            if (Nom == ColDureeRessource && ligne.HorsDecompteHoraire && ligne.Niveau == 3)
+                canevas->CouleurPolice = 0x00808080;
+        }
+        const bool gras = ligne.NoCours == 0;
         const uint32_t format = (EstColonneDuree(Nom) ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
-        AfficherChaineSurFondDeCouleur(*canevas, cellule, false, fond, !selectionnee, FFiche.TexteCellule(Nom, rang),
-                                       format, ligne.NoCours == 0);
-        if ((Nom == ColCursusEcart || Nom == ColApportEcart) && FFiche.AnomalieCursus(ligne))
-            DessinerAnomalie(canevas->Peintre(), ARect);
+        if (Nom == ColEtat) {
+            AfficherChaineSurFondDeCouleur(*canevas, cellule, false, fond, !selectionnee, QString(), format, gras);
+            if (ligne.NoCours != 0)
+                if (const QString nom = NomImageEtatCours(ligne.Etat); !nom.isEmpty())
+                    DessinerImageTransparente(canevas->Peintre(), ARect, DonnerImageDepuisCache(nom));
+        } else if (Nom == ColDeploiementNiveau2 && !FFiche.ParFamilles()) {
+            // The course type 20 pixels in, after a swatch of its colour; nothing on a resource row.
+            AfficherChaineSurFondDeCouleur(*canevas, cellule, false, fond, !selectionnee, QString(), format, gras);
+            const QString texte = ligne.Niveau != 0 ? FFiche.TexteCellule(Nom, rang) : QString();
+            const QRect retrait = ARect.adjusted(RetraitTypeCours, 0, 0, 0);
+            if (ligne.RangDeploiement2 != 0)
+                DessinerNomEtCouleur(*canevas, retrait, TypeNomEtCouleur{texte, FFiche.CouleurTypeDeRang(rang)},
+                                     DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0);
+            else if (!texte.isEmpty()) // a row without course type: its mention, no swatch
+                canevas->DessinerTexte(retrait.adjusted(3, 0, -3, 0), DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte);
+        } else if (Nom == ColMatiereRessource) {
+            DessinerMatiere(*canevas, cellule, ARect, rang, ligne, fond, !selectionnee, gras);
+        } else {
+            AfficherChaineSurFondDeCouleur(*canevas, cellule, false, fond, !selectionnee, FFiche.TexteCellule(Nom, rang),
+                                           format, gras);
+            if ((Nom == ColCursusEcart || Nom == ColApportEcart) && FFiche.AnomalieCursus(ligne))
+                DessinerAnomalie(canevas->Peintre(), ARect);
+        }
         RestituerParametresCellule(ARect, cellule);
     }
 
@@ -228,6 +259,41 @@ public:
     bool EditableAvecProcedureEdition() const override { return true; }
 
 private:
+    // The subject with its name and colour mark as the user labels subjects (the table's text
+    // when it names no subject), and the picture of the subject information at the right edge
+    // when the cell offers it.
+    void DessinerMatiere(TCanevas& ACanevas, TypeInfosCelluleListe& ACellule, const QRect& ARect, int32_t ARang,
+                         const TypeAffichageCoursDeRessource& ALigne, int32_t AFond, bool AFondDeNiveau, bool AGras) const
+    {
+        const QString texte = FFiche.TexteCellule(Nom, ARang);
+        const uint32_t matiere = texte.isEmpty() ? 0 : FFiche.NumeroMatiereDeRang(ARang);
+        const uint32_t format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+        AfficherChaineSurFondDeCouleur(ACanevas, ACellule, false, AFond, AFondDeNiveau, matiere == 0 ? texte : QString(),
+                                       format, AGras);
+        QPainter& peintre = ACanevas.Peintre();
+        if (matiere != 0) {
+            peintre.save();
+            peintre.setFont(ACanevas.Police);
+            peintre.setPen(QColor(ACanevas.CouleurPolice & 0xFF, (ACanevas.CouleurPolice >> 8) & 0xFF,
+                                  (ACanevas.CouleurPolice >> 16) & 0xFF));
+            DessinerNomsEtCouleursRessource(peintre, ARect.adjusted(3, 0, -3, 0), FFiche.ChampsLibellesMatieres(), 0,
+                                            TypeGenreAffichage::GA_Liste, matiere, TypeCategorieRessource::CR_Matieres);
+            peintre.restore();
+        }
+        if (FFiche.OffreInfosMatierePerso(ALigne)) {
+            // The skin's picture in the current colours, else the program's own.
+            const QString nom = QStringLiteral("DeployerDetailLigne");
+            const QImage* image = nullptr;
+            if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())
+                image = skin->GetImageSkinnee(nom, 0);
+            if (image == nullptr || image->isNull())
+                image = &DonnerImageDepuisCache(nom);
+            if (!image->isNull())
+                peintre.drawImage(ARect.right() - 1 - image->width(), ARect.top() + (ARect.height() - image->height()) / 2,
+                                  AvecMagentaTransparent(*image));
+        }
+    }
+
     // The run of side-by-side columns of this column's group.
     std::pair<int32_t, int32_t> Rangee(int32_t ACol) const
     {
@@ -284,7 +350,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnParametres->setToolTip(Txt_(u"EcrAffCoursDeRessourcesParametreListeCours"));
     FBtnInverser = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnInverser->setObjectName(QStringLiteral("BtnInverser"));
-    FBtnInverser->SetGraphic(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne")));
+    FBtnInverser->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("IntervertirColonne"))));
     if (const QString modele = Txt_(u"EcrAffCoursDeRessourceInverserLesColonnes"); modele.contains(QLatin1String("%2")))
         FBtnInverser->setToolTip(modele.arg(Txt_(u"SupConstMatière2"),
                                             (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS")
@@ -294,7 +360,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FBtnInverser->OnClick = [this] { InverserColonnes(); };
     FBtnPopup = std::make_unique<TSXFlatBoutonImage>(FPanelCoursRessource).release();
     FBtnPopup->setObjectName(QStringLiteral("BtnPopup"));
-    FBtnPopup->SetGraphic(DonnerImageDepuisCache(QStringLiteral("choixFamille")));
+    FBtnPopup->SetGraphic(BandeDeSixCellules(DonnerImageDepuisCache(QStringLiteral("choixFamille"))));
     FBtnPopup->hide();
     FBtnPopup->OnClick = [this] { OuvrirMenuFamille(); };
 
@@ -305,6 +371,7 @@ TFicheAffichageCoursDeRessource::TFicheAffichageCoursDeRessource(QWidget* APropr
     FListe->SetDefaultRowHeight(HauteurLigneRessource);
     FListe->SurSelection = [this](TSXSkinListe*) { ChargerFicheDeLaSelection(); };
     FListe->OnBoutonNiveauClick = [this](TSXSkinListe* AListe) { ClicNiveau(AListe->NiveauCourant()); };
+    FListe->SurAccederInfoFantome = [this](TSXSkinListe*, int32_t, int32_t ARow) { return TexteFantome(ARow); };
     FListe->SurAccederHint = [this](TSXSkinListe* AListe, int32_t ACol, int32_t ARow, QString& ANomCol, int32_t&) -> QString {
         const int32_t rang = ARow - AListe->Liste()->FixedRows() + 1;
         return ANomCol == ColEtat ? QString() : HintCellule(ANomCol, rang, AListe->Liste()->CellRect(ACol, ARow).width());
@@ -402,7 +469,7 @@ bool TFicheAffichageCoursDeRessource::InversionPossible() const
 
 bool TFicheAffichageCoursDeRessource::AutresRessourcesDAbord() const
 {
-    return Cumul() && FMonde.Parametres.CoursDeRessColRessSecondAvantMatiere();
+    return RessourcesAvantMatiereCoursDeRessource(FMonde.Parametres, Genre());
 }
 
 void TFicheAffichageCoursDeRessource::InverserColonnes()
@@ -458,7 +525,18 @@ QString TFicheAffichageCoursDeRessource::TexteTitreColonneDeploiement() const
         return Txt_(u"SupConstType1");
     const std::vector<QString> familles = FamillesDuMenu();
     const uint32_t rang = FMonde.Parametres.GetRangFamilleCourante(TypeGenreFamilles::GF_Matieres);
-    return rang >= 1 && rang <= familles.size() ? familles[rang - 1] : Txt_(u"EcrImportFamillesS");
+    if (rang >= 1 && rang <= familles.size())
+        return familles[rang - 1];
+    // No current family: the catalogue's title of the subjects' family column, long when it fits.
+    TypeInfosColonne infos;
+    if (!TitresColonneParNom(QStringLiteral("ColMatiereFamille"), infos))
+        return {};
+    QFont gras = FListe->Liste()->font();
+    gras.setBold(true);
+    const TLargeursCoursDeRessource largeurs;
+    return QFontMetrics(gras).horizontalAdvance(infos.LibelleLong) <= largeurs.Niveau1 - DecalageTitreFamille - 4
+               ? infos.LibelleLong
+               : infos.LibelleCourt;
 }
 
 void TFicheAffichageCoursDeRessource::PlacerBoutonPopup()
@@ -792,20 +870,32 @@ void TFicheAffichageCoursDeRessource::ChargerFicheDeLaSelection()
     }
     if (FMonde.ChargerFiche)
         FMonde.ChargerFiche(std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end()));
+    SelectionnerLignesDeLaFiche();
+}
+
+void TFicheAffichageCoursDeRessource::SelectionnerLignesDeLaFiche()
+{
+    const std::vector<uint32_t> fiche = FMonde.CoursDeLaFiche
+                                            ? FMonde.CoursDeLaFiche()
+                                            : std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end());
+    const std::set<uint32_t> cours(fiche.begin(), fiche.end());
+    for (int32_t rang = 1; rang <= NombreRangs(); ++rang) {
+        TypeAffichageCoursDeRessource l;
+        if (LireRang(rang, l) && l.NoCours != 0 && cours.count(l.NoCours) != 0)
+            (void)FListe->AjouterSelection(uint32_t(rang));
+    }
+    FListe->Liste()->update();
 }
 
 void TFicheAffichageCoursDeRessource::Reselectionner()
 {
     if (FCoursSelectionnes.empty())
         return;
+    // The sheet again for the courses kept, then their rows from the sheet.
     FListe->DeselectionnerLignes();
-    for (int32_t rang = 1; rang <= NombreRangs(); ++rang) {
-        TypeAffichageCoursDeRessource l;
-        if (LireRang(rang, l) && FCoursSelectionnes.count(l.NoCours) != 0)
-            (void)FListe->AjouterSelection(uint32_t(rang));
-    }
     if (FMonde.ChargerFiche)
         FMonde.ChargerFiche(std::vector<uint32_t>(FCoursSelectionnes.begin(), FCoursSelectionnes.end()));
+    SelectionnerLignesDeLaFiche();
 }
 
 // ---- texts
@@ -864,21 +954,55 @@ QString TFicheAffichageCoursDeRessource::TexteCellule(const QString& AColonne, i
     return {};
 }
 
+uint32_t TFicheAffichageCoursDeRessource::NumeroMatiereDeRang(int32_t ARang) const
+{
+    const uint32_t n = LigneDeRang(ARang);
+    return n == 0 ? 0 : FMonde.Table.NumeroMatiere(n);
+}
+
+TypeParametresAffichage TFicheAffichageCoursDeRessource::ChampsLibellesMatieres() const
+{
+    return LireChampsLibelleAffichage(FMonde.Parametres.LibellesAffichage, TypeCategorieRessource::CR_Matieres,
+                                      TypeGenreAffichage::GA_Liste);
+}
+
+TColor TFicheAffichageCoursDeRessource::CouleurTypeDeRang(int32_t ARang) const
+{
+    const uint32_t n = LigneDeRang(ARang);
+    return n == 0 ? 0 : FMonde.Table.CouleurType(n);
+}
+
+bool TFicheAffichageCoursDeRessource::ParFamilles() const
+{
+    return FMonde.Parametres.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::FamilleDeMatieres;
+}
+
+QString TFicheAffichageCoursDeRessource::TexteFantome(int32_t ARow) const
+{
+    TypeAffichageCoursDeRessource l;
+    return LireRang(ARow - FListe->FixedRows() + 1, l) && l.NoCours != 0 ? Txt_(u"SupConstSélection2") : QString();
+}
+
 // ---- subject information
+
+bool TFicheAffichageCoursDeRessource::OffreInfosMatierePerso(const TypeAffichageCoursDeRessource& ALigne) const
+{
+    if (Genre() == TypeGenreListe::GL_Classe || ALigne.NoCours == 0)
+        return false;
+    return FMonde.CoursAvecMatierePerso ? FMonde.CoursAvecMatierePerso(ALigne.NoCours)
+                                        : CoursAvecMatierePerso(ALigne.NoCours);
+}
 
 uint32_t TFicheAffichageCoursDeRessource::CoursMatierePersoSousPoint(int32_t AX, int32_t AY) const
 {
-    if (Genre() == TypeGenreListe::GL_Classe)
-        return 0;
     int32_t col = -1, ligne = -1;
     FListe->Liste()->MouseToCell(AX, AY, col, ligne);
     if (col < 0 || ligne < FListe->FixedRows() || FListe->Liste()->NomColonneAffichee(col + 1) != ColMatiereRessource)
         return 0;
     TypeAffichageCoursDeRessource l;
-    if (!LireRang(ligne - FListe->FixedRows() + 1, l) || l.NoCours == 0)
+    if (!LireRang(ligne - FListe->FixedRows() + 1, l))
         return 0;
-    const bool perso = FMonde.CoursAvecMatierePerso ? FMonde.CoursAvecMatierePerso(l.NoCours) : CoursAvecMatierePerso(l.NoCours);
-    return perso ? l.NoCours : 0;
+    return OffreInfosMatierePerso(l) ? l.NoCours : 0;
 }
 
 void TFicheAffichageCoursDeRessource::PresserCellule(int32_t AX, int32_t AY)

@@ -15,8 +15,10 @@
 // on each refresh and frees when it is left; tests hand in a fake table.
 // Threads: the user-interface thread only.
 
+#include "data/sql/Couleur.h"
 #include "display/cadres/ImplFrameAffichageClientGraphique.h"
 #include "platform/rtl/DateTime.h"
+#include "timetable/visu/ParametresAffichage.h"
 
 #include <QPoint>
 #include <QString>
@@ -77,6 +79,9 @@ struct TMondeCoursDeRessource
     // The course sheet: loaded with these courses (hidden when none), hidden.
     std::function<void(const std::vector<uint32_t>& ACours)> ChargerFiche;
     std::function<void()> MasquerFiche;
+    // The courses the course sheet holds once loaded (a course may bring its family); empty: the
+    // courses it was loaded with. Every shown row of them is selected.
+    std::function<std::vector<uint32_t>()> CoursDeLaFiche;
     // The display is entered or left: the menus' state follows.
     std::function<void(bool AActif)> EtatMenus;
     // Whether a lesson's course shows personal subjects of its classes in the subject
@@ -149,6 +154,18 @@ public:
     // The hint of a cell AWidth pixels wide: empty when the cell shows its text whole (the
     // mention outside the hours count always shows).
     QString HintCellule(const QString& AColonne, int32_t ARang, int32_t ALargeur) const;
+    // The subject of the row at that rank (0 when the table names none) and the label fields its
+    // name is drawn with; the colour of its course type.
+    uint32_t NumeroMatiereDeRang(int32_t ARang) const;
+    TypeParametresAffichage ChampsLibellesMatieres() const;
+    TColor CouleurTypeDeRang(int32_t ARang) const;
+    // The level-1 rows group by subject families (else by course types).
+    bool ParFamilles() const;
+    // A lesson whose classes use personal subjects offers their box on its subject cell (not in
+    // a class list).
+    bool OffreInfosMatierePerso(const TypeAffichageCoursDeRessource& ALigne) const;
+    // The text dragged with the selected rows from this list row: only a lesson's.
+    QString TexteFantome(int32_t ARow) const;
     // The class's level-0 row whose curriculum is not met exactly: the anomaly picture stands in
     // its gap cell.
     bool AnomalieCursus(const TypeAffichageCoursDeRessource& ALigne) const;
@@ -185,6 +202,7 @@ private:
     void MettreAJourHintsNiveaux();
     void Disposer();
     void Reselectionner();
+    void SelectionnerLignesDeLaFiche();
     void PlacerBoutonInverser();
     void PlacerBoutonPopup();
     void ConstruireBoiteMatierePerso(uint32_t ACours, QPoint AGlobal);

@@ -5,13 +5,16 @@
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "controls/images/GestionCacheImages.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/visu/LibellesAffichage.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
@@ -25,6 +28,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace orv {
 namespace {
@@ -72,7 +76,16 @@ public:
             return t->second;
         return QStringLiteral("%1:%2").arg(int(AColonne)).arg(ANumero);
     }
-    TColor CouleurType(uint32_t) override { return 0; }
+    TColor CouleurType(uint32_t ANumero) override
+    {
+        const auto c = Couleurs.find(ANumero);
+        return c == Couleurs.end() ? 0 : c->second;
+    }
+    uint32_t NumeroMatiere(uint32_t ANumero) override
+    {
+        const auto m = Matieres.find(ANumero);
+        return m == Matieres.end() ? 0 : m->second;
+    }
 
     // The rows in tree order: the shown ones first, as the table's display order puts them.
     std::vector<std::pair<uint32_t, L>> Ordre() const
@@ -89,6 +102,9 @@ public:
 
     std::map<uint32_t, L> Lignes;
     std::map<std::pair<uint32_t, TypeColonneCoursDeRessource>, QString> Textes;
+    // The subject and the course type's colour of a row; none by default (the text is drawn).
+    std::map<uint32_t, uint32_t> Matieres;
+    std::map<uint32_t, TColor> Couleurs;
     bool Reussite = true;
     int Constructions = 0;
     int Liberations = 0;
@@ -117,6 +133,8 @@ protected:
     void SetUp() override
     {
         CoursDeRessourceEssai::SetUp();
+        // The program's picture cache: its pictures drawn as the program shows them.
+        EnregistrerGestionCacheImages();
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionProf"), QStringLiteral("Choisir un enseignant")},
                                          {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionClasse"), QStringLiteral("Choisir une classe")},
                                          {QStringLiteral("EcrAffCoursDeRessourceAucuneSelectionEleve"), QStringLiteral("Choisir un étudiant")},
@@ -136,6 +154,7 @@ protected:
                                          {QStringLiteral("SupConstPond.2"), QStringLiteral("Pond.")},
                                          {QStringLiteral("SupConstEcart1"), QStringLiteral("Écart")},
                                          {QStringLiteral("SupConstApport1"), QStringLiteral("Apport")},
+                                         {QStringLiteral("SupConstSélection2"), QStringLiteral("Sélection")},
                                          {QStringLiteral("EcrAffCoursDeRessourceCoursSeance"), QStringLiteral("Cours / Séance")}}));
         Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
         Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
@@ -149,8 +168,8 @@ protected:
                                              },
                                              {}, {}, [this](const L&) { return AvecCursus; },
                                              [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
-                                             [this] { Fiche.clear(); }, {},
-                                             [this](uint32_t ACours) { return ACours == 13; }, {}});
+                                             [this] { Fiche.clear(); }, [this] { return CoursFiche.empty() ? Fiche : CoursFiche; },
+                                             {}, [this](uint32_t ACours) { return ACours == 13; }, {}});
         // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
         Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},
                         {3, Ligne(2, 1, 1, 1, 0, 0)},        {4, Ligne(3, 1, 1, 1, 1, 0)},
@@ -161,6 +180,7 @@ protected:
     void TearDown() override
     {
         Ecran.reset();
+        RetirerGestionCacheImages();
         CoursDeRessourceEssai::TearDown();
     }
     void Ouvrir()
@@ -191,6 +211,8 @@ protected:
     std::vector<uint32_t> Selection{Durand};
     bool AvecCursus = false;
     std::vector<uint32_t> Fiche;
+    // What the sheet holds once loaded; empty: what it was loaded with.
+    std::vector<uint32_t> CoursFiche;
     std::optional<TMondeCoursDeRessource> Monde;
     QWidget Hote;
     std::unique_ptr<TFicheAffichageCoursDeRessource> Ecran;
@@ -277,6 +299,22 @@ TEST_F(EcranCoursDeRessourceEssai, LesColonnesDuCursusDUneClasseEtSonAnomalie)
     EXPECT_TRUE(Ecran->AnomalieCursus(classe));
     EXPECT_TRUE(Ecran->TexteCellule(QStringLiteral("CursusEcart"), 1).isEmpty()) << "the picture stands in the cell";
     EXPECT_EQ(Ecran->TexteCellule(QStringLiteral("CursusEcart"), 1, true), QStringLiteral("Cursus non atteint"));
+    // The warning picture's yellow at the top of the gap cell, and nowhere else on the row.
+    {
+        TOzMStringList* grille = Ecran->ListeCoursRessource()->Liste();
+        const QImage image = grille->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto jaunes = [&image](const QRect& AZone) {
+            int n = 0;
+            for (int y = AZone.top(); y <= AZone.bottom(); ++y)
+                for (int x = AZone.left(); x <= AZone.right(); ++x)
+                    n += image.pixel(x, y) == qRgb(250, 200, 20) ? 1 : 0;
+            return n;
+        };
+        const QRect ecart = grille->CellRect(Colonne("CursusEcart") - 1, grille->FixedRows());
+        const QRect duree = grille->CellRect(Colonne("CursusDuree") - 1, grille->FixedRows());
+        EXPECT_GT(jaunes(ecart), 0);
+        EXPECT_EQ(jaunes(duree), 0);
+    }
 
     // Met exactly: expected above 0, gap 0, no curriculum line without course.
     struct Cas
@@ -365,10 +403,40 @@ TEST_F(EcranCoursDeRessourceEssai, LesLignesChoisiesVontALaFicheCoursEtLaSortieL
     (void)liste->AjouterSelection(rang(3));
     Ecran->ChargerFicheDeLaSelection();
     EXPECT_EQ(Fiche, (std::vector<uint32_t>{11, 13})) << "the lessons' courses, not the totals";
+    // What the dragged rows say: only a lesson's row names the selection.
+    const int32_t titres = liste->FixedRows();
+    EXPECT_EQ(liste->SurAccederInfoFantome(liste, 0, int32_t(rang(5)) + titres - 1), QStringLiteral("Sélection"));
+    EXPECT_TRUE(liste->SurAccederInfoFantome(liste, 0, int32_t(rang(3)) + titres - 1).isEmpty());
 
     liste->DeselectionnerLignes();
     Ecran->ChargerFicheDeLaSelection();
     EXPECT_TRUE(Fiche.empty()) << "no course: the sheet is hidden";
+
+    // The rows of the sheet's courses are selected with the row chosen: the other week of the
+    // same course, and a course the sheet brought along.
+    const auto selection = [&] {
+        std::set<uint32_t> lignes;
+        for (int32_t i = 1; i <= liste->NombreLignesSelectionnees(); ++i)
+            lignes.insert(Ecran->LigneDeRang(int32_t(liste->LigneSelectionnee(i))));
+        return lignes;
+    };
+    Table.Lignes[6].NoCours = 11;
+    Ecran->Recalculer(false);
+    liste->DeselectionnerLignes();
+    (void)liste->AjouterSelection(rang(5));
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6}));
+    CoursFiche = {11, 13};
+    liste->DeselectionnerLignes();
+    (void)liste->AjouterSelection(rang(6));
+    Ecran->ChargerFicheDeLaSelection();
+    EXPECT_EQ(Fiche, (std::vector<uint32_t>{11}));
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6, 9}));
+    // A refresh of the same selection reloads the sheet and selects its rows again.
+    Fiche.clear();
+    Ecran->Recalculer(false);
+    EXPECT_EQ(Fiche, (std::vector<uint32_t>{11}));
+    EXPECT_EQ(selection(), (std::set<uint32_t>{5, 6, 9}));
 
     Ecran->Retirer();
     EXPECT_GE(Table.Liberations, 1);
@@ -414,7 +482,14 @@ TEST_F(EcranCoursDeRessourceEssai, LeBoutonDInversionEchangeMatiereEtAutresResso
         c.Preparer();
         Ouvrir();
         EXPECT_FALSE(Ecran->BtnInverser()->isVisible());
+        // The swap chosen before does not hold here: without the button the subject comes first
+        // again, in the table's tree as in the columns.
+        if (!Selection.empty()) {
+            EXPECT_FALSE(Ecran->AutresRessourcesDAbord());
+            EXPECT_LT(Colonne("Matiere"), Colonne("RessourceSecondaire"));
+        }
     }
+    EXPECT_TRUE(Parametres->CoursDeRessColRessSecondAvantMatiere()) << "the choice is kept for the tree by course types";
 }
 
 TEST_F(EcranCoursDeRessourceEssai, LaBoiteDesMatieresPersonnellesNeSOuvreQueSurLaMatiereDUneSeance)
@@ -472,7 +547,9 @@ TEST_F(EcranCoursDeRessourceEssai, LaFamilleDeMatieresCouranteTitreLeNiveauUn)
     EXPECT_FALSE(Ecran->BtnPopup()->isVisible()) << "course types: no family choice";
 
     Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    Parametres->SetRangFamilleCourante(TypeGenreFamilles::GF_Matieres, 0);
     Ecran->Recalculer(true);
+    EXPECT_EQ(Ecran->TexteTitreColonneDeploiement(), QStringLiteral("Famille")) << "no family chosen: the catalogue's title";
     ASSERT_EQ(Ecran->FamillesDuMenu().size(), 2u);
     EXPECT_TRUE(Ecran->BtnPopup()->isVisible());
     const QString seconde = Ecran->FamillesDuMenu()[1];
@@ -510,6 +587,73 @@ TEST_F(EcranCoursDeRessourceEssai, LesBullesEtLeTitreCoupeAvantLesDates)
     EXPECT_LT(affiche.size(), complet.size()) << "cut from its end";
     const QFontMetrics m(Ecran->TitreCoursRessource()->findChild<QLabel*>(QStringLiteral("LabelTitre"))->font());
     EXPECT_LE(4 + m.horizontalAdvance(affiche), Ecran->LabelDu()->x() - 18);
+}
+
+// The colours drawn in the cells: the course type's swatch 20 pixels into the level-1 column
+// (none by subject families), the subject's mark as the user labels subjects with colours, the
+// subject information's picture at the right of a lesson that offers it, the state's picture
+// on a lesson only.
+TEST_F(EcranCoursDeRessourceEssai, LesCouleursDuTypeEtDeLaMatiereEtLesImagesDesSeances)
+{
+    constexpr TColor rouge = 0x0000FF;
+    constexpr TColor bleu = 0xFF0000;
+    TypeMatiere maths = F.Base->XiMatiere()->Get(F.Maths);
+    maths.CouleurMatiere = rouge;
+    F.Base->XiMatiere()->ModifierCS(F.Maths, maths);
+    ASSERT_TRUE(EcrireChampsLibelleAffichage(Parametres->LibellesAffichage, TypeCategorieRessource::CR_Matieres,
+                                             TypeGenreAffichage::GA_Liste,
+                                             {TypeParametreAffichage::PAI_Couleur, TypeParametreAffichage::PAI_Nom}));
+    for (uint32_t n : {3u, 4u, 5u, 6u, 7u, 8u, 9u})
+        Table.Matieres[n] = F.Maths;
+    for (uint32_t n : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u})
+        Table.Couleurs[n] = bleu;
+    Ouvrir();
+    Ecran->ClicNiveau(5);
+    Ecran->ListeCoursRessource()->DeselectionnerLignes();
+    TOzMStringList* grille = Ecran->ListeCoursRessource()->Liste();
+    const std::vector<uint32_t> r = Rangs();
+    const auto cellule = [&](const char* AColonne, uint32_t ALigne) {
+        const int32_t rang = int32_t(std::find(r.begin(), r.end(), ALigne) - r.begin()) + 1;
+        return grille->CellRect(Colonne(AColonne) - 1, rang + grille->FixedRows() - 1);
+    };
+    const auto compter = [](const QImage& AImage, const QRect& AZone, QRgb ACouleur) {
+        int n = 0;
+        for (int y = AZone.top(); y <= AZone.bottom(); ++y)
+            for (int x = AZone.left(); x <= AZone.right(); ++x)
+                n += AImage.pixel(x, y) == ACouleur ? 1 : 0;
+        return n;
+    };
+    // Pixels of a zone that differ from its first pixel (the cell's background).
+    const auto dessines = [](const QImage& AImage, const QRect& AZone) {
+        int n = 0;
+        const QRgb fond = AImage.pixel(AZone.topLeft());
+        for (int y = AZone.top(); y <= AZone.bottom(); ++y)
+            for (int x = AZone.left(); x <= AZone.right(); ++x)
+                n += AImage.pixel(x, y) != fond ? 1 : 0;
+        return n;
+    };
+    QImage image = grille->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb qBleu = qRgb(0, 0, 255);
+    const QRgb qRouge = qRgb(255, 0, 0);
+    const QRect type = cellule("DeploiementNiveau2", 2);
+    EXPECT_EQ(compter(image, type.adjusted(0, 0, -(type.width() - 20), 0), qBleu), 0) << "the type stands 20 pixels in";
+    EXPECT_GT(compter(image, type.adjusted(20, 0, 0, 0), qBleu), 0) << "after its colour's swatch";
+    EXPECT_EQ(compter(image, cellule("DeploiementNiveau2", 1), qBleu), 0) << "nothing on the resource's row";
+    EXPECT_GT(compter(image, cellule("Matiere", 3), qRouge), 0) << "the subject's colour mark";
+
+    // Lesson 9's course offers the personal subjects (course 13), lesson 5's does not.
+    const QRect offre = cellule("Matiere", 9);
+    const QRect sans = cellule("Matiere", 5);
+    EXPECT_GT(dessines(image, offre.adjusted(offre.width() - 16, 1, -1, -1)), 0) << "the picture at the right edge";
+    EXPECT_EQ(dessines(image, sans.adjusted(sans.width() - 16, 1, -1, -1)), 0);
+    EXPECT_GT(dessines(image, cellule("Etat", 5).adjusted(1, 1, -1, -1)), 0) << "a lesson's state picture";
+    EXPECT_EQ(dessines(image, cellule("Etat", 3).adjusted(1, 1, -1, -1)), 0) << "no state on a total";
+
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::FamilleDeMatieres);
+    Ecran->Recalculer(true);
+    Ecran->ClicNiveau(5);
+    image = grille->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(compter(image, cellule("DeploiementNiveau2", 2), qBleu), 0) << "subject families have no swatch";
 }
 
 // The cumulated tree of one teacher, every level shown, with its curriculum columns, compared

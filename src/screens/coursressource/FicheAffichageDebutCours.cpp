@@ -4,6 +4,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/enums/Enumerations.h"
@@ -139,6 +140,7 @@ public:
             if (ARow == 0) {
                 AfficherTitre(*canevas, ARect, TitreColonneDebutCours(Nom, FFiche.ListeDesProfesseurs()));
             } else if (TSXSkinCustomDomaine* regle = FFiche.TitreDomaine()) {
+                regle->SetColor(TSXSkinListe::GetJeuxCouleurs(OzmStringList).CouleurLight);
                 regle->setGeometry(ARect.adjusted(0, DecalageRegleTitre, 0, 0));
                 regle->show();
                 regle->update();

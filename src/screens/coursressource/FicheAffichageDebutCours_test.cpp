@@ -5,7 +5,11 @@
 
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/listes/OzMStringList.h"
+#include "controls/images/GestionCacheImages.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
+#include "controls/skin/JeuxCouleurs.h"
 #include "screens/coursressource/AffichageDebutCours.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
@@ -142,12 +146,53 @@ TEST_F(EcranDebutCoursEssai, SeulesLesReglesDesLignesPeintesSeMontrentEtLeDefile
     EXPECT_LE(Montrees(), visibles + 1);
     EXPECT_LT(Fiche->Table().NombreEditeursDomaine(), 40) << "rows never painted get no ruler";
     EXPECT_TRUE(Fiche->TitreDomaine()->isVisible()) << "the title ruler under the period's title";
+    // The weeks taken in the list's dark skin colour; the title ruler on its lightest.
+    const TJeuxCouleurs jeu = TSXSkinListe::GetJeuxCouleurs(Fiche->ListeDebutCours()->Liste());
+    ASSERT_NE(Fiche->Table().EditeurDomaineDeLigne(1), nullptr);
+    EXPECT_EQ(Fiche->Table().EditeurDomaineDeLigne(1)->CouleurSelection(), jeu.CouleurFoncee);
+    EXPECT_EQ(Fiche->TitreDomaine()->CouleurSelection(), jeu.CouleurLight);
 
     Fiche->ListeDebutCours()->Liste()->SetTopRow(20);
     Fiche->CacherRegles();
     EXPECT_EQ(Montrees(), 0);
     Fiche->grab();
     EXPECT_GT(Montrees(), 0) << "the rows now in view show theirs";
+}
+
+// A teacher's course starts: a subject taught to the promotion and to its TD, each with its
+// first and last session, its weeks on the ruler under the title's months, its duration and
+// sessions; compared with its reference picture.
+TEST_F(EcranDebutCoursEssai, ReferenceDesDebutsDeCoursDUnEnseignant)
+{
+    TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({
+         {QStringLiteral("SupConstDebutDesCours"), QStringLiteral("Début des cours")},
+         {QStringLiteral("SupConstClasse"), QStringLiteral("Classe")},
+         {QStringLiteral("SupConstMatière2"), QStringLiteral("Matière")},
+         {QStringLiteral("SupConstDebut"), QStringLiteral("Début")},
+         {QStringLiteral("SupConstFin"), QStringLiteral("Fin")},
+         {QStringLiteral("SupConstDurée2"), QStringLiteral("Durée")},
+         {QStringLiteral("SupConstNbSeance"), QStringLiteral("Nb séances")},
+         {QStringLiteral("SupConstPériode2"), QStringLiteral("Période")},
+         {QStringLiteral("SupConstà1"), QStringLiteral("à")},
+         {QStringLiteral("SupConstLundi"), QStringLiteral("lundi")},
+         {QStringLiteral("SupConstMardi"), QStringLiteral("mardi")},
+         {QStringLiteral("SupConstLun.4"), QStringLiteral("lun.")},
+         {QStringLiteral("SupConstMar.4"), QStringLiteral("mar.")}}));
+    EnregistrerGestionCacheImages();
+    Cours(E::Pose, Lundi, V::Semaines(1, 6), {Durand, F.Promo});
+    Cours(E::Pose, Mardi + 4, V::Semaines(10, 14), {Durand, G1});
+    Cours(E::Pose, Lundi + 6, V::Semaines(20, 22), {Durand, F.Promo});
+    Selection = {Durand};
+    Ouvrir(1000, 160);
+    ASSERT_EQ(Fiche->Table().NombreLignes(), 2);
+    // The rulers take their places while the cells are drawn: a first picture places them.
+    (void)Fiche->grab();
+    const ::testing::AssertionResult egal = test::ComparerAvecReference(Fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                                                        QStringLiteral("debuts_cours_enseignant"));
+    Fiche.reset();
+    RetirerGestionCacheImages();
+    EXPECT_TRUE(egal);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "controls/images/GestionCacheImages.h"
+#include "controls/testing/ImagesReferenceEssai.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "screens/listes/coursressource/testing/CoursDeRessourceEssai.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +139,43 @@ TEST_F(FicheParamCoursDeRessourceEssai, ChaqueChoixEstEcritAussitotDansLesReglag
     EXPECT_TRUE(p.CalculEcartCursusAvecTotal());
     classes->RBEcartDepuisDuree()->Click();
     EXPECT_FALSE(p.CalculEcartCursusAvecTotal());
+}
+
+// The dialog of a classes list, its curriculum box among the course-type choices and the gap
+// radios under the counting boxes, compared with its reference picture.
+TEST_F(FicheParamCoursDeRessourceEssai, ReferenceDuDialogueDesClasses)
+{
+    TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({
+         {QStringLiteral("SupConstPreferencesDAffichage"), QStringLiteral("Préférences d'affichage")},
+         {QStringLiteral("EcrParamCoursDeRessourceChoixColonnes"), QStringLiteral("Colonnes à afficher :")},
+         {QStringLiteral("EcrParamCoursDeRessourceLabelAfficher"), QStringLiteral("Afficher :")},
+         {QStringLiteral("EcrParamCoursDeRessourceSalle"), QStringLiteral("Salles")},
+         {QStringLiteral("EcrParamCoursDeRessourcePonderation"), QStringLiteral("Pondération")},
+         {QStringLiteral("EcrParamCoursDeRessourceTotal"), QStringLiteral("Total (durée pondérée)")},
+         {QStringLiteral("EcrParamCoursDeRessourceCursus"), QStringLiteral("Cursus")},
+         {QStringLiteral("EcrParamCoursDeRessourceTrierParOrdreChrono"), QStringLiteral("Lister les séances par ordre chronologique")},
+         {QStringLiteral("EcrParamCoursDeRessourceParCumul"), QStringLiteral("Cumuler les séances")},
+         {QStringLiteral("EcrParamCoursDeRessourceDiplomeFamilleMatiere"), QStringLiteral("par classe, famille de matières, matière et enseignant")},
+         {QStringLiteral("EcrParamCoursDeRessourceDiplomeTypeMatiere"), QStringLiteral("par classe, type de cours, matière et enseignant")},
+         {QStringLiteral("EcrParamCoursDeRessourceAfficherFamille"), QStringLiteral("la famille de matières")},
+         {QStringLiteral("EcrParamCoursDeRessourceAfficherTypologie"), QStringLiteral("le type de cours")},
+         {QStringLiteral("SupConstPreferencesDeCalcul"), QStringLiteral("Préférences de calcul")},
+         {QStringLiteral("SupConstComptabiliser_les_jours_fériés6"), QStringLiteral("Comptabiliser les jours fériés")},
+         {QStringLiteral("SupConstComptabiliserCoursNonPlacés"), QStringLiteral("Comptabiliser les cours non placés")},
+         {QStringLiteral("SupConstComptabiliserCoursExtrait"), QStringLiteral("Ne comptabiliser que les cours extraits")},
+         {QStringLiteral("SupConstFermer"), QStringLiteral("Fermer")}}));
+    EnregistrerGestionCacheImages();
+    Parametres->SetChoixColonneAffCoursDeRessource({C::CACR_ColSalle, C::CACR_ColCursus});
+    Parametres->SetGenreAffichageCoursDeRessource(TypeGenreAffichageCoursDeRessource::CumulRessource);
+    Parametres->SetDeploiementCoursDeRessource(TypeDeploiementCoursDeRessource::TypologieDeCours);
+    auto fiche = Ouvrir(TypeGenreListe::GL_Classe);
+    fiche->show();
+    const ::testing::AssertionResult egal = test::ComparerAvecReference(fiche->grab().toImage(), test::DossierReferencesEssai(),
+                                                                    QStringLiteral("parametres_cours_ressource_classes"));
+    fiche.reset();
+    RetirerGestionCacheImages();
+    EXPECT_TRUE(egal);
 }
 
 } // namespace

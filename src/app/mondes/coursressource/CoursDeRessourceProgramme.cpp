@@ -4,6 +4,11 @@
 #include "screens/listes/coursressource/CoursDeRessourceBase.h"
 #include "screens/listes/coursressource/LecteurCoursDeRessource.h"
 #include "screens/listes/coursressource/TextesCoursDeRessource.h"
+#include "rules/noms/NomsRessources.h"
+#include "rules/ressources/ParametresUtilisateurClient.h"
+#include "screens/listes/eleves/TextesEleve.h"
+#include "screens/listes/matieres/AffichageMatieres.h"
+#include "timetable/visu/ParametresAffichage.h"
 
 namespace orv {
 
@@ -15,6 +20,28 @@ TCoursDeRessourceProgramme::TCoursDeRessourceProgramme(TBaseXiOV& ABase, TParame
 
 TCoursDeRessourceProgramme::~TCoursDeRessourceProgramme() = default;
 
+TNomsCoursDeRessource TCoursDeRessourceProgramme::Noms()
+{
+    // Resources, students and subjects named as the user labels them in lists; the settings
+    // are read when a text is asked, so a change of labels shows at the next drawing.
+    TBaseXiOV& base = FBase;
+    TParametresUtilisateur& parametres = FParametres;
+    TNomsCoursDeRessource noms;
+    noms.NomRessource = [&base, &parametres](uint32_t ARessource) {
+        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        return TNomsRessources(base, *client).NomRessource(ARessource, true, TypeGenreAffichage::GA_Liste);
+    };
+    noms.NomEleve = [&parametres](uint32_t AEleve) {
+        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        return DonnerNomEleveSelonParametres(*client, AEleve);
+    };
+    noms.NomMatiere = [&base, &parametres](uint32_t AMatiere) {
+        const std::unique_ptr<IParametresUtilisateurClient> client = ClientParametresUtilisateur(parametres);
+        return DonnerNomMatiereSelonParametres(TContexteMatieres{base, *client, {}}, AMatiere, TypeGenreAffichage::GA_Liste);
+    };
+    return noms;
+}
+
 bool TCoursDeRessourceProgramme::Construire(const std::vector<uint32_t>& ANumeros,
                                             TypeGenreAffichageCoursDeRessource APresentation, uint32_t AProfondeur,
                                             TypeDeploiementCoursDeRessource ADeploiement, const TypeDomaine& ASemaines,
@@ -25,7 +52,7 @@ bool TCoursDeRessourceProgramme::Construire(const std::vector<uint32_t>& ANumero
         return false;
     FTable.reset();
     FTable = std::make_unique<TCoursDeRessourceBase>(TContexteCoursDeRessource{FBase, FParametres, FGenre(), {}, {}, {}},
-                                                     TNomsCoursDeRessource{});
+                                                     Noms());
     return FTable->Construire(ANumeros, APresentation, AProfondeur, ADeploiement, ASemaines, ADateDebut, ADateFin);
 }
 
@@ -58,6 +85,11 @@ QString TCoursDeRessourceProgramme::Texte(uint32_t ANumero, TypeColonneCoursDeRe
 TColor TCoursDeRessourceProgramme::CouleurType(uint32_t ANumero)
 {
     return FTable ? FTable->CouleurType(ANumero) : 0;
+}
+
+uint32_t TCoursDeRessourceProgramme::NumeroMatiere(uint32_t ANumero)
+{
+    return FTable ? FTable->NumeroMatiere(ANumero) : 0;
 }
 
 uint32_t TCoursDeRessourceProgramme::RessourceDeRang(uint32_t ARangRelation) const

@@ -2,10 +2,12 @@
 // TCoursDeRessourceProgramme: the courses-of-resource table the program hands its screen. The
 // list kind is read at each construction (the screen serves four tabs), so each construction
 // makes the table over the open base for the kind current then; every other question goes to
-// the table last built, and without one reads as "no line".
+// the table last built, and without one reads as "no line". Its texts name resources, students
+// and subjects by the user's labels.
 // Threads: the user-interface thread only.
 
 #include "screens/listes/coursressource/ICoursDeRessource.h"
+#include "screens/listes/coursressource/TextesCoursDeRessource.h"
 
 #include <functional>
 #include <memory>
@@ -33,11 +35,14 @@ public:
     void DefinirExtrait(uint32_t ANumero, bool AExtrait) override;
     QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override;
     TColor CouleurType(uint32_t ANumero) override;
+    uint32_t NumeroMatiere(uint32_t ANumero) override;
 
     // The resource of a line's relation rank, 0 for none.
     uint32_t RessourceDeRang(uint32_t ARangRelation) const;
 
 private:
+    TNomsCoursDeRessource Noms();
+
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::function<TypeGenreListe()> FGenre;

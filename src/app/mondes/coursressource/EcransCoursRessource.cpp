@@ -118,7 +118,7 @@ void TEcransCoursRessource::Creer()
     FTable = std::make_unique<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
     FMondeCours = std::make_unique<TMondeCoursDeRessource>(TMondeCoursDeRessource{
         *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
-        {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
     m.Onglet = [] {
         return GenreListeCourant() == TypeGenreListe::GL_Professeur ? QStringLiteral("PROFESSEURS") : QString();
@@ -183,6 +183,10 @@ void TEcransCoursRessource::Creer()
             operations.Ecrans.MasquerFicheCours();
     };
     m.MasquerFiche = [this] { FOperations.Contexte().Ecrans.MasquerFicheCours(); };
+    m.CoursDeLaFiche = [this] {
+        const TypeFicheCours* fiche = FOperations.FicheCours();
+        return fiche ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
+    };
     m.EtatMenus = [this](bool AActif) { FCoursActif = AActif; };
 }
 

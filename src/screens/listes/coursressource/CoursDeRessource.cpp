@@ -524,6 +524,16 @@ bool ConstruireCoursDeRessource(const TContexteCoursDeRessource& AContexte, cons
 
 // ---- shared routines
 
+bool RessourcesAvantMatiereCoursDeRessource(const TParametresUtilisateur& AParametres, TypeGenreListe AGenre)
+{
+    const bool cursusDeClasse =
+        AGenre == TypeGenreListe::GL_Classe
+        && AParametres.ChoixColonneAffCoursDeRessource().Contient(TypeParametreChoixColonneAffCoursDeRessource::CACR_ColCursus);
+    return AParametres.CoursDeRessColRessSecondAvantMatiere()
+           && AParametres.GenreAffichageCoursDeRessource() == TypeGenreAffichageCoursDeRessource::CumulRessource
+           && AParametres.DeploiementCoursDeRessource() == TypeDeploiementCoursDeRessource::TypologieDeCours && !cursusDeClasse;
+}
+
 int32_t EcartDuree(int32_t A, int32_t C)
 {
     return C != 0 ? A - C : 0;

@@ -94,6 +94,11 @@ void DefinirPeriodeCoursDeRessource(const TContexteCoursDeRessource& AContexte, 
 
 // ---- shared routines
 
+// The other resources group the cumulated tree before the subjects (and their column stands
+// first): the user's choice, which holds only in the cumulated tree by course types and not
+// with the curriculum columns of a class list; elsewhere the subjects come first.
+bool RessourcesAvantMatiereCoursDeRessource(const TParametresUtilisateur& AParametres, TypeGenreListe AGenre);
+
 // a − c when c is not 0, else 0.
 int32_t EcartDuree(int32_t A, int32_t C);
 // The cursus duration (seconds) of the subject and course type for a class, TD or option; 0 for

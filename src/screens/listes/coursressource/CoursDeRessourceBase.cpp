@@ -37,7 +37,7 @@ void TCoursDeRessourceBase::Liberer()
 
 std::vector<uint32_t> TCoursDeRessourceBase::LignesAffichees(bool AExtraitesSeulement)
 {
-    return LignesAfficheesCoursDeRessource(FContexte.Parametres.CoursDeRessColRessSecondAvantMatiere(),
+    return LignesAfficheesCoursDeRessource(RessourcesAvantMatiereCoursDeRessource(FContexte.Parametres, FContexte.GenreListe),
                                            AExtraitesSeulement);
 }
 
@@ -88,6 +88,11 @@ TColor TCoursDeRessourceBase::CouleurType(uint32_t ANumero)
     if (FTextes && FTextes->AccederLigne(ANumero))
         (void)FTextes->TypeEtMatiere(couleur);
     return couleur;
+}
+
+uint32_t TCoursDeRessourceBase::NumeroMatiere(uint32_t ANumero)
+{
+    return FTextes && FTextes->AccederLigne(ANumero) ? FTextes->NumeroMatiere() : 0;
 }
 
 } // namespace orv

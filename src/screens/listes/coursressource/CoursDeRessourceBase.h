@@ -34,6 +34,7 @@ public:
     void DefinirExtrait(uint32_t ANumero, bool AExtrait) override;
     QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) override;
     TColor CouleurType(uint32_t ANumero) override;
+    uint32_t NumeroMatiere(uint32_t ANumero) override;
 
 private:
     TContexteCoursDeRessource FContexte;

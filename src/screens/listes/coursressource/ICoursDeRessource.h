@@ -61,6 +61,8 @@ public:
     virtual QString Texte(uint32_t ANumero, TypeColonneCoursDeRessource AColonne) = 0;
     // The colour of the line's course type (0 without type, by subject family, or for no line).
     virtual TColor CouleurType(uint32_t ANumero) = 0;
+    // The subject of the line (drawn with its name and colour mark), 0 without subject or line.
+    virtual uint32_t NumeroMatiere(uint32_t ANumero) = 0;
 };
 
 } // namespace orv

@@ -45,7 +45,7 @@ TLecteurCoursDeRessource::TLecteurCoursDeRessource(const TContexteCoursDeRessour
     : Base(AContexte.Base),
       Parametres(AContexte.Parametres),
       GenreListe(AContexte.GenreListe),
-      RessourcesAvantMatiere(AContexte.Parametres.CoursDeRessColRessSecondAvantMatiere()),
+      RessourcesAvantMatiere(RessourcesAvantMatiereCoursDeRessource(AContexte.Parametres, AContexte.GenreListe)),
       FMatieresParCode(LireChampsLibelleAffichage(AContexte.Parametres.LibellesAffichage, TypeCategorieRessource::CR_Matieres,
                                                   TypeGenreAffichage::GA_Liste)
                            .Contient(TypeParametreAffichage::PAI_Code)),

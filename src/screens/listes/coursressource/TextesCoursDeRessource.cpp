@@ -218,6 +218,12 @@ QString TTextesCoursDeRessource::TypeEtMatiere(TColor& ACouleur) const
     return FLecteur->Base.RequetesVisuTypologieCours()->StrTypologieNumero(type, false);
 }
 
+uint32_t TTextesCoursDeRessource::NumeroMatiere() const
+{
+    const L* l = Ligne();
+    return l ? FLecteur->MatiereDuRang(l->RangMatiere) : 0;
+}
+
 QString TTextesCoursDeRessource::NomMatiere() const
 {
     const L* l = Ligne();

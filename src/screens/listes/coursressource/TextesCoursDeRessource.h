@@ -61,6 +61,8 @@ public:
     // The course type or rubric; ACouleur the type's colour (0 without type).
     QString TypeEtMatiere(TColor& ACouleur) const;
     QString NomMatiere() const;
+    // The subject of the line (the personal subject for classes, students and groups), 0 for none.
+    uint32_t NumeroMatiere() const;
     QString TexteAutresRessources() const;
     QString TexteSalles() const;
     QString TexteDuree() const;

@@ -176,6 +176,44 @@ TEST_F(TotauxCoursDeRessourceEssai, DeuxEnseignantsDUneMatiereDonnentDeuxTotauxD
     EXPECT_EQ(Lignes(0).front().Duree, 5 * Heure);
 }
 
+// The choice of the other resources before the subject groups level 2 by teacher only in the
+// tree by course types, and not with a class list's curriculum columns; elsewhere by subject.
+TEST_F(TotauxCoursDeRessourceEssai, LesAutresRessourcesAvantLaMatiereSeulementDansLArbreParTypes)
+{
+    using D = TypeDeploiementCoursDeRessource;
+    using CC = TypeParametreChoixColonneAffCoursDeRessource;
+    Cours(E::Pose, Lundi, V::Semaines(1, 2), {Durand, F.Promo});
+    Cours(E::Pose, Mardi, V::Semaines(1, 3), {Martin, F.Promo});
+    struct Cas
+    {
+        const char* Nom;
+        D Deploiement;
+        bool Cursus;
+        size_t Niveau2;
+        bool ParEnseignant;
+    };
+    const Cas cas[] = {{"course types", D::TypologieDeCours, false, 2, true},
+                       {"subject families", D::FamilleDeMatieres, false, 1, false},
+                       {"class curriculum", D::TypologieDeCours, true, 1, false}};
+    Parametres->SetCoursDeRessColRessSecondAvantMatiere(true);
+    Parametres->SetGenreAffichageCoursDeRessource(A::CumulRessource);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Parametres->SetDeploiementCoursDeRessource(c.Deploiement);
+        Parametres->SetChoixColonneAffCoursDeRessource(c.Cursus ? TypeParametresChoixColonneAffCoursDeRessource{CC::CACR_ColCursus}
+                                                                : TypeParametresChoixColonneAffCoursDeRessource{});
+        ASSERT_TRUE(ConstruireCoursDeRessource(Contexte(TypeGenreListe::GL_Classe), {F.Promo}, A::CumulRessource, 4,
+                                               c.Deploiement, DomainePlein, PremiereDate(), DerniereDate()));
+        const std::vector<L> niveau2 = Lignes(2);
+        ASSERT_EQ(niveau2.size(), c.Niveau2);
+        for (const L& l : niveau2)
+            EXPECT_EQ(l.RangMatiere == 0, c.ParEnseignant) << "grouped by teacher, not by subject";
+        EXPECT_EQ(RessourcesAvantMatiereCoursDeRessource(*Parametres, TypeGenreListe::GL_Classe), c.ParEnseignant);
+    }
+    EXPECT_TRUE(RessourcesAvantMatiereCoursDeRessource(*Parametres, TypeGenreListe::GL_Professeur))
+        << "the curriculum columns of a teacher list keep the choice";
+}
+
 // A weighting of 1.5 (54,000 tenths of a second an hour) on a one-hour course: the weighted
 // duration, its extra written with "+", and the teacher's gap to the quota on the weighted hours.
 TEST_F(TotauxCoursDeRessourceEssai, LaPonderationEtLEcartALaQuotiteSeLisentDansLesTextes)
@@ -317,6 +355,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
             EXPECT_EQ(table.Texte(n, C::Matiere), QStringLiteral("Maths"));
             EXPECT_EQ(table.Texte(n, C::TypeEtMatiere), QStringLiteral("CM"));
             EXPECT_EQ(table.CouleurType(n), TColor(0x3366CC));
+            EXPECT_EQ(table.NumeroMatiere(n), F.Maths);
             EXPECT_EQ(table.Texte(n, C::EcartPonderation), QString());
         }
     }
@@ -325,6 +364,7 @@ TEST_F(TotauxCoursDeRessourceEssai, LesTextesDesLignesSeRelisentEtUnNumeroPerime
     L l;
     EXPECT_FALSE(table.LireLigne(perime, l));
     EXPECT_EQ(table.CouleurType(perime), TColor(0));
+    EXPECT_EQ(table.NumeroMatiere(perime), 0u);
     for (C colonne : {C::Ressources, C::Etudiants, C::TypeEtMatiere, C::Matiere, C::AutresRessources, C::Salles,
                       C::Duree, C::DureePonderee, C::DureeCursus, C::EcartCursus})
         EXPECT_EQ(table.Texte(perime, colonne), QString()) << int(colonne);
