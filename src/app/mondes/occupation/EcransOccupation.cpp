@@ -153,10 +153,12 @@ void TEcransOccupation::Creer()
     TArticlesCourantsGlobaux* courants = FArticlesCourants.get();
     FMonde->SauverArticlesCourants = [courants] { courants->SauverArticlesCourantsGlobaux(); };
     FMonde->RestaurerArticlesCourants = [courants] { courants->RestaurerArticlesCourantsGlobaux(); };
-    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}});
+    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMondeMatiere->NomRessource = FMonde->NomRessource;
     FMondeMatiere->DetailCours = FDetailCours;
+    FMondeMatiere->SauverArticlesCourants = FMonde->SauverArticlesCourants;
+    FMondeMatiere->RestaurerArticlesCourants = FMonde->RestaurerArticlesCourants;
 }
 
 } // namespace orv

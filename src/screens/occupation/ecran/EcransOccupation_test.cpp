@@ -688,7 +688,7 @@ protected:
     TFicheAffichageOccupationMatiere& Matieres()
     {
         if (!FMatieres) {
-            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}});
+            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}, {}, {}});
             // Made without a Qt owner: the test frees it.
             FMatieres.reset(TImplFrameAffichage::Construire<TFicheAffichageOccupationMatiere>(nullptr, *FMondeMatiere));
             FMatieres->resize(900, 500);
@@ -832,6 +832,29 @@ TEST_F(OccupationMatiereEcranEssai, LeDoubleClicOuvreLeDetailDesCours)
 
 // The subjects of class 6A as a user sees them: names with their colour mark, bold totals, the
 // weeks' minutes, the weekly totals and the grand total.
+// Each list's paint is framed by a save and a restore of the program's current articles.
+TEST_F(OccupationMatiereEcranEssai, UnePeintureSauveEtRestaureLesArticlesCourants)
+{
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    Matieres();
+    int sauvegardes = 0, restaurations = 0;
+    FMondeMatiere->SauverArticlesCourants = [&] { ++sauvegardes; };
+    FMondeMatiere->RestaurerArticlesCourants = [&] { ++restaurations; };
+    QWidget parent;
+    parent.resize(700, 300);
+    Matieres().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Matieres()).AfficherDansParent(&parent);
+    Matieres().Actualiser();
+    ASSERT_GT(Matieres().NombreLignes(), 0u);
+    sauvegardes = restaurations = 0;
+    (void)Matieres().grab();
+    EXPECT_GT(sauvegardes, 0);
+    EXPECT_EQ(restaurations, sauvegardes);
+    static_cast<TImplFrameAffichage&>(Matieres()).Retirer();
+    FMondeMatiere->SauverArticlesCourants = {};
+    FMondeMatiere->RestaurerArticlesCourants = {};
+}
+
 TEST_F(OccupationMatiereEcranEssai, LaGrilleDesMatieres)
 {
     test::TTraductionsEssai t;
