@@ -7,10 +7,12 @@
 // reaches the base, and so does a link toggled on "TFicheAffichageLiens".
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "data/selection/ListeSelection.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "business/services/EnveloppesRessources.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "rules/dialogues/FicheSelection.h"
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "rules/traitement/LiensRessourcesCours.h"
 #include "screens/parties/appartenances/FicheAffLstParties.h"
@@ -25,7 +27,10 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -157,6 +162,75 @@ TEST(AppartenancesBaseOuverte, ComposanteAjouteeAuRegroupement)
     EXPECT_TRUE(ecran);
     EXPECT_TRUE(ajoutee) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(listee);
+}
+
+// The creation row of the group's components opens the shared selection box on the base's
+// promotions, TDs and options, its rows drawn by the components' drawing: the box is painted
+// (every row through that drawing) and cancelled, and nothing is added.
+TEST(AppartenancesBaseOuverte, LaBoiteDAjoutDesComposantesSePeint)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool vue = false;
+    int32_t lignes = 0, colonnes = 0, largeur = 0;
+    size_t avant = 0, apres = 0;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TXiRelationRessources* relations = ABase.XiRelationRessources();
+        const auto relation = [&](uint32_t A, uint32_t B) {
+            for (const uint32_t n : relations->NumerosArticlesDeRessource1Numero(A))
+                if (relations->Get(n).NumeroRessource2 == B)
+                    return n;
+            return 0u;
+        };
+        const uint32_t groupe = CreerGroupe(QStringLiteral("GRD"), QStringLiteral("Regroupement dessiné"), 0);
+        ASSERT_NE(relation(groupe, groupe), 0u);
+        InfosListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.AffecterValeurs({relation(groupe, groupe)});
+        auto parent = std::make_unique<QWidget>();
+        parent->resize(600, 500);
+        QPointer<TFicheAffichageComposantes> fiche = dynamic_cast<TFicheAffichageComposantes*>(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheAffichageComposantes::NomClasse),
+                                                      parent.get()));
+        ASSERT_TRUE(fiche);
+        std::unique_ptr<QWidget> fin(fiche.data());
+        fiche->setGeometry(parent->rect());
+        fiche->Actualiser();
+        avant = fiche->Lignes().size();
+        // While the box waits, it is painted once shown, then cancelled.
+        QElapsedTimer montre;
+        montre.start();
+        QTimer guetteur;
+        guetteur.setInterval(20);
+        QObject::connect(&guetteur, &QTimer::timeout, [&] {
+            TFicheSelection* f = FicheSelection();
+            if (f != nullptr && f->Fenetre()->isVisible()) {
+                lignes = f->NombreLignesAffichees();
+                colonnes = f->ListeSelection()->NombreColonnes();
+                largeur = f->ListeSelection()->LargeurColonne(0);
+                vue = !f->Fenetre()->grab().isNull();
+                f->SetModalResult(mrCancel);
+                guetteur.stop();
+            } else if (montre.elapsed() > 5000) {
+                guetteur.stop();
+                if (f != nullptr)
+                    f->SetModalResult(mrCancel);
+            }
+        });
+        guetteur.start();
+        TypeToucheDeValidation touche{};
+        bool continuer = true;
+        fiche->EditerCreation(touche, continuer);
+        guetteur.stop();
+        fiche->Actualiser();
+        apres = fiche->Lignes().size();
+        fiche->Retirer();
+    });
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(lignes, 0) << "the base's promotions are offered";
+    EXPECT_TRUE(vue) << "the box was shown and painted";
+    EXPECT_EQ(colonnes, 1);
+    EXPECT_EQ(largeur, 200);
+    EXPECT_EQ(apres, avant) << "cancelled: nothing added";
 }
 
 // A part of a promotion of the base (two TDs made when no partition holds two parts) selected

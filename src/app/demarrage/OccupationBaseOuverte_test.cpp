@@ -2,7 +2,8 @@
 // reference base with the guest connected, the "OCCUPATION" frame the program registered is made
 // on the rooms tab and shows a room's placed course, whose occurrence a double-click details;
 // the Extract menu's "resources occupied beyond 100 %" keeps extracted, among the rooms, the
-// room occupied beyond its capacity.
+// room occupied beyond its capacity. The names column comes from the user's column catalogue and a
+// paint keeps the program's current articles.
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
@@ -30,9 +31,11 @@
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,17 @@ TEST(OccupationBaseOuverte, LaSalleMontreSonCoursEtLaSurOccupeeEstExtraite)
         static_cast<TImplFrameAffichage*>(fiche)->AfficherDansParent(&ecran);
         fiche->ActualiserListe();
         ASSERT_FALSE(fiche->PanelListes()->isHidden());
+        // The names column is the rooms list's in the user's column catalogue; a paint keeps the
+        // program's current articles.
+        ASSERT_TRUE(fiche->Monde().ColonneNom);
+        const std::optional<TColonneNomCatalogue> colonneNom = fiche->Monde().ColonneNom(TypeGenreListe::GL_Salle);
+        ASSERT_TRUE(colonneNom.has_value());
+        EXPECT_FALSE(colonneNom->TitreLong.isEmpty());
+        EXPECT_GT(colonneNom->Largeurs.size(), 1u);
+        EXPECT_TRUE(fiche->Monde().SauverArticlesCourants && fiche->Monde().RestaurerArticlesCourants);
+        const uint32_t courante = ABase.XiRessource()->_Courant()->Numero();
+        (void)fiche->grab();
+        EXPECT_EQ(ABase.XiRessource()->_Courant()->Numero(), courante);
         uint32_t rang = 0;
         for (uint32_t r = 1; r <= fiche->NombreLignes(); ++r)
             if (fiche->RessourceDeRang(r) == occupee)

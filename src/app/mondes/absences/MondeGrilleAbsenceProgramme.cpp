@@ -5,6 +5,7 @@
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "controls/socle/MessageOzm.h"
 #include "data/acces/ServicesAbsences.h"
+#include "grid/preferences/PreferencesGrilleCoursUtilisateur.h"
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
@@ -33,8 +34,14 @@ class TCadresGrilleAbsenceProgramme : public IMondeCadresGrille
 TMondeGrilleAbsenceProgramme::TMondeGrilleAbsenceProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TMondeListeAbsenceEleveProgramme& AAbsences)
     : FBase(ABase), FParametres(AParametres), FAbsences(AAbsences),
-      FCadres(std::make_unique<TCadresGrilleAbsenceProgramme>())
+      FCadres(std::make_unique<TCadresGrilleAbsenceProgramme>()),
+      FPreferences(CreerPartage<TPreferencesGrilleCoursUtilisateur>(AParametres))
 {
+}
+
+IPreferencesGrilleCours* TMondeGrilleAbsenceProgramme::PreferencesGrille()
+{
+    return FPreferences.get();
 }
 
 TMondeGrilleAbsenceProgramme::~TMondeGrilleAbsenceProgramme() = default;

@@ -1,12 +1,13 @@
 #pragma once
 // TMondeGrilleAbsenceProgramme: the monthly absence entry's world over the open base: the base's
 // absence service, the absence list's world for the rows, rights and justification, the students
-// selected in the student list (GL_Eleve of InfosListes), today, the month tab last shown (kept as
-// long as this world, that is while the base is open), refusals told in a message box, and the
-// month list's columns in the connected user's catalogue.
+// selected in the student list (GL_Eleve of InfosListes), the user's grid preferences, today, the
+// month tab last shown (kept as long as this world, that is while the base is open), refusals
+// told in a message box, and the month list's columns in the connected user's catalogue.
 //
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "screens/absences/grille/MondeGrilleAbsence.h"
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace orv {
 
 class TMondeListeAbsenceEleveProgramme;
+class TPreferencesGrilleCoursUtilisateur;
 
 class TMondeGrilleAbsenceProgramme : public IMondeGrilleAbsence
 {
@@ -28,6 +30,8 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override;
+    // The connected user's, read at each call.
+    IPreferencesGrilleCours* PreferencesGrille() override;
     IMondeListeAbsenceEleve& Absences() override;
     IPtr<IServiceAbsenceEleve> ServiceAbsences() override;
     std::vector<uint32_t> ElevesSelectionnes() override;
@@ -44,6 +48,7 @@ private:
     TParametresUtilisateur& FParametres;
     TMondeListeAbsenceEleveProgramme& FAbsences;
     std::unique_ptr<IMondeCadresGrille> FCadres;
+    IPtr<TPreferencesGrilleCoursUtilisateur> FPreferences;
     int32_t FOngletMoisCourant = -1;
 };
 

@@ -1,6 +1,7 @@
 #include "app/mondes/occupation/EcransOccupation.h"
 
 #include "business/partitions/PartitionRegles.h"
+#include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -8,6 +9,9 @@
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "display/principal/BoutonOeil.h"
+#include "presentation/colonnes/CatalogueColonnes.h"
+#include "presentation/colonnes/StockageColonnes.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/occupation/calcul/ModeleOccupation.h"
@@ -17,11 +21,50 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/visu/ParametresAffichage.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
 #include <utility>
 
 namespace orv {
+
+namespace {
+
+// The name column of the teachers', classes' or rooms' list in the connected user's catalogue.
+std::optional<TColonneNomCatalogue> ColonneNomDuCatalogue(TypeGenreListe AGenre)
+{
+    TypeEnumereListe liste = TypeEnumereListe::ListeAffichageProf;
+    QString nom;
+    switch (AGenre) {
+    case TypeGenreListe::GL_Professeur: nom = QStringLiteral("ColProfNomComplet"); break;
+    case TypeGenreListe::GL_Classe:
+        liste = TypeEnumereListe::ListeAffichageClasse;
+        nom = QStringLiteral("ColClasseNomComplet");
+        break;
+    case TypeGenreListe::GL_Salle:
+        liste = TypeEnumereListe::ListeAffichageSalle;
+        nom = QStringLiteral("ColSalleNomComplet");
+        break;
+    default: return std::nullopt;
+    }
+    auto* net = dynamic_cast<TSupNetBaseUtilisateur*>(DonnerNetBaseCourante());
+    TCatalogueColonnes* catalogue = net != nullptr ? CatalogueColonnes(*net) : nullptr;
+    if (catalogue == nullptr)
+        return std::nullopt;
+    // The lists painting meanwhile read the catalogue where they left it.
+    catalogue->SauverPositionCatalogue();
+    std::optional<TColonneNomCatalogue> r;
+    if (catalogue->ChercherInfosColonneParNom(liste, nom)) {
+        const TypeInfosColonne& infos = catalogue->Courant();
+        r = TColonneNomCatalogue{infos.LibelleCourt, infos.LibelleLong, {}};
+        for (uint32_t largeur : infos.Taille)
+            r->Largeurs.push_back(int32_t(largeur));
+    }
+    catalogue->RestaurerPositionCatalogue();
+    return r;
+}
+
+} // namespace
 
 TEcransOccupation::TEcransOccupation(TRegistreClassesCadres& ARegistre, TDetailCours ADetailCours)
     : FRegistre(ARegistre), FDetailCours(std::move(ADetailCours))
@@ -65,6 +108,7 @@ void TEcransOccupation::Fermer()
     FMonde.reset();
     FMondeMatiere.reset();
     FNoms.reset();
+    FArticlesCourants.reset();
     FClient.reset();
     if (FBase)
         LibererModeleOccupationDeLaBase(FBase);
@@ -82,7 +126,7 @@ void TEcransOccupation::Creer()
     FClient = ClientParametresUtilisateur(*parametres);
     FNoms = std::make_unique<TNomsRessources>(*base, *FClient);
     FMonde = std::make_unique<TMondeOccupation>(
-        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        TMondeOccupation{*base, *parametres, *ModeleOccupationDeLaBase(base), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMonde->OngletCourant = [] {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
         return moteur ? moteur->DonnerIDAffichageCourant(1) : QString();
@@ -104,10 +148,17 @@ void TEcransOccupation::Creer()
             OuvrirFenetrePreferences(QStringLiteral("PRFAFF"), QStringLiteral("PRFAFFAFFICHAGE"));
         });
     };
-    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}});
+    FMonde->ColonneNom = ColonneNomDuCatalogue;
+    FArticlesCourants = std::make_unique<TArticlesCourantsGlobaux>(*base);
+    TArticlesCourantsGlobaux* courants = FArticlesCourants.get();
+    FMonde->SauverArticlesCourants = [courants] { courants->SauverArticlesCourantsGlobaux(); };
+    FMonde->RestaurerArticlesCourants = [courants] { courants->RestaurerArticlesCourantsGlobaux(); };
+    FMondeMatiere = std::make_unique<TMondeOccupationMatiere>(TMondeOccupationMatiere{*base, *parametres, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     FMondeMatiere->EstDeployee = [noms](uint32_t AClasse) { return noms->RessourceEstDeployee(AClasse, false); };
     FMondeMatiere->NomRessource = FMonde->NomRessource;
     FMondeMatiere->DetailCours = FDetailCours;
+    FMondeMatiere->SauverArticlesCourants = FMonde->SauverArticlesCourants;
+    FMondeMatiere->RestaurerArticlesCourants = FMonde->RestaurerArticlesCourants;
 }
 
 } // namespace orv

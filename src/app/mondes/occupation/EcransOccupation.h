@@ -1,10 +1,11 @@
 #pragma once
 // TEcransOccupation: the occupancy display in the program. Made once by start-up, it registers
 // the frame classes "TFicheListeSallesTauxOccupation" and "TFicheAffichageOccupationMatiere" with
-// factories that hand the screens the
-// world of the open base (the base, the user's settings, the base's occupancy model, the current
-// tab of the display engine and the user's names of resources), makes that world when a base has
-// opened and frees it, with the base's occupancy model, before the base closes.
+// factories that hand the screens the world of the open base (the base, the user's settings, the
+// base's occupancy model, the current tab of the display engine, the user's names of resources,
+// the name column of the user's column catalogue and the saving of every current article around
+// a paint), makes that world when a base has opened and frees it, with the base's occupancy
+// model, before the base closes.
 //
 //   FEcransOccupation = std::make_unique<TEcransOccupation>(registre, detailCours);
 //   FEcransOccupation->Ouvrir();    // a base has opened
@@ -21,6 +22,7 @@
 
 namespace orv {
 
+class TArticlesCourantsGlobaux;
 class TBaseXiOV;
 class TNomsRessources;
 class TRegistreClassesCadres;
@@ -56,6 +58,7 @@ private:
     TDetailCours FDetailCours;
     std::unique_ptr<IParametresUtilisateurClient> FClient;
     std::unique_ptr<TNomsRessources> FNoms;
+    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
     std::unique_ptr<TMondeOccupation> FMonde;
     std::unique_ptr<TMondeOccupationMatiere> FMondeMatiere;
     const TBaseXiOV* FBase = nullptr;

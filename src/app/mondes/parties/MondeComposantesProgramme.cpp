@@ -2,18 +2,29 @@
 
 #include "app/mondes/cours/DialoguesOperationsCoursProgramme.h"
 #include "business/effectifs/EffectifCalcule.h"
+#include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
+#include "controls/listes/OzMCustomAbstractList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/MessageOzm.h"
+#include "data/selection/ListeSelection.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "display/moteur/RafraichirAffichage.h"
+#include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "rules/selection/ConstructionSelection.h"
+#include "rules/selection/EtatSelection.h"
 #include "rules/selection/TypesSelection.h"
+#include "rules/selection/XiSelection.h"
+#include "screens/parties/appartenances/DessinSelectionComposantes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessourcePartition.h"
 #include "timetable/tables/RelationRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
 #include "users/parametres/InfosListes.h"
@@ -52,6 +63,52 @@ QString TMondeComposantesProgramme::TexteEffectif(uint32_t ARessource)
     return TCacheEffectifCalcule::StrEffectifRessourceSelonGestionEffectif(ARessource, FParametres.DomaineAffichage());
 }
 
+namespace {
+
+constexpr int32_t KLargeurColonneSelectionComposantes = 200;
+
+} // namespace
+
+// One column of 200 pixels, its rows drawn as the components' box draws them: names as the
+// user labels them, partitions' colours, the "+" of partitions when the box opens them.
+void TMondeComposantesProgramme::DessinerLignesSelection(TFicheSelection& AFiche)
+{
+    IListeSelection& liste = *AFiche.ListeSelection();
+    liste.SetNombreColonnes(1);
+    liste.SetLargeurColonne(0, KLargeurColonneSelectionComposantes);
+    auto* grille = dynamic_cast<TOzMCustomAbstractList*>(liste.Controle());
+    const int32_t rubrique = grille != nullptr ? TSXSkinListe::GetCouleurSelonNiveau(grille, 1, 2) : 0x00FFFFFF;
+    const bool plus = AFiche.FAvecPartition;
+    TBaseXiOV* base = &FBase;
+    const IParametresUtilisateurClient* client = FClient.get();
+    AFiche.DefinirDessinCellules([base, client, rubrique, plus](TCanevas& ACanevas, int32_t, int32_t ALigne,
+                                                               const QRect& ARect, bool ASelectionnee) {
+        const TypeSelection l = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
+        TInfosLigneSelectionComposante infos;
+        infos.CouleurRubrique = rubrique;
+        infos.AvecPlus = plus;
+        const uint32_t n = l.NumeroPointeur;
+        TypePartition partition;
+        if (l.EstInfo) {
+            infos.Nom = EtatSelection().FamilleDuTri == -1 ? LibelleRubriqueLettre(l.ValeurTriSelection / 100000)
+                        : n != 0                           ? NomSousFamilleDeNumero(n)
+                                                           : QString();
+        } else if (l.EstPartition) {
+            if (base->XiPartition()->TryGet(n, partition))
+                infos.Nom = partition.Nom;
+        } else if (n != 0) {
+            const TNomsRessources noms(*base, *client);
+            const bool partie = l.GenrePointeur == TypeGenreRessource::TD || l.GenrePointeur == TypeGenreRessource::Option;
+            infos.Nom = partie ? noms.NomClasseSelonGenre(n) : noms.NomClasse(n, true, TypeGenreAffichage::GA_Liste);
+            if (partie && base->XiPartition()->TryGet(
+                              base->XiRelationRessourcePartition()->NumeroPartitionDeRessourceNumero(n), partition))
+                infos.CouleurPartition = int32_t(partition.CouleurParties);
+        }
+        DessinerLigneSelectionComposante(ACanevas, ARect, l, infos, ASelectionnee);
+        return true;
+    });
+}
+
 std::vector<uint32_t> TMondeComposantesProgramme::ChoisirComposantes()
 {
     std::vector<uint32_t> choisies;
@@ -61,6 +118,7 @@ std::vector<uint32_t> TMondeComposantesProgramme::ChoisirComposantes()
     f->ReInitialiserSelection(TypeGenreSelection::SelectionComposantes, false, false, false, 1, false, true);
     f->SetCaption(Txt_(u"SupConstAjouter"));
     f->DefinirMultiSelection(true);
+    DessinerLignesSelection(*f);
     if (f->NombreLignesAffichees() <= 0
         || f->Afficher(QRect(), f->NombreLignesAffichees(), false, false, false, {}, {}) != mrOk)
         return choisies;

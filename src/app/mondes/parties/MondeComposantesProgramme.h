@@ -14,6 +14,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TFicheSelection;
 class TParametresUtilisateur;
 
 class TMondeComposantesProgramme : public IMondeComposantes
@@ -42,6 +43,8 @@ public:
     void MarquerComposantesExtraites(uint32_t AGroupe, bool AExtraites) override;
 
 private:
+    void DessinerLignesSelection(TFicheSelection& AFiche);
+
     TBaseXiOV& FBase;
     TParametresUtilisateur& FParametres;
     std::unique_ptr<IParametresUtilisateurClient> FClient;

@@ -68,7 +68,7 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
 
-    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiDate>(&FMonde.Base(), TypeAbonnes{}, nullptr);
+    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiDate>(&FMonde.Base(), TypeAbonnes{}, FMonde.PreferencesGrille());
     FCommune = commune.get();
     FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(FPanelGrille, std::move(commune), &FMonde.Base(),
                                                                   &FMonde.Parametres(), FMonde.Cadres())

@@ -2,8 +2,8 @@
 // August 2026, 20 places a day, today 15 September 2026: the September tab) and a recording
 // world: the list's pop-up menu (select all, justify, templates, sending without a template), the
 // send buttons of the template titles, the list's height kept in the user's settings, what the
-// printing reads of the frame, the month list's columns from the catalogue, and the frame compared
-// with its reference picture.
+// printing reads of the frame, the month list's columns from the catalogue, the user's grid
+// preferences reaching the month grids, and the frame compared with its reference picture.
 
 #include "screens/absences/grille/FicheAffichageGrilleAbsence.h"
 
@@ -22,6 +22,9 @@
 #include "controls/testing/MessagesEssai.h"
 #include "core/objet/IPtr.h"
 #include "domain/eleves/AbsenceEleve.h"
+#include "grid/cours/InfoCommuneGrilleCours.h"
+#include "grid/testing/GrilleCoursEssai.h"
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -379,6 +382,26 @@ TEST_F(FicheGrilleAbsenceEssai, UnClicDansLaZoneDEnvoiNeChoisitPasDeModele)
         EXPECT_FALSE(continuer);
         EXPECT_EQ(Monde.Liste.ChoixModeles.size(), choix ? 1u : 0u);
     }
+}
+
+TEST_F(FicheGrilleAbsenceEssai, LesGrillesLisentLesPreferencesDuMonde)
+{
+    // Without preferences the grids take their defaults; with them, what they say at each read.
+    Ouvrir();
+    EXPECT_FALSE(Fiche->EnsembleFrameGrille()->InfoCommune()->ParametresUtilisateur().PlacementSurJourFerie);
+    Fiche.reset();
+    IPtr<test::TPreferencesGrilleCoursEssai> preferences = CreerPartage<test::TPreferencesGrilleCoursEssai>();
+    preferences->Valeurs.PlacementSurJourFerie = true;
+    preferences->Valeurs.EtatsOuLeVerrouillageEstActif.Inclure(TypeEtatCours::Pose);
+    Monde.Preferences = preferences.get();
+    Ouvrir();
+    const TypePreferencesGrilleCours lues = Fiche->EnsembleFrameGrille()->InfoCommune()->ParametresUtilisateur();
+    EXPECT_TRUE(lues.PlacementSurJourFerie);
+    EXPECT_TRUE(lues.EtatsOuLeVerrouillageEstActif.Contient(TypeEtatCours::Pose));
+    preferences->Valeurs.PlacementSurJourFerie = false;
+    EXPECT_FALSE(Fiche->EnsembleFrameGrille()->InfoCommune()->ParametresUtilisateur().PlacementSurJourFerie);
+    Fiche.reset();
+    Monde.Preferences = nullptr;
 }
 
 TEST_F(FicheGrilleAbsenceEssai, ImageDeReference)

@@ -1,9 +1,9 @@
 #pragma once
 // IMondeGrilleAbsence: what the monthly absence entry reaches outside itself: the open base and
-// the user's settings its grids read, the grid frames' world, the absence list's world (rows,
-// access, rights, justification and templates), the absence service the grids write through, the
-// students selected in the display's student list, today, the month tab last shown (kept while the
-// program runs) and the way a refusal is told. The program answers it over the open base
+// the user's settings and preferences its grids read, the grid frames' world, the absence list's
+// world (rows, access, rights, justification and templates), the absence service the grids write
+// through, the students selected in the display's student list, today, the month tab last shown
+// (kept while the program runs) and the way a refusal is told. The program answers it over the open base
 // (app/mondes/absences); tests a fake.
 //
 // Threads: the user-interface thread only.
@@ -25,6 +25,7 @@ class TBaseXiOV;
 class TParametresUtilisateur;
 class TSXSkinListe;
 struct IMondeListeAbsenceEleve;
+struct IPreferencesGrilleCours;
 
 class IMondeGrilleAbsence
 {
@@ -34,6 +35,8 @@ public:
     virtual TBaseXiOV& Base() = 0;
     virtual TParametresUtilisateur& Parametres() = 0;
     virtual IMondeCadresGrille& Cadres() = 0;
+    // The user's preferences the month grids read (none: their defaults).
+    virtual IPreferencesGrilleCours* PreferencesGrille() { return nullptr; }
     virtual IMondeListeAbsenceEleve& Absences() = 0;
     // Null: the grid refuses every change.
     virtual IPtr<IServiceAbsenceEleve> ServiceAbsences() = 0;

@@ -19,6 +19,10 @@
 #include <set>
 #include <vector>
 
+namespace orv {
+struct IPreferencesGrilleCours;
+}
+
 namespace orv::test {
 
 class TCadresGrilleAbsenceEssai : public IMondeCadresGrille
@@ -35,6 +39,7 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     TParametresUtilisateur& Parametres() override { return FParametres; }
     IMondeCadresGrille& Cadres() override { return FCadres; }
+    IPreferencesGrilleCours* PreferencesGrille() override { return Preferences; }
     IMondeListeAbsenceEleve& Absences() override { return Liste; }
     IPtr<IServiceAbsenceEleve> ServiceAbsences() override { return {}; }
     std::vector<uint32_t> ElevesSelectionnes() override { return Eleves; }
@@ -54,6 +59,8 @@ public:
     void PersonnaliserColonnes(TSXSkinListe&) override { GenreDuDialogue = GenreListeCourant(); }
 
     test::TMondeListeAbsenceEleveEssai Liste;
+    // Null: the grids' defaults.
+    IPreferencesGrilleCours* Preferences = nullptr;
     std::vector<uint32_t> Eleves;
     int32_t Onglet = -1;
     std::vector<QString> Refus;

@@ -2,6 +2,7 @@
 #include "screens/occupation/ecran/FicheAffichageParametreTauxOccupation.h"
 #include "screens/occupation/ecran/FicheParametreOccupationMatiere.h"
 #include "screens/occupation/ecran/FicheListeSallesTauxOccupation.h"
+#include "screens/occupation/ecran/InfoColonneSemaines.h"
 #include "screens/occupation/ecran/MondeOccupation.h"
 #include "screens/occupation/ecran/PanelMois.h"
 
@@ -17,6 +18,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "domain/cours/Cours.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
+#include "display/composition/SXCompositionAffichage.h"
 #include "display/principal/BoutonOeil.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
@@ -32,11 +34,14 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPixmap>
+#include <QRect>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -76,7 +81,7 @@ protected:
         if (!FMonde)
             FMonde.emplace(TMondeOccupation{*F.Base, *Parametres, Modele, [this] { return Onglet; }, {}, {},
                                             [](const TTravailProgression& ATravail) { ATravail(nullptr); }, [] {},
-                                            {}, {}, {}, {}, {}, {}, {}});
+                                            {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
         return *FMonde;
     }
     TFicheListeSallesTauxOccupation& Ecran()
@@ -138,6 +143,83 @@ TEST_F(EcransOccupationEssai, UnePeriodeVideDonneUneSeuleColonneTotalDeLargeurNu
     EXPECT_EQ(semaines->LargeurColonne(total), 0);
     EXPECT_LT(semaines->NumeroColonneParNom(QStringLiteral("Occ1")), 0) << "no week column";
     EXPECT_TRUE(Ecran().PanelMois()->isHidden()) << "no month band";
+}
+
+// A paint stands the resource table on each painted row's resource, between a save and a restore
+// of the program's current articles: the current resource is the same after the paint.
+TEST_F(EcransOccupationEssai, UnePeintureRendLesArticlesCourantsCommeElleLesATrouves)
+{
+    Ecran().ActualiserListe();
+    ASSERT_GE(Ecran().NombreLignes(), 2u);
+    auto* courant = F.Base->XiRessource()->_Courant();
+    const uint32_t premier = Ecran().RessourceDeRang(1);
+    const uint32_t dernier = Ecran().RessourceDeRang(Ecran().NombreLignes());
+    ASSERT_TRUE(courant->Acceder(premier));
+    int sauvegardes = 0;
+    std::vector<uint32_t> pendant;
+    Monde().SauverArticlesCourants = [&] {
+        ++sauvegardes;
+        courant->Sauver();
+    };
+    Monde().RestaurerArticlesCourants = [&] {
+        pendant.push_back(courant->Numero());
+        (void)courant->Restaurer();
+    };
+    (void)Ecran().grab();
+    EXPECT_GT(sauvegardes, 0);
+    EXPECT_EQ(pendant.size(), size_t(sauvegardes)) << "each save restored";
+    EXPECT_NE(std::find(pendant.begin(), pendant.end(), dernier), pendant.end()) << "the rows' resources were reached";
+    EXPECT_EQ(courant->Numero(), premier);
+    // Without the program's hooks the resource table keeps its own article.
+    Monde().SauverArticlesCourants = {};
+    Monde().RestaurerArticlesCourants = {};
+    (void)Ecran().grab();
+    EXPECT_EQ(courant->Numero(), premier);
+    EXPECT_EQ(courant->NombreSauvegardes(), 0);
+}
+
+// The names column takes the catalogue's title, long when its width allows, and the width the
+// catalogue keeps for the display's size class; without the catalogue, no title and 92 pixels.
+TEST_F(EcransOccupationEssai, LaColonneDesNomsSuitLeCatalogue)
+{
+    const auto titreNom = [this] {
+        TSXSkinListe* noms = Ecran().ListeNoms();
+        const int32_t n = noms->NumeroColonneParNom(QStringLiteral("Nom"));
+        auto* c = n >= 0 ? dynamic_cast<TInfoColonneSemaines*>(noms->Liste()->Colonne(n)) : nullptr;
+        return std::pair{c ? c->Titre() : QStringLiteral("?"), n >= 0 ? noms->LargeurColonne(n) : -1};
+    };
+    Ecran().ActualiserListe();
+    EXPECT_EQ(titreNom(), std::pair(QString(), 92));
+
+    const QString titreLong = QStringLiteral("Nom de la salle tel que l'établissement le donne dans toutes ses listes");
+    std::vector<TypeGenreListe> genres;
+    Monde().ColonneNom = [&](TypeGenreListe AGenre) -> std::optional<TColonneNomCatalogue> {
+        genres.push_back(AGenre);
+        return TColonneNomCatalogue{QStringLiteral("Nom"), titreLong, {0, 600, 0}};
+    };
+    Ecran().ActualiserListe();
+    EXPECT_EQ(titreNom(), std::pair(QStringLiteral("Nom"), 92)) << "the long title does not fit";
+    ASSERT_FALSE(genres.empty());
+    EXPECT_EQ(genres.back(), TypeGenreListe::GL_Salle);
+
+    TypeInfoRetaillage info;
+    info.GenreTailleColonne = 1;
+    QRect rect(0, 0, 1400, 500);
+    Ecran().RetaillerAffichage(&info, rect);
+    EXPECT_EQ(titreNom(), std::pair(titreLong, 600));
+    Ecran().ActualiserListe();
+    EXPECT_EQ(titreNom().second, 600) << "kept when the columns are built again";
+    // A size class the catalogue keeps no width for leaves the width as it is.
+    info.GenreTailleColonne = 2;
+    Ecran().RetaillerAffichage(&info, rect);
+    EXPECT_EQ(titreNom().second, 600);
+    // The catalogue changed: the screen's columns follow it.
+    Monde().ColonneNom = [&](TypeGenreListe) -> std::optional<TColonneNomCatalogue> {
+        return TColonneNomCatalogue{QStringLiteral("Salle"), QStringLiteral("Salle de cours"), {0, 0, 300}};
+    };
+    Ecran().MettreAJourColonnes();
+    EXPECT_EQ(titreNom(), std::pair(QStringLiteral("Salle de cours"), 300));
+    Monde().ColonneNom = {};
 }
 
 // Weeks 1 to 4 run from Monday 31 August to Sunday 27 September 2026: one day of August, then
@@ -606,7 +688,7 @@ protected:
     TFicheAffichageOccupationMatiere& Matieres()
     {
         if (!FMatieres) {
-            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}});
+            FMondeMatiere.emplace(TMondeOccupationMatiere{*F.Base, *Parametres, [this] { return Selection; }, {}, {}, {}, {}, {}, {}, {}, {}});
             // Made without a Qt owner: the test frees it.
             FMatieres.reset(TImplFrameAffichage::Construire<TFicheAffichageOccupationMatiere>(nullptr, *FMondeMatiere));
             FMatieres->resize(900, 500);
@@ -750,6 +832,29 @@ TEST_F(OccupationMatiereEcranEssai, LeDoubleClicOuvreLeDetailDesCours)
 
 // The subjects of class 6A as a user sees them: names with their colour mark, bold totals, the
 // weeks' minutes, the weekly totals and the grand total.
+// Each list's paint is framed by a save and a restore of the program's current articles.
+TEST_F(OccupationMatiereEcranEssai, UnePeintureSauveEtRestaureLesArticlesCourants)
+{
+    Selection = {F.Base->RequetesRessources()->NumeroRelationRessources(F.Classe6A, F.Classe6A)};
+    Matieres();
+    int sauvegardes = 0, restaurations = 0;
+    FMondeMatiere->SauverArticlesCourants = [&] { ++sauvegardes; };
+    FMondeMatiere->RestaurerArticlesCourants = [&] { ++restaurations; };
+    QWidget parent;
+    parent.resize(700, 300);
+    Matieres().setGeometry(parent.rect());
+    static_cast<TImplFrameAffichage&>(Matieres()).AfficherDansParent(&parent);
+    Matieres().Actualiser();
+    ASSERT_GT(Matieres().NombreLignes(), 0u);
+    sauvegardes = restaurations = 0;
+    (void)Matieres().grab();
+    EXPECT_GT(sauvegardes, 0);
+    EXPECT_EQ(restaurations, sauvegardes);
+    static_cast<TImplFrameAffichage&>(Matieres()).Retirer();
+    FMondeMatiere->SauverArticlesCourants = {};
+    FMondeMatiere->RestaurerArticlesCourants = {};
+}
+
 TEST_F(OccupationMatiereEcranEssai, LaGrilleDesMatieres)
 {
     test::TTraductionsEssai t;

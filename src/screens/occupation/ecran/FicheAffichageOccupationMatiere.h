@@ -57,6 +57,10 @@ struct TMondeOccupationMatiere
     std::function<void(const std::vector<uint32_t>& ACours, const std::vector<TypeDomaine>& ADomaines, bool AAvecFeries,
                        bool AAvecNonPlaces)>
         DetailCours;
+    // Every current article of the program saved before a list paints its rows and restored
+    // after; empty: nothing.
+    std::function<void()> SauverArticlesCourants;
+    std::function<void()> RestaurerArticlesCourants;
 };
 
 class TFicheAffichageOccupationMatiere : public TImplFrameAffichageClientGraphique

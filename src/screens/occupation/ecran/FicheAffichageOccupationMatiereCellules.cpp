@@ -166,6 +166,14 @@ void TFicheAffichageOccupationMatiere::CopierSelection(TSXSkinListe* ADe, TSXSki
 // double-click that opens it.
 void TFicheAffichageOccupationMatiere::Relier(TSXSkinListe* AListe, bool ATotaux)
 {
+    AListe->SurSauverPointeurs = [this](TSXSkinListe*) {
+        if (FMonde.SauverArticlesCourants)
+            FMonde.SauverArticlesCourants();
+    };
+    AListe->SurRestaurerPointeurs = [this](TSXSkinListe*) {
+        if (FMonde.RestaurerArticlesCourants)
+            FMonde.RestaurerArticlesCourants();
+    };
     const auto colonneSousPoint = [this, AListe, ATotaux](int32_t AX, int32_t AY, uint32_t& ARang) {
         ARang = 0;
         const TListCoord c = AListe->Liste()->MouseCoord(AX, AY);

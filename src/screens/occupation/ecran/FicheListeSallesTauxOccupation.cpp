@@ -12,6 +12,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "display/principal/BoutonOeil.h"
 #include "display/composition/SXCompositionAffichage.h"
+#include "presentation/cellules/TitreColonneLargeur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
@@ -291,10 +292,55 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes()
         }
     }
     FListeNoms->AjouterColonne(colonne(QStringLiteral("Nom"), QString(), Disposition.LargeurNom, false, KGauche));
+    TitrerColonneNom();
     FListeNoms->AjouterColonne(
         colonne(QStringLiteral("Total"), Txt_(u"EcrSalleTauxOccupationTotal"), largeur, false, KDroite, hintTotal));
     FListeSemaines->DefinirColonneTri(0, QStringLiteral("Occ1"));
     FListeNoms->DefinirColonneTri(0, FColonneTri);
+}
+
+namespace {
+
+std::optional<TColonneNomCatalogue> ColonneNomCatalogue(TMondeOccupation& AMonde, TypeGenreListe AGenre)
+{
+    return AMonde.ColonneNom ? AMonde.ColonneNom(AGenre) : std::nullopt;
+}
+
+} // namespace
+
+// The names column takes the width the catalogue keeps for the display's size class, then its
+// title.
+void TFicheListeSallesTauxOccupation::AppliquerColonneNomCatalogue()
+{
+    const std::optional<TColonneNomCatalogue> catalogue = ColonneNomCatalogue(FMonde, GenreListe());
+    if (catalogue && FGenreTailleColonne && size_t(*FGenreTailleColonne) < catalogue->Largeurs.size()
+        && catalogue->Largeurs[*FGenreTailleColonne] > 0) {
+        Disposition.LargeurNom = catalogue->Largeurs[*FGenreTailleColonne];
+        if (const int32_t n = FListeNoms->NumeroColonneParNom(QStringLiteral("Nom")); n >= 0)
+            FListeNoms->ModifierLargeurColonne(n, Disposition.LargeurNom);
+    }
+    TitrerColonneNom();
+}
+
+// The user's catalogue changed: the names column follows it and the rows keep their sort.
+void TFicheListeSallesTauxOccupation::MettreAJourColonnes()
+{
+    AppliquerColonneNomCatalogue();
+    if (FMonde.Modele.Affichage())
+        TrierSur(FColonneTri);
+}
+
+// The names column's title is the catalogue's, long or short as its width allows.
+void TFicheListeSallesTauxOccupation::TitrerColonneNom()
+{
+    const int32_t n = FListeNoms->NumeroColonneParNom(QStringLiteral("Nom"));
+    auto* colonne = n >= 0 ? dynamic_cast<TInfoColonneSemaines*>(FListeNoms->Liste()->Colonne(n)) : nullptr;
+    if (!colonne)
+        return;
+    const std::optional<TColonneNomCatalogue> catalogue = ColonneNomCatalogue(FMonde, GenreListe());
+    colonne->DefinirTitre(catalogue ? ChoisirTitreSelonLargeur(FListeNoms->font(), FListeNoms->LargeurColonne(n),
+                                                               catalogue->TitreCourt, catalogue->TitreLong)
+                                    : QString());
 }
 
 QString TFicheListeSallesTauxOccupation::Titre() const
@@ -532,6 +578,8 @@ void TFicheListeSallesTauxOccupation::RetaillerAffichage(const TypeInfoRetaillag
             l->Liste()->setFont(police);
             l->SetDefaultRowHeight(AInfo->HauteurLigne);
         }
+        FGenreTailleColonne = AInfo->GenreTailleColonne;
+        AppliquerColonneNomCatalogue();
     }
     if (FMonde.Modele.Affichage()) {
         const int32_t largeur =

@@ -72,7 +72,8 @@ public:
     // ---- IAffichageListeOV
     TSXSkinListe* Liste() override { return FListeSemaines; }
     void InitialiserListe() override;
-    void MettreAJourColonnes() override {}
+    // The names column's title and width from the user's column catalogue, the rows sorted again.
+    void MettreAJourColonnes() override;
     void MettreAJourLignes() override { ActualiserListe(); }
     TypeGenreListe GenreListe() override;
     void RetaillerAffichage(const TypeInfoRetaillage* AInfo, QRect& ARect) override;
@@ -144,6 +145,8 @@ private:
     void PositionnerRessourceCourante();
     void RangsParTri();
     void PlacerBandeMois();
+    void TitrerColonneNom();
+    void AppliquerColonneNomCatalogue();
 
     TMondeOccupation& FMonde;
     QWidget* FPanelTitre = nullptr;
@@ -160,6 +163,8 @@ private:
     std::vector<uint32_t> FRangs;
     QString FColonneTri = QStringLiteral("Nom");
     int FNombreCalculs = 0;
+    // The column-size kind of the display's last layout; none before it.
+    std::optional<uint8_t> FGenreTailleColonne;
     bool FSynchronisation = false;
     // The user's sort column of the genre's resource list when the screen was opened, put back
     // when it is left; the screen writes its own sort there meanwhile.

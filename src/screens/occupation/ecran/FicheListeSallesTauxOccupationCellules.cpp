@@ -230,6 +230,29 @@ QString TFicheListeSallesTauxOccupation::ColonneSousPoint(TSXSkinListe* AListe, 
 // unfolds a class and the double-click that opens the detail.
 void TFicheListeSallesTauxOccupation::Relier(TSXSkinListe* AListe, bool ATotaux)
 {
+    if (!ATotaux) {
+        // A paint stands the resource table on each row's resource in turn, the program's current
+        // articles kept around it.
+        AListe->SurSauverPointeurs = [this](TSXSkinListe*) {
+            if (FMonde.SauverArticlesCourants)
+                FMonde.SauverArticlesCourants();
+            else
+                FMonde.Base.XiRessource()->_Courant()->Sauver();
+        };
+        AListe->SurRestaurerPointeurs = [this](TSXSkinListe*) {
+            if (FMonde.RestaurerArticlesCourants)
+                FMonde.RestaurerArticlesCourants();
+            else
+                (void)FMonde.Base.XiRessource()->_Courant()->Restaurer();
+        };
+        const auto acceder = [this](TSXSkinListe* AListeSource, const TListCoord& ACellule) {
+            const int32_t rang = ACellule.Y - AListeSource->Liste()->FixedRows() + 1;
+            if (const uint32_t r = rang > 0 ? RessourceDeRang(uint32_t(rang)) : 0u; r != 0)
+                (void)FMonde.Base.XiRessource()->_Courant()->Acceder(r);
+        };
+        AListe->SurAccederAuPremier = acceder;
+        AListe->SurAvancer = acceder;
+    }
     AListe->SurAccederHint = [this, AListe, ATotaux](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         if (!FMonde.Modele.Affichage())
             return QString();

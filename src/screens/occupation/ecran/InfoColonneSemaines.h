@@ -34,6 +34,9 @@ public:
     void DessinerCelluleTitre(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
     void DessinerCellule(int32_t ACol, int32_t ARow, QRect& ARect, TListOzMDrawState AState) override;
 
+    // The title the column's second header row shows.
+    const QString& Titre() const { return FTitre; }
+    void DefinirTitre(const QString& ATitre) { FTitre = ATitre; }
     void DefinirMiseEnForme(TMiseEnForme AMiseEnForme) { FMiseEnForme = std::move(AMiseEnForme); }
     // Draws a data cell's content itself, once the cell is filled; false leaves it to the text.
     using TDessin = std::function<bool(TCanevas& ACanevas, const QRect& ACellule, uint32_t ARang)>;

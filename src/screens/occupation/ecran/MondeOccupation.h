@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,15 @@ class TBoutonOeil;
 class TSXSkinListe;
 class TFicheAffichageParametreTauxOccupation;
 class TParametresUtilisateur;
+
+// The name column of a genre's resource list as the user's column catalogue keeps it: its
+// short and long titles and its width for each column-size kind (0: no width kept).
+struct TColonneNomCatalogue
+{
+    QString TitreCourt;
+    QString TitreLong;
+    std::vector<int32_t> Largeurs;
+};
 
 struct TMondeOccupation
 {
@@ -58,6 +68,13 @@ struct TMondeOccupation
     std::function<void()> RafraichirAffichage;
     // The eye of the user's data filter in the names list; empty: none.
     std::function<std::unique_ptr<TBoutonOeil>(TSXSkinListe& AListe)> CreerBoutonOeil;
+    // Every current article of the program saved before a list paints its rows (which moves the
+    // resource table from row to row) and restored after; empty: the resource table's own.
+    std::function<void()> SauverArticlesCourants;
+    std::function<void()> RestaurerArticlesCourants;
+    // The name column of the teachers', classes' or rooms' list in the catalogue, whose title
+    // and widths the names list takes; empty or none: no title and the screen's own width.
+    std::function<std::optional<TColonneNomCatalogue>(TypeGenreListe AGenre)> ColonneNom;
 
     TContexteOccupation ContexteCalcul() const;
 };

@@ -44,6 +44,8 @@ constexpr int32_t KHauteurLigneLiens = 14;
 constexpr int32_t KHauteurTitreAutres = 20;
 constexpr int32_t KHauteurListeAutres = 194;
 constexpr int32_t KLargeurCrayonLiens = 22;
+// The pencil's distance from the top of the second title row.
+constexpr int32_t KMargeCrayonLiens = 2;
 constexpr int32_t KTailleImageLiens = 16;
 constexpr int32_t KEcartImageLiens = 5;
 constexpr int32_t KLargeurAscenseurLiens = 17;
@@ -158,6 +160,16 @@ void TFicheAffichageLiens::DefinirColonnes(TSXSkinListe& AListe, bool AAutres)
             if (!canevas || ARow != 0)
                 return;
             canevas->RemplirRectangle(R);
+            if (n == QLatin1String("2")) {
+                // The link picture centred in the top title row; the list's pencil sits over the
+                // second (Disposer).
+                if (!FImageLien.isNull()) {
+                    const int32_t haut = std::min(R.height(), L->RowHeights(0));
+                    canevas->DessinerImage(R.left() + (R.width() - FImageLien.width()) / 2,
+                                           R.top() + (haut - FImageLien.height()) / 2, FImageLien);
+                }
+                return;
+            }
             canevas->Police.setBold(true);
             QString texte;
             if (n == QLatin1String("1"))
@@ -572,6 +584,24 @@ void TFicheAffichageLiens::resizeEvent(QResizeEvent* AEvent)
     Disposer();
 }
 
+// The pencil over the second title row of the list's link column, centred across it and 2 pixels
+// below the row's top, in front of the list.
+void TFicheAffichageLiens::PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe)
+{
+    TOzMStringList* grille = AListe.Liste();
+    // The link column "2" is shown second (position 1); the second title row is row 1.
+    const QRect cellule = grille->CellRect(1, 1);
+    if (cellule.isEmpty()) {
+        ACrayon.setGeometry(0, 0, 0, 0);
+        return;
+    }
+    const QPoint coin = grille->viewport()->mapTo(AListe.parentWidget(), cellule.topLeft());
+    const int32_t largeur = std::min(KTailleImageLiens, cellule.width());
+    const int32_t hauteur = std::max(1, cellule.height() - KMargeCrayonLiens);
+    ACrayon.setGeometry(coin.x() + (cellule.width() - largeur) / 2, coin.y() + KMargeCrayonLiens, largeur, hauteur);
+    ACrayon.raise();
+}
+
 void TFicheAffichageLiens::Disposer()
 {
     const int32_t w = width(), h = height();
@@ -585,8 +615,7 @@ void TFicheAffichageLiens::Disposer()
         const int32_t hLiens = FDiplomeSelectionne ? 0 : std::max(0, h - haut - 227);
         PanelFenetreLiens->setGeometry(0, haut, w, hLiens);
         haut += hLiens + (FDiplomeSelectionne ? 0 : KEcartLiens);
-        TitreListeAutresClasses->setGeometry(0, haut, std::max(0, w - KLargeurCrayonLiens - 2), KHauteurTitreAutres);
-        BtnCrayonAutre->setGeometry(std::max(0, w - KLargeurCrayonLiens), haut, KLargeurCrayonLiens, KHauteurTitreAutres);
+        TitreListeAutresClasses->setGeometry(0, haut, w, KHauteurTitreAutres);
         haut += KHauteurTitreAutres + KEcartLiens;
         ListePartiesAutresClasses->setGeometry(0, haut, w,
                                                FDiplomeSelectionne ? std::max(0, h - haut) : KHauteurListeAutres);
@@ -602,9 +631,8 @@ void TFicheAffichageLiens::Disposer()
     Image3->setGeometry(apresTexte(TitreListeAutresClasses), TitreListeAutresClasses->y() + hautImage, KTailleImageLiens,
                         KTailleImageLiens);
     const int32_t wp = PanelFenetreLiens->width(), hp = PanelFenetreLiens->height();
-    TitreListeClasses->setGeometry(0, 0, std::max(0, wp - KLargeurCrayonLiens - 2), KHauteurTitreAutres);
+    TitreListeClasses->setGeometry(0, 0, wp, KHauteurTitreAutres);
     Image2->setGeometry(apresTexte(TitreListeClasses), hautImage, KTailleImageLiens, KTailleImageLiens);
-    BtnCrayonClasse->setGeometry(std::max(0, wp - KLargeurCrayonLiens), 0, KLargeurCrayonLiens, KHauteurTitreAutres);
     ListeLiens->setGeometry(0, KHauteurTitreAutres + KEcartLiens, wp,
                             std::max(0, hp - KHauteurTitreAutres - KEcartLiens));
     for (TSXSkinListe* liste : {ListeLiens, ListePartiesAutresClasses}) {
@@ -613,6 +641,8 @@ void TFicheAffichageLiens::Disposer()
         liste->ModifierLargeurColonne(2, KLargeurColonneEtatLiens);
         liste->ModifierLargeurColonne(3, std::max(1, utile - utile / 2 - 1));
     }
+    PlacerCrayon(*BtnCrayonClasse, *ListeLiens);
+    PlacerCrayon(*BtnCrayonAutre, *ListePartiesAutresClasses);
 }
 
 } // namespace orv

@@ -124,6 +124,7 @@ private:
     TSXSkinListe& Liste(bool AAutres) const { return AAutres ? *ListePartiesAutresClasses : *ListeLiens; }
     void EtatSansSelection();
     void Disposer();
+    void PlacerCrayon(TSXFlatBoutonImage& ACrayon, TSXSkinListe& AListe);
     void Signaler(const TStatut& AStatut);
 
     IMondeLiens& FMonde;

@@ -1,8 +1,9 @@
 // The links between parts offscreen over a small base: the order of the links table, a vanished
 // part, the other promotions brought by a shared student, several additions with one refused, a
 // mandatory link that stays, a promotion selected without student management, the link entry
-// over every row, the settings left as they are or refused with their reason, and a refused
-// toggle told with its reason.
+// over every row, the settings left as they are or refused with their reason, a refused toggle
+// told with its reason, the pencils over the link columns' titles, and the screen compared with
+// its reference picture.
 
 #include "screens/parties/appartenances/FicheAffichageLiens.h"
 
@@ -11,6 +12,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/testing/ImagesReferenceEssai.h"
 #include "display/cadres/ImplFrameAffichage.h"
 #include "data/acces/ServiceRessource.h"
 #include "domain/ressources/LiensPartie.h"
@@ -23,11 +25,16 @@
 #include "screens/parties/testing/PartiesEssai.h"
 #include "timetable/tables/RelationRessources.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -410,6 +417,49 @@ TEST_F(EcranLiens, ParametresEnVigueurSansServiceRefusDits)
     Ecran().OuvrirParametres();
     ASSERT_EQ(Monde.Alertes.size(), 1);
     EXPECT_TRUE(Monde.Alertes[0].endsWith(QStringLiteral("|Étudiants en commun")));
+}
+
+// Each list's pencil sits over the second title row of its link column, the link picture being
+// drawn in the first.
+TEST_F(EcranLiens, LesCrayonsSurLaSecondeLigneDeTitreDeLaColonneDesLiens)
+{
+    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
+    for (const uint32_t r : {P6A, G1, B1, P6B})
+        B.Inscrire(alice, r);
+    Ecran().show();
+    Choisir(P6A, G1);
+    QApplication::processEvents();
+    for (const auto& [crayon, liste] : {std::pair{Ecran().BtnCrayonClasse, Ecran().ListeLiens},
+                                        std::pair{Ecran().BtnCrayonAutre, Ecran().ListePartiesAutresClasses}}) {
+        SCOPED_TRACE(liste->objectName().toStdString());
+        ASSERT_FALSE(crayon->isHidden());
+        TOzMStringList* grille = liste->Liste();
+        const QRect cellule = grille->CellRect(1, 1);
+        ASSERT_FALSE(cellule.isEmpty());
+        const QRect rect(grille->viewport()->mapFrom(crayon->parentWidget(), crayon->geometry().topLeft()), crayon->size());
+        EXPECT_TRUE(cellule.contains(rect.center())) << "pencil centre in the second title row of the link column";
+        EXPECT_EQ(rect.top(), cellule.top() + 2);
+        EXPECT_LE(std::abs(rect.center().x() - cellule.center().x()), 1) << "centred across the column";
+    }
+}
+
+TEST_F(EcranLiens, ImageDeReference)
+{
+    const QFont avant = QApplication::font();
+    QFont police(QStringLiteral("DejaVu Sans"));
+    police.setPointSize(8);
+    QApplication::setFont(police);
+    // Alice shares 6A, G1 and, in 6B, B1: G1 has a link to Dessin and students in common with B1.
+    const uint32_t alice = B.Eleve(QStringLiteral("Alice"));
+    for (const uint32_t r : {P6A, G1, B1, P6B})
+        B.Inscrire(alice, r);
+    Monde.Lier(G1, Dessin, false);
+    Ecran().show();
+    Choisir(P6A, G1);
+    QApplication::processEvents();
+    const QImage image = Ecran().grab().toImage();
+    QApplication::setFont(avant);
+    EXPECT_TRUE(test::ComparerAvecReference(image, test::DossierReferencesEssai(), QStringLiteral("liens_partie")));
 }
 
 } // namespace

@@ -35,9 +35,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QPalette>
+#include <QPixmap>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 
@@ -291,6 +296,28 @@ TEST(EcranPlanningHebdo, NumerosDesGabaritsDansLOrdreRecommande)
     tenue.reset();
 }
 
+// The number's font is the largest at which "88" fits in the template less its margins, and its
+// box is centred there.
+TEST(EcranPlanningHebdo, LeNumeroDuGabaritTientDansSaZone)
+{
+    const QFont base(QStringLiteral("DejaVu Sans"), 9);
+    for (const QRect& zone : {QRect(6, 6, 12, 10), QRect(6, 6, 40, 28), QRect(6, 6, 120, 70), QRect(6, 6, 90, 14)}) {
+        SCOPED_TRACE(zone.width() * 1000 + zone.height());
+        const QFont police = TSXGabaritDeplacementCoursEmploiHebdo::PoliceNumero(base, zone);
+        const QSize taille = TSXGabaritDeplacementCoursEmploiHebdo::TailleNumero(police);
+        EXPECT_LE(taille.width(), zone.width());
+        EXPECT_LE(taille.height(), zone.height());
+        QFont plusGrande = police;
+        plusGrande.setPixelSize(police.pixelSize() + 1);
+        const QSize tropGrande = TSXGabaritDeplacementCoursEmploiHebdo::TailleNumero(plusGrande);
+        EXPECT_TRUE(tropGrande.width() > zone.width() || tropGrande.height() > zone.height()) << "the largest that fits";
+        const QRect boite = TSXGabaritDeplacementCoursEmploiHebdo::BoiteNumero(zone, taille);
+        EXPECT_TRUE(zone.contains(boite));
+        EXPECT_LE(std::abs(boite.center().x() - zone.center().x()), 1);
+        EXPECT_LE(std::abs(boite.center().y() - zone.center().y()), 1);
+    }
+}
+
 TEST(EcranPlanningHebdo, EtatDesCellulesPendantLeDeplacement)
 {
     struct Cas
@@ -379,6 +406,8 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
         bool Echec;
         const char* Titre;
         bool Permute;
+        // Course A is in a state the user locks for a single selection.
+        bool Verrouille = false;
     };
     const Cas cas[] = {
         {"même cours", {{'A', 1}, {'A', 2}}, mrYes, false, "Permutation impossible", false},
@@ -387,12 +416,21 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
         {"confirmation refusée", {{'A', 2}, {'B', 2}}, mrNo, false, "", false},
         {"permutation en échec", {{'A', 2}, {'B', 2}}, mrYes, true, "", true},
         {"permutation faite", {{'A', 2}, {'B', 2}}, mrYes, false, "", true},
+        {"un cours verrouillé", {{'A', 2}, {'B', 2}}, mrYes, false, "", true, true},
+        {"un cours verrouillé, refusée", {{'A', 2}, {'B', 2}}, mrNo, false, "", false, true},
     };
     for (const Cas& c : cas) {
         TEcranHebdoEssai e;
         test::TDialoguesEssai dialogues;
         dialogues.Reponse = c.Reponse;
-        e.Monde->FCadres.Traitement.EchecPermutation = c.Echec;
+        TMondePermutationEssai& traitement = e.Monde->FCadres.Traitement;
+        traitement.EchecPermutation = c.Echec;
+        // The lock states are those of a single selection; the multiple selection's are not read.
+        traitement.FReglages.EtatsOuLeVerrouillageEstActif = {};
+        if (c.Verrouille) {
+            traitement.Cours[e.A].Etat = TypeEtatCours::Impose;
+            traitement.FReglages.EtatsOuLeVerrouillageEstActif.Inclure(TypeEtatCours::Impose);
+        }
         std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
         auto* fiche = tenue.get();
         TSXGrilleCoursEmploiHebdo* vue = TEcranHebdoEssai::Vue(fiche);
@@ -417,6 +455,14 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
             EXPECT_EQ(dialogues.Textes.front(),
                       QStringLiteral("Seules des séances ayant lieu la même semaine peuvent permuter.")) << c.Nom;
             EXPECT_EQ(dialogues.Types.front(), TOzMMsgDlgType::MDTInformation) << c.Nom;
+        } else {
+            // Two lessons of one week reach the swap routine, which asks first, in lessons' words,
+            // with the lock's warning when a course is locked.
+            ASSERT_FALSE(dialogues.Textes.isEmpty()) << c.Nom;
+            const QString question = QStringLiteral("\r\nConfirmez-vous la permutation de ces 2 séances ?");
+            EXPECT_EQ(dialogues.Textes.front(),
+                      c.Verrouille ? QStringLiteral("Attention, un des cours est verrouillé.\r\n") + question : question)
+                << c.Nom;
         }
         TSXGrilleCoursEmploiHebdo* apres = TEcranHebdoEssai::Vue(fiche);
         ASSERT_NE(apres, nullptr) << c.Nom;
@@ -428,6 +474,26 @@ TEST(EcranPlanningHebdo, PermutationDeDeuxSeancesDeLaMemeSemaine)
             EXPECT_EQ(BlocsSelectionnes(*apres), avant) << c.Nom;
         tenue.reset();
     }
+}
+
+TEST(EcranPlanningHebdo, LePanneauDesGrillesPrendLaCouleurDuParent)
+{
+    TEcranHebdoEssai e;
+    QPalette palette = e.Ecran.palette();
+    const QColor couleur(40, 170, 90);
+    palette.setColor(QPalette::Window, couleur);
+    e.Ecran.setPalette(palette);
+    std::unique_ptr<TFicheAffichageGrillePlanningHebdomadaire> tenue(e.Afficher());
+    e.Ecran.show();
+    tenue->show();
+    QApplication::processEvents();
+    QWidget* panel = tenue->PanelGrille();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), tenue->rect()) << "the client area";
+    // Where no grid covers it, the panel shows the parent's colour.
+    tenue->EnsembleFrameGrille()->hide();
+    const QImage image = panel->grab().toImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), couleur);
 }
 
 TEST(EcranPlanningHebdo, ReferenceTroisSemaines)

@@ -55,6 +55,10 @@ TFicheAffichageGrillePlanningHebdomadaire::TFicheAffichageGrillePlanningHebdomad
     setObjectName(QString::fromLatin1(NomClasse));
     FPanelGrille = std::make_unique<QWidget>(this).release(); // owned by the form
     FPanelGrille->setObjectName(QStringLiteral("PanelGrille"));
+    // The panel paints the client area in its parent's colour (the palette a child inherits),
+    // so that no part of the display shows through around the grids.
+    FPanelGrille->setAutoFillBackground(true);
+    FPanelGrille->setBackgroundRole(QPalette::Window);
     FPanelGrille->setGeometry(rect());
     auto commune = std::make_unique<TInfoCommuneGrilleCoursHebdo>(&FMonde.Base(), FMonde.AbonnesMarqueurs(), FMonde.PreferencesGrille(),
                                                                   &FMonde.Parametres());

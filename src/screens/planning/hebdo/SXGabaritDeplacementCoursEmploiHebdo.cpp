@@ -41,8 +41,11 @@ TypeCouleurGrille PassiveSelonCours(TSXGrille* AGrille, TypeCouleurGrille ACoule
     return ACouleurPassif;
 }
 
-// The largest font whose "88" fits in the rectangle, from the template's point size down.
-QFont PoliceNumero(const QFont& ABase, const QRect& AZone)
+} // namespace
+
+// The largest font whose "88" fits in the rectangle, by the metrics of the font the template
+// paints with.
+QFont TSXGabaritDeplacementCoursEmploiHebdo::PoliceNumero(const QFont& ABase, const QRect& AZone)
 {
     QFont f = ABase;
     f.setPointSize(cTaillePoliceNumeroGabarit);
@@ -56,7 +59,11 @@ QFont PoliceNumero(const QFont& ABase, const QRect& AZone)
     return f;
 }
 
-} // namespace
+QSize TSXGabaritDeplacementCoursEmploiHebdo::TailleNumero(const QFont& APolice)
+{
+    const QFontMetrics m(APolice);
+    return QSize(m.horizontalAdvance(cModeleNumeroGabarit), m.height());
+}
 
 TSXGabaritDeplacementCoursEmploiHebdo::TSXGabaritDeplacementCoursEmploiHebdo(TSXGrille* AGrille,
                                                                              TypeCouleurGrille ACouleurPassif,
@@ -104,8 +111,7 @@ void TSXGabaritDeplacementCoursEmploiHebdo::PeindreControle(QPainter& APainter)
     APainter.save();
     const QFont police = PoliceNumero(GrilleParente()->font(), zone);
     APainter.setFont(police);
-    const QFontMetrics m(police);
-    const QRect boite = BoiteNumero(zone, QSize(m.horizontalAdvance(cModeleNumeroGabarit), m.height()));
+    const QRect boite = BoiteNumero(zone, TailleNumero(police));
     APainter.fillRect(boite, cGrisNumeroGabarit);
     APainter.setPen(Qt::white);
     APainter.drawText(boite, Qt::AlignCenter, QString::number(numero));

@@ -9,7 +9,9 @@
 
 #include "screens/planning/grille/SXGroupeOngletsCours.h"
 
+#include <QFont>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 
@@ -27,6 +29,10 @@ public:
     TypeCouleurGrille CouleurPassiveEffective() const { return FCouleurPassiveEffective; }
     // The box of the number within a client rectangle for a text of that size.
     static QRect BoiteNumero(const QRect& AClient, const QSize& ATailleTexte);
+    // The font of the number: the largest whose widest number ("88") fits in the zone.
+    static QFont PoliceNumero(const QFont& ABase, const QRect& AZone);
+    // The box of the widest number in that font.
+    static QSize TailleNumero(const QFont& APolice);
 
 protected:
     void PeindreControle(QPainter& APainter) override;
