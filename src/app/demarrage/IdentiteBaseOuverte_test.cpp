@@ -3,7 +3,8 @@
 // made in a committed transaction and selected in the teachers' list; the display form the
 // program registered for "IDENTITE" of the teachers tab shows him, and an e-mail typed in the
 // identity dialog over the program's world is in the base after "Valider", the other fields
-// untouched. The students' record shows its identity tab over the program's world.
+// untouched. The students' record shows its identity tab over the program's world; the letters
+// and SMS of an identity view run the current display's mailing actions.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -13,6 +14,9 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/acces/Enveloppes.h"
+#include "display/composition/ActionsPublipostage.h"
+#include "display/composition/CompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
@@ -264,4 +268,78 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
     });
     EXPECT_TRUE(programme.BaseOuverte);
     EXPECT_TRUE(verifie);
+}
+
+namespace {
+
+// The mailing screens' factory as the test gives it: the actions it made write their kind to
+// the journal when run.
+class TFabriquePublipostageIdentite : public IFabriqueActionsPublipostage
+{
+public:
+    class TAction : public IActionPublipostage
+    {
+    public:
+        TAction(QStringList& AJournal, QString AGenre) : FJournal(AJournal), FGenre(std::move(AGenre)) {}
+        bool Active() const override { return true; }
+        bool Traitement() override
+        {
+            FJournal << FGenre;
+            return true;
+        }
+
+    private:
+        QStringList& FJournal;
+        QString FGenre;
+    };
+
+    std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
+    {
+        return std::make_unique<TAction>(Journal, QStringLiteral("courrier"));
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
+    {
+        return std::make_unique<TAction>(Journal, QStringLiteral("sms"));
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override { return nullptr; }
+    QStringList Journal;
+};
+
+} // namespace
+
+// The letters and SMS asked from an identity view run the mailing actions the mailing screens
+// made for the current display; a display without them tells that they are not in this version.
+TEST(IdentiteBaseOuverte, LesCourriersEtSMSDUneFicheLancentLesActionsDeLAffichage)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList journal;
+    QStringList messagesSansActions;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        auto* composition = dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage());
+        ASSERT_NE(composition, nullptr);
+        TMondeIdentiteProfesseurProgramme monde(ABase);
+
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"), false);
+        QCoreApplication::sendPostedEvents();
+        programme.Messages.clear();
+        monde.Publipostage(TypePublipostageIdentite::SMS);
+        messagesSansActions = programme.Messages;
+
+        TFabriquePublipostageIdentite fabrique;
+        composition->SetFabriquePublipostage(&fabrique);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"), false);
+        QCoreApplication::sendPostedEvents();
+        monde.Publipostage(TypePublipostageIdentite::SMS);
+        monde.Publipostage(TypePublipostageIdentite::Courrier);
+        journal = fabrique.Journal;
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        composition->SetFabriquePublipostage(nullptr);
+    });
+    ASSERT_EQ(messagesSansActions.size(), 1);
+    EXPECT_TRUE(messagesSansActions.front().contains(QStringLiteral("SMS"))) << messagesSansActions.front().toStdString();
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("sms"), QStringLiteral("courrier")}));
 }
