@@ -1,45 +1,12 @@
-// "Affecter un diplôme préférentiel": the tick-and-expand dialog of the teachers over the open
-// base, the changes through the teacher service, the teachers it refused named once.
+// "Affecter un diplôme préférentiel": the tick-and-expand dialog of the selected teachers over the
+// open base, the sort the user chose last kept for the next one.
 
 #include "app/commandesmenus/CommandesMenusProgramme.h"
 
-#include "business/services/EnveloppesRessources.h"
-#include "controls/socle/TypesBoiteMessage.h"
-#include "domain/ressources/Ressource.h"
-#include "rules/noms/NomsRessources.h"
-#include "rules/ressources/ParametresUtilisateurClient.h"
-#include "runtime/application/Dialogues.h"
-#include "runtime/traduction/Dictionnaire.h"
-#include "screens/listes/diplomes/ContexteSelectionDiplomes.h"
-#include "screens/listes/diplomes/FicheSelectionAvecCocheEtDeploie.h"
-#include "screens/listes/diplomes/SourcePartiesDiplomeBase.h"
-#include "timetable/base/BaseXiOV.h"
+#include "app/mondes/listeprofesseurs/DiplomesPreferentielsProfesseurs.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
-#include "timetable/tables/RelationProfesseurDiplome.h"
-#include "users/parametres/ParametresUtilisateur.h"
-#include "users/parametres/RegistreParametresUtilisateur.h"
-
-#include <memory>
-#include <optional>
 
 namespace orv {
-
-namespace {
-
-// The teachers whose link to the diploma is not what the call asked: the service's refusals.
-std::vector<uint32_t> ProfesseursNonModifies(TBaseXiOV& ABase, const std::vector<uint32_t>& AProfesseurs,
-                                             uint32_t ADiplome, bool AAjouter, bool AReussi)
-{
-    std::vector<uint32_t> echecs;
-    if (AReussi)
-        return echecs;
-    for (const uint32_t p : AProfesseurs)
-        if ((ABase.XiRelationProfesseurDiplome()->NumeroArticleDeProfesseurDiplome(p, ADiplome) != 0) != AAjouter)
-            echecs.push_back(p);
-    return echecs;
-}
-
-} // namespace
 
 void TOperationsListesMenusProgramme::AffecterDiplomePreferentiel()
 {
@@ -47,53 +14,17 @@ void TOperationsListesMenusProgramme::AffecterDiplomePreferentiel()
     const TListeRessourcesMenus ressources = FContexte.RessourcesSelectionnees(TypeGenreListe::GL_Professeur);
     if (base == nullptr || ressources.isEmpty())
         return;
-    std::vector<uint32_t> professeurs;
+    TDemandeDiplomesProfesseurs demande;
     for (const TRessourceMenus& r : ressources)
         if (r.Genre == TypeGenreRessource::Professeur)
-            professeurs.push_back(uint32_t(r.Numero));
-    TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
-    // The rows name the classes and parts by the user's list labels.
-    const std::unique_ptr<IParametresUtilisateurClient> client =
-        parametres != nullptr ? ClientParametresUtilisateur(*parametres) : nullptr;
-    std::optional<TNomsRessources> noms;
-    if (client)
-        noms.emplace(*base, *client);
-    TSourcePartiesDiplomeBase source(parametres != nullptr ? parametres->DomaineAffichage() : DomainePlein,
-                                     noms ? &*noms : nullptr);
-    TContexteSelectionDiplomes c;
-    c.Source = &source;
-    c.ModeConsultation = [this] { return FContexte.ModeConsultation(); };
-    c.TriChoisi = &FTriDiplomes;
-    c.ProfesseursSelectionnes = [&professeurs] { return professeurs; };
-    c.DiplomesDeProfesseur = [base](uint32_t AProfesseur) {
-        return base->XiRelationProfesseurDiplome()->NumerosDiplomesDeProfesseurNumero(AProfesseur);
-    };
-    c.AjouterDiplome = [base](const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome) {
-        const TTableauNumeros tableau(AProfesseurs.begin(), AProfesseurs.end());
-        return ProfesseursNonModifies(*base, AProfesseurs, ADiplome, true,
-                                      AjouterDiplomePreferentielTableauViaService(tableau, ADiplome));
-    };
-    c.SupprimerDiplome = [base](const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome) {
-        const TTableauNumeros tableau(AProfesseurs.begin(), AProfesseurs.end());
-        return ProfesseursNonModifies(*base, AProfesseurs, ADiplome, false,
-                                      SupprimerDiplomePreferentielTableauViaService(tableau, ADiplome));
-    };
-    c.NomProfesseur = [base](uint32_t AProfesseur) {
-        TypeRessource r;
-        return base->XiRessource()->TryGet(AProfesseur, r) ? r.Nom : QString();
-    };
-    c.Alerter = [](const QString& AMessage) {
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, Txt_(u"SupRessourceModificationImpossible"),
-                                                      TOzMMsgDlgType::MDTAlerte, MDBOK);
-    };
-    c.MettreAJourListe = [this] {
+            demande.Professeurs.push_back(uint32_t(r.Numero));
+    demande.ModeConsultation = [this] { return FContexte.ModeConsultation(); };
+    demande.TriChoisi = &FTriDiplomes;
+    demande.MettreAJourListe = [this] {
         if (FContexte.AffichageAvecListe())
             FContexte.MettreAJourLignes(TypeGenreListe::GL_Professeur);
     };
-    TFicheSelectionAvecCocheEtDeploieProfesseur fiche(c);
-    fiche.ColonneEtudiantVisible = false;
-    fiche.NombreElementSelectionne = uint32_t(professeurs.size());
-    (void)fiche.Afficher(true);
+    AffecterDiplomesPreferentielsProfesseurs(*base, demande);
 }
 
 } // namespace orv

@@ -1,22 +1,30 @@
-// The teacher identity and the pick lists on a base the program opened: the program started on a copy of the
-// reference base with the guest connected, a teacher of the test's own made in a committed
-// transaction and selected in the teachers' list; the display form the program registered for
-// "IDENTITE" of the teachers tab shows him, and an e-mail typed in the identity dialog over the
-// program's world is in the base after "Valider", the other fields untouched.
+// The teacher and student identity and the pick lists on a base the program opened: the program
+// started on a copy of the reference base with the guest connected, a teacher of the test's own
+// made in a committed transaction and selected in the teachers' list; the display form the
+// program registered for "IDENTITE" of the teachers tab shows him, and an e-mail typed in the
+// identity dialog over the program's world is in the base after "Valider", the other fields
+// untouched. The students' record shows its identity tab over the program's world; the letters
+// and SMS of an identity view run the current display's mailing actions.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
+#include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/acces/Enveloppes.h"
+#include "display/composition/ActionsPublipostage.h"
+#include "display/composition/CompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "data/base/NetBaseTrans.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/referentiel/Lieu.h"
 #include "domain/referentiel/Pays.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/personnes/fiche/FicheAffichageInfosEleve.h"
+#include "screens/personnes/identite/FicheAffichageInfosEleveIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdent.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
@@ -180,4 +188,158 @@ TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePren
         EXPECT_TRUE(messages.contains(QStringLiteral("numéro national"))) << messages.toStdString();
         EXPECT_FALSE(messages.contains(QStringLiteral("droits"))) << messages.toStdString();
     });
+}
+
+// The identity tab of the student record the program registered for "IDENTITE" of the students
+// tab: one student selected shows him, and his consent to the letters about absences switched in
+// the view is in the base; two students of different sex selected show the shared group, and
+// "Masculin" chosen there makes both male in the base.
+TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t fille = 0;
+        uint32_t garcon = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            for (auto [nom, feminin, cree] : {std::tuple{QStringLiteral("VUEIDENT FILLE"), true, &fille},
+                                              std::tuple{QStringLiteral("VUEIDENT GARCON"), false, &garcon}}) {
+                TypeEleve e;
+                ABase.XiEleve()->InitialiserArticle(e);
+                e.Nom = nom;
+                e.Prenom = QStringLiteral("Essai");
+                e.InfoNaissance.Sexe = feminin;
+                e.DestinataireEnvoiInfo = false;
+                *cree = ABase.XiEleve()->CreerCS(e);
+            }
+            t->Commit();
+        }
+        ASSERT_NE(fille, 0u);
+        ASSERT_NE(garcon, 0u);
+        DefinirGenreListeCourant(TypeGenreListe::GL_Eleve);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = fille;
+
+        QWidget ecran;
+        ecran.resize(700, 600);
+        std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
+            QString::fromLatin1(TFicheAffichageInfosEleve::NomClasse), &ecran));
+        auto* fiche = dynamic_cast<TFicheAffichageInfosEleve*>(cadre.get());
+        ASSERT_NE(fiche, nullptr) << "l'affichage montre encore le cadre provisoire";
+        fiche->setGeometry(ecran.rect());
+        ecran.show();
+        fiche->Actualiser();
+        QCoreApplication::processEvents();
+        TFicheAffichageInfosEleveIdent* vue = fiche->InfosEleveIdent();
+        ASSERT_NE(vue, nullptr) << "the identity tab is not the record's first";
+        EXPECT_EQ(vue->EleveAffiche(), fille);
+        EXPECT_TRUE(vue->LabelNom->text().contains(QStringLiteral("VUEIDENT FILLE"))) << vue->LabelNom->text().toStdString();
+
+        vue->ImgDestinataireAbsenceClick();
+        TypeEleve lu;
+        ASSERT_TRUE(ABase.XiEleve()->TryGet(fille, lu));
+        EXPECT_TRUE(lu.DestinataireEnvoiInfo) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+
+        infos.Selection = {};
+        infos.Selection.Ajouter(fille);
+        infos.Selection.Ajouter(garcon);
+        fiche->Actualiser();
+        QCoreApplication::processEvents();
+        vue = fiche->InfosEleveIdent();
+        ASSERT_NE(vue, nullptr);
+        ASSERT_TRUE(vue->GroupBoxIdentiteMultiSel->isVisibleTo(vue)) << vue->PuceTitreIdentite->text().toStdString();
+        EXPECT_EQ(vue->CBBoxMultiSexe->ItemIndex(), -1) << "two students of different sex show no line";
+        const int masculin = vue->CBBoxMultiSexe->findText(QStringLiteral("Masculin"));
+        ASSERT_GE(masculin, 0);
+        vue->CBBoxMultiSexe->SetItemIndex(masculin);
+        vue->CBBoxMultiSexeChange();
+        for (const uint32_t eleve : {fille, garcon}) {
+            ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, lu));
+            EXPECT_FALSE(lu.InfoNaissance.Sexe) << lu.Nom.toStdString();
+        }
+        infos.Selection = {};
+        infos.NoElementSelectionne = 0;
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+        cadre.reset();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+namespace {
+
+// The mailing screens' factory as the test gives it: the actions it made write their kind to
+// the journal when run.
+class TFabriquePublipostageIdentite : public IFabriqueActionsPublipostage
+{
+public:
+    class TAction : public IActionPublipostage
+    {
+    public:
+        TAction(QStringList& AJournal, QString AGenre) : FJournal(AJournal), FGenre(std::move(AGenre)) {}
+        bool Active() const override { return true; }
+        bool Traitement() override
+        {
+            FJournal << FGenre;
+            return true;
+        }
+
+    private:
+        QStringList& FJournal;
+        QString FGenre;
+    };
+
+    std::unique_ptr<IActionPublipostage> CreerActionCourrier(const TSXAffichage&) override
+    {
+        return std::make_unique<TAction>(Journal, QStringLiteral("courrier"));
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionSMS(const TSXAffichage&) override
+    {
+        return std::make_unique<TAction>(Journal, QStringLiteral("sms"));
+    }
+    std::unique_ptr<IActionPublipostage> CreerActionEtiquette(const IActionPublipostage&) override { return nullptr; }
+    QStringList Journal;
+};
+
+} // namespace
+
+// The letters and SMS asked from an identity view run the mailing actions the mailing screens
+// made for the current display; a display without them tells that they are not in this version.
+TEST(IdentiteBaseOuverte, LesCourriersEtSMSDUneFicheLancentLesActionsDeLAffichage)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    QStringList journal;
+    QStringList messagesSansActions;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+        ASSERT_TRUE(moteur);
+        auto* composition = dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage());
+        ASSERT_NE(composition, nullptr);
+        TMondeIdentiteProfesseurProgramme monde(ABase);
+
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"), false);
+        QCoreApplication::sendPostedEvents();
+        programme.Messages.clear();
+        monde.Publipostage(TypePublipostageIdentite::SMS);
+        messagesSansActions = programme.Messages;
+
+        TFabriquePublipostageIdentite fabrique;
+        composition->SetFabriquePublipostage(&fabrique);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.IDENTITE"), false);
+        QCoreApplication::sendPostedEvents();
+        monde.Publipostage(TypePublipostageIdentite::SMS);
+        monde.Publipostage(TypePublipostageIdentite::Courrier);
+        journal = fabrique.Journal;
+        (void)moteur->PermuterSurAdresse(QStringLiteral("PLANNINGS.PROFESSEURS.LISTE"), false);
+        composition->SetFabriquePublipostage(nullptr);
+    });
+    ASSERT_EQ(messagesSansActions.size(), 1);
+    EXPECT_TRUE(messagesSansActions.front().contains(QStringLiteral("SMS"))) << messagesSansActions.front().toStdString();
+    EXPECT_EQ(journal, (QStringList{QStringLiteral("sms"), QStringLiteral("courrier")}));
 }

@@ -3,6 +3,8 @@
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "business/relations/RelationRessourcesRegles.h"
+#include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
@@ -173,7 +175,9 @@ TDemandeChoixFamille DemandeChoixFamilleListeCourante()
     return DemandeChoixFamille(liste, SelectionDuGenre(liste), sources);
 }
 
-bool ChoisirFamillesListeCourante()
+namespace {
+
+bool ChoisirFamillesListeCouranteSurCellule(QWidget* AListe, int32_t AColonne, int32_t ALigne)
 {
     if (!DonnerBaseXiOVCourante() || ModeAcces() == ModeAccesConsultation)
         return false;
@@ -181,7 +185,20 @@ bool ChoisirFamillesListeCourante()
     if (demande.Elements.empty() && demande.NombreProteges == 0)
         return false;
     TMondeChoixFamilleProgramme monde;
-    return OuvrirChoixFamille(nullptr, 0, 0, demande, monde);
+    return OuvrirChoixFamille(AListe, AColonne, ALigne, demande, monde);
+}
+
+} // namespace
+
+bool ChoisirFamillesListeCourante()
+{
+    return ChoisirFamillesListeCouranteSurCellule(nullptr, 0, 0);
+}
+
+bool ChoisirFamillesListeCourante(const TypeInfosEdition& AEdition)
+{
+    const IPtr<IAffichageListeOV>& affichage = InfosListes()[size_t(GenreListeCourant())].FInfosListe;
+    return ChoisirFamillesListeCouranteSurCellule(affichage ? affichage->Liste() : nullptr, AEdition.Col, AEdition.Row);
 }
 
 TypeGenreListe TMondeProprietairesListeProgramme::GenreListeCourante()

@@ -15,6 +15,8 @@
 
 namespace orv {
 
+struct TypeInfosEdition;
+
 class TMondeChoixFamilleProgramme : public IMondeChoixFamille
 {
 public:
@@ -36,6 +38,9 @@ TDemandeChoixFamille DemandeChoixFamilleListeCourante();
 // The chooser over the current list's selection; nothing without a selection, without an open
 // base or in consultation mode. True when it was validated.
 bool ChoisirFamillesListeCourante();
+// The same, placed beside the edited cell of the list the displays show for the current kind
+// (the family cell of a resource list).
+bool ChoisirFamillesListeCourante(const TypeInfosEdition& AEdition);
 
 // The owner change over the current list of the program: the owner dialog over the base's users,
 // and the list sorted again by rebuilding its rows behind the waiting box.

@@ -9,6 +9,8 @@
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "core/objet/InformationApplication.h"
+#include "display/composition/CompositionAffichage.h"
+#include "display/moteur/AccesMoteursAffichage.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/referentiel/Civilite.h"
@@ -159,7 +161,15 @@ void TMondeIdentiteProfesseurProgramme::MettreAJourLignesSelection()
 
 void TMondeIdentiteProfesseurProgramme::Publipostage(TypePublipostageIdentite AGenre)
 {
-    // Letters and SMS to the current list are not in this version yet.
+    // The current display's mailing action, when the mailing screens made one for it and it is
+    // enabled; without one, letters and SMS to the current list are not in this version yet.
+    const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
+    auto* composition = moteur ? dynamic_cast<TCompositionAffichage*>(moteur->GetCompositionAffichage()) : nullptr;
+    const bool sms = AGenre == TypePublipostageIdentite::SMS;
+    if (composition && (sms ? composition->PublipostageSMS() : composition->PublipostageCourrier())) {
+        (void)(sms ? composition->TraitementPublipostageSMS() : composition->TraitementPublipostageCourrier());
+        return;
+    }
     (void)OzmMessage(true,
                      AGenre == TypePublipostageIdentite::SMS
                          ? TxtOuDefaut(u"EcrAffInfosIdentitePublipostageSMSIndisponible",

@@ -1,5 +1,9 @@
 #include "app/mondes/listeclasses/MondeListeClasseProgramme.h"
 
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
+#include "app/mondes/listeclasses/ListeCouranteClasses.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
+
 #include "app/mondes/classes/MondeChoixCursusDePromoProgramme.h"
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
@@ -29,6 +33,7 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -313,6 +318,36 @@ bool TMondeListeClasseProgramme::SupprimerPartiesAvecConfirmation(const std::vec
         return false;
     }
     return true;
+}
+
+TDialoguesColonnesRessource TMondeListeClasseProgramme::Dialogues()
+{
+    TDialoguesColonnesRessource d;
+    // The selected rows get the owner chosen; the list is sorted again afterwards, validated or
+    // not, since its order may read the owners.
+    d.ChoisirProprietaire = [] {
+        const std::vector<uint32_t> selection =
+            SelectionsDesListes()[size_t(TypeGenreListe::GL_Classe)].Selection.CopierVersTableau();
+        if (selection.empty() || ModeAcces() == ModeAccesConsultation)
+            return;
+        TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Classe; },
+                                      .Selection = [selection] { return selection; },
+                                      .ModuleCourant = {},
+                                      .CursusCourant = {}});
+        (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
+        if (const std::unique_ptr<TListeCouranteClasses> liste = ListeClassesAffichee())
+            liste->Retrier();
+    };
+    // Listed by families, the promotions given another family move under other headers: the
+    // list is made again.
+    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(AEdition))
+            return false;
+        if (const std::unique_ptr<TListeCouranteClasses> liste = ListeClassesAffichee())
+            liste->ActualiserListe();
+        return true;
+    };
+    return d;
 }
 
 void TMondeListeClasseProgramme::ChoisirFamille(const QPoint& APoint)

@@ -37,7 +37,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
-    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    // The owner dialog and the family chooser over the selected promotions and parts, each
+    // followed by the re-sort or the remaking of the promotion list the displays show.
+    TDialoguesColonnesRessource Dialogues() override;
     TCatalogueColonnes* Catalogue() override;
     TypeColonneClasse ColonneTri() override;
     QString NomFamilleCourante() override;

@@ -1,6 +1,7 @@
 #include "app/mondes/listegroupes/MondeListeGroupeProgramme.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
+#include "app/mondes/listegroupes/ListeCouranteGroupes.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/services/EnveloppesRessources.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -11,11 +12,13 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
@@ -54,6 +57,27 @@ void TMondeListeGroupeProgramme::ReparerTriImpression(const std::vector<QString>
                                   AColonnesAffichees, [](uint8_t AChamp) {
                                       return NomColonneGroupe(ColonneDeRang<TypeColonneGroupe>(AChamp));
                                   });
+}
+
+TDialoguesColonnesRessource TMondeListeGroupeProgramme::Dialogues()
+{
+    TDialoguesColonnesRessource d;
+    // The selected groups get the owner chosen; the list is sorted again afterwards, validated
+    // or not, since its order may read the owners.
+    d.ChoisirProprietaire = [] {
+        const std::vector<uint32_t> selection =
+            SelectionsDesListes()[size_t(TypeGenreListe::GL_Groupe)].Selection.CopierVersTableau();
+        if (selection.empty() || ModeAcces() == ModeAccesConsultation)
+            return;
+        TMondeFicheProprioBase monde({.GenreListe = [] { return TypeGenreListe::GL_Groupe; },
+                                      .Selection = [selection] { return selection; },
+                                      .ModuleCourant = {},
+                                      .CursusCourant = {}});
+        (void)ChoisirProprietaire(nullptr, TypeRessourceProprio::Ressource, monde);
+        if (const std::unique_ptr<TListeCouranteGroupes> liste = ListeGroupesAffichee())
+            liste->Retrier();
+    };
+    return d;
 }
 
 TypeColonneGroupe TMondeListeGroupeProgramme::ColonneTri()

@@ -38,7 +38,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
-    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    // The owner dialog over the selected groups, followed by the re-sort of the group list the
+    // displays show.
+    TDialoguesColonnesRessource Dialogues() override;
     void DefinirListe(TSXSkinListe* AListe) override { FColonnes.DefinirListe(AListe); }
     const TContexteListesPersonnes& ContexteTable() override { return FContexte.Contexte(); }
     TypeColonneGroupe ColonneTri() override;

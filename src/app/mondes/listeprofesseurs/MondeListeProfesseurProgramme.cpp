@@ -2,6 +2,8 @@
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/colonnes/PresenceRessourcesProgramme.h"
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
+#include "app/mondes/listeprofesseurs/DiplomesPreferentielsProfesseurs.h"
 #include "app/mondes/listeprofesseurs/ListeCouranteProfesseurs.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
@@ -23,11 +25,13 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/TextesControleCFA.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/cours/detailcfa/EcrDetailCours.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/edition/ActualisationListes.h"
 #include "screens/listes/edition/MatieresRessources.h"
 #include "screens/listes/ressources/TextesListesRessources.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "timetable/requetes/RequetesRessourcesCours.h"
 #include "timetable/tables/RelationRessources.h"
@@ -36,6 +40,7 @@
 #include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
+#include "users/parametres/RegistreParametresUtilisateur.h"
 
 namespace orv {
 
@@ -99,6 +104,45 @@ TDialoguesColonnesRessource TMondeListeProfesseurProgramme::Dialogues()
             liste->MettreAJourLignes(liste->Selection(), true);
     };
     d.ActualiserApresReceptionSMS = [] { ActualiserApresReceptionSMS(ListeProfesseursAffichee().get()); };
+    // Listed by families, the teachers given another family move under other headers: the list
+    // is made again.
+    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(AEdition))
+            return false;
+        if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+            liste->ActualiserListe();
+        return true;
+    };
+    // The courses the cell counts: the teacher's courses of the subjects filed under the
+    // apprenticeship sub-family named as the column, over the weeks the cell is computed on.
+    d.DetailCoursTx = [](uint32_t AProfesseur, const QString& AColonne, const TypeInfosEdition&) {
+        const TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        const uint32_t sousFamille = NumeroSousFamilleParNom(AColonne, NumeroFamilleParNom(QStringLiteral("CFA")));
+        if (AProfesseur == 0 || sousFamille == 0 || parametres == nullptr)
+            return;
+        AfficherDetailCoursRubrique(sousFamille, parametres->DomaineAffichage(), {AProfesseur});
+    };
+    // The selected teachers' preferred diplomas, the rows of the list brought up to date after a
+    // change.
+    d.EditerDiplomes = [tri = FTriDiplomes](uint32_t) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (base == nullptr)
+            return;
+        TDemandeDiplomesProfesseurs demande;
+        for (const uint32_t relation :
+             SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.CopierVersTableau())
+            if (const uint32_t prof = base->XiRelationRessources()->Existe(relation)
+                                          ? base->XiRelationRessources()->Get(relation).NumeroRessource2
+                                          : 0)
+                demande.Professeurs.push_back(prof);
+        demande.ModeConsultation = [] { return ModeAcces() == ModeAccesConsultation; };
+        demande.TriChoisi = tri.get();
+        demande.MettreAJourListe = [] {
+            if (const std::unique_ptr<TListeCouranteProfesseurs> liste = ListeProfesseursAffichee())
+                liste->MettreAJourLignes(liste->Selection(), true);
+        };
+        AffecterDiplomesPreferentielsProfesseurs(*base, demande);
+    };
     return d;
 }
 

@@ -51,8 +51,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
-    // The owner dialog over the selected teachers, the subject tick dialog, and the refresh after
-    // an SMS change, each over the teacher list the displays show.
+    // The owner dialog, the family chooser and the preferred-diploma dialog over the selected
+    // teachers, the subject tick dialog, the course detail of an apprenticeship column, and the
+    // refresh after an SMS change, each over the teacher list the displays show.
     TDialoguesColonnesRessource Dialogues() override;
     void DefinirListe(TSXSkinListe* AListe) override;
     TContexteListesRessources ContexteTable() override;
@@ -100,6 +101,9 @@ private:
     // The period texts of each teacher, computed once per rebuild of the list (cleared when
     // the list changes): painting asks them for every visible cell.
     std::map<uint32_t, TTextesPeriodeCFA> FTextesCFA;
+    // The sort the user chose last in the preferred-diploma dialog of the diplomas cell, kept
+    // for the next one (shared with the dialogs the columns hold).
+    std::shared_ptr<int32_t> FTriDiplomes = std::make_shared<int32_t>(0);
 };
 
 } // namespace orv

@@ -1,5 +1,10 @@
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
 
+#include "app/mondes/familles/MondeChoixFamilleProgramme.h"
+#include "app/mondes/listesalles/ListeCouranteSalles.h"
+#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "operations/protection/SourceProtectionBase.h"
+
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
@@ -27,6 +32,7 @@
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/RelationRessources.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -401,6 +407,32 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
     if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     return SupprimerRessources(salles);
+}
+
+TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()
+{
+    TDialoguesColonnesRessource d;
+    // Listed by families, the rooms given another family move under other headers: the list
+    // is made again.
+    d.ChoisirFamille = [](uint32_t, const TypeInfosEdition& AEdition) {
+        if (!ChoisirFamillesListeCourante(AEdition))
+            return false;
+        if (const std::unique_ptr<TListeCouranteSalles> liste = ListeSallesAffichee())
+            liste->ActualiserListe();
+        return true;
+    };
+    d.EditerDroitsAcces = [](uint32_t ASalle) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (ASalle == 0 || base == nullptr)
+            return false;
+        TSourceProtectionBase source(*base, true);
+        TModificationsProtectionServices modifications;
+        return ModifierProtectionSelection(false, {ASalle}, source, modifications, [] {
+            if (const std::unique_ptr<TListeCouranteSalles> liste = ListeSallesAffichee())
+                liste->MettreAJourLignes(liste->Selection(), true);
+        });
+    };
+    return d;
 }
 
 void TMondeListeSalleProgramme::ChoisirFamille(const QPoint& APoint)

@@ -81,7 +81,9 @@ public:
     TBaseXiOV& Base() override { return FBase; }
     IMondeColonnesRessource& Colonnes() override { return FColonnes; }
     IEnveloppesColonnesRessource& Enveloppes() override { return FEnveloppes; }
-    TDialoguesColonnesRessource Dialogues() override { return {}; }
+    // The family chooser over the selected rooms and the access-rights dialog of one room, each
+    // followed by the refresh of the room list the displays show.
+    TDialoguesColonnesRessource Dialogues() override;
     void DefinirListe(TSXSkinListe* AListe) override { FColonnes.DefinirListe(AListe); }
     TContexteListesRessources ContexteTable() override;
     TypeColonneSalle ColonneTri() override;

@@ -324,6 +324,19 @@ void TFicheListeGroupe::ReconstruireLignes(bool AGererSelection)
     MemoriserSelection(AGererSelection);
 }
 
+void TFicheListeGroupe::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes(true);
+}
+
+TypeColonneGroupe TFicheListeGroupe::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
 void TFicheListeGroupe::MettreAJourLignes()
 {
     MettreAJourLignesDe(EntreeGroupes().Selection.CopierVersTableau(), true);

@@ -85,6 +85,10 @@ public:
     void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
     // The table rebuilt from the base, the selection kept.
     void ReconstruireLignes(bool AGererSelection);
+    // The groups sorted again on the user's sort column (the rows are made again from the base,
+    // which holds the values they sort on), the selection kept.
+    void Retrier();
+    TypeColonneGroupe ColonneTri();
     void MettreAJourBoutonComposantes();
 
     // ---- what the list's events run (public so that the program and tests reach them)

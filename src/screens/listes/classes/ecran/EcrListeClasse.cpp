@@ -408,6 +408,19 @@ void TFicheListeClasse::ReconstruireLignes()
     FListeClasses->Liste()->AfficherLigneSelectionnee();
 }
 
+void TFicheListeClasse::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes();
+}
+
+TypeColonneClasse TFicheListeClasse::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
 void TFicheListeClasse::MettreAJourLignes()
 {
     MettreAJourLignesDe(VersVecteurClasses(EntreeClasses().Selection), true);

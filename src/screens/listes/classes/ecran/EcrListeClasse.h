@@ -94,6 +94,10 @@ public:
     void MettreAJourColonnesClasses(bool AUniquementLeTri);
     void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
     void ReconstruireLignes();
+    // The promotions sorted again on the user's sort column (the rows are made again from the
+    // base, which holds the values they sort on), the selection kept.
+    void Retrier();
+    TypeColonneClasse ColonneTri();
 
     // ---- what the list's events run (public so that the program and tests reach them)
     void ListeClassesSurSelection();

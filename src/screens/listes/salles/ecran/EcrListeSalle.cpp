@@ -397,6 +397,19 @@ void TFicheListeSalle::ReconstruireLignes()
     FListeSalles->Liste()->AfficherLigneSelectionnee();
 }
 
+void TFicheListeSalle::Retrier()
+{
+    if (!FTableAffichage)
+        return;
+    FTableAffichage->SetColTri(FMonde.ColonneTri());
+    ReconstruireLignes();
+}
+
+TypeColonneSalle TFicheListeSalle::ColonneTri()
+{
+    return FMonde.ColonneTri();
+}
+
 void TFicheListeSalle::MettreAJourLignes()
 {
     MettreAJourLignesDe(VersVecteur(EntreeSalles().Selection), true);

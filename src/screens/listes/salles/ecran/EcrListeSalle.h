@@ -73,6 +73,10 @@ public:
     // AActualiserSelection.
     void MettreAJourLignesDe(const std::vector<uint32_t>& ARelations, bool AActualiserSelection);
     void ReconstruireLignes();
+    // The rooms sorted again on the user's sort column (the rows are made again from the base,
+    // which holds the values they sort on), the selection kept.
+    void Retrier();
+    TypeColonneSalle ColonneTri();
 
     // ---- what the list's events run (public so that the program and tests reach them)
     void ListeSallesSurSelection();
