@@ -124,6 +124,7 @@
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -437,6 +438,12 @@ void TApplicationRiredivod::Initialize()
                                         [this](const TypeFicheCours& AFiche) {
                                             if (FCalendriers)
                                                 FCalendriers->SuivreFicheCours(AFiche);
+                                        },
+                                    .DefinirSemainesTraitement =
+                                        [this](const TypeDomaine& ASemaines) {
+                                            if (TParametresTraitement* t =
+                                                    FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
+                                                t->SetSemaines(ASemaines);
                                         }});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(
