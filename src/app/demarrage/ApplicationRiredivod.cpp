@@ -111,6 +111,7 @@
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "business/rubriques/Rubrique.h"
+#include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
@@ -124,6 +125,7 @@
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
@@ -437,6 +439,12 @@ void TApplicationRiredivod::Initialize()
                                         [this](const TypeFicheCours& AFiche) {
                                             if (FCalendriers)
                                                 FCalendriers->SuivreFicheCours(AFiche);
+                                        },
+                                    .DefinirSemainesTraitement =
+                                        [this](const TypeDomaine& ASemaines) {
+                                            if (TParametresTraitement* t =
+                                                    FFichesCours ? FFichesCours->ParametresTraitement() : nullptr)
+                                                t->SetSemaines(ASemaines);
                                         }});
     FEcransListeSalles = std::make_unique<TEcransListeSalles>(TRegistreClassesCadres::Programme());
     FEcransGenerationSalles = std::make_unique<TEcransGenerationSalles>(
@@ -694,6 +702,14 @@ void TApplicationRiredivod::CreerFichesPrincipales()
             if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
                 RetirerRessourcesDesCoursFiche(edition->Contexte, ressources);
         };
+    // A line opened for editing goes through the open base's sheet commands.
+    FOperationsCours->FenetreFicheCours().ContexteCommandes().EditerRubrique = [this](int32_t AListe, int32_t ALigne) {
+        TContexteFicheProgramme* fiche = FContexteFiche ? FContexteFiche->Contexte() : nullptr;
+        if (!fiche || AListe < 1 || ALigne < 1)
+            return;
+        if (std::unique_ptr<TCommandesFicheProgramme> edition = fiche->Commandes())
+            EditerRubriqueFicheCours(edition->Contexte, uint32_t(AListe), uint32_t(ALigne));
+    };
     FGestionMenus = std::make_unique<TGestionMenusProgramme>(
         *FFicheMenus, [this] { return FOperationsCours ? FOperationsCours->FicheCours() : nullptr; },
         [this](const std::function<void(const TContexteExtraction&)>& ATravail) {

@@ -15,6 +15,7 @@
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
@@ -78,6 +79,19 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     commandes.AccesSallesCoursProteges = [] { return DroitUtilisateurAccesSallesDesCoursProteges(); };
     commandes.DroitEnvoiMails = [] { return DroitUtilisateurActivationEnvoiMails(); };
     commandes.DroitEnvoiSMS = [] { return DroitUtilisateurActivationEmissionSMS(); };
+    // A line of the sheet is edited from the course displays, the grids, the programmes, the
+    // general and resource plannings, the courses of a resource and the services.
+    commandes.EditionOfferte = [this] {
+        const TypeGenreListe genre = GenreListeCourante();
+        if (genre == TypeGenreListe::GL_Cours || genre == TypeGenreListe::GL_DemandeReservation)
+            return true;
+        const IEcransOperationsCours& ecrans = FContexte->Contexte().Ecrans;
+        const QString affichage = ecrans.IdentifiantNiveau2();
+        return affichage == QLatin1String("GRILLEOZMNG") || affichage == QLatin1String("PROGRAMME")
+               || affichage == QLatin1String("PLANNINGGENERALNG") || affichage == QLatin1String("PLANNINGRESSNG")
+               || ecrans.EcranCoursParRessourceOuvert() || ecrans.EcranServicesActif();
+    };
+    commandes.DomaineSeance = [&AFiches] { return AFiches.DomaineTraitement(); };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
         return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());

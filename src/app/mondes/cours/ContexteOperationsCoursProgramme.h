@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -81,11 +82,35 @@ public:
         FRessourcesSelectionneesFiche = std::move(ASource);
     }
 
+    // The unplaced-courses window of the course list, as the grid frames open it: a resource's
+    // unplaced courses in those weeks, or those that could take a place; nothing while the
+    // course list does not answer (the course list's screens install it while they live).
+    using TAfficherCoursNonPlaces = std::function<void(const std::vector<uint32_t>&, const TypeDomaine&)>;
+    using TAfficherCoursALaPlace = std::function<void(const std::vector<uint32_t>&, uint32_t, const TypeDomaine&)>;
+    void DefinirCoursNonPlaces(TAfficherCoursNonPlaces ADesRessources, TAfficherCoursALaPlace AALaPlace)
+    {
+        FCoursNonPlaces = std::move(ADesRessources);
+        FCoursALaPlace = std::move(AALaPlace);
+    }
+    void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine) const
+    {
+        if (FCoursNonPlaces)
+            FCoursNonPlaces(ARessources, ADomaine);
+    }
+    void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                        const TypeDomaine& ADomaine) const
+    {
+        if (FCoursALaPlace)
+            FCoursALaPlace(ARessources, APlace, ADomaine);
+    }
+
 private:
     TContexteOperationsCours& ContexteEdition();
 
     TSourcesContexteOperationsCours FSources;
     std::function<std::vector<uint32_t>()> FRessourcesSelectionneesFiche;
+    TAfficherCoursNonPlaces FCoursNonPlaces;
+    TAfficherCoursALaPlace FCoursALaPlace;
     std::unique_ptr<TParametresOperationsCoursProgramme> FParametres;
     std::unique_ptr<TDialoguesOperationsCoursProgramme> FDialogues;
     std::unique_ptr<TEcransOperationsCoursProgramme> FEcrans;

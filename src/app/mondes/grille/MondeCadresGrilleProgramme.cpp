@@ -95,6 +95,18 @@ void TMondeCadresGrilleProgramme::RafraichirAffichageCourant()
     orv::RafraichirAffichageCourant(false, true);
 }
 
+void TMondeCadresGrilleProgramme::AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources,
+                                                         const TypeDomaine& ADomaine)
+{
+    FOperations.AfficherCoursNonPlaces(ARessources, ADomaine);
+}
+
+void TMondeCadresGrilleProgramme::AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources,
+                                                                 uint32_t APlace, const TypeDomaine& ADomaine)
+{
+    FOperations.AfficherCoursPlacablesALaPlace(ARessources, APlace, ADomaine);
+}
+
 QImage TMondeCadresGrilleProgramme::ImageSkin(const QString& ANom)
 {
     if (IPtr<IGestionSkin> skin = DonnerGestionSkin())

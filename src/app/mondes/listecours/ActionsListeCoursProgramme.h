@@ -8,6 +8,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "values/temps/Domaine.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +33,9 @@ struct TActionsListeCoursProgramme
     std::function<std::unique_ptr<QWidget>(uint32_t ACours, bool& AAfficher)> CreerCadreDetailExport;
     // The main window's week panel takes a calendar of the sheet's classes and parts.
     std::function<void(const TypeFicheCours& AFiche)> SynchroniserCalendrier;
+    // The session's processing weeks (the unplaced-courses window empties them when it loads a
+    // course into the sheet).
+    std::function<void(const TypeDomaine& ASemaines)> DefinirSemainesTraitement;
 };
 
 } // namespace orv

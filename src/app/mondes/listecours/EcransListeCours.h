@@ -4,7 +4,9 @@
 // that hands each screen the world of the open base (TMondeListeCoursProgramme), makes that
 // world when a base has opened and frees it before the base closes, after the displays made
 // over it; between bases the courses tab shows the registry's labelled placeholder. The classes
-// are withdrawn when this object goes.
+// are withdrawn when this object goes. While it lives, the grid frames' commands that show the
+// unplaced courses of a resource open the unplaced-courses window over that world (installed in
+// the course operations' collaborators).
 //
 //   FEcransListeCours = std::make_unique<TEcransListeCours>(registre, operations, actions);
 //   FEcransListeCours->Ouvrir();    // a base has opened
@@ -14,7 +16,9 @@
 
 #include "app/mondes/listecours/ActionsListeCoursProgramme.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orv {
 
@@ -38,6 +42,11 @@ public:
 
     void Ouvrir();
     void Fermer();
+
+    // The unplaced-courses window over the open base's world; nothing between bases.
+    void AfficherCoursNonPlaces(const std::vector<uint32_t>& ARessources, const TypeDomaine& ADomaine);
+    void AfficherCoursPlacablesALaPlace(const std::vector<uint32_t>& ARessources, uint32_t APlace,
+                                        const TypeDomaine& ADomaine);
 
 private:
     void Creer();

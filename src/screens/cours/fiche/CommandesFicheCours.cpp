@@ -49,6 +49,7 @@ TCommandesFicheCours::TCommandesFicheCours(TFicheCours& AFiche, TContexteCommand
     FFiche.SurEnvoyerMail = [this] { EnvoyerMail(); };
     FFiche.SurEnvoyerSMS = [this] { EnvoyerSMS(); };
     FFiche.SurMemo = [this] { ModifierMemo(); };
+    FFiche.SurEditerLigne = [this](int32_t ANoListe, int32_t ALigne) { Editer(ANoListe, ALigne); };
 }
 
 TCommandesFicheCours::~TCommandesFicheCours()
@@ -62,6 +63,25 @@ TCommandesFicheCours::~TCommandesFicheCours()
     listes->SurTopLeftChange = {};
     FFiche.DroitEnvoiMails = FFiche.DroitEnvoiSMS = FFiche.DestinatairesMail = {};
     FFiche.SurEnvoyerMail = FFiche.SurEnvoyerSMS = FFiche.SurMemo = {};
+    FFiche.SurEditerLigne = {};
+}
+
+void TCommandesFicheCours::Editer(int32_t ANoListe, int32_t ALigne)
+{
+    TypeFicheCours* fiche = FFiche.Modele();
+    if (!fiche || ANoListe < ListeMatiere || ANoListe > ListeDemandes || ALigne < 1 || !FContexte.EditerRubrique)
+        return;
+    if (!FContexte.EditionOfferte || !FContexte.EditionOfferte())
+        return;
+    const auto vrai = [](const std::function<bool()>& AQuestion) { return AQuestion && AQuestion(); };
+    const bool salleAccessible =
+        ANoListe == ListeSalles && (!vrai(FContexte.CoursCourantProtege) || vrai(FContexte.AccesSallesCoursProteges));
+    if (!vrai(FContexte.DroitModificationCours) && !salleAccessible)
+        return;
+    const TypeDomaine seance = FContexte.DomaineSeance ? FContexte.DomaineSeance() : DomainePlein;
+    if ((fiche->EditabiliteFiche.DomaineRessourceEditable & seance).EstVide())
+        return;
+    FContexte.EditerRubrique(ANoListe, ALigne);
 }
 
 std::vector<uint32_t> TCommandesFicheCours::RubriquesChoisies(int32_t ANoListe) const

@@ -6,7 +6,8 @@
 // chosen resources from the sheet's courses (never the subject; rooms only for a user without
 // the right to modify courses), cancels chosen booking requests, or, dropped on a grid, shows
 // the line's resource there; scrolling hides the week editors of the rows scrolled out; the
-// requested-room pop-up offers the request's criteria for exactly one chosen line; the e-mail
+// requested-room pop-up offers the request's criteria for exactly one chosen line; a line opened
+// for editing (double click, or the creation row) goes to the course editing; the e-mail
 // and SMS commands go to the mailing layers through the interfaces below.
 //
 // The commands decide what is allowed and which operation to call; the operations are the
@@ -17,6 +18,7 @@
 // Threads: the user-interface thread only.
 
 #include "values/conteneurs/RessourceEx.h"
+#include "values/temps/Domaine.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -72,6 +74,12 @@ struct TContexteCommandesFicheCours
     std::function<bool()> DepotSurGrilleAutorise;
     std::function<bool(const QPoint& AGlobal)> GrilleSousPoint;
     std::function<bool(const QPoint& AGlobal, const TypeRessourceEx& ARessource)> DeposerSurGrille;
+    // Whether the current display offers the edition of the sheet's lines, and the session's
+    // weeks (empty function: every week); the edition of line ALigne (from 1, the genre's title
+    // line first) of list ANoListe: a resource added or replaced, or the subject changed.
+    std::function<bool()> EditionOfferte;
+    std::function<TypeDomaine()> DomaineSeance;
+    std::function<void(int32_t ANoListe, int32_t ALigne)> EditerRubrique;
     // The criteria dialog of the booking request of a rubric.
     std::function<void(uint32_t ARubrique)> VoirCriteres;
     // The memo of the sheet's courses.
@@ -107,6 +115,11 @@ public:
     QString ValeurSemaine(int32_t ASemaine) const;
     // Lines of list ANoListe removed, by the keyboard or by a drag released at APoint (screen).
     void Supprimer(int32_t ANoListe, bool AClavier, const QPoint& APoint);
+    // Line ALigne (from 1, the title line first) of list ANoListe asked to be edited: edited when
+    // the display offers it, the user may (a room line also without the right to modify courses,
+    // when the course is not protected against him or he may reach rooms of protected courses)
+    // and the sheet's editable weeks meet the session's.
+    void Editer(int32_t ANoListe, int32_t ALigne);
     // List ANoListe scrolled: the week editors of the rows out of view are hidden.
     void SurDefilement(int32_t ANoListe);
     // Fills the requested-room pop-up; false when it stays empty.

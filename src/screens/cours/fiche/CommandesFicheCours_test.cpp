@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,62 @@ TEST_F(CommandesFicheCours, PopupDesDemandesEtMail)
     ASSERT_EQ(Boites.Messages.size(), 1);
     EXPECT_EQ(Boites.Messages.front().Message, Txt_(u"SupMailAucunDestinataireAvecAdresse"));
     EXPECT_FALSE(Commandes->SMSDisponible());
+}
+
+TEST_F(CommandesFicheCours, EditionDUneLigneSelonLAffichageLesDroitsEtLesSemaines)
+{
+    struct Cas
+    {
+        const char* Nom;
+        int32_t Liste;
+        bool Offerte, Droit, Protege, AccesSalles, SeanceVide, Editee;
+    };
+    const Cas cas[] = {
+        {"enseignant", 2, true, true, false, false, false, true},
+        {"affichage qui ne l'offre pas", 2, false, true, false, false, false, false},
+        {"enseignant sans le droit", 2, true, false, false, false, false, false},
+        {"salle sans le droit", L::ListeSalles, true, false, false, false, false, true},
+        {"salle d'un cours protege", L::ListeSalles, true, false, true, false, false, false},
+        {"salle d'un cours protege avec l'acces", L::ListeSalles, true, false, true, true, false, true},
+        {"semaines de la seance hors des semaines editables", 2, true, true, false, false, true, false},
+        {"matiere", L::ListeMatiere, true, true, false, false, false, true},
+        {"salle demandee", L::ListeDemandes, true, true, false, false, false, true},
+        {"au-dela des listes", L::ListeDemandes + 1, true, true, false, false, false, false},
+    };
+    Montrer({F.MathsA});
+    ASSERT_FALSE(Modele.EditabiliteFiche.DomaineRessourceEditable.EstVide());
+    for (const Cas& c : cas) {
+        std::vector<std::pair<int32_t, int32_t>> editees;
+        TContexteCommandesFicheCours& x = Commandes->Contexte();
+        x.EditionOfferte = [&] { return c.Offerte; };
+        Droit = c.Droit;
+        x.CoursCourantProtege = [&] { return c.Protege; };
+        x.AccesSallesCoursProteges = [&] { return c.AccesSalles; };
+        x.DomaineSeance = [&] { return c.SeanceVide ? DomaineVide : DomainePlein; };
+        x.EditerRubrique = [&](int32_t AListe, int32_t ALigne) { editees.push_back({AListe, ALigne}); };
+        Commandes->Editer(c.Liste, 2);
+        using TEditions = std::vector<std::pair<int32_t, int32_t>>;
+        const TEditions attendues = c.Editee ? TEditions{{c.Liste, 2}} : TEditions{};
+        EXPECT_EQ(editees, attendues) << c.Nom;
+    }
+}
+
+TEST_F(CommandesFicheCours, UnDoubleClicSurUneLigneLOuvreEnEdition)
+{
+    std::vector<std::pair<int32_t, int32_t>> editees;
+    TContexteCommandesFicheCours& x = Commandes->Contexte();
+    x.EditionOfferte = [] { return true; };
+    x.EditerRubrique = [&](int32_t AListe, int32_t ALigne) { editees.push_back({AListe, ALigne}); };
+    Montrer({F.MathsA});
+    // The first teacher of the course: its list's first line after the title line.
+    TOzMStringList& liste = *Fiche->MultiListes()->Liste(2)->Liste();
+    const int32_t rang = liste.FixedRows();
+    ASSERT_LT(rang, liste.RowCount());
+    const QPoint point = liste.CellRect(0, rang).center();
+    QMouseEvent clic(QEvent::MouseButtonDblClick, point, liste.viewport()->mapToGlobal(point), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste.viewport(), &clic);
+    EXPECT_EQ(editees, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
 }
 
 } // namespace

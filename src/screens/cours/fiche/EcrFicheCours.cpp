@@ -248,6 +248,12 @@ void TFicheCours::CreerListes()
     FListes->SupprimerColonnes();
     FListes->SetShowHint(true);
 
+    // Columns "1" and "2" open the line for editing: the commands decide what it does.
+    const auto edition = [this](TOzMStringList* L, int32_t, int32_t ARow, TypeToucheDeValidation&, bool& AContinuer) {
+        AContinuer = false;
+        if (SurEditerLigne)
+            SurEditerLigne(FListes->IndexOf(L), ARow - L->FixedRows() + 2);
+    };
     // Column "1": the line's label, the genre's title on the creation row.
     FListes->DefinirColonne(
         QStringLiteral("1"), FParametres.LargeurColonneLibelle, {},
@@ -264,7 +270,8 @@ void TFicheCours::CreerListes()
             const int32_t n = FListes->IndexOf(L);
             if (n >= 1 && n <= KNombreListesVisibles)
                 DessinerLibelle(GenreDeListe(n), ARow, L, ARect);
-        });
+        },
+        edition);
     // Column "2": the number of lines on the creation row; the markers belong to the grids' drag.
     FListes->DefinirColonne(QStringLiteral("2"), FParametres.LargeurColonneMarques, {},
                             [](TOzMStringList* L, int32_t, int32_t, QRect& ARect, TListOzMDrawState) {
@@ -280,7 +287,8 @@ void TFicheCours::CreerListes()
                                 const int32_t n = FListes->IndexOf(L);
                                 if (n >= 1 && n < KNombreListesVisibles)
                                     DessinerMarqueurs(GenreDeListe(n), ARow, L, ARect);
-                            });
+                            },
+                            edition);
     // Column "3": the week editor of the line.
     FListes->DefinirColonne(QStringLiteral("3"), FParametres.LargeurColonneSemaines, {}, {},
                             [this](TOzMStringList* L, int32_t, int32_t ARow, QRect& ARect, TListOzMDrawState) {
@@ -298,7 +306,7 @@ void TFicheCours::CreerListes()
                             std::max(1, FListes->LargeurScrollBar() - 2 * TSXSkinListe::Dimensions().EpaisseurBordure),
                             {}, fond, fond);
     FListes->AfficherColonneParNom(QStringLiteral("3"), false);
-    FListes->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecSuppression);
+    FListes->SetOzMOptions(AvecMultiSelec | AvecCreation | AvecModification | AvecSuppression);
     for (int32_t i = 1; i <= KNombreListesFiche; ++i) {
         FListes->DefinirNombreLignes(i, KLignesInitiales[i - 1]);
         FListes->Liste(i)->installEventFilter(this);
@@ -501,8 +509,8 @@ void TFicheCours::RemplirEntete()
     FEntete = RemplirEnteteFicheCours(*FFiche, contexte);
     if (FEntete.ModeleReinitialise)
         DefinirNombresLignes();
-    FListes->SetOzMOptions(FFiche->Cours.empty() ? (AvecMultiSelec | AvecCreation)
-                                                 : (AvecMultiSelec | AvecCreation | AvecSuppression));
+    FListes->SetOzMOptions(FFiche->Cours.empty() ? (AvecMultiSelec | AvecCreation | AvecModification)
+                                                 : (AvecMultiSelec | AvecCreation | AvecModification | AvecSuppression));
     FTitre->setText(FEntete.Titre);
     FTitre->adjustSize();
     FPeriode->setText(FEntete.Periode);

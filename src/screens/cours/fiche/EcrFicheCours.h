@@ -112,6 +112,9 @@ public:
     std::function<bool()> DestinatairesMail;
     // The title buttons' commands (none: the button does nothing).
     std::function<void()> SurEnvoyerMail, SurEnvoyerSMS, SurMemo;
+    // A line of a list opened for editing (double click, or the creation row): the list's number
+    // and the line from 1, the genre's title line first.
+    std::function<void(int32_t ANoListe, int32_t ALigne)> SurEditerLigne;
     QToolButton* BoutonMail() const { return FBoutonMail; }
     QToolButton* BoutonSMS() const { return FBoutonSMS; }
     QToolButton* BoutonMemo() const { return FBoutonMemo; }

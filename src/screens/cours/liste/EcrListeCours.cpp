@@ -311,6 +311,69 @@ void TFicheListeCours2::AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur
     FListeCours->AjouterColonne(std::move(colonne));
 }
 
+std::vector<TColonneListeCoursDefinie> ColonnesDefiniesListeCours(IMondeListeCours& AMonde, bool ACursusToujours)
+{
+    std::vector<TColonneListeCoursDefinie> r;
+    const auto ajouter = [&r](KC AGenre, int32_t ALargeur, const QString& AHint, bool AEditable) {
+        r.push_back({AGenre, ALargeur, AHint, AEditable});
+    };
+    const auto hint = [](const char16_t* ACle) { return Txt_(ACle); };
+    const TPresenceColonnesListeCours presence = AMonde.PresenceColonnes();
+    ajouter(KC::ColCoursRegroupement, 42, hint(u"EcrCoursNumeroGroupe"), true);
+    ajouter(KC::ColCoursDuree, 42, hint(u"EcrListeCoursHintDuree"), true);
+    ajouter(KC::ColCoursPeriode, 18, hint(u"EcrListeCoursHintDuAuPeriode"), false);
+    ajouter(KC::ColCoursPeriodeAnnuelle, 18, hint(u"EcrListeCoursHintDuAuAnnuel"), false);
+    ajouter(KC::ColCoursJourHeure, 18, QString(), true);
+    ajouter(KC::ColCoursMobile, 18, hint(u"EcrCoursHintMobilite"), true);
+    ajouter(KC::ColCoursNbSeance, 18, hint(u"EcrListeCoursNombreSeance"), true);
+    ajouter(KC::ColCoursFractionnement, 18, hint(u"EcrCoursHintFractionnement"), true);
+    ajouter(KC::ColCoursTypologie, 18, hint(u"EcrCoursHintTypologie"), true);
+    ajouter(KC::ColCoursEtat, 18, hint(u"EcrCoursHintEtat"), true);
+    ajouter(KC::ColCoursFamille, 50,
+                   hint(u"EcrMatiereHintFamilleMatiere1") + QLatin1Char(' ') + hint(u"EcrMatiereHintFamilleCours"), true);
+    const int32_t couleur = AMonde.GenreAffichageCouleurCours();
+    ajouter(KC::ColCoursCouleur, 18,
+                   hint(couleur == 1   ? u"EcrListeCoursHintCouleurType"
+                        : couleur == 2 ? u"EcrListeCoursHintCouleurSite"
+                                       : u"EcrListeCoursHintCouleurMatiere"),
+                   false);
+    ajouter(KC::ColCoursMatiere, 92, QString(), true);
+    if (AMonde.DroitEnseignantsConsult())
+        ajouter(KC::ColCoursProf, 92, QString(), false);
+    ajouter(KC::ColCoursClasse, 92, QString(), false);
+    ajouter(KC::ColCoursSalle, 92, QString(), false);
+    if (presence.Site)
+        ajouter(KC::ColCoursSite, 18, hint(u"EcrCoursHintSite"), true);
+    ajouter(KC::ColCoursPond, 68, hint(u"EcrCoursHintPonderation"), true);
+    if (presence.PonderationT2)
+        ajouter(KC::ColCoursPondT2, 68, hint(u"EcrCoursHintPonderationT2"), true);
+    ajouter(KC::ColCoursEff, 42, hint(u"EcrCoursHintEffectifDuCours"), true);
+    ajouter(KC::ColCoursEffCalcule, 42,
+                   hint(presence.GestionParEleves ? u"EcrCoursHintEffectifCalculeDuCoursAvecEleves"
+                                                  : u"EcrCoursHintEffectifCalculeDuCours"),
+                   false);
+    ajouter(KC::ColCoursDureePlaceeSurPeriode, 92, hint(u"EcrCoursHintDureeSurPeriode"), false);
+    ajouter(KC::ColCoursDureeAnnuelle, 92, hint(u"EcrCoursHintDureeAnnuelle"), false);
+    ajouter(KC::ColCoursProprietaire, 45, hint(u"EcrCoursHintProprietaire"), true);
+    ajouter(KC::ColCoursProfil, 250, hint(u"EcrListeCoursHintProfilUtilisation"), false);
+    if (presence.DemandeReservation)
+        ajouter(KC::ColCoursDemandeReservation, 18, hint(u"EcrListeCoursHintDemandeReservation"), false);
+    ajouter(KC::ColCoursMemo, 180, QString(), true);
+    ajouter(KC::ColCoursCreateur, 45, hint(u"EcrCoursHintCreateur"), false);
+    ajouter(KC::ColCoursDernierModifiant, 45, hint(u"EcrCoursCodeDernierModifiant"), false);
+    ajouter(KC::ColCoursDateModif, 120, hint(u"EcrCoursDateDernierModifiant"), false);
+    ajouter(KC::ColCoursDerniereModif, 180, hint(u"EcrCoursDerniereModif"), false);
+    if (presence.Pause)
+        ajouter(KC::ColCoursRespecterPause, 45, hint(u"EcrListeCoursHintPause"), true);
+    ajouter(KC::ColCoursStatusExportLumerel, 55, hint(u"EcrListeCoursHintStatusExportLumerel"), true);
+    ajouter(KC::ColCoursNbSeancesPlacables, 55, hint(u"SupColonNbSeancesPlacablesLong"), false);
+    ajouter(KC::ColCoursAppelOblig, 55, hint(u"EcrListeCoursHintAppelObligatoire"), false);
+    if (presence.Cursus || ACursusToujours)
+        ajouter(KC::ColCoursCursus, 55, QString(), true);
+
+    return r;
+}
+
 void TFicheListeCours2::InitialiserListeCours()
 {
     IPtr<IRestaurationVisibilite> masque = FListeCours->SupprimerColonnes(true);
@@ -320,59 +383,8 @@ void TFicheListeCours2::InitialiserListeCours()
         options |= AvecSuppression;
     grille->SetOzMOptions(options);
 
-    const auto hint = [](const char16_t* ACle) { return Txt_(ACle); };
-    const TPresenceColonnesListeCours presence = FMonde.PresenceColonnes();
-    AjouterColonne(KC::ColCoursRegroupement, 42, hint(u"EcrCoursNumeroGroupe"), true);
-    AjouterColonne(KC::ColCoursDuree, 42, hint(u"EcrListeCoursHintDuree"), true);
-    AjouterColonne(KC::ColCoursPeriode, 18, hint(u"EcrListeCoursHintDuAuPeriode"), false);
-    AjouterColonne(KC::ColCoursPeriodeAnnuelle, 18, hint(u"EcrListeCoursHintDuAuAnnuel"), false);
-    AjouterColonne(KC::ColCoursJourHeure, 18, QString(), true);
-    AjouterColonne(KC::ColCoursMobile, 18, hint(u"EcrCoursHintMobilite"), true);
-    AjouterColonne(KC::ColCoursNbSeance, 18, hint(u"EcrListeCoursNombreSeance"), true);
-    AjouterColonne(KC::ColCoursFractionnement, 18, hint(u"EcrCoursHintFractionnement"), true);
-    AjouterColonne(KC::ColCoursTypologie, 18, hint(u"EcrCoursHintTypologie"), true);
-    AjouterColonne(KC::ColCoursEtat, 18, hint(u"EcrCoursHintEtat"), true);
-    AjouterColonne(KC::ColCoursFamille, 50,
-                   hint(u"EcrMatiereHintFamilleMatiere1") + QLatin1Char(' ') + hint(u"EcrMatiereHintFamilleCours"), true);
-    const int32_t couleur = FMonde.GenreAffichageCouleurCours();
-    AjouterColonne(KC::ColCoursCouleur, 18,
-                   hint(couleur == 1   ? u"EcrListeCoursHintCouleurType"
-                        : couleur == 2 ? u"EcrListeCoursHintCouleurSite"
-                                       : u"EcrListeCoursHintCouleurMatiere"),
-                   false);
-    AjouterColonne(KC::ColCoursMatiere, 92, QString(), true);
-    if (FMonde.DroitEnseignantsConsult())
-        AjouterColonne(KC::ColCoursProf, 92, QString(), false);
-    AjouterColonne(KC::ColCoursClasse, 92, QString(), false);
-    AjouterColonne(KC::ColCoursSalle, 92, QString(), false);
-    if (presence.Site)
-        AjouterColonne(KC::ColCoursSite, 18, hint(u"EcrCoursHintSite"), true);
-    AjouterColonne(KC::ColCoursPond, 68, hint(u"EcrCoursHintPonderation"), true);
-    if (presence.PonderationT2)
-        AjouterColonne(KC::ColCoursPondT2, 68, hint(u"EcrCoursHintPonderationT2"), true);
-    AjouterColonne(KC::ColCoursEff, 42, hint(u"EcrCoursHintEffectifDuCours"), true);
-    AjouterColonne(KC::ColCoursEffCalcule, 42,
-                   hint(presence.GestionParEleves ? u"EcrCoursHintEffectifCalculeDuCoursAvecEleves"
-                                                  : u"EcrCoursHintEffectifCalculeDuCours"),
-                   false);
-    AjouterColonne(KC::ColCoursDureePlaceeSurPeriode, 92, hint(u"EcrCoursHintDureeSurPeriode"), false);
-    AjouterColonne(KC::ColCoursDureeAnnuelle, 92, hint(u"EcrCoursHintDureeAnnuelle"), false);
-    AjouterColonne(KC::ColCoursProprietaire, 45, hint(u"EcrCoursHintProprietaire"), true);
-    AjouterColonne(KC::ColCoursProfil, 250, hint(u"EcrListeCoursHintProfilUtilisation"), false);
-    if (presence.DemandeReservation)
-        AjouterColonne(KC::ColCoursDemandeReservation, 18, hint(u"EcrListeCoursHintDemandeReservation"), false);
-    AjouterColonne(KC::ColCoursMemo, 180, QString(), true);
-    AjouterColonne(KC::ColCoursCreateur, 45, hint(u"EcrCoursHintCreateur"), false);
-    AjouterColonne(KC::ColCoursDernierModifiant, 45, hint(u"EcrCoursCodeDernierModifiant"), false);
-    AjouterColonne(KC::ColCoursDateModif, 120, hint(u"EcrCoursDateDernierModifiant"), false);
-    AjouterColonne(KC::ColCoursDerniereModif, 180, hint(u"EcrCoursDerniereModif"), false);
-    if (presence.Pause)
-        AjouterColonne(KC::ColCoursRespecterPause, 45, hint(u"EcrListeCoursHintPause"), true);
-    AjouterColonne(KC::ColCoursStatusExportLumerel, 55, hint(u"EcrListeCoursHintStatusExportLumerel"), true);
-    AjouterColonne(KC::ColCoursNbSeancesPlacables, 55, hint(u"SupColonNbSeancesPlacablesLong"), false);
-    AjouterColonne(KC::ColCoursAppelOblig, 55, hint(u"EcrListeCoursHintAppelObligatoire"), false);
-    if (presence.Cursus)
-        AjouterColonne(KC::ColCoursCursus, 55, QString(), true);
+    for (const TColonneListeCoursDefinie& c : ColonnesDefiniesListeCours(FMonde, false))
+        AjouterColonne(c.Genre, c.Largeur, c.Hint, c.Editable);
 
     FListeCours->DefinirLibelleTri(1, Txt_(u"EcrCoursTri1"));
     FListeCours->DefinirLibelleTri(2, Txt_(u"EcrCoursTri2"));

@@ -19,6 +19,7 @@
 #include "presentation/colonnes/InfosColonne.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -178,6 +179,19 @@ public:
     void InitialiserListe() override;
     bool AfficherFicheApresSelection() const override { return false; }
 };
+
+// One column of the course lists, in the order the lists show them: its value, its width, the
+// hint of its title cell and whether the course list edits it.
+struct TColonneListeCoursDefinie
+{
+    TypeColonneCours Genre;
+    int32_t Largeur;
+    QString Hint;
+    bool Editable;
+};
+// The columns of the course list over that world (those the base's set-up and the user's rights
+// show); the cursus column also when the base does not show it, with ACursusToujours.
+std::vector<TColonneListeCoursDefinie> ColonnesDefiniesListeCours(IMondeListeCours& AMonde, bool ACursusToujours);
 
 // The list's title when it is not grouped by family, by the first count that is not zero:
 // extracted courses, courses in the active period, courses shown, none.

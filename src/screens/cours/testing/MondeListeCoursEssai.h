@@ -40,7 +40,7 @@ public:
              "SupAffCoursLeCoursSelectionne", "SupConstArticleNExistePlus", "EcrCoursAccesProtege",
              "SupConstPeut_léditer_!4", "EcrCoursPasEditerCoursFils", "EcrCoursSelectionEnCours", "SupTriEnCours",
              "EcrCoursConfirmerChangerRegroupement", "EcrCoursConfirmerEnleverRegroupement",
-             "SupConstSans_rubrique2"});
+             "SupConstSans_rubrique2", "EcrListeCoursAucunCoursPourCetteplace", "EcrCoursNonPlacesDe"});
     }
 
     // A family of course rubrics with one sub-family holding the course; the family's ident.
