@@ -114,6 +114,7 @@
 #include "editing/commandes/EditionRubriqueFiche.h"
 #include "editing/commandes/RetraitRessourcesFiche.h"
 #include "operations/fiche/FicheCours.h"
+#include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 #include "screens/listes/visibilite/VisualisationCours.h"
 #include "data/base/NetBase.h"
@@ -733,7 +734,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     };
     FCommandesExtraction = std::make_unique<TCommandesExtractionCours>(
         *FFicheMenus,
-        TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations});
+        TContexteExtractionDemarrage{[this]() -> QWidget* { return FEcranPrincipal.get(); }, {}, false, operations,
+                                     [this]() -> TypeFicheCours* {
+                                         auto* gestion = dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(
+                                             GestionObjetGraphiqueBaseCharge());
+                                         return gestion ? gestion->Fiche(TypeFicheBaseChargee::Extraction) : nullptr;
+                                     }});
     // The global module is made first so that the window is handed it; it shows nothing.
     FFicheGlobales = std::make_unique<TFicheGlobales>();
     DefinirFicheGlobales(FFicheGlobales.get());

@@ -106,6 +106,7 @@ namespace orv {
     X(CmdPersonnalisationDesListesClick) \
     X(CmdAfficherPreferencesClick) \
     X(CmdNouveauCoursClick) \
+    X(CreerUnCoursVideClick) \
     X(CmdCreerCoursRessourceSelectionneesClick) \
     X(CmdDupliquerCoursClick) \
     X(CmdTransformerCoursClick) \

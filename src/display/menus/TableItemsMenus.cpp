@@ -304,6 +304,7 @@ constexpr TDescriptionItemMenu KItemsMenus[] = {
     {0, 1, u"CmdMenuSarvexVerifierBase", u"Vérifier base", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::CmdMenuSarvexVerifierBaseClick},
     {0, 1, u"CmdMenuSarvexCorrigerBase", u"Corriger base", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::CmdMenuSarvexCorrigerBaseClick},
     {0, 1, u"CmdMenuSarvexVerifierCoursSelectionnes", u"Vérifier les cours sélectionnés", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::CmdMenuSarvexVerifierCoursSelectionnesClick},
+    {0, 1, u"CreerUnCoursVide", u"Créer un cours vide", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::CreerUnCoursVideClick},
     {0, 1, u"N21", u"-", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, true, false, 0, TypeCommandeMenu::Aucune},
     {0, 1, u"CmdTestAutomatiques", u"Tests automatiques", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::Aucune},
     {0, 2, u"CmdTestParametreBase", u"ParametresBase", TypeTexteItem::Formulaire, u"", nullptr, u"", 0, false, false, false, false, 0, TypeCommandeMenu::CmdTestParametreBaseClick},

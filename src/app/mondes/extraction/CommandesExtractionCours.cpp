@@ -76,7 +76,8 @@ void TCommandesExtractionCours::Ouvrir()
     IExtractionCoursSelonCriteres* extraction =
         FContexte.Extraction ? FContexte.Extraction() : FExtractionProgramme.get();
     OuvrirExtractionCoursProgramme({*base, DonnerParametresUtilisateur(), *FCriteres, *FEtat, extraction,
-                                    FContexte.Fenetre ? FContexte.Fenetre() : nullptr});
+                                    FContexte.Fenetre ? FContexte.Fenetre() : nullptr,
+                                    FContexte.FicheCriteres ? FContexte.FicheCriteres() : nullptr});
 }
 
 } // namespace orv

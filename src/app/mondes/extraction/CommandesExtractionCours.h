@@ -17,6 +17,7 @@ namespace orv {
 
 class TContexteOperationsCoursProgramme;
 class TFicheMenus;
+class TypeFicheCours;
 struct IExtractionCoursSelonCriteres;
 struct TCriteresExtractionCours;
 struct TEtatExtraction;
@@ -31,6 +32,8 @@ struct TContexteExtractionDemarrage
     bool LierItem = true;
     // The program's context of the course operations the program's extraction runs over.
     std::function<TContexteOperationsCoursProgramme*()> OperationsCours;
+    // The open base's criteria sheet (none: the dialog's resource lists add nothing).
+    std::function<TypeFicheCours*()> FicheCriteres;
 };
 
 class TCommandesExtractionCours

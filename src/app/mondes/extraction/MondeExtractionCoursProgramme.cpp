@@ -12,8 +12,10 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/referentiel/Site.h"
 #include "domain/ressources/Ressource.h"
+#include "operations/fiche/FicheCours.h"
 #include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/ponderations/Ponderations.h"
+#include "rules/fiche/ChoixRubriqueFiche.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/SousFamille.h"
@@ -174,6 +176,28 @@ std::vector<TFamilleExtraction> TMondeExtractionCoursProgramme::Familles() const
         TrierParLibelle(famille.SousFamilles);
         r.push_back(std::move(famille));
     }
+    return r;
+}
+
+std::vector<uint32_t> TMondeExtractionCoursProgramme::ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const
+{
+    std::vector<uint32_t> r;
+    if (!FFicheCriteres)
+        return r;
+    TypeFicheCours& fiche = *FFicheCriteres;
+    // While the selection dialog shows, the criteria sheet is the sheet the rubric choice edits
+    // (in its extraction use, the dialog beside the list's heading); it holds only what this
+    // choice adds, which is read back, and is emptied and given back its use after.
+    const TypeModeUtilisationFicheCours mode = fiche.ModeUtilisation;
+    const TypeDomaine traitement = fiche.DomaineDeTraitement;
+    fiche.Reinitialiser(FSemainesCriteres);
+    fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Extraction;
+    ChoisirRessourcesRubrique(AGenre, 0, AControle, OptionAjouterRubrique);
+    for (const TRubrique* rubrique : fiche.RubriquesDuGenre(AGenre))
+        if (rubrique != nullptr && rubrique->NumeroRessource() != 0)
+            r.push_back(rubrique->NumeroRessource());
+    fiche.Reinitialiser(traitement);
+    fiche.ModeUtilisation = mode;
     return r;
 }
 

@@ -29,6 +29,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -141,13 +142,40 @@ protected:
     uint32_t Un = 0, Deux = 0, Trois = 0, Lourde = 0;
 };
 
-// The row of a list whose text is ATexte.
+// The row of a list whose text is ATexte, ticked.
 void Cocher(TFicheExtractionCours& AFiche, const char* AListe, const QString& ATexte)
 {
     auto& liste = static_cast<QListWidget&>(AFiche.Controle(AListe));
     const QList<QListWidgetItem*> lignes = liste.findItems(ATexte, Qt::MatchExactly);
     ASSERT_EQ(lignes.size(), 1) << AListe << ' ' << ATexte.toStdString();
     lignes.front()->setCheckState(Qt::Checked);
+}
+
+// The program's world whose selection dialog answers the resource of the kind named Nom.
+struct TMondeChoixEssai : TMondeExtractionCoursProgramme
+{
+    using TMondeExtractionCoursProgramme::TMondeExtractionCoursProgramme;
+    std::vector<uint32_t> ChoisirRessources(TypeGenreRubrique AGenre, QWidget*) const override
+    {
+        std::vector<uint32_t> r;
+        for (const TElementExtraction& e : Ressources(AGenre))
+            if (e.Libelle == Nom)
+                r.push_back(e.Numero);
+        return r;
+    }
+    mutable QString Nom;
+};
+
+// The resource named ANom added to a resource list by a click on its heading.
+void Ajouter(TFicheExtractionCours& AFiche, const TMondeChoixEssai& AMonde, const char* ATitre, const QString& ANom)
+{
+    AMonde.Nom = ANom;
+    QWidget& titre = AFiche.Controle(ATitre);
+    static_cast<QTabWidget&>(AFiche.Controle("MultiListesExtraction")).setCurrentWidget(titre.parentWidget());
+    QTest::mouseClick(&titre, Qt::LeftButton);
+    // The list is named as its heading without "Titre".
+    const auto& liste = static_cast<const QListWidget&>(AFiche.Controle(ATitre + 5));
+    EXPECT_EQ(liste.findItems(ANom, Qt::MatchExactly).size(), 1) << ATitre << ' ' << ANom.toStdString();
 }
 
 void Choisir(TFicheExtractionCours& AFiche, const char* ACombo, const QString& ATexte)
@@ -173,7 +201,7 @@ void Radio(TFicheExtractionCours& AFiche, const char* ANom)
 
 TEST_F(ExtractionCoursProgramme, ChaqueCritereDesListesExtraitSesCours)
 {
-    const TMondeExtractionCoursProgramme monde(*F.Base, nullptr);
+    const TMondeChoixEssai monde(*F.Base, nullptr);
     const QString lourde = monde.Ponderations().back().Libelle;
     ASSERT_EQ(monde.Ponderations().back().Numero, Lourde);
     const struct
@@ -205,21 +233,21 @@ TEST_F(ExtractionCoursProgramme, ChaqueCritereDesListesExtraitSesCours)
              CocherSousFamille(f, QStringLiteral("Master"));
              Radio(f, "rbToutesLesRubriques");
          }, {Deux}},
-        {"une matière", [](TFicheExtractionCours& f) { Cocher(f, "ListeMatieres", QStringLiteral("Latin")); }, {Deux}},
-        {"un enseignant", [](TFicheExtractionCours& f) { Cocher(f, "ListeEnseignants", QStringLiteral("Martin")); }, {Deux, Trois}},
-        {"au moins un des enseignants", [](TFicheExtractionCours& f) {
-             Cocher(f, "ListeEnseignants", QStringLiteral("Durand"));
-             Cocher(f, "ListeEnseignants", QStringLiteral("Martin"));
+        {"une matière", [&](TFicheExtractionCours& f) { Ajouter(f, monde, "TitreListeMatieres", QStringLiteral("Latin")); }, {Deux}},
+        {"un enseignant", [&](TFicheExtractionCours& f) { Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Martin")); }, {Deux, Trois}},
+        {"au moins un des enseignants", [&](TFicheExtractionCours& f) {
+             Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Durand"));
+             Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Martin"));
              Radio(f, "BtnRadioAuMoinsUneRessource");
          }, {Un, Deux, Trois}},
-        {"tous les enseignants", [](TFicheExtractionCours& f) {
-             Cocher(f, "ListeEnseignants", QStringLiteral("Durand"));
-             Cocher(f, "ListeEnseignants", QStringLiteral("Martin"));
+        {"tous les enseignants", [&](TFicheExtractionCours& f) {
+             Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Durand"));
+             Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Martin"));
              Radio(f, "BtnRadioToutesLesRessources");
          }, {Trois}},
-        {"un enseignant et une classe", [](TFicheExtractionCours& f) {
-             Cocher(f, "ListeEnseignants", QStringLiteral("Martin"));
-             Cocher(f, "ListeClasses", QStringLiteral("6A"));
+        {"un enseignant et une classe", [&](TFicheExtractionCours& f) {
+             Ajouter(f, monde, "TitreListeEnseignants", QStringLiteral("Martin"));
+             Ajouter(f, monde, "TitreListeClasses", QStringLiteral("6A"));
              Radio(f, "BtnRadioToutesLesRessources");
          }, {Deux}},
     };

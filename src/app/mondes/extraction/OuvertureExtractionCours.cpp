@@ -14,12 +14,13 @@ void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture)
 {
     TBaseXiOV& base = AOuverture.Base;
     TParametresUtilisateur* parametres = AOuverture.Parametres;
-    const TMondeExtractionCoursProgramme monde(base, DonnerBaseUtilisateurs());
+    const TypeDomaine affichage = parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque);
+    const TMondeExtractionCoursProgramme monde(base, DonnerBaseUtilisateurs(), AOuverture.FicheCriteres, affichage);
     TContexteFicheExtractionCours contexte{TempsJoursHorairesDeBase(base),
                                            AOuverture.Criteres,
                                            AOuverture.Etat,
                                            AOuverture.Extraction,
-                                           parametres ? parametres->DomaineAffichage() : TypeDomaine(TypeDomaine::Masque),
+                                           affichage,
                                            base.ParametresTemps() ? base.ParametresTemps()->DomaineVerrouillage()
                                                                   : TypeDomaine(),
                                            {},

@@ -11,6 +11,7 @@ namespace orv {
 
 class TBaseXiOV;
 class TParametresUtilisateur;
+class TypeFicheCours;
 struct IExtractionCoursSelonCriteres;
 struct TCriteresExtractionCours;
 struct TEtatExtraction;
@@ -25,6 +26,9 @@ struct TOuvertureExtractionCours
     IExtractionCoursSelonCriteres* Extraction = nullptr;
     // The window the dialog is modal over.
     QWidget* Fenetre = nullptr;
+    // The base's criteria sheet, over which the selection dialog adds resources to the lists
+    // (none: the lists add nothing).
+    TypeFicheCours* FicheCriteres = nullptr;
 };
 
 void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture);

@@ -64,6 +64,8 @@ const TLiaisonSimple KCommandesSimples[] = {
     {TypeCommandeMenu::CmdAffecterSalleDeLaDemandeClick, &CmdAffecterSalleDeLaDemandeClick},
     {TypeCommandeMenu::CmdAffecterdiplomepreferentielClick, &CmdAffecterdiplomepreferentielClick},
     {TypeCommandeMenu::CmdNouveauCoursClick, &CmdNouveauCoursClick},
+    // The developer item creates a course as the Edit menu's item does.
+    {TypeCommandeMenu::CreerUnCoursVideClick, &CmdNouveauCoursClick},
     {TypeCommandeMenu::CmdSupprimerCoursClick, &CmdSupprimerCoursClick},
     {TypeCommandeMenu::CmdSupprimerSeancesClick, &CmdSupprimerSeancesClick},
     {TypeCommandeMenu::CmdSupprimerSelectionClick, &CmdSupprimerSelectionClick},

@@ -96,6 +96,14 @@ TEST_F(LiaisonCommandesMenusTest, LesItemsPortentLeurTag)
                                           QStringLiteral("ChoisirFamille 5")}));
 }
 
+TEST_F(LiaisonCommandesMenusTest, LItemDeveloppeurCreeUnCoursCommeLeMenuEditer)
+{
+    Cliquer(u"CmdNouveauCours");
+    Cliquer(u"CreerUnCoursVide");
+    const QString creation = QStringLiteral("Cours %1").arg(static_cast<int>(TypeOperationCours::CreerAvecRessourcesSelectionnees));
+    EXPECT_EQ(Espion.Appels, (QStringList{creation, creation}));
+}
+
 TEST_F(LiaisonCommandesMenusTest, OuvertureAnnuleeParLeMenuRendLaPasse)
 {
     Cliquer(u"CmdChargerBase");

@@ -6,11 +6,9 @@
 #include "controls/editioncellule/SaisieEnPlace.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/skin/IGestionSkin.h"
-#include "controls/socle/TypesBoiteMessage.h"
-#include "data/selection/ListeSelection.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "rules/dialogues/ChoixProprietesCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/formes/CreationFicheSkinnee.h"
@@ -23,7 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 
 namespace orv {
@@ -31,44 +28,8 @@ namespace orv {
 namespace {
 
 constexpr int32_t KLargeurPanelGroupement = 100;
-constexpr int32_t KLargeurColonneGroupement = 140;
 // A grouping name holds at most this many characters.
 constexpr int32_t KLongueurNomGroupement = 8;
-
-QString NomGroupementDeRang(TXiRegroupementCours& ATable, uint32_t ARang)
-{
-    TypeRegroupementCours r;
-    if (ARang == 0 || !ATable.TryGet(ATable.FIndexParNom->NumeroDuRang(ARang), r))
-        return {};
-    return r.Nom;
-}
-
-// The existing groupings in the shared selection dialog, by name; the first line stands for no
-// grouping. False when the dialog was left without a choice.
-bool ChoisirRegroupementCoursDansFicheSelection(TBaseXiOV& ABase, QWidget* AControle, TypeNomRegroupementCours& ANom)
-{
-    CreerFicheSelection();
-    TFicheSelection& f = *FicheSelection();
-    f.Fenetre()->hide();
-    f.ReInitialiserSelection(TypeGenreSelection::SelectionSimple, false, false, false, 0, false, false);
-    f.SetCaption(Txt_(u"SupConstRegroupements"));
-    IListeSelection& l = *f.ListeSelection();
-    l.SetNombreColonnes(1);
-    l.SetLargeurColonne(0, KLargeurColonneGroupement);
-    l.SetAvecModification(true);
-    TXiRegroupementCours* table = ABase.XiRegroupementCours();
-    l.SetSurTexteCellule([table](int32_t, int32_t ALigne) {
-        return ALigne == 0 ? Txt_(u"SupConstAucun1") : NomGroupementDeRang(*table, uint32_t(ALigne));
-    });
-    const QRect rect = AControle ? QRect(AControle->mapToGlobal(QPoint(0, 0)), AControle->size()) : QRect();
-    if (f.Afficher(rect, int32_t(table->FIndexParNom->NombreArticles()) + 1, false, false, false, {}, {}) != mrOk)
-        return false;
-    const QList<int32_t> lignes = l.LignesSelectionnees();
-    if (lignes.isEmpty())
-        return false;
-    ANom = NomGroupementDeRang(*table, uint32_t(*std::min_element(lignes.begin(), lignes.end())));
-    return true;
-}
 
 } // namespace
 
@@ -142,10 +103,19 @@ void TFicheSaisieGroupementCours::BtnSelectionGroupementCoursClick()
 {
     if (!FBase)
         return;
-    TypeNomRegroupementCours nom;
-    if (!ChoisirRegroupementCoursDansFicheSelection(*FBase, BtnSelectionGroupementCours, nom))
+    // The shared grouping picker over this dialog's base, shown beside the name it fills.
+    TXiRegroupementCours* table = FBase->XiRegroupementCours();
+    const TCatalogueChoixCours catalogue{[table] { return table->FIndexParNom->NumerosArticles(); },
+                                         [table](uint32_t ARegroupement) {
+                                             TypeRegroupementCours r;
+                                             return table->TryGet(ARegroupement, r) ? QString(r.Nom) : QString();
+                                         }};
+    uint32_t regroupement = 0;
+    const QRect voisin(PanelSaisie->mapToGlobal(QPoint(0, 0)), PanelSaisie->size());
+    if (!ChoisirRegroupementCoursDansFicheSelection(regroupement, voisin, &catalogue))
         return;
-    NomSaisi = nom;
+    TypeRegroupementCours r;
+    NomSaisi = regroupement != 0 && table->TryGet(regroupement, r) ? r.Nom : TypeNomRegroupementCours();
     AfficherNom();
     BtnValider->setFocus();
 }

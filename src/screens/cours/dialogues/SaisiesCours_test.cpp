@@ -9,6 +9,7 @@
 #include "screens/cours/dialogues/internal/FicheSaisieGroupementCours.h"
 #include "screens/cours/dialogues/internal/FicheTexteSkin.h"
 #include "controls/boutons/PanelSaisieValeur.h"
+#include "controls/boutons/SXFlatBoutonImage.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -19,15 +20,19 @@
 #include "controls/testing/ScenarioSaisieEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/RegroupementCours.h"
+#include "data/selection/ListeSelection.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/testing/SourceSelectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -50,7 +55,10 @@ protected:
     {
         Reinitialiser();
         // The captions read as their keys.
-        EXPECT_TRUE(Traductions.Charger({{QStringLiteral("SupConstAffecter"), QStringLiteral("SupConstAffecter")}}));
+        QHash<QString, QString> cles;
+        for (const char* c : {"SupConstAffecter", "EcrSelecRegroupementCours", "SupConstAucune1"})
+            cles.insert(QString::fromLatin1(c), QString::fromLatin1(c));
+        EXPECT_TRUE(Traductions.Charger(cles));
     }
     ~SaisiesCours() override
     {
@@ -152,6 +160,52 @@ TEST_F(SaisieGroupementCours, UnNomDeNeufCaracteresEstCoupeAHuit)
     QString nom;
     EXPECT_TRUE(Valider({F.TPLabo}, &neuf, nom));
     EXPECT_EQ(nom, QStringLiteral("ABCDEFGH"));
+}
+
+// The "..." button lists the groupings in the shared picker (the "none" line first, then by
+// name); the chosen line's name is proposed, the "none" line proposes no name.
+TEST_F(SaisieGroupementCours, BoutonDeSelectionProposeLeRegroupementChoisi)
+{
+    TypeRegroupementCours r;
+    F.Base->XiRegroupementCours()->InitialiserArticle(r);
+    r.Nom = TypeNomRegroupementCours(QStringLiteral("ALL"));
+    (void)F.Base->XiRegroupementCours()->CreerCS(r);
+    CreerFicheSelection();
+    test::TSourceSelectionEssai source;
+    FicheSelection()->DefinirSource(&source);
+    struct Cas
+    {
+        int32_t Ligne;
+        const char* Nom;
+    };
+    for (const Cas& c : {Cas{2, "LV2"}, Cas{1, "ALL"}, Cas{0, ""}}) {
+        SCOPED_TRACE(c.Ligne);
+        QStringList offertes;
+        QString caption;
+        QString propose;
+        Scenario.QuandEditeur([] { QTest::keyClick(EditeurEnPlace(), Qt::Key_Escape); })
+            .QuandFormeSansEditeur<TFicheSaisieGroupementCours>([&](TFicheSaisieGroupementCours& f) {
+                QTimer::singleShot(0, [&] {
+                    TFicheSelection& s = *FicheSelection();
+                    caption = s.Caption();
+                    for (int32_t l = 0; l < s.ListeSelection()->NombreLignes(); ++l)
+                        offertes << s.ListeSelection()->TexteCellule(0, l);
+                    s.ListeSelection()->SelectionnerLigne(c.Ligne);
+                    s.BoutonValider()->click();
+                });
+                QTest::mouseClick(f.BtnSelectionGroupementCours, Qt::LeftButton);
+                propose = f.NomSaisi;
+                f.BtnValider->ButtonClick();
+            });
+        QString nom;
+        (void)SaisirNomGroupementCours(*F.Base, {F.MathsA, F.FrancaisB}, nom);
+        EXPECT_TRUE(Scenario.Fini());
+        EXPECT_EQ(caption, QStringLiteral("EcrSelecRegroupementCours"));
+        EXPECT_EQ(offertes, (QStringList{QStringLiteral("SupConstAucune1"), QStringLiteral("ALL"), QStringLiteral("LV2")}));
+        EXPECT_EQ(propose, QString::fromLatin1(c.Nom));
+        EXPECT_EQ(nom, QString::fromLatin1(c.Nom));
+    }
+    FicheSelection()->DefinirSource(nullptr);
 }
 
 TEST_F(SaisiesCours, FenetreNombrePlusieursValeursPuisAnnuler)

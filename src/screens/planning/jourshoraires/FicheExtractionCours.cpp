@@ -11,6 +11,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "controls/socle/CacheImages.h"
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -23,15 +24,23 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -80,6 +89,40 @@ QListWidgetItem* LigneACocher(QListWidget& AListe, const QString& ATexte, uint32
     return ligne;
 }
 
+// A line of a resource list: a resource the criteria sheet holds, selectable, not ticked.
+void LigneRessource(QListWidget& AListe, const TElementExtraction& AElement)
+{
+    auto* ligne = std::make_unique<QListWidgetItem>(AElement.Libelle).release(); // owned by the list
+    ligne->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    ligne->setData(RoleNumeroExtraction, AElement.Numero);
+    if (AElement.Couleur.isValid())
+        ligne->setData(Qt::DecorationRole, AElement.Couleur);
+    QFont police = ligne->font();
+    police.setBold(true);
+    ligne->setFont(police);
+    AListe.addItem(ligne);
+}
+
+// Runs its action when Delete is pressed in the widget it watches (its parent, which owns it).
+class TToucheSuppression : public QObject
+{
+public:
+    TToucheSuppression(QObject* AParent, std::function<void()> AAction) : QObject(AParent), FAction(std::move(AAction)) {}
+
+protected:
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override
+    {
+        if (AEvenement->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(AEvenement)->key() == Qt::Key_Delete) {
+            FAction();
+            return true;
+        }
+        return QObject::eventFilter(AObjet, AEvenement);
+    }
+
+private:
+    std::function<void()> FAction;
+};
+
 std::set<uint32_t> NumerosCoches(const QListWidget& AListe)
 {
     std::set<uint32_t> r;
@@ -101,6 +144,13 @@ struct TFicheExtractionCours::TImpl
     TSXCustomGrille* Grille = nullptr;
     TSXSkinObjetDomaine* DomaineExtraction = nullptr;
     std::vector<QListWidget*> ListesRessources;
+    // Per resource list: the resources the criteria sheet holds, in the order added, and the
+    // names the world gives the resources of that kind.
+    std::vector<std::vector<uint32_t>> Choisis;
+    std::vector<std::map<uint32_t, TElementExtraction>> Noms;
+    // The rubric selected in the lists (list rank, resource); none with a subject or no line.
+    int RangSelection = -1;
+    uint32_t RessourceSelection = 0;
     QListWidget* ListeTypologie = nullptr;
     QListWidget* ListeRegroupementCours = nullptr;
     QListWidget* ListeSite = nullptr;
@@ -177,6 +227,11 @@ struct TFicheExtractionCours::TImpl
     void RemplirCaracteristiques();
     void RemplirFamilles();
     void ListeRessourcesChange();
+    void LireNoms(size_t AListe);
+    void AfficherRessources();
+    void AjouterRessources(size_t AListe, QWidget* AControle);
+    void EnleverRessource(size_t AListe);
+    void SelectionRessourceChange(size_t AListe);
     void ListeSiteChange(QListWidgetItem* ALigne);
     void StockerListes();
     void Montrer();
@@ -269,12 +324,38 @@ void TFicheExtractionCours::TImpl::ConstruireRessources(QVBoxLayout* ALayout)
     auto* l = new QVBoxLayout(groupe);
     auto* onglets = Creer<QTabWidget>("MultiListesExtraction", groupe);
     onglets->setMinimumSize(260, 160);
+    const QImage& plus = DonnerImageDepuisCache(QStringLiteral("+AjoutItem"));
     for (const TListeRessourcesExtraction& r : ListesRessourcesExtraction) {
-        auto* liste = Creer<QListWidget>(r.Nom, onglets);
-        onglets->addTab(liste, Txt(r.Cle, r.Defaut));
-        QObject::connect(liste, &QListWidget::itemChanged, [this] { ListeRessourcesChange(); });
+        const size_t rang = ListesRessources.size();
+        auto* page = std::make_unique<QWidget>(onglets).release(); // owned by the tabs
+        auto* lp = new QVBoxLayout(page);
+        lp->setContentsMargins(0, 0, 0, 0);
+        lp->setSpacing(0);
+        // The heading adds resources of its kind through the selection dialog.
+        auto* titre = Creer<QToolButton>((QByteArrayLiteral("Titre") + r.Nom).constData(), page);
+        titre->setText(Txt(r.Cle, r.Defaut));
+        if (!plus.isNull())
+            titre->setIcon(QIcon(QPixmap::fromImage(plus)));
+        titre->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        titre->setAutoRaise(true);
+        QFont police = titre->font();
+        police.setPointSize(8);
+        titre->setFont(police);
+        titre->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        lp->addWidget(titre);
+        auto* liste = Creer<QListWidget>(r.Nom, page);
+        liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        lp->addWidget(liste, 1);
+        onglets->addTab(page, Txt(r.Cle, r.Defaut));
+        QObject::connect(titre, &QToolButton::clicked, [this, rang, titre] { AjouterRessources(rang, titre); });
+        // Delete takes the selected resource off the criteria sheet.
+        liste->installEventFilter(
+            std::make_unique<TToucheSuppression>(liste, [this, rang] { EnleverRessource(rang); }).release());
+        QObject::connect(liste, &QListWidget::itemSelectionChanged, [this, rang] { SelectionRessourceChange(rang); });
         ListesRessources.push_back(liste);
     }
+    Choisis.resize(ListesRessources.size());
+    Noms.resize(ListesRessources.size());
     l->addWidget(onglets, 1);
     // The two radios share a parent of their own: they exclude each other only.
     auto* radios = Creer<QWidget>("PanelRadiosRessources", groupe);
@@ -367,14 +448,13 @@ void TFicheExtractionCours::TImpl::ConstruireFamilles(QVBoxLayout* ALayout)
 void TFicheExtractionCours::TImpl::RemplirListes()
 {
     const IMondeExtractionCours* monde = Contexte.Monde;
+    // The criteria sheet starts without resources at each showing.
     for (size_t i = 0; i < ListesRessources.size(); ++i) {
-        QListWidget& liste = *ListesRessources[i];
-        const QSignalBlocker bloqueur(&liste);
-        liste.clear();
-        if (monde)
-            for (const TElementExtraction& e : monde->Ressources(ListesRessourcesExtraction[i].Genre))
-                LigneACocher(liste, e.Libelle, e.Numero, e.Couleur);
+        Choisis[i].clear();
+        LireNoms(i);
     }
+    RangSelection = -1;
+    RessourceSelection = 0;
     {
         const QSignalBlocker bloqueur(ListeTypologie);
         ListeTypologie->clear();
@@ -409,7 +489,7 @@ void TFicheExtractionCours::TImpl::RemplirListes()
     }
     RemplirCaracteristiques();
     RemplirFamilles();
-    ListeRessourcesChange();
+    AfficherRessources();
 }
 
 void TFicheExtractionCours::TImpl::RemplirCaracteristiques()
@@ -464,14 +544,14 @@ void TFicheExtractionCours::TImpl::RemplirFamilles()
 
 void TFicheExtractionCours::TImpl::ListeRessourcesChange()
 {
-    // The criteria sheet keeps a heading per kind and a rubric per resource ticked.
+    // The criteria sheet keeps a heading per kind and a rubric per resource of its lists.
     std::vector<TRubriqueCritere>& rubriques = Contexte.Criteres.Fiche.Rubriques;
     rubriques.clear();
     size_t ressources = 0;
     for (size_t i = 0; i < ListesRessources.size(); ++i) {
         const TypeGenreRubrique genre = ListesRessourcesExtraction[i].Genre;
         rubriques.push_back({genre, 0});
-        for (uint32_t n : NumerosCoches(*ListesRessources[i])) {
+        for (uint32_t n : Choisis[i]) {
             rubriques.push_back({genre, n});
             if (genre != TypeGenreRubrique::RubMatiere)
                 ++ressources;
@@ -480,6 +560,81 @@ void TFicheExtractionCours::TImpl::ListeRessourcesChange()
     // "All" or "at least one" only means something from two resources on.
     for (const char* r : {"BtnRadioToutesLesRessources", "BtnRadioAuMoinsUneRessource"})
         RB(r).setEnabled(ressources >= 2);
+}
+
+void TFicheExtractionCours::TImpl::LireNoms(size_t AListe)
+{
+    Noms[AListe].clear();
+    if (Contexte.Monde)
+        for (const TElementExtraction& e : Contexte.Monde->Ressources(ListesRessourcesExtraction[AListe].Genre))
+            Noms[AListe].emplace(e.Numero, e);
+}
+
+void TFicheExtractionCours::TImpl::AfficherRessources()
+{
+    const int rangSelection = RangSelection;
+    const uint32_t ressourceSelection = RessourceSelection;
+    for (size_t i = 0; i < ListesRessources.size(); ++i) {
+        QListWidget& liste = *ListesRessources[i];
+        const QSignalBlocker bloqueur(&liste);
+        liste.clear();
+        for (uint32_t n : Choisis[i]) {
+            const auto it = Noms[i].find(n);
+            LigneRessource(liste, it != Noms[i].end() ? it->second : TElementExtraction{n, QString::number(n), {}});
+            // The rubric selected before the lists were drawn again stays selected.
+            if (int(i) == rangSelection && n == ressourceSelection)
+                liste.setCurrentRow(liste.count() - 1);
+        }
+    }
+    ListeRessourcesChange();
+}
+
+void TFicheExtractionCours::TImpl::AjouterRessources(size_t AListe, QWidget* AControle)
+{
+    if (!Contexte.Monde)
+        return;
+    const std::vector<uint32_t> choisies =
+        Contexte.Monde->ChoisirRessources(ListesRessourcesExtraction[AListe].Genre, AControle);
+    if (choisies.empty())
+        return;
+    // A resource created meanwhile gets its name.
+    LireNoms(AListe);
+    std::vector<uint32_t>& liste = Choisis[AListe];
+    for (uint32_t n : choisies)
+        if (n != 0 && std::find(liste.begin(), liste.end(), n) == liste.end())
+            liste.push_back(n);
+    AfficherRessources();
+    Grille->InvalidateGrille();
+}
+
+void TFicheExtractionCours::TImpl::EnleverRessource(size_t AListe)
+{
+    const QListWidgetItem* ligne = ListesRessources[AListe]->currentItem();
+    if (ligne == nullptr || !ligne->isSelected())
+        return;
+    const uint32_t n = ligne->data(RoleNumeroExtraction).toUInt();
+    std::vector<uint32_t>& liste = Choisis[AListe];
+    liste.erase(std::remove(liste.begin(), liste.end(), n), liste.end());
+    if (int(AListe) == RangSelection && n == RessourceSelection) {
+        RangSelection = -1;
+        RessourceSelection = 0;
+    }
+    AfficherRessources();
+    Grille->InvalidateGrille();
+}
+
+void TFicheExtractionCours::TImpl::SelectionRessourceChange(size_t AListe)
+{
+    const QListWidgetItem* ligne = ListesRessources[AListe]->currentItem();
+    const bool selectionnee = ligne != nullptr && ligne->isSelected();
+    // A subject is no rubric to select.
+    if (selectionnee && ListesRessourcesExtraction[AListe].Genre != TypeGenreRubrique::RubMatiere) {
+        RangSelection = int(AListe);
+        RessourceSelection = ligne->data(RoleNumeroExtraction).toUInt();
+    } else if (selectionnee || int(AListe) == RangSelection) {
+        RangSelection = -1;
+        RessourceSelection = 0;
+    }
 }
 
 void TFicheExtractionCours::TImpl::ListeSiteChange(QListWidgetItem* ALigne)

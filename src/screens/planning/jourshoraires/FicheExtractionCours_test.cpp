@@ -22,6 +22,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -81,6 +83,30 @@ protected:
     template <class T> T& W(const char* ANom) { return static_cast<T&>(Fiche->Controle(ANom)); }
     void Cocher(const char* AListe, int ARang) { W<QListWidget>(AListe).item(ARang)->setCheckState(Qt::Checked); }
     void Cliquer(const char* ANom) { QTest::mouseClick(&Fiche->CheckBox(ANom), Qt::LeftButton, {}, QPoint(5, 8)); }
+    // A click on a resource list's heading (its tab shown first, as the user does).
+    void Ajouter(const char* ATitre)
+    {
+        QWidget& titre = Fiche->Controle(ATitre);
+        auto& onglets = W<QTabWidget>("MultiListesExtraction");
+        onglets.setCurrentWidget(titre.parentWidget());
+        QTest::mouseClick(&titre, Qt::LeftButton);
+    }
+    static QStringList Textes(const QListWidget& AListe)
+    {
+        QStringList r;
+        for (int i = 0; i < AListe.count(); ++i)
+            r << AListe.item(i)->text();
+        return r;
+    }
+    // The criteria sheet's rubrics: the subjects' heading and every resource.
+    static std::vector<std::pair<TypeGenreRubrique, uint32_t>> Rubriques(const TCriteresExtractionCours& ACriteres)
+    {
+        std::vector<std::pair<TypeGenreRubrique, uint32_t>> r;
+        for (const TRubriqueCritere& c : ACriteres.Fiche.Rubriques)
+            if (c.NumeroRessource != 0 || c.Genre == TypeGenreRubrique::RubMatiere)
+                r.emplace_back(c.Genre, c.NumeroRessource);
+        return r;
+    }
     void Bouton(const char* ANom) { QTest::mouseClick(&Fiche->Bouton(ANom), Qt::LeftButton); }
     void Souris(QEvent::Type AType, const TCoordonneeGrille& ACellule)
     {
@@ -326,28 +352,74 @@ TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
 
 TEST_F(FicheExtraction, RessourcesToutesOuAuMoinsUne)
 {
+    using G = TypeGenreRubrique;
+    Monde.Choix[G::RubMatiere] = {5};
+    Monde.Choix[G::RubProfesseur] = {12};
+    Monde.Choix[G::RubSalle] = {21};
     auto& toutes = W<TSXSkinRadioButton>("BtnRadioToutesLesRessources");
     EXPECT_FALSE(toutes.isEnabled());
-    Cocher("ListeMatieres", 0);
-    Cocher("ListeEnseignants", 1);
+    Ajouter("TitreListeMatieres");
+    Ajouter("TitreListeEnseignants");
     // Subjects do not count: one resource leaves nothing to choose.
     EXPECT_FALSE(toutes.isEnabled());
-    Cocher("ListeSalles", 0);
+    Ajouter("TitreListeSalles");
     EXPECT_TRUE(toutes.isEnabled());
     QTest::mouseClick(&toutes, Qt::LeftButton, {}, QPoint(5, 8));
     Bouton("BtnExtraire");
     ASSERT_EQ(Extraction.Appels.size(), 1u);
     const TCriteresExtractionCours& c = Extraction.Appels[0].Criteres;
     EXPECT_TRUE(c.ToutesLesRessources);
-    // A heading per kind, then the ticked resources of that kind.
-    std::vector<std::pair<TypeGenreRubrique, uint32_t>> rubriques;
-    for (const TRubriqueCritere& r : c.Fiche.Rubriques)
-        if (r.NumeroRessource != 0 || r.Genre == TypeGenreRubrique::RubMatiere)
-            rubriques.emplace_back(r.Genre, r.NumeroRessource);
-    using G = TypeGenreRubrique;
-    EXPECT_EQ(rubriques, (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubMatiere, 5},
-                                                               {G::RubProfesseur, 12}, {G::RubSalle, 21}}));
+    // A heading per kind, then the chosen resources of that kind.
+    EXPECT_EQ(Rubriques(c), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubMatiere, 5},
+                                                                  {G::RubProfesseur, 12}, {G::RubSalle, 21}}));
     EXPECT_EQ(c.Fiche.Rubriques.size(), 10u);
+}
+
+// The lists show only the resources of the criteria sheet: the heading asks the selection
+// dialog of its kind for more (a resource already there is not added twice, a dialog left
+// without a choice adds nothing), Delete takes the selected one off the sheet.
+TEST_F(FicheExtraction, LesListesNeMontrentQueLesRessourcesDeLaFicheDeCriteres)
+{
+    using G = TypeGenreRubrique;
+    auto& enseignants = W<QListWidget>("ListeEnseignants");
+    EXPECT_EQ(enseignants.count(), 0);
+    EXPECT_FALSE(W<QToolButton>("TitreListeEnseignants").icon().isNull());
+    Ajouter("TitreListeEnseignants");
+    ASSERT_EQ(Monde.ChoixDemandes.size(), 1u);
+    EXPECT_EQ(Monde.ChoixDemandes[0].first, G::RubProfesseur);
+    EXPECT_EQ(Monde.ChoixDemandes[0].second, &Fiche->Controle("TitreListeEnseignants"));
+    EXPECT_EQ(enseignants.count(), 0);
+
+    Monde.Choix[G::RubProfesseur] = {12, 11};
+    Ajouter("TitreListeEnseignants");
+    Monde.Choix[G::RubProfesseur] = {11};
+    Ajouter("TitreListeEnseignants");
+    EXPECT_EQ(Textes(enseignants), (QStringList{QStringLiteral("Martin"), QStringLiteral("Durand")}));
+    EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubProfesseur, 12},
+                                                                         {G::RubProfesseur, 11}}));
+
+    // Delete with no line selected does nothing; on "Martin" it takes Martin off.
+    enseignants.setFocus();
+    QTest::keyClick(&enseignants, Qt::Key_Delete);
+    EXPECT_EQ(enseignants.count(), 2);
+    enseignants.setCurrentRow(0);
+    QTest::keyClick(&enseignants, Qt::Key_Delete);
+    EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
+    EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubProfesseur, 11}}));
+
+    // The selected rubric stays selected when another list grows.
+    enseignants.setCurrentRow(0);
+    Monde.Choix[G::RubSalle] = {21};
+    Ajouter("TitreListeSalles");
+    ASSERT_NE(enseignants.currentItem(), nullptr);
+    EXPECT_TRUE(enseignants.currentItem()->isSelected());
+    EXPECT_EQ(W<QListWidget>("ListeSalles").item(0)->text(), QStringLiteral("S101"));
+
+    // The next showing starts with an empty criteria sheet.
+    Fiche->hide();
+    Fiche->show();
+    EXPECT_EQ(enseignants.count(), 0);
+    EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}}));
 }
 
 TEST_F(FicheExtraction, SansCouleursDeSitesNiFamillesLeursListesDisparaissent)

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class QWidget;
+
 namespace orv {
 
 enum class TypeGenreRubrique : uint8_t;
@@ -56,6 +58,15 @@ struct IMondeExtractionCours
     virtual std::vector<TElementExtraction> Sites() const = 0;
     // The families of courses and their sub-families; none hides the family tree.
     virtual std::vector<TFamilleExtraction> Familles() const = 0;
+    // The resources (subjects for RubMatiere) the user adds to the list of a rubric kind: the
+    // shared selection dialog of that kind, shown beside AControle; none when it is left
+    // without a choice.
+    virtual std::vector<uint32_t> ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const
+    {
+        (void)AGenre;
+        (void)AControle;
+        return {};
+    }
 };
 
 } // namespace orv

@@ -23,12 +23,22 @@ struct TMondeExtractionCoursEssai : IMondeExtractionCours
     bool AvecSites() const override { return SitesVisibles; }
     std::vector<TElementExtraction> Sites() const override { return ListeSites; }
     std::vector<TFamilleExtraction> Familles() const override { return ListeFamilles; }
+    std::vector<uint32_t> ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const override
+    {
+        ChoixDemandes.push_back({AGenre, AControle});
+        const auto it = Choix.find(AGenre);
+        return it == Choix.end() ? std::vector<uint32_t>{} : it->second;
+    }
 
     std::map<TypeGenreRubrique, std::vector<TElementExtraction>> RessourcesParGenre;
     std::vector<TElementExtraction> ListeTypologies, ListeRegroupements, ListePonderations, ListeSites;
     std::vector<TCopieExtraction> Copies;
     bool SitesVisibles = false;
     std::vector<TFamilleExtraction> ListeFamilles;
+    // What the selection dialog answers for each kind (none: left without a choice), and the
+    // kinds and controls it was opened for.
+    std::map<TypeGenreRubrique, std::vector<uint32_t>> Choix;
+    mutable std::vector<std::pair<TypeGenreRubrique, QWidget*>> ChoixDemandes;
 };
 
 } // namespace orv::test
