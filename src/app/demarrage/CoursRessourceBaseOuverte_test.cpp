@@ -14,6 +14,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/fiche/FicheCours.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
@@ -21,6 +22,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "timetable/tables/RelationRessources.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -80,6 +82,10 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
         professeurs.Selection.Vider();
         (void)professeurs.Selection.Ajouter(relation);
 
+        // The screen-size class the display composition notes at each layout: 1152 × 864 first.
+        TypeMetriquesAffichage& metriques = MetriquesAffichage();
+        const int32_t ancienneClasse = metriques.GenreTailleColonneCourant;
+        metriques.GenreTailleColonneCourant = int32_t(TypeGenreResolution::Taille1152X864);
         QWidget ecran;
         ecran.resize(1100, 600);
         ecran.show();
@@ -117,6 +123,19 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
                       DonnerNomMatiereSelonParametres(TContexteMatieres{ABase, *client, {}}, matiere, TypeGenreAffichage::GA_Liste));
         }
 
+        // A layout at 1600 × 1200 widens the teacher's column by 100 pixels.
+        {
+            TSXSkinListe& liste = *fiche->ListeCoursRessource();
+            const int32_t colonne = liste.NumeroColonneParNom(QStringLiteral("RessourcePrincipale"));
+            ASSERT_GE(colonne, 1);
+            const int32_t largeur = liste.ColWidths(colonne - 1);
+            const int32_t rangs = fiche->NombreRangs();
+            metriques.GenreTailleColonneCourant = int32_t(TypeGenreResolution::Taille1600X1200);
+            fiche->Redimensionner(0, QPoint(1100, 600), TRectangle{0, 0, 1100, 600});
+            EXPECT_EQ(liste.ColWidths(colonne - 1), largeur + 100);
+            EXPECT_EQ(fiche->NombreRangs(), rangs) << "the rows stay";
+        }
+
         (void)fiche->ListeCoursRessource()->AjouterSelection(uint32_t(rangFils));
         fiche->ChargerFicheDeLaSelection();
         const TypeFicheCours* feuille = programme.Operations() ? programme.Operations()->FicheCours() : nullptr;
@@ -129,6 +148,7 @@ TEST(CoursRessourceBaseOuverte, LEnseignantMontreSonCoursFilsPlaceQuiVaALaFicheC
 
         fiche->Retirer();
         cadre.reset();
+        metriques.GenreTailleColonneCourant = ancienneClasse;
         professeurs.Selection = avant;
         parametres.SetGenreAffichageCoursDeRessource(ancienne);
     });

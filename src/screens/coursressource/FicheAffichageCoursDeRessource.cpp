@@ -30,6 +30,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detailcfa/EcrDetailCoursMatierePerso.h"
 #include "screens/coursressource/FicheParamCoursDeRessource.h"
+#include "screens/coursressource/LargeursCoursDeRessource.h"
 #include "screens/listes/coursressource/AffichageCoursDeRessource.h"
 #include "screens/listes/coursressource/CoursDeRessource.h"
 #include "screens/listes/coursressource/ICoursDeRessource.h"
@@ -70,19 +71,6 @@ constexpr int CurseurMatierePerso = 24;
 // starts this far right of the family button's place.
 constexpr int RetraitTypeCours = 20;
 constexpr int DecalageTitreFamille = 15;
-
-// The standard widths of the columns (the screen-size class 1152 × 864).
-struct TLargeursCoursDeRessource
-{
-    int32_t Duree = 50;
-    int32_t Nom = 145;
-    int32_t Place = 110;
-    int32_t Etat = 25;
-    int32_t Niveau1 = 70;
-    int32_t Salle = 60;
-    int32_t Matiere = 120;
-    int32_t Autre = 80;
-};
 
 const QString ColRessourcePrincipale = QStringLiteral("RessourcePrincipale");
 const QString ColRessourcePrincipaleEleve = QStringLiteral("RessourcePrincipaleEleve");
@@ -449,6 +437,11 @@ bool TFicheAffichageCoursDeRessource::Chronologique() const
     return FMonde.Parametres.GenreAffichageCoursDeRessource() == TypeGenreAffichageCoursDeRessource::OrdreChronologique;
 }
 
+TypeGenreResolution TFicheAffichageCoursDeRessource::ClasseLargeurs() const
+{
+    return ClasseLargeursCoursDeRessource(FMonde.ClasseEcran ? FMonde.ClasseEcran() : TypeGenreResolution::Taille1152X864);
+}
+
 bool TFicheAffichageCoursDeRessource::AvecColonnesCursus() const
 {
     const TParametresUtilisateur& p = FMonde.Parametres;
@@ -533,7 +526,7 @@ QString TFicheAffichageCoursDeRessource::TexteTitreColonneDeploiement() const
         return {};
     QFont gras = FListe->Liste()->font();
     gras.setBold(true);
-    const TLargeursCoursDeRessource largeurs;
+    const TLargeursCoursDeRessource largeurs = LargeursCoursDeRessource(ClasseLargeurs());
     return QFontMetrics(gras).horizontalAdvance(infos.LibelleLong) <= largeurs.Niveau1 - DecalageTitreFamille - 4
                ? infos.LibelleLong
                : infos.LibelleCourt;
@@ -661,9 +654,14 @@ void TFicheAffichageCoursDeRessource::DefinirColonnes()
     const bool cursus = !eleves && AvecColonnesCursus() && (!chrono || profs);
     const bool cursusLargeur = choix.Contient(C::CACR_ColCursus) && (profs || genre == TypeGenreListe::GL_Classe);
     const bool profsOnglet = (FMonde.Onglet ? FMonde.Onglet() : QString()) == QLatin1String("PROFESSEURS") || profs;
-    const TLargeursCoursDeRessource L;
+    const TypeGenreResolution classe = FMonde.ClasseEcran ? FMonde.ClasseEcran() : TypeGenreResolution::Taille1152X864;
+    const TypeGenreResolution classeLargeurs = ClasseLargeursCoursDeRessource(classe);
+    FClasseColonnes = int32_t(classe);
+    const TLargeursCoursDeRessource L = LargeursCoursDeRessource(classeLargeurs);
 
     const IPtr<IRestaurationVisibilite> visibilite = FListe->SupprimerColonnes(true);
+    // Widths raised above a small screen's: the list scrolls sideways as well.
+    FListe->SetScrollBars(classeLargeurs != classe ? TScrollStyle::ssBoth : TScrollStyle::ssVertical);
     FListe->SetFixedRows(2);
     FListe->Liste()->SetFixedCols(0);
     FListe->SetNombreNiveaux(chrono ? 0 : NombreNiveaux);
@@ -1218,6 +1216,9 @@ void TFicheAffichageCoursDeRessource::GetTailleNecessaire(const TypeInfoRetailla
 void TFicheAffichageCoursDeRessource::RedimensionnerCadre(const TypeInfoRetaillage&, QPoint, TRectangle ARect)
 {
     setGeometry(ARect.Gauche, ARect.Haut, ARect.Largeur(), ARect.Hauteur());
+    // A layout at another screen-size class: the columns take that class's widths.
+    if (FClasseColonnes >= 0 && FMonde.ClasseEcran && int32_t(FMonde.ClasseEcran()) != FClasseColonnes)
+        DefinirColonnes();
     Disposer();
 }
 

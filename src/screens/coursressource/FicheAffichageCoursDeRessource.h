@@ -44,6 +44,7 @@ class TSXSkinBoiteDeDialogue;
 class TSXSkinListe;
 struct TypeAffichageCoursDeRessource;
 enum class TypeGenreListe : uint8_t;
+enum class TypeGenreResolution : uint8_t;
 
 // What outlives the screen while the program runs (a new screen starts from it, the printed
 // report reads it): the cumulation level chosen and the period's two days.
@@ -89,6 +90,9 @@ struct TMondeCoursDeRessource
     std::function<bool(uint32_t ACours)> CoursAvecMatierePerso;
     // Opens the settings dialog (modal); empty: the dialog over the user's settings.
     std::function<void(TypeGenreListe AGenre, const QString& ATitre)> OuvrirParametres;
+    // The screen-size class of the current layout, asked at each definition of the columns and
+    // at each layout; empty: 1152 × 864.
+    std::function<TypeGenreResolution()> ClasseEcran;
 };
 
 class TFicheAffichageCoursDeRessource : public TImplFrameAffichageClientGraphique
@@ -136,6 +140,9 @@ public:
 
     // ---- what the drawing and the tests read
     bool Chronologique() const;
+    // The screen-size class the columns' widths are taken at: the world's, raised to 1152 × 864
+    // when smaller (the list then scrolls both ways).
+    TypeGenreResolution ClasseLargeurs() const;
     bool Cumul() const { return !Chronologique(); }
     TypeGenreListe Genre() const;
     // The curriculum columns are defined (teachers, or classes by course type, when chosen).
@@ -224,6 +231,9 @@ private:
     QLabel* FLabelMessageConstructionInterrompue = nullptr;
     bool FConstructionReussie = false;
     bool FEntre = false;
+    // The world's screen-size class the columns were last defined at (a layout at another class
+    // defines them again); TypeGenreResolution's ordinal, -1 before the first definition.
+    int32_t FClasseColonnes = -1;
     std::vector<uint32_t> FAnciennesDonnees;
     bool FAncienChronologique = false;
     std::set<uint32_t> FCoursSelectionnes;

@@ -3,6 +3,7 @@
 // and the folding of the cumulated tree, the curriculum columns and their anomaly, the rows
 // outside the hours count, the period boxes, an interrupted construction and the course sheet.
 #include "screens/coursressource/FicheAffichageCoursDeRessource.h"
+#include "screens/coursressource/LargeursCoursDeRessource.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/images/GestionCacheImages.h"
@@ -12,6 +13,7 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -169,7 +171,8 @@ protected:
                                              {}, {}, [this](const L&) { return AvecCursus; },
                                              [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
                                              [this] { Fiche.clear(); }, [this] { return CoursFiche.empty() ? Fiche : CoursFiche; },
-                                             {}, [this](uint32_t ACours) { return ACours == 13; }, {}});
+                                             {}, [this](uint32_t ACours) { return ACours == 13; }, {},
+                                             [this] { return Classe; }});
         // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
         Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},
                         {3, Ligne(2, 1, 1, 1, 0, 0)},        {4, Ligne(3, 1, 1, 1, 1, 0)},
@@ -210,6 +213,8 @@ protected:
     TypeGenreListe Genre = TypeGenreListe::GL_Professeur;
     std::vector<uint32_t> Selection{Durand};
     bool AvecCursus = false;
+    // The screen-size class of the layout; below 1152 × 864, as the 1100-pixel host is.
+    TypeGenreResolution Classe = TypeGenreResolution::Taille1024X768;
     std::vector<uint32_t> Fiche;
     // What the sheet holds once loaded; empty: what it was loaded with.
     std::vector<uint32_t> CoursFiche;
@@ -670,6 +675,76 @@ TEST_F(EcranCoursDeRessourceEssai, ReferenceDeLArbreCumule)
     Ecran->setGeometry(Hote.rect());
     EXPECT_TRUE(test::ComparerAvecReference(Ecran->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("arbre_cours_ressource")));
+}
+
+// The name and room columns widen with the screen-size class; a class below 1152 × 864 takes its
+// widths and scrolls both ways; a layout at another class sets the columns again, rows kept.
+TEST_F(EcranCoursDeRessourceEssai, LesLargeursSuiventLaClasseDEcran)
+{
+    using R = TypeGenreResolution;
+    struct Cas
+    {
+        R Classe;
+        // With the room column: the teacher's column (name − 10) and the room's (room + duration);
+        // without it: the teacher's (name − 10 + duration + 20) and the subject's (120 + room).
+        int32_t Enseignant, Salle, EnseignantSansSalle, MatiereSansSalle;
+        TScrollStyle Ascenseurs;
+    };
+    const Cas cas[] = {{R::TailleMini, 135, 110, 205, 180, TScrollStyle::ssBoth},
+                       {R::Taille800X600, 135, 110, 205, 180, TScrollStyle::ssBoth},
+                       {R::Taille1152X864, 135, 110, 205, 180, TScrollStyle::ssVertical},
+                       {R::Taille1280X1024, 185, 160, 255, 230, TScrollStyle::ssVertical},
+                       {R::Taille1600X1200, 235, 210, 305, 280, TScrollStyle::ssVertical}};
+    const auto largeur = [this](const char* ANom) {
+        const int32_t c = Colonne(ANom);
+        return c < 1 ? -1 : Ecran->ListeCoursRessource()->ColWidths(c - 1);
+    };
+    using C = TypeParametreChoixColonneAffCoursDeRessource;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Classe));
+        Classe = c.Classe;
+        Parametres->SetChoixColonneAffCoursDeRessource({C::CACR_ColSalle});
+        Ouvrir();
+        EXPECT_EQ(largeur("RessourcePrincipale"), c.Enseignant);
+        EXPECT_EQ(largeur("Salle"), c.Salle);
+        EXPECT_EQ(largeur("Matiere"), 120);
+        EXPECT_EQ(largeur("RessourceSecondaire"), 80 + 3 * 50) << "other widths fixed";
+        EXPECT_EQ(Ecran->ListeCoursRessource()->ScrollBars(), c.Ascenseurs);
+        Parametres->SetChoixColonneAffCoursDeRessource({});
+        Ouvrir();
+        EXPECT_EQ(largeur("RessourcePrincipale"), c.EnseignantSansSalle);
+        EXPECT_EQ(largeur("Matiere"), c.MatiereSansSalle);
+        EXPECT_LT(Colonne("Salle"), 1);
+    }
+
+    // The program's layout at another class: the widths follow, the rows stay.
+    Classe = R::Taille1152X864;
+    Parametres->SetChoixColonneAffCoursDeRessource({C::CACR_ColSalle});
+    Ouvrir();
+    const int32_t rangs = Ecran->NombreRangs();
+    const int32_t lignes = Ecran->ListeCoursRessource()->Liste()->RowCount();
+    ASSERT_GT(rangs, 0);
+    Classe = R::Taille1600X1200;
+    Ecran->Redimensionner(0, QPoint(1100, 500), TRectangle{0, 0, 1100, 500});
+    EXPECT_EQ(largeur("RessourcePrincipale"), 235);
+    EXPECT_EQ(largeur("Salle"), 210);
+    EXPECT_EQ(Ecran->NombreRangs(), rangs);
+    EXPECT_EQ(Ecran->ListeCoursRessource()->Liste()->RowCount(), lignes);
+    EXPECT_EQ(Ecran->ListeCoursRessource()->ScrollBars(), TScrollStyle::ssVertical);
+    Classe = R::Taille1024X768;
+    Ecran->Redimensionner(0, QPoint(1100, 500), TRectangle{0, 0, 1100, 500});
+    EXPECT_EQ(largeur("RessourcePrincipale"), 135);
+    EXPECT_EQ(Ecran->ListeCoursRessource()->ScrollBars(), TScrollStyle::ssBoth);
+}
+
+// The printed widths: the widest name and room columns.
+TEST(LargeursCoursDeRessource, LImpressionPrendLesLargeursLesPlusGrandes)
+{
+    const TLargeursCoursDeRessource l = LargeursCoursDeRessource(TypeGenreResolution::TailleImp);
+    EXPECT_EQ(l.Nom, 370);
+    EXPECT_EQ(l.Salle, 285);
+    EXPECT_EQ(l.Duree, 50);
+    EXPECT_EQ(ClasseLargeursCoursDeRessource(TypeGenreResolution::TailleImp), TypeGenreResolution::TailleImp);
 }
 
 } // namespace

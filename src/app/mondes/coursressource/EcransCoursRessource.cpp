@@ -14,6 +14,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/FormatSettings.h"
+#include "presentation/colonnes/InfosColonne.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -26,9 +27,11 @@
 #include "timetable/parametres/LibelleHeure.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
+#include "users/parametres/EtatSession.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
+#include <algorithm>
 #include <set>
 
 namespace orv {
@@ -118,7 +121,7 @@ void TEcransCoursRessource::Creer()
     FTable = std::make_unique<TCoursDeRessourceProgramme>(*base, *parametres, [] { return GenreListeCourant(); });
     FMondeCours = std::make_unique<TMondeCoursDeRessource>(TMondeCoursDeRessource{
         *base, *parametres, *FTable, *FEtat, [] { return GenreListeCourant(); }, {}, [] { return RessourcesSelectionnees(); },
-        {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
+        {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}});
     TMondeCoursDeRessource& m = *FMondeCours;
     m.Onglet = [] {
         return GenreListeCourant() == TypeGenreListe::GL_Professeur ? QStringLiteral("PROFESSEURS") : QString();
@@ -188,6 +191,11 @@ void TEcransCoursRessource::Creer()
         return fiche ? std::vector<uint32_t>(fiche->Cours.begin(), fiche->Cours.end()) : std::vector<uint32_t>{};
     };
     m.EtatMenus = [this](bool AActif) { FCoursActif = AActif; };
+    // The class the display composition noted at its last layout (a screen is never a printout).
+    m.ClasseEcran = [] {
+        return TypeGenreResolution(std::clamp<int32_t>(MetriquesAffichage().GenreTailleColonneCourant, 0,
+                                                       int32_t(TypeGenreResolution::Taille1600X1200)));
+    };
 }
 
 } // namespace orv
