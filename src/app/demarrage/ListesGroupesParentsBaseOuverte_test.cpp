@@ -23,6 +23,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "screens/listes/parents/EcrListeParents.h"
 #include "screens/listes/personnes/AffichageListeParents.h"
+#include "timetable/tables/RelationRessources.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/Responsable.h"
