@@ -110,11 +110,7 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     };
     FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { SurBoutonCle(); };
-    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        RemplirMenuAbsences(*AMenu, EntreesMenu());
-        AMenu->MenuAdded();
-    };
+    CreerDefautPopupListe();
     FPanelBtnLettre = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),
                                               absences::MsgHintEnvoiLettre(), FBtnLettre, [this] { BtnLettreClick(); });
     FPanelBtnSMS = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
@@ -154,7 +150,35 @@ bool TFicheAffichageGrilleAbsence::TrouverInterface(const TGUID& AIID, IInterfac
         _AddRef();
         return true;
     }
+    if (AIID == IAffichageListeOV::IID) {
+        *AObjet = static_cast<IAffichageListeOV*>(this);
+        _AddRef();
+        return true;
+    }
     return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
+}
+
+// ---- IAffichageListeOV: the month list as the printing and the mail merge reach it
+
+void TFicheAffichageGrilleAbsence::InitialiserListe()
+{
+    CreerColonnes();
+}
+
+TEMPLATE_ENSEMBLE<uint32_t> TFicheAffichageGrilleAbsence::GetSelection()
+{
+    TEMPLATE_ENSEMBLE<uint32_t> r;
+    r.AffecterValeurs(AbsencesSelectionnees());
+    return r;
+}
+
+void TFicheAffichageGrilleAbsence::CreerDefautPopupListe()
+{
+    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
+        AMenu->clear();
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
+        AMenu->MenuAdded();
+    };
 }
 
 void TFicheAffichageGrilleAbsence::CreerColonnes()
@@ -232,6 +256,12 @@ void TFicheAffichageGrilleAbsence::SurCommitIndispo()
 }
 
 void TFicheAffichageGrilleAbsence::ActualiserCadre(bool)
+{
+    // The grids of every month are made again: the user waits behind the box.
+    FMonde.ExecuterAvecPatience(Txt_(u"EcrAffEmploiDateMessageAttente"), [this] { ActualiserGrilles(); });
+}
+
+void TFicheAffichageGrilleAbsence::ActualiserGrilles()
 {
     int32_t& onglet = FMonde.OngletMoisCourant();
     if (onglet < 0)
