@@ -30,6 +30,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
     FSplitter->addWidget(FPanelGrille);
     FSplitter->addWidget(FPanelListe);
+    // The grids and the list follow their panels, which the bar sizes when it likes.
+    FPanelGrille->installEventFilter(this);
+    FPanelListe->installEventFilter(this);
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
 
@@ -307,6 +311,17 @@ void TFicheAffichageGrilleAbsence::Disposer()
     }
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     FListe->setGeometry(FPanelListe->rect());
+}
+
+bool TFicheAffichageGrilleAbsence::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AEvenement->type() == QEvent::Resize) {
+        if (AObjet == FPanelGrille && FEnsembleFrameGrille)
+            FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+        else if (AObjet == FPanelListe && FListe)
+            FListe->setGeometry(FPanelListe->rect());
+    }
+    return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
 }
 
 void TFicheAffichageGrilleAbsence::SurSeparateurDeplace()

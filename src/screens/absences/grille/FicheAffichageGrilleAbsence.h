@@ -132,6 +132,7 @@ protected:
     void Entrer() override {}
     void Sortir() override {}
     void resizeEvent(QResizeEvent* AEvenement) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void CreerColonnes();

@@ -11,6 +11,7 @@
 #include "screens/absences/InfoColonneOVListeAbsence.h"
 #include "screens/absences/grille/MondeGrilleAbsenceEssai.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
@@ -33,6 +34,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -368,6 +370,35 @@ TEST_F(FicheGrilleAbsenceEssai, LActualisationRefaitLesGrillesDerriereLaBoiteDAt
     for (int ouvertes : ouvertesALOnglet)
         EXPECT_EQ(ouvertes, 1);
     EXPECT_EQ(Table().NombreArticlesVisibles(), 1u);
+}
+
+// Without a student only the message shows, across the whole grid panel, whatever size the bar
+// gives the panel after the frame was laid out: the display engine refreshes the frame before it
+// shows it, and the bar lays its panels out only once shown.
+TEST_F(FicheGrilleAbsenceEssai, SansEtudiantLeMessageOccupeToutLePanneauDeLaGrille)
+{
+    Monde.Eleves.clear();
+    Fiche = std::make_unique<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
+    Fiche->setGeometry(0, 0, Fenetre.width(), Fenetre.height());
+    Fiche->ActualiserCadre(true);
+    Fiche->show();
+    Fenetre.show();
+    QApplication::processEvents();
+    for (const QSize taille : {QSize(1000, 600), QSize(700, 450)}) {
+        if (taille != Fiche->size())
+            Fiche->resize(taille);
+        QApplication::processEvents();
+        QWidget* panneau = Fiche->EnsembleFrameGrille()->parentWidget();
+        ASSERT_NE(panneau, nullptr);
+        EXPECT_EQ(Fiche->EnsembleFrameGrille()->geometry(), panneau->rect());
+        EXPECT_EQ(panneau->height(), taille.height()) << "no list without a student";
+        TFrameGrilleAbsence* frame = Fiche->Frame();
+        QLabel* message = frame->LabelMessageAucuneSelection();
+        ASSERT_FALSE(message->isHidden());
+        EXPECT_EQ(message->width(), frame->width());
+        EXPECT_GE(frame->width(), taille.width() - 8);
+        EXPECT_TRUE(frame->PanelBouton()->isHidden());
+    }
 }
 
 TEST_F(FicheGrilleAbsenceEssai, LesColonnesViennentDuCatalogueDeLaListeDuMois)
