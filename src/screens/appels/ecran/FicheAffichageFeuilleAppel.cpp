@@ -64,6 +64,16 @@ constexpr int32_t EcartNomJour = 4;
 
 } // namespace
 
+// The grid frames' answers when the world gives none: every default, and the reference colours
+// rather than none, so that the day's grid reads.
+namespace {
+class TCadresFeuilleAppelParDefaut : public IMondeCadresGrille
+{
+public:
+    TJeuxCouleurs JeuCouleurs() override { return JeuxCouleursReference(); }
+};
+} // namespace
+
 // Hears the day's grid: a course selected there (all its blocks) or the selection cleared. The
 // grid's shared information keeps it; the screen tells it to forget the screen when it goes.
 class TSuiviSelectionFeuilleAppel : public TObjetInterfacable, public virtual IAbonneDiagnostic
@@ -109,7 +119,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     TBaseXiOV& base = FModele.Monde().Base;
     IMondeCadresGrille* cadres = FMonde.Cadres;
     if (cadres == nullptr) {
-        FCadresParDefaut = std::make_unique<IMondeCadresGrille>();
+        FCadresParDefaut = std::make_unique<TCadresFeuilleAppelParDefaut>();
         cadres = FCadresParDefaut.get();
     }
     TParametresUtilisateur* parametres = FMonde.ParametresGrille;

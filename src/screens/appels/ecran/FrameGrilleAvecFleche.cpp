@@ -100,4 +100,9 @@ void TFrameGrilleAvecFleche::ActualiserAffichage()
     ActualiserVisibilite(true);
 }
 
+QString TFrameGrilleAvecFleche::GetTitre() const
+{
+    return GetRessources().empty() ? QString() : TFrameGrille::GetTitre();
+}
+
 } // namespace orv

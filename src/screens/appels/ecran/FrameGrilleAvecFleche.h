@@ -45,6 +45,8 @@ public:
     // The title, grid and message updated with the title kept; the linked-resource buttons are
     // left as they are.
     void ActualiserAffichage() override;
+    // The base's title; none while no resource is chosen (the title stays, with the day only).
+    QString GetTitre() const override;
 
 private:
     void CreerFleches();

@@ -142,11 +142,13 @@ TEST_F(FrameGrilleAvecFlecheEssai, LeTitreResteQuandIlNYARienAMontrer)
     Frame->SetMessageAucuneSelection(QStringLiteral("Sélectionnez un enseignant"));
     Montrer(2, false);
     EXPECT_FALSE(Frame->TitrePlanning()->isHidden());
+    EXPECT_TRUE(Frame->TitrePlanning()->Caption().isEmpty()) << "no resource: no name in the title";
     EXPECT_FALSE(Frame->LabelMessageAucuneSelection()->isHidden());
     EXPECT_EQ(Frame->LabelMessageAucuneSelection()->text(), QStringLiteral("Sélectionnez un enseignant"));
     EXPECT_TRUE(Frame->Grille()->isHidden());
     Montrer(2);
     EXPECT_FALSE(Frame->TitrePlanning()->isHidden());
+    EXPECT_TRUE(Frame->TitrePlanning()->Caption().startsWith(QStringLiteral("Durand")));
     EXPECT_TRUE(Frame->LabelMessageAucuneSelection()->isHidden());
 }
 
