@@ -27,8 +27,10 @@
 #include "controls/grillevue/MultiGrille.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/cours/Cours.h"
+#include "domain/enums/GenreElementGrille.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
@@ -134,8 +136,9 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
     FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(this, std::move(commune), &base, parametres, *cadres)
                                .release(); // owned by the screen
     FEnsembleFrameGrille->setObjectName(QStringLiteral("PanelGrille"));
-    // Owned by the set, which it joins when made.
-    FFrameGrille = std::make_unique<TFrameGrilleAvecFleche>(FEnsembleFrameGrille, TypeGenreElementGrille::geg_Professeur)
+    // Owned by the set, which it joins when made; of the kind of the list shown beside it.
+    FFrameGrille = std::make_unique<TFrameGrilleAvecFleche>(FEnsembleFrameGrille,
+                                                           GenreElementGrilleDuGenreListe(GenreListeCourant()))
                        .release();
     FFrameGrille->SetMessageAucuneSelection(TxtOuDefaut(
         u"EcrFeuilleAppelSelectionnerRessource",
