@@ -22,7 +22,6 @@
 #include "domain/temps/ParametresTemps.h"
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/FicheAppelsNonFaits.h"
-#include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
 #include "screens/appels/tables/AffichageAppelsNonFaits.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -150,10 +149,9 @@ TEST(AppelsBaseOuverte, FeuilleDAppelEtAppelsNonFaitsSurLaBase)
         ASSERT_NE(feuille, nullptr) << "the display still shows the placeholder";
         feuille->resize(1100, 650);
         feuille->Actualiser();
-        const std::vector<uint32_t>& duJour = feuille->Grille()->Cours();
-        EXPECT_TRUE(feuille->Grille()->AvecRessource());
+        const std::vector<uint32_t> duJour = feuille->CoursDuJour();
         ASSERT_NE(std::find(duJour.begin(), duJour.end(), trouve.Cours), duJour.end());
-        feuille->Grille()->Selectionner(trouve.Cours);
+        feuille->SelectionnerSurLaGrille(trouve.Cours);
         ASSERT_FALSE(feuille->Cases().empty());
 
         // Ticking the student's box writes an absence over the course into the base.

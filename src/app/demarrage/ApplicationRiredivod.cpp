@@ -527,7 +527,7 @@ void TApplicationRiredivod::Initialize()
             if (FOperationsCours)
                 FOperationsCours->FenetreFicheCours().MasquerFicheCours();
         });
-    FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme());
+    FEcransAppels = std::make_unique<TEcransAppels>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     FEcransProgrammes = std::make_unique<TEcransProgrammes>(TRegistreClassesCadres::Programme(), FOperationsCours->Contexte());
     // The course starts of the teachers and classes tabs.
     FEcransCoursRessource =

@@ -1,8 +1,8 @@
 #pragma once
 // IContexteGrilleCours: what menus, sheets and windows ask a course grid beyond the standard
 // contexts: the base and the user's preferences, the weeks a selection may take, the conversion
-// of a position into a place of the week and weeks, the day of a slice, whether absences are
-// shown, and the resources whose courses it shows.
+// of a position into a place of the week and weeks, the day of a slice, whether absences and
+// calls are shown, and the resources whose courses it shows.
 
 #include "grid/cours/PreferencesGrilleCours.h"
 
@@ -30,6 +30,9 @@ struct IContexteGrilleCours : virtual IInterface
     virtual bool EstMonoSemaine(const TypePosition& APosition) const = 0;
     virtual TypeJourOV GetJourOV(TypePlage APlage, int32_t ATranche) const = 0;
     virtual bool EstAffichageAbsences() const = 0;
+    // Whether the blocks show the calls made (a tick, a hint, no lock or protection mark): the
+    // call sheet's one-day grid does; every other course grid does not.
+    virtual bool EstAffichageAppels() const { return false; }
     virtual std::vector<TypeRessourceEx> GetRessourcesConcernees() const = 0;
 };
 

@@ -297,6 +297,7 @@ TEST_F(GrillesCours, VueDOngletsDemandeALaGrilleDeCours)
     EXPECT_EQ(c->GetJourOV(0, 0), TypeJourOV(3));
     EXPECT_EQ(c->GetRessourcesConcernees(), g->GetRessourcesConcernees());
     EXPECT_FALSE(c->EstAffichageAbsences());
+    EXPECT_FALSE(c->EstAffichageAppels());
     EXPECT_EQ(c->GetDomaineSelection(), g->GetDomaineSelection());
     // Row 4 of the tab's slice is Wednesday's place 44 in the source.
     uint32_t place = 0;

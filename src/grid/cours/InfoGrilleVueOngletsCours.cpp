@@ -58,6 +58,11 @@ bool TInfoGrilleVueOngletsCours::EstAffichageAbsences() const
     return Cours() && Cours()->EstAffichageAbsences();
 }
 
+bool TInfoGrilleVueOngletsCours::EstAffichageAppels() const
+{
+    return Cours() && Cours()->EstAffichageAppels();
+}
+
 std::vector<TypeRessourceEx> TInfoGrilleVueOngletsCours::GetRessourcesConcernees() const
 {
     return Cours() ? Cours()->GetRessourcesConcernees() : std::vector<TypeRessourceEx>{};

@@ -25,6 +25,7 @@ public:
     bool EstMonoSemaine(const TypePosition& APosition) const override;
     TypeJourOV GetJourOV(TypePlage APlage, int32_t ATranche) const override;
     bool EstAffichageAbsences() const override;
+    bool EstAffichageAppels() const override;
     std::vector<TypeRessourceEx> GetRessourcesConcernees() const override;
 
 private:

@@ -10,6 +10,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/ColonnesGrilleAbsenceEleve.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
+#include "runtime/patience/PatienceSkinnee.h"
 #include "screens/planning/cadres/MondeCadresGrille.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
@@ -75,6 +76,11 @@ void TMondeGrilleAbsenceProgramme::DireRefus(const QString& ARefus)
 {
     QApplication::beep();
     OzmMessage(true, ARefus, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+void TMondeGrilleAbsenceProgramme::ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction)
+{
+    ExecuterAvecPatienceImpSkinnee(ATexte, AAction, false, {}, false);
 }
 
 TEnsembleColonnesLignes TMondeGrilleAbsenceProgramme::ColonnesVisibles()

@@ -3,7 +3,8 @@
 // absence service, the absence list's world for the rows, rights and justification, the students
 // selected in the student list (GL_Eleve of InfosListes), the user's grid preferences, today, the
 // month tab last shown (kept as long as this world, that is while the base is open), refusals
-// told in a message box, and the month list's columns in the connected user's catalogue.
+// told in a message box, the program's skinned waiting box, and the month list's columns in the
+// connected user's catalogue.
 //
 // Threads: the user-interface thread only.
 
@@ -38,6 +39,7 @@ public:
     TDateTime Aujourdhui() override;
     int32_t& OngletMoisCourant() override { return FOngletMoisCourant; }
     void DireRefus(const QString& ARefus) override;
+    void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void EnregistrerColonnes(TSXSkinListe& AListe) override;

@@ -12,6 +12,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/DateTime.h"
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
+#include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "screens/appels/ecran/FicheAppelsNonFaits.h"
 #include "screens/listes/classes/ecran/EcrListeClasse.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
@@ -26,7 +27,8 @@
 
 namespace orv {
 
-TEcransAppels::TEcransAppels(TRegistreClassesCadres& ARegistre) : FRegistre(ARegistre)
+TEcransAppels::TEcransAppels(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations)
+    : FRegistre(ARegistre), FOperations(AOperations)
 {
     TFicheAppelsNonFaits::Enregistrer(FRegistre, [this]() -> TMondeAppelsNonFaits* { return MondeAppelsNonFaits(); });
     TFicheAffichageFeuilleAppel::Enregistrer(FRegistre,
@@ -95,6 +97,7 @@ void TEcransAppels::Fermer()
     Abonner(false);
     FSurChangementPeriode = nullptr;
     FMondeFeuilleAppel.reset();
+    FCadres.reset();
     FMondeSelecteur.reset();
     FMondeAppelsNonFaits.reset();
     FParametres.reset();
@@ -124,6 +127,9 @@ void TEcransAppels::Creer()
     FMondeFeuilleAppel =
         std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{feuille, {}, {}, false, {}, nullptr, {}, {}});
     FMondeFeuilleAppel->Reglages = &parametres->AffichageFeuillleAppel;
+    FCadres = std::make_unique<TMondeCadresGrilleProgramme>(FOperations);
+    FMondeFeuilleAppel->Cadres = FCadres.get();
+    FMondeFeuilleAppel->ParametresGrille = parametres;
     FMondeFeuilleAppel->Choix = [this] {
         TFrameSelecteurPromotionsProfesseurs* s = Selecteur();
         return s ? s->DonnerChoix() : int32_t(0);

@@ -13,7 +13,7 @@
 // a selector it shows the teacher selected in the teachers' list (else the class selected in the
 // classes' list) at the date given by DefinirDateFeuilleAppel, the current date to begin with.
 //
-//   FEcransAppels = std::make_unique<TEcransAppels>(registre);
+//   FEcransAppels = std::make_unique<TEcransAppels>(registre, operations);
 //   FEcransAppels->Ouvrir();    // a base has opened
 //   FEcransAppels->Fermer();    // before it closes, once its displays are freed
 //
@@ -29,6 +29,8 @@ class QWidget;
 
 namespace orv {
 
+class IMondeCadresGrille;
+class TContexteOperationsCoursProgramme;
 class TPublisher;
 class TRegistreClassesCadres;
 struct IParametresUtilisateurClient;
@@ -41,8 +43,9 @@ class TDateTime;
 class TEcransAppels
 {
 public:
-    // ARegistre outlives this object.
-    explicit TEcransAppels(TRegistreClassesCadres& ARegistre);
+    // ARegistre and AOperations (the course operations' collaborators, whose grid-frame answers
+    // the call sheet's day grid takes) outlive this object.
+    TEcransAppels(TRegistreClassesCadres& ARegistre, TContexteOperationsCoursProgramme& AOperations);
     ~TEcransAppels();
     TEcransAppels(const TEcransAppels&) = delete;
     TEcransAppels& operator=(const TEcransAppels&) = delete;
@@ -64,7 +67,10 @@ private:
     void SurParametre(TPublisher* ASender, const QStringList& AEvenement, void* AArg);
 
     TRegistreClassesCadres& FRegistre;
+    TContexteOperationsCoursProgramme& FOperations;
     std::unique_ptr<IParametresUtilisateurClient> FParametres;
+    // The grid frames' answers of the call sheet's day grid, while a base is open.
+    std::unique_ptr<IMondeCadresGrille> FCadres;
     std::unique_ptr<TMondeAppelsNonFaits> FMondeAppelsNonFaits;
     std::unique_ptr<TMondeEcranFeuilleAppel> FMondeFeuilleAppel;
     std::unique_ptr<TMondeSelecteurPromotionsProfesseurs> FMondeSelecteur;

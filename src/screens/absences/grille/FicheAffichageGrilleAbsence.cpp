@@ -30,6 +30,7 @@
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     FPanelListe->setObjectName(QStringLiteral("PanelListe"));
     FSplitter->addWidget(FPanelGrille);
     FSplitter->addWidget(FPanelListe);
+    // The grids and the list follow their panels, which the bar sizes when it likes.
+    FPanelGrille->installEventFilter(this);
+    FPanelListe->installEventFilter(this);
     FSplitter->setStretchFactor(0, 1);
     FSplitter->setStretchFactor(1, 0);
 
@@ -110,11 +114,7 @@ TFicheAffichageGrilleAbsence::TFicheAffichageGrilleAbsence(QWidget* AProprietair
     };
     FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->viewport()->update(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { SurBoutonCle(); };
-    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
-        AMenu->clear();
-        RemplirMenuAbsences(*AMenu, EntreesMenu());
-        AMenu->MenuAdded();
-    };
+    CreerDefautPopupListe();
     FPanelBtnLettre = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnLettre"), QStringLiteral("EnvoiCourrier"),
                                               absences::MsgHintEnvoiLettre(), FBtnLettre, [this] { BtnLettreClick(); });
     FPanelBtnSMS = CreerPanelEnvoiAbsences(FListe, QStringLiteral("PanelBtnSMS"), QStringLiteral("EnvoiSMS"),
@@ -154,7 +154,35 @@ bool TFicheAffichageGrilleAbsence::TrouverInterface(const TGUID& AIID, IInterfac
         _AddRef();
         return true;
     }
+    if (AIID == IAffichageListeOV::IID) {
+        *AObjet = static_cast<IAffichageListeOV*>(this);
+        _AddRef();
+        return true;
+    }
     return TImplFrameAffichageClientGraphique::TrouverInterface(AIID, AObjet);
+}
+
+// ---- IAffichageListeOV: the month list as the printing and the mail merge reach it
+
+void TFicheAffichageGrilleAbsence::InitialiserListe()
+{
+    CreerColonnes();
+}
+
+TEMPLATE_ENSEMBLE<uint32_t> TFicheAffichageGrilleAbsence::GetSelection()
+{
+    TEMPLATE_ENSEMBLE<uint32_t> r;
+    r.AffecterValeurs(AbsencesSelectionnees());
+    return r;
+}
+
+void TFicheAffichageGrilleAbsence::CreerDefautPopupListe()
+{
+    FListe->PopupContextuel()->OnInitBeforePopup = [this](TSXPopupMenu* AMenu) {
+        AMenu->clear();
+        RemplirMenuAbsences(*AMenu, EntreesMenu());
+        AMenu->MenuAdded();
+    };
 }
 
 void TFicheAffichageGrilleAbsence::CreerColonnes()
@@ -233,6 +261,12 @@ void TFicheAffichageGrilleAbsence::SurCommitIndispo()
 
 void TFicheAffichageGrilleAbsence::ActualiserCadre(bool)
 {
+    // The grids of every month are made again: the user waits behind the box.
+    FMonde.ExecuterAvecPatience(Txt_(u"EcrAffEmploiDateMessageAttente"), [this] { ActualiserGrilles(); });
+}
+
+void TFicheAffichageGrilleAbsence::ActualiserGrilles()
+{
     int32_t& onglet = FMonde.OngletMoisCourant();
     if (onglet < 0)
         onglet = OngletMoisInitial(FMonde.Base().ParametresTemps()->PremiereDate(), FMonde.Aujourdhui(),
@@ -277,6 +311,17 @@ void TFicheAffichageGrilleAbsence::Disposer()
     }
     FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
     FListe->setGeometry(FPanelListe->rect());
+}
+
+bool TFicheAffichageGrilleAbsence::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    if (AEvenement->type() == QEvent::Resize) {
+        if (AObjet == FPanelGrille && FEnsembleFrameGrille)
+            FEnsembleFrameGrille->setGeometry(FPanelGrille->rect());
+        else if (AObjet == FPanelListe && FListe)
+            FListe->setGeometry(FPanelListe->rect());
+    }
+    return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
 }
 
 void TFicheAffichageGrilleAbsence::SurSeparateurDeplace()

@@ -19,6 +19,7 @@
 #include "domain/temps/SemaineEtPlace.h"
 #include "screens/absences/AffichageInfosAbsenceEleve.h"
 #include "screens/absences/MenuAbsences.h"
+#include "users/parametres/AffichageListeOV.h"
 
 #include <array>
 #include <cstdint>
@@ -51,7 +52,9 @@ struct TReglagesAffichageGrilleAbsence
     int32_t HauteurSeparateur = 3;
 };
 
-class TFicheAffichageGrilleAbsence : public TImplFrameAffichageClientGraphique, public IAffichageInfosAbsenceEleve
+class TFicheAffichageGrilleAbsence : public TImplFrameAffichageClientGraphique,
+                                     public IAffichageInfosAbsenceEleve,
+                                     public virtual IAffichageListeOV
 {
 public:
     static constexpr const char* NomClasse = "TFicheAffichageGrilleAbsence";
@@ -67,6 +70,7 @@ public:
     TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
     TFrameGrilleAbsence* Frame() const { return FFrameGrille; }
     TSXSkinListe* Liste() const { return FListe; }
+    TSXSkinListe* Liste() override { return FListe; }
     TAffichageListeGrilleAbsenceEleve* TableAffichage() const { return FTableAffichage.get(); }
     QWidget* PanelListe() const { return FPanelListe; }
     TSXSkinSplitter* Separateur() const { return FSplitter; }
@@ -87,11 +91,29 @@ public:
     void ActiverMois(int32_t AOnglet);
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     // The catalogue's columns applied to the list, the sort on the span, the send buttons.
-    void MettreAJourColonnes();
+    void MettreAJourColonnes() override;
+
+    // ---- IAffichageListeOV: the month list; what the grid and the list do by themselves does
+    // nothing here.
+    // The columns made again.
+    void InitialiserListe() override;
+    void MettreAJourLignes() override {}
+    TypeGenreListe GenreListe() override { return TypeGenreListe::GL_GrilleAbsence; }
+    void RetaillerAffichage(const TypeInfoRetaillage*, QRect&) override {}
+    // The selected absences, their rows read again first.
+    TEMPLATE_ENSEMBLE<uint32_t> GetSelection() override;
+    void SetSelection(const TEMPLATE_ENSEMBLE<uint32_t>&) override {}
+    void SupprimerSelection() override {}
+    void ActualiserListe() override {}
+    void DesactiverListe() override {}
+    // The list's pop-up menu, filled as it opens.
+    void CreerDefautPopupListe() override;
+    std::vector<uint32_t> GetSelectionTriee() override { return {}; }
 
     // ---- what the controls' events run (public so that the program and tests reach them)
     void SurSelection();
-    void ToutSelectionner();
+    // Every row selected, the list's selection event run, the list repainted.
+    void ToutSelectionner() override;
     void SurTailleColonneChangee();
     void SurBoutonCle();
     void SurSeparateurDeplace();
@@ -110,9 +132,11 @@ protected:
     void Entrer() override {}
     void Sortir() override {}
     void resizeEvent(QResizeEvent* AEvenement) override;
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void CreerColonnes();
+    void ActualiserGrilles();
     void SurCommitIndispo();
     void Disposer();
     void MettreAJourBoutonsEnvoi();

@@ -11,12 +11,14 @@
 #include "screens/absences/InfoColonneOVListeAbsence.h"
 #include "screens/absences/grille/MondeGrilleAbsenceEssai.h"
 #include "screens/listes/etudiants/AffichageListeGrilleAbsenceEleve.h"
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
@@ -29,11 +31,13 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesAbsenceEleve.h"
+#include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +314,94 @@ TEST_F(FicheGrilleAbsenceEssai, LImpressionLitLaSelectionEtLesBornesDuMois)
     EXPECT_EQ(infos->SemaineEtPlaceDebut().Place, 20u);
     EXPECT_EQ(infos->SemaineEtPlaceFin().Semaine, 5u);
     EXPECT_EQ(infos->SemaineEtPlaceFin().Place, 59u);
+}
+
+TEST_F(FicheGrilleAbsenceEssai, LaListeDuMoisSeLitCommeUneListeDAffichage)
+{
+    const uint32_t a1 = Absence(2, 40, 43);
+    const uint32_t a2 = Absence(3, 0, 19);
+    Ouvrir();
+    Selectionner({a1});
+    const IPtr<IAffichageListeOV> liste =
+        Supports<IAffichageListeOV>(static_cast<IAffichageInfosAbsenceEleve*>(Fiche.get()));
+    ASSERT_TRUE(liste);
+    EXPECT_EQ(liste->Liste(), Fiche->Liste());
+    EXPECT_EQ(liste->GenreListe(), TypeGenreListe::GL_GrilleAbsence);
+    EXPECT_EQ(liste->GetSelection().CopierVersTableau(), std::vector<uint32_t>{a1});
+    EXPECT_TRUE(liste->GetSelectionTriee().empty());
+
+    // The columns made again keep the selection; the calls the grid answers by itself change
+    // nothing.
+    liste->InitialiserListe();
+    TEMPLATE_ENSEMBLE<uint32_t> autre;
+    autre.AffecterValeurs({a2});
+    liste->SetSelection(autre);
+    liste->SupprimerSelection();
+    liste->ActualiserListe();
+    EXPECT_EQ(liste->GetSelection().CopierVersTableau(), std::vector<uint32_t>{a1});
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 2u);
+
+    liste->ToutSelectionner();
+    const std::vector<uint32_t> toutes = liste->GetSelection().CopierVersTableau();
+    EXPECT_EQ(std::set<uint32_t>(toutes.begin(), toutes.end()), (std::set<uint32_t>{a1, a2}));
+    const std::vector<uint32_t> retenue = Fiche->ListeAbsencesSelectionnees();
+    EXPECT_EQ(retenue.size(), 2u) << "the selection event ran: the printing reads both";
+
+    // The default menu is the absences' menu, filled as it opens.
+    liste->CreerDefautPopupListe();
+    TSXPopupMenu* menu = Fiche->Liste()->PopupContextuel();
+    ASSERT_TRUE(menu->OnInitBeforePopup);
+    menu->OnInitBeforePopup(menu);
+    EXPECT_FALSE(menu->actions().isEmpty());
+}
+
+TEST_F(FicheGrilleAbsenceEssai, LActualisationRefaitLesGrillesDerriereLaBoiteDAttente)
+{
+    Absence(3, 0, 19);
+    Ouvrir();
+    ASSERT_EQ(Monde.Patiences.size(), 1u);
+    EXPECT_EQ(Monde.Patiences[0], Txt_(u"EcrAffEmploiDateMessageAttente"));
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 1u);
+
+    // The month's tab opens while the box shows; it is gone afterwards.
+    std::vector<int> ouvertesALOnglet;
+    Fiche->Frame()->OnActiverOnglet.push_back([&](int32_t) { ouvertesALOnglet.push_back(Monde.PatiencesOuvertes); });
+    Fiche->ActualiserCadre(true);
+    EXPECT_EQ(Monde.Patiences.size(), 2u);
+    EXPECT_EQ(Monde.PatiencesOuvertes, 0);
+    ASSERT_FALSE(ouvertesALOnglet.empty());
+    for (int ouvertes : ouvertesALOnglet)
+        EXPECT_EQ(ouvertes, 1);
+    EXPECT_EQ(Table().NombreArticlesVisibles(), 1u);
+}
+
+// Without a student only the message shows, across the whole grid panel, whatever size the bar
+// gives the panel after the frame was laid out: the display engine refreshes the frame before it
+// shows it, and the bar lays its panels out only once shown.
+TEST_F(FicheGrilleAbsenceEssai, SansEtudiantLeMessageOccupeToutLePanneauDeLaGrille)
+{
+    Monde.Eleves.clear();
+    Fiche = std::make_unique<TFicheAffichageGrilleAbsence>(&Fenetre, Monde);
+    Fiche->setGeometry(0, 0, Fenetre.width(), Fenetre.height());
+    Fiche->ActualiserCadre(true);
+    Fiche->show();
+    Fenetre.show();
+    QApplication::processEvents();
+    for (const QSize taille : {QSize(1000, 600), QSize(700, 450)}) {
+        if (taille != Fiche->size())
+            Fiche->resize(taille);
+        QApplication::processEvents();
+        QWidget* panneau = Fiche->EnsembleFrameGrille()->parentWidget();
+        ASSERT_NE(panneau, nullptr);
+        EXPECT_EQ(Fiche->EnsembleFrameGrille()->geometry(), panneau->rect());
+        EXPECT_EQ(panneau->height(), taille.height()) << "no list without a student";
+        TFrameGrilleAbsence* frame = Fiche->Frame();
+        QLabel* message = frame->LabelMessageAucuneSelection();
+        ASSERT_FALSE(message->isHidden());
+        EXPECT_EQ(message->width(), frame->width());
+        EXPECT_GE(frame->width(), taille.width() - 8);
+        EXPECT_TRUE(frame->PanelBouton()->isHidden());
+    }
 }
 
 TEST_F(FicheGrilleAbsenceEssai, LesColonnesViennentDuCatalogueDeLaListeDuMois)

@@ -193,6 +193,12 @@ QString TFrameGrilleAbsence::GetMessageAucuneRessource() const
     return Txt_(u"EcrSaisieAbsencesMoisSelectionnerEtudiant");
 }
 
+void TFrameGrilleAbsence::ActualiserVisibilite(bool AAvecTitre)
+{
+    FPanelBouton->setVisible(!AucuneSelection());
+    TFrameGrilleAvecOnglet::ActualiserVisibilite(AAvecTitre);
+}
+
 void TFrameGrilleAbsence::Disposer()
 {
     TFrameGrilleAvecOnglet::Disposer();

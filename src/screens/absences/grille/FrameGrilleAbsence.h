@@ -57,6 +57,7 @@ public:
     TSXFlatBoutonImage* BtnAbsenceJust() const { return FBtnAbsenceJust; }
     QLabel* LabelAbsenceInjust() const { return FLabelAbsenceInjust; }
     QLabel* LabelAbsenceJust() const { return FLabelAbsenceJust; }
+    QWidget* PanelBouton() const { return FPanelBouton; }
     // Told when the service refused a period (its text).
     std::function<void(const QString&)> SurRefus;
 
@@ -77,6 +78,8 @@ public:
     QString GetMessageAucuneSemaine() const override { return GetMessageAucuneRessource(); }
 
 protected:
+    // The brushes go with the grid: without a student only the message shows.
+    void ActualiserVisibilite(bool AAvecTitre) override;
     void Disposer() override;
 
 private:

@@ -1,5 +1,5 @@
 // The month grid frame of the absence entry over the relations test base (first date Monday 31
-// August 2026, 20 places a day): its tabs, the message without a student, the two brushes (inert
+// August 2026, 20 places a day): its tabs, the message alone without a student, the two brushes (inert
 // in consultation, where nothing can be painted) and a range painted with each brush reaching the
 // absence service with its justification.
 #include "screens/absences/grille/FrameGrilleAbsence.h"
@@ -97,8 +97,13 @@ TEST_F(FrameGrilleAbsenceEssai, UnOngletParMoisEtLeMessageSansEtudiant)
     EXPECT_EQ(frame->NombreMoisDansLaBase(), 13);
     Ensemble->ActualiserRessourcesEtDomaine({}, {}, DomainePlein);
     EXPECT_TRUE(frame->AucuneSelection());
+    // Only the message shows: the brushes go with the grid.
+    EXPECT_FALSE(frame->LabelMessageAucuneSelection()->isHidden());
+    EXPECT_TRUE(frame->PanelBouton()->isHidden());
     Montrer(*frame, 1);
     EXPECT_FALSE(frame->AucuneSelection());
+    EXPECT_TRUE(frame->LabelMessageAucuneSelection()->isHidden());
+    EXPECT_FALSE(frame->PanelBouton()->isHidden());
     ASSERT_EQ(frame->ListeOnglet()->count(), 13);
     EXPECT_EQ(frame->GetNumeroOnglet(), 1);
     // September 2026 without its Sundays.

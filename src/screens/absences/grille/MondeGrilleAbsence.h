@@ -3,7 +3,8 @@
 // the user's settings and preferences its grids read, the grid frames' world, the absence list's
 // world (rows, access, rights, justification and templates), the absence service the grids write
 // through, the students selected in the display's student list, today, the month tab last shown
-// (kept while the program runs) and the way a refusal is told. The program answers it over the open base
+// (kept while the program runs), the way a refusal is told and the waiting box shown while the
+// grids are refilled. The program answers it over the open base
 // (app/mondes/absences); tests a fake.
 //
 // Threads: the user-interface thread only.
@@ -16,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace orv {
@@ -45,6 +47,9 @@ public:
     // -1 until a month has been shown.
     virtual int32_t& OngletMoisCourant() = 0;
     virtual void DireRefus(const QString& ARefus) = 0;
+    // Runs the work behind the endless waiting box showing that text, the box gone afterwards
+    // (also when the work raises).
+    virtual void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) = 0;
 
     // ---- the month list's columns in the catalogue
     // The kinds (TypeColonneGrilleAbsenceEleve) the catalogue shows.

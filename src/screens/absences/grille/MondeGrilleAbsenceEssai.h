@@ -1,7 +1,8 @@
 #pragma once
 // For tests and benches: the monthly absence entry's world over a test base (the grid's codes),
 // the absence list's recording world for the rows, rights and changes (MondeListeAbsenceEleveEssai.h),
-// today 15 September 2026, no absence service (the grid refuses every change), refusals recorded,
+// today 15 September 2026, no absence service (the grid refuses every change), refusals and waiting
+// boxes recorded, the grids drawn in the reference colour set,
 // the columns named in HorsCatalogue hidden and every catalogue call counted.
 //
 //   test::TBaseEssaiRelations f;
@@ -16,6 +17,7 @@
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -25,8 +27,11 @@ struct IPreferencesGrilleCours;
 
 namespace orv::test {
 
+// The reference colour set, as a skinned program gives one, so that pictures show the grid.
 class TCadresGrilleAbsenceEssai : public IMondeCadresGrille
 {
+public:
+    TJeuxCouleurs JeuCouleurs() override { return JeuxCouleursReference(); }
 };
 
 // The frame's world: the test base for the grid, the absence list's recording world for the rows,
@@ -46,6 +51,13 @@ public:
     TDateTime Aujourdhui() override { return EncodeDate(2026, 9, 15); }
     int32_t& OngletMoisCourant() override { return Onglet; }
     void DireRefus(const QString& ARefus) override { Refus.push_back(ARefus); }
+    void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& AAction) override
+    {
+        Patiences.push_back(ATexte);
+        ++PatiencesOuvertes;
+        AAction();
+        --PatiencesOuvertes;
+    }
     TEnsembleColonnesLignes ColonnesVisibles() override
     {
         TEnsembleColonnesLignes r;
@@ -64,6 +76,9 @@ public:
     std::vector<uint32_t> Eleves;
     int32_t Onglet = -1;
     std::vector<QString> Refus;
+    // The texts of the waiting boxes shown, and how many are open now.
+    std::vector<QString> Patiences;
+    int PatiencesOuvertes = 0;
     std::set<TypeColonneGrilleAbsenceEleve> HorsCatalogue;
     int Applications = 0;
     int Enregistrements = 0;

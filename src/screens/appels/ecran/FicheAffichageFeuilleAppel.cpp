@@ -1,7 +1,6 @@
 #include "screens/appels/ecran/FicheAffichageFeuilleAppel.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
-#include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/CurseursPartages.h"
@@ -15,10 +14,27 @@
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
-#include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
+#include "screens/appels/ecran/FrameGrilleAvecFleche.h"
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
+#include "screens/planning/cadres/MondeCadresGrille.h"
+#include "screens/planning/grille/InfoGrilleCoursEmploiJour.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/grillemodele/AbonneDiagnostic.h"
+#include "controls/grillemodele/ActionneurGrilleSelec.h"
+#include "controls/grillemodele/InfoCours.h"
+#include "controls/grillevue/Bloc.h"
+#include "controls/grillevue/MultiGrille.h"
+#include "core/objet/ObjetInterfacable.h"
+#include "domain/cours/Cours.h"
+#include "domain/enums/GenreElementGrille.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
+#include "users/parametres/InfosListes.h"
+#include "users/parametres/ParametresUtilisateur.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QResizeEvent>
 #include <QScopeGuard>
 
@@ -45,25 +61,102 @@ const QString CleChoixSelecteur = QStringLiteral("CBSELEC");
 const QString CleAvecClasses = QStringLiteral("CCHEXKBOXAFFICHAGECLASSES");
 
 
+// The space kept between the grid title's text and the day's name.
+constexpr int32_t EcartNomJour = 4;
+
 } // namespace
+
+// The grid frames' answers when the world gives none: every default, and the reference colours
+// rather than none, so that the day's grid reads.
+namespace {
+class TCadresFeuilleAppelParDefaut : public IMondeCadresGrille
+{
+public:
+    TJeuxCouleurs JeuCouleurs() override { return JeuxCouleursReference(); }
+};
+} // namespace
+
+// Hears the day's grid: a course selected there (all its blocks) or the selection cleared. The
+// grid's shared information keeps it; the screen tells it to forget the screen when it goes.
+class TSuiviSelectionFeuilleAppel : public TObjetInterfacable, public virtual IAbonneDiagnostic
+{
+public:
+    ORV_INTERFACES(TObjetInterfacable, IAbonneDiagnostic)
+
+    explicit TSuiviSelectionFeuilleAppel(std::function<void(uint32_t)> ASurSelection)
+        : FSurSelection(std::move(ASurSelection))
+    {
+    }
+    void Oublier() { FSurSelection = nullptr; }
+
+    void ApresSelectionOuMarque(TFournisseurMarqueursGrille*, const TypeInfosBlocs& ABlocsMarques, IContexteGrille*,
+                                TypeMarqueBloc AMarque) override
+    {
+        if (AMarque != TypeMarqueBloc::cBlocSelectionne || !FSurSelection)
+            return;
+        for (const TInfoBloc* b : ABlocsMarques)
+            if (b && b->InfoCours) {
+                FSurSelection(b->InfoCours->NumeroRef);
+                return;
+            }
+    }
+    void ApresDeselectionComplete(TFournisseurMarqueursGrille*, const TypeInfosBlocs&, IContexteGrille*) override
+    {
+        if (FSurSelection)
+            FSurSelection(0);
+    }
+    bool ApresDiagnostic(TFournisseurMarqueursGrille*, TypeEnDiagnostic, IContexteGrille*) override { return true; }
+    void EviterRect(TFournisseurMarqueursGrille*, const QRect&) override {}
+    void AvantDestructionGrille(TFournisseurMarqueursGrille*) override {}
+    void ApresCreationCoursTmp(TFournisseurMarqueursGrille*, uint32_t, TypePlacabiliteInfoCours) override {}
+
+private:
+    std::function<void(uint32_t)> FSurSelection;
+};
 
 TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire, TMondeEcranFeuilleAppel& AMonde)
     : TImplFrameAffichageClientGraphique(AProprietaire), FMonde(AMonde), FModele(AMonde.Feuille)
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FLabelNomJour = new QLabel(this);
+    TBaseXiOV& base = FModele.Monde().Base;
+    IMondeCadresGrille* cadres = FMonde.Cadres;
+    if (cadres == nullptr) {
+        FCadresParDefaut = std::make_unique<TCadresFeuilleAppelParDefaut>();
+        cadres = FCadresParDefaut.get();
+    }
+    TParametresUtilisateur* parametres = FMonde.ParametresGrille;
+    if (parametres == nullptr) {
+        FParametresParDefaut = std::make_unique<TParametresUtilisateur>(base);
+        parametres = FParametresParDefaut.get();
+    }
+    auto commune = std::make_unique<TInfoCommuneGrilleCoursEmploiJour>(&base, TypeAbonnes{}, nullptr);
+    FCommune = commune.get();
+    FSuiviSelection = CreerPartage<TSuiviSelectionFeuilleAppel>([this](uint32_t ACours) { SelectionnerCours(ACours); });
+    FCommune->Abonner({IPtr<IInterface>(static_cast<IAbonneDiagnostic*>(FSuiviSelection.get()))});
+    FEnsembleFrameGrille = std::make_unique<TFrameEnsembleGrille>(this, std::move(commune), &base, parametres, *cadres)
+                               .release(); // owned by the screen
+    FEnsembleFrameGrille->setObjectName(QStringLiteral("PanelGrille"));
+    // Owned by the set, which it joins when made; of the kind of the list shown beside it.
+    FFrameGrille = std::make_unique<TFrameGrilleAvecFleche>(FEnsembleFrameGrille,
+                                                           GenreElementGrilleDuGenreListe(GenreListeCourant()))
+                       .release();
+    FFrameGrille->SetMessageAucuneSelection(TxtOuDefaut(
+        u"EcrFeuilleAppelSelectionnerRessource",
+        QStringLiteral("Sélectionnez un enseignant ou une promotion puis un de ses cours pour afficher la feuille d'appel")));
+    FFrameGrille->ActiverBoutonConfiguration(
+        TxtOuDefaut(u"EcrFeuilleAppelConfigurer", QStringLiteral("Configurer la feuille d'appel")));
+    FFrameGrille->TitrePlanning()->SetSurClic(EnumBoutonTitre::Configuration, [this] { ConfigurationClick(); });
+    // The day's name sits in the grid's title, after its text.
+    FLabelNomJour = new QLabel(FFrameGrille->TitrePlanning());
     FLabelNomJour->setObjectName(QStringLiteral("LabelNomJour"));
-    QFont gras = FLabelNomJour->font();
+    FLabelNomJour->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont gras(QStringLiteral("Arial"));
+    gras.setPointSize(8);
     gras.setBold(true);
     FLabelNomJour->setFont(gras);
-    FGrille = std::make_unique<TGrilleJourFeuilleAppel>(FModele, this).release(); // owned by the screen
-    FGrille->SurSelection = [this](uint32_t ACours) { SelectionnerCours(ACours); };
-    FLabelMessage = FLabelNomJour; // the day's title doubles as the place of the message
-    FBtnConfiguration = std::make_unique<TSXbsSkinButton>(this).release(); // owned by the screen
-    FBtnConfiguration->setObjectName(QStringLiteral("BtnConfiguration"));
-    FBtnConfiguration->SetCaption(QStringLiteral("..."));
-    FBtnConfiguration->setToolTip(TxtOuDefaut(u"EcrFeuilleAppelConfigurer", QStringLiteral("Configurer la feuille d'appel")));
-    FBtnConfiguration->OnClick = [this] { ConfigurationClick(); };
+    QPalette blanc = FLabelNomJour->palette();
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    FLabelNomJour->setPalette(blanc);
 
     FPanelAppel = new QWidget(this);
     FPanelAppel->setObjectName(QStringLiteral("PanelAppel"));
@@ -142,6 +235,9 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
 TFicheAffichageFeuilleAppel::~TFicheAffichageFeuilleAppel()
 {
     LibererCases();
+    // The grid's information may outlive this screen by a reference: it hears nothing more.
+    FSuiviSelection->Oublier();
+    FCommune->Desabonner({IPtr<IInterface>(static_cast<IAbonneDiagnostic*>(FSuiviSelection.get()))});
 }
 
 void TFicheAffichageFeuilleAppel::Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde)
@@ -200,17 +296,63 @@ void TFicheAffichageFeuilleAppel::ActualiserCadre(bool)
     const uint32_t cours = FModele.CoursSelectionne();
     const bool memeDate = FModele.Date() == TDateTime(std::floor(date.Valeur()));
     FModele.ChoisirDate(date);
-    FGrille->Afficher(FMonde.Ressource ? FMonde.Ressource() : 0);
+    // The call panel waits for a course selected on the new grid.
+    FModele.SelectionnerCours(0);
+    FPanelAppel->hide();
+    std::vector<TypeRessourceEx> ressources;
+    const uint32_t ressource = FMonde.Ressource ? FMonde.Ressource() : 0;
+    TypeRessource r;
+    if (ressource != 0 && FModele.Monde().Base.XiRessource()->TryGet(ressource, r))
+        ressources.push_back(CreerRessourceEx(GenreRessourceEnGenreRessourceEx(r.Genre), ressource));
+    FFrameGrille->SetJour(int32_t(FModele.JourOV()));
+    FEnsembleFrameGrille->ActualiserRessourcesEtDomaine(ressources, {}, FModele.Domaine());
     FLabelNomJour->setText(
         TxtOuDefaut(u"EcrFeuilleAppelTitreJour", QStringLiteral("Feuille d'appel du %1"))
             .arg(FormatDateTime(QStringLiteral("dddd dd mmmm yyyy"), FModele.Date(), FormatSettingsFrancais())));
     // The same day keeps its course when the resource still has it.
-    const auto& jour = FGrille->Cours();
-    const uint32_t garde = memeDate && std::find(jour.begin(), jour.end(), cours) != jour.end() ? cours : 0;
-    FGrille->Selectionner(garde);
+    const std::vector<uint32_t> jour = CoursDuJour();
+    const bool garde = memeDate && cours != 0 && std::find(jour.begin(), jour.end(), cours) != jour.end();
+    SelectionnerSurLaGrille(garde ? cours : 0);
     Disposer();
     if (FMonde.Reglages && FMonde.Choix)
         FMonde.Reglages->Affecter(CleChoixSelecteur, TypeValeurProp::DepuisInteger(FMonde.Choix()));
+}
+
+std::vector<uint32_t> TFicheAffichageFeuilleAppel::CoursDuJour() const
+{
+    std::vector<std::pair<uint32_t, uint32_t>> parPlace;
+    TSXGrilleCours* vue = FFrameGrille->Grille();
+    if (vue == nullptr || vue->isHidden())
+        return {};
+    TXiCours& tous = *FModele.Monde().Base.XiCours();
+    for (const auto& c : vue->Controles())
+        if (const auto* b = dynamic_cast<const TSXBloc*>(c.get()); b && b->InfoBloc() && b->InfoBloc()->InfoCours) {
+            const uint32_t numero = b->InfoBloc()->InfoCours->NumeroRef;
+            TypeCours cours;
+            if (tous.TryGet(numero, cours))
+                parPlace.emplace_back(cours.Place, numero);
+        }
+    std::sort(parPlace.begin(), parPlace.end());
+    parPlace.erase(std::unique(parPlace.begin(), parPlace.end()), parPlace.end());
+    std::vector<uint32_t> r;
+    for (const auto& [place, numero] : parPlace)
+        r.push_back(numero);
+    return r;
+}
+
+void TFicheAffichageFeuilleAppel::SelectionnerSurLaGrille(uint32_t ACours)
+{
+    TSXGrilleCours* vue = FFrameGrille->Grille();
+    auto* actionneur = vue ? dynamic_cast<TActionneurGrilleSelec*>(vue->InfoGrille().Actionneur()) : nullptr;
+    if (actionneur == nullptr)
+        return;
+    const std::vector<uint32_t> jour = CoursDuJour();
+    (void)actionneur->_Deselectionner();
+    if (ACours != 0 && std::find(jour.begin(), jour.end(), ACours) != jour.end())
+        (void)actionneur->MarquerCours({ACours}, TypeMarqueBloc::cBlocSelectionne);
+    else
+        SelectionnerCours(0);
+    vue->update();
 }
 
 void TFicheAffichageFeuilleAppel::SelectionnerCours(uint32_t ACours)
@@ -284,7 +426,9 @@ void TFicheAffichageFeuilleAppel::CocherAppelTermine(bool ACoche)
 {
     FCaseAppelTermine->InitialiserChecked(FModele.CocherAppelTermine(ACoche));
     FLegendeAppel->setVisible(FCaseAppelTermine->Checked());
-    FGrille->update();
+    // The block's tick follows the call.
+    if (TSXGrilleCours* vue = FFrameGrille->Grille())
+        vue->update();
 }
 
 void TFicheAffichageFeuilleAppel::ChoisirPinceau(bool AJustifie)
@@ -371,13 +515,20 @@ void TFicheAffichageFeuilleAppel::resizeEvent(QResizeEvent* AEvent)
     Disposer();
 }
 
+void TFicheAffichageFeuilleAppel::PlacerNomJour()
+{
+    TSXSkinPanelTitre* titre = FFrameGrille->TitrePlanning();
+    FLabelNomJour->adjustSize();
+    const int32_t gauche = titre->PositionApresTexte() + EcartNomJour;
+    FLabelNomJour->move(gauche, std::max(0, (titre->height() - FLabelNomJour->height()) / 2));
+    FLabelNomJour->raise();
+}
+
 void TFicheAffichageFeuilleAppel::Disposer()
 {
-    FBtnConfiguration->setGeometry(MargeFeuilleAppel, MargeFeuilleAppel, 24, HautFeuilleAppel - 2 * MargeFeuilleAppel);
-    FLabelNomJour->setGeometry(MargeFeuilleAppel + 28, MargeFeuilleAppel, std::max(0, width() - 2 * MargeFeuilleAppel - 28),
-                               HautFeuilleAppel - 2 * MargeFeuilleAppel);
-    FGrille->setGeometry(MargeFeuilleAppel, HautFeuilleAppel, GaucheFeuilleAppel - 2 * MargeFeuilleAppel,
-                         std::max(0, height() - HautFeuilleAppel - MargeFeuilleAppel));
+    // The grid takes the whole screen; the call panel lies over the right of its day's column.
+    FEnsembleFrameGrille->setGeometry(rect());
+    PlacerNomJour();
     FPanelAppel->setGeometry(GaucheFeuilleAppel, HautFeuilleAppel, std::max(0, width() - GaucheFeuilleAppel - MargeFeuilleAppel),
                              std::max(0, height() - HautFeuilleAppel - MargeFeuilleAppel));
     const int32_t largeurPanel = FPanelAppel->width();

@@ -1,7 +1,7 @@
 #pragma once
 // TFicheAffichageFeuilleAppel: the "FEUILLEAPPEL" display. For the resource and the date chosen in
-// the display's selector it shows the resource's courses of that day in one column; selecting a
-// course shows the call panel: the attendance list (a box per student marks him absent for the
+// the display's selector it shows the resource's timetable of that day on a one-day course grid
+// (TFrameGrilleAvecFleche, the calls made ticked); selecting a course there shows the call panel: the attendance list (a box per student marks him absent for the
 // whole course, a drag across the place cells marks exactly those places), the brushes that say
 // whether a mark is justified, "Appel terminé" that records the call of the course for the week,
 // and the count of absent students. The print of attendance sheets reads the chosen date through
@@ -15,6 +15,7 @@
 #include "screens/appels/ecran/IFicheAffichageFeuilleAppel.h"
 #include "screens/appels/ecran/InfoColonneOVFeuilleAppel.h"
 #include "screens/appels/tables/ModeleFeuilleAppel.h"
+#include "core/objet/IPtr.h"
 
 #include <functional>
 #include <memory>
@@ -24,10 +25,14 @@ class QLabel;
 
 namespace orv {
 
+class IMondeCadresGrille;
 class TFicheParamFeuilleAppel;
-class TGrilleJourFeuilleAppel;
-class TSXbsSkinButton;
+class TFrameEnsembleGrille;
+class TFrameGrilleAvecFleche;
+class TInfoCommuneGrilleCoursEmploiJour;
+class TParametresUtilisateur;
 class TRegistreClassesCadres;
+class TSuiviSelectionFeuilleAppel;
 class TSXFlatBoutonImage;
 class TSXSkinCheckBox;
 class TSXSkinListe;
@@ -51,6 +56,11 @@ struct TMondeEcranFeuilleAppel
     // The position of the selector's combo box, and setting it (which switches its list).
     std::function<int32_t()> Choix;
     std::function<void(int32_t)> Choisir;
+    // The day's grid: the grid frames' world (block texts, colours, pictures) and the user's
+    // settings its frame reads (the display weeks). Null: the frames' defaults, and settings of
+    // the screen's own with no display week (the grid then shows only its message).
+    IMondeCadresGrille* Cadres = nullptr;
+    TParametresUtilisateur* ParametresGrille = nullptr;
 };
 
 class TFicheAffichageFeuilleAppel : public TImplFrameAffichageClientGraphique,
@@ -74,8 +84,14 @@ public:
     bool ConsultationFeuilleAppel() const override { return FModele.Consultation(); }
 
     // ---- what the controls run (public so that the tests reach them)
-    // The course selected on the day's column (0: none): the call panel shows or hides.
+    // The course selected on the day's grid (0: none): the call panel shows or hides.
     void SelectionnerCours(uint32_t ACours);
+    // Selects the course's blocks on the grid as a click does (0: clears the grid's selection);
+    // the grid tells the screen, which shows the call panel. A course the grid does not show
+    // clears the selection.
+    void SelectionnerSurLaGrille(uint32_t ACours);
+    // The courses the day's grid shows, by place.
+    std::vector<uint32_t> CoursDuJour() const;
     void CaseSaisieClick(TSXSkinCheckBox& ACase);
     void CocherAppelTermine(bool ACoche);
     void ChoisirPinceau(bool AJustifie);
@@ -91,13 +107,12 @@ public:
     TModeleFeuilleAppel& Modele() { return FModele; }
     TSXSkinListe* Liste() const { return FListe; }
     QWidget* PanelAppel() const { return FPanelAppel; }
-    QLabel* LabelMessage() const { return FLabelMessage; }
     QLabel* LabelEtudiantsAbsents() const { return FLabelEtudiantsAbsents; }
     QLabel* LabelNomJour() const { return FLabelNomJour; }
     TSXSkinCheckBox* CaseAppelTermine() const { return FCaseAppelTermine; }
     const std::vector<TSXSkinCheckBox*>& Cases() const { return FCases; }
-    TGrilleJourFeuilleAppel* Grille() const { return FGrille; }
-    TSXbsSkinButton* BoutonConfiguration() const { return FBtnConfiguration; }
+    TFrameEnsembleGrille* EnsembleFrameGrille() const { return FEnsembleFrameGrille; }
+    TFrameGrilleAvecFleche* FrameGrille() const { return FFrameGrille; }
     // The student column's width: that of the width class, 50 more with the classes.
     int32_t LargeurColonneEtudiant() const;
 
@@ -116,14 +131,20 @@ private:
     void AfficherFeuilleAppel();
     void MettreAJourCases();
     void LibererCases();
+    void PlacerNomJour();
     void Disposer();
 
     TMondeEcranFeuilleAppel& FMonde;
     TModeleFeuilleAppel FModele;
-    TGrilleJourFeuilleAppel* FGrille = nullptr;
+    // The defaults when the world gives none.
+    std::unique_ptr<IMondeCadresGrille> FCadresParDefaut;
+    std::unique_ptr<TParametresUtilisateur> FParametresParDefaut;
+    TFrameEnsembleGrille* FEnsembleFrameGrille = nullptr;
+    TInfoCommuneGrilleCoursEmploiJour* FCommune = nullptr;
+    TFrameGrilleAvecFleche* FFrameGrille = nullptr;
+    // Hears the grid's selection; told to forget the screen when it goes.
+    IPtr<TSuiviSelectionFeuilleAppel> FSuiviSelection;
     QLabel* FLabelNomJour = nullptr;
-    TSXbsSkinButton* FBtnConfiguration = nullptr;
-    QLabel* FLabelMessage = nullptr;
     QWidget* FPanelAppel = nullptr;
     QWidget* FPanelBouton = nullptr;
     TSXFlatBoutonImage* FBtnAbsenceInjust = nullptr;

@@ -1,5 +1,5 @@
-// The call sheet offscreen over the real absence and call services: the day's column and its
-// message, the call panel of a selected course, the row boxes and a drag over the real list, the
+// The call sheet offscreen over the real absence and call services: the day's grid, its message
+// and a click on its course, the call panel of a selected course, the row boxes and a drag over the real list, the
 // call-done box (made once, removed, snapping back in a locked week), a refusal told, another
 // week, and the classes option and the selector's position kept from one use of the display to the
 // next, in the user's settings tree when one is given.
@@ -12,12 +12,19 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "core/proprietes/Proprietes.h"
 #include "screens/appels/ecran/FicheParamFeuilleAppel.h"
-#include "screens/appels/ecran/GrilleJourFeuilleAppel.h"
+#include "screens/appels/ecran/FrameGrilleAvecFleche.h"
+#include "screens/planning/grille/SXGrilleCours.h"
+#include "controls/formes/SXSkinPanelTitre.h"
+#include "controls/grillevue/Bloc.h"
+#include "controls/grillemodele/InfoBloc.h"
+#include "controls/grillemodele/InfoCours.h"
+#include "users/parametres/ParametresUtilisateur.h"
 #include "screens/appels/testing/BaseAppelsEssai.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 namespace orv {
 namespace {
@@ -37,6 +44,10 @@ protected:
         Monde = std::make_unique<TMondeEcranFeuilleAppel>(TMondeEcranFeuilleAppel{MondeFeuilleAppel(), {}, {}, false, {}, nullptr, {}, {}});
         Monde->Ressource = [this] { return Ressource; };
         Monde->Date = [this] { return Date; };
+        // The day's grid shows courses while the user has display weeks.
+        ParametresGrille = std::make_unique<TParametresUtilisateur>(B);
+        ParametresGrille->SetDomaineAffichage(Semaines(1, 10));
+        Monde->ParametresGrille = ParametresGrille.get();
     }
     void TearDown() override
     {
@@ -57,25 +68,58 @@ protected:
     uint32_t Ressource = 0;
     TDateTime Date = EncodeDate(2026, 9, 15);
     std::unique_ptr<TMondeEcranFeuilleAppel> Monde;
+    std::unique_ptr<TParametresUtilisateur> ParametresGrille;
     QPointer<TFicheAffichageFeuilleAppel> Ecran;
 };
 
 TEST_F(FicheFeuilleAppel, SansRessourceLeMessageEtPasDePanneau)
 {
     TFicheAffichageFeuilleAppel& e = Creer();
-    EXPECT_FALSE(e.Grille()->AvecRessource());
-    EXPECT_TRUE(e.Grille()->Cours().empty());
+    EXPECT_TRUE(e.CoursDuJour().empty());
     EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
+    QLabel* message = e.FrameGrille()->LabelMessageAucuneSelection();
+    EXPECT_TRUE(message->isVisibleTo(&e));
+    EXPECT_EQ(message->text(),
+              QStringLiteral("Sélectionnez un enseignant ou une promotion puis un de ses cours pour afficher la feuille d'appel"));
+    // The day is written in the grid's title, which stays.
+    EXPECT_TRUE(e.FrameGrille()->TitrePlanning()->isVisibleTo(&e));
+    EXPECT_EQ(e.LabelNomJour()->parentWidget(), e.FrameGrille()->TitrePlanning());
     EXPECT_TRUE(e.LabelNomJour()->text().contains(QStringLiteral("mardi 15 septembre 2026")))
         << e.LabelNomJour()->text().toStdString();
+}
+
+// The day's grid of the teacher: one block on Tuesday; a click on it shows the call panel, a click
+// beside it hides the panel again; the block is ticked once the call is done.
+TEST_F(FicheFeuilleAppel, UnClicSurLeCoursDeLaGrilleDuJourOuvreLAppel)
+{
+    Ressource = Prof;
+    TFicheAffichageFeuilleAppel& e = Creer();
+    ASSERT_EQ(e.CoursDuJour(), std::vector<uint32_t>{CoursMardi});
+    TSXGrilleCours* vue = e.FrameGrille()->Grille();
+    ASSERT_NE(vue, nullptr);
+    EXPECT_EQ(e.FrameGrille()->Jour(), 2);
+    const TSXBloc* bloc = nullptr;
+    for (const auto& c : vue->Controles())
+        if (auto* b = dynamic_cast<const TSXBloc*>(c.get()); b && b->InfoBloc()->InfoCours->NumeroRef == CoursMardi)
+            bloc = b;
+    ASSERT_NE(bloc, nullptr);
+    e.show();
+    QTest::mouseClick(vue, Qt::LeftButton, {}, bloc->Rect().center());
+    ASSERT_TRUE(e.PanelAppel()->isVisibleTo(&e));
+    EXPECT_EQ(e.Modele().CoursSelectionne(), CoursMardi);
+    EXPECT_EQ(e.Cases().size(), 2u);
+
+    e.SelectionnerSurLaGrille(0);
+    EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
+    EXPECT_EQ(e.Modele().CoursSelectionne(), 0u);
 }
 
 TEST_F(FicheFeuilleAppel, CoursSelectionneCasesEtDecompte)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    ASSERT_EQ(e.Grille()->Cours(), std::vector<uint32_t>{CoursMardi});
-    e.Grille()->Selectionner(CoursMardi);
+    ASSERT_EQ(e.CoursDuJour(), std::vector<uint32_t>{CoursMardi});
+    e.SelectionnerSurLaGrille(CoursMardi);
     ASSERT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     ASSERT_EQ(e.Cases().size(), 2u);
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
@@ -90,7 +134,7 @@ TEST_F(FicheFeuilleAppel, CoursSelectionneCasesEtDecompte)
     e.Cases()[1]->SetChecked(false);
     EXPECT_TRUE(AbsencesDe(Paul).empty());
     // Deselecting hides the panel.
-    e.Grille()->Selectionner(0);
+    e.SelectionnerSurLaGrille(0);
     EXPECT_FALSE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_TRUE(e.Cases().empty());
 }
@@ -99,7 +143,7 @@ TEST_F(FicheFeuilleAppel, GlissementSurLaListe)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.Grille()->Selectionner(CoursMardi);
+    e.SelectionnerSurLaGrille(CoursMardi);
     TOzMStringList& grille = *e.Liste()->Liste();
     const QPoint depart = grille.CellRect(4, 1).center();
     const QPoint arrivee = grille.CellRect(6, 1).center();
@@ -121,7 +165,7 @@ TEST_F(FicheFeuilleAppel, AppelTermineUneFoisEtVerrou)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.Grille()->Selectionner(CoursMardi);
+    e.SelectionnerSurLaGrille(CoursMardi);
     e.CaseAppelTermine()->SetChecked(true);
     EXPECT_EQ(B.XiAppel()->NumerosArticlesDeCoursNumero(CoursMardi).size(), 1u);
     EXPECT_TRUE(e.CaseAppelTermine()->Checked());
@@ -142,7 +186,7 @@ TEST_F(FicheFeuilleAppel, RefusDuServiceDit)
 {
     Ressource = Prof;
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.Grille()->Selectionner(CoursMardi);
+    e.SelectionnerSurLaGrille(CoursMardi);
     Services->Refus = QStringLiteral("Période refusée");
     e.Cases()[0]->SetChecked(true);
     EXPECT_FALSE(e.Cases()[0]->Checked());
@@ -157,14 +201,14 @@ TEST_F(FicheFeuilleAppel, AutreSemaineEtSemaineHorsAnnee)
     Date = EncodeDate(2026, 9, 22); // Tuesday of week 4
     TFicheAffichageFeuilleAppel& e = Creer();
     EXPECT_EQ(e.Modele().Domaine(), Semaines(4, 4));
-    EXPECT_EQ(e.Grille()->Cours(), std::vector<uint32_t>{CoursMardi});
+    EXPECT_EQ(e.CoursDuJour(), std::vector<uint32_t>{CoursMardi});
     Date = EncodeDate(2026, 9, 29); // week 5: no course
     e.Actualiser();
-    EXPECT_TRUE(e.Grille()->Cours().empty());
+    EXPECT_TRUE(e.CoursDuJour().empty());
     Date = EncodeDate(2027, 10, 5); // past week 55
     e.Actualiser();
     EXPECT_TRUE(e.Modele().Domaine().EstVide());
-    EXPECT_TRUE(e.Grille()->Cours().empty());
+    EXPECT_TRUE(e.CoursDuJour().empty());
 }
 
 TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
@@ -178,7 +222,7 @@ TEST_F(FicheFeuilleAppel, OptionDesClassesGardeeEtColonneElargie)
     TFicheAffichageFeuilleAppel& autre = Creer();
     EXPECT_TRUE(autre.Modele().AvecNomsDesClasses());
     EXPECT_EQ(autre.Liste()->LargeurColonne(1), largeur + 50);
-    autre.Grille()->Selectionner(CoursMardi);
+    autre.SelectionnerSurLaGrille(CoursMardi);
     EXPECT_TRUE(autre.Modele().Table().Ligne(1)->Etudiant.endsWith(QStringLiteral(" - 6A")));
     // The settings dialog turns the option off again.
     Monde->MontrerParametres = [](TFicheParamFeuilleAppel& ADialogue) {
@@ -248,7 +292,7 @@ TEST_F(FicheFeuilleAppel, CoursSansEtudiant)
     Ressource = Prof;
     const uint32_t vide = Cours(Prof, 0, E::Pose, 30, 2, Semaines(3, 3));
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.Grille()->Selectionner(vide);
+    e.SelectionnerSurLaGrille(vide);
     EXPECT_TRUE(e.PanelAppel()->isVisibleTo(&e));
     EXPECT_TRUE(e.Cases().empty());
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("Aucun étudiant absent"));
@@ -263,7 +307,7 @@ TEST_F(FicheFeuilleAppel, ImageDuPanneauDAppel)
     Absence(Paul, 3, 20, 3, 22, false);
     Appel(CoursMardi, 3);
     TFicheAffichageFeuilleAppel& e = Creer();
-    e.Grille()->Selectionner(CoursMardi);
+    e.SelectionnerSurLaGrille(CoursMardi);
     EXPECT_EQ(e.LabelEtudiantsAbsents()->text(), QStringLiteral("2 étudiants absents (1 injustifié)"));
     EXPECT_TRUE(e.CaseAppelTermine()->Checked());
     // A first painting places the row boxes on their student cells.

@@ -1,5 +1,6 @@
 #include "screens/coursmanques/ecran/FicheListeCoursManques.h"
 
+#include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
@@ -21,6 +22,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPalette>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -40,6 +42,7 @@ struct TDispositionCoursManques
     int32_t LargeurCombo = 200;
     int32_t HauteurCombo = 20;
     int32_t HauteurLigne = 19;
+    int32_t TaillePolice = 11;
 };
 
 const TDispositionCoursManques& Disposition()
@@ -86,8 +89,11 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
       FListeColonnes(std::make_unique<TColonnes>())
 {
     setObjectName(QString::fromLatin1(NomClasse));
-    FPanelCoursManques = new QWidget(this);
+    FPanelCoursManques = std::make_unique<TSXSkinPanelTitre>(this).release(); // owned by the screen
     FPanelCoursManques->setObjectName(QStringLiteral("PanelCoursManques"));
+    FPanelCoursManques->SetTypeTitre(EnumTypeTitre::TT_Principal);
+    // Its height is the screen's layout, not that of the band's own (empty) caption.
+    FPanelCoursManques->SetVertAutoSize(false);
     FLabelListeAbs = new QLabel(
         TxtOuDefaut(u"EcrCoursManquesTitre", QStringLiteral("Liste des cours manqués par les étudiants")), FPanelCoursManques);
     FLabelDu = new QLabel(TxtOuDefaut(u"EcrCoursManquesDu", QStringLiteral("du")), FPanelCoursManques);
@@ -96,10 +102,16 @@ TFicheListeCoursManques::TFicheListeCoursManques(QWidget* AProprietaire, TMondeC
     FLabelAu = new QLabel(TxtOuDefaut(u"EcrCoursManquesAu", QStringLiteral("au")), FPanelCoursManques);
     FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelCoursManques).release(); // owned by the title
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    // White bold Arial over the band's colour, the band showing through.
     for (QLabel* l : {FLabelListeAbs, FLabelDu, FLabelAu}) {
-        QFont f = l->font();
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(Disposition().TaillePolice);
         f.setBold(true);
         l->setFont(f);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
+        l->setAutoFillBackground(false);
     }
 
     FListe = std::make_unique<TSXSkinListe>(this).release(); // owned by the screen

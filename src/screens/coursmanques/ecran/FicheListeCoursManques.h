@@ -28,6 +28,7 @@ class TColonnes;
 class TProprietes;
 class TRegistreClassesCadres;
 class TSXSkinListe;
+class TSXSkinPanelTitre;
 struct IParametresUtilisateurClient;
 
 // What the missed-courses screen is handed. The last days chosen in its boxes live with the
@@ -104,7 +105,7 @@ private:
     TMondeCoursManques& FMonde;
     std::unique_ptr<TAffichageListeCoursManques> FTable;
     std::unique_ptr<TColonnes> FListeColonnes;
-    QWidget* FPanelCoursManques = nullptr;
+    TSXSkinPanelTitre* FPanelCoursManques = nullptr;
     QLabel* FLabelListeAbs = nullptr;
     QLabel* FLabelDu = nullptr;
     QLabel* FLabelAu = nullptr;

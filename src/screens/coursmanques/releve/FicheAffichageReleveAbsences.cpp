@@ -1,10 +1,12 @@
 #include "screens/coursmanques/releve/FicheAffichageReleveAbsences.h"
 
+#include "controls/formes/SXSkinPanelTitre.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/SXSkinPopupMenu.h"
+#include "controls/mobilier/SXSkinPuceTitre.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -33,6 +35,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -55,6 +58,7 @@ struct TDispositionReleve
     int32_t LargeurAbsences = 478;
     int32_t LargeurAbsencesMin = 30;
     int32_t Ecart = 7;
+    int32_t TaillePolice = 11;
 };
 
 const TDispositionReleve& Disposition()
@@ -107,8 +111,11 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FPanelNoSelec->setAlignment(Qt::AlignCenter);
     FPanelContent = new QWidget(this);
     FPanelContent->setObjectName(QStringLiteral("PanelContent"));
-    FPanelTitre = new QWidget(FPanelContent);
+    FPanelTitre = std::make_unique<TSXSkinPanelTitre>(FPanelContent).release(); // owned by the content panel
     FPanelTitre->setObjectName(QStringLiteral("PanelTitreReleveAbsence"));
+    FPanelTitre->SetTypeTitre(EnumTypeTitre::TT_Principal);
+    // Its height is the screen's layout, not that of the band's own (empty) caption.
+    FPanelTitre->SetVertAutoSize(false);
     FLabelReleveAbs =
         new QLabel(TxtOuDefaut(u"EcrReleveAbsencesTitre", QStringLiteral("Relevé d'absences")), FPanelTitre);
     FLabelDu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesDu", QStringLiteral("du")), FPanelTitre);
@@ -117,15 +124,38 @@ TFicheAffichageReleveAbsences::TFicheAffichageReleveAbsences(QWidget* AProprieta
     FLabelAu = new QLabel(TxtOuDefaut(u"EcrReleveAbsencesAu", QStringLiteral("au")), FPanelTitre);
     FComboDateFin = std::make_unique<TSXbsSkinComboBox>(FPanelTitre).release(); // owned by the title
     FComboDateFin->setObjectName(QStringLiteral("ComboDateFin"));
+    // White bold Arial over the band's colour, the band showing through.
     for (QLabel* l : {FLabelReleveAbs, FLabelDu, FLabelAu}) {
-        QFont f = l->font();
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(d.TaillePolice);
         f.setBold(true);
         l->setFont(f);
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(palette);
+        l->setAutoFillBackground(false);
     }
+    // The day boxes keep the screen's font, not the band's bold title font: a long date fits.
+    QFont normal = font();
+    // Each attribute set, so that the band's font does not reach the boxes.
+    normal.setFamilies(normal.families());
+    normal.setPointSizeF(normal.pointSizeF());
+    normal.setBold(false);
+    FComboDateDebut->setFont(normal);
+    FComboDateFin->setFont(normal);
+    const auto creerTitreSection = [this](const char* ANom, const QString& ATexte) {
+        auto* titre = std::make_unique<TSXSkinPuceTitre>(FPanelContent).release(); // owned by the content panel
+        titre->setObjectName(QString::fromLatin1(ANom));
+        titre->SetCaption(ATexte);
+        titre->SetVertAutoSize(false);
+        titre->SetTransparent(true);
+        return titre;
+    };
     FTitreListeAbsence =
-        new QLabel(TxtOuDefaut(u"EcrReleveAbsencesListe", QStringLiteral("Liste des absences")), FPanelContent);
-    FTitreDetailParMatiere = new QLabel(
-        TxtOuDefaut(u"EcrReleveAbsencesDetail", QStringLiteral("Détail par matière sur la période active")), FPanelContent);
+        creerTitreSection("TitreListeAbsence", TxtOuDefaut(u"EcrReleveAbsencesListe", QStringLiteral("Liste des absences")));
+    FTitreDetailParMatiere = creerTitreSection(
+        "TitreDetailParMatiere",
+        TxtOuDefaut(u"EcrReleveAbsencesDetail", QStringLiteral("Détail par matière sur la période active")));
 
     FListeAbsences = std::make_unique<TSXSkinListe>(FPanelContent).release(); // owned by the content panel
     FListeAbsences->setObjectName(QStringLiteral("ListeAbsenceEleve"));

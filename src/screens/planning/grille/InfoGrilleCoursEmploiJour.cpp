@@ -69,6 +69,14 @@ TypeInfoTranche TInfoGrilleCoursEmploiJour::GetInfoTrancheGrille(int32_t AIndice
     return info;
 }
 
+TypeInfoTranche TInfoGrilleCoursEmploiJourUnique::GetInfoTrancheGrille(int32_t AIndice) const
+{
+    TypeInfoTranche info = TInfoGrilleCoursEmploiJourNormal::GetInfoTrancheGrille(AIndice);
+    info.TexteLong.clear();
+    info.TexteCourt.clear();
+    return info;
+}
+
 void TInfoGrilleCoursEmploiJour::RecalculerCaches(int32_t ARaison)
 {
     TInfoGrilleCoursEmploi::RecalculerCaches(ARaison);

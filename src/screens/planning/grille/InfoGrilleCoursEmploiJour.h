@@ -4,7 +4,8 @@
 // other axis. The shared object writes the day legends (the date with one week, else the day's
 // name); the model colours the unavailable and wished hours of its resources (not a student's)
 // and lets a course move from one day to another. The booking-request variant also shows, in a
-// room's grid, the courses tied to the room's booking requests.
+// room's grid, the courses tied to the room's booking requests; the one-day variant of the call
+// sheet shows the calls made.
 //
 //   TInfoCommuneGrilleCoursEmploiJour commune(base, abonnes, preferences);
 //   auto g = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&commune);
@@ -64,6 +65,18 @@ class TInfoGrilleCoursEmploiJourNormal : public TInfoGrilleCoursEmploiJour
 {
 public:
     using TInfoGrilleCoursEmploiJour::TInfoGrilleCoursEmploiJour;
+};
+
+// The call sheet's grid of one day: the day's column has no title (the screen writes the day
+// beside the grid's title) and the blocks show the calls made.
+class TInfoGrilleCoursEmploiJourUnique : public TInfoGrilleCoursEmploiJourNormal
+{
+public:
+    using TInfoGrilleCoursEmploiJourNormal::TInfoGrilleCoursEmploiJourNormal;
+
+    // Empty long and short texts.
+    TypeInfoTranche GetInfoTrancheGrille(int32_t AIndice) const override;
+    bool EstAffichageAppels() const override { return true; }
 };
 
 class TInfoGrilleCoursEmploiJourReservation : public TInfoGrilleCoursEmploiJour

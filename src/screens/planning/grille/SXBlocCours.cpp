@@ -8,6 +8,7 @@
 #include "controls/grillevue/GeometrieGrille.h"
 #include "controls/socle/Couleurs.h"
 #include "domain/cours/Cours.h"
+#include "grid/cours/ContexteGrilleCours.h"
 #include "grid/cours/InfoCoursOzm.h"
 
 #include <QFontMetrics>
@@ -33,6 +34,14 @@ bool EstPublic(TypeGenreRessourceEx AGenre)
 {
     return AGenre == TypeGenreRessourceEx::GroupeEx || AGenre == TypeGenreRessourceEx::ClasseEx
            || AGenre == TypeGenreRessourceEx::PartieEx;
+}
+
+// Whether the block's grid shows the calls made: its model says so (the call sheet's day), or
+// its blocks are dated lessons.
+bool AfficheAppels(const TSXGrille& AGrille, const ISourceBlocsCours& ASource)
+{
+    const auto* contexte = dynamic_cast<const IContexteGrilleCours*>(&AGrille.InfoGrille());
+    return (contexte != nullptr && contexte->EstAffichageAppels()) || ASource.EstGrilleDatee();
 }
 
 // The colour a missing picture is drawn in.
@@ -118,7 +127,11 @@ uint32_t TSXBlocCustom::PremiereSemaine() const
 QString TSXBlocCustom::ProposerHint(TypeEtatShift, QPoint) const
 {
     const ISourceBlocsCours* s = Source();
-    if (s != nullptr && s->EstGrilleDatee() && s->AppelFait(NumeroCours(), PremiereSemaine()))
+    TypeCours c;
+    if (s == nullptr || !AfficheAppels(*GrilleParente(), *s) || !LireCours(c) || !EstPlaceBloc(c))
+        return {};
+    const uint32_t cours = NumeroCours();
+    if (s->Parente(cours) != TypeParenteCours::CoursPere && s->AppelFait(cours, PremiereSemaine()))
         return QStringLiteral("L'appel est terminé");
     return {};
 }
@@ -214,14 +227,14 @@ void TSXBlocCours::PeindreContenu(QPainter& APainter, const TypeRectPixels& AoRe
     PeindreLignes(APainter, AoRect, AFond);
 
     const QRect ecran = GrilleParente()->Geometrie().oToggle(AoRect).EnQRect();
-    const bool datee = s->EstGrilleDatee();
+    const bool appels = AfficheAppels(*GrilleParente(), *s);
     const uint32_t cours = NumeroCours();
-    if (!datee && c.Etat == TypeEtatCours::Impose)
+    if (!appels && c.Etat == TypeEtatCours::Impose)
         DessinerImage(APainter, QStringLiteral("VerrouRougePetit"), ecran.right() + 1 - 2, ecran.top() + 2, true);
     if (s->Parente(cours) != TypeParenteCours::CoursPere) {
-        if (!datee && s->CoursProtege(cours))
+        if (!appels && s->CoursProtege(cours))
             DessinerImage(APainter, QStringLiteral("PointRougeEnRelief"), ecran.left(), ecran.top(), false);
-        if (datee && s->AppelFait(cours, PremiereSemaine()))
+        if (appels && s->AppelFait(cours, PremiereSemaine()))
             DessinerImage(APainter, QStringLiteral("CocheVerte"), ecran.right() + 1 - 2, ecran.top(), true);
         const TypeDomaine semaines = GetDomaine();
         if (semaines.NombreSemaines() == 1)

@@ -117,9 +117,14 @@ protected:
     }
     void TearDown() override { OptionsGrilleDebug() = TypeOptionsGrilleDebug(); }
 
-    void Creer(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ASemaines)
+    // AJourUnique: the call sheet's one-day model.
+    void Creer(const std::vector<TypeRessourceEx>& ARessources, const TypeDomaine& ASemaines, bool AJourUnique = false)
     {
-        auto m = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
+        std::unique_ptr<TInfoGrilleCoursEmploiJour> m;
+        if (AJourUnique)
+            m = std::make_unique<TInfoGrilleCoursEmploiJourUnique>(&Commune);
+        else
+            m = std::make_unique<TInfoGrilleCoursEmploiJourNormal>(&Commune);
         m->Dimensionner({0}, {0}, {1, 2, 3, 4, 5, 6}, Commune.FNbHorairesMaster, 0);
         m->SetRessourceGrille(ARessources, ASemaines);
         Parent.resize(720, 600);
@@ -179,6 +184,40 @@ TEST_F(SXGrilleCoursTest, VerrouDansLesGrillesParJourCocheDansLesDatees)
     EXPECT_FALSE(ContientCouleur(image, coinHaut, QColor(255, 0, 0)));
     EXPECT_TRUE(ContientCouleur(image, coinHaut, QColor(0, 255, 0)));
     EXPECT_EQ(dynamic_cast<TSXBlocCustom*>(b)->ProposerHint(0, {}), QStringLiteral("L'appel est terminé"));
+}
+
+TEST_F(SXGrilleCoursTest, LaGrilleDUnJourDeLAppelMontreLesAppelsSansTitreDeJour)
+{
+    struct Cas
+    {
+        const char* Nom;
+        bool Appel;
+        bool Coche;
+        const char* Hint;
+    };
+    const Cas cas[] = {
+        {"appel fait", true, true, "L'appel est terminé"},
+        {"appel à faire", false, false, ""},
+    };
+    for (const Cas& c : cas) {
+        // The blocks are not dated lessons: only the model asks for the calls.
+        Source->Datee = false;
+        Source->Appel = c.Appel;
+        Creer({test::Prof(f.Durand)}, B::Semaines(1, 1), true);
+        TSXBloc* b = Bloc(f.Impose);
+        ASSERT_NE(b, nullptr) << c.Nom;
+        const QRect coinHaut(b->Rect().right() - 16, b->Rect().top(), 17, 14);
+        const QImage image = Image();
+        EXPECT_FALSE(ContientCouleur(image, coinHaut, QColor(255, 0, 0))) << c.Nom << ": no lock";
+        EXPECT_EQ(ContientCouleur(image, coinHaut, QColor(0, 255, 0)), c.Coche) << c.Nom;
+        EXPECT_EQ(dynamic_cast<TSXBlocCustom*>(b)->ProposerHint(0, {}), QString::fromUtf8(c.Hint)) << c.Nom;
+    }
+    // The day is written beside the grid's title, not above its column.
+    const TypeInfoTranche jour = Grille->InfoGrille().GetInfoTrancheGrille(0);
+    EXPECT_TRUE(jour.TexteLong.isEmpty());
+    EXPECT_TRUE(jour.TexteCourt.isEmpty());
+    Creer({test::Prof(f.Durand)}, B::Semaines(1, 1));
+    EXPECT_FALSE(Grille->InfoGrille().GetInfoTrancheGrille(0).TexteLong.isEmpty()) << "the week's grids keep their days";
 }
 
 TEST_F(SXGrilleCoursTest, NumeroDeSeanceSurUneSemaineSaufCoursPere)
