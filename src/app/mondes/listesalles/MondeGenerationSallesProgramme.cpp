@@ -256,9 +256,19 @@ bool TMondeGenerationSallesProgramme::Repartir()
                                          traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance)) &&
          ok;
     (void)FBase.XiRessource()->_Courant()->Acceder(FComposition->GroupeDeSallesEdite());
+    return ok;
+}
+
+// The room list sorts its rows when it is rebuilt: its refresh alone sorts it again.
+void TMondeGenerationSallesProgramme::TrierSalles()
+{
+    orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondeGenerationSallesProgramme::ReactualiserFicheCours()
+{
     if (FSources.ApresRepartition)
         FSources.ApresRepartition();
-    return ok;
 }
 
 void TMondeGenerationSallesProgramme::Alerte(const QString& AMessage)

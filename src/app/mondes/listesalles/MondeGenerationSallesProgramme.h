@@ -64,6 +64,8 @@ public:
     bool Enregistrer() override;
     QString PeriodeTraitement() override;
     bool Repartir() override;
+    void TrierSalles() override;
+    void ReactualiserFicheCours() override;
     void Alerte(const QString& AMessage) override;
     bool Confirmer(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) override;
