@@ -5,6 +5,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -77,6 +78,13 @@ public:
                 AListe.ModifierLargeurColonne(n, 80);
     }
     void EnregistrerColonnes(TSXSkinListe&) override {}
+    void EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero) override
+    {
+        const TInfoColonne* colonne = AListe.Liste()->Colonne(ANumero);
+        Largeurs << QStringLiteral("%1=%2").arg(colonne ? colonne->Nom : QString()).arg(AListe.LargeurColonne(ANumero));
+    }
+    void SauverArticlesCourants() override { ++Sauvegardes; }
+    void RestaurerArticlesCourants() override { ++Restaurations; }
     void PersonnaliserColonnes(TSXSkinListe&) override {}
     void ChargerFicheCours(const std::vector<uint32_t>& ACours) override { Fiche = ACours; }
     void MontrerFicheCours() override {}
@@ -129,8 +137,8 @@ public:
     Col Tri = Col::ColDateDR, TriImpression = Col::ColDateDR;
     TEnsembleColonnesLignes Visibles;
     std::vector<uint32_t> Fiche;
-    int Rafraichissements = 0;
-    QStringList Journal;
+    int Rafraichissements = 0, Sauvegardes = 0, Restaurations = 0;
+    QStringList Journal, Largeurs;
 };
 
 class ListeDemandesEcran : public ::testing::Test
@@ -284,6 +292,26 @@ TEST_F(ListeDemandesEcran, AHiddenSortColumnFallsBackToTheRequester)
     EXPECT_EQ(M.TriImpression, Col::ColEnseignantDR);
     EXPECT_EQ(Table().ColTri(), Col::ColEnseignantDR);
     EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColEnseignantDR"));
+}
+
+TEST_F(ListeDemandesEcran, AResizedColumnIsStoredAndPaintingKeepsTheCurrentArticles)
+{
+    (void)Demande();
+    (void)Demande(E::tdrDemandeValidee);
+    Creer();
+    // The user drags a column's edge: the list tells its number, the world stores that width.
+    const int32_t numero = Ecran->Liste()->NumeroColonneParNom(QStringLiteral("ColEnseignantDR"));
+    ASSERT_GT(numero, 0);
+    Ecran->Liste()->ModifierLargeurColonne(numero, 133);
+    ASSERT_TRUE(Ecran->Liste()->SurTailleColonneChangee);
+    Ecran->Liste()->SurTailleColonneChangee(Ecran->Liste(), numero);
+    EXPECT_EQ(M.Largeurs, QStringList{QStringLiteral("ColEnseignantDR=133")});
+
+    // Painting the rows moves the tables' cursors: every save is paired with its restore.
+    Ecran->show();
+    (void)Ecran->Liste()->Liste()->viewport()->grab();
+    EXPECT_GT(M.Sauvegardes, 0);
+    EXPECT_EQ(M.Sauvegardes, M.Restaurations);
 }
 
 TEST_F(ListeDemandesEcran, ARequestDeletedElsewhereIsToldOnceForOneAndRefreshedForSeveral)
