@@ -12,6 +12,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CompositionGroupeSalles.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
@@ -84,7 +85,8 @@ TMondeGenerationSallesProgramme::TMondeGenerationSallesProgramme(TBaseXiOV& ABas
                                                                  TSourcesGenerationSalles ASources)
     : FBase(ABase), FParametres(AParametres), FSources(std::move(ASources)),
       FClient(ClientParametresUtilisateur(AParametres)), FEcrans(std::make_unique<TEcransExtractionGeneration>()),
-      FSemaines(std::make_unique<TSemainesGenerationSalles>())
+      FSemaines(std::make_unique<TSemainesGenerationSalles>()),
+      FArticlesCourants(std::make_unique<TArticlesCourantsGlobaux>(ABase))
 {
 }
 
@@ -270,6 +272,10 @@ void TMondeGenerationSallesProgramme::ReactualiserFicheCours()
     if (FSources.ApresRepartition)
         FSources.ApresRepartition();
 }
+
+void TMondeGenerationSallesProgramme::SauverArticlesCourants() { FArticlesCourants->SauverArticlesCourantsGlobaux(); }
+
+void TMondeGenerationSallesProgramme::RestaurerArticlesCourants() { FArticlesCourants->RestaurerArticlesCourantsGlobaux(); }
 
 void TMondeGenerationSallesProgramme::Alerte(const QString& AMessage)
 {

@@ -221,6 +221,8 @@ void TFicheGeneration::CreerListe(TSXSkinListe* AListe, bool AGroupe)
     }
     AListe->SetDefaultRowHeight(KHauteurLigneGeneration);
     AListe->SetScrollBars(TScrollStyle::ssVertical);
+    AListe->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.SauverArticlesCourants(); };
+    AListe->SurRestaurerPointeurs = [this](TSXSkinListe*) { FMonde.RestaurerArticlesCourants(); };
     AListe->SurSelection = [this](TSXSkinListe* L) { AFaireSurSelection(L); };
     AListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     AListe->OnMouseDown = [this](TSXSkinListe* L, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t AY) {

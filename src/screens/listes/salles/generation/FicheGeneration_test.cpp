@@ -106,6 +106,8 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     }
     void TrierSalles() override { Suite << QStringLiteral("Trier"); }
     void ReactualiserFicheCours() override { Suite << QStringLiteral("Fiche"); }
+    void SauverArticlesCourants() override { ++Sauvegardes; }
+    void RestaurerArticlesCourants() override { ++Restaurations; }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
     bool Confirmer(const QString& AMessage) override
     {
@@ -127,7 +129,8 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     uint32_t Groupe = 0;
     int32_t Besoin = 0;
     bool AucunCours = false, EnConsultation = false, DroitSalle = true, DroitRepartir = true, Reponse = true;
-    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0;
+    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0, Sauvegardes = 0,
+        Restaurations = 0;
     QStringList Alertes, Questions, Suite;
     QPointer<TFicheGeneration> Fiche;
 };
@@ -243,6 +246,13 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
                            QStringLiteral("Salle 10 (Amphis)")}));
     EXPECT_TRUE(E.LigneManquante(1));
     EXPECT_FALSE(E.LigneManquante(3));
+    // Painting the three lists' rows keeps the current articles: each save has its restore.
+    for (TSXSkinListe* L : {E.ListeSallesDuGroupe, E.ListeSallesTotales, E.ListeSallesPartielles}) {
+        const int avant = M.Sauvegardes;
+        (void)L->Liste()->viewport()->grab();
+        EXPECT_GT(M.Sauvegardes, avant) << L->objectName().toStdString();
+    }
+    EXPECT_EQ(M.Sauvegardes, M.Restaurations);
     EXPECT_EQ(Noms(E.ListeSallesTotales), (QStringList{QStringLiteral("Salle 11"), QStringLiteral("Salle 12"),
                                                        QStringLiteral("Salle 13")}));
     EXPECT_EQ(E.ListeSallesDuGroupe->LibelleExtraction().Caption(), QStringLiteral("1 / 3"));

@@ -84,6 +84,11 @@ struct IMondeGenerationGroupeSalles
     virtual void TrierSalles() = 0;
     virtual void ReactualiserFicheCours() = 0;
 
+    // Every current article saved before a list paints its rows and restored after (drawing a
+    // row reads its room through the tables' cursors).
+    virtual void SauverArticlesCourants() = 0;
+    virtual void RestaurerArticlesCourants() = 0;
+
     // An alert with an OK button; a Yes/No question (Yes without asking while the user's
     // setting asks for no confirmation); the work run under the simple waiting box.
     virtual void Alerte(const QString& AMessage) = 0;
