@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/Skinnable.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -103,8 +104,10 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     const auto creerCase = [this](const char* ANom, E AEtat) {
         auto* c = std::make_unique<TSXSkinCheckBox>(FPanelTitre).release(); // owned by the title
         c->setObjectName(QString::fromLatin1(ANom));
-        // White on the title's own background.
+        // White on the title's own background, in their own font rather than the skin's (which
+        // would bring its colour back).
         c->SetTransparent(true);
+        c->SXSkinInformations().SetUseSkinFont(false);
         c->SetCouleurPolice(CouleurCasesEtat);
         c->OnClick = [this, AEtat](TSXCustomCBRB& ACase) { CaseEtatClick(AEtat, ACase.Checked()); };
         return c;

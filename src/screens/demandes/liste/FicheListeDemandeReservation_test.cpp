@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -345,6 +346,19 @@ TEST_F(ListeDemandesEcran, ANarrowDisplayHidesTheStateBoxes)
     Ecran->RetaillerAffichage(nullptr, etroit);
     for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
         EXPECT_TRUE(Ecran->CaseEtat(etat)->isHidden());
+}
+
+TEST_F(ListeDemandesEcran, TheStateBoxesStayWhiteOnTheTitleOnceSkinned)
+{
+    TSXbsSkinData skin;
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
+    Creer();
+    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee}) {
+        TSXSkinCheckBox* c = Ecran->CaseEtat(etat);
+        c->SXSkinInformations().SetSXSkinData(&skin);
+        EXPECT_TRUE(c->Transparent());
+        EXPECT_EQ(c->CouleurPolice(), 0x00FFFFFF);
+    }
 }
 
 TEST_F(ListeDemandesEcran, SortingStoresTheColumnAndSelectionLoadsTheCourses)
