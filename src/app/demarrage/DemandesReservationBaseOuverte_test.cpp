@@ -4,7 +4,7 @@
 // its recipients, validating it from its state cell (every question answered Yes) changes its
 // state in the base; the recipient chooser, its first unticked row ticked, adds that recipient;
 // the menus may process the request until it is validated; made pending without course, its
-// row reads no course.
+// row reads no course; a column moved and resized shows so on the next list.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/mondes/demandes/EtatMenusDemandes.h"
@@ -16,6 +16,7 @@
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/RelationDemandeReservationDestinataire.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
+#include "screens/demandes/lignes/ColonnesDemandes.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/liste/InfoColonneOVDemandeReservation.h"
 #include "controls/listes/OzMStringList.h"
@@ -172,6 +173,18 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         ASSERT_NE(position, positionAvant);
         ASSERT_TRUE(liste->Liste()->OnColumnMoved);
         liste->Liste()->OnColumnMoved(liste->Liste(), derniere, 1);
+        // And a column resized keeps its new width.
+        const int32_t numero = liste->Liste()->NumeroColonneParNom(deplacee);
+        ASSERT_GT(numero, 0);
+        const int32_t largeur = liste->Liste()->LargeurColonne(numero) + 37;
+        liste->Liste()->ModifierLargeurColonne(numero, largeur);
+        ASSERT_TRUE(liste->Liste()->SurTailleColonneChangee);
+        liste->Liste()->SurTailleColonneChangee(liste->Liste(), numero);
+        // The printed list's sort column, on a shown column, is the user's setting: the next list
+        // keeps it.
+        TypeColonneDemandeReservation triImpression = TypeColonneDemandeReservation::ColDateDR;
+        ASSERT_TRUE(ColonneDemandeDeNom(deplacee, triImpression));
+        parametres->TriImpression.ChampsImpressionListeDemandeReservation = uint8_t(triImpression);
         cadre.reset();
         std::unique_ptr<QWidget> cadreSuivant(TRegistreClassesCadres::Programme().Creer(
             QString::fromLatin1(TFicheListeDemandeReservation::NomClasse), &ecran));
@@ -179,6 +192,8 @@ TEST(DemandesReservationBaseOuverte, LaListeValideEtTransfereLaDemandeDeLaBase)
         ASSERT_NE(suivante, nullptr);
         suivante->InitialiserListe();
         EXPECT_EQ(suivante->Liste()->Liste()->PositionOrdreColonneParNom(deplacee), position);
+        EXPECT_EQ(suivante->Liste()->LargeurColonne(suivante->Liste()->NumeroColonneParNom(deplacee)), largeur);
+        EXPECT_EQ(parametres->TriImpression.ChampsImpressionListeDemandeReservation, uint8_t(triImpression));
         cadreSuivant.reset();
 
         ReinitialiserInfosListes();

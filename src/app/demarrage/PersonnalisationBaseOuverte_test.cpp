@@ -224,23 +224,38 @@ TEST(PersonnalisationBaseOuverte, LesTextesFrancaisDuProgrammePrennentLeMotDeLaB
         (void)TChangementDeLangue::ChargerModuleDeRessources(std::optional<QLocale>(QLocale(QLocale::French)));
     };
     QString demarrage, personnalise, efface, consultation;
+    // Texts beyond the menus: a title that is the word alone, a sentence naming it, before and
+    // after the word is customised and once it is cleared.
+    QStringList autres;
+    const auto lireAutres = [&] {
+        autres << Txt_(u"SupConstEnseignants") << Txt_(u"EcrAffPlanningAucuneSelectionProf");
+    };
     TStatut stockage = TStatut::Succes(), effacement = TStatut::Succes();
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QAction* item = programme.Application->FicheMenus()->Item(u"CmdImportASCIIAuto");
         ASSERT_NE(item, nullptr);
         demarrage = item->text();
+        lireAutres();
         const TLibellesPersonnalisables libelles;
         TMondeModificationTraductionProgramme monde(ABase, libelles);
         stockage = monde.ModifierOuAjouterTraductions(QStringLiteral("$R§enseignants"), QStringLiteral("professeurs"));
         personnalise = item->text();
+        lireAutres();
         // The texts kept at start-up still hold the tags: the next word starts from them.
         consultation = Txt_(u"EcrMenusFicheEnseignant");
         effacement = monde.ModifierOuAjouterTraductions(QStringLiteral("$R§enseignants"), QString());
         efface = item->text();
+        lireAutres();
     });
     test::ReinitialiserLangueProgrammeEssai();
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(programme.BaseOuverte);
+    const QString phrase = QStringLiteral("Sélectionnez un ou plusieurs %1 dans la liste pour afficher leur planning.");
+    EXPECT_EQ(autres, (QStringList{QStringLiteral("Enseignants"), phrase.arg(QStringLiteral("enseignants")),
+                                   // The tag's capital makes the word mixed-case: the bracketed word
+                                   // takes a capital, as in the menus.
+                                   QStringLiteral("Professeurs"), phrase.arg(QStringLiteral("[Professeurs]")),
+                                   QStringLiteral("Enseignants"), phrase.arg(QStringLiteral("enseignants"))}));
     EXPECT_EQ(demarrage, QStringLiteral("Import automatique des enseignants"));
     EXPECT_TRUE(stockage.EstSucces()) << stockage.Message().toStdString();
     EXPECT_EQ(personnalise, QStringLiteral("Import automatique des [Professeurs]"));

@@ -59,6 +59,9 @@ bool CoursPlaceNonPere(const TypeCours& ACours)
 
 struct TCompositionGroupeSalles::TEtat
 {
+    // The group's own yearly grid as the editing found it; the two grids below are made again
+    // from it whenever the rooms of the slots change.
+    TypePtrGrilleOzMSurLAnnee Annuelle;
     TypePtrGrilleOzMSurLAnnee Besoins;
     TypePtrGrilleOzMSurLAnnee Disponibles;
     TTableauCardinaux Salles;
@@ -86,6 +89,7 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     auto etat = std::make_unique<TEtat>();
     etat->Traitement = FTraitement.GetDomaine(TypeSelectionDomaineTraitement::dt_Seance);
     etat->Places = C.Base.ParametresTemps()->PlacesParSemaine();
+    etat->Annuelle = CreerGrilleAnnuelle(etat->Traitement, etat->Places);
     etat->Besoins = CreerGrilleAnnuelle(etat->Traitement, etat->Places);
     etat->Disponibles = CreerGrilleAnnuelle(etat->Traitement, etat->Places);
 
@@ -96,12 +100,9 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     RemplirGrilleAnnuelleRessourceCourante(true, DomainePlein);
     if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante()) {
         // The copies keep the processing weeks as their own week set.
-        for (size_t s = 0; s < annuelle->OzM.size(); ++s) {
-            CopierTableauParPlace(annuelle->OzM[s], etat->Besoins->OzM[s]);
-            CopierTableauParPlace(annuelle->OzM[s], etat->Disponibles->OzM[s]);
-        }
+        for (size_t s = 0; s < annuelle->OzM.size() && s < etat->Annuelle->OzM.size(); ++s)
+            CopierTableauParPlace(annuelle->OzM[s], etat->Annuelle->OzM[s]);
     }
-    ViderTableauParPlace(&etat->Disponibles->OzM[0]);
 
     FSallesAjoutees = 0;
     FSallesInitiales = 0;
@@ -125,10 +126,67 @@ void TCompositionGroupeSalles::PreparerCompositionGroupe()
     (void)CalculerBesoinsGroupe();
 }
 
+void TCompositionGroupeSalles::RecalculerGrillesGroupe()
+{
+    // The group's courses without those of the rooms taken out; week 0 of the needs counts, per
+    // place, the rooms free there every week.
+    const ttTypeGrilleOzMSurLAnnee& annuelle = *FEtat->Annuelle;
+    ttTypeGrilleOzMSurLAnnee& occupation = *FEtat->Besoins;
+    ttTypeGrilleOzMSurLAnnee& besoins = *FEtat->Disponibles;
+    for (size_t s = 0; s < annuelle.OzM.size(); ++s)
+        CopierTableauParPlace(annuelle.OzM[s], occupation.OzM[s]);
+    RetirerOccupationSallesRetirees(occupation);
+    for (size_t s = 0; s < occupation.OzM.size(); ++s)
+        CopierTableauParPlace(occupation.OzM[s], besoins.OzM[s]);
+    ViderTableauParPlace(&besoins.OzM[0]);
+    // The rooms added to the slots are no room of the group in the base yet: what they can take
+    // of the group's courses is counted from their own courses, place by place.
+    for (int32_t i = 1; i <= FEtat->Salles.Count(); ++i)
+        if (const uint32_t salle = FEtat->Salles.GetElement(i);
+            salle != 0 && C.Base.RequetesSalles()->NumeroGroupeDeSalles(salle) == 0)
+            CompterSalleAjoutee(salle);
+}
+
+void TCompositionGroupeSalles::CompterSalleAjoutee(uint32_t ASalle)
+{
+    ttTypeGrilleOzMSurLAnnee& occupation = *FEtat->Besoins;
+    ttTypeGrilleOzMSurLAnnee& besoins = *FEtat->Disponibles;
+    // Per place of the week, the year's weeks the room is busy there with its courses placed in
+    // the processing weeks.
+    std::vector<uint64_t> occupees(FEtat->Places, 0);
+    TXiRelationCours* relations = C.Base.XiRelationCours();
+    TXiCours* cours = C.Base.XiCours();
+    for (uint32_t r : relations->ListeRelationsDeRessource(ASalle, FEtat->Traitement)) {
+        TypeRelationCours rel;
+        TypeCours c;
+        if (!relations->TryGet(r, rel) || !cours->TryGet(rel.NumeroCours, c) || !CoursPlaceNonPere(c))
+            continue;
+        const uint64_t semaines = (rel.DomaineRelation & c.DomaineCours).Masquee();
+        for (uint32_t p = c.Place; p < c.Place + c.Duree && p < FEtat->Places; ++p)
+            occupees[p] |= semaines;
+    }
+    for (uint32_t p = 0; p < FEtat->Places; ++p) {
+        if (occupees[p] == 0) {
+            if (p < besoins.OzM[0].size())
+                ++besoins.OzM[0][p];
+            continue;
+        }
+        for (uint32_t s = 1; s <= TypeDomaine::NombreSemainesAnnee && s < occupation.OzM.size(); ++s) {
+            if (p >= occupation.OzM[s].size())
+                continue;
+            if (SemaineDansDomaine(s, occupees[p]))
+                ++occupation.OzM[s][p];
+            else if (CompteOccupation(besoins.OzM[s][p]) > 0)
+                --besoins.OzM[s][p];
+        }
+    }
+}
+
 bool TCompositionGroupeSalles::CalculerBesoinsGroupe()
 {
     if (!FEtat)
         return false;
+    RecalculerGrillesGroupe();
     const ttTypeGrilleOzMSurLAnnee& besoins = *FEtat->Besoins;
     const ttTypeGrilleOzMSurLAnnee& disponibles = *FEtat->Disponibles;
     const uint64_t traitement = FEtat->Traitement.Masquee();
@@ -223,24 +281,15 @@ bool TCompositionGroupeSalles::AjouterSalle(uint32_t ANumeroSalle)
     if (!CalculerBesoinsGroupe()) {
         FEtat->Salles.SetElement(ligne, 0);
         --compte;
+        // The grids counted the room: they go back to the slots as they are.
+        RecalculerGrillesGroupe();
         return false;
     }
     if (membre) {
         FSallesRetirees.erase(retiree);
-        ReconstruireDisponibles();
         (void)CalculerBesoinsGroupe();
     }
     return true;
-}
-
-void TCompositionGroupeSalles::ReconstruireDisponibles()
-{
-    // The weeks are rebuilt from the group's grid before every room taken out is subtracted,
-    // so that no room is subtracted twice; week 0 keeps the screen's counter.
-    if (const TypePtrGrilleOzMSurLAnnee& annuelle = GrilleAnnuelleCourante())
-        for (size_t s = 1; s < annuelle->OzM.size(); ++s)
-            CopierTableauParPlace(annuelle->OzM[s], FEtat->Disponibles->OzM[s]);
-    RetirerOccupationSallesRetirees(*FEtat->Disponibles);
 }
 
 bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
@@ -257,7 +306,6 @@ bool TCompositionGroupeSalles::RetirerSalle(int32_t ALigne)
     if (initiale) {
         --FSallesInitiales;
         FSallesRetirees.push_back(salle);
-        ReconstruireDisponibles();
     } else {
         --FSallesAjoutees;
     }

@@ -57,7 +57,8 @@ public:
     // Puts the saved course marks back; nothing when none are saved.
     void RestaurerExtractionGeneration();
 
-    // Recomputes the maxima and the free rows, then moves the rooms just below the free rows.
+    // Recomputes the grids, the maxima and the free rows, then moves the rooms just below the
+    // free rows.
     // When the free rows and the rooms would need more rows than the list has, tells the user
     // and keeps everything as it was: false.
     bool CalculerBesoinsGroupe();
@@ -100,7 +101,10 @@ public:
 private:
     struct TEtat;
     bool TestDisponibilite(uint32_t ANumeroDisponibilite);
-    void ReconstruireDisponibles();
+    // The group's grids made again from its own: the courses of the rooms taken out off, the
+    // weeks and places where the rooms added are free or busy counted in.
+    void RecalculerGrillesGroupe();
+    void CompterSalleAjoutee(uint32_t ASalle);
     void RecompterSallesDuGroupe();
     int32_t TestCours(uint32_t ANumeroRelation, int32_t AResultat);
     bool SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles);

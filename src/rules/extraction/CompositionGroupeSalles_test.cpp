@@ -144,6 +144,44 @@ TEST_F(CompositionGroupeSallesTest, TroisCoursSimultanesEtUneSalleDonnentDeuxLig
     EXPECT_TRUE(X.Ecrans.Messages.isEmpty());
 }
 
+// Before the composition is written, a room added to the slots counts place by place: free
+// where the group needs rooms it takes a missing row, busy there with its own courses it does
+// not.
+TEST_F(CompositionGroupeSallesTest, UneSalleAjouteeNeCompteQueLaOuElleEstLibre)
+{
+    const uint32_t seul = Salle("Seul", 3, 1, 40);
+    const uint32_t labo = Salle("Labo A", 1, 1, 40);
+    F.Relier(seul, labo);
+    for (int i = 0; i < 3; ++i)
+        CoursDans(seul, 12);
+    const uint32_t libre = Salle("Libre", 1, 1, 40);
+    const uint32_t occupee = Salle("Occupee", 1, 1, 40);
+    CoursDans(occupee, 12);
+    const uint32_t ailleurs = Salle("Ailleurs", 1, 1, 40);
+    CoursDans(ailleurs, 40);
+    (void)F.Base->XiRessource()->_Courant()->Acceder(seul);
+    Composition.PreparerCompositionGroupe();
+    ASSERT_EQ(Composition.NombreLignesLibres(), 2);
+
+    ASSERT_TRUE(Composition.AjouterSalle(libre));
+    EXPECT_EQ(Composition.NombreLignesLibres(), 1);
+    EXPECT_EQ(Composition.SalleDeLigne(1), 0u);
+    EXPECT_EQ(Composition.SalleDeLigne(2), labo);
+    EXPECT_EQ(Composition.SalleDeLigne(3), libre);
+    // Taken out again, it frees nothing any more.
+    ASSERT_TRUE(Composition.RetirerSalle(3));
+    EXPECT_EQ(Composition.NombreLignesLibres(), 2);
+
+    // Busy at the group's place every week: still two rooms missing.
+    ASSERT_TRUE(Composition.AjouterSalle(occupee));
+    EXPECT_EQ(Composition.NombreSallesAjoutees(), 1);
+    EXPECT_EQ(Composition.NombreLignesLibres(), 2);
+    // Busy elsewhere only: free where the group needs it.
+    ASSERT_TRUE(Composition.AjouterSalle(ailleurs));
+    EXPECT_EQ(Composition.NombreLignesLibres(), 1);
+    Composition.TerminerCompositionGroupe();
+}
+
 TEST_F(CompositionGroupeSallesTest, UnGroupeQuiDepasseLesLignesEstSignaleEtRienNeChange)
 {
     // 101 courses at once with one room: 100 free rows and the room make 101 rows.

@@ -1,6 +1,6 @@
 #pragma once
-// TTriImpressionListes: the sort column of the printed promotion, group, subject and room lists,
-// as the ordinal of the column in the list's column set. It lives as long as the user's settings
+// TTriImpressionListes: the sort column of the printed promotion, group, subject, room and
+// booking-request lists, as the ordinal of the column in the list's column set. It lives as long as the user's settings
 // in memory; the list screens put a column back on the name when their list stops showing it,
 // so a printed list is never sorted on a column the user took away.
 //
@@ -22,6 +22,7 @@ struct TTriImpressionListes
     uint8_t ChampsImpressionListeGroupe = colonnestri::ColGroupeNom;
     uint8_t ChampsImpressionListeMatiere = colonnestri::ColMatiereLibelle;
     uint8_t ChampsImpressionListeSalle = colonnestri::ColSalleNom;
+    uint8_t ChampsImpressionListeDemandeReservation = colonnestri::ColDateDR;
 
     // AChamp becomes ADefaut when AAffichees (the names of the columns the list shows) lacks the
     // name ANomDe gives for it.

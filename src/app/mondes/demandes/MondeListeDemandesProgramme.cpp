@@ -24,6 +24,7 @@
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "presentation/confirmations/EcrConfi.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/destinataires/FrameDecoSelecDestinataire.h"
 #include "screens/demandes/extraction/FicheExtractionDemandeReservation.h"
@@ -48,6 +49,9 @@ namespace {
 
 using Col = TypeColonneDemandeReservation;
 using E = TypeEtatDemandeReservation;
+
+// The screen-size class whose catalogue widths the list shows and stores.
+constexpr TypeGenreResolution ClasseEcranDemandes = TypeGenreResolution::Taille1024X768;
 
 constexpr E EtatsDemandes[] = {E::tdrDemandeAttente, E::tdrDemandeAnnulee, E::tdrDemandeValidee, E::tdrDemandeRefusee};
 
@@ -87,7 +91,8 @@ uint8_t OctetDeEtatsDemandes(TypeEnsembleEtatDemandeReservation AEtats)
 TMondeListeDemandesProgramme::TMondeListeDemandesProgramme(TBaseXiOV& ABase, TParametresUtilisateur& AParametres,
                                                            TContexteOperationsCoursProgramme& AOperations)
     : FBase(ABase), FParametres(AParametres), FOperations(AOperations),
-      FTextes(std::make_unique<TTextesListeDemandesProgramme>(ABase, AParametres))
+      FTextes(std::make_unique<TTextesListeDemandesProgramme>(ABase, AParametres)),
+      FArticlesCourants(std::make_unique<TArticlesCourantsGlobaux>(ABase))
 {
 }
 
@@ -145,6 +150,16 @@ void TMondeListeDemandesProgramme::DefinirColonneTri(Col AColonne)
     FParametres.SetSontModifies(true);
 }
 
+Col TMondeListeDemandesProgramme::ColonneTriImpression()
+{
+    return ColonneDemandeDeValeur(FParametres.TriImpression.ChampsImpressionListeDemandeReservation);
+}
+
+void TMondeListeDemandesProgramme::DefinirColonneTriImpression(Col AColonne)
+{
+    FParametres.TriImpression.ChampsImpressionListeDemandeReservation = uint8_t(AColonne);
+}
+
 bool TMondeListeDemandesProgramme::AvecColonneSite()
 {
     // The site a request names is its rooms' site.
@@ -171,11 +186,11 @@ void TMondeListeDemandesProgramme::AppliquerColonnes(TSXSkinListe& AListe)
         return;
     TListeSkinneeCatalogue liste(AListe);
     (void)AppliquerCatalogueColonnes(*catalogue, liste, TypeEnumereListe::ListeAffichageDemandeReservation,
-                                     TypeGenreResolution::Taille1024X768, NomColonneDemande(ColonneTri()),
+                                     ClasseEcranDemandes, NomColonneDemande(ColonneTri()),
                                      NomColonneDemande(Col::ColEnseignantDR));
 }
 
-// A width changed or a column moved on the list goes to the catalogue, so the next list shows it.
+// A column moved or resized on the list goes to the catalogue, so the next list shows it so.
 void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
 {
     if (TCatalogueColonnes* catalogue = CatalogueDemandes()) {
@@ -183,6 +198,17 @@ void TMondeListeDemandesProgramme::EnregistrerColonnes(TSXSkinListe& AListe)
         catalogue->ReporterOrdreColonnes(liste, TypeEnumereListe::ListeAffichageDemandeReservation);
     }
 }
+
+void TMondeListeDemandesProgramme::EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero)
+{
+    if (TCatalogueColonnes* catalogue = CatalogueDemandes())
+        ReporterLargeurColonne(*catalogue, AListe, TypeEnumereListe::ListeAffichageDemandeReservation, ANumero,
+                               ClasseEcranDemandes);
+}
+
+void TMondeListeDemandesProgramme::SauverArticlesCourants() { FArticlesCourants->SauverArticlesCourantsGlobaux(); }
+
+void TMondeListeDemandesProgramme::RestaurerArticlesCourants() { FArticlesCourants->RestaurerArticlesCourantsGlobaux(); }
 
 // The list customisation dialog is not built yet: the list keeps its columns.
 void TMondeListeDemandesProgramme::PersonnaliserColonnes(TSXSkinListe& AListe)

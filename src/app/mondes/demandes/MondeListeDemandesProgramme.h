@@ -8,8 +8,8 @@
 //
 //   TMondeListeDemandesProgramme monde(*base, parametres, operations);
 //
-// The sort column of the printed request list is kept here for the session: no setting of the
-// user's file holds it yet.
+// The sort column of the printed request list is kept with the other printed lists' sort columns
+// in the user's settings, so it outlives this world.
 // Threads: the user-interface thread only.
 
 #include "screens/demandes/extraction/ExtraireDemandesReservation.h"
@@ -19,6 +19,7 @@
 
 namespace orv {
 
+class TArticlesCourantsGlobaux;
 class TBaseXiOV;
 class TContexteOperationsCoursProgramme;
 class TParametresUtilisateur;
@@ -44,12 +45,15 @@ public:
     void DefinirAffichageDestinataire(TypeAffichageDestinataireDemandeReservation AValeur) override;
     TypeColonneDemandeReservation ColonneTri() override;
     void DefinirColonneTri(TypeColonneDemandeReservation AColonne) override;
-    TypeColonneDemandeReservation ColonneTriImpression() override { return FColonneTriImpression; }
-    void DefinirColonneTriImpression(TypeColonneDemandeReservation AColonne) override { FColonneTriImpression = AColonne; }
+    TypeColonneDemandeReservation ColonneTriImpression() override;
+    void DefinirColonneTriImpression(TypeColonneDemandeReservation AColonne) override;
     bool AvecColonneSite() override;
     TEnsembleColonnesLignes ColonnesVisibles() override;
     void AppliquerColonnes(TSXSkinListe& AListe) override;
     void EnregistrerColonnes(TSXSkinListe& AListe) override;
+    void EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero) override;
+    void SauverArticlesCourants() override;
+    void RestaurerArticlesCourants() override;
     void PersonnaliserColonnes(TSXSkinListe& AListe) override;
     void ChargerFicheCours(const std::vector<uint32_t>& ACours) override;
     void MontrerFicheCours() override;
@@ -84,7 +88,7 @@ private:
     TParametresUtilisateur& FParametres;
     TContexteOperationsCoursProgramme& FOperations;
     std::unique_ptr<TTextesListeDemandesProgramme> FTextes;
-    TypeColonneDemandeReservation FColonneTriImpression = TypeColonneDemandeReservation::ColDateDR;
+    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
 };
 
 // The settings' stored state set (bit n for state n) and back.

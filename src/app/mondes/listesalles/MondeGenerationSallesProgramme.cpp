@@ -12,6 +12,7 @@
 #include "display/principal/FicheGlobales.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CompositionGroupeSalles.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
@@ -84,7 +85,8 @@ TMondeGenerationSallesProgramme::TMondeGenerationSallesProgramme(TBaseXiOV& ABas
                                                                  TSourcesGenerationSalles ASources)
     : FBase(ABase), FParametres(AParametres), FSources(std::move(ASources)),
       FClient(ClientParametresUtilisateur(AParametres)), FEcrans(std::make_unique<TEcransExtractionGeneration>()),
-      FSemaines(std::make_unique<TSemainesGenerationSalles>())
+      FSemaines(std::make_unique<TSemainesGenerationSalles>()),
+      FArticlesCourants(std::make_unique<TArticlesCourantsGlobaux>(ABase))
 {
 }
 
@@ -256,10 +258,24 @@ bool TMondeGenerationSallesProgramme::Repartir()
                                          traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance)) &&
          ok;
     (void)FBase.XiRessource()->_Courant()->Acceder(FComposition->GroupeDeSallesEdite());
-    if (FSources.ApresRepartition)
-        FSources.ApresRepartition();
     return ok;
 }
+
+// The room list sorts its rows when it is rebuilt: its refresh alone sorts it again.
+void TMondeGenerationSallesProgramme::TrierSalles()
+{
+    orv::RafraichirAffichageCourant(true, true);
+}
+
+void TMondeGenerationSallesProgramme::ReactualiserFicheCours()
+{
+    if (FSources.ApresRepartition)
+        FSources.ApresRepartition();
+}
+
+void TMondeGenerationSallesProgramme::SauverArticlesCourants() { FArticlesCourants->SauverArticlesCourantsGlobaux(); }
+
+void TMondeGenerationSallesProgramme::RestaurerArticlesCourants() { FArticlesCourants->RestaurerArticlesCourantsGlobaux(); }
 
 void TMondeGenerationSallesProgramme::Alerte(const QString& AMessage)
 {

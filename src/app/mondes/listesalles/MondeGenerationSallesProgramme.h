@@ -17,6 +17,7 @@
 
 namespace orv {
 
+class TArticlesCourantsGlobaux;
 class TBaseXiOV;
 class TCompositionGroupeSalles;
 class TMondeListeSalleProgramme;
@@ -64,6 +65,10 @@ public:
     bool Enregistrer() override;
     QString PeriodeTraitement() override;
     bool Repartir() override;
+    void TrierSalles() override;
+    void ReactualiserFicheCours() override;
+    void SauverArticlesCourants() override;
+    void RestaurerArticlesCourants() override;
     void Alerte(const QString& AMessage) override;
     bool Confirmer(const QString& AMessage) override;
     void ExecuterAvecPatience(const QString& ATexte, const std::function<void()>& ATravail) override;
@@ -78,6 +83,7 @@ private:
     std::unique_ptr<IEditionSemainesAffichees> FSemaines;
     TEtatExtraction FEtat;
     std::unique_ptr<TCompositionGroupeSalles> FComposition;
+    std::unique_ptr<TArticlesCourantsGlobaux> FArticlesCourants;
 };
 
 } // namespace orv

@@ -9,6 +9,7 @@
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "controls/skin/Skinnable.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -29,6 +30,8 @@ using E = TypeEtatDemandeReservation;
 
 constexpr int32_t HauteurTitreDemandes = 22;
 constexpr int32_t EcartTitreDemandes = 6;
+// The state boxes' text colour, as stored (0x00BBGGRR): white.
+constexpr int32_t CouleurCasesEtat = 0x00FFFFFF;
 constexpr int32_t HauteurLigneDemandes = 19;
 constexpr int32_t LargeurColonneDemandeInitiale = 10;
 // The state boxes in the title: the first at 180 pixels, each 10 pixels after the previous
@@ -101,6 +104,11 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     const auto creerCase = [this](const char* ANom, E AEtat) {
         auto* c = std::make_unique<TSXSkinCheckBox>(FPanelTitre).release(); // owned by the title
         c->setObjectName(QString::fromLatin1(ANom));
+        // White on the title's own background, in their own font rather than the skin's (which
+        // would bring its colour back).
+        c->SetTransparent(true);
+        c->SXSkinInformations().SetUseSkinFont(false);
+        c->SetCouleurPolice(CouleurCasesEtat);
         c->OnClick = [this, AEtat](TSXCustomCBRB& ACase) { CaseEtatClick(AEtat, ACase.Checked()); };
         return c;
     };
@@ -148,7 +156,11 @@ TFicheListeDemandeReservation::TFicheListeDemandeReservation(QWidget* AProprieta
     FListe->SurAfficherInfos = [this](TSXSkinListe*) { SurAfficherInfos(); };
     FListe->OnBoutonCleClick = [this](TSXSkinListe*) { BoutonColonnesClick(); };
     FListe->OnColumnMoved = [this](TSXSkinListe*, int32_t, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
-    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t) { FMonde.EnregistrerColonnes(*FListe); };
+    FListe->SurTailleColonneChangee = [this](TSXSkinListe*, int32_t ANumero) {
+        FMonde.EnregistrerLargeurColonne(*FListe, ANumero);
+    };
+    FListe->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.SauverArticlesCourants(); };
+    FListe->SurRestaurerPointeurs = [this](TSXSkinListe*) { FMonde.RestaurerArticlesCourants(); };
     FListe->OnTopLeftChanged = [this](TSXSkinListe*) { FListe->Liste()->update(); };
 }
 

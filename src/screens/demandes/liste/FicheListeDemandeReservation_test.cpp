@@ -5,11 +5,13 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/testing/CanevasEssai.h"
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/testing/SkinEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/demandes/lignes/AffichageListeDemandeReservation.h"
 #include "screens/demandes/lignes/TextesListeDemandesEssai.h"
@@ -77,6 +79,13 @@ public:
                 AListe.ModifierLargeurColonne(n, 80);
     }
     void EnregistrerColonnes(TSXSkinListe&) override {}
+    void EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero) override
+    {
+        const TInfoColonne* colonne = AListe.Liste()->Colonne(ANumero);
+        Largeurs << QStringLiteral("%1=%2").arg(colonne ? colonne->Nom : QString()).arg(AListe.LargeurColonne(ANumero));
+    }
+    void SauverArticlesCourants() override { ++Sauvegardes; }
+    void RestaurerArticlesCourants() override { ++Restaurations; }
     void PersonnaliserColonnes(TSXSkinListe&) override {}
     void ChargerFicheCours(const std::vector<uint32_t>& ACours) override { Fiche = ACours; }
     void MontrerFicheCours() override {}
@@ -129,8 +138,8 @@ public:
     Col Tri = Col::ColDateDR, TriImpression = Col::ColDateDR;
     TEnsembleColonnesLignes Visibles;
     std::vector<uint32_t> Fiche;
-    int Rafraichissements = 0;
-    QStringList Journal;
+    int Rafraichissements = 0, Sauvegardes = 0, Restaurations = 0;
+    QStringList Journal, Largeurs;
 };
 
 class ListeDemandesEcran : public ::testing::Test
@@ -286,6 +295,26 @@ TEST_F(ListeDemandesEcran, AHiddenSortColumnFallsBackToTheRequester)
     EXPECT_EQ(Ecran->Liste()->NomColonneTri(1), QStringLiteral("ColEnseignantDR"));
 }
 
+TEST_F(ListeDemandesEcran, AResizedColumnIsStoredAndPaintingKeepsTheCurrentArticles)
+{
+    (void)Demande();
+    (void)Demande(E::tdrDemandeValidee);
+    Creer();
+    // The user drags a column's edge: the list tells its number, the world stores that width.
+    const int32_t numero = Ecran->Liste()->NumeroColonneParNom(QStringLiteral("ColEnseignantDR"));
+    ASSERT_GT(numero, 0);
+    Ecran->Liste()->ModifierLargeurColonne(numero, 133);
+    ASSERT_TRUE(Ecran->Liste()->SurTailleColonneChangee);
+    Ecran->Liste()->SurTailleColonneChangee(Ecran->Liste(), numero);
+    EXPECT_EQ(M.Largeurs, QStringList{QStringLiteral("ColEnseignantDR=133")});
+
+    // Painting the rows moves the tables' cursors: every save is paired with its restore.
+    Ecran->show();
+    (void)Ecran->Liste()->Liste()->viewport()->grab();
+    EXPECT_GT(M.Sauvegardes, 0);
+    EXPECT_EQ(M.Sauvegardes, M.Restaurations);
+}
+
 TEST_F(ListeDemandesEcran, ARequestDeletedElsewhereIsToldOnceForOneAndRefreshedForSeveral)
 {
     const uint32_t a = Demande(), b = Demande(), c = Demande();
@@ -317,6 +346,19 @@ TEST_F(ListeDemandesEcran, ANarrowDisplayHidesTheStateBoxes)
     Ecran->RetaillerAffichage(nullptr, etroit);
     for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee})
         EXPECT_TRUE(Ecran->CaseEtat(etat)->isHidden());
+}
+
+TEST_F(ListeDemandesEcran, TheStateBoxesStayWhiteOnTheTitleOnceSkinned)
+{
+    TSXbsSkinData skin;
+    ASSERT_TRUE(test::ChargerSkinEssai(skin));
+    Creer();
+    for (E etat : {E::tdrDemandeValidee, E::tdrDemandeAnnulee, E::tdrDemandeAttente, E::tdrDemandeRefusee}) {
+        TSXSkinCheckBox* c = Ecran->CaseEtat(etat);
+        c->SXSkinInformations().SetSXSkinData(&skin);
+        EXPECT_TRUE(c->Transparent());
+        EXPECT_EQ(c->CouleurPolice(), 0x00FFFFFF);
+    }
 }
 
 TEST_F(ListeDemandesEcran, SortingStoresTheColumnAndSelectionLoadsTheCourses)

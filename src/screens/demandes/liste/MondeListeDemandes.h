@@ -53,16 +53,23 @@ struct IMondeListeDemandes
     // Whether the sites are shown in lists (the site column is added only then).
     virtual bool AvecColonneSite() = 0;
     // The catalogue's shown columns of the list, its widths, ranks and editability applied to
-    // the list, a moved or resized column stored, and the customisation dialog.
+    // the list, the columns' order stored once one moved, the width of the list's column
+    // ANumero stored once it was resized, and the customisation dialog.
     virtual TEnsembleColonnesLignes ColonnesVisibles() = 0;
     virtual void AppliquerColonnes(TSXSkinListe& AListe) = 0;
     virtual void EnregistrerColonnes(TSXSkinListe& AListe) = 0;
+    virtual void EnregistrerLargeurColonne(TSXSkinListe& AListe, int32_t ANumero) = 0;
     virtual void PersonnaliserColonnes(TSXSkinListe& AListe) = 0;
 
     // The floating course sheet: loaded with these courses, shown, hidden.
     virtual void ChargerFicheCours(const std::vector<uint32_t>& ACours) = 0;
     virtual void MontrerFicheCours() = 0;
     virtual void MasquerFicheCours() = 0;
+
+    // Every current article saved before the list paints its rows and restored after (the
+    // rows read the base's tables through their cursors).
+    virtual void SauverArticlesCourants() = 0;
+    virtual void RestaurerArticlesCourants() = 0;
 
     // An alert with one OK button.
     virtual void Alerte(const QString& AMessage) = 0;

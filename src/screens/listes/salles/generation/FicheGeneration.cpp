@@ -6,6 +6,7 @@
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/MimeGlisserListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
@@ -15,6 +16,7 @@
 #include "screens/listes/salles/generation/ObjetFantome.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
@@ -138,6 +140,14 @@ TFicheGeneration::TFicheGeneration(QWidget* AProprietaire, IMondeGenerationGroup
     LabelFantome->hide();
     LabelFantome->raise();
 
+    // Between the lists the ghost goes on following a drag, which no drop ends there.
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelGenererSalle, PanelSallesDuGroupe, PanelTitreListeSallesDuGroupe,
+                                                      PanelTitreDispo, PanelSallesTotales, LabelLibreTotal,
+                                                      PanelSallesPartielles, LabelLibrePartiel}) {
+        w->setAcceptDrops(true);
+        w->installEventFilter(this);
+    }
+
     PanelGenererSalle->hide();
     PanelNomGroupe->hide();
     Disposer();
@@ -211,6 +221,8 @@ void TFicheGeneration::CreerListe(TSXSkinListe* AListe, bool AGroupe)
     }
     AListe->SetDefaultRowHeight(KHauteurLigneGeneration);
     AListe->SetScrollBars(TScrollStyle::ssVertical);
+    AListe->SurSauverPointeurs = [this](TSXSkinListe*) { FMonde.SauverArticlesCourants(); };
+    AListe->SurRestaurerPointeurs = [this](TSXSkinListe*) { FMonde.RestaurerArticlesCourants(); };
     AListe->SurSelection = [this](TSXSkinListe* L) { AFaireSurSelection(L); };
     AListe->SurAfficherInfos = [this](TSXSkinListe*) { AfficherInfos(); };
     AListe->OnMouseDown = [this](TSXSkinListe* L, Qt::MouseButton ABouton, Qt::KeyboardModifiers, int32_t, int32_t AY) {
@@ -662,7 +674,10 @@ void TFicheGeneration::BtnGenererClick()
         return;
     if (!FMonde.Repartir())
         FMonde.Alerte(Txt_(u"EcrGenerEnregistrementRefuse"));
+    FMonde.TrierSalles();
     FMonde.RafraichirAffichageCourant(true);
+    FMonde.ReactualiserFicheCours();
+    FMonde.RafraichirAffichageCourant(false);
 }
 
 // ---- selection, double-click, drag and drop
@@ -728,6 +743,45 @@ bool TFicheGeneration::SurvolerListe(TSXSkinListe* ACible, QObject* ASource, con
     LabelFantome->show();
     LabelFantome->raise();
     return accepte;
+}
+
+void TFicheGeneration::InterdireDragDrop(const QPoint& APoint)
+{
+    LabelFantome->move(APoint + QPoint(2, 2));
+    LabelFantome->SetAccepte(false);
+    LabelFantome->show();
+    LabelFantome->raise();
+}
+
+bool TFicheGeneration::eventFilter(QObject* AObjet, QEvent* AEvenement)
+{
+    const QEvent::Type type = AEvenement->type();
+    auto* widget = qobject_cast<QWidget*>(AObjet);
+    if (!widget || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return TImplFrameAffichageClientGraphique::eventFilter(AObjet, AEvenement);
+    auto* e = static_cast<QDropEvent*>(AEvenement);
+    const QPoint point = e->position().toPoint();
+    // Only the drags of the screen's lists; over a list, the list answers (a drag it refused
+    // reaches its panel too).
+    const auto* mime = dynamic_cast<const TMimeGlisserListe*>(e->mimeData());
+    const QObject* source = mime ? TSXSkinListe::SourceGlissement(mime->Source()) : nullptr;
+    if (source != ListeSallesTotales && source != ListeSallesPartielles && source != ListeSallesDuGroupe)
+        return false;
+    if (QWidget* dessous = widget->childAt(point);
+        dessous && dynamic_cast<TSXSkinListe*>(TSXSkinListe::SourceGlissement(dessous)))
+        return false;
+    if (type == QEvent::Drop) {
+        LabelFantome->hide();
+        e->ignore();
+        return true;
+    }
+    InterdireDragDrop(widget->mapTo(PanelGenererSalle, point));
+    // The entry is taken so that the moves over the widget come to it; each move refuses the drop.
+    if (type == QEvent::DragEnter)
+        e->acceptProposedAction();
+    else
+        e->ignore();
+    return true;
 }
 
 void TFicheGeneration::DeposerSurListe(TSXSkinListe* ACible, QObject* ASource)

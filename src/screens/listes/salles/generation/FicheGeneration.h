@@ -61,6 +61,9 @@ public:
     // A drag from ASource over or dropped on a list, at a point of APanelGenererSalle.
     bool SurvolerListe(TSXSkinListe* ACible, QObject* ASource, const QPoint& APoint);
     void DeposerSurListe(TSXSkinListe* ACible, QObject* ASource);
+    // A drag from one of the lists over a panel or a label between them, at a point of
+    // PanelGenererSalle: the ghost follows in navy; no drop is taken there.
+    void InterdireDragDrop(const QPoint& APoint);
 
     // The room of a free-room list's data row (from 1), 0 outside; the rows of the group's list.
     uint32_t SalleDeLigne(const TSXSkinListe* AListe, int32_t ALigne) const;
@@ -98,6 +101,8 @@ protected:
     void Sortir() override;
     void ActualiserCadre(bool AActualiserListeSecondaire) override;
     void resizeEvent(QResizeEvent* AEvent) override;
+    // The drags over the panels and labels between the lists (InterdireDragDrop).
+    bool eventFilter(QObject* AObjet, QEvent* AEvenement) override;
 
 private:
     void CreerListe(TSXSkinListe* AListe, bool AGroupe);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -100,8 +101,13 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     bool Repartir() override
     {
         ++Repartitions;
+        Suite << QStringLiteral("Repartir");
         return true;
     }
+    void TrierSalles() override { Suite << QStringLiteral("Trier"); }
+    void ReactualiserFicheCours() override { Suite << QStringLiteral("Fiche"); }
+    void SauverArticlesCourants() override { ++Sauvegardes; }
+    void RestaurerArticlesCourants() override { ++Restaurations; }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
     bool Confirmer(const QString& AMessage) override
     {
@@ -110,9 +116,10 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     }
     void ExecuterAvecPatience(const QString&, const std::function<void()>& ATravail) override { ATravail(); }
     // As the program's display does: the frame is refreshed, its editing restarted from the base.
-    void RafraichirAffichageCourant(bool) override
+    void RafraichirAffichageCourant(bool AAvecListePrimaire) override
     {
         ++Rafraichissements;
+        Suite << (AAvecListePrimaire ? QStringLiteral("Rafraichir+liste") : QStringLiteral("Rafraichir"));
         if (Fiche)
             Fiche->Actualiser();
     }
@@ -122,8 +129,9 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
     uint32_t Groupe = 0;
     int32_t Besoin = 0;
     bool AucunCours = false, EnConsultation = false, DroitSalle = true, DroitRepartir = true, Reponse = true;
-    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0;
-    QStringList Alertes, Questions;
+    int Entrees = 0, Sorties = 0, Enregistrements = 0, Rafraichissements = 0, Repartitions = 0, Sauvegardes = 0,
+        Restaurations = 0;
+    QStringList Alertes, Questions, Suite;
     QPointer<TFicheGeneration> Fiche;
 };
 
@@ -238,6 +246,13 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
                            QStringLiteral("Salle 10 (Amphis)")}));
     EXPECT_TRUE(E.LigneManquante(1));
     EXPECT_FALSE(E.LigneManquante(3));
+    // Painting the three lists' rows keeps the current articles: each save has its restore.
+    for (TSXSkinListe* L : {E.ListeSallesDuGroupe, E.ListeSallesTotales, E.ListeSallesPartielles}) {
+        const int avant = M.Sauvegardes;
+        (void)L->Liste()->viewport()->grab();
+        EXPECT_GT(M.Sauvegardes, avant) << L->objectName().toStdString();
+    }
+    EXPECT_EQ(M.Sauvegardes, M.Restaurations);
     EXPECT_EQ(Noms(E.ListeSallesTotales), (QStringList{QStringLiteral("Salle 11"), QStringLiteral("Salle 12"),
                                                        QStringLiteral("Salle 13")}));
     EXPECT_EQ(E.ListeSallesDuGroupe->LibelleExtraction().Caption(), QStringLiteral("1 / 3"));
@@ -256,11 +271,15 @@ TEST_F(EcranGeneration, LesSallesManquantesSontEnRougeEtRepartirAttendQuElleSoie
     EXPECT_EQ(M.Enregistrements, 2);
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10, 11, 12}));
 
-    // Spreading asks with the period, then spreads.
+    // Spreading asks with the period, then spreads; the rooms are sorted again before the
+    // display is refreshed, the course sheet reloaded between the two refreshes.
+    M.Suite.clear();
     E.BtnGenererClick();
     ASSERT_EQ(M.Questions.size(), 1);
     EXPECT_EQ(M.Questions[0], QStringLiteral("EcrGenerVoulezVousRepartirCours du 1 au 30 juin 2027 ?"));
     EXPECT_EQ(M.Repartitions, 1);
+    EXPECT_EQ(M.Suite, (QStringList{QStringLiteral("Repartir"), QStringLiteral("Trier"), QStringLiteral("Rafraichir+liste"),
+                                    QStringLiteral("Fiche"), QStringLiteral("Rafraichir")}));
     M.Reponse = false;
     E.BtnGenererClick();
     EXPECT_EQ(M.Repartitions, 1);
@@ -310,6 +329,52 @@ TEST_F(EcranGeneration, GlisserUneSalleLibreSurLeGroupeRemplitLaPremiereSalleMan
     EXPECT_TRUE(Deposer(E.ListeSallesDuGroupe, E.ListeSallesTotales));
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
     EXPECT_EQ(Noms(E.ListeSallesTotales).size(), 3);
+}
+
+// Between the lists (their panels, titles and labels) the ghost follows the drag in navy and
+// nothing can be dropped; a drag that is not one of the screen's lists shows no ghost.
+TEST_F(EcranGeneration, EntreLesListesLeFantomeSuitEnBleuMarineEtRienNeSeDepose)
+{
+    TFicheGeneration& E = Ecran();
+    Selectionner(E.ListeSallesTotales, 2);
+    ASSERT_TRUE(Survoler(E.ListeSallesTotales, E.ListeSallesDuGroupe));
+    ASSERT_EQ(E.LabelFantome->Couleur(), QColor(0, 0x80, 0));
+    const QRect groupe = E.PanelSallesDuGroupe->geometry();
+    const std::pair<QWidget*, QPoint> lieux[] = {
+        {E.LabelLibreTotal, QPoint(5, 4)},
+        {E.LabelLibrePartiel, QPoint(30, 6)},
+        {E.PanelTitreListeSallesDuGroupe, QPoint(4, 4)},
+        // The gutter between the two columns, above the buttons.
+        {E.PanelGenererSalle, QPoint(groupe.right() + 4, groupe.top() + 2)},
+    };
+    for (const auto& [lieu, point] : lieux) {
+        SCOPED_TRACE(lieu->objectName().toStdString());
+        TMimeGlisserListe mime(E.ListeSallesTotales->Liste()->viewport());
+        // Entering is taken, so the moves come; each move refuses the drop.
+        QDragEnterEvent entree(point, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lieu, &entree);
+        EXPECT_TRUE(entree.isAccepted());
+        const QPoint ailleurs = point + QPoint(3, 1);
+        QDragMoveEvent deplacement(ailleurs, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lieu, &deplacement);
+        EXPECT_FALSE(deplacement.isAccepted());
+        EXPECT_TRUE(E.LabelFantome->isVisibleTo(&E));
+        EXPECT_EQ(E.LabelFantome->Couleur(), QColor(0, 0, 0x80));
+        EXPECT_EQ(E.LabelFantome->pos(), lieu->mapTo(E.PanelGenererSalle, ailleurs) + QPoint(2, 2));
+        QDropEvent depot(ailleurs, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(lieu, &depot);
+        EXPECT_FALSE(depot.isAccepted());
+        EXPECT_FALSE(E.LabelFantome->isVisibleTo(&E));
+    }
+    EXPECT_EQ(M.Enregistrements, 0);
+    EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
+
+    QMimeData etranger;
+    etranger.setText(QStringLiteral("Salle 12"));
+    QDragEnterEvent entree(QPoint(5, 4), Qt::MoveAction, &etranger, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(E.LabelLibreTotal, &entree);
+    EXPECT_FALSE(entree.isAccepted());
+    EXPECT_FALSE(E.LabelFantome->isVisibleTo(&E));
 }
 
 TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)

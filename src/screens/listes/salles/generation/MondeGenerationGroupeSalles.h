@@ -79,6 +79,15 @@ struct IMondeGenerationGroupeSalles
     // rooms in that period (the composition written first); false when refused.
     virtual QString PeriodeTraitement() = 0;
     virtual bool Repartir() = 0;
+    // After a spreading: the rooms sorted again (their groups and occupation changed), and the
+    // course sheet reloaded (its courses now name the group's rooms).
+    virtual void TrierSalles() = 0;
+    virtual void ReactualiserFicheCours() = 0;
+
+    // Every current article saved before a list paints its rows and restored after (drawing a
+    // row reads its room through the tables' cursors).
+    virtual void SauverArticlesCourants() = 0;
+    virtual void RestaurerArticlesCourants() = 0;
 
     // An alert with an OK button; a Yes/No question (Yes without asking while the user's
     // setting asks for no confirmation); the work run under the simple waiting box.
