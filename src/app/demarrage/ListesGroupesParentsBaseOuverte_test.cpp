@@ -25,6 +25,7 @@
 #include "screens/listes/personnes/AffichageListeParents.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/Responsable.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
