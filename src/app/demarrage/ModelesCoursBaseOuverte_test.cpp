@@ -13,6 +13,7 @@
 #include "app/mondes/modelescours/MondeModelesCoursProgramme.h"
 #include "business/occupation/Occupation.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/cases/SXSkinRadioButton.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
@@ -26,9 +27,13 @@
 #include "rules/selection/EtatSelection.h"
 #include "data/acces/ServiceRessource.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
+#include "domain/cours/ProtectionModeleCours.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "screens/listes/dialogues/FicheProprio.h"
 #include "screens/parametres/disponibilites/FicheStandard.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
 #include "screens/parametres/modeles/FicheParametresModeleCours.h"
@@ -43,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <tuple>
@@ -240,4 +246,137 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     EXPECT_TRUE(standardRelu);
     EXPECT_TRUE(nouveauRelu);
     EXPECT_TRUE(coursRelu) << "the course does not have the template's weighting and type";
+}
+
+namespace {
+
+// The groups (administered entries of genre Grp) of the template's personalised list, increasing.
+std::vector<uint32_t> GroupesDuModele(TBaseXiOV& ABase, uint32_t AModele)
+{
+    std::vector<uint32_t> groupes;
+    for (uint32_t d : ABase.XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(AModele)) {
+        const TypeAdministre a = ABase.XiProtectionModeleCours()->Get(d).Administre;
+        if (a.Genre == TypeGenreAdministre::Grp)
+            groupes.push_back(a.NumeroAdministre);
+    }
+    std::sort(groupes.begin(), groupes.end());
+    return groupes;
+}
+
+uint32_t GroupeDeCopie(TBaseXiOV& ABase, uint32_t ACopie)
+{
+    TypeCopieUtilisateur u;
+    return ABase.XiCopieUtilisateur()->TryGet(ACopie, u) ? u.NoCopieGroupe : 0;
+}
+
+} // namespace
+
+// The access limited to a personalised list, then the owner changed through the owner column's
+// dialog, in the program: the list starts with the owner's group, the template takes the user
+// chosen in the dialog and the list holds each owner's group once (the reference base's other
+// users share the guest's group, so no second group joins here); all of it read back after the
+// base is opened again.
+TEST(ModelesCoursBaseOuverte, LeNouveauProprietaireEtSonGroupeRejoignentLAccesPersonnalise)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    uint32_t modele = 0, avant = 0, apres = 0, groupeAvant = 0;
+    bool dialogueProprio = false, dialogueAcces = false;
+    std::vector<uint32_t> groupesAcces, groupesAttendus, groupesApres;
+    QStringList messages;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TParametresUtilisateur* parametres = DonnerParametresUtilisateur();
+        ASSERT_NE(parametres, nullptr);
+        TMondeModelesCoursSaisies monde(ABase, *parametres, nullptr);
+        monde.Saisies = {NomModeleEssai};
+        QWidget ecran;
+        ecran.resize(1000, 650);
+        std::unique_ptr<TFicheParametresModeleCours> page(
+            TImplFrameAffichage::Construire<TFicheParametresModeleCours>(&ecran, monde));
+        page->resize(1000, 650);
+        TOzMStringList* liste = page->ListeModelesCours()->Liste();
+        const auto editer = [&](const char* AColonne, int32_t ALigne) {
+            TInfoColonne* colonne = liste->Colonne(liste->NumeroColonneParNom(QString::fromLatin1(AColonne)));
+            ASSERT_NE(colonne, nullptr);
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = false;
+            colonne->AppliquerProcedureEdition(0, ALigne, touche, continuer);
+        };
+        editer("Nom", liste->FixedRows() - 1);
+        modele = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
+        ASSERT_NE(modele, 0u) << monde.Messages.join(QLatin1Char('|')).toStdString();
+        avant = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
+
+        // Limited, then personalised: the owner's group joins the list before the access-rights
+        // dialog opens, which is left by Escape.
+        page->CBAccesLimite()->SetChecked(true);
+        {
+            test::TPiloteBoites pilote;
+            pilote.Puis([&](QWidget& ABoite) {
+                dialogueAcces = true;
+                ABoite.close();
+            });
+            page->RbPersonnalise()->SetChecked(true);
+        }
+        groupesAcces = GroupesDuModele(ABase, modele);
+
+        // The owner column's dialog: another user than the owner, of another group when the
+        // base has one.
+        const uint32_t groupeProprietaire = GroupeDeCopie(ABase, avant);
+        {
+            test::TPiloteBoites pilote;
+            pilote.DefinirDelaiEchap(20000);
+            pilote.Puis([&](QWidget& ABoite) {
+                auto* f = dynamic_cast<TFicheProprio*>(&ABoite);
+                dialogueProprio = f != nullptr;
+                if (!f)
+                    return;
+                TSXbsSkinComboBox* combo = f->ComboBoxProprietaire();
+                int choix = -1;
+                for (int i = 0; i < combo->count(); ++i) {
+                    if (i == combo->currentIndex())
+                        continue;
+                    const uint32_t copie = ABase.XiCopieUtilisateur()->GetCopieUtilisateurDeNom(combo->itemText(i));
+                    const bool autreGroupe = !monde.EstSuperviseur(copie) && GroupeDeCopie(ABase, copie) != 0
+                                             && GroupeDeCopie(ABase, copie) != groupeProprietaire;
+                    if (choix < 0 || autreGroupe)
+                        choix = i;
+                    if (autreGroupe)
+                        break;
+                }
+                combo->setCurrentIndex(choix);
+                f->BtnValiderClick();
+            });
+            editer("Proprietaire", int32_t(page->TableAffichage().RangDuNumero(modele)) + liste->FixedRows() - 1);
+        }
+        apres = ABase.XiModeleCours()->Get(modele).ProprietaireModele;
+        groupeAvant = monde.EstSuperviseur(avant) ? 0 : GroupeDeCopie(ABase, avant);
+        for (uint32_t proprietaire : {avant, apres})
+            if (!monde.EstSuperviseur(proprietaire) && GroupeDeCopie(ABase, proprietaire) != 0)
+                groupesAttendus.push_back(GroupeDeCopie(ABase, proprietaire));
+        std::sort(groupesAttendus.begin(), groupesAttendus.end());
+        groupesAttendus.erase(std::unique(groupesAttendus.begin(), groupesAttendus.end()), groupesAttendus.end());
+        messages << monde.Messages;
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogueAcces) << "the personalised access opens the access-rights dialog";
+    ASSERT_TRUE(dialogueProprio);
+    EXPECT_NE(apres, avant) << "the owner chosen reaches the base";
+    ASSERT_FALSE(groupesAttendus.empty()) << "the reference base's users have groups";
+    if (groupeAvant != 0) {
+        EXPECT_EQ(groupesAcces, std::vector<uint32_t>{groupeAvant}) << "the first owner's group starts the list";
+    }
+
+    bool relu = false;
+    const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        TypeModeleCours m;
+        relu = ABase.XiModeleCours()->TryGet(modele, m) && m.ProprietaireModele == apres
+               && m.ProtectionCours == TypeProtectionAcces::AccesProtege && !m.AccesLimiteUtilProfil;
+        groupesApres = GroupesDuModele(ABase, modele);
+    });
+    EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(relu);
+    EXPECT_EQ(groupesApres, groupesAttendus);
 }

@@ -12,6 +12,8 @@
 #include "controls/menus/SXPopupMenu.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/skin/IGestionSkin.h"
+#include "controls/socle/CacheImages.h"
 #include "core/serialisation/StatutResultat.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/cours/Administre.h"
@@ -25,9 +27,11 @@
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/modeles/AffichageListeModeleCours.h"
+#include "screens/parametres/modeles/DessinCombosModeleCours.h"
 #include "screens/parametres/modeles/InfoColonneOVModeleCours.h"
 #include "screens/parametres/modeles/MondeModelesCours.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/parametres/RequetesParametresTemps.h"
 
 #include <QAction>
 #include <QEvent>
@@ -37,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -84,12 +89,33 @@ QLabel* Libelle(QWidget* AParent, const char* ANom, const QString& ATexte)
     return l;
 }
 
+// The skin's picture of that name on the button when the skin has one, the text otherwise.
+void HabillerBouton(TSXbsSkinButton& ABouton, const char* AImage, const QString& ATexte)
+{
+    if (const IPtr<IGestionSkin> skin = DonnerGestionSkin())
+        if (const QImage* image = skin->GetImageSkinnee(QString::fromLatin1(AImage), 0); image && !image->isNull()) {
+            ABouton.SetGlyph(*image);
+            return;
+        }
+    ABouton.SetCaption(ATexte);
+}
+
 TSXbsSkinButton* BoutonTroisPoints(QWidget* AParent, const char* ANom)
 {
     TSXbsSkinButton* b = Enfant<TSXbsSkinButton>(AParent, ANom);
-    b->SetCaption(QStringLiteral("..."));
+    HabillerBouton(*b, "Btn3Points", QStringLiteral("..."));
     b->setFixedWidth(Dimensions().LargeurBouton3Points);
     return b;
+}
+
+// A placement kind's picture from the picture cache; nothing shows when the cache has none.
+QLabel* IconePlacement(QWidget* AParent, const char* ANom, const char* AImage)
+{
+    QLabel* icone = Enfant<QLabel>(AParent, ANom);
+    const QImage& image = DonnerImageDepuisCache(QString::fromLatin1(AImage));
+    if (!image.isNull())
+        icone->setPixmap(QPixmap::fromImage(image));
+    return icone;
 }
 
 template <class T>
@@ -293,7 +319,7 @@ void TFicheParametresModeleCours::CreerDetail()
 
     FPanelPlacement = Enfant<QWidget>(FPanelDetailParams, "PanelPlacement");
     auto* placement = std::make_unique<QGridLayout>(FPanelPlacement).release();
-    placement->addWidget(Libelle(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0);
+    placement->addWidget(Libelle(FPanelPlacement, "lblPlacement", Txt_(u"EcrParamModeleCoursPlacement")), 0, 0, 1, 2);
     FBtnPlaceFixe = Case<TSXSkinRadioButton>(FPanelPlacement, "BtnPlaceFixe", Txt_(u"SupConstPlace_fixe2"));
     FCheckBoxMobilesFixe =
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxMobilesFixe", Txt_(u"SupConstSéances_mobiles3"));
@@ -303,19 +329,25 @@ void TFicheParametresModeleCours::CreerDetail()
     FCheckBoxCumulables =
         Case<TSXSkinCheckBox>(FPanelPlacement, "CheckBoxCumulables", Txt_(u"SupConstSéances_cumulables3"));
     FBtnAideProprietesPlacement = Enfant<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
-    FBtnAideProprietesPlacement->SetCaption(QStringLiteral("?"));
+    HabillerBouton(*FBtnAideProprietesPlacement, "MonsieurFiche", QStringLiteral("?"));
     FBtnAideProprietesPlacement->setFixedWidth(Dimensions().LargeurBouton3Points);
     FBtnAideProprietesPlacement->setToolTip(Txt_(u"EcrParamModeleCoursAidePlacement"));
-    placement->addWidget(FBtnPlaceFixe, 1, 0);
-    placement->addWidget(FCheckBoxMobilesFixe, 1, 1);
-    placement->addWidget(FBtnPlaceVariable, 2, 0);
-    placement->addWidget(FCheckBoxMobilesVariable, 2, 1);
-    placement->addWidget(FCheckBoxCumulables, 3, 1);
-    placement->addWidget(FBtnAideProprietesPlacement, 0, 2);
+    placement->addWidget(IconePlacement(FPanelPlacement, "IconeFixe", "CoursFixe"), 1, 0);
+    placement->addWidget(FBtnPlaceFixe, 1, 1);
+    placement->addWidget(FCheckBoxMobilesFixe, 1, 2);
+    placement->addWidget(IconePlacement(FPanelPlacement, "IconeVariable", "CoursVariable"), 2, 0);
+    placement->addWidget(FBtnPlaceVariable, 2, 1);
+    placement->addWidget(FCheckBoxMobilesVariable, 2, 2);
+    placement->addWidget(FCheckBoxCumulables, 3, 2);
+    placement->addWidget(FBtnAideProprietesPlacement, 0, 3);
+    // The pictures keep their width; the room left goes to the boxes' column.
+    placement->setColumnStretch(2, 1);
     grille->addWidget(FPanelPlacement, 8, 0, 1, 3);
     grille->setRowStretch(9, 1);
     grille->setColumnStretch(1, 1);
 
+    DessinerTypologiesModeleCours(*FCBTypologie);
+    DessinerPonderationsModeleCours(*FCBPonderation);
     FCBTypologie->OnChange = [this] { CBTypologieChange(); };
     FCBPonderation->OnChange = [this] { CBPonderationChange(); };
     FCBSite->OnChange = [this] { CBSiteChange(); };
@@ -354,6 +386,8 @@ void TFicheParametresModeleCours::RemplirListesDeroulantes()
         FormaterPonderation(ponderation, TypeFormatPonderationStr::FPReelAvecIndicateurApprox, reel);
         FPonderations.push_back(p);
         FCBPonderation->InitAddStrComboBox(fraction + QStringLiteral("  (") + reel + QLatin1Char(')'));
+        FCBPonderation->setItemData(FCBPonderation->count() - 1, fraction, RoleFractionPonderationModele);
+        FCBPonderation->setItemData(FCBPonderation->count() - 1, reel, RoleDecimalePonderationModele);
     }
     TXiTypologieCours* typologies = base.XiTypologieCours();
     for (uint32_t r = 1; r <= typologies->FIndexParNom->NombreArticles(); ++r) {
@@ -363,6 +397,11 @@ void TFicheParametresModeleCours::RemplirListesDeroulantes()
             continue;
         FTypologies.push_back(t);
         FCBTypologie->InitAddStrComboBox(typologie.Nom);
+        // The duration as the time grid shows it: two places a unit.
+        QString duree;
+        base.RequetesVisuParametresTemps()->DureeEnChaine(uint32_t(std::max(typologie.Duree, 0)) * 2, duree,
+                                                          QString());
+        FCBTypologie->setItemData(FCBTypologie->count() - 1, duree, RoleDureeTypologieModele);
     }
     if (FMonde.SitesDeCoursActives()) {
         FCBSite->InitAddStrComboBox(Txt_(u"SupConstAucun1"));
