@@ -26,7 +26,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
 #include "timetable/base/BaseXiOV.h"
-#include "timetable/tables/RelationRessources.h"
 #include "timetable/tables/Responsable.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
