@@ -141,7 +141,7 @@ TFicheAffichageFeuilleAppel::TFicheAffichageFeuilleAppel(QWidget* AProprietaire,
                                                            GenreElementGrilleDuGenreListe(GenreListeCourant()))
                        .release();
     FFrameGrille->SetMessageAucuneSelection(TxtOuDefaut(
-        u"EcrFeuilleAppelSelectionnerRessource",
+        u"EcrFeuilleAppelSelectionnez",
         QStringLiteral("Sélectionnez un enseignant ou une promotion puis un de ses cours pour afficher la feuille d'appel")));
     FFrameGrille->ActiverBoutonConfiguration(
         TxtOuDefaut(u"EcrFeuilleAppelConfigurer", QStringLiteral("Configurer la feuille d'appel")));
