@@ -242,6 +242,8 @@ public:
     IEditeursSelection* Editeurs = nullptr;
     bool FamillesVisible = false;
     bool Multiple = false;
+    // The caller turned the type-ahead search off for this opening.
+    bool SansRechercheSaisie = false;
     TFicheSelection::TDessinCellule Dessin;
     // The two mode choices while no settings are handed in.
     bool OccupationAnnuelle = true;
@@ -464,6 +466,7 @@ void TFicheSelection::ReInitialiserSelection(TypeGenreSelection AGenre, bool AAv
     F->PanelNouveau->setText(Txt_(u"SupConstNouveau1"));
     DefinirMultiSelection(false);
     DefinirDessinCellules({});
+    F->SansRechercheSaisie = false;
     // A picker (durations, maximum hours, weightings...) gives the list texts of its own: the
     // rows of this opening are the selection table's again.
     InstallerTextesLignes();
@@ -876,6 +879,25 @@ void TFicheSelection::DefinirMultiSelection(bool AMultiple)
         l->SetOzMOptions((AMultiple ? AvecMultiSelec : 0) | AvecModification);
 }
 
+void TFicheSelection::ReInitialiserPourLaMemeUtilisation(bool AAvecPartition)
+{
+    const bool multiple = F->Multiple;
+    const bool sansRecherche = F->SansRechercheSaisie;
+    TDessinCellule dessin = F->Dessin;
+    ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
+                           NombreLignesFixes, SelectionDepuisFicheCours, AAvecPartition);
+    DefinirMultiSelection(multiple);
+    DefinirDessinCellules(std::move(dessin));
+    if (sansRecherche)
+        SupprimerRechercheSaisie();
+}
+
+void TFicheSelection::SupprimerRechercheSaisie()
+{
+    F->SansRechercheSaisie = true;
+    FaireSurParseur = nullptr;
+}
+
 void TFicheSelection::DefinirDessinCellules(TDessinCellule ADessin)
 {
     F->Dessin = std::move(ADessin);
@@ -942,12 +964,7 @@ TContexteSelection& TFicheSelection::Contexte()
 void TFicheSelection::ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOublierRubriques)
 {
     MemoriserRubriquesOuvertes(*F->Ctx);
-    const bool multiple = F->Multiple;
-    TDessinCellule dessin = F->Dessin;
-    ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
-                           NombreLignesFixes, SelectionDepuisFicheCours, false);
-    DefinirMultiSelection(multiple);
-    DefinirDessinCellules(std::move(dessin));
+    ReInitialiserPourLaMemeUtilisation(false);
     if (AOublierRubriques)
         EtatSelection().RubriquesOuvertes.clear();
     CalculTailleFenetre(AHauteurRecalculee);
@@ -1027,14 +1044,8 @@ void TFicheSelection::ChangerTri(int32_t ATag)
     TContexteSelection& ctx = *F->Ctx;
     if (ChangerLeTriDeLaSelection(ctx, ATag)) {
         // The same use rebuilt under the new sort: its filters, its partitions.
-        const bool multiple = F->Multiple;
-        const bool partitions = FAvecPartition;
-        TDessinCellule dessin = F->Dessin;
         MemoriserRubriquesOuvertes(ctx);
-        ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
-                               NombreLignesFixes, SelectionDepuisFicheCours, partitions);
-        DefinirMultiSelection(multiple);
-        DefinirDessinCellules(std::move(dessin));
+        ReInitialiserPourLaMemeUtilisation(FAvecPartition);
     }
     LibellerMenuTri();
     F->Liste->ViderSelection();
@@ -1161,12 +1172,7 @@ void TFicheSelection::PanelNouveauClick()
         return;
     }
     if (GenreEdition == E::EditionTypologie && FGenreSelection != TypeGenreSelection::SelectionSimple) {
-        const bool multiple = F->Multiple;
-        TDessinCellule dessin = F->Dessin;
-        ReInitialiserSelection(FGenreSelection, SelectionAvecAucun, SelectionAvecNouveau, SelectionPourFicheCours,
-                               NombreLignesFixes, SelectionDepuisFicheCours, false);
-        DefinirMultiSelection(multiple);
-        DefinirDessinCellules(std::move(dessin));
+        ReInitialiserPourLaMemeUtilisation(false);
         CalculTailleFenetre(false);
         return;
     }

@@ -115,6 +115,9 @@ public:
     using TDessinCellule = std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne, const QRect& ARect,
                                               bool ASelectionnee)>;
     void DefinirDessinCellules(TDessinCellule ADessin);
+    // Typing in the list no longer jumps to a row, for this opening and the rebuilds its filters
+    // and sorts make; the next re-initialisation gives the kind's own search back.
+    void SupprimerRechercheSaisie();
     QString Caption() const;
 
     IListeSelection* ListeSelection() const;
@@ -152,6 +155,9 @@ private:
     // A filter changed: rebuilt for the same use, partitions no longer choosable, the open
     // rubrics kept (or forgotten), the selection mode kept.
     void ReconstruireApresFiltre(bool AHauteurRecalculee, bool AOublierRubriques);
+    // Rebuilds the rows for the current use, keeping what the caller set after the
+    // re-initialisation (multi-selection, drawing, no type-ahead search).
+    void ReInitialiserPourLaMemeUtilisation(bool AAvecPartition);
     void ChangerTri(int32_t ATag);
     void ChangerMode(bool AAnnuel);
     void AfficherMenuMode(bool AOccupation);

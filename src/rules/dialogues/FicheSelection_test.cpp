@@ -569,3 +569,29 @@ TEST_F(FicheSelectionEcran, SansBoutonValiderLeDoubleClicSurUneLigneValide)
     EXPECT_EQ(resultat, mrOk);
     EXPECT_EQ(Fiche->ListeSelection()->LignesSelectionnees(), QList<int32_t>{1});
 }
+
+TEST_F(FicheSelectionEcran, SansRechercheSaisieJusquALaProchaineReinitialisation)
+{
+    Base.AjouterMatiere(QStringLiteral("algèbre"), QStringLiteral("ZAL"));
+    Base.AjouterMatiere(QStringLiteral("Biologie"), QStringLiteral("ABI"));
+    Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    ASSERT_TRUE(bool(Fiche->FaireSurParseur));
+    Fiche->SupprimerRechercheSaisie();
+    EXPECT_FALSE(bool(Fiche->FaireSurParseur));
+
+    // A sort chosen in the dialog rebuilds its rows: still no type-ahead search.
+    bool apresTri = true;
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+        QWidget* tri = Fiche->Fenetre()->findChild<QWidget*>(QStringLiteral("PanelTri"));
+        ASSERT_NE(tri, nullptr);
+        QTest::mouseClick(tri, Qt::LeftButton, {}, QPoint(30, 5));
+        Fiche->MenuTri()->actions().at(1)->trigger();
+        Fiche->MenuTri()->hide();
+        apresTri = bool(Fiche->FaireSurParseur);
+    });
+    EXPECT_FALSE(apresTri);
+
+    // The next use of the dialog has the kind's own search again.
+    Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
+    EXPECT_TRUE(bool(Fiche->FaireSurParseur));
+}

@@ -118,6 +118,9 @@ std::vector<uint32_t> TMondeComposantesProgramme::ChoisirComposantes()
     f->ReInitialiserSelection(TypeGenreSelection::SelectionComposantes, false, false, false, 1, false, true);
     f->SetCaption(Txt_(u"SupConstAjouter"));
     f->DefinirMultiSelection(true);
+    // Components are picked by clicking: typing names no row. The box's list keeps its
+    // horizontal grid lines.
+    f->SupprimerRechercheSaisie();
     DessinerLignesSelection(*f);
     if (f->NombreLignesAffichees() <= 0
         || f->Afficher(QRect(), f->NombreLignesAffichees(), false, false, false, {}, {}) != mrOk)
