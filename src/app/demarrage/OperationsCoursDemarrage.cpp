@@ -9,12 +9,16 @@
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "screens/cours/fiche/CommandesFicheCours.h"
 #include "users/base/DroitsUtilisateur.h"
+#include "domain/temps/ParametresTemps.h"
+#include "editing/semaines/EditionSemainesCours.h"
+#include "timetable/base/BaseXiOV.h"
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "screens/cours/domaine/ObjetDomaineOV.h"
 #include "screens/cours/fiche/AbonneDiagnosticFicheCours.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
+#include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
@@ -50,6 +54,16 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
     abonne.SelectionnerCours = [this](TypeFicheCours& AFiche) {
         TContexteOperationsCours contexte = FContexte->Contexte();
         SelectionnerEnsembleCoursDansFicheCours(contexte, AFiche.Cours, false, true);
+    };
+    // The lists beside the grids follow the marked courses, as the user shows parts, classes
+    // and groups alone or not.
+    abonne.SynchroniserRessourcesCourantes = [](TypeFicheCours& AFiche) {
+        const TParametresUtilisateur* p = DonnerParametresUtilisateur();
+        if (!p)
+            return;
+        SynchroniserRessourcesCourantesAvecFiche(
+            AFiche, {p->AfficherPartieSeuleSurGrille(), p->AfficherClasseSeuleSurGrille(), p->AfficherGroupeSeuleSurGrille()},
+            SelectionsDesListes(), GenreListeCourante());
     };
 
     // The week panel follows the sheet's single course and its first selected line.
@@ -92,6 +106,18 @@ TOperationsCoursDemarrage::TOperationsCoursDemarrage(const TFichesCoursDemarrage
                || ecrans.EcranCoursParRessourceOuvert() || ecrans.EcranServicesActif();
     };
     commandes.DomaineSeance = [&AFiches] { return AFiches.DomaineTraitement(); };
+    // A line's own week editor applies its weeks at the place a course was dragged to on the
+    // week panel, else at no place.
+    commandes.AppliquerDomaineEdite = [this](uint8_t AGenre, const TypeEtatLigneDomaine& AEditeur) {
+        TypeFicheCours* fiche = FicheCours();
+        if (!fiche)
+            return;
+        uint32_t place = fiche->Base().ParametresTemps() ? fiche->Base().ParametresTemps()->NONPLACE() : 0;
+        if (FObjetDomaine->PlaceDragInitialisee())
+            place = FObjetDomaine->PlaceDrag();
+        uint8_t genre = AGenre;
+        (void)FContexte->EditionSemaines().AppliquerModificationDomaine(false, genre, AEditeur, place);
+    };
     commandes.CoursCourantProtege = [this] {
         TypeFicheCours* fiche = FicheCours();
         return fiche && !fiche->Cours.empty() && CoursProtegePourUtilisateurConnecte(*fiche->Cours.begin());

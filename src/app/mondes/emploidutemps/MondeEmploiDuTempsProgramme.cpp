@@ -4,6 +4,7 @@
 #include "app/mondes/grille/MondeCadresGrilleProgramme.h"
 #include "display/composition/SXCompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "screens/listes/eleves/IFicheAffichageLstSelectionEtudiants.h"
 #include "users/parametres/InfosListes.h"
 
@@ -70,6 +71,14 @@ uint32_t TMondeEmploiDuTempsProgramme::NumeroPremierEleveSelectionne()
     if (eleves.NoElementSelectionne != 0)
         return eleves.NoElementSelectionne;
     return eleves.Selection.EstVide() ? 0 : eleves.Selection.CopierVersTableau().front();
+}
+
+void TMondeEmploiDuTempsProgramme::SynchroniserRessourcesCourantesAvecFiche(bool APartieSeule, bool AClasseSeule,
+                                                                           bool AGroupeSeul)
+{
+    if (TypeFicheCours* fiche = FicheCours())
+        orv::SynchroniserRessourcesCourantesAvecFiche(*fiche, {APartieSeule, AClasseSeule, AGroupeSeul},
+                                                      SelectionsDesListes(), GenreListeCourante());
 }
 
 bool TMondeEmploiDuTempsProgramme::SelectionEtudiantsActive(std::vector<uint32_t>& ASelection)

@@ -41,6 +41,8 @@ public:
     uint32_t NumeroPremierEleveSelectionne() override;
     // The current display's secondary list, when it is the student selection list and active.
     bool SelectionEtudiantsActive(std::vector<uint32_t>& ASelection) override;
+    // The resource lists other than the one on show follow the course sheet's courses.
+    void SynchroniserRessourcesCourantesAvecFiche(bool APartieSeule, bool AClasseSeule, bool AGroupeSeul) override;
 
 private:
     TBaseXiOV& FBase;

@@ -18,6 +18,7 @@
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
 #include "screens/cours/fiche/EcrFicheCours.h"
+#include "screens/cours/fiche/SynchronisationRessourcesFiche.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"
@@ -159,6 +160,28 @@ TEST_F(AbonneDiagnosticFicheCours, MarquerDemarquerEtToutDeselectionner)
     EXPECT_TRUE(Modele.Cours.empty());
     EXPECT_TRUE(SemainesTraitement.EstVide());
     EXPECT_FALSE(Fenetre->isVisible()) << "deselecting everything hides the sheet";
+}
+
+TEST_F(AbonneDiagnosticFicheCours, LesListesSuiventLeCoursMarque)
+{
+    // The teachers list shows Petit, who does not teach maths: marking the maths block switches it
+    // to Durand, then marking French as well keeps Durand (the sheet still concerns him).
+    TTableInfosListes listes;
+    TypeInfosListe& profs = listes[size_t(TypeGenreListe::GL_Professeur)];
+    profs.NoElementSelectionne = F.Petit;
+    Abonne->Contexte().SynchroniserRessourcesCourantes = [&listes](TypeFicheCours& AFiche) {
+        SynchroniserRessourcesCourantesAvecFiche(AFiche, {}, listes, TypeGenreListe::GL_Cours);
+    };
+    TInfoCours* maths = CoursGrille(F.MathsA, {1});
+    TInfoCours* francais = CoursGrille(F.FrancaisB, {1});
+    Abonne->ApresSelectionOuMarque(Commune.get(), maths->Blocs(), &Contexte, TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(profs.NoElementSelectionne, F.Durand);
+    Abonne->ApresSelectionOuMarque(Commune.get(), francais->Blocs(), &Contexte, TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(profs.NoElementSelectionne, F.Durand);
+    // Durand hidden from the user: the list goes to the first visible teacher, Martin.
+    ContexteFiche.RessourcesMasquees = {F.Durand};
+    Abonne->ApresSelectionOuMarque(Commune.get(), francais->Blocs(), &Contexte, TypeMarqueBloc::cBlocSelectionne);
+    EXPECT_EQ(profs.NoElementSelectionne, F.Martin);
 }
 
 TEST_F(AbonneDiagnosticFicheCours, BlocHorsFicheChargeSeulEtMontreLaFiche)

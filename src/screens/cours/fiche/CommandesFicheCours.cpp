@@ -13,6 +13,7 @@
 #include "screens/cours/fiche/EcrFicheCours.h"
 #include "screens/cours/fiche/Messages.h"
 #include "domain/ressources/Ressource.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
@@ -50,6 +51,8 @@ TCommandesFicheCours::TCommandesFicheCours(TFicheCours& AFiche, TContexteCommand
     FFiche.SurEnvoyerSMS = [this] { EnvoyerSMS(); };
     FFiche.SurMemo = [this] { ModifierMemo(); };
     FFiche.SurEditerLigne = [this](int32_t ANoListe, int32_t ALigne) { Editer(ANoListe, ALigne); };
+    FFiche.SurAvantModificationEditeur = [this](TSXSkinCustomDomaine& AEditeur) { AvantModificationEditeur(AEditeur); };
+    FFiche.SurApresModificationEditeur = [this](TSXSkinCustomDomaine& AEditeur) { ApresModificationEditeur(AEditeur); };
 }
 
 TCommandesFicheCours::~TCommandesFicheCours()
@@ -64,6 +67,7 @@ TCommandesFicheCours::~TCommandesFicheCours()
     FFiche.DroitEnvoiMails = FFiche.DroitEnvoiSMS = FFiche.DestinatairesMail = {};
     FFiche.SurEnvoyerMail = FFiche.SurEnvoyerSMS = FFiche.SurMemo = {};
     FFiche.SurEditerLigne = {};
+    FFiche.SurAvantModificationEditeur = FFiche.SurApresModificationEditeur = {};
 }
 
 void TCommandesFicheCours::Editer(int32_t ANoListe, int32_t ALigne)
@@ -291,6 +295,45 @@ void TCommandesFicheCours::Supprimer(int32_t ANoListe, bool AClavier, const QPoi
     }
     if (FContexte.RetirerRessources)
         FContexte.RetirerRessources(GenreDeLaListe(ANoListe), choisies);
+}
+
+void TCommandesFicheCours::AvantModificationEditeur(TSXSkinCustomDomaine& AEditeur)
+{
+    TypeFicheCours* fiche = FFiche.Modele();
+    const TRubrique* r = FFiche.RubriqueDeLEditeur(&AEditeur);
+    if (!fiche || !r || r->GenreRubrique() == TypeGenreRubrique::RubMatiere)
+        return;
+    // The edit concerns this line alone: it becomes the chosen line, in the lists too, where the
+    // course editing reads it.
+    FSelectionRubrique = {fiche->NumeroDeLaRubrique(r)};
+    FSelectionRessource = {r->NumeroRessource()};
+    SelectionnerRubriqueCourante();
+}
+
+void TCommandesFicheCours::ApresModificationEditeur(TSXSkinCustomDomaine& AEditeur)
+{
+    TypeFicheCours* fiche = FFiche.Modele();
+    const TRubrique* r = FFiche.RubriqueDeLEditeur(&AEditeur);
+    if (!fiche || !r)
+        return;
+    uint8_t genre = GED_Ressource;
+    if (r->GenreRubrique() == TypeGenreRubrique::RubMatiere)
+        genre = fiche->EditabiliteFiche.NombreAvecDomaineCours != 0 ? GED_Cours : GED_Potentiel;
+    TypeEtatLigneDomaine etat;
+    etat.DomaineSaisi = AEditeur.Domaine();
+    etat.DomaineGrise = AEditeur.DomaineGrise();
+    etat.MaskDomaine = AEditeur.MaskDomaine();
+    etat.Valeur = AEditeur.Valeur();
+    etat.ValeurMinimale = AEditeur.ValeurMinimale();
+    etat.ValeurMaximale = AEditeur.ValeurMaximale();
+    etat.EditionDomaine = AEditeur.EditionDomaine();
+    etat.EditionValeur = AEditeur.EditionValeur();
+    etat.ParRemplacement = AEditeur.ModifDomaineParRemplacement();
+    // The application may refill the sheet: the rubric and the editor are not read afterwards.
+    if (FContexte.AppliquerDomaineEdite)
+        FContexte.AppliquerDomaineEdite(genre, etat);
+    if (FGardeFiche)
+        SelectionnerRubriqueCourante();
 }
 
 void TCommandesFicheCours::SurDefilement(int32_t ANoListe)

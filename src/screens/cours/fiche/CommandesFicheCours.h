@@ -7,7 +7,8 @@
 // the right to modify courses), cancels chosen booking requests, or, dropped on a grid, shows
 // the line's resource there; scrolling hides the week editors of the rows scrolled out; the
 // requested-room pop-up offers the request's criteria for exactly one chosen line; a line opened
-// for editing (double click, or the creation row) goes to the course editing; the e-mail
+// for editing (double click, or the creation row) goes to the course editing, and so do the
+// weeks changed in a line's own week editor; the e-mail
 // and SMS commands go to the mailing layers through the interfaces below.
 //
 // The commands decide what is allowed and which operation to call; the operations are the
@@ -36,6 +37,7 @@ namespace orv {
 
 class TFicheCours;
 class TSXSkinCustomDomaine;
+struct TypeEtatLigneDomaine;
 enum class TypeGenreRubrique : uint8_t;
 
 // The e-mail dialog of the mailing layer, for the sheet's courses.
@@ -80,6 +82,10 @@ struct TContexteCommandesFicheCours
     std::function<bool()> EditionOfferte;
     std::function<TypeDomaine()> DomaineSeance;
     std::function<void(int32_t ANoListe, int32_t ALigne)> EditerRubrique;
+    // The weeks of a line's own editor applied to the sheet's courses (the chosen rubric is that
+    // line's): kind 4 a resource's weeks, 3 the course weeks, 2 the potential weeks, at the place
+    // a course was dragged to on the week panel, else at no place (the program knows both).
+    std::function<void(uint8_t AGenre, const TypeEtatLigneDomaine& AEditeur)> AppliquerDomaineEdite;
     // The criteria dialog of the booking request of a rubric.
     std::function<void(uint32_t ARubrique)> VoirCriteres;
     // The memo of the sheet's courses.
@@ -120,6 +126,10 @@ public:
     // when the course is not protected against him or he may reach rooms of protected courses)
     // and the sheet's editable weeks meet the session's.
     void Editer(int32_t ANoListe, int32_t ALigne);
+    // A line's own week editor is about to change (its line becomes the chosen one), then has
+    // changed: its weeks go to the sheet's courses and the chosen lines are chosen again.
+    void AvantModificationEditeur(TSXSkinCustomDomaine& AEditeur);
+    void ApresModificationEditeur(TSXSkinCustomDomaine& AEditeur);
     // List ANoListe scrolled: the week editors of the rows out of view are hidden.
     void SurDefilement(int32_t ANoListe);
     // Fills the requested-room pop-up; false when it stays empty.

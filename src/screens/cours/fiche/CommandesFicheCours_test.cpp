@@ -10,11 +10,13 @@
 #include "business/rubriques/Rubrique.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
+#include "controls/domaine/SXSkinCustomPanelDomaine.h"
 #include "controls/domaine/TypesDomaine.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/selection/SXMListe.h"
 #include "controls/selection/SXMultiListes.h"
 #include "controls/testing/MessagesEssai.h"
+#include "editing/semaines/MondeSemainesCours.h"
 #include "domain/cours/Cours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace orv {
@@ -283,6 +286,89 @@ TEST_F(CommandesFicheCours, UnDoubleClicSurUneLigneLOuvreEnEdition)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(liste.viewport(), &clic);
     EXPECT_EQ(editees, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
+}
+
+
+// Clicks week ASemaine of a week editor's cell row, as the user does.
+void CliquerSemaine(TSXSkinCustomDomaine& AEditeur, int32_t ASemaine)
+{
+    QWidget& ligne = AEditeur.PanelDomaine();
+    const int32_t l = AEditeur.LargeurCellule();
+    const QPointF point((ASemaine - 1) * l + l / 2.0, ligne.height() / 2.0);
+    for (const auto& [type, bouton, boutons] :
+         {std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::MouseButtons(Qt::NoButton)}}) {
+        QMouseEvent evenement(type, point, ligne.mapToGlobal(point), bouton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(&ligne, &evenement);
+    }
+}
+
+TEST_F(CommandesFicheCours, LesSemainesDeLEditeurDUneLigneVontAuCours)
+{
+    struct Application
+    {
+        uint8_t Genre;
+        TypeDomaine Semaines;
+    };
+    std::vector<Application> appliquees;
+    Commandes->Contexte().AppliquerDomaineEdite = [&](uint8_t AGenre, const TypeEtatLigneDomaine& AEtat) {
+        appliquees.push_back({AGenre, AEtat.DomaineSaisi});
+        // The course editing refills the sheet: the edited line's rubric goes with its editor.
+        Montrer({F.FrancaisB});
+    };
+    F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
+    Montrer({F.FrancaisB});
+    Fiche->SetEtendue(true);
+    Fiche->show();
+    QApplication::processEvents();
+    const TRubrique* petit = Modele.ChercherTRubrique(F.Petit, TypeGenreRubrique::RubProfesseur);
+    ASSERT_NE(petit, nullptr);
+    QPointer<TSXSkinCustomDomaine> e = Fiche->EditeurDeRubrique(petit);
+    ASSERT_FALSE(e.isNull()) << "the expanded sheet drew Petit's editor";
+    ASSERT_FALSE((e->MaskDomaine() & B::SemainesDe({8})).EstVide()) << "week 8 is editable";
+    Choisir(2, {1}); // Martin chosen: the edit of Petit's line chooses Petit's alone
+
+    CliquerSemaine(*e, 8);
+    ASSERT_EQ(appliquees.size(), 1u);
+    EXPECT_EQ(appliquees.front().Genre, GED_Ressource);
+    EXPECT_EQ(appliquees.front().Semaines, B::SemainesDe({1, 2, 3, 4, 5, 8})) << "week 8 added to Petit's";
+    EXPECT_EQ(Commandes->SelectionRessource(), std::set<uint32_t>{F.Petit}) << "Petit's line chosen again";
+    EXPECT_EQ(Fiche->RubriquesSelectionnees().size(), 1u);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The subject line's editor stands for the course weeks.
+    const TRubrique* matiere = Modele.TRubriqueNumeroDansLeGenre(2, TypeGenreRubrique::RubMatiere);
+    ASSERT_NE(matiere, nullptr);
+    QPointer<TSXSkinCustomDomaine> m = Fiche->EditeurDeRubrique(matiere);
+    ASSERT_FALSE(m.isNull());
+    if (!(m->MaskDomaine() & B::SemainesDe({8})).EstVide()) {
+        CliquerSemaine(*m, 8);
+        ASSERT_EQ(appliquees.size(), 2u);
+        EXPECT_EQ(appliquees.back().Genre, Modele.EditabiliteFiche.NombreAvecDomaineCours != 0 ? GED_Cours : GED_Potentiel);
+    }
+}
+
+TEST_F(CommandesFicheCours, ReduireLaFicheMasqueTousLesEditeurs)
+{
+    F.RelationCours(F.FrancaisB, F.Petit, B::Semaines(1, 5));
+    Montrer({F.FrancaisB});
+    Fiche->SetEtendue(true);
+    Fiche->show();
+    QApplication::processEvents();
+    std::vector<QPointer<TSXSkinCustomDomaine>> editeurs;
+    Modele.ParcoursTRubriques([&](TRubrique& R) {
+        if (TSXSkinCustomDomaine* e = Fiche->EditeurDeRubrique(&R))
+            editeurs.emplace_back(e);
+        return false;
+    });
+    ASSERT_GE(editeurs.size(), 3u) << "the subject's, Martin's and Petit's";
+    Fiche->SetEtendue(false);
+    for (const QPointer<TSXSkinCustomDomaine>& e : editeurs) {
+        if (e) {
+            EXPECT_TRUE(e->isHidden()) << "not only the first rubric's";
+        }
+    }
 }
 
 } // namespace

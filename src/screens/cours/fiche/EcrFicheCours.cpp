@@ -123,12 +123,24 @@ QPixmap ImagePointRouge()
     return p;
 }
 
+// Set on a line's editor while its change of weeks is applied.
+constexpr const char* KProprieteEnApplication = "orvEditeurEnApplication";
+
 // The week editor a rubric carries: the sheet's widget, freed with the rubric.
 class TEditeurDomaineFicheCours : public IEditeurDomaineRubrique
 {
 public:
     explicit TEditeurDomaineFicheCours(TSXSkinCustomDomaine* AEditeur) : Editeur(AEditeur) {}
-    ~TEditeurDomaineFicheCours() override { std::unique_ptr<TSXSkinCustomDomaine> fin(Editeur.data()); }
+    ~TEditeurDomaineFicheCours() override
+    {
+        // The editor whose change is being applied is still inside its own event handling.
+        if (Editeur && Editeur->property(KProprieteEnApplication).toBool()) {
+            Editeur->hide();
+            Editeur->deleteLater();
+            return;
+        }
+        std::unique_ptr<TSXSkinCustomDomaine> fin(Editeur.data());
+    }
 
     QPointer<TSXSkinCustomDomaine> Editeur;
 };
@@ -440,8 +452,36 @@ TSXSkinCustomDomaine* TFicheCours::EditeurPourRubrique(TRubrique& ARubrique, QWi
     QFont police(QStringLiteral("Arial"));
     police.setPointSize(7);
     e->SetFontLibelle(police);
+    e->SurPreModificationDomaine = [this](TSXSkinCustomDomaine& AEditeur) {
+        if (SurAvantModificationEditeur)
+            SurAvantModificationEditeur(AEditeur);
+    };
+    e->SurPostModificationDomaine = [this](TSXSkinCustomDomaine& AEditeur) {
+        if (!SurApresModificationEditeur)
+            return;
+        const QPointer<TSXSkinCustomDomaine> garde(&AEditeur);
+        AEditeur.setProperty(KProprieteEnApplication, true);
+        SurApresModificationEditeur(AEditeur);
+        if (garde)
+            garde->setProperty(KProprieteEnApplication, false);
+    };
     ARubrique.SetEditeurDomaine(std::make_unique<TEditeurDomaineFicheCours>(e));
     return e;
+}
+
+TRubrique* TFicheCours::RubriqueDeLEditeur(const TSXSkinCustomDomaine* AEditeur) const
+{
+    TRubrique* trouvee = nullptr;
+    if (!AEditeur || !Modele())
+        return nullptr;
+    FFiche->ParcoursTRubriques([&](TRubrique& R) {
+        // The walk stops at the rubric that answers true.
+        if (EditeurDeRubrique(&R) != AEditeur)
+            return false;
+        trouvee = &R;
+        return true;
+    });
+    return trouvee;
 }
 
 void TFicheCours::PlacerEditeur(TRubrique& ARubrique, TypeGenreRubrique AGenre, QWidget* AParent, const QRect& ACellule)
@@ -490,7 +530,7 @@ void TFicheCours::MasquerEditeurs()
     FFiche->ParcoursTRubriques([this](TRubrique& R) {
         if (TSXSkinCustomDomaine* e = EditeurDeRubrique(&R))
             e->hide();
-        return true;
+        return false; // every rubric: the walk stops on true
     });
 }
 
@@ -646,7 +686,7 @@ void TFicheCours::InitialiserLargeurFiche()
             if (R.GenreRubrique() == TypeGenreRubrique::RubSalleDemande)
                 w += DonnerImageDepuisCache(QStringLiteral("ReservationSalle")).width();
             m.LargeurLibelleMax = std::max(m.LargeurLibelleMax, w);
-            return true;
+            return false; // every rubric: the walk stops on true
         });
     // The marker column follows the line with the most markers.
     FNombreMaxMarqueurs = 0;

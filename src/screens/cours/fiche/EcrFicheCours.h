@@ -97,6 +97,12 @@ public:
     TypeFicheCours* Modele() const;
     // The editor shown on a rubric's line, created at its first drawing (null before).
     TSXSkinCustomDomaine* EditeurDeRubrique(const TRubrique* ARubrique) const;
+    // The rubric whose line shows the editor; null when no rubric carries it any more.
+    TRubrique* RubriqueDeLEditeur(const TSXSkinCustomDomaine* AEditeur) const;
+    // A line's own week editor before and after the user changes its weeks. A refill of the
+    // sheet during the second call may free the line's rubric: its editor then goes once the
+    // event is over, never under the editor's own mouse handling.
+    std::function<void(TSXSkinCustomDomaine&)> SurAvantModificationEditeur, SurApresModificationEditeur;
     // The screen's available geometry the sheet keeps on; by default the main window's monitor.
     std::function<QRect()> ZoneEcran;
     // Where the model lives (none: the model handed in is trusted until the next one).
