@@ -478,7 +478,7 @@ void TFicheExtractionCours::TImpl::RemplirListes()
         ListeTypologie->clear();
         if (monde)
             for (const TElementExtraction& e : monde->Typologies())
-                LigneACocher(*ListeTypologie, e.Libelle, e.Numero);
+                LigneACocher(*ListeTypologie, e.Libelle, e.Numero, e.Couleur);
     }
     {
         // The first line stands for the courses without grouping.

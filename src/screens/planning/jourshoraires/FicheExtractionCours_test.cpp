@@ -63,7 +63,7 @@ protected:
         Monde.RessourcesParGenre[G::RubMatiere] = {{5, QStringLiteral("Maths"), QColor(Qt::green)}, {6, QStringLiteral("Latin"), {}}};
         Monde.RessourcesParGenre[G::RubProfesseur] = {{11, QStringLiteral("Durand"), {}}, {12, QStringLiteral("Martin"), {}}};
         Monde.RessourcesParGenre[G::RubSalle] = {{21, QStringLiteral("S101"), {}}};
-        Monde.ListeTypologies = {{1, QStringLiteral("TP"), {}}, {2, QStringLiteral("TD"), {}}};
+        Monde.ListeTypologies = {{1, QStringLiteral("TP"), QColor(Qt::yellow)}, {2, QStringLiteral("TD"), {}}};
         Monde.ListeRegroupements = {{7, QStringLiteral("A"), {}}, {8, QStringLiteral("B"), {}}};
         Monde.ListePonderations = {{3, QStringLiteral("1"), {}}, {4, QStringLiteral("1,5"), {}}};
         Monde.Copies = {{31, QStringLiteral("admin"), false}, {32, QStringLiteral("dupont"), true}};
@@ -306,6 +306,9 @@ TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
 
 TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
 {
+    // A course type shows its colour's swatch before its name.
+    EXPECT_EQ(W<QListWidget>("ListeTypologie").item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_FALSE(W<QListWidget>("ListeTypologie").item(1)->data(Qt::DecorationRole).isValid());
     Cocher("ListeTypologie", 1);
     Cocher("ListeRegroupementCours", 0); // the courses without grouping
     Cocher("ListeRegroupementCours", 2);
