@@ -2,7 +2,8 @@
 // dialog's room list starts empty; its heading opens the program's selection dialog, the room
 // chosen there is the one line of the list, and "Remplacer" leaves extracted the course in that
 // room and takes out the course in another room. While the selection dialog shows, the sheet the
-// rubric choice edits is the base's criteria sheet; afterwards the shared sheet is again.
+// rubric choice edits is the base's criteria sheet; afterwards the shared sheet is again. A room's
+// name typed into the list opens the selection dialog on that room.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
@@ -22,6 +23,7 @@
 #include "users/parametres/InfosListes.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -130,4 +132,85 @@ TEST(ExtractionCoursRubriquesBaseOuverte, LaSalleChoisieParLEnTeteExtraitSesCour
     EXPECT_FALSE(ailleurs);
     EXPECT_EQ(modePendant, ModeFicheExtraction);
     EXPECT_EQ(modeApres, ModeFicheCoursExistants);
+}
+
+// A room's name typed into the room list of the dialog: the program's selection dialog opens on
+// that room's line, the room validated there is the list's one line.
+TEST(ExtractionCoursRubriquesBaseOuverte, UnNomTapeOuvreLaSelectionSurSaSalle)
+{
+    test::TProgrammeSurBaseEssai programme(mrYes);
+    ASSERT_TRUE(programme.Preparer());
+    bool dialogueVu = false, editeurVu = false;
+    int32_t preselectionnee = -2, ligneDeLaSalle = -3;
+    QStringList lignes;
+    test::TChoixSelectionEssai choix;
+    const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        auto* app = dynamic_cast<TApplicationRiredivod*>(DonnerApplicationSarvex());
+        TFicheMenus* menus = app ? app->FicheMenus() : nullptr;
+        ASSERT_NE(menus, nullptr);
+        uint32_t salle = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Salle saisie A"));
+            salle = test::CreerRessourceEssai(ABase, TypeGenreRessource::Salle, QStringLiteral("Salle saisie B"));
+            t->Commit();
+        }
+        bool& uniquementExtraites =
+            EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites;
+        const bool uniquementExtraitesAvant = uniquementExtraites;
+        uniquementExtraites = false;
+        DefinirGenreListeCourant(TypeGenreListe::GL_Cours);
+        menus->ContexteCours = true;
+        QTimer sonde;
+        sonde.setInterval(20);
+        QObject::connect(&sonde, &QTimer::timeout, [&] {
+            TFicheExtractionCours* fiche = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible())
+                    if (auto* f = dynamic_cast<TFicheExtractionCours*>(w))
+                        fiche = f;
+            if (!fiche)
+                return;
+            sonde.stop();
+            dialogueVu = QTest::qWaitForWindowExposed(fiche);
+            auto& salles = static_cast<QListWidget&>(fiche->Controle("ListeSalles"));
+            static_cast<QTabWidget&>(fiche->Controle("MultiListesExtraction"))
+                .setCurrentWidget(fiche->Controle("TitreListeSalles").parentWidget());
+            choix.Ligne = [&](TFicheSelection& ADialogue) {
+                const QList<int32_t> l = ADialogue.ListeSelection()->LignesSelectionnees();
+                preselectionnee = l.isEmpty() ? -1 : l.front();
+                ligneDeLaSalle = test::LigneArticleSelection(ADialogue, salle);
+                return preselectionnee;
+            };
+            choix.Programmer();
+            salles.setFocus();
+            QTest::keyClicks(&salles, QStringLiteral("S"));
+            auto* editeur = salles.viewport()->findChild<QLineEdit*>(QStringLiteral("SaisieLigne"));
+            editeurVu = editeur != nullptr;
+            if (editeur) {
+                QTest::keyClicks(editeur, QStringLiteral("alle saisie B"));
+                QTest::keyClick(editeur, Qt::Key_Return);
+            }
+            for (int i = 0; i < salles.count(); ++i)
+                lignes << salles.item(i)->text();
+            fiche->activateWindow();
+            (void)QTest::qWaitForWindowActive(fiche);
+            QTest::mouseClick(&fiche->Bouton("BtnAnnuler"), Qt::LeftButton);
+            if (fiche->isVisible())
+                fiche->reject();
+        });
+        sonde.start();
+        menus->Executer(TypeCommandeMenu::CmdDefinirExtractionClick);
+        sonde.stop();
+        uniquementExtraites = uniquementExtraitesAvant;
+        menus->ContexteCours = false;
+        DefinirGenreListeCourant(TypeGenreListe::GL_Aucune);
+    });
+    EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogueVu) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(editeurVu);
+    EXPECT_TRUE(choix.Vu && choix.Propose && choix.Valide);
+    EXPECT_GE(preselectionnee, 0);
+    EXPECT_EQ(preselectionnee, ligneDeLaSalle);
+    EXPECT_EQ(lignes, QStringList{QStringLiteral("Salle saisie B")});
 }

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <typeinfo>
+#include <utility>
 
 #include <cxxabi.h>
 
@@ -260,6 +261,8 @@ public:
     int32_t HauteurFiltres = 0;
     QEventLoop* Boucle = nullptr;
     QList<int32_t> SelectionPrecedente;
+    // The name typed before the next showing, searched as soon as the lines are laid out.
+    QString RechercheInitiale;
     // Options shown for this opening (the record with the changes of the re-initialisation).
     TypeSelectionDuGenre OptionsAffichees;
 
@@ -621,6 +624,7 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
                                   bool ASansValidation, TFaireSurValidation AValidation, TFaireSurParseur AParseur)
 {
     TFenetre& w = F->Fenetre;
+    const QString recherche = std::exchange(F->RechercheInitiale, QString());
     bool vide = false;
     if (ANombre == 0 && !AEditable) {
         switch (FGenreSelection) {
@@ -655,6 +659,19 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
     F->Liste->ViderSelection();
     F->SelectionPrecedente.clear();
     F->Liste->InitialiserNombreLignes(ANombre, 1);
+    if (AParseur)
+        FaireSurParseur = std::move(AParseur);
+    // A name typed beforehand: the line the type-ahead search reaches (its rubric opened when it
+    // was closed) is selected, as if the user had typed it in the list.
+    if (!recherche.isEmpty() && FaireSurParseur) {
+        const int32_t ligne = FaireSurParseur(recherche);
+        if (ligne >= 1) {
+            if (F->Liste->NombreLignes() != NombreLignesAffichees())
+                F->Liste->InitialiserNombreLignes(NombreLignesAffichees(), 1);
+            F->Liste->SelectionnerLigne(std::min(ligne, F->Liste->NombreLignes()) - 1);
+            F->SelectionPrecedente = F->Liste->LignesSelectionnees();
+        }
+    }
     CalculTailleFenetre(true);
 
     const QRect m = F->RectPrincipale();
@@ -663,8 +680,6 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
 
     EtatSelection().RappelerFicheSelection = false;
     FaireSurValidation = std::move(AValidation);
-    if (AParseur)
-        FaireSurParseur = std::move(AParseur);
     F->ModalResult = mrNone;
     w.show();
     w.raise();
@@ -680,6 +695,11 @@ int32_t TFicheSelection::Afficher(const QRect& ARect, int32_t ANombre, bool AEdi
         F->ModalResult = mrCancel;
     w.hide();
     return F->ModalResult;
+}
+
+void TFicheSelection::DefinirRechercheInitiale(const QString& ATexte)
+{
+    F->RechercheInitiale = ATexte;
 }
 
 void TFicheSelection::Actualiser(int32_t ANombre, int32_t AModeAffichage)

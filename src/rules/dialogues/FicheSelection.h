@@ -73,6 +73,10 @@ public:
     // nothing to show (no line, not editable) a message says so and the answer is mrNone.
     int32_t Afficher(const QRect& ARect, int32_t ANombre, bool AEditable, bool AEnSelection, bool ASansValidation,
                      TFaireSurValidation AValidation, TFaireSurParseur AParseur);
+    // A name the user typed before asking for the dialog (in a line of a course sheet's list):
+    // the next showing selects the line its type-ahead search reaches, as if typed in the list,
+    // and forgets it. Empty: nothing is searched.
+    void DefinirRechercheInitiale(const QString& ATexte);
     // The caller changed what the list shows: hidden, emptied of its selection, recounted and
     // shown again when it was visible or left with Ctrl held.
     void Actualiser(int32_t ANombre, int32_t AModeAffichage);

@@ -595,3 +595,41 @@ TEST_F(FicheSelectionEcran, SansRechercheSaisieJusquALaProchaineReinitialisation
     Fiche->ReInitialiserSelection(G::SelectionMatieres, false, false, false, 0, true, false);
     EXPECT_TRUE(bool(Fiche->FaireSurParseur));
 }
+
+// A name typed before the dialog opens selects the line the type-ahead search reaches, "Valider"
+// then allowed; a name past every line reaches the last, as typing it in the list does; the next
+// showing searches nothing.
+TEST_F(FicheSelectionEcran, UnNomTapeAvantDOuvrirSelectionneSaLigne)
+{
+    const uint32_t a = Base.Salle(QStringLiteral("A101"));
+    const uint32_t b = Base.Salle(QStringLiteral("B202"));
+    const uint32_t c = Base.Salle(QStringLiteral("C303"));
+    for (uint32_t s : {a, b, c})
+        Sheet.Libre[s] = {1};
+    const struct
+    {
+        const char* Texte;
+        QList<int32_t> Lignes;
+        bool Valider;
+    } cas[] = {{"b", {1}, true}, {"B202", {1}, true}, {"c3", {2}, true}, {"", {}, false}, {"Z", {2}, true}};
+    for (const auto& k : cas) {
+        Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+        ASSERT_EQ(Fiche->NombreLignesAffichees(), 3) << k.Texte;
+        Fiche->DefinirRechercheInitiale(QString::fromUtf8(k.Texte));
+        QList<int32_t> lignes;
+        bool valider = false;
+        AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] {
+            lignes = Fiche->ListeSelection()->LignesSelectionnees();
+            valider = Fiche->BoutonValider()->isEnabled();
+        });
+        EXPECT_EQ(lignes, k.Lignes) << k.Texte;
+        EXPECT_EQ(valider, k.Valider) << k.Texte;
+    }
+    // Forgotten once shown.
+    Fiche->ReInitialiserSelection(G::SelectionSalles, false, false, true, 1, true, false);
+    Fiche->DefinirRechercheInitiale(QStringLiteral("b"));
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [] {});
+    QList<int32_t> ensuite{-1};
+    AfficherPuis(Fiche->NombreLignesAffichees(), false, [&] { ensuite = Fiche->ListeSelection()->LignesSelectionnees(); });
+    EXPECT_TRUE(ensuite.isEmpty());
+}

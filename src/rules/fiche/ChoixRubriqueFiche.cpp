@@ -71,11 +71,12 @@ IFicheEditeeChoix* FicheEditeeChoix()
 }
 
 void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TypeGenreRubrique AGenre,
-                               int32_t APosition, QWidget* AControle, uint32_t AOptions)
+                               int32_t APosition, QWidget* AControle, uint32_t AOptions, const QString& ATexteSaisi)
 {
     TListeRubriques* rubriques = AFiche.Rubriques();
     if (rubriques == nullptr)
         return;
+    ADialogue.DefinirRechercheInitiale(ATexteSaisi.trimmed());
     const int32_t mode = AFiche.Mode();
     TEtatEditionFiche& etat = EtatEditionFiche();
     etat.GenreRubriqueEdite = AGenre;
@@ -119,12 +120,13 @@ void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AF
     AFiche.Actualiser();
 }
 
-void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions)
+void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                               const QString& ATexteSaisi)
 {
     TFicheSelection* dialogue = FicheSelection();
     IFicheEditeeChoix* fiche = FicheEditeeChoix();
     if (dialogue != nullptr && fiche != nullptr)
-        ChoisirRessourcesRubrique(*dialogue, *fiche, AGenre, APosition, AControle, AOptions);
+        ChoisirRessourcesRubrique(*dialogue, *fiche, AGenre, APosition, AControle, AOptions, ATexteSaisi);
 }
 
 void AjouterMatiereFiche(IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, uint32_t AMatiere)

@@ -6,11 +6,14 @@
 // sheet is refreshed. A subject rubric takes the subject choice instead.
 //
 //   ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, bouton, OptionAjouterRubrique);
+//   ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, liste, OptionAjouterRubrique, u"B2"_s);
 //
 // What the choice reads of the sheet being edited comes through IFicheEditeeChoix, which the
 // start-up installs over the open base's sheets. Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -60,11 +63,14 @@ inline constexpr uint32_t OptionAjouterRubrique = 2;
 
 // AGenre's rubric at APosition (from 0, the genre's heading first) is replaced by the chosen
 // resources, or, with OptionAjouterRubrique, they are added. The dialog opens next to AControle
-// from the creation and extraction forms, over the sheet otherwise.
+// from the creation and extraction forms, over the sheet otherwise. A name the user typed into
+// the line (ATexteSaisi) starts the dialog on the line its type-ahead search reaches.
 void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TypeGenreRubrique AGenre,
-                               int32_t APosition, QWidget* AControle, uint32_t AOptions);
+                               int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                               const QString& ATexteSaisi = QString());
 // The same on the program's dialog and installed entry; nothing without them.
-void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions);
+void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                               const QString& ATexteSaisi = QString());
 
 // The subject replaces rubric AARemplacer (none: it is added) when it exists; the sheet keeps a
 // single rubric per subject.

@@ -199,3 +199,21 @@ TEST_F(ChoixRubriqueFiche, UneMatiereRemplaceLaRubriqueSeulementSiElleExiste)
         EXPECT_EQ(fiche.RessourcesDe(G::RubMatiere), c.attendues) << c.matiere;
     }
 }
+
+// A name typed into a line: the dialog opens on the room it reaches, so validating at once puts
+// that room in the rubric (here it replaces room A's).
+TEST_F(ChoixRubriqueFiche, UnNomTapeOuvreLeDialogueSurSaSalle)
+{
+    TFicheEditeeEssai fiche(Base);
+    Choisir({Salles[0]});
+    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    ASSERT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[0]});
+    QList<int32_t> lignes;
+    QTimer::singleShot(0, Dialogue.Fenetre(), [&] {
+        lignes = Dialogue.ListeSelection()->LignesSelectionnees();
+        (Dialogue.BoutonValider()->isEnabled() ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
+    });
+    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 1, nullptr, 0, QStringLiteral(" c3 "));
+    EXPECT_EQ(lignes, QList<int32_t>{2});
+    EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[2]});
+}

@@ -56,10 +56,17 @@ std::vector<TElementExtraction> TMondeExtractionCoursProgramme::Ressources(TypeG
         }
     } else {
         const TypeGenreRessource genre = GenreRubriqueVersGenreRessource(AGenre);
+        // A room shows its site's colour where the courses show theirs.
+        const bool couleursSites = genre == TypeGenreRessource::Salle && AvecSites();
         for (uint32_t n : FBase.XiRessource()->NumerosArticles()) {
             TypeRessource res;
-            if (FBase.XiRessource()->TryGet(n, res) && res.Genre == genre && !res.Nom.isEmpty())
-                r.push_back({n, res.Nom, {}});
+            if (!FBase.XiRessource()->TryGet(n, res) || res.Genre != genre || res.Nom.isEmpty())
+                continue;
+            TElementExtraction e{n, res.Nom, {}, {}};
+            TypeSite site;
+            if (couleursSites && res.NumeroSite != 0 && FBase.XiSite()->TryGet(res.NumeroSite, site))
+                e.CouleurSite = EnQColor(site.Couleur);
+            r.push_back(e);
         }
     }
     TrierParLibelle(r);
@@ -181,23 +188,38 @@ std::vector<TFamilleExtraction> TMondeExtractionCoursProgramme::Familles() const
 
 std::vector<uint32_t> TMondeExtractionCoursProgramme::ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const
 {
+    return Choisir(AGenre, QString(), false, AControle);
+}
+
+std::vector<uint32_t> TMondeExtractionCoursProgramme::SaisirRessources(TypeGenreRubrique AGenre, const QString& ATexte,
+                                                                       bool AUneSeule, QWidget* AControle) const
+{
+    return Choisir(AGenre, ATexte, AUneSeule, AControle);
+}
+
+std::vector<uint32_t> TMondeExtractionCoursProgramme::Choisir(TypeGenreRubrique AGenre, const QString& ATexte,
+                                                              bool AUneSeule, QWidget* AControle) const
+{
     std::vector<uint32_t> r;
     if (!FFicheCriteres)
         return r;
     TypeFicheCours& fiche = *FFicheCriteres;
     // While the selection dialog shows, the criteria sheet is the sheet the rubric choice edits
-    // (in its extraction use, the dialog beside the list's heading); it holds only what this
-    // choice adds, which is read back, and is emptied and given back its use after.
+    // (in its extraction use, the dialog beside the list); it holds only what this choice adds,
+    // which is read back, and is emptied and given back its use after. On the emptied sheet the
+    // choice without the adding option takes a single resource.
     const TypeModeUtilisationFicheCours mode = fiche.ModeUtilisation;
     const TypeDomaine traitement = fiche.DomaineDeTraitement;
     fiche.Reinitialiser(FSemainesCriteres);
     fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Extraction;
-    ChoisirRessourcesRubrique(AGenre, 0, AControle, OptionAjouterRubrique);
+    ChoisirRessourcesRubrique(AGenre, 0, AControle, AUneSeule ? 0 : OptionAjouterRubrique, ATexte);
     for (const TRubrique* rubrique : fiche.RubriquesDuGenre(AGenre))
         if (rubrique != nullptr && rubrique->NumeroRessource() != 0)
             r.push_back(rubrique->NumeroRessource());
     fiche.Reinitialiser(traitement);
     fiche.ModeUtilisation = mode;
+    if (AUneSeule && r.size() > 1)
+        r.resize(1);
     return r;
 }
 

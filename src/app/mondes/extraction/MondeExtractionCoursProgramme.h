@@ -39,8 +39,13 @@ public:
     std::vector<TElementExtraction> Sites() const override;
     std::vector<TFamilleExtraction> Familles() const override;
     std::vector<uint32_t> ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const override;
+    std::vector<uint32_t> SaisirRessources(TypeGenreRubrique AGenre, const QString& ATexte, bool AUneSeule,
+                                           QWidget* AControle) const override;
 
 private:
+    std::vector<uint32_t> Choisir(TypeGenreRubrique AGenre, const QString& ATexte, bool AUneSeule,
+                                  QWidget* AControle) const;
+
     TBaseXiOV& FBase;
     const TBaseXiUtilisateurs* FUtilisateurs;
     TypeFicheCours* FFicheCriteres;

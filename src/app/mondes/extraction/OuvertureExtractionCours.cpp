@@ -1,12 +1,19 @@
 #include "app/mondes/extraction/OuvertureExtractionCours.h"
 
 #include "app/mondes/extraction/MondeExtractionCoursProgramme.h"
+#include "data/basexi/ListeNetBases.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/semaines/CalendriersUtilisateurConnecte.h"
+#include "editing/semaines/LiaisonCalendriersObjetDomaine.h"
+#include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
 #include "users/base/BaseXiUtilisateursOV.h"
+#include "users/fichierparametres/SupNetBaseUtilisateur.h"
 #include "users/parametres/ParametresUtilisateur.h"
+
+#include <memory>
 
 namespace orv {
 
@@ -30,6 +37,21 @@ void OuvrirExtractionCoursProgramme(const TOuvertureExtractionCours& AOuverture)
         contexte.ChangerDomaineAffichage = [parametres](const TypeDomaine& ADomaine) {
             parametres->SetDomaineAffichage(ADomaine);
         };
+    // The week editor lists the connected user's calendars; its button opens the calendar editor.
+    const auto* net = dynamic_cast<const TSupNetBaseUtilisateur*>(DonnerListeNetBases().GetNetBase(0, nullptr));
+    const TVisibilites* visibilites = net ? net->Visibilites() : nullptr;
+    std::unique_ptr<TCalendriersUtilisateurConnecte> calendriers;
+    if (visibilites && parametres)
+        calendriers = std::make_unique<TCalendriersUtilisateurConnecte>(*visibilites, *parametres);
+    if (calendriers) {
+        contexte.LierCalendriers = [&base, &calendriers](TSXSkinObjetDomaine& AEditeur, bool ALier) {
+            if (ALier)
+                LierCalendriersObjetDomaine(AEditeur, base, *calendriers);
+            else
+                DelierCalendriersObjetDomaine(AEditeur);
+        };
+        contexte.EditerCalendriers = [] { AfficherParametresCalendrier(); };
+    }
     OuvrirExtractionCours(contexte, AOuverture.Fenetre);
 }
 

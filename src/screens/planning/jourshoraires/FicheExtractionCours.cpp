@@ -1,10 +1,13 @@
 #include "screens/planning/jourshoraires/FicheExtractionCours.h"
 
+#include "screens/planning/jourshoraires/DelegueSalleSite.h"
 #include "screens/planning/jourshoraires/ExtractionCoursSelonCriteres.h"
 #include "screens/planning/jourshoraires/MondeExtractionCours.h"
 #include "screens/planning/jourshoraires/PreparerGrilleJoursHoraires.h"
 #include "screens/planning/jourshoraires/RectangleGlisse.h"
+#include "screens/planning/jourshoraires/SaisieLigneListe.h"
 
+#include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
@@ -97,8 +100,11 @@ void LigneRessource(QListWidget& AListe, const TElementExtraction& AElement)
     ligne->setData(RoleNumeroExtraction, AElement.Numero);
     if (AElement.Couleur.isValid())
         ligne->setData(Qt::DecorationRole, AElement.Couleur);
+    if (AElement.CouleurSite.isValid())
+        ligne->setData(RoleCouleurSite, AElement.CouleurSite);
     QFont police = ligne->font();
     police.setBold(true);
+    police.setPointSize(8);
     ligne->setFont(police);
     AListe.addItem(ligne);
 }
@@ -223,6 +229,8 @@ struct TFicheExtractionCours::TImpl
     void ConstruireCaracteristiques(QVBoxLayout* ALayout);
     void ConstruireFamilles(QVBoxLayout* ALayout);
     void PreparerGrille();
+    void InstallerInfoSemaine();
+    void LierCalendriers();
     void RemplirListes();
     void RemplirCaracteristiques();
     void RemplirFamilles();
@@ -230,6 +238,8 @@ struct TFicheExtractionCours::TImpl
     void LireNoms(size_t AListe);
     void AfficherRessources();
     void AjouterRessources(size_t AListe, QWidget* AControle);
+    void SaisirRessources(size_t AListe, int ALigne, const QString& ATexte);
+    void AjouterChoisies(size_t AListe, const std::vector<uint32_t>& AChoisies);
     void EnleverRessource(size_t AListe);
     void SelectionRessourceChange(size_t AListe);
     void ListeSiteChange(QListWidgetItem* ALigne);
@@ -345,12 +355,20 @@ void TFicheExtractionCours::TImpl::ConstruireRessources(QVBoxLayout* ALayout)
         lp->addWidget(titre);
         auto* liste = Creer<QListWidget>(r.Nom, page);
         liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A room with a site shows the site's colour before its name.
+        if (r.Genre == TypeGenreRubrique::RubSalle)
+            liste->setItemDelegate(std::make_unique<TDelegueSalleSite>(liste).release()); // owned by the list
         lp->addWidget(liste, 1);
         onglets->addTab(page, Txt(r.Cle, r.Defaut));
         QObject::connect(titre, &QToolButton::clicked, [this, rang, titre] { AjouterRessources(rang, titre); });
         // Delete takes the selected resource off the criteria sheet.
         liste->installEventFilter(
             std::make_unique<TToucheSuppression>(liste, [this, rang] { EnleverRessource(rang); }).release());
+        // A name typed into a line chooses the resource that replaces it, or after the last line
+        // those to add.
+        std::make_unique<TSaisieLigneListe>(*liste, [this, rang](int ALigne, const QString& ATexte) {
+            SaisirRessources(rang, ALigne, ATexte);
+        }).release(); // owned by the list
         QObject::connect(liste, &QListWidget::itemSelectionChanged, [this, rang] { SelectionRessourceChange(rang); });
         ListesRessources.push_back(liste);
     }
@@ -460,7 +478,7 @@ void TFicheExtractionCours::TImpl::RemplirListes()
         ListeTypologie->clear();
         if (monde)
             for (const TElementExtraction& e : monde->Typologies())
-                LigneACocher(*ListeTypologie, e.Libelle, e.Numero);
+                LigneACocher(*ListeTypologie, e.Libelle, e.Numero, e.Couleur);
     }
     {
         // The first line stands for the courses without grouping.
@@ -593,16 +611,49 @@ void TFicheExtractionCours::TImpl::AjouterRessources(size_t AListe, QWidget* ACo
 {
     if (!Contexte.Monde)
         return;
-    const std::vector<uint32_t> choisies =
-        Contexte.Monde->ChoisirRessources(ListesRessourcesExtraction[AListe].Genre, AControle);
-    if (choisies.empty())
+    AjouterChoisies(AListe, Contexte.Monde->ChoisirRessources(ListesRessourcesExtraction[AListe].Genre, AControle));
+}
+
+void TFicheExtractionCours::TImpl::AjouterChoisies(size_t AListe, const std::vector<uint32_t>& AChoisies)
+{
+    if (AChoisies.empty())
         return;
     // A resource created meanwhile gets its name.
     LireNoms(AListe);
     std::vector<uint32_t>& liste = Choisis[AListe];
-    for (uint32_t n : choisies)
+    for (uint32_t n : AChoisies)
         if (n != 0 && std::find(liste.begin(), liste.end(), n) == liste.end())
             liste.push_back(n);
+    AfficherRessources();
+    Grille->InvalidateGrille();
+}
+
+void TFicheExtractionCours::TImpl::SaisirRessources(size_t AListe, int ALigne, const QString& ATexte)
+{
+    if (!Contexte.Monde)
+        return;
+    std::vector<uint32_t>& liste = Choisis[AListe];
+    const bool remplacement = ALigne >= 0 && size_t(ALigne) < liste.size();
+    const std::vector<uint32_t> choisies = Contexte.Monde->SaisirRessources(
+        ListesRessourcesExtraction[AListe].Genre, ATexte, remplacement, ListesRessources[AListe]);
+    if (!remplacement) {
+        AjouterChoisies(AListe, choisies);
+        return;
+    }
+    if (choisies.empty() || choisies.front() == 0)
+        return;
+    LireNoms(AListe);
+    const uint32_t ancienne = liste[size_t(ALigne)];
+    const uint32_t nouvelle = choisies.front();
+    if (nouvelle == ancienne)
+        return;
+    // The sheet holds a resource once: one already on another line only takes this one's place.
+    if (std::find(liste.begin(), liste.end(), nouvelle) != liste.end())
+        liste.erase(liste.begin() + ALigne);
+    else
+        liste[size_t(ALigne)] = nouvelle;
+    if (int(AListe) == RangSelection && RessourceSelection == ancienne)
+        RessourceSelection = nouvelle;
     AfficherRessources();
     Grille->InvalidateGrille();
 }
@@ -765,11 +816,15 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
         Domaine = DomaineExtraction->DonnerDomaine(1).Domaine();
         PreparerGrille();
     };
-    // Hovering a week tells its first date.
-    DomaineExtraction->SetCellHint(true);
-    DomaineExtraction->SurAccederInfoFantome = [this](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
-        return Fiche.InfoSemaine(ASemaine);
+    InstallerInfoSemaine();
+    // The calendar button edits the calendars, then the editor reads them again.
+    DomaineExtraction->SurClickBoutonCalendrier2 = [this](TSXFlatBoutonImage&) {
+        if (!Contexte.EditerCalendriers)
+            return;
+        Contexte.EditerCalendriers();
+        LierCalendriers();
     };
+    DomaineExtraction->SetBoutonCalendrier2Enabled(bool(Contexte.EditerCalendriers));
     ALayout->addWidget(DomaineExtraction);
 
     Grille->OnDrawCell = [this](TCustomGrille&, QPainter& APeintre, int AColonne, int ALigne, const QRect& ARect) {
@@ -784,6 +839,24 @@ void TFicheExtractionCours::TImpl::ConstruireGrille(QVBoxLayout* ALayout)
                                         const TCoordonneeGrille& ACellule) { GrilleMouseMove(ACellule); };
     Grille->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, const QPoint&,
                                       const TCoordonneeGrille&) { GrilleMouseUp(); };
+}
+
+void TFicheExtractionCours::TImpl::InstallerInfoSemaine()
+{
+    // Hovering a week tells its first date.
+    DomaineExtraction->SetCellHint(true);
+    DomaineExtraction->SurAccederInfoFantome = [this](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t ASemaine) {
+        return Fiche.InfoSemaine(ASemaine);
+    };
+}
+
+void TFicheExtractionCours::TImpl::LierCalendriers()
+{
+    if (!Contexte.LierCalendriers)
+        return;
+    Contexte.LierCalendriers(*DomaineExtraction, true);
+    // The binding brings its own week hint: the dialog keeps telling a week's first date.
+    InstallerInfoSemaine();
 }
 
 void TFicheExtractionCours::TImpl::PreparerGrille()
@@ -815,6 +888,8 @@ void TFicheExtractionCours::TImpl::Montrer()
     Domaine = Contexte.DomaineAffichage;
     DomaineExtraction->DonnerDomaine(1).SetDomaine(Domaine);
     DomaineExtraction->DonnerDomaine(1).SetDomaineGrise(Contexte.SemainesVerrouillees);
+    // The editor lists the user's calendars while the dialog shows.
+    LierCalendriers();
     Plages().clear();
     PreparerGrille();
     Contexte.Criteres.NombreMinProfesseurs = 0;
@@ -1047,6 +1122,13 @@ void TFicheExtractionCours::showEvent(QShowEvent* AEvenement)
 {
     F->Montrer();
     QDialog::showEvent(AEvenement);
+}
+
+void TFicheExtractionCours::hideEvent(QHideEvent* AEvenement)
+{
+    if (F->Contexte.LierCalendriers)
+        F->Contexte.LierCalendriers(*F->DomaineExtraction, false);
+    QDialog::hideEvent(AEvenement);
 }
 
 void OuvrirExtractionCours(TContexteFicheExtractionCours& AContexte, QWidget* AParent)

@@ -23,6 +23,7 @@ namespace orv {
 
 class TSXCustomGrille;
 class TSXSkinCheckBox;
+class TSXSkinObjetDomaine;
 class TSXSkinRadioButton;
 class TSXbsSkinButton;
 struct IExtractionCoursSelonCriteres;
@@ -47,6 +48,11 @@ struct TContexteFicheExtractionCours
     std::function<void()> ApresExtraction;
     // What the lists offer; without it they stay empty (the states, ranges and weeks still work).
     const IMondeExtractionCours* Monde = nullptr;
+    // Binds (ALier) the week editor to the user's calendars while the dialog shows, unbinds it
+    // when hidden; empty: the editor has no calendars.
+    std::function<void(TSXSkinObjetDomaine& AEditeur, bool ALier)> LierCalendriers = {};
+    // Opens the calendar editor; empty: the editor's calendar button stays disabled.
+    std::function<void()> EditerCalendriers = {};
 };
 
 class TFicheExtractionCours : public QDialog
@@ -72,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvenement) override;
+    void hideEvent(QHideEvent* AEvenement) override;
 
 private:
     struct TImpl;

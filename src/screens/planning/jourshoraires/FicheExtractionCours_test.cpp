@@ -11,6 +11,7 @@
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "controls/domaine/SXSkinObjetDomaine.h"
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "presentation/affichage/AffichageSites.h"
 #include "controls/testing/MessagesEssai.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "rules/extraction/ModeExtraction.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSpinBox>
@@ -60,7 +63,7 @@ protected:
         Monde.RessourcesParGenre[G::RubMatiere] = {{5, QStringLiteral("Maths"), QColor(Qt::green)}, {6, QStringLiteral("Latin"), {}}};
         Monde.RessourcesParGenre[G::RubProfesseur] = {{11, QStringLiteral("Durand"), {}}, {12, QStringLiteral("Martin"), {}}};
         Monde.RessourcesParGenre[G::RubSalle] = {{21, QStringLiteral("S101"), {}}};
-        Monde.ListeTypologies = {{1, QStringLiteral("TP"), {}}, {2, QStringLiteral("TD"), {}}};
+        Monde.ListeTypologies = {{1, QStringLiteral("TP"), QColor(Qt::yellow)}, {2, QStringLiteral("TD"), {}}};
         Monde.ListeRegroupements = {{7, QStringLiteral("A"), {}}, {8, QStringLiteral("B"), {}}};
         Monde.ListePonderations = {{3, QStringLiteral("1"), {}}, {4, QStringLiteral("1,5"), {}}};
         Monde.Copies = {{31, QStringLiteral("admin"), false}, {32, QStringLiteral("dupont"), true}};
@@ -303,6 +306,9 @@ TEST_F(FicheExtraction, PeriodeHorsAffichageConfirmeeOuNon)
 
 TEST_F(FicheExtraction, LesListesEtLesChoixRemplissentLesCriteres)
 {
+    // A course type shows its colour's swatch before its name.
+    EXPECT_EQ(W<QListWidget>("ListeTypologie").item(0)->data(Qt::DecorationRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_FALSE(W<QListWidget>("ListeTypologie").item(1)->data(Qt::DecorationRole).isValid());
     Cocher("ListeTypologie", 1);
     Cocher("ListeRegroupementCours", 0); // the courses without grouping
     Cocher("ListeRegroupementCours", 2);
@@ -422,6 +428,99 @@ TEST_F(FicheExtraction, LesListesNeMontrentQueLesRessourcesDeLaFicheDeCriteres)
     EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}}));
 }
 
+// A name typed into a resource list: after the last line it starts the choice of the resources
+// to add from that name, on a selected line the choice of the one resource that replaces it;
+// Escape gives the name up.
+TEST_F(FicheExtraction, UnNomTapeDansUneListeChoisitSesRessources)
+{
+    using G = TypeGenreRubrique;
+    auto& enseignants = W<QListWidget>("ListeEnseignants");
+    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(1);
+    enseignants.setFocus();
+    const auto taper = [&](const QString& ASuite, bool AValider = true) {
+        QTest::keyClicks(&enseignants, ASuite.left(1));
+        auto* editeur = enseignants.viewport()->findChild<QLineEdit*>(QStringLiteral("SaisieLigne"));
+        if (editeur == nullptr || !editeur->isVisible())
+            return false;
+        QTest::keyClicks(editeur, ASuite.mid(1));
+        QTest::keyClick(editeur, AValider ? Qt::Key_Return : Qt::Key_Escape);
+        return true;
+    };
+
+    Monde.Choix[G::RubProfesseur] = {11};
+    ASSERT_TRUE(taper(QStringLiteral("Du")));
+    ASSERT_EQ(Monde.SaisiesDemandees.size(), 1u);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Genre, G::RubProfesseur);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Texte, QStringLiteral("Du"));
+    EXPECT_FALSE(Monde.SaisiesDemandees[0].UneSeule);
+    EXPECT_EQ(Monde.SaisiesDemandees[0].Controle, &enseignants);
+    EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Durand")});
+
+    // On the selected line "Durand": Martin takes its place and stays selected.
+    enseignants.setCurrentRow(0);
+    Monde.Choix[G::RubProfesseur] = {12};
+    ASSERT_TRUE(taper(QStringLiteral("Mar")));
+    ASSERT_EQ(Monde.SaisiesDemandees.size(), 2u);
+    EXPECT_EQ(Monde.SaisiesDemandees[1].Texte, QStringLiteral("Mar"));
+    EXPECT_TRUE(Monde.SaisiesDemandees[1].UneSeule);
+    EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Martin")});
+    ASSERT_NE(enseignants.currentItem(), nullptr);
+    EXPECT_TRUE(enseignants.currentItem()->isSelected());
+    EXPECT_EQ(Rubriques(Criteres), (std::vector<std::pair<G, uint32_t>>{{G::RubMatiere, 0}, {G::RubProfesseur, 12}}));
+
+    // A choice left empty, a name given up and a key with Ctrl change nothing.
+    Monde.Choix.erase(G::RubProfesseur);
+    enseignants.clearSelection();
+    ASSERT_TRUE(taper(QStringLiteral("Zo")));
+    EXPECT_EQ(Monde.SaisiesDemandees.size(), 3u);
+    ASSERT_TRUE(taper(QStringLiteral("Du"), false));
+    QTest::keyClick(&enseignants, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(enseignants.viewport()->findChild<QLineEdit*>(QStringLiteral("SaisieLigne")), nullptr);
+    EXPECT_EQ(Monde.SaisiesDemandees.size(), 3u);
+    EXPECT_EQ(Textes(enseignants), QStringList{QStringLiteral("Martin")});
+
+    // The subjects' list types a subject's name the same way.
+    Monde.Choix[G::RubMatiere] = {5};
+    W<QTabWidget>("MultiListesExtraction").setCurrentIndex(0);
+    auto& matieres = W<QListWidget>("ListeMatieres");
+    matieres.setFocus();
+    QTest::keyClicks(&matieres, QStringLiteral("m"));
+    auto* editeur = matieres.viewport()->findChild<QLineEdit*>(QStringLiteral("SaisieLigne"));
+    ASSERT_NE(editeur, nullptr);
+    QTest::keyClick(editeur, Qt::Key_Return);
+    EXPECT_EQ(Monde.SaisiesDemandees.back().Genre, G::RubMatiere);
+    EXPECT_EQ(Textes(matieres), QStringList{QStringLiteral("Maths")});
+}
+
+// A room with a site shows the site's colour as a triangle before its name; a room without one
+// is drawn as any line, its name from the left.
+TEST_F(FicheExtraction, UneSalleAvecSiteMontreLeTriangleDeSaCouleur)
+{
+    using G = TypeGenreRubrique;
+    const QColor vert(0, 160, 0);
+    Monde.RessourcesParGenre[G::RubSalle] = {{21, QStringLiteral("S101"), {}, vert}, {22, QStringLiteral("S202"), {}, {}}};
+    Ouvrir();
+    Monde.Choix[G::RubSalle] = {21, 22};
+    Ajouter("TitreListeSalles");
+    auto& salles = W<QListWidget>("ListeSalles");
+    ASSERT_EQ(Textes(salles), (QStringList{QStringLiteral("S101"), QStringLiteral("S202")}));
+    // The list lays its lines out once the events run.
+    QCoreApplication::processEvents();
+    const QImage image = salles.viewport()->grab().toImage();
+    const auto couleurs = [&](int ALigne) {
+        const QRect r = salles.visualItemRect(salles.item(ALigne));
+        const TypeDispositionTriangle d =
+            DispositionSiteAvecTriangle(QFontMetrics(salles.item(ALigne)->font()), r, true, true, salles.item(ALigne)->text());
+        const QPoint centre = d.Triangle.boundingRect().center() + QPoint(0, 1);
+        return std::make_pair(d.AvecTriangle, image.pixelColor(centre * image.devicePixelRatio()));
+    };
+    const auto [avecTriangle, dansLeTriangle] = couleurs(0);
+    ASSERT_TRUE(avecTriangle);
+    EXPECT_EQ(dansLeTriangle, vert);
+    EXPECT_NE(couleurs(1).second, vert);
+    EXPECT_TRUE(salles.item(0)->font().bold());
+}
+
 TEST_F(FicheExtraction, SansCouleursDeSitesNiFamillesLeursListesDisparaissent)
 {
     EXPECT_FALSE(Fiche->Controle("PanelFenetreSite").isHidden());
@@ -434,6 +533,38 @@ TEST_F(FicheExtraction, SansCouleursDeSitesNiFamillesLeursListesDisparaissent)
     // Durations: a blank line, then one a place of the day.
     EXPECT_EQ(W<QComboBox>("ComboBoxDuree").count(), 9);
     EXPECT_EQ(W<QComboBox>("ComboBoxDuree").itemText(2), QStringLiteral("2h"));
+}
+
+// The week editor is bound to the user's calendars while the dialog shows and unbound when it
+// is hidden; the calendar button edits them and binds again; the week hint stays the dialog's.
+TEST_F(FicheExtraction, LesCalendriersSontLiesPendantQueLeDialogueSeMontre)
+{
+    std::vector<bool> liaisons;
+    int editions = 0;
+    Contexte.LierCalendriers = [&](TSXSkinObjetDomaine& AEditeur, bool ALier) {
+        liaisons.push_back(ALier);
+        AEditeur.SurAccederInfoFantome = [](TSXSkinObjetDomaine&, TSXSkinCustomDomaine&, int32_t) {
+            return QStringLiteral("semaine du calendrier");
+        };
+    };
+    Ouvrir();
+    auto& editeur = static_cast<TSXSkinObjetDomaine&>(Fiche->Controle("DomaineExtraction"));
+    EXPECT_EQ(liaisons, std::vector<bool>{true});
+    EXPECT_FALSE(editeur.BoutonCalendrier2Enabled());
+    EXPECT_EQ(editeur.SurAccederInfoFantome(editeur, editeur.DonnerDomaine(1), 1), QStringLiteral("02/09/2024"));
+    Fiche->hide();
+    EXPECT_EQ(liaisons, (std::vector<bool>{true, false}));
+
+    Contexte.EditerCalendriers = [&] { ++editions; };
+    liaisons.clear();
+    Ouvrir();
+    auto& nouvel = static_cast<TSXSkinObjetDomaine&>(Fiche->Controle("DomaineExtraction"));
+    EXPECT_TRUE(nouvel.BoutonCalendrier2Enabled());
+    ASSERT_TRUE(nouvel.SurClickBoutonCalendrier2);
+    nouvel.SurClickBoutonCalendrier2(nouvel.BoutonCalendrier2());
+    EXPECT_EQ(editions, 1);
+    EXPECT_EQ(liaisons, (std::vector<bool>{true, true}));
+    EXPECT_EQ(nouvel.SurAccederInfoFantome(nouvel, nouvel.DonnerDomaine(1), 1), QStringLiteral("02/09/2024"));
 }
 
 TEST_F(FicheExtraction, UneSemaineSurvoleeDitSaDate)

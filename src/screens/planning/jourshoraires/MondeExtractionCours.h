@@ -23,6 +23,9 @@ struct TElementExtraction
     uint32_t Numero = 0;
     QString Libelle;
     QColor Couleur;
+    // A room's site colour, drawn as a triangle before its name: invalid for a room without a
+    // site, or when the courses do not show their site's colour.
+    QColor CouleurSite = QColor();
 };
 
 // A user copy of the base: every listed copy may own a course; only some may be asked for access.
@@ -64,6 +67,18 @@ struct IMondeExtractionCours
     virtual std::vector<uint32_t> ChoisirRessources(TypeGenreRubrique AGenre, QWidget* AControle) const
     {
         (void)AGenre;
+        (void)AControle;
+        return {};
+    }
+    // The same choice started from a name the user typed into a line of the list: the dialog
+    // opens on the line its type-ahead search reaches for ATexte; a single resource when
+    // AUneSeule (the typed line held a resource, which the choice replaces).
+    virtual std::vector<uint32_t> SaisirRessources(TypeGenreRubrique AGenre, const QString& ATexte, bool AUneSeule,
+                                                   QWidget* AControle) const
+    {
+        (void)AGenre;
+        (void)ATexte;
+        (void)AUneSeule;
         (void)AControle;
         return {};
     }

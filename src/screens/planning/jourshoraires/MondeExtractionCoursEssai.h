@@ -30,6 +30,14 @@ struct TMondeExtractionCoursEssai : IMondeExtractionCours
         return it == Choix.end() ? std::vector<uint32_t>{} : it->second;
     }
 
+    std::vector<uint32_t> SaisirRessources(TypeGenreRubrique AGenre, const QString& ATexte, bool AUneSeule,
+                                           QWidget* AControle) const override
+    {
+        SaisiesDemandees.push_back({AGenre, ATexte, AUneSeule, AControle});
+        const auto it = Choix.find(AGenre);
+        return it == Choix.end() ? std::vector<uint32_t>{} : it->second;
+    }
+
     std::map<TypeGenreRubrique, std::vector<TElementExtraction>> RessourcesParGenre;
     std::vector<TElementExtraction> ListeTypologies, ListeRegroupements, ListePonderations, ListeSites;
     std::vector<TCopieExtraction> Copies;
@@ -39,6 +47,15 @@ struct TMondeExtractionCoursEssai : IMondeExtractionCours
     // kinds and controls it was opened for.
     std::map<TypeGenreRubrique, std::vector<uint32_t>> Choix;
     mutable std::vector<std::pair<TypeGenreRubrique, QWidget*>> ChoixDemandes;
+    // The choices started from a typed name.
+    struct TSaisie
+    {
+        TypeGenreRubrique Genre;
+        QString Texte;
+        bool UneSeule;
+        QWidget* Controle;
+    };
+    mutable std::vector<TSaisie> SaisiesDemandees;
 };
 
 } // namespace orv::test
