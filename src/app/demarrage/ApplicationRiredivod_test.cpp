@@ -26,6 +26,7 @@
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
 #include "domain/matieres/Famille.h"
+#include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -225,6 +226,10 @@ TEST_F(ApplicationRiredivod, OuvreLaBaseNommeeEtFermerLaFenetreTermine)
                                               if (servicesCrees &&
                                                   net->ProxiesServicesLocaux()->ProxyRecense(interface) != bool(ligne.Creer))
                                                   servicesEcartes << ligne.Interface + QLatin1Char(' ') + interface.ToString();
+                                      // The external-files service comes after the order.
+                                      if (servicesCrees &&
+                                          !net->ProxiesServicesLocaux()->ProxyRecense(IServiceFichierExterne::IID))
+                                          servicesEcartes << QStringLiteral("IServiceFichierExterne");
                                       // The course-template boxes follow the user's visibility of
                                       // this base once data filtering is on.
                                       auto* utilisateur = dynamic_cast<TSupNetBaseUtilisateur*>(net);

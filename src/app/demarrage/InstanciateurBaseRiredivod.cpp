@@ -13,6 +13,9 @@
 #include "data/utilisateurs/IGestionUtilisateurConnecte.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/moteur/AccesMoteursAffichage.h"
+#include "domain/fichierexterne/ConfigurationFichierExterne.h"
+#include "domain/fichierexterne/FichierExterne.h"
+#include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "printing/listes/DefinitionImpression.h"
@@ -51,6 +54,10 @@ void TInstanciateurBaseRiredivod::Instancier(uint32_t ARang, std::unique_ptr<TBa
         ARang, base.get(), TypeEtatsBase(0), nullptr, IPtr<IPersonnalisationNetBase>(this), FEvenements,
         &CreerSessionDeTravailRiredivod);
     net->AffecterListeNetFormatterClass(DonnerListeNetFormatterClass());
+    // The base's external files (letters, attached documents, print templates) lie in the folder
+    // named like the base file, beside it; the configuration follows the base's name.
+    base->XiFichierExterne()->SetInstanciateurConfiguration(
+        CreerPartage<TInstanciateurConfigurationFichierExterneOV>(base.get()));
     net->SetEnvironnement(FEnvironnement);
     net->DefinirSourcesChoixCouleurSkin(&SourcesChoixCouleurSkinProgramme());
     // The planning display fields live in the user's settings file of each base; the course
@@ -104,6 +111,13 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
 {
     TBaseXi* base = ANetBase->BaseXi();
     std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(ANetBase, base);
+    // The external-files service keeps the files of the base's own folder in step with their rows;
+    // the letter, attached-document and print-format services write their files through it. It
+    // changes nothing outside that folder, and files are staged only when the base keeps its
+    // changes until saved.
+    if (auto* ov = dynamic_cast<TBaseXiOV*>(base); ov && ov->XiFichierExterne())
+        (void)CreerPartage<TServiceFichierExterne>(liste.get(), base, static_cast<IControleBase*>(ANetBase),
+                                                   ov->XiFichierExterne());
     // Once every service exists, the course-side services' proxies describe their operations
     // and bind their article numbers to this base's tables.
     if (auto* ov = dynamic_cast<TBaseXiOV*>(base))

@@ -2,8 +2,9 @@
 // The single-workstation edition's base instantiator: the list of open bases asks it for the
 // two objects of a base rank (a timetable base in memory for the connected user, and the
 // edition's base object over it), and every base it made calls it back when it opens, to make
-// the base's local services: every data service of the edition, registered under its
-// interface in the base's own list, which the client-side wrappers then call directly.
+// the base's local services: every data service of the edition and the external-files service,
+// registered under their interfaces in the base's own list, which the client-side wrappers then
+// call directly.
 //
 //   DonnerListeNetBases().DefinirInstanciateurBase(IPtr<IInstanciateurBase>(
 //       CreerPartage<TInstanciateurBaseRiredivod>(environnement, &evenements)));

@@ -2,8 +2,8 @@
 // base with the guest connected: both pages are registered for real; a custom word typed on the
 // customisation page through the program's world is stored, and once the page is closed the main
 // menu's caption that names the word shows it, from a language module loaded afresh. The
-// print-format operations over the program's print-format service (the base's external files
-// served beside it, as the program does not serve them yet) write a template and read it back,
+// print-format operations over the program's print-format service and external-files service
+// write a template and read it back,
 // make a template from one print's settings, list a template's prints and write the guest's
 // personal format into the users' folder.
 
@@ -18,12 +18,9 @@
 #include "core/outils/EntitesSgml.h"
 #include "core/proprietes/Proprietes.h"
 #include "core/serialisation/FluxSerialisable.h"
-#include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/menus/EcrMenus.h"
-#include "domain/fichierexterne/ConfigurationFichierExterne.h"
 #include "domain/fichierexterne/FichierExterne.h"
-#include "domain/fichierexterne/ServiceFichierExterne.h"
 #include "domain/documents/FormatImpression.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/ChangementDeLangue.h"
@@ -169,13 +166,6 @@ TEST(PersonnalisationBaseOuverte, ModelesEtFormatPersonnelParLeServiceDuProgramm
     QString nomPerso, fichierPerso;
     bool persoEcrit = false, persoLisible = false;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        // The base's external files, beside the copy of the base.
-        ABase.XiFichierExterne()->SetInstanciateurConfiguration(
-            CreerPartage<TInstanciateurConfigurationFichierExterneOV>(&ABase));
-        ABase.XiFichierExterne()->ResetConfiguration(programme.Base);
-        if (!ABase.ListeProxies()->ProxyRecense(IServiceFichierExterne::IID))
-            (void)CreerPartage<TServiceFichierExterne>(ABase.ListeProxies(), &ABase, nullptr, ABase.XiFichierExterne());
-
         TMondeModelesImpressionProgramme modeles(ABase);
         TFormatsImpression& formats = modeles.Formats();
         const std::unique_ptr<TProprietes> arbre = ReglagesEssaiModele();

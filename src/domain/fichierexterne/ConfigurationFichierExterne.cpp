@@ -43,7 +43,11 @@ QString TConfigurationFichierExterneOV::NomDossierGenre(const QString& ACle, con
 
 void TConfigurationFichierExterneOV::Initialiser(const QString& ANomFichierBase)
 {
-    FRepertoireRacineBase = RacineDeBase(ANomFichierBase);
+    // A base not named yet, or whose name is only its extension, has no folder of its own: its
+    // root would be the folder the base lies in (or the process's current folder), which holds
+    // the user's other files. Its kinds then have no root, and no path of theirs is accepted.
+    const bool nommee = !RognerBlancsEtControles(QFileInfo(ANomFichierBase).completeBaseName()).isEmpty();
+    FRepertoireRacineBase = nommee ? RacineDeBase(ANomFichierBase) : QString();
     const struct
     {
         uint32_t Genre;

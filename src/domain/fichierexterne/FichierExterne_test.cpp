@@ -64,6 +64,26 @@ TEST(ConfigurationFichierExterne, UnNomDeDossierTraduitQuiNEstPasUnSimpleNomEstI
     EXPECT_EQ(c.GetInfosGenre(3)->SousRepertoireGenre, QStringLiteral("Courriers envoyés"));
 }
 
+TEST(ConfigurationFichierExterne, UneBaseSansNomPropreNAPasDeDossier)
+{
+    // Its root would be the folder the base lies in, or the process's current folder.
+    test::TTraductionsEssai traductions;
+    for (const char* nom : {"", "/bases/.orv", "/bases/ \t.orv"}) {
+        SCOPED_TRACE(nom);
+        TXiFichierExterne table;
+        table.SetInstanciateurConfiguration(CreerPartage<TInstanciateurConfigurationFichierExterneOV>(nullptr));
+        table.ResetConfiguration(QString::fromUtf8(nom));
+        EXPECT_TRUE(table.GetRacineRepertoireTransaction().isEmpty());
+        for (uint32_t genre = 1; genre <= 5; ++genre) {
+            EXPECT_TRUE(table.GetRepertoireRacinePourGenre(genre).isEmpty()) << genre;
+            EXPECT_TRUE(table.RacineGenreConfinee(genre).isEmpty()) << genre;
+            TStatut statut;
+            EXPECT_TRUE(table.CheminPhysique(genre, QStringLiteral("a.txt"), &statut).isEmpty()) << genre;
+            EXPECT_FALSE(statut.EstSucces()) << genre;
+        }
+    }
+}
+
 // The external files table of a temporary base folder, with the product's kinds.
 class TableFichiersExternes : public ::testing::Test
 {

@@ -38,7 +38,9 @@ QString MessageCompteRendu(TypeCompteRenduActionFichierExterne ACompteRendu)
 
 QString TInfosGenreFichierExterne::RepertoireRacine() const
 {
-    if (SousRepertoireGenre.isEmpty())
+    // Without a main root the kind has no folder: its sub-folder alone would be a path relative
+    // to wherever the process runs.
+    if (RepertoireRacinePrincipal.isEmpty() || SousRepertoireGenre.isEmpty())
         return RepertoireRacinePrincipal;
     return TPath::Make(RepertoireRacinePrincipal, SousRepertoireGenre);
 }

@@ -48,7 +48,8 @@ public:
     QString SousRepertoireOriginaux;
     TypeOptionsGenreFichierExterne Options;
 
-    // The main root joined with the kind's sub-folder (the main root itself without one).
+    // The main root joined with the kind's sub-folder (the main root itself without one); empty
+    // without a main root.
     QString RepertoireRacine() const;
 };
 

@@ -331,7 +331,7 @@ void TServiceFichierExterne::SupprimerArticle(uint32_t ANumeroFichierExterne)
 }
 
 void TServiceFichierExterne::NettoyerRepertoire(const QString& ARepertoire, const QString& ARacine,
-                                                const std::set<QString>& AChemins)
+                                                const std::set<QString>& AChemins, const std::set<QString>& AReserves)
 {
     std::error_code e;
     std::filesystem::directory_iterator it(CheminSystemeService(ARepertoire),
@@ -345,16 +345,31 @@ void TServiceFichierExterne::NettoyerRepertoire(const QString& ARepertoire, cons
         const QString chemin = CheminQtService(p);
         // A folder is walked where it lies; a link is never followed, only removed as an entry.
         if (std::filesystem::is_directory(statut)) {
-            NettoyerRepertoire(chemin, ARacine, AChemins);
+            // Another kind's folder or the staging folder holds files this kind does not list.
+            if (AReserves.count(QDir::cleanPath(chemin)) != 0)
+                continue;
+            NettoyerRepertoire(chemin, ARacine, AChemins, AReserves);
             std::filesystem::remove(p, e2); // only when empty
-        } else if (AChemins.count(TXiFichierExterne::MakeCheminRelatif(chemin, ARacine)) == 0) {
-            std::filesystem::remove(p, e2);
+        } else {
+            // Only a file found under the kind's root and named by no row goes; the relative
+            // path is empty for anything that is not strictly under the root.
+            const QString relatif = TXiFichierExterne::MakeCheminRelatif(chemin, ARacine);
+            if (!relatif.isEmpty() && AChemins.count(relatif) == 0)
+                std::filesystem::remove(p, e2);
         }
     }
 }
 
 void TServiceFichierExterne::SupprimerFichiersObsoletes()
 {
+    // The folders that belong to no kind's cleaning: every kind's own folder (a kind stored at
+    // the root holds the others' folders) and the staging folder.
+    std::set<QString> dossiersGenres;
+    for (const auto& [genre, infos] : FTableFichierExterne->GetAssociationGenreInformations())
+        if (const QString racine = FTableFichierExterne->RacineGenreConfinee(genre); !racine.isEmpty())
+            dossiersGenres.insert(QDir::cleanPath(racine));
+    if (const QString depot = RepertoireTransaction(); !depot.isEmpty())
+        dossiersGenres.insert(QDir::cleanPath(depot));
     for (uint32_t genre :
          FTableFichierExterne->GetListeGenreFichiersExternes(TypeOptionGenreFichierExterne::OGFEX_ASynchroniser)) {
         const TInfosGenreFichierExterne* infos = FTableFichierExterne->GetConfiguration()->GetInfosGenre(genre);
@@ -366,7 +381,9 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes()
         std::set<QString> chemins;
         for (uint32_t n : FTableFichierExterne->GetListeFichiersExternesDuGenre(genre))
             chemins.insert(CheminRelatifEnDonnee(NormaliserCheminRelatif(FTableFichierExterne->Get(n).CheminRelatif)));
-        NettoyerRepertoire(racine, racine, chemins);
+        std::set<QString> reserves = dossiersGenres;
+        reserves.erase(QDir::cleanPath(racine));
+        NettoyerRepertoire(racine, racine, chemins, reserves);
     }
 }
 

@@ -119,7 +119,10 @@ private:
     // The relative name checked (raises CRFEX_ErreurIndetermine with the reason when refused).
     void VerifierNom(const QString& ANomFichierRelatif);
     [[noreturn]] void DeclencherArticleInexistant(uint32_t ANumero);
-    void NettoyerRepertoire(const QString& ARepertoire, const QString& ARacine, const std::set<QString>& AChemins);
+    // Deletes the files below ARepertoire whose path relative to ARacine no row lists, then the
+    // emptied folders; the folders of AReserves (cleaned paths) are left alone.
+    void NettoyerRepertoire(const QString& ARepertoire, const QString& ARacine, const std::set<QString>& AChemins,
+                            const std::set<QString>& AReserves);
 
     TXiFichierExterne* FTableFichierExterne;
     IControleBase* FControleBase; // the base's own interface: not counted

@@ -350,7 +350,9 @@ TEST_F(ServiceFichierExterne, LeDossierDeDepotNePeutEtreUnLien)
     EXPECT_EQ(TDossierBaseEssai::Lire(ailleurs.path() + QStringLiteral("/1")), QByteArrayLiteral("garde"));
 }
 
-// A configuration whose letter templates are kept in step and cleaned of obsolete files.
+// A configuration whose kind G is kept in step and cleaned of obsolete files (and kind 3 kept in
+// step only).
+template <uint32_t G>
 class TConfigurationNettoyageEssai : public TConfigurationFichierExterneOV
 {
 public:
@@ -359,27 +361,28 @@ public:
 protected:
     void ConfigurerGenre(TInfosGenreFichierExterne& AInfos) override
     {
-        if (AInfos.Genre == 2)
+        if (AInfos.Genre == G)
             AInfos.Options = {TypeOptionGenreFichierExterne::OGFEX_ASynchroniser,
                               TypeOptionGenreFichierExterne::OGFEX_SuppressionFichiersObsoletes};
-        if (AInfos.Genre == 3)
+        else if (AInfos.Genre == 3)
             AInfos.Options = {TypeOptionGenreFichierExterne::OGFEX_ASynchroniser};
     }
 };
 
+template <uint32_t G>
 class TInstanciateurNettoyageEssai : public TInstanciateurConfigurationFichierExterne
 {
 public:
     using TInstanciateurConfigurationFichierExterne::TInstanciateurConfigurationFichierExterne;
     IPtr<IConfigurationFichierExterne> Instancier() override
     {
-        return IPtr<IConfigurationFichierExterne>(CreerPartage<TConfigurationNettoyageEssai>(FBaseXi));
+        return IPtr<IConfigurationFichierExterne>(CreerPartage<TConfigurationNettoyageEssai<G>>(FBaseXi));
     }
 };
 
 TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesNeTouchePasAuxFichiersListes)
 {
-    Table().SetInstanciateurConfiguration(CreerPartage<TInstanciateurNettoyageEssai>(FBase.get()));
+    Table().SetInstanciateurConfiguration(CreerPartage<TInstanciateurNettoyageEssai<2>>(FBase.get()));
     Table().ResetConfiguration(FDossier.NomBase());
     EXPECT_EQ(Table().GetListeGenreFichiersExternes(TypeOptionGenreFichierExterne::OGFEX_ASynchroniser),
               (std::vector<uint32_t>{2, 3}));
@@ -403,6 +406,35 @@ TEST_F(ServiceFichierExterne, SupprimerFichiersObsoletesNeTouchePasAuxFichiersLi
     EXPECT_FALSE(QFileInfo(lettres + QStringLiteral("/lien")).isSymLink()) << "the link itself is an unlisted entry";
     EXPECT_EQ(TDossierBaseEssai::Lire(ailleurs.path() + QStringLiteral("/precieux.txt")), QByteArrayLiteral("p"));
     EXPECT_TRUE(QFileInfo::exists(courriers + QStringLiteral("/non liste.rtf"))) << "kind 3 is not cleaned";
+}
+
+TEST_F(ServiceFichierExterne, LeNettoyageDeLaRacineLaisseLesAutresGenresEtLeDepot)
+{
+    // Kind 5 is stored at the root itself: cleaning it walks the root, where the other kinds'
+    // folders and the staging folder lie.
+    Table().SetInstanciateurConfiguration(CreerPartage<TInstanciateurNettoyageEssai<5>>(FBase.get()));
+    Table().ResetConfiguration(FDossier.NomBase());
+    const uint32_t listee = Creer(5, QStringLiteral("listee.txt"), "l");
+    const uint32_t lettre = Creer(2, QStringLiteral("lettre.rtf"), "a");
+    Modifier(lettre, "b"); // a copy staged under its ident
+    ASSERT_EQ(CopiesDeposees().size(), 1);
+    const QString racine = FDossier.Racine();
+    ASSERT_TRUE(TDossierBaseEssai::Ecrire(racine + QStringLiteral("/FormatImp/non liste.imp"), "f"));
+    ASSERT_TRUE(TDossierBaseEssai::Ecrire(racine + QStringLiteral("/orphelin.txt"), "o"));
+    ASSERT_TRUE(TDossierBaseEssai::Ecrire(racine + QStringLiteral("/divers/orphelin.txt"), "o"));
+    ASSERT_TRUE(TDossierBaseEssai::Ecrire(FDossier.Dossier() + QStringLiteral("/a cote.txt"), "u"));
+
+    FService->SupprimerFichiersObsoletes();
+    EXPECT_EQ(TDossierBaseEssai::Lire(Table().CheminComplet(listee)), QByteArrayLiteral("l"));
+    EXPECT_FALSE(QFileInfo::exists(racine + QStringLiteral("/orphelin.txt")));
+    EXPECT_FALSE(QFileInfo::exists(racine + QStringLiteral("/divers")));
+    EXPECT_EQ(TDossierBaseEssai::Lire(Table().CheminComplet(lettre)), QByteArrayLiteral("b"));
+    EXPECT_EQ(TDossierBaseEssai::Lire(racine + QStringLiteral("/FormatImp/non liste.imp")), QByteArrayLiteral("f"));
+    EXPECT_EQ(CopiesDeposees().size(), 1) << "the staged copy stays";
+    EXPECT_EQ(TDossierBaseEssai::Lire(FDossier.Dossier() + QStringLiteral("/a cote.txt")), QByteArrayLiteral("u"));
+    // The abandon still finds the content of the last save.
+    FService->RollBack();
+    EXPECT_EQ(TDossierBaseEssai::Lire(Table().CheminComplet(lettre)), QByteArrayLiteral("a"));
 }
 
 TEST_F(ServiceFichierExterne, LeProduitNeNettoieRien)
