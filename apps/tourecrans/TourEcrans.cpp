@@ -11,14 +11,19 @@
 //   orv_tour_ecrans --base lycee.orv [--dossier D] [--adresse PLANNINGS] [--cliquer] [--photos]
 //                   [--ecran TFicRechercheSallesLibres] [--modules-cursus] [--demandes]
 //                   [--taille 1024x768] [--moteur principal|parametres|preferences]
-//                   [--saisie-indispo grille|planning] [--cfa] [--eleves]
+//                   [--saisie-indispo grille|planning] [--cfa] [--eleves] [--cours-non-places]
 //
 // --modules-cursus turns the modules and cursus on in the open copy (in memory), so that their
 // tab is visited on a base that has them off; --demandes shows the booking-request tab, which
 // only the network editions show otherwise; --cfa puts the open copy in apprenticeship-centre mode
 // (in memory), so that the teachers' apprenticeship displays are offered; --eleves makes the open
 // copy manage students one by one (in memory) and unfolds the student selection list under the
-// promotion and group lists, so that their student displays are offered.
+// promotion and group lists, so that their student displays are offered. --cours-non-places, after
+// the walk, gives the copy a teacher with a course to place (committed in the copy), opens the
+// unplaced-courses window from his timetable as a user does, and fails unless it lists that course
+// and closes with its button (EtapeCoursNonPlaces.h).
+
+#include "EtapeCoursNonPlaces.h"
 
 #include "app/demarrage/ApplicationRiredivod.h"
 #include "app/demarrage/LangueDemarrage.h"
@@ -87,6 +92,8 @@ struct TOptionsTour
     bool CFA = false;
     // The copy manages students (in memory) and the student selection list is unfolded.
     bool Eleves = false;
+    // After the walk, the unplaced-courses window opened from a teacher's timetable and closed.
+    bool CoursNonPlaces = false;
 };
 
 // What a run found: the placeholders still shown (address, then classes), and the failures.
@@ -158,6 +165,14 @@ bool Parcourir(TEcranPrincipalRiredivod& AEcran, const TOptionsTour& AOptions, T
     ABilan.Echecs << cadres.Echecs;
     if (fenetre)
         fenetre->hide();
+    if (AOptions.CoursNonPlaces) {
+        const TBilanCoursNonPlaces nonPlaces = VisiterCoursNonPlaces(AEcran, AOptions.Photos ? AOptions.Dossier : QString());
+        if (nonPlaces.Lignes >= 0)
+            std::printf("Fenêtre des cours non placés de l'enseignant %u : %lld lignes%s\n", nonPlaces.Professeur,
+                        static_cast<long long>(nonPlaces.Lignes),
+                        nonPlaces.Photo.isEmpty() ? "" : qPrintable(QStringLiteral(" ; photo : ") + nonPlaces.Photo));
+        ABilan.Echecs << nonPlaces.Echecs;
+    }
     return true;
 }
 
@@ -203,8 +218,11 @@ int main(int argc, char** argv)
                                  QStringLiteral("Mettre la copie en mode centre de formation d'apprentis."));
     const QCommandLineOption eleves(QStringLiteral("eleves"),
                                     QStringLiteral("Gérer les étudiants un par un dans la copie, liste de sélection déployée."));
+    const QCommandLineOption coursNonPlaces(
+        QStringLiteral("cours-non-places"),
+        QStringLiteral("Ouvrir puis fermer la fenêtre des cours non placés depuis l'emploi du temps d'un enseignant."));
     ligne.addOptions({base, dossier, adresse, cliquer, photos, ecran, modulesCursus, demandes, taille, moteur,
-                      saisieIndispo, cfa, eleves});
+                      saisieIndispo, cfa, eleves, coursNonPlaces});
     ligne.process(qt);
     if (!ligne.isSet(base) || !QFileInfo::exists(ligne.value(base))) {
         std::fprintf(stderr, "Base introuvable : %s\n", qPrintable(ligne.value(base)));
@@ -220,10 +238,15 @@ int main(int argc, char** argv)
     const QSize tailleEcran(dimensions.captured(1).toInt(), dimensions.captured(2).toInt());
     const TOptionsTour options{ligne.value(dossier), ligne.value(adresse), ligne.isSet(cliquer), ligne.isSet(photos),
                                ligne.values(ecran), ligne.isSet(modulesCursus), ligne.isSet(demandes), tailleEcran,
-                               ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves)};
+                               ligne.value(moteur), ligne.value(saisieIndispo), ligne.isSet(cfa), ligne.isSet(eleves),
+                               ligne.isSet(coursNonPlaces)};
     if (!QStringList{QStringLiteral("principal"), QStringLiteral("parametres"), QStringLiteral("preferences")}.contains(
             options.Moteur)) {
         std::fprintf(stderr, "Moteur inconnu : %s\n", qPrintable(options.Moteur));
+        return 2;
+    }
+    if (options.CoursNonPlaces && options.Moteur != QLatin1String("principal")) {
+        std::fprintf(stderr, "--cours-non-places ne va qu'avec le moteur principal\n");
         return 2;
     }
     if (!options.SaisieIndispo.isEmpty()

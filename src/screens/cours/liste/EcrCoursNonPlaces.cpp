@@ -110,6 +110,10 @@ TFicheCoursNonPlaces::TFicheCoursNonPlaces(IMondeCoursNonPlaces& AMonde, QWidget
     FBtnOk->SetDefault(true);
     FBtnOk->OnClick = [this] { Terminer(true); };
     FBtnOk->setEnabled(false);
+    // The skinned buttons have no size hint: without a size of their own the row squeezes them
+    // to nothing and the window cannot be closed or validated with them.
+    for (TSXbsSkinButton* bouton : {FBtnFermer, FBtnOk})
+        bouton->setFixedSize(KLargeurBoutonCoursNonPlaces, KHauteurBoutonCoursNonPlaces);
     ligneBoutons->addStretch();
     ligneBoutons->addWidget(FBtnFermer);
     ligneBoutons->addWidget(FBtnOk);

@@ -38,6 +38,9 @@ struct TContexteAffichageListeCours;
 inline constexpr int32_t KClientMinimalCoursNonPlaces = 50;
 // What the window's width leaves of the main window's client width when its columns are wider.
 inline constexpr int32_t KMargeLargeurCoursNonPlaces = 40;
+// The size of the close and validate buttons, which have no size of their own in a layout.
+inline constexpr int32_t KLargeurBoutonCoursNonPlaces = 75;
+inline constexpr int32_t KHauteurBoutonCoursNonPlaces = 25;
 
 class TFicheCoursNonPlaces : public TSXSkinFormArrondie
 {

@@ -12,6 +12,10 @@
 #include "screens/cours/testing/MondeCoursNonPlacesEssai.h"
 #include "users/parametres/InfosListes.h"
 
+#include <QCoreApplication>
+#include <QLayout>
+#include <QRect>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,6 +214,40 @@ TEST_F(CoursNonPlaces, LaZoneClienteNeDescendJamaisSousCinquantePixels)
     AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
     EXPECT_GE(client.width(), KClientMinimalCoursNonPlaces);
     EXPECT_GE(client.height(), KClientMinimalCoursNonPlaces);
+}
+
+// The buttons are reachable: laid out with a size of their own inside the client area, under the
+// list, as the window opens and when it is made lower.
+TEST_F(CoursNonPlaces, LesBoutonsFermerEtValiderSontVisiblesSousLaListe)
+{
+    struct TDisposition
+    {
+        QRect Client, Liste;
+        std::vector<QRect> Boutons;
+    };
+    std::vector<TDisposition> vues;
+    M.PendantFiche = [&](TFicheCoursNonPlaces& F) {
+        for (const QSize taille : {F.size(), QSize(F.width(), 200)}) {
+            F.resize(taille);
+            QCoreApplication::sendPostedEvents();
+            F.Client()->layout()->activate();
+            TDisposition& d = vues.emplace_back();
+            d.Client = F.Client()->rect();
+            d.Liste = QRect(F.ListeDetail()->mapTo(F.Client(), QPoint()), F.ListeDetail()->size());
+            for (TSXbsSkinButton* b : {F.BoutonFermer(), F.BoutonOk()})
+                d.Boutons.push_back(QRect(b->mapTo(F.Client(), QPoint()), b->size()));
+        }
+    };
+    AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
+    ASSERT_EQ(vues.size(), 2u);
+    for (const TDisposition& d : vues)
+        for (const QRect& b : d.Boutons) {
+            EXPECT_GE(b.width(), KLargeurBoutonCoursNonPlaces);
+            EXPECT_GE(b.height(), KHauteurBoutonCoursNonPlaces);
+            EXPECT_TRUE(d.Client.contains(b)) << b.x() << "," << b.y() << " dans " << d.Client.width() << "x"
+                                              << d.Client.height();
+            EXPECT_GT(b.top(), d.Liste.bottom());
+        }
 }
 
 TEST_F(CoursNonPlaces, LaLargeurSuitLesColonnesSansDepasserLaFenetrePrincipale)
