@@ -174,7 +174,7 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     ASSERT_TRUE(programme.Preparer());
     uint32_t cours = 0;
     bool modelesEnregistres = false, standardEnregistre = false, standardAvant = true, nouveauIndisponible = false;
-    uint32_t ponderation = 0, typologie = 0, nouveau = 0, invite = 0;
+    uint32_t ponderation = 0, typologie = 0, nouveau = 0, invite = 0, proprietaireCours = 0;
     bool dialogueAcces = false;
     std::vector<TypeAdministre> accesModele;
     TypeProtectionAcces protectionCours = TypeProtectionAcces::AccesLibre;
@@ -244,8 +244,10 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
         // A course created through the creation form with the template takes its weighting, type
         // and protection.
         cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai);
-        if (TypeCours c; cours != 0 && ABase.XiCours()->TryGet(cours, c))
+        if (TypeCours c; cours != 0 && ABase.XiCours()->TryGet(cours, c)) {
             protectionCours = c.Protection;
+            proprietaireCours = c.Proprietaire;
+        }
         {
             TMondeDisponibiliteStandardMessages mondeStandard(ABase);
             const uint32_t standard = mondeStandard.RessourceStandard(TypeRessourceStandard::Enseignants);
@@ -285,6 +287,10 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     // The template limited to the guest is still his to apply: the form offered it.
     ASSERT_NE(cours, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(protectionCours, TypeProtectionAcces::AccesProtege) << "the course takes the template's limited access";
+    // The protected course is the guest's, and its protection was not refused.
+    EXPECT_EQ(proprietaireCours, invite);
+    for (const test::TMessageVu& m : dialogues.Messages)
+        ADD_FAILURE() << m.Message.toStdString();
 
     bool modeleRelu = false, standardRelu = false, nouveauRelu = false, coursRelu = false;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
@@ -297,7 +303,8 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
         nouveauRelu = nouveau != 0 && IndisponibleEnPlace(ABase, nouveau, 0);
         TypeCours c;
         coursRelu = ABase.XiCours()->TryGet(cours, c) && c.NumeroPonderation == ponderation
-                    && c.NumeroTypologie == typologie && c.Protection == TypeProtectionAcces::AccesProtege;
+                    && c.NumeroTypologie == typologie && c.Protection == TypeProtectionAcces::AccesProtege
+                    && c.Proprietaire == invite;
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(modeleRelu);
