@@ -6,6 +6,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
+#include "domain/referentiel/CopieUtilisateur.h"
 #include "rules/traitement/TraitementBaseOuverte.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
@@ -89,6 +90,13 @@ public:
         TypeIntegerParSemaine places{};
         (void)TCours::DepassementCapaciteCours(ANumeroCours, DomainePlein, 0, semaines, places);
         return semaines;
+    }
+    // The owner a course created through a sheet is given when its protection is set: without
+    // it the course went to nobody and the creation form's protection was refused.
+    uint32_t NumeroCopieUtilisateurConnecte() const override
+    {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        return base ? base->XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte() : 0;
     }
     bool RessourceVisible(uint32_t ANumeroRessource) const override
     {

@@ -1,6 +1,9 @@
 // The course templates and default availability pages in the program, on a copy of the reference
 // base with the guest connected: both pages are registered for real; a template is typed in the
-// creation row, its weighting and type chosen in the detail and its access limited; one
+// creation row, its weighting and type chosen in the detail and its access limited to the guest
+// alone (the personalised list, its access-rights dialog validated, then the list written through
+// the template service); a course created through the main menu's creation form with that
+// template takes its weighting, type and protection; one
 // unavailability stroke is painted with the mouse on the standard teacher's week, and a teacher
 // then created through the resource service starts with it; the base opened again reads all of
 // it back.
@@ -25,6 +28,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "rules/selection/EtatSelection.h"
+#include "business/services/ServiceModeleCours.h"
 #include "data/acces/ServiceRessource.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/cours/Administre.h"
@@ -145,6 +149,22 @@ uint32_t CreerCoursAvecModeleEssai(TNetBaseTrans& ANet, TBaseXiOV& ABase, const 
     return 0;
 }
 
+// The users and groups of the template's personalised list, in the table's order.
+std::vector<TypeAdministre> AdministresDuModele(TBaseXiOV& ABase, uint32_t AModele)
+{
+    std::vector<TypeAdministre> administres;
+    for (uint32_t d : ABase.XiProtectionModeleCours()->NumerosArticlesDeModeleCoursNumero(AModele))
+        administres.push_back(ABase.XiProtectionModeleCours()->Get(d).Administre);
+    return administres;
+}
+
+bool MemesAdministres(const std::vector<TypeAdministre>& A, const std::vector<TypeAdministre>& B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](const TypeAdministre& X, const TypeAdministre& Y) {
+        return X.Genre == Y.Genre && X.NumeroAdministre == Y.NumeroAdministre;
+    });
+}
+
 } // namespace
 
 TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouverture)
@@ -154,7 +174,10 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     ASSERT_TRUE(programme.Preparer());
     uint32_t cours = 0;
     bool modelesEnregistres = false, standardEnregistre = false, standardAvant = true, nouveauIndisponible = false;
-    uint32_t ponderation = 0, typologie = 0, nouveau = 0;
+    uint32_t ponderation = 0, typologie = 0, nouveau = 0, invite = 0, proprietaireCours = 0;
+    bool dialogueAcces = false;
+    std::vector<TypeAdministre> accesModele;
+    TypeProtectionAcces protectionCours = TypeProtectionAcces::AccesLibre;
     QStringList messages;
     const int32_t code = programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
         QWidget ecran;
@@ -186,15 +209,45 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
             page->CBPonderation()->ChangeIndex(page->CBPonderation()->count() - 1);
             page->CBTypologie()->ChangeIndex(page->CBTypologie()->count() - 1);
             page->CBAccesLimite()->SetChecked(true);
+            // Limited to one user, the guest: the personalised list, whose access-rights dialog is
+            // validated as it opens. The reference base's dialog shows no user line (the guest's
+            // group, which the page puts in the list, does not modify), so the list is then made
+            // the guest alone through the template service the dialog writes through.
+            {
+                test::TPiloteBoites pilote;
+                pilote.DefinirDelaiEchap(20000);
+                pilote.Puis([&](QWidget& ABoite) {
+                    auto* valider = ABoite.findChild<TSXbsSkinButton*>(QStringLiteral("BtnValider"));
+                    dialogueAcces = valider != nullptr;
+                    if (valider)
+                        valider->ButtonClick();
+                    else
+                        ABoite.close();
+                });
+                page->RbPersonnalise()->SetChecked(true);
+            }
+            invite = ABase.XiCopieUtilisateur()->GetCopieUtilisateurDUtilisateurConnecte();
+            const IPtr<IServiceModeleCours> service = DonnerServiceModeleCours(ABase.ListeProxies());
+            ASSERT_TRUE(service);
+            for (const TypeAdministre& a : AdministresDuModele(ABase, cree))
+                service->EnleverAdministre(cree, a.Genre, a.NumeroAdministre);
+            service->AjouterAdministre(cree, TypeGenreAdministre::User, invite);
             const TypeModeleCours apres = ABase.XiModeleCours()->Get(cree);
             ponderation = apres.NumeroPonderation;
             typologie = apres.NumeroTypologie;
             EXPECT_TRUE(ponderation != avant.NumeroPonderation || typologie != avant.NumeroTypologie);
             EXPECT_EQ(apres.ProtectionCours, TypeProtectionAcces::AccesProtege);
+            EXPECT_FALSE(apres.AccesLimiteUtilProfil);
+            accesModele = AdministresDuModele(ABase, cree);
             messages << monde.Messages;
         }
-        // A course created through the creation form with the template takes its weighting and type.
+        // A course created through the creation form with the template takes its weighting, type
+        // and protection.
         cours = CreerCoursAvecModeleEssai(ANet, ABase, NomModeleEssai);
+        if (TypeCours c; cours != 0 && ABase.XiCours()->TryGet(cours, c)) {
+            protectionCours = c.Protection;
+            proprietaireCours = c.Proprietaire;
+        }
         {
             TMondeDisponibiliteStandardMessages mondeStandard(ABase);
             const uint32_t standard = mondeStandard.RessourceStandard(TypeRessourceStandard::Enseignants);
@@ -226,26 +279,38 @@ TEST(ModelesCoursBaseOuverte, UnModeleEtLaDisponibiliteStandardRelusApresReouver
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(standardAvant) << "the reference base's standard teacher is free at the first place";
     EXPECT_TRUE(nouveauIndisponible);
+    EXPECT_TRUE(dialogueAcces) << "the personalised access opens the access-rights dialog";
+    ASSERT_NE(invite, 0u);
+    EXPECT_TRUE(MemesAdministres(accesModele, {TypeAdministre{TypeGenreAdministre::User, invite}}))
+        << "the template's access is limited to the guest";
 
+    // The template limited to the guest is still his to apply: the form offered it.
     ASSERT_NE(cours, 0u) << programme.Messages.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(protectionCours, TypeProtectionAcces::AccesProtege) << "the course takes the template's limited access";
+    // The protected course is the guest's, and its protection was not refused.
+    EXPECT_EQ(proprietaireCours, invite);
+    for (const test::TMessageVu& m : dialogues.Messages)
+        ADD_FAILURE() << m.Message.toStdString();
 
     bool modeleRelu = false, standardRelu = false, nouveauRelu = false, coursRelu = false;
     const int32_t code2 = programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         TypeModeleCours m;
         const uint32_t n = ABase.XiModeleCours()->NumeroArticleDeNom(NomModeleEssai);
         modeleRelu = n != 0 && ABase.XiModeleCours()->TryGet(n, m) && m.NumeroPonderation == ponderation
-                     && m.NumeroTypologie == typologie && m.ProtectionCours == TypeProtectionAcces::AccesProtege;
+                     && m.NumeroTypologie == typologie && m.ProtectionCours == TypeProtectionAcces::AccesProtege
+                     && !m.AccesLimiteUtilProfil && MemesAdministres(AdministresDuModele(ABase, n), accesModele);
         standardRelu = IndisponibleEnPlace(ABase, ABase.XiRessource()->NumeroArticleVide(TypeGenreRessource::Professeur), 0);
         nouveauRelu = nouveau != 0 && IndisponibleEnPlace(ABase, nouveau, 0);
         TypeCours c;
         coursRelu = ABase.XiCours()->TryGet(cours, c) && c.NumeroPonderation == ponderation
-                    && c.NumeroTypologie == typologie;
+                    && c.NumeroTypologie == typologie && c.Protection == TypeProtectionAcces::AccesProtege
+                    && c.Proprietaire == invite;
     });
     EXPECT_EQ(code2, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(modeleRelu);
     EXPECT_TRUE(standardRelu);
     EXPECT_TRUE(nouveauRelu);
-    EXPECT_TRUE(coursRelu) << "the course does not have the template's weighting and type";
+    EXPECT_TRUE(coursRelu) << "the course does not have the template's weighting, type and access";
 }
 
 namespace {

@@ -148,10 +148,12 @@ TFicheProtection::TFicheProtection(QWidget* AParent) : TSXSkinFormArrondie(APare
 
     auto* boutons = std::make_unique<QHBoxLayout>().release();
     BtnAnnuler = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
     BtnAnnuler->SetCaption(QStringLiteral("Annuler"));
     BtnAnnuler->SetCancel(true);
     BtnAnnuler->OnClick = [this] { Fermer(false); };
     BtnValider = std::make_unique<TSXbsSkinButton>(Client()).release();
+    BtnValider->setObjectName(QStringLiteral("BtnValider"));
     BtnValider->SetCaption(QStringLiteral("Valider"));
     BtnValider->SetDefault(true);
     BtnValider->OnClick = [this] { BtnValiderClick(); };
@@ -177,6 +179,7 @@ void TFicheProtection::Preparer(ISourceProtection& ASource, IModificationsProtec
     FEtat = std::make_unique<TEtatProtection>(ASource);
     FModifications = AModifications;
     ListeUtilisateurs = std::make_unique<TListeLignesProtection>(*FEtat, PanelUtilisateurs).release();
+    ListeUtilisateurs->setObjectName(QStringLiteral("ListeUtilisateurs"));
     PanelUtilisateurs->layout()->addWidget(ListeUtilisateurs);
     ListeUtilisateurs->SurSelection = [this](uint32_t ALigne) { ListeUtilisateursSurSelection(ALigne); };
 }

@@ -184,6 +184,12 @@ void TMondeModelesCoursProgramme::AfficherAide(const QString& AIdentifiant)
         (void)aide->AfficherAide(AIdentifiant);
 }
 
+QString TMondeModelesCoursProgramme::TitreAide(const QString& AIdentifiant)
+{
+    const IPtr<IMonsieurFiche> aide = DonnerMonsieurFiche();
+    return aide ? aide->TitreAide(AIdentifiant) : QString();
+}
+
 bool TMondeModelesCoursProgramme::Confirmer(const QString& AQuestion)
 {
     return DonnerDialoguesApplication().OzmMessage(AQuestion, QString(), TOzMMsgDlgType::MDTConfirmation,

@@ -35,6 +35,7 @@ public:
     bool ModifierAccesPersonnalise(uint32_t AModele) override;
     void OuvrirParametres(const QString& ABranche, const QString& APage) override;
     void AfficherAide(const QString& AIdentifiant) override;
+    QString TitreAide(const QString& AIdentifiant) override;
     bool Confirmer(const QString& AQuestion) override;
     void Bip() override;
     void Message(const QString& AMessage) override;

@@ -10,10 +10,13 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "controls/mobilier/SXSkinPanel.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/skin/IGestionSkin.h"
+#include "controls/skin/SXbsSkinData.h"
 #include "controls/socle/CacheImages.h"
+#include "controls/socle/Couleurs.h"
 #include "core/serialisation/StatutResultat.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/cours/Administre.h"
@@ -67,6 +70,7 @@ struct TDimensionsPageModeles
     int32_t HauteurMemo = 80;
     // The entered head-count: five digits at most.
     int32_t ChiffresEffectif = 5;
+    int32_t HauteurSeparateur = 1;
 };
 const TDimensionsPageModeles& Dimensions()
 {
@@ -126,6 +130,30 @@ T* Case(QWidget* AParent, const char* ANom, const QString& ATexte)
     // The box sizes itself to its caption; the layouts keep that size.
     c->setMinimumSize(c->size());
     return c;
+}
+
+// A line between two parts of the detail, in the colour the skin gives its separators (the dark
+// shade of its colour set, as in its menus), taken whenever the skin reaches the panel.
+TSXSkinPanel* Separateur(QWidget* AParent, const char* ANom)
+{
+    TSXSkinPanel* p = Enfant<TSXSkinPanel>(AParent, ANom);
+    p->SetBevelInner(TBevelCut::bvNone);
+    p->SetBevelOuter(TBevelCut::bvNone);
+    p->SetBorderWidth(0);
+    p->SetCaption(QString());
+    p->setFixedHeight(Dimensions().HauteurSeparateur);
+    p->OnPostInitSkinData = [p](TSXbsSkinData* ASkinData) {
+        if (ASkinData && !ASkinData->SkinJeuxCouleurs().EstVide())
+            p->SetColor(QColorDeCouleur(ASkinData->SkinJeuxCouleurs().CouleurFoncee));
+    };
+    return p;
+}
+
+// The help sheet of the placement properties, whose text is also the help button's hint.
+const QString& AideProprietesPlacement()
+{
+    static const QString identifiant = QStringLiteral("MFicheProprietePlacement");
+    return identifiant;
 }
 
 int32_t PositionDans(const std::vector<uint32_t>& AListe, uint32_t AValeur)
@@ -315,7 +343,11 @@ void TFicheParametresModeleCours::CreerDetail()
                                                       FBtnModifPersonnalise})
         acces->addWidget(w);
     acces->addStretch();
-    grille->addWidget(FPanelDroitsAcces, 7, 0, 1, 3);
+    FPanelSeparateur1 = Separateur(FPanelDetailParams, "PanelSeparateur1");
+    grille->addWidget(FPanelSeparateur1, 7, 0, 1, 3);
+    grille->addWidget(FPanelDroitsAcces, 8, 0, 1, 3);
+    FPanelSeparateur2 = Separateur(FPanelDetailParams, "PanelSeparateur2");
+    grille->addWidget(FPanelSeparateur2, 9, 0, 1, 3);
 
     FPanelPlacement = Enfant<QWidget>(FPanelDetailParams, "PanelPlacement");
     auto* placement = std::make_unique<QGridLayout>(FPanelPlacement).release();
@@ -331,7 +363,9 @@ void TFicheParametresModeleCours::CreerDetail()
     FBtnAideProprietesPlacement = Enfant<TSXbsSkinButton>(FPanelPlacement, "BtnAideProprietesPlacement");
     HabillerBouton(*FBtnAideProprietesPlacement, "MonsieurFiche", QStringLiteral("?"));
     FBtnAideProprietesPlacement->setFixedWidth(Dimensions().LargeurBouton3Points);
-    FBtnAideProprietesPlacement->setToolTip(Txt_(u"EcrParamModeleCoursAidePlacement"));
+    // The help sheet's own text; a short one of the page's when the sheet has none.
+    const QString aide = FMonde.TitreAide(AideProprietesPlacement());
+    FBtnAideProprietesPlacement->setToolTip(aide.isEmpty() ? Txt_(u"EcrParamModeleCoursAidePlacement") : aide);
     placement->addWidget(IconePlacement(FPanelPlacement, "IconeFixe", "CoursFixe"), 1, 0);
     placement->addWidget(FBtnPlaceFixe, 1, 1);
     placement->addWidget(FCheckBoxMobilesFixe, 1, 2);
@@ -342,8 +376,8 @@ void TFicheParametresModeleCours::CreerDetail()
     placement->addWidget(FBtnAideProprietesPlacement, 0, 3);
     // The pictures keep their width; the room left goes to the boxes' column.
     placement->setColumnStretch(2, 1);
-    grille->addWidget(FPanelPlacement, 8, 0, 1, 3);
-    grille->setRowStretch(9, 1);
+    grille->addWidget(FPanelPlacement, 10, 0, 1, 3);
+    grille->setRowStretch(11, 1);
     grille->setColumnStretch(1, 1);
 
     DessinerTypologiesModeleCours(*FCBTypologie);
@@ -355,7 +389,7 @@ void TFicheParametresModeleCours::CreerDetail()
     FBtnModifPonderation->OnClick = [this] { BtnModifPonderationClick(); };
     FBtnModifSite->OnClick = [this] { BtnModifSiteClick(); };
     FBtnModifPersonnalise->OnClick = [this] { BtnModifPersonnaliseClick(); };
-    FBtnAideProprietesPlacement->OnClick = [this] { FMonde.AfficherAide(QStringLiteral("MFicheProprietePlacement")); };
+    FBtnAideProprietesPlacement->OnClick = [this] { FMonde.AfficherAide(AideProprietesPlacement()); };
     FCBAccesLimite->OnClick = [this](TSXCustomCBRB&) { CBAccesLimiteClick(); };
     FRbUtilisateursProfil->OnClick = [this](TSXCustomCBRB&) { RbUtilisateursProfilClick(); };
     FRbPersonnalise->OnClick = [this](TSXCustomCBRB&) { RbPersonnaliseClick(); };

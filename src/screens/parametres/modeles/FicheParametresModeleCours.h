@@ -33,6 +33,7 @@ class TRegistreClassesCadres;
 class TSXSkinCheckBox;
 class TSXSkinListe;
 class TSXSkinMemo;
+class TSXSkinPanel;
 class TSXSkinPanelTitre;
 class TSXSkinRadioButton;
 class TSXbsSkinButton;
@@ -104,6 +105,9 @@ public:
     TSXSkinCheckBox* CheckBoxMobilesFixe() const { return FCheckBoxMobilesFixe; }
     TSXSkinCheckBox* CheckBoxMobilesVariable() const { return FCheckBoxMobilesVariable; }
     TSXSkinCheckBox* CheckBoxCumulables() const { return FCheckBoxCumulables; }
+    TSXbsSkinButton* BtnAideProprietesPlacement() const { return FBtnAideProprietesPlacement; }
+    TSXSkinPanel* PanelSeparateur1() const { return FPanelSeparateur1; }
+    TSXSkinPanel* PanelSeparateur2() const { return FPanelSeparateur2; }
 
     QAction* ActionToutSelectionner() const { return FActionToutSelectionner; }
     QAction* ActionModifierProprio() const { return FActionModifierProprio; }
@@ -192,6 +196,9 @@ private:
     TSXSkinCheckBox* FCheckBoxMobilesVariable = nullptr;
     TSXSkinCheckBox* FCheckBoxCumulables = nullptr;
     TSXbsSkinButton* FBtnAideProprietesPlacement = nullptr;
+    // Between the memo and the access, and between the access and the placement.
+    TSXSkinPanel* FPanelSeparateur1 = nullptr;
+    TSXSkinPanel* FPanelSeparateur2 = nullptr;
 
     std::unique_ptr<QMenu> FMenuModifier;
     std::unique_ptr<QMenu> FMenuReduction;

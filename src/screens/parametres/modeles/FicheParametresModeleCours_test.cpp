@@ -16,6 +16,10 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "controls/mobilier/SXSkinPanel.h"
+#include "controls/skin/JeuxCouleurs.h"
+#include "controls/skin/SXbsSkinData.h"
+#include "controls/socle/Couleurs.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
@@ -34,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -497,6 +502,61 @@ TEST_F(PageModelesCours, LeDetailDUnModeleCommeSaReference)
     Selectionner(*page, {Chimie});
     EXPECT_TRUE(test::ComparerAvecReference(page->PanelDetailParams()->grab().toImage(), test::DossierReferencesEssai(),
                                             QStringLiteral("detail_modele_cours")));
+}
+
+// The two separators of the detail take the dark shade of the skin's colour set, the one its
+// menus draw their separators in, and follow a change of skin.
+TEST_F(PageModelesCours, LesSeparateursPrennentLaCouleurDuSkin)
+{
+    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    Selectionner(*page, {Chimie});
+    for (const char* nom : {"Azur", "Olive"}) {
+        SCOPED_TRACE(nom);
+        TJeuxCouleurs jeu;
+        ASSERT_TRUE(ChercherJeuxCouleurs(QString::fromLatin1(nom), jeu));
+        TSXbsSkinData skin;
+        skin.SetSkinJeuxCouleurs(jeu);
+        page->SetSXSkinData(&skin);
+        for (TSXSkinPanel* separateur : {page->PanelSeparateur1(), page->PanelSeparateur2()}) {
+            ASSERT_NE(separateur, nullptr);
+            EXPECT_EQ(separateur->Color(), QColorDeCouleur(jeu.CouleurFoncee)) << separateur->objectName().toStdString();
+        }
+        page->SetSXSkinData(nullptr);
+    }
+    // Rows of the detail: the memo, the first line, the access, the second line, the placement.
+    auto* grille = qobject_cast<QGridLayout*>(page->PanelDetailParams()->layout());
+    ASSERT_NE(grille, nullptr);
+    const auto ligne = [grille](QWidget* AControle) {
+        int rangee = -1, colonne = 0, hauteur = 0, largeur = 0;
+        const int index = grille->indexOf(AControle);
+        if (index >= 0)
+            grille->getItemPosition(index, &rangee, &colonne, &hauteur, &largeur);
+        return rangee;
+    };
+    const int memo = ligne(page->EditMemo());
+    ASSERT_GE(memo, 0);
+    EXPECT_LT(memo, ligne(page->PanelSeparateur1()));
+    EXPECT_EQ(ligne(page->PanelSeparateur1()) + 1, ligne(page->PanelDroitsAcces()));
+    EXPECT_EQ(ligne(page->PanelDroitsAcces()) + 1, ligne(page->PanelSeparateur2()));
+    EXPECT_EQ(ligne(page->PanelSeparateur2()) + 1, ligne(page->PanelPlacement()));
+}
+
+// The placement help button's hint is the help sheet's own text; without a sheet, the page's
+// short text. Its click opens that sheet.
+TEST_F(PageModelesCours, LAideDuPlacementPrendLeTexteDeLaFicheDAide)
+{
+    ASSERT_TRUE(Traductions.Charger(
+        {{QStringLiteral("EcrParamModeleCoursAidePlacement"), QStringLiteral("Propriétés de placement.")}}));
+    {
+        std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+        EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Propriétés de placement."));
+    }
+    Monde.TitresAide[QStringLiteral("MFicheProprietePlacement")] = QStringLiteral("Place fixe ou variable, séances mobiles");
+    std::unique_ptr<TFicheParametresModeleCours> page(Creer());
+    EXPECT_EQ(page->BtnAideProprietesPlacement()->toolTip(), QStringLiteral("Place fixe ou variable, séances mobiles"));
+    Monde.Journal.clear();
+    page->BtnAideProprietesPlacement()->OnClick();
+    EXPECT_EQ(Monde.Journal, QStringList{QStringLiteral("Aide MFicheProprietePlacement")});
 }
 
 // After the owner dialog, a protected template's list takes the new owner's group, unless the

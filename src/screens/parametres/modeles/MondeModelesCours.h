@@ -57,6 +57,8 @@ struct IMondeModelesCours
     virtual void OuvrirParametres(const QString& ABranche, const QString& APage) = 0;
     // The help sheet of that identifier.
     virtual void AfficherAide(const QString& AIdentifiant) = 0;
+    // The help sheet's text for a hint, empty when it has none.
+    virtual QString TitreAide(const QString& AIdentifiant) = 0;
 
     // ---- boxes and input
     // A yes/no question; true for yes.

@@ -2,7 +2,8 @@
 // For tests and benches: the course templates page's world over a test base, recording what the
 // page asks (the journal), answering the in-place name inputs and the questions from queues,
 // keeping the user's hidden templates, and letting a test say which templates the user may not
-// apply, whether course sites are managed, and what another settings window does meanwhile.
+// apply, whether course sites are managed, the help sheets' texts, and what another settings
+// window does meanwhile.
 //
 //   test::TMondeModelesCoursEssai monde(*f.Base);
 //   monde.Saisies = {QStringLiteral("TP de chimie")};
@@ -13,6 +14,7 @@
 #include "screens/parametres/modeles/MondeModelesCours.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +65,7 @@ public:
             AutrePage();
     }
     void AfficherAide(const QString& AIdentifiant) override { Journal << QStringLiteral("Aide ") + AIdentifiant; }
+    QString TitreAide(const QString& AIdentifiant) override { return TitresAide.value(AIdentifiant); }
     bool Confirmer(const QString& AQuestion) override
     {
         Journal << QStringLiteral("Question ") + AQuestion;
@@ -90,6 +93,8 @@ public:
     std::deque<QString> Saisies;
     // What the other settings window does before it closes.
     std::function<void()> AutrePage;
+    // The help sheets' texts by identifier (none by default).
+    QHash<QString, QString> TitresAide;
     QStringList Journal;
 
 private:
