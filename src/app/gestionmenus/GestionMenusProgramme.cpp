@@ -61,6 +61,7 @@
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/CmdLine.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -533,25 +534,6 @@ void OutilDeveloppeurProgramme(TFicheMenus& AMenus, TypeOutilDeveloppeur AOutil)
     }
 }
 
-// The program's waiting box around the whole-base verification, hidden when it ends or raises.
-void VerifierDansLaBoiteDAttente(const QString& ATexte, const std::function<void()>& AVerification)
-{
-    const std::unique_ptr<IFichePatience> patience =
-        DonnerDialoguesApplication().CreerFichePatience(ATexte, QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    struct TMasquage
-    {
-        IFichePatience* Fiche;
-        ~TMasquage()
-        {
-            if (Fiche)
-                Fiche->Masquer();
-        }
-    } masquage{patience.get()};
-    AVerification();
-}
-
 TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<TypeFicheCours*()> AFicheCours,
                                          const TSurExtractionProgramme& ASurExtraction)
 {
@@ -561,8 +543,8 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
-        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction, VerifierDansLaBoiteDAttente, nullptr,
-                                        &environnement);
+        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
+                                        AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement);
     };
     v.ReparerBase = [AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
@@ -571,8 +553,9 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
             return resultat;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         std::set<uint32_t> cours;
-        resultat.Repare = VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
-                                                   VerifierDansLaBoiteDAttente, &cours, &environnement);
+        resultat.Repare =
+            VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
+                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement);
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };

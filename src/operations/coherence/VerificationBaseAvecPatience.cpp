@@ -9,7 +9,7 @@
 
 namespace orv {
 
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TPatienceVerification& APatience,
+bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement)
 {
     bool probleme = false;
@@ -33,10 +33,7 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
         if (!probleme && AEnvironnement)
             probleme = AEnvironnement->VerifierCoherenceEleves(reparation);
     };
-    if (APatience)
-        APatience(Txt_(u"SupTestsVerificationEnCours"), verifier);
-    else
-        verifier();
+    ExecuterSousPatience(APatience, Txt_(u"SupTestsVerificationEnCours"), verifier);
     return probleme;
 }
 

@@ -9,15 +9,13 @@
 //
 // The screens above hand in what they keep of the course sheet and the students' check
 // (IEnvironnementVerificationBase) and the waiting box the verification runs behind
-// (TPatienceVerification): nothing here opens a dialog. Tests hand in fakes.
+// (TAvecPatience): nothing here opens a dialog. Tests hand in fakes.
 // Threads: the user-interface thread.
 
 #include "domain/enums/GenreVerification.h"
-
-#include <QString>
+#include "runtime/application/AvecPatience.h"
 
 #include <cstdint>
-#include <functional>
 #include <set>
 #include <vector>
 
@@ -38,15 +36,11 @@ public:
     virtual bool VerifierCoherenceEleves(bool AReparation) = 0;
 };
 
-// The caller's waiting box: shows it with ATexte, runs AVerification, and hides it when
-// AVerification ends or raises.
-using TPatienceVerification = std::function<void(const QString& ATexte, const std::function<void()>& AVerification)>;
-
 // True when the service, or else the students' check, found a problem; an exception of the
 // service reads as no problem. The whole verification runs behind APatience (empty: no box).
 // ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
 // keeps no sheet and checks no student.
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TPatienceVerification& APatience,
+bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement);
 // Asks the test service for the repair report; its failure is logged and goes no further.
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);

@@ -99,14 +99,14 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
         environnement.Eleves = c.Eleves;
         // The caller's box: the whole verification runs inside it.
         QString texte;
-        const TPatienceVerification patience = [&](const QString& ATexte, const std::function<void()>& AVerification) {
+        const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& AVerification) {
             texte = ATexte;
             environnement.Appels << QStringLiteral("<boîte>");
             AVerification();
             environnement.Appels << QStringLiteral("</boîte>");
         };
         std::set<uint32_t> cours{1};
-        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TPatienceVerification(), &cours,
+        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours,
                                            &environnement),
                   c.Resultat);
         QStringList appels = c.Appels;

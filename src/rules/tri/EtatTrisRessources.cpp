@@ -27,56 +27,56 @@ template <class E> void Choisir(TEtatTri<E>& AEtat, int32_t AMode, E AParametre)
 
 // The sort, behind the caller's waiting box when one is handed in.
 template <class E>
-bool TrierMarque(TEtatTri<E>& AEtat, const TPatienceTri& APatience, const std::function<void(E)>& ATrier)
+bool TrierMarque(TEtatTri<E>& AEtat, const TAvecPatience& APatience, const std::function<void(E)>& ATrier)
 {
     if (!AEtat.ATrier)
         return false;
-    TrierAvecPatience(APatience, Txt_(u"SupTriTriEnCours"), [&] { ATrier(AEtat.EnVigueur); });
+    ExecuterSousPatience(APatience, Txt_(u"SupTriTriEnCours"), [&] { ATrier(AEtat.EnVigueur); });
     AEtat.ATrier = false;
     return true;
 }
 
 } // namespace
 
-bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TPatienceTri& APatience)
+bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
     return TrierMarque<TypeColonneProf>(AEtat.Profs, APatience, [&](TypeColonneProf k) { TrierProfs(c, k); });
 }
 
-bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TPatienceTri& APatience)
+bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
     return TrierMarque<TypeColonneClasse>(AEtat.Classes, APatience, [&](TypeColonneClasse k) { TrierClasses(c, k); });
 }
 
-bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TPatienceTri& APatience)
+bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
     return TrierMarque<TypeColonneGroupe>(AEtat.Groupes, APatience, [&](TypeColonneGroupe k) { TrierGroupes(c, k); });
 }
 
-bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TPatienceTri& APatience)
+bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
     return TrierMarque<TypeColonneSalle>(AEtat.Salles, APatience, [&](TypeColonneSalle k) { TrierSalles(c, k); });
 }
 
-void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TPatienceTri& APatience)
+void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Profs, AMode, c.Parametres.TriAffichage().ColonneProf());
     (void)TrierProfsSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TPatienceTri& APatience)
+void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Classes, AMode, c.Parametres.TriAffichage().ColonneClasse());
     (void)TrierClassesSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TPatienceTri& APatience)
+void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Groupes, AMode, c.Parametres.TriAffichage().ColonneGroupe());
     (void)TrierGroupesSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TPatienceTri& APatience)
+void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Salles, AMode, c.Parametres.TriAffichage().ColonneSalle());
     (void)TrierSallesSiNecessaire(AEtat, c, APatience);

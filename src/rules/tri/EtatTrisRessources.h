@@ -14,7 +14,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "rules/tri/PatienceTri.h"
+#include "runtime/application/AvecPatience.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -39,23 +39,23 @@ struct TEtatTrisRessources
 };
 
 void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
-                       const TPatienceTri& APatience);
+                       const TAvecPatience& APatience);
 void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
-                         const TPatienceTri& APatience);
+                         const TAvecPatience& APatience);
 void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
-                         const TPatienceTri& APatience);
+                         const TAvecPatience& APatience);
 void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
-                        const TPatienceTri& APatience);
+                        const TAvecPatience& APatience);
 
 // Nothing when the kind is not marked; true when it was sorted.
 bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
-                            const TPatienceTri& APatience);
+                            const TAvecPatience& APatience);
 bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
-                              const TPatienceTri& APatience);
+                              const TAvecPatience& APatience);
 bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
-                              const TPatienceTri& APatience);
+                              const TAvecPatience& APatience);
 bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
-                             const TPatienceTri& APatience);
+                             const TAvecPatience& APatience);
 
 // The rank of a cursus in the order of the cursus lists: by code or by name (the highest of the
 // user's sort fields for cursus; by name when none), 0 for another field.

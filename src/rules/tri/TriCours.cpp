@@ -138,7 +138,7 @@ TypeColonneCours ColonneCoursDeRang(uint8_t ARang, TypeColonneCours ADefaut)
 }
 
 void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATrierNecessaire, int32_t AMode,
-                   const TPatienceTri& APatience, bool AActualiser, bool AGarderFiche)
+                   const TAvecPatience& APatience, bool AActualiser, bool AGarderFiche)
 {
     if (AMode == 0) {
         const TParametresUtilisateurAffichageTri& tri = AContexte.Parametres.TriAffichage();
@@ -156,7 +156,7 @@ void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATr
         std::vector<uint32_t> fiche;
         if (AGarderFiche && environnement)
             fiche = environnement->ListerCoursFicheSansFilsRedondants();
-        TrierAvecPatience(APatience, Txt_(u"SupTriEnCours"), [&] { TrierTousLesCours(AEtat, AContexte); });
+        ExecuterSousPatience(APatience, Txt_(u"SupTriEnCours"), [&] { TrierTousLesCours(AEtat, AContexte); });
         if (AGarderFiche && environnement)
             environnement->SelectionnerCoursDansFicheCours(fiche);
     }

@@ -15,7 +15,7 @@
 
 #include "data/sql/Couleur.h"
 #include "presentation/colonnes/ColonnesCours.h"
-#include "rules/tri/PatienceTri.h"
+#include "runtime/application/AvecPatience.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ struct TEtatTriCours
 // AActualiser, the current display's primary list counts its rows again. The course cursor is
 // put back.
 void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATrierNecessaire, int32_t AMode,
-                   const TPatienceTri& APatience, bool AActualiser, bool AGarderFiche);
+                   const TAvecPatience& APatience, bool AActualiser, bool AGarderFiche);
 // Sorts one course and its block by the criteria in effect; the course cursor is put back.
 void TrierCoursNumero(const TEtatTriCours& AEtat, TContexteTriCours& AContexte, uint32_t ANumeroCours);
 

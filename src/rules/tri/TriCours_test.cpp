@@ -255,7 +255,7 @@ TEST_F(TriCoursTest, LaBoiteDAttenteEstCelleDeLAppelant)
     Environnement.Fiche = {c};
     TContexteTriCours contexte(b(), Parametres);
     contexte.Monde = &Environnement;
-    const TPatienceTri patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
         Environnement.Journal << QStringLiteral("boîte %1").arg(ATexte);
         EXPECT_EQ(b().XiCours()->Get(c).ValeurTri1, 0) << "not sorted before the box";
         ATri();

@@ -280,7 +280,7 @@ TEST_F(TriRessources, ModesEtMarqueDeTri)
     // The caller's waiting box runs the sort; the rule opens none of the application's.
     test::TDialoguesEssai dialogues;
     QStringList boites;
-    const TPatienceTri patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
         boites << ATexte;
         ATri();
     };

@@ -4,6 +4,7 @@
 #include "editing/semaines/EditionSemainesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
@@ -11,33 +12,9 @@
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 #include "users/parametres/RegistreParametresUtilisateur.h"
 
-#include <functional>
 #include <memory>
 
 namespace orv {
-
-namespace {
-
-// The program's waiting box around a sort of the whole list, hidden when the sort ends or raises.
-void TrierDansLaBoiteDAttente(const QString& ATexte, const std::function<void()>& ATri)
-{
-    const std::unique_ptr<IFichePatience> patience =
-        DonnerDialoguesApplication().CreerFichePatience(ATexte, QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    struct TMasquage
-    {
-        IFichePatience* Fiche;
-        ~TMasquage()
-        {
-            if (Fiche)
-                Fiche->Masquer();
-        }
-    } masquage{patience.get()};
-    ATri();
-}
-
-} // namespace
 
 TypeColonneCours TTriListeCoursProgramme::PremiereColonneTri() const
 {
@@ -64,7 +41,8 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
     contexte.Monde = FMonde;
     // Both keys are computed again whichever criterion asked for it.
     bool aTrier = true;
-    orv::TrierLesCours(FEtat, contexte, aTrier, 0, TrierDansLaBoiteDAttente, false, AConserverFiche);
+    orv::TrierLesCours(FEtat, contexte, aTrier, 0, AvecPatienceDes(DonnerDialoguesApplication()), false,
+                       AConserverFiche);
 }
 
 TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& ACours)
