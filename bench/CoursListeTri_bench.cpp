@@ -33,7 +33,7 @@ void TrierSelon(benchmark::State& state, TypeColonneCours APremier, TypeColonneC
     for (auto _ : state) {
         TContexteTriCours contexte(*g.Base, parametres);
         bool aTrier = true;
-        TrierLesCours(etat, contexte, aTrier, 1, false, false, false);
+        TrierLesCours(etat, contexte, aTrier, 1, {}, false, false);
         benchmark::DoNotOptimize(aTrier);
     }
     state.counters["cours"] = double(g.Cours.size());

@@ -107,7 +107,7 @@ TEST(VerificationElevesBaseOuverte, UnEleveDansDeuxTDDUnePartitionEstSignale)
             t->Commit();
         }
         apres = environnement.VerifierCoherenceEleves(false);
-        verification = VerifierBaseAvecPatience(ABase, TypeGenreVerification::AvecExtraction, false, nullptr, &environnement);
+        verification = VerifierBaseAvecPatience(ABase, TypeGenreVerification::AvecExtraction, {}, nullptr, &environnement);
     });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(programme.BaseOuverte);

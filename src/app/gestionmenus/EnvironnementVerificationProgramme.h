@@ -5,7 +5,7 @@
 // report may extract the courses and groups it changed.
 //
 //   TEnvironnementVerificationProgramme env(base, [&] { return fiche; });
-//   VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, true, &cours, &env);
+//   VerifierBaseAvecPatience(base, TypeGenreVerification::AvecReparation, patience, &cours, &env);
 
 #include "operations/coherence/VerificationBaseAvecPatience.h"
 

@@ -61,7 +61,9 @@
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/CmdLine.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"
 #include "timetable/base/BaseXiOV.h"
@@ -541,7 +543,8 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
-        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction, true, nullptr, &environnement);
+        return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
+                                        AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement);
     };
     v.ReparerBase = [AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
@@ -550,7 +553,9 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
             return resultat;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         std::set<uint32_t> cours;
-        resultat.Repare = VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation, true, &cours, &environnement);
+        resultat.Repare =
+            VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
+                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement);
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };

@@ -4,14 +4,16 @@
 // consistency check when the service found nothing; and the writing of the repair report.
 //
 //   std::set<uint32_t> cours;
-//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, true, &cours, &env);
+//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, patience, &cours, &env);
 //   DemanderEcritureInfosVerifications(base);     // a missing ".LOG" is ignored here
 //
 // The screens above hand in what they keep of the course sheet and the students' check
-// (IEnvironnementVerificationBase); tests hand in a fake.
+// (IEnvironnementVerificationBase) and the waiting box the verification runs behind
+// (TAvecPatience): nothing here opens a dialog. Tests hand in fakes.
 // Threads: the user-interface thread.
 
 #include "domain/enums/GenreVerification.h"
+#include "runtime/application/AvecPatience.h"
 
 #include <cstdint>
 #include <set>
@@ -35,9 +37,10 @@ public:
 };
 
 // True when the service, or else the students' check, found a problem; an exception of the
-// service reads as no problem. ACoursRepares (optional) receives the courses repaired or
-// concerned. AEnvironnement: none keeps no sheet and checks no student.
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, bool AAfficherPatience,
+// service reads as no problem. The whole verification runs behind APatience (empty: no box).
+// ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
+// keeps no sheet and checks no student.
+bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement);
 // Asks the test service for the repair report; its failure is logged and goes no further.
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);

@@ -5,9 +5,12 @@
 #include "operations/coherence/EtatVerificationCoherence.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -94,20 +97,35 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
         FService->Repares = {3, 5};
         TEnvironnementEssai environnement;
         environnement.Eleves = c.Eleves;
+        // The caller's box: the whole verification runs inside it.
+        QString texte;
+        const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& AVerification) {
+            texte = ATexte;
+            environnement.Appels << QStringLiteral("<boîte>");
+            AVerification();
+            environnement.Appels << QStringLiteral("</boîte>");
+        };
         std::set<uint32_t> cours{1};
-        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher, &cours, &environnement), c.Resultat);
-        EXPECT_EQ(environnement.Appels, c.Appels);
+        EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours,
+                                           &environnement),
+                  c.Resultat);
+        QStringList appels = c.Appels;
+        if (c.Afficher) {
+            appels.prepend(QStringLiteral("<boîte>"));
+            appels.append(QStringLiteral("</boîte>"));
+        }
+        EXPECT_EQ(environnement.Appels, appels);
+        EXPECT_EQ(texte, c.Afficher ? Txt_(u"SupTestsVerificationEnCours") : QString());
         EXPECT_EQ(FService->Journal, QStringList{QStringLiteral("VerifierBase(e%1)").arg(int(c.Genre))});
-        const std::set<uint32_t> attendus = c.Levee == test::TypeLevee::Aucune ? std::set<uint32_t>{1, 3, 5} : std::set<uint32_t>{1};
+        const std::set<uint32_t> attendus =
+            c.Levee == test::TypeLevee::Aucune ? std::set<uint32_t>{1, 3, 5} : std::set<uint32_t>{1};
         EXPECT_EQ(cours, attendus);
-        // The box is made in any case, shown when asked, and hidden at the end.
-        EXPECT_EQ(FDialogues.Traces.contains(QStringLiteral("<afficher>")), c.Afficher);
-        EXPECT_EQ(FDialogues.Traces.last(), QStringLiteral("<masquer>"));
+        EXPECT_TRUE(FDialogues.Traces.isEmpty()) << "no box of the application opened here";
     }
-    // Without environment nor destination.
+    // Without box, environment nor destination.
     FService->Levee = test::TypeLevee::Aucune;
     FService->Probleme = false;
-    EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, false, nullptr, nullptr));
+    EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr));
 }
 
 TEST_F(VerificationAvecPatience, LEcritureDuRapportNeLaissePasPasserSonEchec)

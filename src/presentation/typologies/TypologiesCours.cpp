@@ -8,7 +8,9 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 #include "presentation/typologies/Messages.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -146,10 +148,16 @@ bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologie
     }
 }
 
-bool SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
+TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
 {
-    return enveloppes::Tableau<IServiceTypologieCours>(
-        ATypologies, [&](IServiceTypologieCours& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ATypologies, o); });
+    if (ATypologies.empty())
+        return TStatut::Succes();
+    const QString sansRaison = QStringLiteral("Le service des types de cours a échoué sans donner de raison.");
+    return StatutDeAppel(sansRaison, [&] {
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceTypologieCours>()->SupprimerTableau(
+            ATypologies, enveloppes::KOptionTableau);
+        return StatutDeResultat(r.get(), sansRaison);
+    });
 }
 
 // ---- the table
@@ -288,22 +296,6 @@ TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TN
         m.Question = true;
     }
     return m;
-}
-
-bool SupprimerTypologiesCoursAvecConfirmation(const TNumerosTypologie& ATypologies)
-{
-    if (ATypologies.empty())
-        return false;
-    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ATypologies);
-    if (!m.Question) {
-        Informer(m.Texte, m.Titre);
-        return false;
-    }
-    if (!Confirmer(m.Texte))
-        return false;
-    // The deletion tells nothing more: what the service refused is still in the list.
-    (void)SupprimerTypologiesCours(m.ASupprimer);
-    return true;
 }
 
 // ---- compulsory presence

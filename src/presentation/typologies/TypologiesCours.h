@@ -1,12 +1,14 @@
 #pragma once
 // Course types over the open base: the client wrappers of the course-type service, their texts
-// and durations, the confirmed deletion and the compulsory presence carried over to the
-// courses' mandatory-call flag.
+// and durations, what a deletion asks and the deletion itself, and the compulsory presence
+// carried over to the courses' mandatory-call flag.
 //
 // A course type's Duree counts two-place steps of the time grid: 3 is shown as 6 places. The
 // no-type article ("Aucun") is the default type: it cannot be renamed, given a presence or
 // deleted. The wrappers never raise: a refusal of the service gives false, and the screen that
-// called tells it.
+// called tells it; the deletion answers a TStatut with the service's reason and opens no dialog
+// (the screens ask and tell). The compulsory presence still asks its question and tells the
+// types it could not change through the application's dialogues.
 //
 //   if (!ModifierNomTypologieCoursCourante(nom))
 //       Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
@@ -14,6 +16,7 @@
 // Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -45,8 +48,9 @@ bool ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligT
 // cancelled otherwise, none when the call raised. True when all were modified.
 bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
                                              TNumerosTypologie& AModifies);
-// True for nothing to delete, otherwise when the service's answer holds no error.
-bool SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
+// Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
+// answers an error (what went through stays deleted).
+TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
 
 // ---- the table
 
@@ -79,8 +83,10 @@ QString TexteAppelObligatoire(TypeAppelObligTypologieCours AValeur);
 
 // ---- confirmed deletion
 
-// What SupprimerTypologiesCoursAvecConfirmation shows: the text, whether it asks (else an
-// information titled Titre) and the types it would delete.
+// What the screens show before deleting course types: the text, whether it asks (else an
+// information titled Titre) and the types to delete (the default type and those in use set
+// aside). The question is asked and the deletion run by the screens' side
+// (SupprimerTypologiesCoursAvecConfirmation, screens/planning/traitements).
 struct TypeMessageSuppressionTypologiesCours
 {
     QString Texte;
@@ -89,9 +95,6 @@ struct TypeMessageSuppressionTypologiesCours
     TNumerosTypologie ASupprimer;
 };
 TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TNumerosTypologie& ATypologies);
-// Sets aside the types that cannot be deleted, asks, deletes the others; true when the user
-// confirmed (false for nothing given and after the information that nothing can be deleted).
-bool SupprimerTypologiesCoursAvecConfirmation(const TNumerosTypologie& ATypologies);
 
 // ---- compulsory presence
 

@@ -1,6 +1,7 @@
 // Course types over a small base with the real course-type service: the wrappers and what they
 // store, the default type's refusals, the deletion message in each case and the deletion it
-// leads to, the compulsory presence carried over to the courses, and the texts of a type.
+// leads to (its refusal with the service's reason, no dialog opened), the compulsory presence
+// carried over to the courses, and the texts of a type.
 
 #include "presentation/typologies/TypologiesCours.h"
 
@@ -136,7 +137,7 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     EXPECT_EQ(Type(Defaut).Nom, QStringLiteral("Aucun"));
     EXPECT_FALSE(TypologieCoursModifiable(Defaut));
     EXPECT_TRUE(TypologieCoursModifiable(tp));
-    EXPECT_TRUE(SupprimerTypologiesCours({}));
+    EXPECT_TRUE(SupprimerTypologiesCours({}).EstSucces());
 
     // Without a service, every wrapper answers false.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
@@ -180,31 +181,52 @@ TEST_F(TypologiesCoursEssai, LeMessageDeSuppressionSelonCeQuiPeutPartir)
     }
 }
 
-TEST_F(TypologiesCoursEssai, LaSuppressionConfirmeeNeSupprimeQueCeQuiPeutPartir)
+// The deletion opens no dialog: the screens ask and tell. A refusal answers the service's reason,
+// and what went through stays deleted.
+TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaison)
 {
     const uint32_t libre1 = Creer(QStringLiteral("TP")), libre2 = Creer(QStringLiteral("CM")),
-                   utilise = Creer(QStringLiteral("TD"));
+                   utilise = Creer(QStringLiteral("TD")), libre3 = Creer(QStringLiteral("DS"));
     CoursDuType(utilise);
 
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({libre1, utilise, libre2}));
-    EXPECT_TRUE(Table()->GetArticle(libre1) && Table()->GetArticle(libre2)) << "No deletes nothing";
-
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(SupprimerTypologiesCoursAvecConfirmation({libre1, utilise, libre2}));
-    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTConfirmation);
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours({libre1, utilise, libre2});
+    ASSERT_TRUE(m.Question);
+    EXPECT_TRUE(SupprimerTypologiesCours(m.ASupprimer).EstSucces());
     EXPECT_FALSE(Table()->GetArticle(libre1));
     EXPECT_FALSE(Table()->GetArticle(libre2));
     EXPECT_TRUE(Table()->GetArticle(utilise));
 
-    const int avant = int(Dialogues.Textes.size());
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({Defaut}));
-    ASSERT_EQ(int(Dialogues.Textes.size()), avant + 1);
-    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("Type par défaut."));
-    EXPECT_EQ(Dialogues.Titres.back(), QStringLiteral("Impossible"));
-    EXPECT_EQ(Dialogues.Types.back(), TOzMMsgDlgType::MDTInformation);
+    struct Cas
+    {
+        const char* Quoi;
+        Numeros Types;
+        QString Raison;
+    };
+    // The array operation's account is the reason told; each article's refusal is its child.
+    const QString compte = QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles");
+    const Cas refus[] = {
+        {"a type in use", {utilise}, compte},
+        {"a free type deleted, one in use kept", {libre3, utilise}, compte},
+    };
+    for (const Cas& c : refus) {
+        const TStatut s = SupprimerTypologiesCours(c.Types);
+        EXPECT_FALSE(s.EstSucces()) << c.Quoi;
+        EXPECT_EQ(s.Message(), c.Raison) << c.Quoi;
+    }
+    EXPECT_FALSE(Table()->GetArticle(libre3)) << "what went through stays deleted";
+    EXPECT_TRUE(Table()->GetArticle(utilise));
+    const TStatut parDefaut = SupprimerTypologiesCours({Defaut});
+    EXPECT_FALSE(parDefaut.EstSucces());
+    EXPECT_FALSE(parDefaut.Message().isEmpty()) << "the default type's refusal says why";
     EXPECT_TRUE(Table()->GetArticle(Defaut));
-    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation({}));
+
+    TSetupBaseXi::SetListeProxies(F.Base, nullptr);
+    const TStatut sansService = SupprimerTypologiesCours({utilise});
+    EXPECT_FALSE(sansService.EstSucces());
+    EXPECT_FALSE(sansService.Message().isEmpty()) << "no service: a failure that says why";
+    Services.Attacher(F.Base);
+
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 
 TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstReporteeSurSesCoursSiLOnAccepte)

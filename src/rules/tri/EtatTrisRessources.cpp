@@ -4,7 +4,6 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriRessources.h"
 #include "rules/tri/TriRessources.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/LibellesAffichage.h"
@@ -12,7 +11,6 @@
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 
 #include <functional>
-#include <memory>
 
 namespace orv {
 
@@ -27,69 +25,61 @@ template <class E> void Choisir(TEtatTri<E>& AEtat, int32_t AMode, E AParametre)
     AEtat.ATrier = true;
 }
 
-// The sort, behind the waiting box when asked.
+// The sort, behind the caller's waiting box when one is handed in.
 template <class E>
-bool TrierMarque(TEtatTri<E>& AEtat, bool AAvecMessage, const std::function<void(E)>& ATrier)
+bool TrierMarque(TEtatTri<E>& AEtat, const TAvecPatience& APatience, const std::function<void(E)>& ATrier)
 {
     if (!AEtat.ATrier)
         return false;
-    std::unique_ptr<IFichePatience> patience;
-    if (AAvecMessage)
-        patience = DonnerDialoguesApplication().CreerFichePatience(Txt_(u"SupTriTriEnCours"), QString(), false, false,
-                                                                   false);
-    if (patience)
-        patience->Afficher();
-    ATrier(AEtat.EnVigueur);
-    if (patience)
-        patience->Masquer();
+    ExecuterSousPatience(APatience, Txt_(u"SupTriTriEnCours"), [&] { ATrier(AEtat.EnVigueur); });
     AEtat.ATrier = false;
     return true;
 }
 
 } // namespace
 
-bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, bool AAvecMessage)
+bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
-    return TrierMarque<TypeColonneProf>(AEtat.Profs, AAvecMessage, [&](TypeColonneProf k) { TrierProfs(c, k); });
+    return TrierMarque<TypeColonneProf>(AEtat.Profs, APatience, [&](TypeColonneProf k) { TrierProfs(c, k); });
 }
 
-bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, bool AAvecMessage)
+bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
-    return TrierMarque<TypeColonneClasse>(AEtat.Classes, AAvecMessage, [&](TypeColonneClasse k) { TrierClasses(c, k); });
+    return TrierMarque<TypeColonneClasse>(AEtat.Classes, APatience, [&](TypeColonneClasse k) { TrierClasses(c, k); });
 }
 
-bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, bool AAvecMessage)
+bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
-    return TrierMarque<TypeColonneGroupe>(AEtat.Groupes, AAvecMessage, [&](TypeColonneGroupe k) { TrierGroupes(c, k); });
+    return TrierMarque<TypeColonneGroupe>(AEtat.Groupes, APatience, [&](TypeColonneGroupe k) { TrierGroupes(c, k); });
 }
 
-bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, bool AAvecMessage)
+bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& c, const TAvecPatience& APatience)
 {
-    return TrierMarque<TypeColonneSalle>(AEtat.Salles, AAvecMessage, [&](TypeColonneSalle k) { TrierSalles(c, k); });
+    return TrierMarque<TypeColonneSalle>(AEtat.Salles, APatience, [&](TypeColonneSalle k) { TrierSalles(c, k); });
 }
 
-void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, bool AAvecMessage)
+void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Profs, AMode, c.Parametres.TriAffichage().ColonneProf());
-    (void)TrierProfsSiNecessaire(AEtat, c, AAvecMessage);
+    (void)TrierProfsSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, bool AAvecMessage)
+void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Classes, AMode, c.Parametres.TriAffichage().ColonneClasse());
-    (void)TrierClassesSiNecessaire(AEtat, c, AAvecMessage);
+    (void)TrierClassesSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, bool AAvecMessage)
+void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Groupes, AMode, c.Parametres.TriAffichage().ColonneGroupe());
-    (void)TrierGroupesSiNecessaire(AEtat, c, AAvecMessage);
+    (void)TrierGroupesSiNecessaire(AEtat, c, APatience);
 }
 
-void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, bool AAvecMessage)
+void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& c, int32_t AMode, const TAvecPatience& APatience)
 {
     Choisir(AEtat.Salles, AMode, c.Parametres.TriAffichage().ColonneSalle());
-    (void)TrierSallesSiNecessaire(AEtat, c, AAvecMessage);
+    (void)TrierSallesSiNecessaire(AEtat, c, APatience);
 }
 
 uint32_t RangCursusSelonChampTri(const TContexteCleTri& c, uint32_t ACursus)

@@ -6,13 +6,15 @@
 //
 // Appliquer takes the column from the user's settings (mode 0), from the last picked one
 // (mode 1) or keeps the one in effect (any other mode), marks the kind and sorts it; Trier
-// sorts a marked kind only, behind the waiting box when asked, and clears the mark.
+// sorts a marked kind only, behind the caller's waiting box when one is handed in (an empty
+// APatience sorts without), and clears the mark.
 //
 //   TEtatTrisRessources etat;
-//   AppliquerTriSalles(etat, contexte, 0, false);      // the column of the user's settings
+//   AppliquerTriSalles(etat, contexte, 0, {});      // the column of the user's settings, no box
 //
 // Threads: the user-interface thread only.
 
+#include "runtime/application/AvecPatience.h"
 #include "users/parametres/ColonnesListesRessources.h"
 
 #include <cstdint>
@@ -36,16 +38,24 @@ struct TEtatTrisRessources
     TEtatTri<TypeColonneSalle> Salles;
 };
 
-void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode, bool AAvecMessage);
-void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode, bool AAvecMessage);
-void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode, bool AAvecMessage);
-void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode, bool AAvecMessage);
+void AppliquerTriProfs(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
+                       const TAvecPatience& APatience);
+void AppliquerTriClasses(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
+                         const TAvecPatience& APatience);
+void AppliquerTriGroupes(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
+                         const TAvecPatience& APatience);
+void AppliquerTriSalles(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, int32_t AMode,
+                        const TAvecPatience& APatience);
 
 // Nothing when the kind is not marked; true when it was sorted.
-bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, bool AAvecMessage);
-bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, bool AAvecMessage);
-bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, bool AAvecMessage);
-bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte, bool AAvecMessage);
+bool TrierProfsSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
+                            const TAvecPatience& APatience);
+bool TrierClassesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
+                              const TAvecPatience& APatience);
+bool TrierGroupesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
+                              const TAvecPatience& APatience);
+bool TrierSallesSiNecessaire(TEtatTrisRessources& AEtat, TContexteCleTri& AContexte,
+                             const TAvecPatience& APatience);
 
 // The rank of a cursus in the order of the cursus lists: by code or by name (the highest of the
 // user's sort fields for cursus; by name when none), 0 for another field.

@@ -6,13 +6,11 @@
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
 #include "rules/tri/MondeTriCours.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "users/parametres/ParametresUtilisateurAffichageTri.h"
 
-#include <memory>
 #include <vector>
 
 namespace orv {
@@ -140,7 +138,7 @@ TypeColonneCours ColonneCoursDeRang(uint8_t ARang, TypeColonneCours ADefaut)
 }
 
 void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATrierNecessaire, int32_t AMode,
-                   bool AAvecMessage, bool AActualiser, bool AGarderFiche)
+                   const TAvecPatience& APatience, bool AActualiser, bool AGarderFiche)
 {
     if (AMode == 0) {
         const TParametresUtilisateurAffichageTri& tri = AContexte.Parametres.TriAffichage();
@@ -158,15 +156,7 @@ void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATr
         std::vector<uint32_t> fiche;
         if (AGarderFiche && environnement)
             fiche = environnement->ListerCoursFicheSansFilsRedondants();
-        std::unique_ptr<IFichePatience> patience;
-        if (AAvecMessage)
-            patience = DonnerDialoguesApplication().CreerFichePatience(Txt_(u"SupTriEnCours"), QString(), false, false,
-                                                                       false);
-        if (patience)
-            patience->Afficher();
-        TrierTousLesCours(AEtat, AContexte);
-        if (patience)
-            patience->Masquer();
+        ExecuterSousPatience(APatience, Txt_(u"SupTriEnCours"), [&] { TrierTousLesCours(AEtat, AContexte); });
         if (AGarderFiche && environnement)
             environnement->SelectionnerCoursDansFicheCours(fiche);
     }

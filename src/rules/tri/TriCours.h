@@ -8,13 +8,14 @@
 //   TEtatTriCours etat;                        // day and hour, then teacher
 //   TContexteTriCours c(base, parametres);
 //   bool aTrier = true;
-//   TrierLesCours(etat, c, aTrier, 0, true, true, false);   // the criteria of the user's settings
+//   TrierLesCours(etat, c, aTrier, 0, {}, true, false);   // the criteria of the user's settings, no box
 //
 // Sort values and colours are display state, written straight into the in-memory course table.
 // Threads: the user-interface thread only.
 
 #include "data/sql/Couleur.h"
 #include "presentation/colonnes/ColonnesCours.h"
+#include "runtime/application/AvecPatience.h"
 
 #include <array>
 #include <cstdint>
@@ -44,11 +45,11 @@ struct TEtatTriCours
 // AMode 0 takes the criteria from the user's settings, 1 from the last chosen ones, any other
 // mode keeps those in effect. Nothing more happens while ATrierNecessaire is clear; otherwise
 // the course sheet is kept across the sort when asked (AGarderFiche), the courses are sorted
-// (behind the waiting box with AAvecMessage), ATrierNecessaire is cleared and, with
+// (behind the caller's waiting box APatience, none when empty), ATrierNecessaire is cleared and, with
 // AActualiser, the current display's primary list counts its rows again. The course cursor is
 // put back.
 void TrierLesCours(TEtatTriCours& AEtat, TContexteTriCours& AContexte, bool& ATrierNecessaire, int32_t AMode,
-                   bool AAvecMessage, bool AActualiser, bool AGarderFiche);
+                   const TAvecPatience& APatience, bool AActualiser, bool AGarderFiche);
 // Sorts one course and its block by the criteria in effect; the course cursor is put back.
 void TrierCoursNumero(const TEtatTriCours& AEtat, TContexteTriCours& AContexte, uint32_t ANumeroCours);
 

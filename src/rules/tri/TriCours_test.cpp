@@ -1,12 +1,14 @@
 #include "rules/tri/TriCours.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "rules/tri/ClesTriCours.h"
 #include "rules/tri/MondeTriCours.h"
+#include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +65,7 @@ protected:
         bool aTrier = true;
         TContexteTriCours contexte(b(), Parametres);
         contexte.Monde = &Environnement;
-        TrierLesCours(Etat, contexte, aTrier, 1, false, false, false);
+        TrierLesCours(Etat, contexte, aTrier, 1, {}, false, false);
         EXPECT_FALSE(aTrier);
     }
     // The courses in the order of the course list.
@@ -210,7 +212,7 @@ TEST_F(TriCoursTest, ModesDrapeauFicheEtActualisation)
     contexte.Monde = &Environnement;
 
     bool aTrier = false;
-    TrierLesCours(Etat, contexte, aTrier, 0, false, true, true);
+    TrierLesCours(Etat, contexte, aTrier, 0, {}, true, true);
     EXPECT_EQ(Etat.EnVigueur1, K::ColCoursEtat);
     EXPECT_EQ(Etat.EnVigueur2, K::ColCoursProf);
     EXPECT_TRUE(Environnement.Journal.isEmpty());
@@ -220,7 +222,7 @@ TEST_F(TriCoursTest, ModesDrapeauFicheEtActualisation)
     const uint32_t autre = Cours(E::APoser, 0);
     ASSERT_TRUE(b().XiCours()->_Courant()->Acceder(autre));
     aTrier = true;
-    TrierLesCours(Etat, contexte, aTrier, 2, false, true, true);
+    TrierLesCours(Etat, contexte, aTrier, 2, {}, true, true);
     EXPECT_FALSE(aTrier);
     EXPECT_EQ(Environnement.Journal, (QStringList{"lister", "selectionner 1", "liste"}));
     EXPECT_EQ(Environnement.Rechargee, std::vector<uint32_t>{c});
@@ -230,14 +232,47 @@ TEST_F(TriCoursTest, ModesDrapeauFicheEtActualisation)
     // Without keeping the sheet nor refreshing, nothing is asked.
     Environnement.Journal.clear();
     aTrier = true;
-    TrierLesCours(Etat, contexte, aTrier, 2, false, false, false);
+    TrierLesCours(Etat, contexte, aTrier, 2, {}, false, false);
     EXPECT_TRUE(Environnement.Journal.isEmpty());
 
     // A sort with no world handed in sorts without keeping or refreshing anything.
     TContexteTriCours seul(b(), Parametres);
     aTrier = true;
-    TrierLesCours(Etat, seul, aTrier, 2, false, true, true);
+    TrierLesCours(Etat, seul, aTrier, 2, {}, true, true);
     EXPECT_FALSE(aTrier);
+    EXPECT_TRUE(Environnement.Journal.isEmpty());
+}
+
+// The waiting box is the caller's: the sort runs inside it, the sheet is listed before it and
+// loaded back after it, and no dialog of the application is opened below the screens.
+TEST_F(TriCoursTest, LaBoiteDAttenteEstCelleDeLAppelant)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{QStringLiteral("SupTriEnCours"), QStringLiteral("Tri en cours...")}}));
+    test::TDialoguesEssai dialogues;
+    const uint32_t c = Cours(E::Pose, 7);
+    Parametres.Colonnes.ChampsListeCours1 = uint8_t(K::ColCoursEtat);
+    Environnement.Fiche = {c};
+    TContexteTriCours contexte(b(), Parametres);
+    contexte.Monde = &Environnement;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
+        Environnement.Journal << QStringLiteral("boîte %1").arg(ATexte);
+        EXPECT_EQ(b().XiCours()->Get(c).ValeurTri1, 0) << "not sorted before the box";
+        ATri();
+        EXPECT_EQ(b().XiCours()->Get(c).ValeurTri1, RangEtatTriCours(E::Pose)) << "sorted inside the box";
+        Environnement.Journal << QStringLiteral("fin de la boîte");
+    };
+    bool aTrier = true;
+    TrierLesCours(Etat, contexte, aTrier, 0, patience, true, true);
+    EXPECT_FALSE(aTrier);
+    EXPECT_EQ(Environnement.Journal, (QStringList{"lister", "boîte Tri en cours...", "fin de la boîte",
+                                                  "selectionner 1", "liste"}));
+    EXPECT_TRUE(dialogues.Patience.isEmpty()) << "no waiting box opened by the rule";
+    EXPECT_TRUE(dialogues.Textes.isEmpty());
+
+    // Nothing to sort: no box.
+    Environnement.Journal.clear();
+    TrierLesCours(Etat, contexte, aTrier, 0, patience, false, false);
     EXPECT_TRUE(Environnement.Journal.isEmpty());
 }
 

@@ -263,25 +263,33 @@ TEST_F(TriRessources, GroupesParCodeSansCodeEnDernier)
 }
 
 // Mode 0 sorts by the user's setting, mode 1 by the column last picked, another mode keeps the
-// column in effect; a kind is sorted only when marked, behind the waiting box when asked.
+// column in effect; a kind is sorted only when marked, behind the waiting box handed in.
 TEST_F(TriRessources, ModesEtMarqueDeTri)
 {
     Modifier(F.Martin, [](TypeRessource& r) { r.Code.clear(); });
     TEtatTrisRessources etat;
     P.Colonnes.ChampsListeProf = uint8_t(TypeColonneProf::ColProfCode);
-    AppliquerTriProfs(etat, C, 0, false);
+    AppliquerTriProfs(etat, C, 0, {});
     EXPECT_EQ(etat.Profs.EnVigueur, TypeColonneProf::ColProfCode);
     EXPECT_FALSE(etat.Profs.ATrier);
     EXPECT_EQ(Ordre(G::Professeur), (Numeros{F.Durand, F.Petit, F.Martin}));
 
     etat.Profs.DernierChoisi = TypeColonneProf::ColProfNom;
-    AppliquerTriProfs(etat, C, 2, false);
+    AppliquerTriProfs(etat, C, 2, {});
     EXPECT_EQ(etat.Profs.EnVigueur, TypeColonneProf::ColProfCode) << "another mode keeps the column";
+    // The caller's waiting box runs the sort; the rule opens none of the application's.
     test::TDialoguesEssai dialogues;
-    AppliquerTriProfs(etat, C, 1, true);
+    QStringList boites;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATri) {
+        boites << ATexte;
+        ATri();
+    };
+    AppliquerTriProfs(etat, C, 1, patience);
     EXPECT_EQ(Ordre(G::Professeur), (Numeros{F.Durand, F.Martin, F.Petit}));
-    EXPECT_EQ(dialogues.Patience.size(), 3);
-    EXPECT_FALSE(TrierProfsSiNecessaire(etat, C, false)) << "not marked";
+    EXPECT_EQ(boites.size(), 1);
+    EXPECT_TRUE(dialogues.Patience.isEmpty());
+    EXPECT_FALSE(TrierProfsSiNecessaire(etat, C, patience)) << "not marked";
+    EXPECT_EQ(boites.size(), 1) << "nothing sorted, no box";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The program's collaborators of the course operations over the small test base: the course
-// list's sort reorders the list and keeps the course sheet, the placeable-lessons cells are the
-// program-wide cache's, the week editor keeps every course, and the boxes and dialogs answer
-// the operations through the program's message box and the real dialogs, offscreen.
+// list's sort reorders the list behind the program's waiting box and keeps the course sheet, the
+// placeable-lessons cells are the program-wide cache's, the week editor keeps every course, and
+// the boxes and dialogs answer the operations through the program's message box and the real
+// dialogs, offscreen.
 
 #include "app/mondes/cours/CacheSeancesPlacablesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
@@ -18,6 +19,7 @@
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/saisie/FicheMemo.h"
 #include "controls/saisie/SXSkinMemo.h"
+#include "business/testing/DialoguesEssai.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
 #include "controls/testing/MessagesEssai.h"
@@ -101,17 +103,22 @@ TEST_F(ContexteOperationsCoursProgrammeEssai, LeTriSuitLesColonnesDeLUtilisateur
     const uint32_t aPoser = CoursListe(E::APoser, 0);
     const uint32_t impose = CoursListe(E::Impose, 20);
 
+    test::TDialoguesEssai dialogues;
     TContexteOperationsCours ctx = Programme.Contexte();
     EXPECT_EQ(ctx.Tri.PremiereColonneTri(), K::ColCoursEtat);
     EXPECT_EQ(ctx.Tri.SecondeColonneTri(), K::ColCoursBidon);
     ctx.Tri.TrierLesCours(0, false);
     const std::vector<size_t> avant = Positions({echec, aPoser, pose, impose, nonPlacable});
     EXPECT_FALSE(std::is_sorted(avant.begin(), avant.end())) << "flag 0 sorts nothing";
+    EXPECT_TRUE(dialogues.Patience.isEmpty()) << "nor shows a waiting box";
 
     ctx.Tri.TrierLesCours(2, false);
     const std::vector<size_t> apres = Positions({echec, aPoser, pose, impose, nonPlacable});
     EXPECT_TRUE(std::is_sorted(apres.begin(), apres.end()));
     EXPECT_EQ(Programme.Tri().Etat().EnVigueur1, K::ColCoursEtat);
+    // The program hands its waiting box to the sort, shown once and hidden after it.
+    EXPECT_EQ(dialogues.Patience,
+              (QStringList{Txt_(u"SupTriEnCours"), QStringLiteral("afficher"), QStringLiteral("masquer")}));
 }
 
 TEST_F(ContexteOperationsCoursProgrammeEssai, SeulsLesCoursExistantsDesSemainesAfficheesSontGardes)

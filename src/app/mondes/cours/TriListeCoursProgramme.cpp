@@ -4,6 +4,8 @@
 #include "editing/semaines/EditionSemainesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/tri/ClesTriCours.h"
+#include "runtime/application/AvecPatience.h"
+#include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/parametres/ParametresUtilisateur.h"
@@ -39,7 +41,8 @@ void TTriListeCoursProgramme::TrierLesCours(uint8_t AIndicateur, bool AConserver
     contexte.Monde = FMonde;
     // Both keys are computed again whichever criterion asked for it.
     bool aTrier = true;
-    orv::TrierLesCours(FEtat, contexte, aTrier, 0, true, false, AConserverFiche);
+    orv::TrierLesCours(FEtat, contexte, aTrier, 0, AvecPatienceDes(DonnerDialoguesApplication()), false,
+                       AConserverFiche);
 }
 
 TListeCours TTriListeCoursProgramme::GarderCoursDansDomaine(const TListeCours& ACours)

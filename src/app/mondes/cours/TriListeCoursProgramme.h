@@ -2,7 +2,8 @@
 // The course list's sort as the course operations ask it: the user's two sort columns from his
 // settings, the sort of the whole list over the course-list sort (TrierLesCours) with the sort
 // state kept here, and the courses kept in the display weeks with their in-period flag and
-// sort values brought up to date. The world handed in keeps the course sheet across a sort.
+// sort values brought up to date. The world handed in keeps the course sheet across a sort;
+// the sort of the whole list runs behind the program's waiting box, handed to the rule.
 //
 //   TTriListeCoursProgramme tri(&monde);   // monde outlives tri; nullptr: no sheet kept
 //   tri.TrierLesCours(2, true);   // sorted again, the course sheet kept

@@ -353,7 +353,7 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
     bool supprime = false;
     switch (FGenre) {
     case G::Typologies:
-        supprime = SupprimerTypologiesCoursAvecConfirmation(selection);
+        supprime = SupprimerTypologiesCoursAvecConfirmation(DonnerDialoguesApplication(), selection);
         break;
     case G::Ponderations:
         supprime = SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), selection);

@@ -14,6 +14,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
+#include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QAction>
@@ -192,7 +193,7 @@ void TFicheParametresListeTypes::ListeTypesSurSuppression()
     if (FConsultation)
         return;
     const TNumerosTypologie selection = TypologiesSelectionnees();
-    if (!SupprimerTypologiesCoursAvecConfirmation(selection))
+    if (!SupprimerTypologiesCoursAvecConfirmation(DonnerDialoguesApplication(), selection))
         return;
     FListeTypes->DeselectionnerLignes();
     RafraichirListe(true);

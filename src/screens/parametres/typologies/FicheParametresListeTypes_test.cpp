@@ -1,7 +1,8 @@
 // The course types page over a small base with the real course-type service and a fake world,
 // headless: its rows and the consultation mode, the pencil and the context menu, the duration
 // given to the selection (and the display shown again), the deletion that keeps the used type
-// selected, the name typed in place (13 characters at most, the default type refused), and the
+// selected, the service's refusal told with its reason, the default type's information, the
+// name typed in place (13 characters at most, the default type refused), and the
 // compulsory-presence dialog.
 
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
@@ -69,6 +70,22 @@ public:
     int Reaffichages = 0;
 };
 
+// The message boxes, a question running PendantLaQuestion before it is answered (what another
+// user does while the box is up).
+class TDialoguesTypesEssai : public test::TDialoguesEssai
+{
+public:
+    int32_t OzmMessage(const QString& AMessage, const QString& ATitre, TOzMMsgDlgType AType,
+                       TOzMMsgDlgButtons ABoutons) override
+    {
+        if (AType == TOzMMsgDlgType::MDTConfirmation && PendantLaQuestion)
+            PendantLaQuestion();
+        return test::TDialoguesEssai::OzmMessage(AMessage, ATitre, AType, ABoutons);
+    }
+
+    std::function<void()> PendantLaQuestion;
+};
+
 // Runs AAction once the next modal loop has started.
 void EnsuiteDansLaBoucle(std::function<void()> AAction)
 {
@@ -89,7 +106,15 @@ protected:
                                          {QStringLiteral("SupConstNom"), QStringLiteral("Nom")},
                                          {QStringLiteral("SupConstDurée"), QStringLiteral("Durée")},
                                          {QStringLiteral("EcrParametresListeTypesCreationType"),
-                                          QStringLiteral("Créer un type")}}));
+                                          QStringLiteral("Créer un type")},
+                                         {QStringLiteral("SupConstVoulez-vous_supprimer3"),
+                                          QStringLiteral("Supprimer")},
+                                         {QStringLiteral("SupAffTypologieCoursSelectionnee"),
+                                          QStringLiteral("le type ?")},
+                                         {QStringLiteral("SupEditeSuppressionImpossible"),
+                                          QStringLiteral("Impossible")},
+                                         {QStringLiteral("SupAffTypologieCoursSuppressionImpossibleDefaut"),
+                                          QStringLiteral("Type par défaut.")}}));
         Transactions = CreerPartage<test::TBaseTransEssai>(F.Base);
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
         Services.Enregistrer<IServiceCours>(Services.Cours.get());
@@ -149,7 +174,7 @@ protected:
     test::TBaseEssaiVide F;
     IPtr<test::TBaseTransEssai> Transactions;
     test::TServicesEssai Services;
-    test::TDialoguesEssai Dialogues;
+    TDialoguesTypesEssai Dialogues;
     TMondeTypologiesEssai Monde;
     uint32_t Defaut = 0;
     std::unique_ptr<TFicheParametresListeTypes> Page;
@@ -223,6 +248,36 @@ TEST_F(FicheParametresListeTypesEssai, LaSuppressionGardeLeTypeUtiliseSelectionn
     EXPECT_EQ(page.ListeTypes()->RowCount(), 3 + 2);
     EXPECT_EQ(page.TypologiesSelectionnees(), Numeros{cm});
     EXPECT_EQ(Monde.Reaffichages, 1);
+}
+
+// The service's refusal reaches the user once, with its reason, through the page: the type was
+// free when the question was asked and is used by a course when the deletion runs.
+TEST_F(FicheParametresListeTypesEssai, UneSuppressionRefuseeDitLaRaisonDuService)
+{
+    const uint32_t tp = Type(QStringLiteral("TP"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    Selectionner({tp});
+    Dialogues.Reponse = mrYes;
+    Dialogues.PendantLaQuestion = [&] { UtiliserParUnCours(tp); };
+    page.ListeTypesSurSuppression();
+    EXPECT_TRUE(Table()->GetArticle(tp)) << "the service kept the type";
+    EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Supprimer le type ?"),
+                                             QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles")}));
+    EXPECT_EQ(Dialogues.Types, (QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgType::MDTAlerte}));
+    EXPECT_EQ(page.TypologiesSelectionnees(), Numeros{tp}) << "the kept type stays selected";
+}
+
+TEST_F(FicheParametresListeTypesEssai, LeTypeParDefautNeDemandeRienEtResteLa)
+{
+    Type(QStringLiteral("TP"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    Selectionner({Defaut});
+    page.ListeTypesSurSuppression();
+    EXPECT_TRUE(Table()->GetArticle(Defaut));
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut.")});
+    EXPECT_EQ(Dialogues.Titres, QStringList{QStringLiteral("Impossible")});
+    EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTInformation});
+    EXPECT_EQ(Monde.Reaffichages, 0) << "nothing deleted, nothing shown again";
 }
 
 TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)

@@ -4,6 +4,7 @@
 #include "business/civilites/EnveloppesCivilites.h"
 #include "business/familles/Familles.h"
 #include "presentation/ponderations/Ponderations.h"
+#include "presentation/typologies/TypologiesCours.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/SousFamilles.h"
 #include "rules/ressources/StatutsProfesseur.h"
@@ -105,6 +106,17 @@ bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const
     const TypeMessageSuppressionCivilites m = MessageSuppressionCivilites(ACivilites);
     return ConfirmerSuppression(ADialogues, TypeDemandeSuppression::De(m.Texte, m.Question),
                                 [&] { return SupprimerCivilites(m.ASupprimer); });
+}
+
+bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+                                              const std::vector<uint32_t>& ATypologies)
+{
+    if (ATypologies.empty())
+        return false;
+    const TypeMessageSuppressionTypologiesCours m = MessageSuppressionTypologiesCours(ATypologies);
+    const TypeDemandeSuppression demande =
+        TypeDemandeSuppression::De(m.Texte, m.Question).AlerteDite(TOzMMsgDlgType::MDTInformation, m.Titre);
+    return ConfirmerSuppression(ADialogues, demande, [&] { return SupprimerTypologiesCours(m.ASupprimer); });
 }
 
 bool SupprimerMatieresAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

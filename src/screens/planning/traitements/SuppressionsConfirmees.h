@@ -81,6 +81,10 @@ bool SupprimerPonderationsAvecConfirmation(IDialoguesApplication& ADialogues,
                                            const std::vector<uint32_t>& APonderations);
 // Those in use set aside.
 bool SupprimerCivilitesAvecConfirmation(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& ACivilites);
+// The default type and those in use set aside; when nothing can be deleted, an information under
+// its title.
+bool SupprimerTypologiesCoursAvecConfirmation(IDialoguesApplication& ADialogues,
+                                              const std::vector<uint32_t>& ATypologies);
 // AMettreAJourLignes (may be empty) is handed the selection when its one subject had gone.
 bool SupprimerMatieresAvecConfirmation(
     IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieres,

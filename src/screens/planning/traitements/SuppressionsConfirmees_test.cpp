@@ -99,6 +99,7 @@ TEST(SuppressionsConfirmees, UneSelectionVideNeDemandeRien)
     EXPECT_FALSE(SupprimerFamillesAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerPonderationsAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCivilitesAvecConfirmation(dialogues, {}));
+    EXPECT_FALSE(SupprimerTypologiesCoursAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerMatieresAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(SupprimerCursusAvecConfirmation(dialogues, {}));
     EXPECT_FALSE(EnleverDesCursusAvecConfirmation(dialogues, {3}, {}, {}, {}));
