@@ -5,7 +5,6 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "presentation/presence/AffichageCourant.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
@@ -253,30 +252,24 @@ void LibererDomainesDePresence()
         d->Table.reset();
 }
 
-void ReconstruireDomainesDePresence()
+void ReconstruireDomainesDePresence(const TAvecPatience& APatience)
 {
     TDetenteurDomainesDePresence* d = EtatPresence().Detenteur.get();
     if (!d)
         return;
-    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
-        Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), QString(), false, false, false);
-    patience->Afficher();
-    EtatPresence().Reconstruction = true;
-    struct TFinReconstruction
-    {
-        IFichePatience& Patience;
-        ~TFinReconstruction()
+    ExecuterSousPatience(APatience, Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), [d] {
+        EtatPresence().Reconstruction = true;
+        struct TFinReconstruction
         {
-            EtatPresence().Reconstruction = false;
-            Patience.Masquer();
-        }
-    } fin{*patience};
-    d->FAReconstruire = false;
-    RecreerDomainesDePresence();
-    if (GenreListePrimaireCourante() == TypeGenreListe::GL_Eleve)
-        return;
-    if (TBaseXiOV* base = DonnerBaseXiOVCourante())
-        CalculerDomainesDePresence(*base, *d->Table);
+            ~TFinReconstruction() { EtatPresence().Reconstruction = false; }
+        } fin;
+        d->FAReconstruire = false;
+        RecreerDomainesDePresence();
+        if (GenreListePrimaireCourante() == TypeGenreListe::GL_Eleve)
+            return;
+        if (TBaseXiOV* base = DonnerBaseXiOVCourante())
+            CalculerDomainesDePresence(*base, *d->Table);
+    });
 }
 
 bool ReconstructionDomainesDePresenceEnCours()

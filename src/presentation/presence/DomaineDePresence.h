@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
+#include "runtime/application/AvecPatience.h"
 #include "values/temps/Domaine.h"
 #include "data/xi/XiType.h"
 #include "values/temps/FixedArrayOfTypeValeur.h"
@@ -77,9 +78,9 @@ TXiAffichageDomaineDePresence* TableDomainesDePresence();
 // Free the current table; the first then makes an empty one. Nothing without holder.
 void RecreerDomainesDePresence();
 void LibererDomainesDePresence();
-// Recomputes the table over the open base behind the waiting box. The student list as primary
-// list leaves it empty.
-void ReconstruireDomainesDePresence();
+// Recomputes the table over the open base behind the waiting box the caller hands in (none for
+// an empty one); nothing here opens a dialog. The student list as primary list leaves it empty.
+void ReconstruireDomainesDePresence(const TAvecPatience& APatience);
 bool ReconstructionDomainesDePresenceEnCours();
 
 // The row of the resource, 0 when the resource or its row does not exist.

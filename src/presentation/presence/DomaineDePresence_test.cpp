@@ -60,7 +60,19 @@ protected:
 TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
 {
     DefinirGenreListeRessourcesCourante(GenreListeProfesseurs);
-    ReconstruireDomainesDePresence();
+    // Without a box handed in, nothing opens; the caller's box is shown around the work and hidden.
+    ReconstruireDomainesDePresence({});
+    EXPECT_TRUE(FDialogues.Traces.isEmpty()) << "no dialog opened below the screens";
+    bool pendant = false;
+    const TAvecPatience patience = AvecPatienceDes(FDialogues);
+    ReconstruireDomainesDePresence([&](const QString& ATexte, const std::function<void()>& ATravail) {
+        patience(ATexte, [&] {
+            ATravail();
+            pendant = FDialogues.Traces.contains(QStringLiteral("<afficher>"))
+                      && !FDialogues.Traces.contains(QStringLiteral("<masquer>"));
+        });
+    });
+    EXPECT_TRUE(pendant) << "the work runs while the box is up";
     EXPECT_FALSE(ReconstructionDomainesDePresenceEnCours());
     EXPECT_TRUE(FDialogues.Traces.contains(Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage")));
     EXPECT_TRUE(FDialogues.Traces.contains(QStringLiteral("<masquer>")));
@@ -99,7 +111,7 @@ TEST_F(DomaineDePresenceEssai, UnProfesseurEtSesCoursPlacesDeLAnnee)
 TEST_F(DomaineDePresenceEssai, UnGroupeDeTDDonneUneLigneVideASaClasse)
 {
     DefinirGenreListeRessourcesCourante(GenreListeClasses);
-    ReconstruireDomainesDePresence();
+    ReconstruireDomainesDePresence({});
     TypeDomaine presence;
     DomaineDePresenceRessource(TD5A, presence);
     EXPECT_EQ(presence, test::TBaseEssaiVide::Semaines(3, 4));
@@ -117,7 +129,7 @@ TEST_F(DomaineDePresenceEssai, UnGroupeDeTDDonneUneLigneVideASaClasse)
 TEST_F(DomaineDePresenceEssai, LaListeDesElevesLaisseLaTableVide)
 {
     DefinirGenreListePrimaireCourante(TypeGenreListe::GL_Eleve);
-    ReconstruireDomainesDePresence();
+    ReconstruireDomainesDePresence({});
     ASSERT_NE(TableDomainesDePresence(), nullptr);
     EXPECT_EQ(TableDomainesDePresence()->NombreArticles(), 0u);
     LibererDomainesDePresence();
@@ -127,7 +139,7 @@ TEST_F(DomaineDePresenceEssai, LaListeDesElevesLaisseLaTableVide)
 
 TEST_F(DomaineDePresenceEssai, LaBulleDUneSemaine)
 {
-    ReconstruireDomainesDePresence();
+    ReconstruireDomainesDePresence({});
     QString volume;
     TexteVolumeSemaine(10, Leroy, volume);
     const QString presence = QStringLiteral(" - ") + volume + QLatin1Char(' ') + Txt_(u"SupConstDePresence");
@@ -219,7 +231,7 @@ TEST(DomaineDePresenceSansDetenteur, LesDemandesSontIgnorees)
     test::TBaseEssaiRelations f;
     QWidget liste;
     RecreerDomainesDePresence();
-    ReconstruireDomainesDePresence();
+    ReconstruireDomainesDePresence({});
     EXPECT_EQ(TableDomainesDePresence(), nullptr);
     PreparerCelluleDomaineDePresence(0, DomaineVide, DomaineVide, nullptr, liste, 1, QRect(0, 0, 10, 10));
     PreparerEnteteDomaineDePresence(QRect(0, 0, 10, 10), liste);

@@ -12,7 +12,6 @@
 #include "platform/rtl/Format.h"
 #include "platform/rtl/StatutException.h"
 #include "presentation/typologies/Messages.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -41,17 +40,6 @@ uint32_t TypologieCourante()
 bool Contient(const TNumerosTypologie& ANumeros, uint32_t ANumero)
 {
     return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
-}
-
-void Informer(const QString& ATexte, const QString& ATitre = QString())
-{
-    (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
-}
-
-bool Confirmer(const QString& ATexte)
-{
-    return DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
-           == mrYes;
 }
 
 bool EstSupprimable(uint32_t ATypologie)
@@ -309,55 +297,62 @@ QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, boo
                   {statut});
 }
 
-bool ReporterAppelObligatoireSurCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
-                                      bool APlusieursTypes)
+TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& ATypologies)
 {
-    if (AValeur != A::aotcOui && AValeur != A::aotcNon)
-        return false;
-    std::vector<uint32_t> cours;
-    try {
-        cours = CoursDesTypologies(ATypologies);
-    } catch (const Exception&) {
-        return false;
-    }
-    if (cours.empty() || !Confirmer(QuestionReportAppelObligatoire(AValeur, APlusieursTypes)))
-        return false;
-    return ModifierAppelObligTableauViaService(cours, AppelObligEnBooleen(AValeur)) > 0;
-}
-
-bool EditerAppelObligatoireTypologieCours(uint32_t ATypologie, const TSaisieAppelObligatoire& ASaisir)
-{
-    TypeTypologieCours t;
-    if (!TypologieCoursModifiable(ATypologie) || !TableTypologies()->TryGet(ATypologie, t)) {
-        Informer(Txt_(u"EcrEtatModifImpossibleDefaut"));
-        return false;
-    }
-    TypeAppelObligTypologieCours valeur = t.AppelObligatoire;
-    if (!ASaisir || !ASaisir(valeur))
-        return false;
-    if (!ModifierAppelObligatoireTypologieCours(ATypologie, valeur))
-        return false;
-    (void)ReporterAppelObligatoireSurCours({ATypologie}, valeur, false);
-    return true;
-}
-
-bool ChoisirAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, const TSaisieAppelObligatoire& ASaisir)
-{
-    if (ATypologies.empty() || !ASaisir)
-        return false;
     TypeTypologieCours premier;
-    TypeAppelObligTypologieCours valeur =
-        TableTypologies()->TryGet(ATypologies.front(), premier) ? premier.AppelObligatoire : A::aotcNonRenseignee;
-    if (!ASaisir(valeur))
+    if (ATypologies.empty() || !TableTypologies()->TryGet(ATypologies.front(), premier))
+        return A::aotcNonRenseignee;
+    return premier.AppelObligatoire;
+}
+
+namespace {
+
+// The question for the courses of the stored types, when there are some and the value is yes or no.
+void PreparerQuestion(TypeReportAppelObligatoire& AReport, bool APlusieursTypes)
+{
+    if (AReport.Modifies.empty() || (AReport.Valeur != A::aotcOui && AReport.Valeur != A::aotcNon))
+        return;
+    try {
+        AReport.Cours = CoursDesTypologies(AReport.Modifies);
+    } catch (const Exception&) {
+        // The courses could not be listed: the value stays on the types, nothing is carried over.
+        AReport.Cours.clear();
+    }
+    if (!AReport.Cours.empty())
+        AReport.Question = QuestionReportAppelObligatoire(AReport.Valeur, APlusieursTypes);
+}
+
+} // namespace
+
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
+{
+    TypeReportAppelObligatoire r;
+    r.Valeur = AValeur;
+    if (!TypologieCoursModifiable(ATypologie) || !ModifierAppelObligatoireTypologieCours(ATypologie, AValeur))
+        return r;
+    r.Modifies = {ATypologie};
+    PreparerQuestion(r, false);
+    return r;
+}
+
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
+                                                            TypeAppelObligTypologieCours AValeur)
+{
+    TypeReportAppelObligatoire r;
+    r.Valeur = AValeur;
+    (void)ModifierAppelObligatoireTypologiesCours(ATypologies, AValeur, r.Modifies);
+    if (r.Modifies.size() < ATypologies.size())
+        r.Information = Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
+                               {int32_t(ATypologies.size() - r.Modifies.size()), int32_t(ATypologies.size())});
+    PreparerQuestion(r, true);
+    return r;
+}
+
+bool ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport)
+{
+    if (AReport.Cours.empty() || (AReport.Valeur != A::aotcOui && AReport.Valeur != A::aotcNon))
         return false;
-    TNumerosTypologie modifies;
-    (void)ModifierAppelObligatoireTypologiesCours(ATypologies, valeur, modifies);
-    if (modifies.size() < ATypologies.size())
-        Informer(Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
-                        {int32_t(ATypologies.size() - modifies.size()), int32_t(ATypologies.size())}));
-    if (!modifies.empty())
-        (void)ReporterAppelObligatoireSurCours(modifies, valeur, true);
-    return true;
+    return ModifierAppelObligTableauViaService(AReport.Cours, AppelObligEnBooleen(AReport.Valeur)) > 0;
 }
 
 } // namespace orv

@@ -7,8 +7,8 @@
 // no-type article ("Aucun") is the default type: it cannot be renamed, given a presence or
 // deleted. The wrappers never raise: a refusal of the service gives false, and the screen that
 // called tells it; the deletion answers a TStatut with the service's reason and opens no dialog
-// (the screens ask and tell). The compulsory presence still asks its question and tells the
-// types it could not change through the application's dialogues.
+// (the screens ask and tell). The compulsory presence answers what it stored, the information and
+// the question that carry it over to the courses; the screens tell and ask.
 //
 //   if (!ModifierNomTypologieCoursCourante(nom))
 //       Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
@@ -21,7 +21,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace orv {
@@ -98,22 +97,35 @@ TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TN
 
 // ---- compulsory presence
 
-// The presence dialog: opens on the value, true when validated with the new value in it.
-using TSaisieAppelObligatoire = std::function<bool(TypeAppelObligTypologieCours& AValeur)>;
+// What a change of the compulsory presence leaves the screen to tell and ask: the types whose
+// value was stored, the information to show first (empty for none: the count of types the
+// service would not change) and, when courses of the stored types exist and the value is yes or
+// no, the question that carries it over to them with those courses (empty Question: nothing to
+// ask). The screen asks (AppelObligatoireConfirme, screens/parametres/typologies) and, on Yes,
+// hands the answer to ReporterAppelObligatoireSurCours.
+struct TypeReportAppelObligatoire
+{
+    TNumerosTypologie Modifies;
+    QString Information;
+    QString Question;
+    std::vector<uint32_t> Cours;
+    TypeAppelObligTypologieCours Valeur{};
+};
 
 // The question that carries the value over to the courses (one type or several).
 QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, bool APlusieursTypes);
-// For aotcOui and aotcNon, when courses of the types exist: asks, and on Yes sets their
-// mandatory-call flag through the course service (false only for aotcNon). True when set.
-bool ReporterAppelObligatoireSurCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
-                                      bool APlusieursTypes);
-// The presence of one type: the default type is refused with "EcrEtatModifImpossibleDefaut";
-// otherwise the dialog opens on its value and, on OK, the value is stored and carried over to
-// its courses when the user agrees. True when the value was stored.
-bool EditerAppelObligatoireTypologieCours(uint32_t ATypologie, const TSaisieAppelObligatoire& ASaisir);
-// The presence of several types: the dialog opens on the first type's value; the types that
-// could not be changed are counted in an information, and the value is carried over to the
-// courses of the others when the user agrees. True when the dialog was validated.
-bool ChoisirAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, const TSaisieAppelObligatoire& ASaisir);
+// The value the presence dialog opens on: the first type's, not filled in for none or an unknown
+// type.
+TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& ATypologies);
+// Stores the value on one type (nothing stored for the default type or a refusal of the service)
+// and prepares the question for its courses.
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
+// Stores the value on several types at once: those that could not be changed are counted in the
+// information, the question is prepared for the courses of the others.
+TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
+                                                            TypeAppelObligTypologieCours AValeur);
+// Sets the mandatory-call flag of the report's courses through the course service (false only
+// for aotcNon). True when set; false too when there was nothing to carry over.
+bool ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport);
 
 } // namespace orv

@@ -1,7 +1,8 @@
 // Course types over a small base with the real course-type service: the wrappers and what they
 // store, the default type's refusals, the deletion message in each case and the deletion it
 // leads to (its refusal with the service's reason, no dialog opened), the compulsory presence
-// carried over to the courses, and the texts of a type.
+// stored with what is left to tell and to ask (no dialog opened) and its carry-over to the
+// courses, and the texts of a type.
 
 #include "presentation/typologies/TypologiesCours.h"
 
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace orv {
 namespace {
@@ -85,17 +85,6 @@ protected:
         F.Base->XiCours()->ModifierCS(c, cours);
         return c;
     }
-    // A presence dialog answering AReponse (nothing: cancelled) and noting what it opened on.
-    TSaisieAppelObligatoire Saisie(std::optional<A> AReponse)
-    {
-        return [this, AReponse](A& AValeur) {
-            Ouvertures.push_back(AValeur);
-            if (!AReponse)
-                return false;
-            AValeur = *AReponse;
-            return true;
-        };
-    }
 
     test::TTraductionsEssai Traductions;
     test::TBaseEssaiVide F;
@@ -103,7 +92,6 @@ protected:
     test::TServicesEssai Services;
     test::TDialoguesEssai Dialogues;
     uint32_t Defaut = 0;
-    std::vector<A> Ouvertures;
 };
 
 TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
@@ -229,7 +217,7 @@ TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaiso
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 
-TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstReporteeSurSesCoursSiLOnAccepte)
+TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDialogue)
 {
     const uint32_t tp = Creer(QStringLiteral("TP")), vide = Creer(QStringLiteral("CM"));
     const uint32_t c1 = CoursDuType(tp), c2 = CoursDuType(tp);
@@ -237,43 +225,41 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstReporteeSurSesCoursSiLOnAccepte
     {
         const char* Nom;
         uint32_t Type;
-        std::optional<A> Reponse;
-        int32_t ReponseQuestion;
+        A Valeur;
         bool Stocke;
-        A Attendu;
-        QString Question;  // empty: none asked
-        QString AppelCours; // empty: the courses untouched
+        QString Question; // empty: nothing to carry over
     };
-    const QString surCours = QStringLiteral("ModifierAppelObligTableau([%1,%2],%3,o2)").arg(c1).arg(c2);
     const Cas cas[] = {
-        {"non obligatoire, Yes", tp, A::aotcNon, mrYes, true, A::aotcNon,
-         QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur tous les cours de ce type ?"),
-         surCours.arg(QStringLiteral("faux"))},
-        {"obligatoire, Yes", tp, A::aotcOui, mrYes, true, A::aotcOui,
-         QStringLiteral("Voulez-vous reporter le statut \"présence obligatoire\" sur tous les cours de ce type ?"),
-         surCours.arg(QStringLiteral("vrai"))},
-        {"obligatoire, No", tp, A::aotcOui, mrNo, true, A::aotcOui,
-         QStringLiteral("Voulez-vous reporter le statut \"présence obligatoire\" sur tous les cours de ce type ?"), {}},
-        {"not filled in asks nothing", tp, A::aotcNonRenseignee, mrYes, true, A::aotcNonRenseignee, {}, {}},
-        {"a type without course asks nothing", vide, A::aotcNon, mrYes, true, A::aotcNon, {}, {}},
-        {"cancelled", tp, std::nullopt, mrYes, false, A::aotcNonRenseignee, {}, {}},
+        {"non obligatoire", tp, A::aotcNon, true,
+         QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur tous les cours de ce type ?")},
+        {"obligatoire", tp, A::aotcOui, true,
+         QStringLiteral("Voulez-vous reporter le statut \"présence obligatoire\" sur tous les cours de ce type ?")},
+        {"not filled in asks nothing", tp, A::aotcNonRenseignee, true, {}},
+        {"a type without course asks nothing", vide, A::aotcNon, true, {}},
+        {"the default type is not stored", Defaut, A::aotcOui, false, {}},
     };
     for (const Cas& c : cas) {
-        Services.Cours->Journal.clear();
-        Dialogues.Textes.clear();
-        Dialogues.Reponse = c.ReponseQuestion;
-        ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
-        EXPECT_EQ(EditerAppelObligatoireTypologieCours(c.Type, Saisie(c.Reponse)), c.Stocke) << c.Nom;
-        EXPECT_EQ(Type(c.Type).AppelObligatoire, c.Attendu) << c.Nom;
-        EXPECT_EQ(Dialogues.Textes.isEmpty() ? QString() : Dialogues.Textes.back(), c.Question) << c.Nom;
-        EXPECT_EQ(Services.Cours->Journal.isEmpty() ? QString() : Services.Cours->Journal.back(), c.AppelCours) << c.Nom;
+        ASSERT_TRUE(c.Type == Defaut || ModifierAppelObligatoireTypologieCours(c.Type, A::aotcNonRenseignee));
+        const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport(c.Type, c.Valeur);
+        EXPECT_EQ(r.Modifies, c.Stocke ? Numeros{c.Type} : Numeros{}) << c.Nom;
+        if (c.Stocke) {
+            EXPECT_EQ(Type(c.Type).AppelObligatoire, c.Valeur) << c.Nom;
+        }
+        EXPECT_TRUE(r.Information.isEmpty()) << c.Nom;
+        EXPECT_EQ(r.Question, c.Question) << c.Nom;
+        EXPECT_EQ(r.Cours, c.Question.isEmpty() ? Numeros{} : (Numeros{c1, c2})) << c.Nom;
     }
+    EXPECT_EQ(Type(Defaut).AppelObligatoire, A::aotcNonRenseignee);
+    EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the courses are changed only when the screen says so";
 
-    Ouvertures.clear();
-    Dialogues.Textes.clear();
-    EXPECT_FALSE(EditerAppelObligatoireTypologieCours(Defaut, Saisie(A::aotcOui)));
-    EXPECT_TRUE(Ouvertures.empty()) << "the dialog does not open on the default type";
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Type par défaut non modifiable.")});
+    const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(tp, A::aotcOui);
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui));
+    EXPECT_EQ(Services.Cours->Journal,
+              QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
+    EXPECT_FALSE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(vide, A::aotcOui)))
+        << "nothing to carry over";
+    EXPECT_EQ(Services.Cours->Journal.size(), 1);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 
 TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuChanger)
@@ -281,22 +267,25 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
     const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));
     ASSERT_TRUE(ModifierAppelObligatoireTypologieCours(cm, A::aotcOui));
     const uint32_t c = CoursDuType(tp);
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(ChoisirAppelObligatoireTypologiesCours({cm, Defaut, tp}, Saisie(A::aotcNon)));
-    EXPECT_EQ(Ouvertures, std::vector<A>{A::aotcOui}) << "the dialog opens on the first type's value";
+    EXPECT_EQ(AppelObligatoireInitial({cm, Defaut, tp}), A::aotcOui) << "the dialog opens on the first type's value";
+    EXPECT_EQ(AppelObligatoireInitial({}), A::aotcNonRenseignee);
+
+    const TypeReportAppelObligatoire r = ModifierAppelObligatoireAvecReport({cm, Defaut, tp}, A::aotcNon);
+    EXPECT_EQ(r.Modifies, (Numeros{cm, tp}));
     EXPECT_EQ(Type(cm).AppelObligatoire, A::aotcNon);
     EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcNon);
-    ASSERT_EQ(Dialogues.Textes.size(), 2);
-    EXPECT_EQ(Dialogues.Textes[0], QStringLiteral("1/3 types n'ont pas pu être modifiés."));
-    EXPECT_EQ(Dialogues.Textes[1], QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur "
-                                                  "tous les cours des types modifiés ?"));
+    EXPECT_EQ(r.Information, QStringLiteral("1/3 types n'ont pas pu être modifiés."));
+    EXPECT_EQ(r.Question, QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur "
+                                         "tous les cours des types modifiés ?"));
+    EXPECT_EQ(r.Cours, Numeros{c});
+    EXPECT_TRUE(Services.Cours->Journal.isEmpty());
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(r));
     EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
 
-    Numeros modifies;
-    EXPECT_TRUE(ModifierAppelObligatoireTypologiesCours({tp, cm}, A::aotcOui, modifies));
-    EXPECT_EQ(modifies, (Numeros{tp, cm}));
-    EXPECT_FALSE(ChoisirAppelObligatoireTypologiesCours({tp}, Saisie(std::nullopt)));
-    EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcOui) << "cancelled: unchanged";
+    const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport({tp, cm}, A::aotcOui);
+    EXPECT_EQ(tous.Modifies, (Numeros{tp, cm}));
+    EXPECT_TRUE(tous.Information.isEmpty()) << "all changed: nothing to count";
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 
 TEST_F(TypologiesCoursEssai, LesTextesDUnType)

@@ -179,7 +179,7 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
             Informer(Txt_(u"EcrEtatModifImpossibleDefaut"));
             return;
         }
-        (void)EditerAppelObligatoireTypologieCours(t, FContexte.SaisirAppelObligatoire);
+        (void)EditerAppelObligatoireTypologieCours(FContexte.Dialogues(), t, FContexte.SaisirAppelObligatoire);
         Rafraichir();
         return;
     }

@@ -18,6 +18,7 @@
 
 #include "data/sql/Couleur.h"
 #include "presentation/typologies/TypologiesCours.h"
+#include "screens/parametres/typologies/AppelObligatoireConfirme.h"
 
 #include <QString>
 
@@ -26,6 +27,7 @@
 
 namespace orv {
 
+class IDialoguesApplication;
 class TSXSkinListe;
 
 // What the columns ask of the screen they sit in.
@@ -42,6 +44,8 @@ struct TContexteColonnesTypologies
     std::function<void()> Rafraichir;
     // The information boxes of the edits (the default type, a name already used).
     std::function<void(const QString& ATexte)> Informer;
+    // The dialogues the presence column tells and asks through (the count, the carry-over).
+    std::function<IDialoguesApplication&()> Dialogues;
 };
 
 inline constexpr const char* ColonneTypologieCouleur = "1";

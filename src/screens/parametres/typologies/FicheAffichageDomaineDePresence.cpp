@@ -3,6 +3,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "presentation/presence/DomaineDePresence.h"
+#include "runtime/application/Dialogues.h"
 
 #include <QFrame>
 #include <QPalette>
@@ -59,7 +60,7 @@ void TFicheAffichageDomaineDePresence::Entrer()
         return;
     FEntre = true;
     CreerObjetsDomaineDePresence();
-    ReconstruireDomainesDePresence();
+    ReconstruireDomainesDePresence(AvecPatienceDes(DonnerDialoguesApplication()));
 }
 
 void TFicheAffichageDomaineDePresence::Sortir()

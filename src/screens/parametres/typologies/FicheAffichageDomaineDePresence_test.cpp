@@ -1,7 +1,7 @@
 // The frame of the PRESENCE display: entering it makes the 101 presence week editors and the
 // presence table, leaving frees them (the sanitizer's leak check watches them), a refresh
-// detaches the editors only while the PRESENCE display is current, and the frame asks a fixed
-// width by the width class of its zone.
+// detaches the editors only while the PRESENCE display is current, the rebuild runs behind the
+// frame's own waiting box, and the frame asks a fixed width by the width class of its zone.
 
 #include "screens/parametres/typologies/FicheAffichageDomaineDePresence.h"
 
@@ -9,6 +9,7 @@
 #include "business/testing/DialoguesEssai.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"
 #include "presentation/presence/DomaineDePresence.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -54,6 +55,10 @@ TEST_F(FicheAffichageDomaineDePresenceEssai, EntrerFaitLesEditeursEtSortirLesLib
         EXPECT_NE(ObjetDomaineDePresence(slot), nullptr) << slot;
     EXPECT_EQ(ObjetDomaineDePresence(101), nullptr);
     EXPECT_NE(TableDomainesDePresence(), nullptr);
+    EXPECT_EQ(Dialogues.Patience,
+              (QStringList{Txt_(u"SupAffDomaineDePresencePatienceReconstructionAffichage"), QStringLiteral("afficher"),
+                           QStringLiteral("masquer")}))
+        << "the frame hands its waiting box to the rebuild, shown once and hidden";
 
     // A list draws an editor in a row: the refresh of another display leaves it there, the
     // refresh of the presence display takes it back.

@@ -224,6 +224,7 @@ TFicheEdition::TFicheEdition(TypeListeEdition AGenre, IMondeTypologies& AMonde, 
         FContexteColonnes.SaisirAppelObligatoire = [](TypeAppelObligTypologieCours& AValeur) {
             return SaisirAppelObligatoire(AValeur);
         };
+        FContexteColonnes.Dialogues = []() -> IDialoguesApplication& { return DonnerDialoguesApplication(); };
         FContexteColonnes.Rafraichir = [this] { Actualiser(); };
         FContexteColonnes.Informer = [](const QString& ATexte) { InformerEdition(ATexte); };
         AjouterColonnesTypologieCours(*FListe, FContexteColonnes, QString(), true);

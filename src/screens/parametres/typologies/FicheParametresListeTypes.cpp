@@ -75,6 +75,7 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(QWidget* AProprietaire, I
     FContexteColonnes.SaisirAppelObligatoire = [](TypeAppelObligTypologieCours& AValeur) {
         return SaisirAppelObligatoire(AValeur);
     };
+    FContexteColonnes.Dialogues = []() -> IDialoguesApplication& { return DonnerDialoguesApplication(); };
     FContexteColonnes.Rafraichir = [this] { RafraichirListe(true); };
     FContexteColonnes.Informer = &InformerTypologies;
     AjouterColonnesTypologieCours(*FListeTypes, FContexteColonnes, Txt_(u"EcrEditionHintTypeColonneCouleur"), false);
@@ -182,9 +183,10 @@ void TFicheParametresListeTypes::ModifierPresenceSelection()
 {
     if (FConsultation)
         return;
-    (void)ChoisirAppelObligatoireTypologiesCours(TypologiesSelectionnees(), [](TypeAppelObligTypologieCours& AValeur) {
-        return SaisirAppelObligatoire(AValeur);
-    });
+    (void)ChoisirAppelObligatoireTypologiesCours(DonnerDialoguesApplication(), TypologiesSelectionnees(),
+                                                 [](TypeAppelObligTypologieCours& AValeur) {
+                                                     return SaisirAppelObligatoire(AValeur);
+                                                 });
     RafraichirListe(true);
 }
 

@@ -1,0 +1,58 @@
+#include "screens/parametres/typologies/AppelObligatoireConfirme.h"
+
+#include "domain/enums/Enumerations.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+namespace orv {
+
+namespace {
+
+void Informer(IDialoguesApplication& ADialogues, const QString& ATexte)
+{
+    (void)ADialogues.OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+}
+
+// What the rules left to tell and ask once the value was stored.
+void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObligatoire& AReport)
+{
+    if (!AReport.Information.isEmpty())
+        Informer(ADialogues, AReport.Information);
+    if (AReport.Question.isEmpty())
+        return;
+    if (ADialogues.OzmMessage(AReport.Question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes)
+        (void)ReporterAppelObligatoireSurCours(AReport);
+}
+
+} // namespace
+
+bool EditerAppelObligatoireTypologieCours(IDialoguesApplication& ADialogues, uint32_t ATypologie,
+                                          const TSaisieAppelObligatoire& ASaisir)
+{
+    if (!TypologieCoursModifiable(ATypologie)) {
+        Informer(ADialogues, Txt_(u"EcrEtatModifImpossibleDefaut"));
+        return false;
+    }
+    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial({ATypologie});
+    if (!ASaisir || !ASaisir(valeur))
+        return false;
+    const TypeReportAppelObligatoire report = ModifierAppelObligatoireAvecReport(ATypologie, valeur);
+    if (report.Modifies.empty())
+        return false;
+    TerminerReport(ADialogues, report);
+    return true;
+}
+
+bool ChoisirAppelObligatoireTypologiesCours(IDialoguesApplication& ADialogues, const TNumerosTypologie& ATypologies,
+                                            const TSaisieAppelObligatoire& ASaisir)
+{
+    if (ATypologies.empty() || !ASaisir)
+        return false;
+    TypeAppelObligTypologieCours valeur = AppelObligatoireInitial(ATypologies);
+    if (!ASaisir(valeur))
+        return false;
+    TerminerReport(ADialogues, ModifierAppelObligatoireAvecReport(ATypologies, valeur));
+    return true;
+}
+
+} // namespace orv
