@@ -38,7 +38,7 @@ public:
         Changees = ADemandes;
         Etat = AEtat;
         AvecSupprCours = AAvecSupprCours;
-        ANombreCoursProbleme = 0;
+        ANombreCoursProbleme = CoursProbleme;
         for (uint32_t n : ADemandes) {
             if (Bloquees.contains(n))
                 continue;
@@ -60,6 +60,8 @@ public:
     std::set<uint32_t> Bloquees;
     TypeEtatDemandeReservation Etat = E::tdrDemandeAttente;
     bool AvecSupprCours = false;
+    // The courses the change answers it could not delete.
+    int32_t CoursProbleme = 0;
     // Raised by every call when set: the service's refusal and its reason.
     QString Refus;
 
@@ -272,6 +274,32 @@ TEST_F(Demandes, AMissingServiceIsARefusalWithItsReason)
     EXPECT_FALSE(c.Envoye);
     EXPECT_EQ(c.Statut.Message(),
               QStringLiteral("Suppression impossible :\nLe service des demandes de réservation est absent."));
+}
+
+TEST_F(Demandes, WhatTheServiceLeftUndoneIsAnswered)
+{
+    // The connected user is the recipient, who may validate or refuse, and his setting asks nothing.
+    Contexte.ConfirmerMessages = false;
+    const uint32_t refusee = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Adresser(refusee, TypeGenreAdministre::User, T.Demandeur);
+    Service->CoursProbleme = 1;
+    TCompteRenduDemandes c = RefuserDemandes(Contexte, {refusee});
+    EXPECT_EQ(Service->Changees, std::vector<uint32_t>{refusee});
+    EXPECT_TRUE(c.Statut);
+    EXPECT_TRUE(c.Envoye);
+    EXPECT_EQ(c.Information, QStringLiteral("Des cours associés n'ont pas été supprimés (1 / 1)."));
+    EXPECT_TRUE(Questions.isEmpty());
+
+    // No room answers this request: the check's refusal, nothing sent.
+    Service->Changees.clear();
+    const uint32_t sansSalle = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Adresser(sansSalle, TypeGenreAdministre::User, T.Demandeur);
+    c = ValiderDemandes(Contexte, {sansSalle});
+    EXPECT_TRUE(Service->Changees.empty());
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_FALSE(c.Statut);
+    EXPECT_EQ(c.Titre, QStringLiteral("Validation impossible"));
+    EXPECT_EQ(c.Statut.Message(), QStringLiteral("Aucune salle ne répond à la demande."));
 }
 
 TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)
