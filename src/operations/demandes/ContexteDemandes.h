@@ -1,8 +1,8 @@
 #pragma once
 // TContexteDemandes: what the booking-request operations work with, handed in by the screen
 // that calls them: the request tables and queries of the open base, the request service, the
-// connected user, his settings and the refresh of the lists. A test hands in its own tables,
-// a recording service and its own refresh.
+// connected user, his settings, the questions asked to him and the refresh of the lists. A test
+// hands in its own tables, a recording service, its own answers and its own refresh.
 //
 // TSelectionDemandes: the two process-wide sets of request numbers (the selected requests,
 // also written by the edit commands, and the requests of the selected courses) and the request
@@ -68,8 +68,10 @@ struct TContexteDemandes
     std::function<QString(uint32_t ACopie)> NomUtilisateur;
     // Whether the user of a copy still exists in the users base; none: he does.
     std::function<bool(uint32_t ACopie)> UtilisateurExiste;
+    // The Yes/No question the caller asks the user (true: Yes); none: No, nothing is changed.
+    std::function<bool(const QString& AQuestion)> Confirmer;
     // A Yes/No question with a tick box (ACoche in and out); answers the modal result. None: the
-    // plain question, the box kept as it was.
+    // plain question of Confirmer, the box kept as it was.
     std::function<int32_t(const QString& AQuestion, const QString& ACase, const QString& ATitre, bool& ACoche)>
         QuestionAvecCase;
     // The current display's primary list updates the rows of these requests; none: nothing.

@@ -8,7 +8,6 @@
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/TextesDemandes.h"
 #include "platform/rtl/StatutException.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -31,15 +30,19 @@ QString MsgDemandesNonModifiees(size_t ANombre)
                         : QStringLiteral("Les demandes n'ont pas été modifiées.");
 }
 
-void InformerDemandes(const QString& ATitre, const QString& ATexte)
+// The caller's Yes/No question; without one, nothing is changed.
+bool ConfirmerDemandes(const TContexteDemandes& AContexte, const QString& AQuestion)
 {
-    (void)DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTInformation, MDBOK);
+    return AContexte.Confirmer && AContexte.Confirmer(AQuestion);
 }
 
-bool ConfirmerDemandes(const QString& AQuestion, const QString& ATitre = QString())
+// A refusal the caller tells under ATitre.
+TCompteRenduDemandes RefusDemandes(const QString& ATitre, const QString& ATexte)
 {
-    return DonnerDialoguesApplication().OzmMessage(AQuestion, ATitre, TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
-           == mrYes;
+    TCompteRenduDemandes c;
+    c.Statut = TStatut::Echec(ATexte);
+    c.Titre = ATitre;
+    return c;
 }
 
 IPtr<IServiceDemandeReservation> ServiceDemandes(const TContexteDemandes& AContexte)
@@ -73,31 +76,28 @@ TStatut EnvoyerChangementEtat(const TContexteDemandes& AContexte, const std::vec
 }
 
 // The command's own text, then the service's reason on its line.
-void SignalerRefusDemandes(const QString& ATitre, const QString& ATexte, const TStatut& AEnvoi)
+TStatut RefusAvecRaison(const QString& ATexte, const TStatut& AEnvoi)
 {
-    InformerDemandes(ATitre, AEnvoi ? ATexte : ATexte + QStringLiteral("\n") + AEnvoi.Message());
+    return AEnvoi ? TStatut::Echec(ATexte) : TStatut::Echec(ATexte + QStringLiteral("\n") + AEnvoi.Message());
 }
 
-// The first reason found that forbids the change is told; false then.
-bool ChangementPossible(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
-                        TypeEtatDemandeReservation AEtat)
+// The first reason found that forbids the change; success when none does.
+TCompteRenduDemandes ChangementPossible(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
+                                        TypeEtatDemandeReservation AEtat)
 {
     const TypeResultatChangementEtatDemandes raisons = AContexte.Requetes->ChangementEtatEstPossible(ADemandes, false, AEtat);
     if (raisons.empty())
-        return true;
+        return {};
     switch (raisons.front()) {
     case TypeResultatChangementEtatDemande::ece_ErreurAnnulation_SallePresenteReponse:
-        InformerDemandes(QStringLiteral("Annulation de demande impossible"),
-                         QStringLiteral("La demande est en cours de traitement."));
-        break;
+        return RefusDemandes(QStringLiteral("Annulation de demande impossible"),
+                             QStringLiteral("La demande est en cours de traitement."));
     case TypeResultatChangementEtatDemande::ece_ErreurValidation_CoursNonPlacer:
-        InformerDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Le cours de la demande n'est pas placé."));
-        break;
+        return RefusDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Le cours de la demande n'est pas placé."));
     case TypeResultatChangementEtatDemande::ece_ErreurValidation_AucuneSalle:
-        InformerDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Aucune salle ne répond à la demande."));
-        break;
+        return RefusDemandes(QStringLiteral("Validation impossible"), QStringLiteral("Aucune salle ne répond à la demande."));
     }
-    return false;
+    return RefusDemandes(QString(), MsgEchecSansRaison());
 }
 
 bool Utilisable(const TContexteDemandes& AContexte)
@@ -111,13 +111,11 @@ void MettreAJourLignesDemandes(const TContexteDemandes& AContexte, const std::ve
         AContexte.MettreAJourLignes(ADemandes);
 }
 
-void SignalerCoursNonSupprimes(int32_t ANombre, size_t ADemandes)
+QString TexteCoursNonSupprimes(int32_t ANombre, size_t ADemandes)
 {
     if (ANombre <= 0)
-        return;
-    InformerDemandes(QString(), QStringLiteral("Des cours associés n'ont pas été supprimés (%1 / %2).")
-                                    .arg(ANombre)
-                                    .arg(qulonglong(ADemandes)));
+        return QString();
+    return QStringLiteral("Des cours associés n'ont pas été supprimés (%1 / %2).").arg(ANombre).arg(qulonglong(ADemandes));
 }
 
 size_t NombreDansEtat(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes,
@@ -146,78 +144,92 @@ bool CoursSansRessourceDeLaSeuleDemande(const TContexteDemandes& AContexte, uint
 
 } // namespace
 
-void ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+TCompteRenduDemandes ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
 {
     if (!Utilisable(AContexte))
-        return;
+        return {};
     const std::vector<uint32_t> demandes =
         AContexte.Requetes->FiltreEstModifiablePar(ADemandes, AContexte.CopieUtilisateurConnecte);
-    if (demandes.empty() || !ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee))
-        return;
+    if (demandes.empty())
+        return {};
+    if (TCompteRenduDemandes refus = ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee);
+        !refus.Statut)
+        return refus;
     if (AContexte.ConfirmerMessages
-        && !ConfirmerDemandes(demandes.size() == 1
-                                  ? TexteCleDemandes("EcrMenusConfirmationValidationDemande",
-                                                     QStringLiteral("Voulez-vous valider la demande ?"))
-                                  : TexteCleDemandes("EcrMenusConfirmationValidationDemandes",
-                                                     QStringLiteral("Voulez-vous valider les demandes ?"))))
-        return;
+        && !ConfirmerDemandes(AContexte, demandes.size() == 1
+                                             ? TexteCleDemandes("EcrMenusConfirmationValidationDemande",
+                                                                QStringLiteral("Voulez-vous valider la demande ?"))
+                                             : TexteCleDemandes("EcrMenusConfirmationValidationDemandes",
+                                                                QStringLiteral("Voulez-vous valider les demandes ?"))))
+        return {};
     int32_t coursProbleme = 0;
     const TStatut envoi =
         EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee, false, coursProbleme);
     const size_t restantes =
         demandes.size() - NombreDansEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeValidee);
-    if (restantes > 0 || !envoi)
-        SignalerRefusDemandes(QStringLiteral("Validation impossible"),
-                              restantes <= 1
-                                  ? TexteCleDemandes("InfoColonneOVDemandeReservationImpossibleValider",
-                                                     QStringLiteral("La demande n'a pas pu être validée."))
-                                  : TexteCleDemandes("EcrMenusImpossibleValider",
-                                                     QStringLiteral("Des demandes n'ont pas pu être validées.")),
-                              envoi);
+    TCompteRenduDemandes compte;
+    compte.Envoye = envoi.EstSucces();
+    if (restantes > 0 || !envoi) {
+        compte.Titre = QStringLiteral("Validation impossible");
+        compte.Statut = RefusAvecRaison(restantes <= 1
+                                            ? TexteCleDemandes("InfoColonneOVDemandeReservationImpossibleValider",
+                                                               QStringLiteral("La demande n'a pas pu être validée."))
+                                            : TexteCleDemandes("EcrMenusImpossibleValider",
+                                                               QStringLiteral("Des demandes n'ont pas pu être validées.")),
+                                        envoi);
+    }
     MettreAJourLignesDemandes(AContexte, demandes);
+    return compte;
 }
 
-void RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+TCompteRenduDemandes RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
 {
     if (!Utilisable(AContexte))
-        return;
+        return {};
     const std::vector<uint32_t> demandes =
         AContexte.Requetes->FiltreEstModifiablePar(ADemandes, AContexte.CopieUtilisateurConnecte);
-    if (demandes.empty() || !ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee))
-        return;
+    if (demandes.empty())
+        return {};
+    if (TCompteRenduDemandes refus = ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee);
+        !refus.Statut)
+        return refus;
     if (AContexte.ConfirmerMessages
-        && !ConfirmerDemandes(demandes.size() == 1
-                                  ? TexteCleDemandes("EcrMenusConfirmationRefusDemande",
-                                                     QStringLiteral("Voulez-vous refuser la demande ?"))
-                                  : TexteCleDemandes("EcrMenusConfirmationRefusDemandes",
-                                                     QStringLiteral("Voulez-vous refuser les demandes ?"))))
-        return;
+        && !ConfirmerDemandes(AContexte, demandes.size() == 1
+                                             ? TexteCleDemandes("EcrMenusConfirmationRefusDemande",
+                                                                QStringLiteral("Voulez-vous refuser la demande ?"))
+                                             : TexteCleDemandes("EcrMenusConfirmationRefusDemandes",
+                                                                QStringLiteral("Voulez-vous refuser les demandes ?"))))
+        return {};
     int32_t coursProbleme = 0;
-    if (const TStatut envoi = EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee,
-                                                    false, coursProbleme);
-        !envoi)
-        SignalerRefusDemandes(QStringLiteral("Refus impossible"), MsgDemandesNonModifiees(demandes.size()), envoi);
-    SignalerCoursNonSupprimes(coursProbleme, demandes.size());
+    const TStatut envoi =
+        EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeRefusee, false, coursProbleme);
+    TCompteRenduDemandes compte;
+    compte.Envoye = envoi.EstSucces();
+    if (!envoi) {
+        compte.Titre = QStringLiteral("Refus impossible");
+        compte.Statut = RefusAvecRaison(MsgDemandesNonModifiees(demandes.size()), envoi);
+    }
+    compte.Information = TexteCoursNonSupprimes(coursProbleme, demandes.size());
     MettreAJourLignesDemandes(AContexte, demandes);
+    return compte;
 }
 
-void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+TCompteRenduDemandes AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
 {
     if (!Utilisable(AContexte))
-        return;
+        return {};
     // Whatever their state: the check below tells which cannot be cancelled.
     const TypeEnsembleEtatDemandeReservation etats = {
         TypeEtatDemandeReservation::tdrDemandeAttente, TypeEtatDemandeReservation::tdrDemandeAnnulee,
         TypeEtatDemandeReservation::tdrDemandeValidee, TypeEtatDemandeReservation::tdrDemandeRefusee};
     const std::vector<uint32_t> demandes =
         AContexte.Requetes->FiltreDemandeModifiable(ADemandes, AContexte.CopieUtilisateurConnecte, etats);
-    if (demandes.empty()) {
-        InformerDemandes(QStringLiteral("Annulation de demande impossible"),
-                         QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
-        return;
-    }
-    if (!ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee))
-        return;
+    if (demandes.empty())
+        return RefusDemandes(QStringLiteral("Annulation de demande impossible"),
+                             QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
+    if (TCompteRenduDemandes refus = ChangementPossible(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee);
+        !refus.Statut)
+        return refus;
     const bool un = demandes.size() == 1;
     const QString question = un ? TexteCleDemandes("EcrMenusConfirmationAnnulationDemande",
                                                    QStringLiteral("Voulez-vous annuler la demande ?"))
@@ -234,31 +246,36 @@ void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint3
                                                           QStringLiteral("Supprimer les cours associés"));
         const QString titre =
             TexteCleDemandes("EcrMenusAnnulationDeDemandes", QStringLiteral("Annulation de demandes"));
-        const int32_t reponse = AContexte.QuestionAvecCase
-                                    ? AContexte.QuestionAvecCase(question, caseACocher, titre, supprimerCours)
-                                    : DonnerDialoguesApplication().OzmMessage(question, titre,
-                                                                              TOzMMsgDlgType::MDTConfirmation,
-                                                                              MDBYes | MDBNo);
-        if (reponse != mrYes)
-            return;
-    } else if (AContexte.ConfirmerMessages && !ConfirmerDemandes(question))
-        return;
+        const bool oui = AContexte.QuestionAvecCase
+                             ? AContexte.QuestionAvecCase(question, caseACocher, titre, supprimerCours) == mrYes
+                             : ConfirmerDemandes(AContexte, question);
+        if (!oui)
+            return {};
+    } else if (AContexte.ConfirmerMessages && !ConfirmerDemandes(AContexte, question))
+        return {};
     int32_t coursProbleme = 0;
-    if (const TStatut envoi = EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee,
-                                                    supprimerCours, coursProbleme);
-        !envoi)
-        SignalerRefusDemandes(QStringLiteral("Annulation de demande impossible"),
-                              MsgDemandesNonModifiees(demandes.size()), envoi);
-    SignalerCoursNonSupprimes(coursProbleme, demandes.size());
+    const TStatut envoi = EnvoyerChangementEtat(AContexte, demandes, TypeEtatDemandeReservation::tdrDemandeAnnulee,
+                                                supprimerCours, coursProbleme);
+    TCompteRenduDemandes compte;
+    compte.Envoye = envoi.EstSucces();
+    if (!envoi) {
+        compte.Titre = QStringLiteral("Annulation de demande impossible");
+        compte.Statut = RefusAvecRaison(MsgDemandesNonModifiees(demandes.size()), envoi);
+    }
+    compte.Information = TexteCoursNonSupprimes(coursProbleme, demandes.size());
     MettreAJourLignesDemandes(AContexte, demandes);
+    return compte;
 }
 
-bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
+TCompteRenduDemandes SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes)
 {
-    if (ADemandes.empty())
-        return true;
+    if (ADemandes.empty()) {
+        TCompteRenduDemandes rien;
+        rien.Envoye = true;
+        return rien;
+    }
     if (!Utilisable(AContexte))
-        return false;
+        return {};
     const size_t total = ADemandes.size();
     const size_t enAttente = size_t(std::count_if(ADemandes.begin(), ADemandes.end(), [&](uint32_t d) {
         TypeDemandeReservation demande;
@@ -273,8 +290,8 @@ bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uin
                                              QStringLiteral("la demande sélectionnée ?"))
                           : TexteCleDemandes("SupAffDEmandeReservationLesDemandeSelectionnees",
                                              QStringLiteral("les demandes sélectionnées ?")));
-        if (!ConfirmerDemandes(question))
-            return false;
+        if (!ConfirmerDemandes(AContexte, question))
+            return {};
     } else if (enAttente == total) {
         const QString texte =
             TexteCleDemandes("SupConstSuppression_impossible_:4", QStringLiteral("Suppression impossible :")) + blanc
@@ -283,8 +300,7 @@ bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uin
                                              QStringLiteral("la demande est en attente."))
                           : TexteCleDemandes("SupAffEleveSuppressionImpossibleLesDEmandeEnAttente",
                                              QStringLiteral("les demandes sont en attente.")));
-        InformerDemandes(QString(), texte);
-        return false;
+        return RefusDemandes(QString(), texte);
     } else {
         QString texte = enAttente == 1 ? TexteCleDemandes("SupAffDEmandeReservationUneDemandeSur",
                                                           QStringLiteral("Une demande sur"))
@@ -297,27 +313,25 @@ bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uin
                  + QStringLiteral("\n")
                  + TexteCleDemandes("SupConstVoulez-vous_supprimer_les_autres_?7",
                                     QStringLiteral("Voulez-vous supprimer les autres ?"));
-        if (!ConfirmerDemandes(texte))
-            return false;
+        if (!ConfirmerDemandes(AContexte, texte))
+            return {};
     }
     const QString impossible =
         TexteCleDemandes("SupConstSuppression_impossible_:4", QStringLiteral("Suppression impossible :"));
     IPtr<IServiceDemandeReservation> service;
-    if (const TStatut s = AvecServiceDemandes(AContexte, service); !s) {
-        SignalerRefusDemandes(QString(), impossible, s);
-        return false;
-    }
-    bool envoyee = false;
+    if (const TStatut s = AvecServiceDemandes(AContexte, service); !s)
+        return RefusDemandes(QString(), RefusAvecRaison(impossible, s).Message());
+    TCompteRenduDemandes compte;
     // A refusal of some requests is told with its reason; the others are deleted.
     if (const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
             const IPtr<IResultat> r =
                 service->SupprimerTableau(ADemandes, false, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-            envoyee = true;
+            compte.Envoye = true;
             return StatutDeResultat(r.get(), MsgEchecSansRaison());
         });
         !s)
-        SignalerRefusDemandes(QString(), impossible, s);
-    return envoyee;
+        compte.Statut = RefusAvecRaison(impossible, s);
+    return compte;
 }
 
 void ExtraireDemandes(const TContexteDemandes& AContexte, TypeExtractionDemandes AMode)

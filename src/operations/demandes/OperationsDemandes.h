@@ -6,15 +6,22 @@
 //
 // A state change first keeps the requests the connected user may handle (as recipient to
 // validate or refuse, as requester to cancel), then asks the requests queries whether the
-// change is possible and shows the first refusal; a cancellation or a deletion of requests the
-// user may not touch changes nothing. A change or a deletion the service refuses is told, with
+// change is possible and answers the first refusal; a cancellation or a deletion of requests the
+// user may not touch changes nothing. A change or a deletion the service refuses is answered with
 // the service's reason on its own line after the command's text.
 //
-//   TContexteDemandes c = ...;
-//   ValiderDemandes(c, {12, 13});
-//   if (SupprimerDemandes(c, selection)) ...
+// The commands open no dialog: the questions go to the caller's TContexteDemandes::Confirmer
+// (and QuestionAvecCase), and each answers a TCompteRenduDemandes that the screen or command
+// that started it tells once (DireCompteRenduDemandes in app/mondes/demandes).
+//
+//   TContexteDemandes c = ...;            // c.Confirmer asks the user
+//   DireCompteRenduDemandes(dialogues, ValiderDemandes(c, {12, 13}));
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Statut.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <vector>
@@ -23,12 +30,25 @@ namespace orv {
 
 struct TContexteDemandes;
 
-void ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
-void RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
-void AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
-// True when the deletion was sent to the service. What the service refused, or the failure that
-// kept it from being sent, is told with its reason.
-bool SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
+// What a request command answers for its caller to tell: nothing when it was done or the user
+// said No; else the refusal under its title, as an information; then, without a title, what the
+// service could not finish (the courses a cancellation or a refusal did not delete).
+struct [[nodiscard]] TCompteRenduDemandes
+{
+    // Failure: what forbade the change, or what the service refused with its reason on its line.
+    TStatut Statut;
+    QString Titre;
+    // Empty: nothing to tell.
+    QString Information;
+    // The change or the deletion was sent to the service (an empty array counts as sent).
+    bool Envoye = false;
+};
+
+TCompteRenduDemandes ValiderDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
+TCompteRenduDemandes RefuserDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
+TCompteRenduDemandes AnnulerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
+// Envoye when the deletion was sent to the service; a waiting request is never deleted.
+TCompteRenduDemandes SupprimerDemandes(const TContexteDemandes& AContexte, const std::vector<uint32_t>& ADemandes);
 
 enum class TypeExtractionDemandes : uint8_t
 {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <functional>
 
 namespace orv {
@@ -36,7 +38,7 @@ public:
         Changees = ADemandes;
         Etat = AEtat;
         AvecSupprCours = AAvecSupprCours;
-        ANombreCoursProbleme = 0;
+        ANombreCoursProbleme = CoursProbleme;
         for (uint32_t n : ADemandes) {
             if (Bloquees.contains(n))
                 continue;
@@ -58,6 +60,8 @@ public:
     std::set<uint32_t> Bloquees;
     TypeEtatDemandeReservation Etat = E::tdrDemandeAttente;
     bool AvecSupprCours = false;
+    // The courses the change answers it could not delete.
+    int32_t CoursProbleme = 0;
     // Raised by every call when set: the service's refusal and its reason.
     QString Refus;
 
@@ -76,8 +80,12 @@ protected:
         Contexte.CopieUtilisateurConnecte = T.Demandeur;
         Contexte.Service = [this] { return IPtr<IServiceDemandeReservation>(Service.get()); };
         Contexte.MettreAJourLignes = [this](const std::vector<uint32_t>& ADemandes) { LignesMisesAJour = ADemandes; };
-        Dialogues.Reponse = mrYes;
+        Contexte.Confirmer = [this](const QString& AQuestion) {
+            Questions << AQuestion;
+            return Reponse;
+        };
     }
+    ~Demandes() override { EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "the commands open no dialog"; }
 
     // A validated request whose history gives the rooms, each on its weeks.
     uint32_t DemandeValidee(const TypeDomaine& ASemaines, const std::vector<std::pair<uint32_t, TypeDomaine>>& ASalles)
@@ -95,7 +103,10 @@ protected:
     }
 
     test::TDemandesEssai T;
+    // Installed to see that nothing is shown through the application's dialogues.
     test::TDialoguesEssai Dialogues;
+    QStringList Questions;
+    bool Reponse = true;
     TSelectionDemandes Selection;
     TContexteDemandes Contexte;
     IPtr<TServiceDemandesEnregistreur> Service = Partager(Creer<TServiceDemandesEnregistreur>(T.Demandes));
@@ -148,10 +159,12 @@ TEST_F(Demandes, CancellingAnotherUsersRequestsIsRefused)
 {
     const uint32_t demande = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
     Contexte.CopieUtilisateurConnecte = T.CopieUtilisateur(QStringLiteral("Voisin"), 42);
-    AnnulerDemandes(Contexte, {demande});
-    ASSERT_EQ(Dialogues.Textes.size(), 1);
-    EXPECT_EQ(Dialogues.Textes.front(), QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
-    EXPECT_EQ(Dialogues.Titres.front(), QStringLiteral("Annulation de demande impossible"));
+    const TCompteRenduDemandes c = AnnulerDemandes(Contexte, {demande});
+    EXPECT_FALSE(c.Statut);
+    EXPECT_EQ(c.Statut.Message(), QStringLiteral("Vous ne pouvez supprimer que les demandes dont vous êtes à l'origine."));
+    EXPECT_EQ(c.Titre, QStringLiteral("Annulation de demande impossible"));
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_TRUE(Questions.isEmpty());
     EXPECT_TRUE(Service->Changees.empty());
     EXPECT_EQ(T.Demandes.Get(demande).EtatDemande, E::tdrDemandeAttente);
 }
@@ -159,26 +172,44 @@ TEST_F(Demandes, CancellingAnotherUsersRequestsIsRefused)
 TEST_F(Demandes, TheRequesterCancelsHisRequestAfterTheQuestion)
 {
     const uint32_t demande = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
-    Dialogues.Reponse = mrNo;
-    AnnulerDemandes(Contexte, {demande});
+    Reponse = false;
+    TCompteRenduDemandes c = AnnulerDemandes(Contexte, {demande});
     EXPECT_TRUE(Service->Changees.empty()) << "answered no";
+    EXPECT_TRUE(c.Statut && !c.Envoye && c.Information.isEmpty()) << "a No is nothing to tell";
+    ASSERT_EQ(Questions.size(), 1);
+    EXPECT_EQ(Questions.front(), QStringLiteral("Voulez-vous annuler la demande ?"));
 
-    Dialogues.Reponse = mrYes;
-    AnnulerDemandes(Contexte, {demande});
+    Reponse = true;
+    c = AnnulerDemandes(Contexte, {demande});
+    EXPECT_TRUE(c.Statut);
+    EXPECT_TRUE(c.Envoye);
     EXPECT_EQ(Service->Changees, std::vector<uint32_t>{demande});
     EXPECT_EQ(Service->Etat, E::tdrDemandeAnnulee);
     EXPECT_EQ(T.Demandes.Get(demande).EtatDemande, E::tdrDemandeAnnulee);
     EXPECT_EQ(LignesMisesAJour, std::vector<uint32_t>{demande});
 }
 
+TEST_F(Demandes, WithoutTheCallersQuestionNothingChanges)
+{
+    const uint32_t attente = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    const uint32_t validee = DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}});
+    Contexte.Confirmer = nullptr;
+    EXPECT_TRUE(AnnulerDemandes(Contexte, {attente}).Statut);
+    EXPECT_FALSE(SupprimerDemandes(Contexte, {validee}).Envoye);
+    EXPECT_TRUE(Service->Changees.empty());
+    EXPECT_TRUE(Service->Supprimees.empty());
+}
+
 TEST_F(Demandes, DeletingOnlyWaitingRequestsIsRefused)
 {
     const uint32_t a = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
     const uint32_t b = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
-    EXPECT_FALSE(SupprimerDemandes(Contexte, {a, b}));
-    ASSERT_EQ(Dialogues.Textes.size(), 1);
-    EXPECT_TRUE(Dialogues.Textes.front().contains(QStringLiteral("en attente"))) << Dialogues.Textes.front().toStdString();
-    EXPECT_EQ(Dialogues.Types.front(), TOzMMsgDlgType::MDTInformation);
+    const TCompteRenduDemandes c = SupprimerDemandes(Contexte, {a, b});
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_FALSE(c.Statut);
+    EXPECT_EQ(c.Statut.Message(), QStringLiteral("Suppression impossible : \nles demandes sont en attente."));
+    EXPECT_TRUE(c.Titre.isEmpty());
+    EXPECT_TRUE(Questions.isEmpty()) << "nothing to ask";
     EXPECT_TRUE(Service->Supprimees.empty());
 }
 
@@ -186,51 +217,89 @@ TEST_F(Demandes, DeletingAMixAsksAboutTheOthersAndSendsTheWholeArray)
 {
     const uint32_t attente = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
     const uint32_t validee = DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}});
-    EXPECT_TRUE(SupprimerDemandes(Contexte, {}));
-    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "an empty array asks nothing";
+    EXPECT_TRUE(SupprimerDemandes(Contexte, {}).Envoye);
+    EXPECT_TRUE(Questions.isEmpty()) << "an empty array asks nothing";
 
-    Dialogues.Reponse = mrNo;
-    EXPECT_FALSE(SupprimerDemandes(Contexte, {attente, validee}));
+    Reponse = false;
+    TCompteRenduDemandes c = SupprimerDemandes(Contexte, {attente, validee});
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_TRUE(c.Statut) << "a No is nothing to tell";
     EXPECT_TRUE(Service->Supprimees.empty());
-    Dialogues.Reponse = mrYes;
-    EXPECT_TRUE(SupprimerDemandes(Contexte, {attente, validee}));
-    EXPECT_TRUE(Dialogues.Textes.last().contains(QStringLiteral("sur 2"))) << Dialogues.Textes.last().toStdString();
+    Reponse = true;
+    c = SupprimerDemandes(Contexte, {attente, validee});
+    EXPECT_TRUE(c.Envoye);
+    EXPECT_TRUE(c.Statut);
+    EXPECT_TRUE(Questions.last().contains(QStringLiteral("sur 2"))) << Questions.last().toStdString();
     EXPECT_EQ(Service->Supprimees, (std::vector<uint32_t>{attente, validee}));
 }
 
-TEST_F(Demandes, AServiceRefusalIsToldOnceWithItsReason)
+TEST_F(Demandes, AServiceRefusalIsAnsweredWithItsReason)
 {
     struct Cas
     {
         const char* Nom;
         // Makes the request the command is given.
         std::function<uint32_t()> Demande;
-        std::function<void(uint32_t)> Commande;
+        std::function<TCompteRenduDemandes(uint32_t)> Commande;
         QString Titre;
         QString Texte;
     };
     const std::vector<Cas> cas{
         {"cancel", [&] { return T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4)); },
-         [&](uint32_t d) { AnnulerDemandes(Contexte, {d}); }, QStringLiteral("Annulation de demande impossible"),
+         [&](uint32_t d) { return AnnulerDemandes(Contexte, {d}); }, QStringLiteral("Annulation de demande impossible"),
          QStringLiteral("La demande n'a pas été modifiée.")},
         {"delete", [&] { return DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}}); },
-         [&](uint32_t d) { EXPECT_FALSE(SupprimerDemandes(Contexte, {d})); }, QString(),
+         [&](uint32_t d) { return SupprimerDemandes(Contexte, {d}); }, QString(),
          QStringLiteral("Suppression impossible :")},
     };
     Service->Refus = QStringLiteral("La base est en lecture seule.");
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
-        const uint32_t demande = c.Demande();
-        Dialogues.Textes.clear();
-        Dialogues.Titres.clear();
-        c.Commande(demande);
-        ASSERT_FALSE(Dialogues.Textes.isEmpty());
-        EXPECT_EQ(Dialogues.Textes.last(), c.Texte + QStringLiteral("\nLa base est en lecture seule."));
-        EXPECT_EQ(Dialogues.Titres.last(), c.Titre);
-        EXPECT_EQ(Dialogues.Textes.filter(QStringLiteral("lecture seule")).size(), 1);
+        const TCompteRenduDemandes compte = c.Commande(c.Demande());
+        EXPECT_FALSE(compte.Statut);
+        EXPECT_FALSE(compte.Envoye);
+        EXPECT_EQ(compte.Statut.Message(), c.Texte + QStringLiteral("\nLa base est en lecture seule."));
+        EXPECT_EQ(compte.Titre, c.Titre);
+        EXPECT_TRUE(compte.Information.isEmpty());
         EXPECT_TRUE(Service->Changees.empty());
         EXPECT_TRUE(Service->Supprimees.empty());
     }
+}
+
+TEST_F(Demandes, AMissingServiceIsARefusalWithItsReason)
+{
+    const uint32_t demande = DemandeValidee(Semaines(1, 4), {{S1, Semaines(1, 4)}});
+    Contexte.Service = nullptr;
+    const TCompteRenduDemandes c = SupprimerDemandes(Contexte, {demande});
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_EQ(c.Statut.Message(),
+              QStringLiteral("Suppression impossible :\nLe service des demandes de réservation est absent."));
+}
+
+TEST_F(Demandes, WhatTheServiceLeftUndoneIsAnswered)
+{
+    // The connected user is the recipient, who may validate or refuse, and his setting asks nothing.
+    Contexte.ConfirmerMessages = false;
+    const uint32_t refusee = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Adresser(refusee, TypeGenreAdministre::User, T.Demandeur);
+    Service->CoursProbleme = 1;
+    TCompteRenduDemandes c = RefuserDemandes(Contexte, {refusee});
+    EXPECT_EQ(Service->Changees, std::vector<uint32_t>{refusee});
+    EXPECT_TRUE(c.Statut);
+    EXPECT_TRUE(c.Envoye);
+    EXPECT_EQ(c.Information, QStringLiteral("Des cours associés n'ont pas été supprimés (1 / 1)."));
+    EXPECT_TRUE(Questions.isEmpty());
+
+    // No room answers this request: the check's refusal, nothing sent.
+    Service->Changees.clear();
+    const uint32_t sansSalle = T.Demande(T.Cours(Semaines(1, 4)), Semaines(1, 4));
+    T.Adresser(sansSalle, TypeGenreAdministre::User, T.Demandeur);
+    c = ValiderDemandes(Contexte, {sansSalle});
+    EXPECT_TRUE(Service->Changees.empty());
+    EXPECT_FALSE(c.Envoye);
+    EXPECT_FALSE(c.Statut);
+    EXPECT_EQ(c.Titre, QStringLiteral("Validation impossible"));
+    EXPECT_EQ(c.Statut.Message(), QStringLiteral("Aucune salle ne répond à la demande."));
 }
 
 TEST_F(Demandes, ExtractionMarksAndTheRequestsOfCourses)

@@ -1,10 +1,12 @@
 #include "app/mondes/demandes/EcransDemandes.h"
 
+#include "app/mondes/demandes/CompteRenduDemandesDit.h"
 #include "app/mondes/demandes/MondeListeDemandesProgramme.h"
 #include "app/mondes/demandes/MondeSuiviDemandesProgramme.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "operations/demandes/ContexteDemandes.h"
 #include "operations/demandes/OperationsDemandes.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/demandes/liste/FicheListeDemandeReservation.h"
 #include "screens/demandes/suivi/FicheListeSuiviDeDemandes.h"
 #include "timetable/base/BaseXiOV.h"
@@ -64,19 +66,22 @@ void TEcransDemandes::Creer()
 void TEcransDemandes::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
 {
     if (TMondeListeDemandesProgramme* monde = Monde())
-        orv::ValiderDemandes(monde->ContexteDemandes(true), ADemandes);
+        DireCompteRenduDemandes(DonnerDialoguesApplication(),
+                                orv::ValiderDemandes(monde->ContexteDemandes(true), ADemandes));
 }
 
 void TEcransDemandes::RefuserDemandes(const std::vector<uint32_t>& ADemandes)
 {
     if (TMondeListeDemandesProgramme* monde = Monde())
-        orv::RefuserDemandes(monde->ContexteDemandes(true), ADemandes);
+        DireCompteRenduDemandes(DonnerDialoguesApplication(),
+                                orv::RefuserDemandes(monde->ContexteDemandes(true), ADemandes));
 }
 
 void TEcransDemandes::AnnulerDemandes(const std::vector<uint32_t>& ADemandes)
 {
     if (TMondeListeDemandesProgramme* monde = Monde())
-        orv::AnnulerDemandes(monde->ContexteDemandes(true), ADemandes);
+        DireCompteRenduDemandes(DonnerDialoguesApplication(),
+                                orv::AnnulerDemandes(monde->ContexteDemandes(true), ADemandes));
 }
 
 void TEcransDemandes::TransfererDemandes(const std::vector<uint32_t>& ADemandes)

@@ -2,6 +2,7 @@
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
+#include "app/mondes/demandes/CompteRenduDemandesDit.h"
 #include "app/mondes/demandes/TextesListeDemandesProgramme.h"
 #include "business/sites/Sites.h"
 #include "business/relations/AccesUtilisateur.h"
@@ -25,6 +26,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/demandes/destinataires/FrameDecoSelecDestinataire.h"
 #include "screens/demandes/extraction/FicheExtractionDemandeReservation.h"
@@ -270,6 +272,7 @@ TContexteDemandes TMondeListeDemandesProgramme::ContexteDemandes(bool AConfirmer
     TBaseXiOV* base = &FBase;
     c.Service = [base] { return DonnerServiceDemandeReservation(base->ListeProxies()); };
     c.ConfirmerMessages = AConfirmer && FParametres.ConfirmerMessages();
+    c.Confirmer = QuestionDemandesDes(DonnerDialoguesApplication());
     c.ModificationsAutorisees = AccesUtilisateurCourant() != TypeAcces::Consultation;
     c.MettreAJourLignes = [](const std::vector<uint32_t>& ADemandes) {
         if (TFicheListeDemandeReservation* liste = ListeDemandesCourante())
@@ -281,17 +284,19 @@ TContexteDemandes TMondeListeDemandesProgramme::ContexteDemandes(bool AConfirmer
 
 void TMondeListeDemandesProgramme::ValiderDemandes(const std::vector<uint32_t>& ADemandes)
 {
-    orv::ValiderDemandes(ContexteDemandes(false), ADemandes);
+    DireCompteRenduDemandes(DonnerDialoguesApplication(), orv::ValiderDemandes(ContexteDemandes(false), ADemandes));
 }
 
 void TMondeListeDemandesProgramme::RefuserDemandes(const std::vector<uint32_t>& ADemandes)
 {
-    orv::RefuserDemandes(ContexteDemandes(false), ADemandes);
+    DireCompteRenduDemandes(DonnerDialoguesApplication(), orv::RefuserDemandes(ContexteDemandes(false), ADemandes));
 }
 
 bool TMondeListeDemandesProgramme::SupprimerDemandes(const std::vector<uint32_t>& ADemandes)
 {
-    return orv::SupprimerDemandes(ContexteDemandes(true), ADemandes);
+    const TCompteRenduDemandes compte = orv::SupprimerDemandes(ContexteDemandes(true), ADemandes);
+    DireCompteRenduDemandes(DonnerDialoguesApplication(), compte);
+    return compte.Envoye;
 }
 
 TDateTime TMondeListeDemandesProgramme::PremiereDateAnnee()
