@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QRect>
 #include <QTimer>
 
 #include <set>
@@ -31,6 +32,8 @@ namespace {
 // How long the window is waited for once the button is clicked.
 constexpr int32_t KAttenteFenetreMs = 10000;
 constexpr int32_t KPeriodeAttenteMs = 10;
+// A width narrower than the window's two buttons side by side.
+constexpr int32_t KLargeurEtroite = 100;
 
 struct TCoursDuTour
 {
@@ -153,6 +156,14 @@ TBilanCoursNonPlaces VisiterCoursNonPlaces(TEcranPrincipalRiredivod& AEcran, con
             if (!f->grab().save(bilan.Photo))
                 bilan.Echecs << QStringLiteral("Cours non placés : photo impossible dans %1").arg(bilan.Photo);
         }
+        // Made narrower than its buttons, as a user may drag it, the window keeps both whole.
+        f->resize(KLargeurEtroite, f->height());
+        QApplication::processEvents();
+        const QRect client = f->Client()->rect();
+        for (TSXbsSkinButton* b : {f->BoutonFermer(), f->BoutonOk()})
+            if (!client.contains(QRect(b->mapTo(f->Client(), QPoint()), b->size())))
+                bilan.Echecs << QStringLiteral("Cours non placés : le bouton %1 sort de la fenêtre étroite")
+                                    .arg(b->objectName());
         // The user closes it with its button, which must show where the window shows.
         if (f->BoutonFermer()->visibleRegion().isEmpty())
             bilan.Echecs << QStringLiteral("Cours non placés : le bouton de fermeture de la fenêtre ne se voit pas");

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
@@ -267,12 +268,24 @@ void TFicheCoursNonPlaces::keyPressEvent(QKeyEvent* AEvent)
     TSXSkinFormArrondie::keyPressEvent(AEvent);
 }
 
+// The smallest client area: never under KClientMinimalCoursNonPlaces, and never so small that
+// the close and validate buttons (or the family combo) leave the window; the list has no
+// smallest size of its own and scrolls inside whatever is left.
+QSize TFicheCoursNonPlaces::ClientMinimal() const
+{
+    QSize minimal(KClientMinimalCoursNonPlaces, KClientMinimalCoursNonPlaces);
+    if (QLayout* disposition = Client()->layout())
+        minimal = minimal.expandedTo(disposition->minimumSize());
+    return minimal;
+}
+
 // The client area never goes below its smallest size.
 void TFicheCoursNonPlaces::SXSkinFormArrondieResize()
 {
     const QSize client = Client()->size();
-    const int32_t manqueLargeur = std::max(0, KClientMinimalCoursNonPlaces - client.width());
-    const int32_t manqueHauteur = std::max(0, KClientMinimalCoursNonPlaces - client.height());
+    const QSize minimal = ClientMinimal();
+    const int32_t manqueLargeur = std::max(0, minimal.width() - client.width());
+    const int32_t manqueHauteur = std::max(0, minimal.height() - client.height());
     if (manqueLargeur > 0 || manqueHauteur > 0)
         resize(width() + manqueLargeur, height() + manqueHauteur);
 }
@@ -294,7 +307,7 @@ void TFicheCoursNonPlaces::AjusterLargeur(bool ALimiteFenetrePrincipale)
         largeur = principale - KMargeLargeurCoursNonPlaces;
     if (largeur < 0)
         return;
-    largeur = std::max(largeur, KClientMinimalCoursNonPlaces);
+    largeur = std::max(largeur, ClientMinimal().width());
     resize(width() + largeur - Client()->width(), height());
 }
 

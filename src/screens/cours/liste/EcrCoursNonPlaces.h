@@ -24,6 +24,7 @@ class QLabel;
 class QKeyEvent;
 class QResizeEvent;
 class QShowEvent;
+class QSize;
 
 namespace orv {
 
@@ -91,6 +92,7 @@ protected:
 private:
     void SXSkinFormArrondieShow();
     void SXSkinFormArrondieResize();
+    QSize ClientMinimal() const;
     void InitialiserColonnes();
     void AjouterColonne(TypeColonneCours AGenre, int32_t ALargeur, const QString& AHint, bool AEditable);
     void AppliquerCatalogue();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -218,36 +219,50 @@ TEST_F(CoursNonPlaces, LaZoneClienteNeDescendJamaisSousCinquantePixels)
 
 // The buttons are reachable: laid out with a size of their own inside the client area, under the
 // list, as the window opens and when it is made lower.
+// Whatever size the window is given, even narrower than its columns or than its buttons, the
+// list takes the client width and scrolls its columns, and the two buttons stay whole under it.
 TEST_F(CoursNonPlaces, LesBoutonsFermerEtValiderSontVisiblesSousLaListe)
 {
     struct TDisposition
     {
+        QSize Demandee;
         QRect Client, Liste;
+        int32_t LargeurColonnes = 0;
         std::vector<QRect> Boutons;
     };
     std::vector<TDisposition> vues;
     M.PendantFiche = [&](TFicheCoursNonPlaces& F) {
-        for (const QSize taille : {F.size(), QSize(F.width(), 200)}) {
+        for (const QSize taille : {F.size(), QSize(F.width(), 200), QSize(300, 200), QSize(120, 120), QSize(10, 10)}) {
             F.resize(taille);
             QCoreApplication::sendPostedEvents();
             F.Client()->layout()->activate();
             TDisposition& d = vues.emplace_back();
+            d.Demandee = taille;
             d.Client = F.Client()->rect();
             d.Liste = QRect(F.ListeDetail()->mapTo(F.Client(), QPoint()), F.ListeDetail()->size());
+            d.LargeurColonnes = F.ListeDetail()->LargeurTotale();
             for (TSXbsSkinButton* b : {F.BoutonFermer(), F.BoutonOk()})
                 d.Boutons.push_back(QRect(b->mapTo(F.Client(), QPoint()), b->size()));
         }
     };
     AfficherCoursNonPlacesDesRessources(M, {B().Durand}, DomainePlein);
-    ASSERT_EQ(vues.size(), 2u);
-    for (const TDisposition& d : vues)
+    ASSERT_EQ(vues.size(), 5u);
+    for (const TDisposition& d : vues) {
+        const std::string cas = std::to_string(d.Demandee.width()) + "x" + std::to_string(d.Demandee.height());
+        EXPECT_GE(d.Client.width(), KClientMinimalCoursNonPlaces) << cas;
+        EXPECT_GE(d.Client.height(), KClientMinimalCoursNonPlaces) << cas;
+        EXPECT_EQ(d.Liste.left(), d.Client.left()) << cas;
+        EXPECT_EQ(d.Liste.width(), d.Client.width()) << cas;
         for (const QRect& b : d.Boutons) {
-            EXPECT_GE(b.width(), KLargeurBoutonCoursNonPlaces);
-            EXPECT_GE(b.height(), KHauteurBoutonCoursNonPlaces);
-            EXPECT_TRUE(d.Client.contains(b)) << b.x() << "," << b.y() << " dans " << d.Client.width() << "x"
-                                              << d.Client.height();
-            EXPECT_GT(b.top(), d.Liste.bottom());
+            EXPECT_GE(b.width(), KLargeurBoutonCoursNonPlaces) << cas;
+            EXPECT_GE(b.height(), KHauteurBoutonCoursNonPlaces) << cas;
+            EXPECT_TRUE(d.Client.contains(b)) << cas << ": " << b.x() << "," << b.y() << " dans "
+                                              << d.Client.width() << "x" << d.Client.height();
+            EXPECT_GT(b.top(), d.Liste.bottom()) << cas;
         }
+    }
+    // Narrower than its columns, the list keeps the client width and scrolls them.
+    EXPECT_GT(vues[2].LargeurColonnes, vues[2].Liste.width());
 }
 
 TEST_F(CoursNonPlaces, LaLargeurSuitLesColonnesSansDepasserLaFenetrePrincipale)
