@@ -3,7 +3,8 @@
 // two check boxes or two radio buttons, a course template to use, or a date. Each routine
 // builds its panel, shows the box modally, frees the panel and answers the modal result of the
 // box (6 yes, 7 no, 1 OK). An answer other than yes (or OK for an information box) leaves every
-// out value as it was.
+// out value as it was. These are the boxes themselves, deciding nothing: only the screens and
+// the program open them; the rules and operations below read only the user's settings kept here.
 //
 // EtatsBoitesConfirmation holds the states of the boxes of the last panel shown: entry k (from
 // 1) is the box whose Tag is k. A routine writes the starting states before showing its panel;

@@ -6,7 +6,6 @@
 #include "presentation/ponderations/Messages.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/StatutException.h"
-#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/ServicesOV.h"
@@ -79,11 +78,6 @@ bool RefuseeParTable(uint32_t ANumero)
     } catch (const Exception&) {
         return true;
     }
-}
-
-void Alerter(const QString& ATexte, const QString& ATitre = QString())
-{
-    DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 } // namespace
@@ -324,7 +318,7 @@ TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumeros
 
 // ---- in-place edit
 
-void EditerValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace)
+TStatut SaisirValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace)
 {
     TXiPonderation* table = TablePonderations();
     TGestionCourant<TypePonderation>* c = table->_Courant();
@@ -334,17 +328,15 @@ void EditerValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& A
         AAccepte = true;
     } else {
         AAccepte = false;
-        if (!table->EstModifiable(c->Numero())) {
-            Alerter(Txt_(u"EcrEtatModifImpossiblePonderation"));
-            return;
-        }
+        if (!table->EstModifiable(c->Numero()))
+            return TStatut::Echec(Txt_(u"EcrEtatModifImpossiblePonderation"));
         valeur = c->Contenu.Valeur;
     }
     const uint32_t rangAvant = c->Numero() != 0 ? table->FIndexParPONParValeur->RangDuNumero(c->Numero()) : 0;
     IDialogueSaisiePonderation* dialogue = EtatPonderations().Dialogue;
     if (!dialogue || !dialogue->Saisir(valeur)) {
         AAccepte = false;
-        return;
+        return TStatut::Succes();
     }
     bool reussi = false;
     if (creation) {
@@ -362,9 +354,10 @@ void EditerValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& A
         }
     }
     if (!reussi) {
-        Alerter(Txt_(u"EcrEtatValeurDejaDansListe"));
         ADeplace = false;
+        return TStatut::Echec(Txt_(u"EcrEtatValeurDejaDansListe"));
     }
+    return TStatut::Succes();
 }
 
 } // namespace orv

@@ -4,7 +4,9 @@
 // display format and the in-place edit of a weighting's value from the weighting list.
 //
 // A weighting's Valeur is the worth of one hour of course in tenths of a second: 36000 is a
-// coefficient of 1. The wrappers never raise (a failure of the service gives false).
+// coefficient of 1. The wrappers never raise (a failure of the service gives false). Nothing
+// here opens a message box: the deletion and the in-place edit answer a TStatut with the reason,
+// and the screens tell it (screens/parametres/ponderations, screens/planning/traitements).
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/Statut.h"
@@ -110,8 +112,12 @@ void DefinirDialogueSaisiePonderation(IDialogueSaisiePonderation* ADialogue);
 
 // Edits the current weighting's value (or a new one in creation mode) through the entry dialog;
 // AAccepte tells whether the list keeps the row, ADeplace whether the row moved up in value
-// order. A successful change recomputes every resource's occupation.
-void EditerValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
+// order. A successful change recomputes every resource's occupation. Opens no message box: a
+// weighting the table will not change (the dialog then does not open) or a value the service
+// refuses (one already in the list) answers a failure whose message the screen tells
+// (EditerValeurPonderation, screens/parametres/ponderations); a dialog not validated is a success
+// that changed nothing.
+TStatut SaisirValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
 
 // Back to a new user's setting and no dialog (tests, a new base).
 void ReinitialiserPonderations();

@@ -281,7 +281,7 @@ TEST_F(PonderationsEssai, LaSuppressionEnUnAppelEtSonRefusAvecSaRaison)
     EXPECT_FALSE(ModifierValeurPonderation(Demi, 1));
 }
 
-TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisie)
+TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEtRefuseAvecSaRaison)
 {
     TDialogueSaisieEssai saisie;
     TListePonderationsEssai liste;
@@ -290,7 +290,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisie)
     // Creation: 0 is offered, the row is kept.
     liste.Creation = true;
     saisie.Valeur = 45000;
-    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
     EXPECT_TRUE(accepte);
     EXPECT_EQ(saisie.Proposees.back(), 0u);
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer 45000"));
@@ -301,7 +301,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisie)
     liste.Ligne = Double;
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 9000;
-    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(accepte);
     EXPECT_TRUE(deplace);
     EXPECT_EQ(saisie.Proposees.back(), 72000u);
@@ -309,31 +309,32 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisie)
 
     // Then down again.
     saisie.Valeur = 90000;
-    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(deplace);
 
-    // Refused by the service: the alert, nothing moved.
+    // Refused by the service: the reason answered, nothing moved.
     deplace = true;
     Service->Echouer = true;
     saisie.Valeur = 1;
-    EditerValeurPonderation(liste, accepte, deplace);
+    const TStatut refus = SaisirValeurPonderation(liste, accepte, deplace);
     EXPECT_FALSE(deplace);
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Déjà dans la liste."));
+    EXPECT_EQ(refus.Message(), QStringLiteral("Déjà dans la liste."));
     Service->Echouer = false;
 
-    // Not validated: nothing happens.
+    // Not validated: nothing happens, nothing to tell.
     const qsizetype appels = Service->Appels.size();
     saisie.Valide = false;
-    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_FALSE(accepte);
     EXPECT_EQ(Service->Appels.size(), appels);
     saisie.Valide = true;
 
     // The default weighting cannot be changed.
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Defaut));
     const size_t proposees = saisie.Proposees.size();
-    EditerValeurPonderation(liste, accepte, deplace);
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Non modifiable."));
+    EXPECT_EQ(SaisirValeurPonderation(liste, accepte, deplace).Message(), QStringLiteral("Non modifiable."));
     EXPECT_EQ(saisie.Proposees.size(), proposees) << "the dialog is not opened";
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing told below the screens";
 }
 
 TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
@@ -350,13 +351,12 @@ TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 45000;
     bool accepte = false, deplace = false;
-    EditerValeurPonderation(liste, accepte, deplace);
+    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
     EXPECT_EQ(B().XiRessource()->Get(durand).OccupationPondere1, 2 * 75);
 
     // A value already in the list is refused: nothing is recomputed.
     saisie.Valeur = 54000;
-    EditerValeurPonderation(liste, accepte, deplace);
-    EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Déjà dans la liste."));
+    EXPECT_EQ(SaisirValeurPonderation(liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
     EXPECT_EQ(B().XiPonderation()->Get(Double).Valeur, 45000u);
 }
 

@@ -12,8 +12,10 @@
 #include "domain/matieres/Ponderation.h"
 #include "presentation/ponderations/DessinPonderation.h"
 #include "presentation/ponderations/Ponderations.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/ponderations/MondeListePonderations.h"
+#include "screens/parametres/ponderations/ValeurPonderationEditee.h"
 
 #include <QAction>
 #include <QPainter>
@@ -243,7 +245,7 @@ void TFicheParametresListePonderations::EditerLigne(int32_t ARow, bool& AContinu
     }
     TLignePonderationEditee ligne(creation, numero);
     bool accepte = false, deplace = false;
-    EditerValeurPonderation(ligne, accepte, deplace);
+    EditerValeurPonderation(DonnerDialoguesApplication(), ligne, accepte, deplace);
     ActualiserListe(2);
 }
 

@@ -112,6 +112,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Traductions.Charger({{QStringLiteral("EcrEtatValeurDejaDansListe"), QStringLiteral("Déjà là.")},
+                                         {QStringLiteral("EcrEtatModifImpossiblePonderation"),
+                                          QStringLiteral("Non modifiable.")},
                                          {QStringLiteral("SupConstCoefficient1"), QStringLiteral("Coefficient")}}));
         Services.Enregistrer<IServicePonderation>(static_cast<IServicePonderation*>(Service.get()));
         Defaut = F.Base->XiPonderation()->FNumeroArticleDefaut;
@@ -190,7 +192,20 @@ TEST_F(PagePonderations, CreationEtModificationParLaSaisie)
     Saisie.Valeur = 18000;
     Editer(*page, 1);
     EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Déjà là.")});
+    EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTAlerte});
     EXPECT_EQ(Lignes(*page).size(), 4u);
+}
+
+TEST_F(PagePonderations, LaPonderationParDefautEstRefuseeUneFoisSansOuvrirLaSaisie)
+{
+    TFicheParametresListePonderations* page = Creer();
+    ASSERT_EQ(Lignes(*page), (Numeros{Demi, Defaut, Double}));
+    Saisie.Valeur = 54000;
+    Editer(*page, 3);
+    EXPECT_TRUE(Saisie.Proposees.empty()) << "the entry dialog does not open on the default weighting";
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Non modifiable.")});
+    EXPECT_EQ(Dialogues.Types, QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTAlerte});
+    EXPECT_TRUE(Service->Appels.isEmpty());
 }
 
 TEST_F(PagePonderations, SuppressionEtToutSelectionner)

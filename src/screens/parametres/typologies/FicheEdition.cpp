@@ -21,6 +21,7 @@
 #include "runtime/application/Dialogues.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/parametres/ponderations/ValeurPonderationEditee.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/GenresEtablissement.h"
 #include "screens/parametres/typologies/Messages.h"
@@ -149,7 +150,7 @@ public:
                 bool EnCreation() override { return Creation; }
                 uint32_t NumeroLigneCourante() override { return F.EntreeDeLigne(Row); }
             } liste(FFiche, creation, ARow);
-            EditerValeurPonderation(liste, accepte, deplace);
+            EditerValeurPonderation(DonnerDialoguesApplication(), liste, accepte, deplace);
             break;
         }
         case G::Civilites: {

@@ -1,0 +1,14 @@
+#include "screens/parametres/ponderations/ValeurPonderationEditee.h"
+
+#include "runtime/application/Dialogues.h"
+
+namespace orv {
+
+void EditerValeurPonderation(IDialoguesApplication& ADialogues, IListePonderations& AListe, bool& AAccepte,
+                             bool& ADeplace)
+{
+    if (const TStatut s = SaisirValeurPonderation(AListe, AAccepte, ADeplace); !s)
+        (void)ADialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+} // namespace orv
