@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include "core/serialisation/NetException.h"
 #include "runtime/application/ApplicationSarvex.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/application/OptionsLibrairies.h"
 #include "storage/parametres/NetFichierParametresOV.h"
@@ -52,6 +53,14 @@ QString TexteResultat(IResultat* AResultat)
 bool VersionsEgales(const TypeVersion& A, const TypeVersion& B)
 {
     return !A.EstInferieureA(B, 3) && !B.EstInferieureA(A, 3);
+}
+
+// The program's waiting box around a full computation of the head-counts: a box of the
+// dialogues installed when it runs, since the table outlives this base object and its
+// environment.
+void PatienceEffectifs(const QString& ATexte, const std::function<void()>& ATravail)
+{
+    AvecPatienceDes(DonnerDialoguesApplication())(ATexte, ATravail);
 }
 
 } // namespace
@@ -199,7 +208,7 @@ IPtr<IErreur> TNetBaseClientServeurOV::FaireApresChargementBase(IProgression* AP
                 conversion->AjouterDansErreur(erreur, QString());
         }
     if (BaseXiOV())
-        TCacheEffectifCalcule::Initialiser(BaseXiOV());
+        TCacheEffectifCalcule::Initialiser(BaseXiOV(), PatienceEffectifs);
     // A base of the program's own version: the files of the external-file folders that no row
     // names any more are deleted (the service confines itself to those folders).
     TListeProxiesServicesInvocables* services = BaseXi() ? BaseXi()->ListeProxies() : nullptr;

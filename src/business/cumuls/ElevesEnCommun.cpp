@@ -2,7 +2,6 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/LiensPartieRegles.h"
-#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/parametres/ParametresConfiguration.h"
@@ -138,67 +137,64 @@ void LibererElevesEnCommun()
 }
 
 bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage)
+                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+                            const TAvecPatience& APatience)
 {
     ACompteurs = TypeCompteursElevesEnCommun{};
     TBaseXiOV& b = BaseOVCourante();
-    std::unique_ptr<IFichePatience> patience =
-        DonnerDialoguesApplication().CreerFichePatience(Txt_(u"SupConstTraitement_en_cours...6"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
     bool trouve = false;
-    try {
-        CreerElevesEnCommun();
-        const size_t dernier = ADernierIndice < 0 ? 0 : std::min<size_t>(size_t(ADernierIndice) + 1, AClasses.size());
-        for (size_t i = 0; i < dernier; ++i) {
-            const uint32_t classe = AClasses[i];
-            TypeRessource r;
-            if (!b.XiRessource()->TryGet(classe, r) || r.Genre != TypeGenreRessource::Classe
-                || classe == b.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe))
-                continue;
-            if (!AForcer && !r.LiensSelonEleves)
-                continue;
-            const std::vector<uint32_t> tds = b.RequetesClasses()->ListeTdsDeClasseNumero(classe).CopierVersTableau();
-            for (size_t a = 0; a + 1 < tds.size(); ++a)
-                for (size_t c = a + 1; c < tds.size(); ++c)
-                    ExaminerCouple(classe, tds[a], tds[c]);
-        }
-        if (b.ParametresConfiguration() && b.ParametresConfiguration()->FLienSelonAutresClasses) {
-            std::vector<uint32_t> ressources;
-            for (uint32_t n : b.XiRessource()->IndexCreation()->NumerosArticles()) {
+    ExecuterSousPatience(APatience, Txt_(u"SupConstTraitement_en_cours...6"), [&] {
+        try {
+            CreerElevesEnCommun();
+            const size_t dernier =
+                ADernierIndice < 0 ? 0 : std::min<size_t>(size_t(ADernierIndice) + 1, AClasses.size());
+            for (size_t i = 0; i < dernier; ++i) {
+                const uint32_t classe = AClasses[i];
                 TypeRessource r;
-                if (b.XiRessource()->TryGet(n, r)
-                    && (r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD)
-                    && n != b.XiRessource()->NumeroArticleVide(r.Genre))
-                    ressources.push_back(n);
+                if (!b.XiRessource()->TryGet(classe, r) || r.Genre != TypeGenreRessource::Classe
+                    || classe == b.XiRessource()->NumeroArticleVide(TypeGenreRessource::Classe))
+                    continue;
+                if (!AForcer && !r.LiensSelonEleves)
+                    continue;
+                const std::vector<uint32_t> tds =
+                    b.RequetesClasses()->ListeTdsDeClasseNumero(classe).CopierVersTableau();
+                for (size_t a = 0; a + 1 < tds.size(); ++a)
+                    for (size_t c = a + 1; c < tds.size(); ++c)
+                        ExaminerCouple(classe, tds[a], tds[c]);
             }
-            TRequetesRessources* requetes = b.RequetesRessources();
-            for (size_t a = 0; a + 1 < ressources.size(); ++a)
-                for (size_t c = a + 1; c < ressources.size(); ++c)
-                    if (requetes->NumeroMere(ressources[a]) != requetes->NumeroMere(ressources[c]))
-                        ExaminerCouple(0, ressources[a], ressources[c]);
+            if (b.ParametresConfiguration() && b.ParametresConfiguration()->FLienSelonAutresClasses) {
+                std::vector<uint32_t> ressources;
+                for (uint32_t n : b.XiRessource()->IndexCreation()->NumerosArticles()) {
+                    TypeRessource r;
+                    if (b.XiRessource()->TryGet(n, r)
+                        && (r.Genre == TypeGenreRessource::Classe || r.Genre == TypeGenreRessource::TD)
+                        && n != b.XiRessource()->NumeroArticleVide(r.Genre))
+                        ressources.push_back(n);
+                }
+                TRequetesRessources* requetes = b.RequetesRessources();
+                for (size_t a = 0; a + 1 < ressources.size(); ++a)
+                    for (size_t c = a + 1; c < ressources.size(); ++c)
+                        if (requetes->NumeroMere(ressources[a]) != requetes->NumeroMere(ressources[c]))
+                            ExaminerCouple(0, ressources[a], ressources[c]);
+            }
+            if (PartiesElevesEnCommun()->NombreArticles() >= 2) {
+                trouve = true;
+                if (AAffichage)
+                    AAffichage->AfficherElevesEnCommun(ACompteurs);
+            }
+        } catch (...) {
+            LibererElevesEnCommun();
+            throw;
         }
-        if (PartiesElevesEnCommun()->NombreArticles() >= 2) {
-            trouve = true;
-            if (AAffichage)
-                AAffichage->AfficherElevesEnCommun(ACompteurs);
-        }
-    } catch (...) {
         LibererElevesEnCommun();
-        if (patience)
-            patience->Masquer();
-        throw;
-    }
-    LibererElevesEnCommun();
-    if (patience)
-        patience->Masquer();
+    });
     return trouve;
 }
 
-bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice)
+bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, const TAvecPatience& APatience)
 {
     TypeCompteursElevesEnCommun compteurs;
-    return DetecterElevesEnCommun(AClasses, ADernierIndice, false, compteurs, nullptr);
+    return DetecterElevesEnCommun(AClasses, ADernierIndice, false, compteurs, nullptr, APatience);
 }
 
 // ---- the current rows

@@ -9,6 +9,8 @@
 // keeps a current row, as the dialog's cursors.
 // Threads: the user-interface thread only.
 
+#include "runtime/application/AvecPatience.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -139,9 +141,13 @@ public:
 // Finds the pairs of the classes among AClasses[0..ADernierIndice] (all classes when forced,
 // otherwise those whose links follow their students) and, when the configuration asks, across
 // the classes and TD groups of the base; true when pairs were found, the display then shown.
+// The search and the display run behind the waiting box the caller hands in (empty: no box);
+// the tables are freed when it ends or raises.
 bool DetecterElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage);
-bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice);
+                            TypeCompteursElevesEnCommun& ACompteurs, IAffichageElevesEnCommun* AAffichage,
+                            const TAvecPatience& APatience);
+bool ExisteElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice,
+                          const TAvecPatience& APatience);
 // Creates both tables afresh (the detection and the dialog's own copy).
 void CreerElevesEnCommun();
 void LibererElevesEnCommun();

@@ -2,14 +2,18 @@
 
 #include "business/cumuls/Module.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace orv {
 namespace {
@@ -125,11 +129,42 @@ TEST_F(ElevesEnCommunEssai, DeuxGroupesNonLiesPartagentTroisEleves)
         EXPECT_EQ(EtatDuLienCourant(), L::Bonhomme) << "a student in both parts again";
         EXPECT_TRUE(ExisteCoupleAvecEleves());
     });
-    EXPECT_TRUE(DetecterElevesEnCommun({Classe}, 0, true, compteurs, &affichage));
+    EXPECT_TRUE(DetecterElevesEnCommun({Classe}, 0, true, compteurs, &affichage, {}));
     EXPECT_EQ(affichage.Appels, 1);
     EXPECT_EQ(compteurs.Compteur1, 0) << "the counters start at 0";
     EXPECT_EQ(PartiesElevesEnCommun(), nullptr) << "the tables are freed";
     EXPECT_EQ(NombreCouples(), 0u);
+}
+
+// The search and its display run inside the caller's box, which ends with them even when the
+// display raises; the detection opens no box of the application's.
+TEST_F(ElevesEnCommunEssai, LaBoiteDAttenteEstCelleDeLAppelant)
+{
+    test::TDialoguesEssai dialogues;
+    QStringList boites;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
+        boites << ATexte;
+        struct TFin
+        {
+            QStringList& Boites;
+            ~TFin() { Boites << QStringLiteral("fin"); }
+        } fin{boites};
+        ATravail();
+    };
+    const QString texte = Txt_(u"SupConstTraitement_en_cours...6");
+    TypeCompteursElevesEnCommun compteurs;
+    TAffichageEssai affichage([&] { boites << QStringLiteral("dialogue %1").arg(NombreCouples()); });
+    EXPECT_TRUE(DetecterElevesEnCommun({Classe}, 0, true, compteurs, &affichage, patience));
+    EXPECT_EQ(boites, (QStringList{texte, QStringLiteral("dialogue 2"), QStringLiteral("fin")}));
+    EXPECT_TRUE(ExisteElevesEnCommun({Classe}, 0, patience));
+    EXPECT_EQ(boites.size(), 5);
+    EXPECT_TRUE(dialogues.Patience.isEmpty()) << dialogues.Patience.join(u'|').toStdString();
+
+    boites.clear();
+    TAffichageEssai enPanne([] { throw std::runtime_error("dialogue en panne"); });
+    EXPECT_THROW((void)DetecterElevesEnCommun({Classe}, 0, true, compteurs, &enPanne, patience), std::runtime_error);
+    EXPECT_EQ(boites, (QStringList{texte, QStringLiteral("fin")}));
+    EXPECT_EQ(PartiesElevesEnCommun(), nullptr) << "the tables are freed when the work raises";
 }
 
 TEST_F(ElevesEnCommunEssai, LaDetectionSuitLaClasseOuLeForcage)
@@ -137,15 +172,15 @@ TEST_F(ElevesEnCommunEssai, LaDetectionSuitLaClasseOuLeForcage)
     TypeRessource r = B().XiRessource()->Get(Classe);
     r.LiensSelonEleves = false;
     B().XiRessource()->ModifierCS(Classe, r);
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0)) << "the class's links do not follow its students";
+    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0, {})) << "the class's links do not follow its students";
     r.LiensSelonEleves = true;
     B().XiRessource()->ModifierCS(Classe, r);
-    EXPECT_TRUE(ExisteElevesEnCommun({Classe}, 0));
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, -1)) << "no class up to the last index";
-    EXPECT_FALSE(ExisteElevesEnCommun({G1, G2}, 1)) << "parts are not classes";
+    EXPECT_TRUE(ExisteElevesEnCommun({Classe}, 0, {}));
+    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, -1, {})) << "no class up to the last index";
+    EXPECT_FALSE(ExisteElevesEnCommun({G1, G2}, 1, {})) << "parts are not classes";
 
     F.LienPartie(G1, G2);
-    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0)) << "linked parts";
+    EXPECT_FALSE(ExisteElevesEnCommun({Classe}, 0, {})) << "linked parts";
 }
 
 TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
@@ -158,7 +193,7 @@ TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
     F.LienPartie(G1, G2);
 
     TypeCompteursElevesEnCommun compteurs;
-    EXPECT_FALSE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, nullptr));
+    EXPECT_FALSE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, nullptr, {}));
 
     B().ParametresConfiguration()->FLienSelonAutresClasses = true;
     std::vector<TypePartieEleveEnCommun> couples;
@@ -166,7 +201,7 @@ TEST_F(ElevesEnCommunEssai, EntreClassesSelonLaConfiguration)
         for (uint32_t n : PartiesElevesEnCommun()->NumerosDansLOrdre())
             couples.push_back(PartiesElevesEnCommun()->Get(n));
     });
-    EXPECT_TRUE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, &affichage));
+    EXPECT_TRUE(DetecterElevesEnCommun({Classe, autre}, 1, true, compteurs, &affichage, {}));
     ASSERT_EQ(couples.size(), 3u) << "a header of class 0, G1 with G3, G2 with G3";
     for (const TypePartieEleveEnCommun& c : couples)
         EXPECT_EQ(c.NumeroClasse, 0u);

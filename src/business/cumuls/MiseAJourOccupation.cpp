@@ -8,7 +8,6 @@
 #include "business/parcours/GardeCurseur.h"
 #include "business/parcours/Parcours.h"
 #include "business/ressources/Salle.h"
-#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/cours/Cours.h"
@@ -237,7 +236,7 @@ void MettreAJourDerniereRessourceMarquee()
     RetirerDeTableauIndices(n, e.Ressources);
 }
 
-void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, bool AAvecProgression)
+void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience)
 {
     if (AEnregistrement.Ressources.NombreElements == 0)
         return;
@@ -245,25 +244,16 @@ void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement,
     TypeEnregistrementMiseAJour* precedent = etat.EnCours;
     etat.EnCours = &AEnregistrement;
     TGardeCurseur garde{BaseOVCourante().XiRessource()->_Courant()};
-    std::unique_ptr<IFichePatience> progression;
-    if (AAvecProgression) {
-        progression = DonnerDialoguesApplication().CreerFichePatience(
-            Txt_(u"SupMAJRessourceA") + QLatin1Char(' ') + AEnregistrement.Libelle, QString(), false, false, true);
-        if (progression)
-            progression->Afficher();
-    }
     try {
-        while (AEnregistrement.Ressources.NombreElements > 0)
-            MettreAJourDerniereRessourceMarquee();
+        ExecuterSousPatience(APatience, Txt_(u"SupMAJRessourceA") + QLatin1Char(' ') + AEnregistrement.Libelle, [&] {
+            while (AEnregistrement.Ressources.NombreElements > 0)
+                MettreAJourDerniereRessourceMarquee();
+        });
     } catch (...) {
         etat.EnCours = precedent;
-        if (progression)
-            progression->Masquer();
         throw;
     }
     etat.EnCours = precedent;
-    if (progression)
-        progression->Masquer();
 }
 
 // ---- recomputation

@@ -12,6 +12,7 @@
 // Process-wide state (the update record and its set), reset with the base's globals.
 // Threads: the user-interface thread only.
 
+#include "runtime/application/AvecPatience.h"
 #include "values/conteneurs/TypeTableauIndices.h"
 #include "values/temps/Domaine.h"
 
@@ -60,8 +61,9 @@ void MettreAJourRessourceCouranteSiMarquee();
 void MettreAJourRessourceSiMarquee(uint32_t ANumeroRessource);
 // Recomputes the last marked resource (when it exists) and takes it out of the set.
 void MettreAJourDerniereRessourceMarquee();
-// Every marked resource, behind a progress box with AAvecProgression.
-void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, bool AAvecProgression);
+// Every marked resource, behind the waiting box the caller hands in (empty: no box), titled
+// with the record's name.
+void MettreAJourRessourcesMarquees(TypeEnregistrementMiseAJour& AEnregistrement, const TAvecPatience& APatience);
 
 // ---- recomputation
 

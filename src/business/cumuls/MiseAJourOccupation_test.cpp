@@ -3,12 +3,16 @@
 #include "business/cumuls/Module.h"
 #include "business/cumuls/ParametresOccupation.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/DialoguesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/ressources/Ressource.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace orv {
 namespace {
@@ -97,7 +101,7 @@ TEST_F(MiseAJourOccupationEssai, LeMarquageAjouteLaMereEtLesRessourcesDesCours)
     EXPECT_EQ(Marquees().size(), B().XiRessource()->NombreArticles());
 
     // The processing of every marked resource empties the set, the last first.
-    MettreAJourRessourcesMarquees(MiseAJourOccupations(), false);
+    MettreAJourRessourcesMarquees(MiseAJourOccupations(), {});
     EXPECT_TRUE(Marquees().empty());
     EXPECT_EQ(Lire(Durand).TauxOccupation1, 52 * 120);
     EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
@@ -184,9 +188,48 @@ TEST_F(MiseAJourOccupationEssai, UnNumeroQuiNeDesigneRienEstRetireSansCalcul)
     e.Traitement = [] { ++*compteur; };
     AjouterDansTableauIndices(99999, e.Ressources);
     AjouterDansTableauIndices(Durand, e.Ressources);
-    MettreAJourRessourcesMarquees(e, false);
+    MettreAJourRessourcesMarquees(e, {});
     EXPECT_EQ(appels, 1);
     EXPECT_EQ(e.Ressources.NombreElements, 0u);
+}
+
+// The marked resources are processed inside the caller's box, titled with the record's name,
+// which ends with the work even when a processing raises; the update opens no box of the
+// application's.
+TEST_F(MiseAJourOccupationEssai, LaBoiteDAttenteEstCelleDeLAppelant)
+{
+    test::TDialoguesEssai dialogues;
+    static QStringList* journal = nullptr;
+    QStringList boites;
+    journal = &boites;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
+        boites << ATexte;
+        struct TFin
+        {
+            QStringList& Boites;
+            ~TFin() { Boites << QStringLiteral("fin"); }
+        } fin{boites};
+        ATravail();
+    };
+    TypeEnregistrementMiseAJour e;
+    e.Libelle = QStringLiteral("des taux");
+    e.Traitement = [] { *journal << QStringLiteral("traitement"); };
+    AjouterDansTableauIndices(Durand, e.Ressources);
+    MettreAJourRessourcesMarquees(e, patience);
+    const QString titre = Txt_(u"SupMAJRessourceA") + QStringLiteral(" des taux");
+    EXPECT_EQ(boites, (QStringList{titre, QStringLiteral("traitement"), QStringLiteral("fin")}));
+    EXPECT_TRUE(dialogues.Patience.isEmpty()) << dialogues.Patience.join(u'|').toStdString();
+
+    boites.clear();
+    MettreAJourRessourcesMarquees(e, patience);
+    EXPECT_TRUE(boites.isEmpty()) << "nothing marked, no box";
+
+    e.Traitement = [] { throw std::runtime_error("traitement en panne"); };
+    AjouterDansTableauIndices(Durand, e.Ressources);
+    EXPECT_THROW(MettreAJourRessourcesMarquees(e, patience), std::runtime_error);
+    EXPECT_EQ(boites, (QStringList{titre, QStringLiteral("fin")}));
+    EXPECT_EQ(B().XiRessource()->_Courant()->Numero(), 0u) << "the cursor is put back";
+    journal = nullptr;
 }
 
 TEST_F(MiseAJourOccupationEssai, RecalculerToutesLesRessources)

@@ -2,7 +2,6 @@
 
 #include "business/effectifs/Messages.h"
 #include "business/effectifs/OuvertureFermetureBase.h"
-#include "runtime/application/Dialogues.h"
 #include "core/objet/Immortel.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
@@ -18,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace orv {
 
@@ -29,29 +29,6 @@ bool EstClasseOuPartie(G AGenre)
 {
     return AGenre == G::Classe || AGenre == G::TD || AGenre == G::Option;
 }
-
-// Shows the waiting box for the time of a full computation, hidden on every path.
-class TBoitePatienceEffectif
-{
-public:
-    TBoitePatienceEffectif()
-        : FFiche(DonnerDialoguesApplication().CreerFichePatience(
-              LoadResString(SupEffectifCalcule_RS_CalculEffectifEnCours), QString(), false, false, false))
-    {
-        if (FFiche)
-            FFiche->Afficher();
-    }
-    ~TBoitePatienceEffectif()
-    {
-        if (FFiche)
-            FFiche->Masquer();
-    }
-    TBoitePatienceEffectif(const TBoitePatienceEffectif&) = delete;
-    TBoitePatienceEffectif& operator=(const TBoitePatienceEffectif&) = delete;
-
-private:
-    std::unique_ptr<IFichePatience> FFiche;
-};
 
 } // namespace
 
@@ -97,14 +74,15 @@ void TXiEffectifCalcule::Supprimer(uint32_t ANumeroRessource)
         DetruireArticle(n);
 }
 
-void TXiEffectifCalcule::Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations)
+void TXiEffectifCalcule::Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations,
+                                     const TAvecPatience& APatience)
 {
     FXiB = ABaseXi;
     Vider();
     if (!GestionParEleves())
         return;
-    TBoitePatienceEffectif boite;
-    CalculerIntervalles(ANumeroRelations);
+    ExecuterSousPatience(APatience, LoadResString(SupEffectifCalcule_RS_CalculEffectifEnCours),
+                         [&] { CalculerIntervalles(ANumeroRelations); });
 }
 
 void TXiEffectifCalcule::Actualiser(uint32_t ANumeroRessource)
@@ -307,6 +285,8 @@ class TEtatCacheEffectif
 public:
     TXiEffectifCalcule Table;
     TBaseXiOV* Base = nullptr;
+    // The waiting box of the full computations, handed in by who initialised the table.
+    TAvecPatience Patience;
     bool Initialise = false;
     bool Abonne = false;
 
@@ -336,7 +316,7 @@ public:
     void ToutCalculer()
     {
         if (Base)
-            Table.Initialiser(Base, Base->XiRelationRessourceEleve()->NumerosArticles());
+            Table.Initialiser(Base, Base->XiRelationRessourceEleve()->NumerosArticles(), Patience);
     }
 
     // A change of a table: ARessourceDe gives the resource an article of it concerns.
@@ -418,12 +398,13 @@ TEtatCacheEffectif& EtatCache()
 
 } // namespace
 
-void TCacheEffectifCalcule::Initialiser(TBaseXiOV* ABaseXiOV)
+void TCacheEffectifCalcule::Initialiser(TBaseXiOV* ABaseXiOV, TAvecPatience APatience)
 {
     TEtatCacheEffectif& etat = EtatCache();
     if (etat.Initialise)
         return;
     etat.Base = ABaseXiOV;
+    etat.Patience = std::move(APatience);
     etat.Abonner(true);
     DonnerEvenementOuvertureFermetureBase().Add(TNotifOpenCloseBaseXi::De<&TEtatCacheEffectif::SurBase>(&etat));
     etat.Initialise = true;
@@ -494,8 +475,9 @@ void TCacheEffectifCalcule::Reinitialiser()
     // The base's publisher goes with the base (freed before this reset): nothing to unsubscribe.
     DonnerEvenementOuvertureFermetureBase().Remove(TNotifOpenCloseBaseXi::De<&TEtatCacheEffectif::SurBase>(&etat));
     etat.Table.Vider();
-    etat.Table.Initialiser(nullptr, {});
+    etat.Table.Initialiser(nullptr, {}, {});
     etat.Base = nullptr;
+    etat.Patience = nullptr;
     etat.Abonne = false;
     etat.Initialise = false;
 }

@@ -10,7 +10,8 @@
 // emptied when it closes, kept current from the base's notifications resource by resource (a
 // change of one student relation recomputes that relation's resource only); a change of
 // "GESTELEVES" or "PREMDATE" or a rollback of the relations recomputes everything. A full
-// computation runs behind the waiting box.
+// computation runs behind the waiting box the caller hands in (TAvecPatience; the program's
+// start-up hands a box of its dialogues): the table opens no dialog itself.
 //
 // A group's head-count is the sum of its components' (the group rule); a group reaching itself
 // through other groups counts each component once.
@@ -19,6 +20,7 @@
 
 #include "data/xi/XiType.h"
 #include "platform/rtl/DateTime.h"
+#include "runtime/application/AvecPatience.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -52,8 +54,9 @@ public:
     TXiEffectifCalcule();
 
     // Empties the table and takes the base; with GestionParEleves, computes the intervals of the
-    // relations given behind the waiting box.
-    void Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations);
+    // relations given behind APatience (empty: no box).
+    void Initialiser(TBaseXiOV* ABaseXi, const std::vector<uint32_t>& ANumeroRelations,
+                     const TAvecPatience& APatience);
     // Recomputes the intervals of one resource (a class, TD or option that exists), or removes
     // them.
     void Actualiser(uint32_t ANumeroRessource);
@@ -97,10 +100,11 @@ private:
 // The process-wide table and the subscriptions that keep it current.
 namespace TCacheEffectifCalcule {
 
-// Once: takes the base, subscribes to its notifications and follows the opening and closing of
-// bases (DonnerEvenementOuvertureFermetureBase). It does not fill the table: the next opening
-// does. Called by the start-up of the graphical client.
-void Initialiser(TBaseXiOV* ABaseXiOV);
+// Once: takes the base and the waiting box its full computations run behind (empty: no box),
+// subscribes to its notifications and follows the opening and closing of bases
+// (DonnerEvenementOuvertureFermetureBase). It does not fill the table: the next opening does.
+// Called by the graphical client after a base is loaded.
+void Initialiser(TBaseXiOV* ABaseXiOV, TAvecPatience APatience);
 // The handler of the opening and closing of bases (a timetable base only): after an opening the
 // table is computed for the new base and follows it; before a closing it is emptied and the
 // base forgotten.

@@ -71,6 +71,15 @@ protected:
         Publier(B.XiRelationRessourceEleve(), TypeOperation::cNotifApresCreation, r);
         return r;
     }
+    // The caller's waiting box: notes its text and the intervals before and after the work it
+    // wraps.
+    QStringList Boites;
+    const TAvecPatience Patience = [this](const QString& ATexte, const std::function<void()>& ATravail) {
+        Boites << ATexte << QStringLiteral("avant %1").arg(T.NombreIntervalles());
+        ATravail();
+        Boites << QStringLiteral("après %1").arg(T.NombreIntervalles());
+    };
+
     void Ouvrir() { TCacheEffectifCalcule::SurOuvertureFermetureBase(&B, TypeOperationOuverture::cNotifApresOuverture); }
     void Fermer() { TCacheEffectifCalcule::SurOuvertureFermetureBase(&B, TypeOperationOuverture::cNotifAvantFermeture); }
 
@@ -104,10 +113,12 @@ TEST_F(EffectifsCalcules, IntervallesCoupesAuxEntreesEtAuxLendemainsDesSorties)
     const uint32_t unJour = Ressource(G::Option, QStringLiteral("Latin"));
     Inscrire(unJour, e, 0);
     Inscrire(unJour, 0, e);
+    TCacheEffectifCalcule::Initialiser(&B, Patience);
     Ouvrir();
-    // The waiting box was shown for the full computation.
-    EXPECT_TRUE(Dialogues.Traces.contains(QStringLiteral("Calcul de l'effectif en cours")));
-    EXPECT_TRUE(Dialogues.Traces.contains(QStringLiteral("<masquer>")));
+    // The full computation ran inside the box handed in; the table opened none of its own.
+    EXPECT_EQ(Boites, (QStringList{QStringLiteral("Calcul de l'effectif en cours"), QStringLiteral("avant 0"),
+                                   QStringLiteral("après 7")}));
+    EXPECT_TRUE(Dialogues.Traces.isEmpty()) << Dialogues.Traces.join(u'|').toStdString();
 
     EXPECT_EQ(Intervalles(sansDates), (std::vector<TypeIntervalle>{{Debut, Fin, 3}}));
     EXPECT_EQ(TCacheEffectifCalcule::Get(sansDates, TDateTime(Debut + 100)), 3u);
@@ -218,7 +229,7 @@ TEST_F(EffectifsCalcules, SuiviDesNotificationsDeLaBase)
     const uint32_t a = Ressource(G::Classe, QStringLiteral("A"));
     const uint32_t b = Ressource(G::Classe, QStringLiteral("B"));
     Inscrire(a);
-    TCacheEffectifCalcule::Initialiser(&B);
+    TCacheEffectifCalcule::Initialiser(&B, Patience);
     // Initialising does not fill: the opening does.
     EXPECT_EQ(T.NombreIntervalles(), 0u);
     DonnerEvenementOuvertureFermetureBase().Invoquer(static_cast<TBaseXi*>(&B), TypeOperationOuverture::cNotifApresOuverture);
@@ -254,13 +265,16 @@ TEST_F(EffectifsCalcules, SuiviDesNotificationsDeLaBase)
     Publier(relations, TypeOperation::cNotifGenerique, 0);
     EXPECT_EQ(TCacheEffectifCalcule::Get(b, DomainePlein), 1u);
 
-    // The mode switched off then on: everything computed again behind the waiting box.
-    Dialogues.Traces.clear();
+    // The mode switched off then on: everything computed again behind the box handed in.
+    Boites.clear();
     B.ParametresConfiguration()->SetGestionParEleves(false);
     EXPECT_EQ(T.NombreIntervalles(), 0u);
+    EXPECT_TRUE(Boites.isEmpty()) << "nothing to compute, no box";
     B.ParametresConfiguration()->SetGestionParEleves(true);
     EXPECT_EQ(TCacheEffectifCalcule::Get(b, DomainePlein), 1u);
-    EXPECT_TRUE(Dialogues.Traces.contains(QStringLiteral("<afficher>")));
+    EXPECT_EQ(Boites, (QStringList{QStringLiteral("Calcul de l'effectif en cours"), QStringLiteral("avant 0"),
+                                   QStringLiteral("après 1")}));
+    EXPECT_TRUE(Dialogues.Traces.isEmpty()) << Dialogues.Traces.join(u'|').toStdString();
 
     // Closed: emptied, and no longer following the base.
     DonnerEvenementOuvertureFermetureBase().Invoquer(static_cast<TBaseXi*>(&B), TypeOperationOuverture::cNotifAvantFermeture);

@@ -18,6 +18,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "rules/dialogues/internal/FichePartieElevesEnCommun.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -79,7 +80,8 @@ protected:
             if (f.isVisible())
                 f.BoutonAnnuler->ButtonClick();
         });
-        Trouve = VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &fiche);
+        // The check runs behind a box the caller hands in, as the screens do.
+        Trouve = VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &fiche, AvecPatienceDes(Dialogues));
         EXPECT_EQ(pilote.NombreBoitesVues(), 1);
     }
     static TypePartieEleveEnCommun PaireCourante()

@@ -4,7 +4,7 @@
 // restore links or untick the common students, and applies his choices when he validates.
 //
 //   std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
-//   VerifierElevesEnCommun(classes, dernier, forcer, bilan, fiche.get());
+//   VerifierElevesEnCommun(classes, dernier, forcer, bilan, fiche.get(), AvecPatienceDes(dialogues));
 //
 // Threads: the user-interface thread only.
 

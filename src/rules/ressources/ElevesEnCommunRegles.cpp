@@ -188,16 +188,17 @@ void AppliquerLienRetabli(uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
 } // namespace
 
 bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche)
+                            TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche,
+                            const TAvecPatience& APatience)
 {
     ABilan.Annule = false;
     ABilan.NbCoursDepositionnes = ABilan.NbGroupesModifies = ABilan.NbCoursModifies = 0;
     ABilan.Refus.clear();
     TypeCompteursElevesEnCommun compteurs;
     if (!AFiche)
-        return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, nullptr);
+        return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, nullptr, APatience);
     TPontFicheElevesEnCommun pont(*AFiche, ABilan);
-    return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, &pont);
+    return DetecterElevesEnCommun(AClasses, ADernierIndice, AForcer, compteurs, &pont, APatience);
 }
 
 bool PaireDeDeuxClasses()

@@ -8,9 +8,11 @@
 // The pairs and students are the tables of the students-in-common check (ElevesEnCommun.h).
 //
 //   TypeBilanElevesEnCommun bilan;
-//   if (VerifierElevesEnCommun(classes, dernier, forcer, bilan, &fiche) && !bilan.Annule) ...
+//   if (VerifierElevesEnCommun(classes, dernier, forcer, bilan, &fiche, patience) && !bilan.Annule) ...
 //
 // Threads: the user-interface thread only.
+
+#include "runtime/application/AvecPatience.h"
 
 #include <QString>
 
@@ -42,9 +44,11 @@ struct IFicheElevesEnCommuns
 
 // Builds the pairs of the classes AClasses[0..ADernierIndice] (all of them when forced) and
 // across classes; shows the dialog (when given) and answers true when pairs were found. The
-// outcome's counters and Annule are zeroed first.
+// outcome's counters and Annule are zeroed first. The search and the dialog run behind the
+// waiting box the caller hands in (empty: no box); the rule opens none itself.
 bool VerifierElevesEnCommun(const std::vector<uint32_t>& AClasses, int32_t ADernierIndice, bool AForcer,
-                            TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche);
+                            TypeBilanElevesEnCommun& ABilan, IFicheElevesEnCommuns* AFiche,
+                            const TAvecPatience& APatience);
 
 // ---- the current pair (the pairs table's current record)
 

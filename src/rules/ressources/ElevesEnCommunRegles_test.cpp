@@ -14,6 +14,7 @@
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "rules/testing/ServicesReglesEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
@@ -88,7 +89,7 @@ protected:
             ASSERT_TRUE(AllerALaPaire(F.TD6AG1, F.TD6AG2));
             AFaire(ABilan);
         };
-        return VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &Fiche);
+        return VerifierElevesEnCommun({F.Classe6A}, 0, true, Bilan, &Fiche, {});
     }
     static bool AllerALaPaire(uint32_t A, uint32_t B)
     {
@@ -163,8 +164,18 @@ TEST_F(ElevesEnCommunRegles, DeuxClassesNeSeLientPasSansEleveEnCommun)
         EXPECT_EQ(Etat(), L::LienSsBonhomme);
         EXPECT_FALSE(BasculerLienDeLaPaire()) << "nor unlinked once it has none";
     };
-    EXPECT_TRUE(VerifierElevesEnCommun({}, -1, true, Bilan, &Fiche));
+    // The pairs across classes are found with no class given; the dialog is shown inside the
+    // box the caller hands in.
+    QStringList boites;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
+        boites << ATexte;
+        ATravail();
+        boites << QStringLiteral("fin %1").arg(Fiche.Affichages);
+    };
+    EXPECT_TRUE(VerifierElevesEnCommun({}, -1, true, Bilan, &Fiche, patience));
     EXPECT_EQ(Fiche.Affichages, 1);
+    EXPECT_EQ(boites, (QStringList{Txt_(u"SupConstTraitement_en_cours...6"), QStringLiteral("fin 1")}));
+    EXPECT_TRUE(Dialogues.Patience.isEmpty()) << "no box of the application's";
 }
 
 TEST_F(ElevesEnCommunRegles, LaValidationCorrigeLesCoursDesParties)
@@ -246,7 +257,7 @@ TEST_F(ElevesEnCommunRegles, UnDepositionnementRefuseNEstPasCompte)
 
 TEST_F(ElevesEnCommunRegles, SansPaireLeDialogueNEstPasMontre)
 {
-    EXPECT_FALSE(VerifierElevesEnCommun({F.Classe6B}, 0, true, Bilan, &Fiche));
+    EXPECT_FALSE(VerifierElevesEnCommun({F.Classe6B}, 0, true, Bilan, &Fiche, {}));
     EXPECT_EQ(Fiche.Affichages, 0);
 }
 

@@ -16,6 +16,8 @@
 #include "rules/ressources/AppelClientService.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/application/AvecPatience.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/parties/appartenances/FicheParamLiens.h"
 #include "screens/parties/appartenances/FicheSaisieLien.h"
 #include "services/referentiel/InterfacesParametres.h"
@@ -34,7 +36,8 @@ bool ConfirmerLiensSelonEleves(const TTableauNumeros& AClasses)
 {
     TypeBilanElevesEnCommun bilan;
     const std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFichePartieElevesEnCommun();
-    (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get());
+    (void)VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AClasses.empty(), bilan, fiche.get(),
+                                 AvecPatienceDes(DonnerDialoguesApplication()));
     return !bilan.Annule;
 }
 

@@ -10,6 +10,7 @@
 #include "rules/dialogues/PartieElevesEnCommun.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
@@ -83,7 +84,8 @@ bool ExecuterFicheElevesEnCommun(const std::vector<uint32_t>& AClasses, bool ATo
     if (AClasses.empty())
         return false;
     std::unique_ptr<IFicheElevesEnCommuns> fiche = CreerFiche(ACreation);
-    return VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get());
+    return VerifierElevesEnCommun(AClasses, int32_t(AClasses.size()) - 1, AToutesClasses, ABilan, fiche.get(),
+                                  AvecPatienceDes(DonnerDialoguesApplication()));
 }
 
 bool TraiterElevesEnCommunDeToutesLesClasses(TypeBilanElevesEnCommun& ABilan,
