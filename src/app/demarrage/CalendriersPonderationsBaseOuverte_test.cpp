@@ -7,6 +7,7 @@
 // them back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
 #include "controls/listes/InfoColonne.h"
@@ -51,12 +52,7 @@ public:
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
+        return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
     std::deque<QString> Saisies;
     QStringList Messages;

@@ -9,6 +9,7 @@
 // it back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/testing/SelectionProgrammeEssai.h"
 #include "runtime/testing/ApplicationEssai.h"
 
@@ -72,12 +73,7 @@ public:
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
+        return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
     std::deque<QString> Saisies;
     QStringList Messages;

@@ -6,6 +6,7 @@
 // when a row of the base names a path outside its folder.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
 #include "core/proprietes/Proprietes.h"
@@ -40,12 +41,7 @@ public:
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
+        return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
     bool Confirmer(const QString&) override { return true; }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }

@@ -8,6 +8,7 @@
 // personal format into the users' folder.
 
 #include "app/demarrage/LangueProgrammeEssai.h"
+#include "app/testing/SaisiesListeProgrammeEssai.h"
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
@@ -74,12 +75,7 @@ public:
     bool SaisirTexte(TOzMCustomAbstractList*, int32_t, int32_t, int32_t, TypeToucheDeValidation& ATouche,
                      QString& ATexte) override
     {
-        ATouche = TypeToucheDeValidation::tvRetour;
-        if (Saisies.empty())
-            return false;
-        ATexte = Saisies.front();
-        Saisies.pop_front();
-        return true;
+        return test::SaisirDepuisFile(Saisies, ATouche, ATexte);
     }
     void Alerte(const QString& AMessage) override { Alertes << AMessage; }
     std::deque<QString> Saisies;

@@ -1,7 +1,8 @@
 #pragma once
 // For the program tests of a list screen made from the frame registry over the program's world:
 // an answer to every in-place input of the list (the next text, then Return; once the texts are
-// typed, the next inputs left or cancelled), and the guard that
+// typed, the next inputs left or cancelled), the same answer for a world a test derives
+// (SaisirDepuisFile), and the guard that
 // lets the test's references to the frame go before the frame itself (a deferred deletion the
 // direct one removes), even when an assertion ends the test early.
 //
@@ -10,6 +11,7 @@
 //   test::TFinListeProgramme fin{cadre, {}};
 
 #include "controls/listes/SaisieDynamique.h"
+#include "controls/listes/TypesListe.h"
 #include "users/parametres/AffichageListeOV.h"
 #include "users/parametres/InfosListes.h"
 
@@ -21,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 namespace orv::test {
@@ -53,6 +56,18 @@ inline void RepondreSaisiesListe(QTimer& ASonde, QStringList ATextes,
         QTest::keyClick(e, Qt::Key_Return);
     });
     ASonde.start();
+}
+
+// A world's in-place input answered from a queue, for the worlds a test derives: the next text,
+// validated with Return; false once the queue is empty.
+inline bool SaisirDepuisFile(std::deque<QString>& AFile, TypeToucheDeValidation& ATouche, QString& ATexte)
+{
+    ATouche = TypeToucheDeValidation::tvRetour;
+    if (AFile.empty())
+        return false;
+    ATexte = AFile.front();
+    AFile.pop_front();
+    return true;
 }
 
 struct TFinListeProgramme
