@@ -111,17 +111,18 @@ void TInstanciateurBaseRiredivod::CreerServicesLocaux(TNetBase* ANetBase)
 {
     TBaseXi* base = ANetBase->BaseXi();
     std::unique_ptr<TProxiesServicesLocauxOV> liste = TProxiesServicesLocauxOV::Creer(ANetBase, base);
-    // The external-files service keeps the files of the base's own folder in step with their rows;
-    // the letter, attached-document and print-format services write their files through it. It
-    // changes nothing outside that folder, and files are staged only when the base keeps its
-    // changes until saved.
-    if (auto* ov = dynamic_cast<TBaseXiOV*>(base); ov && ov->XiFichierExterne())
-        (void)CreerPartage<TServiceFichierExterne>(liste.get(), base, static_cast<IControleBase*>(ANetBase),
-                                                   ov->XiFichierExterne());
-    // Once every service exists, the course-side services' proxies describe their operations
-    // and bind their article numbers to this base's tables.
-    if (auto* ov = dynamic_cast<TBaseXiOV*>(base))
+    if (auto* ov = dynamic_cast<TBaseXiOV*>(base)) {
+        // The external-files service keeps the files of the base's own folder in step with their
+        // rows; the letter, attached-document and print-format services write their files through
+        // it. It changes nothing outside that folder, and files are staged only when the base
+        // keeps its changes until saved.
+        if (ov->XiFichierExterne())
+            (void)CreerPartage<TServiceFichierExterne>(liste.get(), base, static_cast<IControleBase*>(ANetBase),
+                                                       ov->XiFichierExterne());
+        // Once every service exists, the course-side services' proxies describe their operations
+        // and bind their article numbers to this base's tables.
         (void)LierServicesDonnees(*liste, *ov);
+    }
     DefinirEditionCoursServicesLocaux(liste.get(), true);
     ANetBase->SetProxiesServicesLocaux(std::move(liste));
 }
