@@ -14,7 +14,7 @@
 #include "display/menus/EcrMenus.h"
 #include "display/menus/SXReouvertureBases.h"
 #include "display/menus/TableItemsMenus.h"
-#include "operations/dialogues/CreationCours.h"
+#include "screens/cours/creation/CreationCours.h"
 #include "timetable/requetes/DroitsBaseUtilisateurs.h"
 #include "users/ecrans/Login.h"
 #include "users/parametres/EtatSession.h"

@@ -3,7 +3,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
-#include "operations/dialogues/CreationCours.h"
+#include "screens/cours/creation/CreationCours.h"
 #include "operations/fiche/FichesBaseChargee.h"
 #include "screens/cours/fiche/GestionFicheCours.h"
 

@@ -40,7 +40,7 @@
 #include "app/mondes/cours/EcransOperationsCoursProgramme.h"
 #include "controls/formes/SXSkinFormArrondie.h"
 #include "data/base/NetBase.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "presentation/colonnes/ColonnesCours.h"
 #include "presentation/colonnes/EnumereListe.h"
 #include "screens/cours/fiche/GestionFicheCours.h"

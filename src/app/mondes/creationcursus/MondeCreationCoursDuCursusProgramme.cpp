@@ -10,7 +10,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
-#include "operations/dialogues/ChoixProprietesPlacement.h"
+#include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "runtime/application/ProceduresAttente.h"

@@ -1,6 +1,6 @@
 #include "app/mondes/fiche/EcransRegroupementFicheProgramme.h"
 
-#include "editing/dialogues/SaisieNomGroupe.h"
+#include "screens/cours/amenagement/SaisieNomGroupe.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionRessources.h"
 #include "rules/extraction/ModeExtraction.h"

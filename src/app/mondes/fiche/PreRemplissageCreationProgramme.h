@@ -11,7 +11,7 @@
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"
-#include "operations/dialogues/CreationCours.h"
+#include "screens/cours/creation/CreationCours.h"
 
 #include <functional>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "editing/placement/SourceDomainePlacement.h"
 #include "operations/fiche/FicheCours.h"
 #include "runtime/application/ApplicationOV.h"

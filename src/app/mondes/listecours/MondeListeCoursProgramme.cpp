@@ -6,7 +6,7 @@
 #include "data/basexi/ListeNetBases.h"
 #include "display/principal/FicheGlobales.h"
 #include "operations/cours/NombreSeancesCours.h"
-#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "screens/cours/lignes/ExportLumerelCours.h"

@@ -2,7 +2,7 @@
 
 #include "app/mondes/familles/MondeChoixFamilleProgramme.h"
 #include "app/mondes/listesalles/ListeCouranteSalles.h"
-#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 
 #include "app/mondes/colonnes/PersonnalisationListesProgramme.h"

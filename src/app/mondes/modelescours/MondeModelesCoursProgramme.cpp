@@ -8,7 +8,7 @@
 #include "domain/cours/Administre.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/cours/ProtectionModeleCours.h"
-#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/protection/SourceProtectionBase.h"
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/protection/TextesModelesCours.h"

@@ -19,7 +19,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "grid/legende/FicheLegendable.h"
 #include "screens/cours/fiche/EnteteFicheCours.h"
 #include "screens/cours/fiche/MarqueursFicheCours.h"

@@ -8,7 +8,7 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/DesactivationFenetres.h"

@@ -8,7 +8,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/planning/calcul/EtatsCalcul.h"

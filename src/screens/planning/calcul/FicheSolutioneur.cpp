@@ -12,7 +12,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/reseau/SessionDeTravail.h"
 #include "domain/temps/ParametresTemps.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "platform/rtl/Format.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/patience/DesactivationFenetres.h"

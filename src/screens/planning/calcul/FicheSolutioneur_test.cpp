@@ -8,7 +8,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/Cours.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "solver/placement/EnvironnementSolveur.h"
 #include "solver/placement/PlacementCours.h"

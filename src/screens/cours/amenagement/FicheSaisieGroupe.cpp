@@ -1,10 +1,10 @@
-#include "editing/dialogues/internal/FicheSaisieGroupe.h"
+#include "screens/cours/amenagement/internal/FicheSaisieGroupe.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "controls/skin/IGestionSkin.h"
-#include "editing/dialogues/FichePlacerEtAmenager.h"
-#include "editing/dialogues/SaisieNomGroupe.h"
+#include "screens/cours/amenagement/FichePlacerEtAmenager.h"
+#include "screens/cours/amenagement/SaisieNomGroupe.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QHBoxLayout>

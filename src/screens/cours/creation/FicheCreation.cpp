@@ -1,8 +1,8 @@
-#include "operations/dialogues/internal/FicheCreation.h"
+#include "screens/cours/creation/internal/FicheCreation.h"
 
-#include "operations/dialogues/CreationCours.h"
-#include "operations/dialogues/ElementsDessinesCreation.h"
-#include "operations/dialogues/ProtectionCoursSalles.h"
+#include "screens/cours/creation/CreationCours.h"
+#include "screens/cours/creation/ElementsDessinesCreation.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"

@@ -1,6 +1,6 @@
-#include "operations/dialogues/internal/FichePlacement.h"
+#include "screens/cours/creation/internal/FichePlacement.h"
 
-#include "operations/dialogues/internal/CreationFicheDialogue.h"
+#include "screens/cours/creation/internal/CreationFicheDialogue.h"
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -8,7 +8,7 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/formes/MonsieurFiche.h"
 #include "controls/socle/CacheImages.h"
-#include "operations/dialogues/ChoixProprietesPlacement.h"
+#include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QGridLayout>

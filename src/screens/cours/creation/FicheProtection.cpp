@@ -1,7 +1,7 @@
-#include "operations/dialogues/internal/FicheProtection.h"
+#include "screens/cours/creation/internal/FicheProtection.h"
 
-#include "operations/dialogues/ProtectionCoursSalles.h"
-#include "operations/dialogues/internal/CreationFicheDialogue.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
+#include "screens/cours/creation/internal/CreationFicheDialogue.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"

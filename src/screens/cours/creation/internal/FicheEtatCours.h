@@ -5,7 +5,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
-#include "operations/dialogues/ModificationEtatCours.h"
+#include "screens/cours/creation/ModificationEtatCours.h"
 
 #include <QImage>
 

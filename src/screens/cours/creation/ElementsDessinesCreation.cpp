@@ -1,4 +1,4 @@
-#include "operations/dialogues/ElementsDessinesCreation.h"
+#include "screens/cours/creation/ElementsDessinesCreation.h"
 
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "presentation/affichage/AffichageSites.h"

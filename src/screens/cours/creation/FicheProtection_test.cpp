@@ -1,7 +1,7 @@
 // The access-rights dialog driven offscreen through its own widgets, over a source in memory.
 
-#include "operations/dialogues/ProtectionCoursSalles.h"
-#include "operations/dialogues/internal/FicheProtection.h"
+#include "screens/cours/creation/ProtectionCoursSalles.h"
+#include "screens/cours/creation/internal/FicheProtection.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinCheckBox.h"

@@ -4,10 +4,10 @@
 #include "controls/cases/SXSkinCheckBox.h"
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/testing/BoitesModalesEssai.h"
-#include "operations/dialogues/ChoixProprietesPlacement.h"
-#include "operations/dialogues/ModificationEtatCours.h"
-#include "operations/dialogues/internal/FicheEtatCours.h"
-#include "operations/dialogues/internal/FichePlacement.h"
+#include "screens/cours/creation/ChoixProprietesPlacement.h"
+#include "screens/cours/creation/ModificationEtatCours.h"
+#include "screens/cours/creation/internal/FicheEtatCours.h"
+#include "screens/cours/creation/internal/FichePlacement.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "operations/dialogues/internal/FicheEtatCours.h"
+#include "screens/cours/creation/internal/FicheEtatCours.h"
 
-#include "operations/dialogues/internal/CreationFicheDialogue.h"
+#include "screens/cours/creation/internal/CreationFicheDialogue.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/cases/SXSkinRadioButton.h"

@@ -1,7 +1,7 @@
 // The creation form's weeks (its week editor and the carrying of week changes to the rubrics),
 // its availability grid and its seven resource lists.
 
-#include "operations/dialogues/internal/FicheCreation.h"
+#include "screens/cours/creation/internal/FicheCreation.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "controls/boutons/SXbsSkinButton.h"

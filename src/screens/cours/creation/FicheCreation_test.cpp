@@ -1,9 +1,9 @@
 // The course creation form driven offscreen through its own widgets, over the small test base
 // with the recording fake course service.
 
-#include "operations/dialogues/CreationCours.h"
-#include "operations/dialogues/internal/FicheCreation.h"
-#include "operations/dialogues/internal/FicheProtection.h"
+#include "screens/cours/creation/CreationCours.h"
+#include "screens/cours/creation/internal/FicheCreation.h"
+#include "screens/cours/creation/internal/FicheProtection.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "business/testing/BaseEssaiRelations.h"
