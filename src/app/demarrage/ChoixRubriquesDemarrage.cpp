@@ -7,6 +7,7 @@
 #include "operations/fiche/FichesBaseChargee.h"
 #include "rules/dialogues/FicheSelection.h"
 #include "rules/dialogues/ReglagesFicheSelection.h"
+#include "rules/dialogues/SelectionRessourcesDialogue.h"
 #include "rules/selection/SourceSelection.h"
 #include "rules/selection/SourceSelectionBase.h"
 #include "timetable/base/BaseXiOV.h"
@@ -17,10 +18,13 @@ namespace orv {
 
 TChoixRubriquesDemarrage::TChoixRubriquesDemarrage(TFonctionGestionBaseChargee AGestion) : FGestion(std::move(AGestion))
 {
-    FFiche = std::make_unique<TFicheEditeeCours>([this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
-        auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
-        return gestion ? gestion->Fiche(AFiche) : nullptr;
-    });
+    FSelection = std::make_unique<TSelectionRessourcesDialogue>([] { return FicheSelection(); });
+    FFiche = std::make_unique<TFicheEditeeCours>(
+        [this](TypeFicheBaseChargee AFiche) -> TypeFicheCours* {
+            auto* gestion = FGestion ? dynamic_cast<TGestionObjetGraphiqueBaseCharge*>(FGestion()) : nullptr;
+            return gestion ? gestion->Fiche(AFiche) : nullptr;
+        },
+        *FSelection);
     DefinirFicheEditeeChoix(FFiche.get());
     DefinirEntreeFicheSelection(&FFiche->EntreeSelection());
     // The dialog's own rows and the sheet's columns answer the user's visibility, extracted

@@ -2,6 +2,7 @@
 // What start-up installs for choosing the resources of course-sheet rubrics: the sheet edited in
 // the current context over the loaded base's course sheets, answered to the resource choice
 // (DefinirFicheEditeeChoix) and to the selection dialog's rows (DefinirEntreeFicheSelection),
+// the choice opening the program's selection dialog (TSelectionRessourcesDialogue),
 // and the dialog's occupation and hour-volume choices kept in the connected user's settings.
 // Made once with the application object and removed at its end; while no base is loaded there
 // is no sheet and nothing is edited.
@@ -19,6 +20,7 @@ namespace orv {
 struct IInterface;
 class TFicheEditeeCours;
 class TFicheSelection;
+class TSelectionRessourcesDialogue;
 class TSourceSelectionBase;
 
 class TChoixRubriquesDemarrage
@@ -39,6 +41,7 @@ public:
 
 private:
     TFonctionGestionBaseChargee FGestion;
+    std::unique_ptr<TSelectionRessourcesDialogue> FSelection;
     std::unique_ptr<TFicheEditeeCours> FFiche;
     std::unique_ptr<TSourceSelectionBase> FSource;
     TFicheSelection* FDialogue = nullptr;

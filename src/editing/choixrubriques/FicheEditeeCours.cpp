@@ -206,8 +206,8 @@ public:
     TInfosColonnesSelectionSource Infos;
 };
 
-TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches)
-    : FFiches(std::move(AFiches)), FRessources(std::make_unique<TRessources>(*this)),
+TFicheEditeeCours::TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection)
+    : FFiches(std::move(AFiches)), FSelection(ASelection), FRessources(std::make_unique<TRessources>(*this)),
       FEntree(std::make_unique<TEntree>(*this)), FColonnes(std::make_unique<TColonnes>(*this))
 {
 }

@@ -3,9 +3,10 @@
 // edited in the current context (the creation form's while that form uses it, the extraction
 // form's while it uses it, the shared course sheet otherwise), the base's resources behind the
 // choice, and what the dialog's rows read of that sheet (which courses a resource is free for,
-// the sheet's single public, teacher and subject).
+// the sheet's single public, teacher and subject); the selection form the choice opens is the one
+// the program hands in.
 //
-//   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); });
+//   TFicheEditeeCours fiche([&](TypeFicheBaseChargee f) { return gestion->Fiche(f); }, selection);
 //   DefinirFicheEditeeChoix(&fiche);
 //   DefinirEntreeFicheSelection(&fiche.EntreeSelection());
 //
@@ -30,7 +31,8 @@ public:
     // The sheet of each kind of the loaded base (null while none is loaded).
     using TFonctionFiche = std::function<TypeFicheCours*(TypeFicheBaseChargee AFiche)>;
 
-    explicit TFicheEditeeCours(TFonctionFiche AFiches);
+    // ASelection (not owned) outlives the object.
+    TFicheEditeeCours(TFonctionFiche AFiches, ISelectionRessourcesFiche& ASelection);
     ~TFicheEditeeCours() override;
     TFicheEditeeCours(const TFicheEditeeCours&) = delete;
     TFicheEditeeCours& operator=(const TFicheEditeeCours&) = delete;
@@ -56,6 +58,7 @@ public:
     void MAJDisponibilitesDesRubriques() override;
     void Actualiser() override;
     IInfosColonnesSelection* InfosColonnes() override;
+    ISelectionRessourcesFiche* Selection() override { return &FSelection; }
 
 private:
     class TRessources;
@@ -63,6 +66,7 @@ private:
     class TColonnes;
 
     TFonctionFiche FFiches;
+    ISelectionRessourcesFiche& FSelection;
     std::unique_ptr<TRessources> FRessources;
     std::unique_ptr<TEntree> FEntree;
     std::unique_ptr<TColonnes> FColonnes;

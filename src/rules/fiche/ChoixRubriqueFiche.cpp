@@ -1,15 +1,10 @@
 #include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include "business/rubriques/Rubrique.h"
-#include "controls/socle/TypesBoiteMessage.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "rules/fiche/SelectionRessourcesFiche.h"
 #include "rules/selection/TypesSelection.h"
-
-#include <QRect>
-#include <QWidget>
 
 #include <memory>
 
@@ -23,11 +18,6 @@ IFicheEditeeChoix*& FicheEditeeInstallee()
     return fiche;
 }
 
-QRect RectDuControle(QWidget* AControle)
-{
-    return AControle != nullptr ? QRect(AControle->mapToGlobal(QPoint(0, 0)), AControle->size()) : QRect();
-}
-
 // The rubric of a genre at a position (from 0, the heading first); none for the heading.
 TRubrique* RubriqueALaPosition(TListeRubriques& ARubriques, TypeGenreRubrique AGenre, int32_t APosition)
 {
@@ -37,22 +27,15 @@ TRubrique* RubriqueALaPosition(TListeRubriques& ARubriques, TypeGenreRubrique AG
     return r != nullptr && r->NumeroRessource() != 0 ? r : nullptr;
 }
 
-void ChoisirMatieres(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, QWidget* AControle)
+void ChoisirMatieres(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche, TRubrique* AARemplacer,
+                     QWidget* AControle)
 {
     // Several subjects only when an extraction form adds them.
     const bool plusieurs = AFiche.Mode() == ModeFicheExtraction && AARemplacer == nullptr;
-    std::vector<uint32_t> choisies;
-    uint32_t seule = 0;
-    // The choice answers subject numbers: each subject stands for its own rank.
-    const int32_t r = ChoisirMatieresDansFicheSelection(plusieurs, plusieurs ? &choisies : nullptr,
-                                                        RectDuControle(AControle), &seule,
-                                                        [](uint32_t AMatiere) { return AMatiere; });
-    ADialogue.Fenetre()->hide();
-    if (r != mrOk)
+    const std::optional<std::vector<uint32_t>> choisies = ASelection.ChoisirMatieres(plusieurs, AControle);
+    if (!choisies)
         return;
-    if (!plusieurs && seule != 0)
-        choisies = {seule};
-    for (uint32_t m : choisies) {
+    for (uint32_t m : *choisies) {
         AjouterMatiereFiche(AFiche, AARemplacer, m);
         AARemplacer = nullptr;
     }
@@ -70,13 +53,14 @@ IFicheEditeeChoix* FicheEditeeChoix()
     return FicheEditeeInstallee();
 }
 
-void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TypeGenreRubrique AGenre,
-                               int32_t APosition, QWidget* AControle, uint32_t AOptions, const QString& ATexteSaisi)
+void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
+                               TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                               const QString& ATexteSaisi)
 {
     TListeRubriques* rubriques = AFiche.Rubriques();
     if (rubriques == nullptr)
         return;
-    ADialogue.DefinirRechercheInitiale(ATexteSaisi.trimmed());
+    ASelection.DefinirRechercheInitiale(ATexteSaisi.trimmed());
     const int32_t mode = AFiche.Mode();
     TEtatEditionFiche& etat = EtatEditionFiche();
     etat.GenreRubriqueEdite = AGenre;
@@ -92,7 +76,7 @@ void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AF
     QWidget* controle = mode == ModeFicheCreation || mode == ModeFicheExtraction ? AControle : nullptr;
 
     if (AGenre == TypeGenreRubrique::RubMatiere) {
-        ChoisirMatieres(ADialogue, AFiche, aRemplacer, controle);
+        ChoisirMatieres(ASelection, AFiche, aRemplacer, controle);
         return;
     }
     etat.GenreRessourceEdite = GenreRubriqueVersGenreRessource(AGenre);
@@ -104,12 +88,10 @@ void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AF
     p.Mode = mode;
     p.NombreCoursFiche = AFiche.NombreCours();
     p.Colonnes = AFiche.InfosColonnes();
-    if (OuvrirSelectionPourFiche(ADialogue, p) != mrOk)
+    std::optional<std::vector<TypeSelection>> choisies = ASelection.ChoisirRessources(p);
+    if (!choisies || choisies->empty())
         return;
-    std::vector<TypeSelection> lignes = ADialogue.LignesChoisies();
-    ADialogue.Fenetre()->hide();
-    if (lignes.empty())
-        return;
+    std::vector<TypeSelection>& lignes = *choisies;
     if (aRemplacer != nullptr)
         lignes.resize(1);
     TFicheEditee fiche{*rubriques, AFiche.DomaineTraitement(), mode, AFiche.DomainePotentiel()};
@@ -123,10 +105,10 @@ void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AF
 void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
                                const QString& ATexteSaisi)
 {
-    TFicheSelection* dialogue = FicheSelection();
     IFicheEditeeChoix* fiche = FicheEditeeChoix();
-    if (dialogue != nullptr && fiche != nullptr)
-        ChoisirRessourcesRubrique(*dialogue, *fiche, AGenre, APosition, AControle, AOptions, ATexteSaisi);
+    ISelectionRessourcesFiche* selection = fiche != nullptr ? fiche->Selection() : nullptr;
+    if (selection != nullptr)
+        ChoisirRessourcesRubrique(*selection, *fiche, AGenre, APosition, AControle, AOptions, ATexteSaisi);
 }
 
 void AjouterMatiereFiche(IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, uint32_t AMatiere)

@@ -1,15 +1,15 @@
 #pragma once
-// Choosing the resources of one rubric of the edited course sheet: the shared selection dialog
-// opens for the rubric's genre (several rows when adding), then the chosen rows replace the
-// rubric or are added to the sheet with the weeks each still has to take; the sheet's
-// availabilities are computed again (except on an extraction form) and the form that shows the
-// sheet is refreshed. A subject rubric takes the subject choice instead.
+// Choosing the resources of one rubric of the edited course sheet: the selection form the sheet
+// hands in (ISelectionRessourcesFiche) opens for the rubric's genre (several rows when adding),
+// then the chosen rows replace the rubric or are added to the sheet with the weeks each still has
+// to take; the sheet's availabilities are computed again (except on an extraction form) and the
+// form that shows the sheet is refreshed. A subject rubric takes the subject choice instead.
 //
 //   ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, bouton, OptionAjouterRubrique);
 //   ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, liste, OptionAjouterRubrique, u"B2"_s);
 //
-// What the choice reads of the sheet being edited comes through IFicheEditeeChoix, which the
-// start-up installs over the open base's sheets. Threads: the user-interface thread only.
+// What the choice reads of the sheet being edited, and the form it asks, come through
+// IFicheEditeeChoix, which the start-up installs over the open base's sheets. Threads: the user-interface thread only.
 
 #include "values/temps/Domaine.h"
 
@@ -24,7 +24,7 @@ namespace orv {
 
 class IInfosColonnesSelection;
 class IRessourcesChoixFiche;
-class TFicheSelection;
+class ISelectionRessourcesFiche;
 class TListeRubriques;
 class TRubrique;
 enum class TypeGenreRubrique : uint8_t;
@@ -52,6 +52,8 @@ public:
     virtual void Actualiser() = 0;
     // What the dialog's columns show of each row (none: the names only).
     virtual IInfosColonnesSelection* InfosColonnes() { return nullptr; }
+    // The selection form the choice opens (none: nothing can be chosen).
+    virtual ISelectionRessourcesFiche* Selection() = 0;
 };
 
 // The entry the start-up installs (not owned; none: nothing is edited).
@@ -62,13 +64,13 @@ IFicheEditeeChoix* FicheEditeeChoix();
 inline constexpr uint32_t OptionAjouterRubrique = 2;
 
 // AGenre's rubric at APosition (from 0, the genre's heading first) is replaced by the chosen
-// resources, or, with OptionAjouterRubrique, they are added. The dialog opens next to AControle
+// resources, or, with OptionAjouterRubrique, they are added. The form opens next to AControle
 // from the creation and extraction forms, over the sheet otherwise. A name the user typed into
-// the line (ATexteSaisi) starts the dialog on the line its type-ahead search reaches.
-void ChoisirRessourcesRubrique(TFicheSelection& ADialogue, IFicheEditeeChoix& AFiche, TypeGenreRubrique AGenre,
-                               int32_t APosition, QWidget* AControle, uint32_t AOptions,
+// the line (ATexteSaisi) starts the form on the line its type-ahead search reaches.
+void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
+                               TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
                                const QString& ATexteSaisi = QString());
-// The same on the program's dialog and installed entry; nothing without them.
+// The same on the installed entry and the form it hands in; nothing without them.
 void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
                                const QString& ATexteSaisi = QString());
 

@@ -1,28 +1,24 @@
-// Choosing the resources of a rubric through the real dialog, offscreen, over a sheet of the
-// test's own: rooms added together, a room's rubric replaced by another, a choice left without
-// validation, an extraction form (its availabilities are not computed), and a subject rubric
-// replaced only by a subject that exists.
+// Choosing the resources of a rubric over a selection form of the test's own, which answers the
+// rows or subjects it is told to and records how it was asked: rooms added together, a rubric
+// replaced by the first row chosen, a choice cancelled or validated empty, the control the form
+// opens next to by editing context, the name typed before asking, the subject choice (one on a
+// sheet, several on an extraction form), and the installed entry reaching the form it hands in.
 
 #include "rules/fiche/ChoixRubriqueFiche.h"
 
 #include "business/rubriques/Rubrique.h"
-#include "controls/socle/TypesBoiteMessage.h"
-#include "controls/testing/MessagesEssai.h"
-#include "data/selection/ListeSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
-#include "rules/dialogues/FicheSelection.h"
-#include "rules/selection/EtatSelection.h"
-#include "rules/selection/XiSelection.h"
-#include "rules/testing/SourceSelectionEssai.h"
+#include "rules/fiche/ColonnesSelectionFiche.h"
+#include "rules/fiche/OuvertureSelectionFiche.h"
+#include "rules/fiche/SelectionRessourcesFiche.h"
 
 #include <gtest/gtest.h>
 
-#include <QAbstractScrollArea>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
+#include <QString>
+#include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace orv;
@@ -31,11 +27,60 @@ using G = TypeGenreRubrique;
 
 namespace {
 
-// The sheet being edited and the base behind it, over the rows' test source.
+TypeSelection LigneChoisie(uint32_t ARessource)
+{
+    TypeSelection l;
+    l.GenrePointeur = R::Salle;
+    l.NumeroPointeur = ARessource;
+    return l;
+}
+
+// Answers what it is told and keeps what it was asked.
+class TSelectionEssai : public ISelectionRessourcesFiche
+{
+public:
+    void DefinirRechercheInitiale(const QString& ATexte) override { Recherches.push_back(ATexte); }
+    std::optional<std::vector<TypeSelection>> ChoisirRessources(const TParametresOuvertureFiche& AParametres) override
+    {
+        Ouvertures.push_back(AParametres);
+        return Lignes;
+    }
+    std::optional<std::vector<uint32_t>> ChoisirMatieres(bool APlusieurs, QWidget* AControle) override
+    {
+        MatieresPlusieurs.push_back(APlusieurs);
+        ControleMatieres = AControle;
+        return Matieres;
+    }
+
+    std::optional<std::vector<TypeSelection>> Lignes;
+    std::optional<std::vector<uint32_t>> Matieres;
+    std::vector<QString> Recherches;
+    std::vector<TParametresOuvertureFiche> Ouvertures;
+    std::vector<bool> MatieresPlusieurs;
+    QWidget* ControleMatieres = nullptr;
+};
+
+// Columns that are never drawn: only their address is handed on.
+class TColonnesEssai : public IInfosColonnesSelection
+{
+public:
+    bool SitesAffiches() override { return false; }
+    TInfosCelluleNom InfosNom(TypeGenreRessource, const TypeSelection&) override { return {}; }
+    TInfosCelluleSite InfosSite(const TypeSelection&) override { return {}; }
+    int32_t NombreSalles(uint32_t) override { return 1; }
+    int32_t EffectifSaisi(uint32_t) override { return 0; }
+    int32_t SallesDisponibles(uint32_t) override { return 1; }
+    QString Occupation(uint32_t) override { return {}; }
+    TInfosCelluleHeures Heures(uint32_t) override { return {}; }
+    int32_t Effectif(uint32_t) override { return 0; }
+    bool TriParCapacite() override { return false; }
+};
+
+// A sheet of rooms 101 to 104 and subjects 7 and 8.
 class TFicheEditeeEssai : public IFicheEditeeChoix, public IRessourcesChoixFiche
 {
 public:
-    explicit TFicheEditeeEssai(test::TSourceSelectionEssai& ABase) : Base(ABase)
+    TFicheEditeeEssai()
     {
         for (G g : {G::RubMatiere, G::RubSalle})
             Liste.InsererElement(std::make_unique<TRubrique>(0, g), DomainePlein, false);
@@ -45,16 +90,18 @@ public:
     TListeRubriques* Rubriques() override { return &Liste; }
     TypeDomaine DomaineTraitement() override { return DomainePlein; }
     TypeDomaine DomainePotentiel() override { return DomainePlein; }
-    uint32_t NombreCours() override { return 1; }
+    uint32_t NombreCours() override { return 3; }
     IRessourcesChoixFiche& Ressources() override { return *this; }
     std::vector<uint32_t> PartiesDePartition(uint32_t) override { return {}; }
-    bool MatiereExiste(uint32_t AMatiere) override { return Matieres.count(AMatiere) != 0; }
+    bool MatiereExiste(uint32_t AMatiere) override { return AMatiere == 7 || AMatiere == 8; }
     void MAJDisponibilitesDesRubriques() override { ++Disponibilites; }
     void Actualiser() override { ++Actualisations; }
+    IInfosColonnesSelection* InfosColonnes() override { return &Colonnes; }
+    ISelectionRessourcesFiche* Selection() override { return Choix; }
 
-    bool Existe(uint32_t ARessource) override { return ARessource < Base.Ressources.size() && Base.R(ARessource).Numero != 0; }
-    TypeGenreRessource Genre(uint32_t ARessource) override { return Base.R(ARessource).Genre; }
-    int32_t NombreSalles(uint32_t ASalle) override { return Base.R(ASalle).NombreSalles; }
+    bool Existe(uint32_t ARessource) override { return ARessource >= 101 && ARessource <= 104; }
+    TypeGenreRessource Genre(uint32_t) override { return R::Salle; }
+    int32_t NombreSalles(uint32_t) override { return 1; }
     uint32_t GroupeDeSalles(uint32_t) override { return 0; }
     std::vector<uint32_t> SallesDuGroupe(uint32_t) override { return {}; }
     std::vector<uint32_t> RessourcesLiees(uint32_t) override { return {}; }
@@ -69,10 +116,10 @@ public:
         return r;
     }
 
-    test::TSourceSelectionEssai& Base;
     TListeRubriques Liste;
+    TColonnesEssai Colonnes;
+    ISelectionRessourcesFiche* Choix = nullptr;
     int32_t ModeEdition = ModeFicheCoursExistants;
-    std::set<uint32_t> Matieres;
     int32_t Disponibilites = 0, Actualisations = 0;
 };
 
@@ -81,109 +128,138 @@ class ChoixRubriqueFiche : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ReinitialiserOptionsSelection();
         EtatEditionFiche() = TEtatEditionFiche();
-        Dialogue.DefinirSource(&Base);
-        Dialogue.DefinirEntreeFiche(&Sheet);
-        for (const char* nom : {"A101", "B202", "C303"}) {
-            const uint32_t s = Base.Salle(QString::fromLatin1(nom), 20);
-            Sheet.Libre[s] = {1};
-            Salles.push_back(s);
-        }
+        DefinirFicheEditeeChoix(nullptr);
     }
     void TearDown() override
     {
-        ReinitialiserOptionsSelection();
-        EtatSelection().RecreerTable();
         EtatEditionFiche() = TEtatEditionFiche();
+        DefinirFicheEditeeChoix(nullptr);
     }
-    // Once the dialog shows: clicks the lines of these rooms (Ctrl held after the first) and
-    // validates; none: cancels.
-    void Choisir(std::vector<uint32_t> ASalles)
+    // Rooms put in the sheet's rubrics through the form, added together.
+    void Ajouter(std::vector<uint32_t> ASalles)
     {
-        QTimer::singleShot(0, Dialogue.Fenetre(), [this, ASalles] {
-            IListeSelection& liste = *Dialogue.ListeSelection();
-            auto* zone = qobject_cast<QAbstractScrollArea*>(liste.Controle());
-            QWidget* cible = zone != nullptr ? zone->viewport() : liste.Controle();
-            const int32_t h = liste.HauteurLigneParDefaut() + 1;
-            TXiSelection& t = EtatSelection().Table();
-            bool premiere = true;
-            for (uint32_t s : ASalles)
-                for (uint32_t rang = 1; rang <= t.NombreLignesAffichees(); ++rang)
-                    if (!t.LigneDeRang(rang).EstInfo && t.LigneDeRang(rang).NumeroPointeur == s) {
-                        QTest::mouseClick(cible, Qt::LeftButton, premiere ? Qt::KeyboardModifiers() : Qt::ControlModifier,
-                                          QPoint(20, int32_t(rang - 1) * h + h / 2));
-                        premiere = false;
-                    }
-            // A choice "Valider" refuses ends as a cancel, so the test never waits.
-            const bool valider = !ASalles.empty() && Dialogue.BoutonValider()->isEnabled();
-            (valider ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
-        });
+        Selection.Lignes = std::vector<TypeSelection>{};
+        for (uint32_t s : ASalles)
+            Selection.Lignes->push_back(LigneChoisie(s));
+        ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
     }
 
-    test::TSourceSelectionEssai Base;
-    test::TFicheSelectionEssai Sheet;
-    test::TEnregistreurMessages Messages;
-    TFicheSelection Dialogue;
-    std::vector<uint32_t> Salles;
+    TSelectionEssai Selection;
+    TFicheEditeeEssai Fiche;
 };
 
 } // namespace
 
-TEST_F(ChoixRubriqueFiche, DeuxSallesAjouteesEnsemble)
+TEST_F(ChoixRubriqueFiche, DesSallesAjouteesEnsemble)
 {
-    TFicheEditeeEssai fiche(Base);
-    Choisir({Salles[0], Salles[2]});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
-    EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), (std::set<uint32_t>{Salles[0], Salles[2]}));
-    EXPECT_EQ(fiche.Disponibilites, 1);
-    EXPECT_EQ(fiche.Actualisations, 1);
-    EXPECT_FALSE(Dialogue.Fenetre()->isVisible());
+    Ajouter({101, 103});
+    EXPECT_EQ(Fiche.RessourcesDe(G::RubSalle), (std::set<uint32_t>{101, 103}));
+    EXPECT_EQ(Fiche.Disponibilites, 1);
+    EXPECT_EQ(Fiche.Actualisations, 1);
+    ASSERT_EQ(Selection.Ouvertures.size(), 1u);
+    const TParametresOuvertureFiche& p = Selection.Ouvertures[0];
+    EXPECT_EQ(p.Genre, R::Salle);
+    EXPECT_TRUE(p.Plusieurs);
+    EXPECT_EQ(p.Mode, ModeFicheCoursExistants);
+    EXPECT_EQ(p.NombreCoursFiche, 3u);
+    EXPECT_EQ(p.Colonnes, &Fiche.Colonnes);
+    EXPECT_EQ(EtatEditionFiche().GenreRessourceEdite, R::Salle);
 }
 
-TEST_F(ChoixRubriqueFiche, UneRubriqueRemplaceeParLaSalleChoisie)
+// Replacing a rubric asks one row; given several, the first takes the rubric's place.
+TEST_F(ChoixRubriqueFiche, UneRubriqueRemplaceeParLaPremiereLigne)
 {
-    TFicheEditeeEssai fiche(Base);
-    Choisir({Salles[0]});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
-    ASSERT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[0]});
-    // The rubric after the heading: room A's, replaced by room B.
-    Choisir({Salles[1]});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 1, nullptr, 0);
-    EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[1]});
-    EXPECT_EQ(EtatEditionFiche().RessourceARemplacer, Salles[0]);
+    Ajouter({101, 102});
+    Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(104), LigneChoisie(103)};
+    // The rubric after the heading: room 101's.
+    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 1, nullptr, 0);
+    EXPECT_EQ(Fiche.RessourcesDe(G::RubSalle), (std::set<uint32_t>{102, 104}));
+    EXPECT_EQ(EtatEditionFiche().RessourceARemplacer, 101u);
+    EXPECT_FALSE(Selection.Ouvertures.back().Plusieurs);
 }
 
-TEST_F(ChoixRubriqueFiche, SansValidationRienNeChange)
+TEST_F(ChoixRubriqueFiche, AnnuleOuValideSansLigneRienNeChange)
 {
-    TFicheEditeeEssai fiche(Base);
-    Choisir({});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
-    EXPECT_TRUE(fiche.RessourcesDe(G::RubSalle).empty());
-    EXPECT_EQ(fiche.Disponibilites, 0);
-    EXPECT_EQ(fiche.Actualisations, 0);
+    const std::optional<std::vector<TypeSelection>> reponses[] = {std::nullopt, std::vector<TypeSelection>{}};
+    for (const auto& r : reponses) {
+        Selection.Lignes = r;
+        ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+        EXPECT_TRUE(Fiche.RessourcesDe(G::RubSalle).empty()) << r.has_value();
+        EXPECT_EQ(Fiche.Disponibilites, 0);
+        EXPECT_EQ(Fiche.Actualisations, 0);
+    }
 }
 
-TEST_F(ChoixRubriqueFiche, LeFormulaireDExtractionNeCalculePasLesDisponibilites)
+// Only the creation and extraction forms have the form next to their control; an extraction
+// form does not compute the sheet's availabilities.
+TEST_F(ChoixRubriqueFiche, LeControleEtLesDisponibilitesSelonLeContexte)
 {
-    TFicheEditeeEssai fiche(Base);
-    fiche.ModeEdition = ModeFicheExtraction;
-    Sheet.Mode = ModeFicheExtraction;
-    // An extraction form offers what still has weeks to take on its sheet.
-    Sheet.AAjouter.insert(Salles[1]);
-    Choisir({Salles[1]});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
-    EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[1]});
-    EXPECT_EQ(fiche.Disponibilites, 0);
-    EXPECT_EQ(fiche.Actualisations, 1);
+    QWidget bouton;
+    const struct
+    {
+        int32_t mode;
+        bool controle;
+        int32_t disponibilites;
+    } cas[] = {
+        {ModeFicheCoursExistants, false, 1},
+        {ModeFicheCreation, true, 1},
+        {ModeFicheExtraction, true, 0},
+    };
+    for (const auto& c : cas) {
+        TFicheEditeeEssai fiche;
+        fiche.ModeEdition = c.mode;
+        Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(102)};
+        ChoisirRessourcesRubrique(Selection, fiche, G::RubSalle, 0, &bouton, OptionAjouterRubrique);
+        EXPECT_EQ(Selection.Ouvertures.back().Controle, c.controle ? &bouton : nullptr) << c.mode;
+        EXPECT_EQ(Selection.Ouvertures.back().Mode, c.mode);
+        EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{102}) << c.mode;
+        EXPECT_EQ(fiche.Disponibilites, c.disponibilites) << c.mode;
+        EXPECT_EQ(fiche.Actualisations, 1) << c.mode;
+    }
+}
+
+TEST_F(ChoixRubriqueFiche, LeNomTapeEstDonneSansSesBlancs)
+{
+    Selection.Lignes = std::nullopt;
+    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0, QStringLiteral(" c3 "));
+    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0);
+    EXPECT_EQ(Selection.Recherches, (std::vector<QString>{QStringLiteral("c3"), QString()}));
+}
+
+// A course has one subject: adding one on a sheet replaces it. An extraction form adds several;
+// a subject that no longer exists is left out; a cancelled choice changes nothing.
+TEST_F(ChoixRubriqueFiche, LesMatieresChoisiesSelonLeContexte)
+{
+    QWidget bouton;
+    Selection.Matieres = std::vector<uint32_t>{7};
+    ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    Selection.Matieres = std::vector<uint32_t>{8};
+    ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_EQ(Fiche.RessourcesDe(G::RubMatiere), std::set<uint32_t>{8});
+    EXPECT_EQ(Selection.MatieresPlusieurs, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Selection.ControleMatieres, nullptr); // over the sheet
+    EXPECT_TRUE(Selection.Ouvertures.empty());
+
+    TFicheEditeeEssai extraction;
+    extraction.ModeEdition = ModeFicheExtraction;
+    Selection.Matieres = std::vector<uint32_t>{7, 9, 8};
+    ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_EQ(extraction.RessourcesDe(G::RubMatiere), (std::set<uint32_t>{7, 8}));
+    EXPECT_TRUE(Selection.MatieresPlusieurs.back());
+    EXPECT_EQ(Selection.ControleMatieres, &bouton);
+
+    Selection.Matieres = std::nullopt;
+    const int32_t actualisations = extraction.Actualisations;
+    ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_EQ(extraction.RessourcesDe(G::RubMatiere), (std::set<uint32_t>{7, 8}));
+    EXPECT_EQ(extraction.Actualisations, actualisations);
 }
 
 TEST_F(ChoixRubriqueFiche, UneMatiereRemplaceLaRubriqueSeulementSiElleExiste)
 {
-    TFicheEditeeEssai fiche(Base);
-    fiche.Matieres = {7, 8};
-    AjouterMatiereFiche(fiche, nullptr, 7);
-    ASSERT_EQ(fiche.RessourcesDe(G::RubMatiere), std::set<uint32_t>{7});
+    AjouterMatiereFiche(Fiche, nullptr, 7);
+    ASSERT_EQ(Fiche.RessourcesDe(G::RubMatiere), std::set<uint32_t>{7});
     const struct
     {
         uint32_t matiere;
@@ -194,26 +270,22 @@ TEST_F(ChoixRubriqueFiche, UneMatiereRemplaceLaRubriqueSeulementSiElleExiste)
         {8, {8}}, // the same again: still one rubric
     };
     for (const auto& c : cas) {
-        TRubrique* actuelle = fiche.Liste.RubriqueNumeroDuGenre(2, G::RubMatiere);
-        AjouterMatiereFiche(fiche, actuelle, c.matiere);
-        EXPECT_EQ(fiche.RessourcesDe(G::RubMatiere), c.attendues) << c.matiere;
+        TRubrique* actuelle = Fiche.Liste.RubriqueNumeroDuGenre(2, G::RubMatiere);
+        AjouterMatiereFiche(Fiche, actuelle, c.matiere);
+        EXPECT_EQ(Fiche.RessourcesDe(G::RubMatiere), c.attendues) << c.matiere;
     }
 }
 
-// A name typed into a line: the dialog opens on the room it reaches, so validating at once puts
-// that room in the rubric (here it replaces room A's).
-TEST_F(ChoixRubriqueFiche, UnNomTapeOuvreLeDialogueSurSaSalle)
+// The entry the start-up installs hands in its form; without an entry or a form nothing opens.
+TEST_F(ChoixRubriqueFiche, LEntreeInstalleeDonneSonFormulaire)
 {
-    TFicheEditeeEssai fiche(Base);
-    Choisir({Salles[0]});
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
-    ASSERT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[0]});
-    QList<int32_t> lignes;
-    QTimer::singleShot(0, Dialogue.Fenetre(), [&] {
-        lignes = Dialogue.ListeSelection()->LignesSelectionnees();
-        (Dialogue.BoutonValider()->isEnabled() ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
-    });
-    ChoisirRessourcesRubrique(Dialogue, fiche, G::RubSalle, 1, nullptr, 0, QStringLiteral(" c3 "));
-    EXPECT_EQ(lignes, QList<int32_t>{2});
-    EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{Salles[2]});
+    Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(103)};
+    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    DefinirFicheEditeeChoix(&Fiche);
+    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(Selection.Ouvertures.empty());
+    Fiche.Choix = &Selection;
+    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_EQ(Selection.Ouvertures.size(), 1u);
+    EXPECT_EQ(Fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{103});
 }

@@ -1,8 +1,6 @@
 #include "rules/fiche/ColonnesSelectionFiche.h"
 
-#include "data/selection/ListeSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
-#include "rules/dialogues/FicheSelection.h"
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/SourceSelection.h"
@@ -151,17 +149,15 @@ bool TInfosColonnesSelectionSource::TriParCapacite()
     return EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].RangDuTri2 == 1;
 }
 
-void DefinirColonnesSelectionFiche(TFicheSelection& ADialogue, TypeGenreRessource AGenre, int32_t AMode,
-                                   IInfosColonnesSelection& AInfos)
+TColonnesSelectionFiche ColonnesSelectionFiche(TypeGenreRessource AGenre, int32_t AMode, IInfosColonnesSelection& AInfos)
 {
     const std::vector<TColonneSelection> colonnes = ColonnesDuGenre(AGenre, AMode, AGenre == R::Salle && AInfos.SitesAffiches());
-    IListeSelection& liste = *ADialogue.ListeSelection();
-    liste.SetNombreColonnes(int32_t(colonnes.size()));
-    for (size_t i = 0; i < colonnes.size(); ++i)
-        liste.SetLargeurColonne(int32_t(i), colonnes[i].Largeur);
+    TColonnesSelectionFiche r;
+    for (const TColonneSelection& c : colonnes)
+        r.Largeurs.push_back(c.Largeur);
     IInfosColonnesSelection* infos = &AInfos;
-    ADialogue.DefinirDessinCellules([colonnes, infos, AGenre](TCanevas& AC, int32_t AColonne, int32_t ALigne,
-                                                              const QRect& ARect, bool ASelectionnee) {
+    r.Dessin = [colonnes, infos, AGenre](TCanevas& AC, int32_t AColonne, int32_t ALigne, const QRect& ARect,
+                                         bool ASelectionnee) {
         if (AColonne < 0 || size_t(AColonne) >= colonnes.size())
             return false;
         const TypeSelection l = EtatSelection().Table().LigneDeRang(uint32_t(ALigne + 1));
@@ -201,7 +197,8 @@ void DefinirColonnesSelectionFiche(TFicheSelection& ADialogue, TypeGenreRessourc
             break;
         }
         return true;
-    });
+    };
+    return r;
 }
 
 } // namespace orv

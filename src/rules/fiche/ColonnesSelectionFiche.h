@@ -7,7 +7,10 @@
 //
 //   TInfosColonnesSelectionSource infos(source);
 //   infos.NomSite = [&](uint32_t s) { return sites.GetNomSite(s); };
-//   DefinirColonnesSelectionFiche(*FicheSelection(), TypeGenreRessource::Salle, ModeFicheCoursExistants, infos);
+//   TColonnesSelectionFiche c = ColonnesSelectionFiche(TypeGenreRessource::Salle, ModeFicheCoursExistants, infos);
+//
+// The selection form lays them out (it lies on the screens' floor); what it is given here is
+// plain: the widths in order and the drawing of a cell.
 //
 // Threads: the user-interface thread only.
 
@@ -15,11 +18,14 @@
 #include "rules/fiche/CellulesNomSelection.h"
 
 #include <functional>
+#include <vector>
+
+class QRect;
 
 namespace orv {
 
 class ISourceSelection;
-class TFicheSelection;
+class TCanevas;
 
 // What the cells read of the row's resource.
 class IInfosColonnesSelection
@@ -71,8 +77,16 @@ private:
 // Minutes as hours ("12h05").
 QString MinutesEnHeures(int32_t AMinutes);
 
-// Sets the dialog's list columns for the genre in the editing context and draws their cells.
-void DefinirColonnesSelectionFiche(TFicheSelection& ADialogue, TypeGenreRessource AGenre, int32_t AMode,
-                                   IInfosColonnesSelection& AInfos);
+// The list columns of the form for a genre in an editing context: their widths in order, and the
+// drawing of a cell (column, data line from 0) of the selection table's rows, which answers false
+// outside the columns. AInfos outlives the drawing.
+struct TColonnesSelectionFiche
+{
+    std::vector<int32_t> Largeurs;
+    std::function<bool(TCanevas& ACanevas, int32_t AColonne, int32_t ALigne, const QRect& ARect, bool ASelectionnee)>
+        Dessin;
+};
+TColonnesSelectionFiche ColonnesSelectionFiche(TypeGenreRessource AGenre, int32_t AMode,
+                                               IInfosColonnesSelection& AInfos);
 
 } // namespace orv

@@ -1,49 +1,10 @@
 #include "rules/fiche/OuvertureSelectionFiche.h"
 
-#include "data/selection/ListeSelection.h"
-#include "rules/fiche/ChoixRessourcesFiche.h"
-#include "rules/fiche/ColonnesSelectionFiche.h"
-#include "rules/dialogues/FicheSelection.h"
-#include "rules/selection/EtatSelection.h"
-#include "runtime/traduction/Dictionnaire.h"
-
-#include <QPushButton>
-#include <QRect>
-#include <QWidget>
-
 namespace orv {
-
-namespace {
-
-using R = TypeGenreRessource;
-
-TypeGenreSelection GenreSelectionDeRessource(R AGenre)
-{
-    switch (AGenre) {
-    case R::Professeur: return TypeGenreSelection::SelectionProfesseurs;
-    case R::Groupe: return TypeGenreSelection::SelectionGroupes;
-    case R::Classe: return TypeGenreSelection::SelectionClasses;
-    case R::TD: return TypeGenreSelection::SelectionTD;
-    case R::Option: return TypeGenreSelection::SelectionOptions;
-    case R::Salle: return TypeGenreSelection::SelectionSalles;
-    default: return TypeGenreSelection::SelectionSimple;
-    }
-}
-
-int32_t LargeurColonneNom(R AGenre)
-{
-    switch (AGenre) {
-    case R::Salle: return 220;
-    case R::TD:
-    case R::Option: return 400;
-    default: return 360;
-    }
-}
-
-} // namespace
 
 const char16_t* CleCaptionSelectionFiche(TypeGenreRessource AGenre)
 {
+    using R = TypeGenreRessource;
     switch (AGenre) {
     case R::Professeur: return u"SupConstEnseignants1";
     case R::Groupe: return u"SupConstRegroupements1";
@@ -52,39 +13,6 @@ const char16_t* CleCaptionSelectionFiche(TypeGenreRessource AGenre)
     case R::Option: return u"SupConstOptions1";
     default: return u"SupConstSalles1";
     }
-}
-
-int32_t OuvrirSelectionPourFiche(TFicheSelection& AFiche, const TParametresOuvertureFiche& AP)
-{
-    if (AP.ReinitialiserRessource)
-        EtatEditionFiche().RessourceARemplacer = 0;
-    TEtatSelection& etat = EtatSelection();
-    // The families ticked for the previous genre do not carry over.
-    etat.OptionsSelectionParGenre[size_t(AFiche.FGenreSelection)].ListeFamille.clear();
-    const TypeGenreSelection genre = GenreSelectionDeRessource(AP.Genre);
-    TypeSelectionDuGenre& options = etat.OptionsSelectionParGenre[size_t(genre)];
-    if (AP.Mode == ModeFicheCoursExistants) {
-        if (AP.NombreCoursFiche == 1)
-            options.ListeFamille = AP.Familles;
-        options.ParamProtectionAffichable = AP.Affichable;
-        options.ParamProtectionSelectionnable = AP.Selectionnable;
-    }
-    const TOuvertureSelectionFiche o = OuvertureSelectionFiche(AP.Mode, AP.Genre, AP.Plusieurs);
-    AFiche.Fenetre()->hide();
-    AFiche.ReInitialiserSelection(genre, o.AvecAucun, false, true, o.LignesFixes, true, o.AvecPartition);
-    AFiche.SetCaption(AP.Caption.isEmpty() ? Txt_(CleCaptionSelectionFiche(AP.Genre)) : AP.Caption);
-    AFiche.BoutonAnnuler()->setText(Txt_(u"SupConstFermer"));
-    IListeSelection& liste = *AFiche.ListeSelection();
-    if (AP.Colonnes != nullptr)
-        DefinirColonnesSelectionFiche(AFiche, AP.Genre, AP.Mode, *AP.Colonnes);
-    else {
-        liste.SetNombreColonnes(1);
-        liste.SetLargeurColonne(0, LargeurColonneNom(AP.Genre));
-    }
-    AFiche.DefinirMultiSelection(AP.Plusieurs);
-    AFiche.FSurSelection = AP.SurSelection;
-    const QRect rect = AP.Controle != nullptr ? QRect(AP.Controle->mapToGlobal(QPoint(0, 0)), AP.Controle->size()) : QRect();
-    return AFiche.Afficher(rect, AFiche.NombreLignesAffichees(), false, false, false, {}, {});
 }
 
 } // namespace orv

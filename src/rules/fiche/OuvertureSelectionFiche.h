@@ -1,13 +1,14 @@
 #pragma once
-// Opening the shared selection dialog to choose resources of one genre for a rubric of the edited
-// course sheet: rows built for the sheet, the row of no resource from an extraction form, the
-// families the caller preselects from a one-course sheet, the caption and name column of the
-// genre, and the dialog shown next to the control that asked.
+// What an opening of the shared selection form asks to choose resources of one genre for a rubric
+// of the edited course sheet: the genre, the control it shows next to, several rows or one, the
+// editing context, the families preselected from a one-course sheet, the protections shown and
+// chosen, and the columns drawn. The screens' side opens the form so (ISelectionRessourcesFiche,
+// the course sheet's edit commands).
 //
 //   TParametresOuvertureFiche p;
 //   p.Genre = TypeGenreRessource::Salle;
 //   p.Plusieurs = true;
-//   if (OuvrirSelectionPourFiche(*FicheSelection(), p) == mrOk) ...
+//   if (auto lignes = selection.ChoisirRessources(p)) ...
 
 #include "domain/enums/Enumerations.h"
 #include "rules/selection/TypesSelection.h"
@@ -23,7 +24,6 @@ class QWidget;
 namespace orv {
 
 class IInfosColonnesSelection;
-class TFicheSelection;
 
 struct TParametresOuvertureFiche
 {
@@ -41,9 +41,6 @@ struct TParametresOuvertureFiche
     // The columns of the genre drawn from these (none: the names only). Outlives the dialog's use.
     IInfosColonnesSelection* Colonnes = nullptr;
 };
-
-// The dialog's modal result.
-int32_t OuvrirSelectionPourFiche(TFicheSelection& AFiche, const TParametresOuvertureFiche& AParametres);
 
 // The translation key of the dialog's caption for a genre.
 const char16_t* CleCaptionSelectionFiche(TypeGenreRessource AGenre);

@@ -5,6 +5,7 @@
 #include "rules/fiche/ChoixRubriqueFiche.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
 #include "rules/dialogues/FicheSelection.h"
+#include "rules/dialogues/OuvertureDialogueFiche.h"
 #include "rules/selection/EtatSelection.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"

@@ -1,0 +1,38 @@
+#pragma once
+// The resource choice of a course sheet's rubrics answered over the shared selection form: the
+// rows built for the sheet and the chosen rows read on validation, the subject choice, and the
+// name typed before asking. Without the form (before start-up made it, after it went) every
+// choice answers "cancelled".
+//
+//   TSelectionRessourcesDialogue selection([] { return FicheSelection(); });
+//   ChoisirRessourcesRubrique(selection, fiche, TypeGenreRubrique::RubSalle, 0, bouton, OptionAjouterRubrique);
+//
+// Threads: the user-interface thread only.
+
+#include "rules/fiche/SelectionRessourcesFiche.h"
+
+#include <functional>
+
+namespace orv {
+
+class TFicheSelection;
+
+class TSelectionRessourcesDialogue : public ISelectionRessourcesFiche
+{
+public:
+    // The form, looked up at each choice (not owned).
+    using TFonctionDialogue = std::function<TFicheSelection*()>;
+
+    explicit TSelectionRessourcesDialogue(TFonctionDialogue ADialogue) : FDialogue(std::move(ADialogue)) {}
+
+    void DefinirRechercheInitiale(const QString& ATexte) override;
+    std::optional<std::vector<TypeSelection>> ChoisirRessources(const TParametresOuvertureFiche& AParametres) override;
+    std::optional<std::vector<uint32_t>> ChoisirMatieres(bool APlusieurs, QWidget* AControle) override;
+
+private:
+    TFicheSelection* Dialogue() const { return FDialogue ? FDialogue() : nullptr; }
+
+    TFonctionDialogue FDialogue;
+};
+
+} // namespace orv
