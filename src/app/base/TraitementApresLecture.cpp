@@ -21,6 +21,8 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "runtime/application/Dialogues.h"
+#include "runtime/application/JournauxEvenements.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "storage/cours/NetCours.h"
 #include "storage/referentiel/ApportMatiere.h"
 #include "timetable/base/BaseXiOV.h"
@@ -355,8 +357,14 @@ TResultatTraitementApresLecture TraiterBaseApresLecture(TBaseXiOV& ABase, const 
     const TPatience patience(ADialogues ? *ADialogues : DonnerDialoguesApplication(), AEnConversionGrille);
     TResultatTraitementApresLecture r;
     SupprimerRelationsFamilleOrphelines(ABase, AServices);
-    if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue))
-        RecopierFamillesDesClassesSurLeursParties();
+    if (baseCourante && VersionAvantRecopieFamillesParties(AVersionLue)) {
+        // The reading goes on with the parts the service refused left as they were; the journal
+        // keeps why.
+        const TStatut recopie = RecopierFamillesDesClassesSurLeursParties();
+        const IPtr<IJournauxEvenements> journaux = recopie ? nullptr : DonnerExtension<IJournauxEvenements>();
+        if (journaux)
+            journaux->TracerEvenement(QStringLiteral("Base"), QStringLiteral("Anomalie"), recopie.Message(), QString(), 1);
+    }
     // Only the parts: the rooms keep their availabilities.
     ViderDisponibilitesParties(ABase);
     if (avant(5, 0, 99))

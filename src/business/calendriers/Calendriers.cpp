@@ -97,15 +97,15 @@ void ReinitialiserCalendriers()
 
 // ---- service wrappers
 
-bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut)
+TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut)
 {
-    try {
+    return StatutDeAppel(MsgEchecServiceCalendriers(), [&] {
         uint32_t numero = 0;
         ServiceCalendrierOuvert()->Creer(ALibelle, ANumeroModele, AEstParDefaut, numero);
-        return TableCalendriers()->_Courant()->Acceder(numero);
-    } catch (...) {
-        return false;
-    }
+        return TableCalendriers()->_Courant()->Acceder(numero)
+                   ? TStatut::Succes()
+                   : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
+    });
 }
 
 TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier)

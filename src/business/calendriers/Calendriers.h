@@ -36,8 +36,8 @@ void DefinirNumerotationSemainesCalendaire(bool AValeur);
 // ---- service wrappers
 
 // Creates the calendar (its periods taken from ANumeroModele); the calendar table is positioned
-// on it.
-bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut);
+// on it. A failure carries the service's reason.
+TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, bool AEstParDefaut);
 // A failure carries the service's reason.
 TStatut ModifierCalendrierViaService(uint32_t ANumeroCalendrier, const TypeCalendrier& ACalendrier);
 // Success for nothing to delete; otherwise a failure when the service raises or answers an

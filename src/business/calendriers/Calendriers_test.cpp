@@ -180,7 +180,7 @@ TEST_F(Calendriers, UnSurTroisUtiliseSupprimeLesDeuxAutresEnUnAppel)
 
 TEST_F(Calendriers, LesEnveloppesNeLeventJamaisEtDisentPourquoi)
 {
-    ASSERT_TRUE(CreerCalendrier(QStringLiteral("Nouveau"), Semestres, false));
+    ASSERT_TRUE(CreerCalendrier(QStringLiteral("Nouveau"), Semestres, false).EstSucces());
     EXPECT_EQ(LibelleCalendrierCourant(), QStringLiteral("Nouveau"));
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer Nouveau %1 0").arg(Semestres));
     EXPECT_TRUE(ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres)).EstSucces());
@@ -188,8 +188,10 @@ TEST_F(Calendriers, LesEnveloppesNeLeventJamaisEtDisentPourquoi)
     EXPECT_TRUE(SupprimerCalendriers({}).EstSucces());
     EXPECT_TRUE(Service->Appels.isEmpty()) << "nothing to delete calls nothing";
     Service->Echouer = true;
-    EXPECT_FALSE(CreerCalendrier(QStringLiteral("Autre"), 0, false));
     // The service's refusal reaches the caller with its reason.
+    const TStatut creation = CreerCalendrier(QStringLiteral("Autre"), 0, false);
+    EXPECT_FALSE(creation.EstSucces());
+    EXPECT_EQ(creation.Message(), QStringLiteral("refusé"));
     const TStatut modification = ModifierCalendrierViaService(Semestres, B().XiCalendrier()->Get(Semestres));
     EXPECT_FALSE(modification.EstSucces());
     EXPECT_EQ(modification.Message(), QStringLiteral("refusé"));

@@ -4,7 +4,6 @@
 #include "business/textes/Civilites.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/StatutException.h"
-#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/ServiceCivilite.h"
@@ -25,37 +24,41 @@ IPtr<IServiceCivilite> ServiceCiviliteOuvert()
     return DonnerServiceCivilite(BaseOVCourante().ListeProxies());
 }
 
-void AlerterCivilite(const QString& ATexte, const QString& ATitre = QString())
+QString MsgServiceCivilitesSansRaison()
 {
-    DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+    return QStringLiteral("Le service des civilités a échoué sans donner de raison.");
+}
+
+// The alert's text, then the service's reason on its own line when there is one.
+QString TexteEtRaison(const QString& ATexte, const TStatut& ARaison)
+{
+    return ARaison || ARaison.Message().isEmpty() ? ATexte : ATexte + QStringLiteral("\n") + ARaison.Message();
 }
 
 } // namespace
 
 // ---- service wrappers
 
-bool CreerCivilite(const TypeChaineCourte<5>& ANom)
+TStatut CreerCivilite(const TypeChaineCourte<5>& ANom)
 {
-    try {
+    return StatutDeAppel(MsgServiceCivilitesSansRaison(), [&] {
         uint32_t numero = 0;
         ServiceCiviliteOuvert()->Creer(ANom.EnChaine(), numero);
-        return TableCivilites()->_Courant()->Acceder(numero);
-    } catch (...) {
-        return false;
-    }
+        return TableCivilites()->_Courant()->Acceder(numero)
+                   ? TStatut::Succes()
+                   : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
+    });
 }
 
-bool ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom)
+TStatut ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom)
 {
-    try {
+    return StatutDeAppel(MsgServiceCivilitesSansRaison(), [&] {
         ServiceCiviliteOuvert()->ModifierNom(ANumeroCivilite, ANom.EnChaine());
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
-bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom)
+TStatut ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom)
 {
     return ModifierNomCivilite(TableCivilites()->_Courant()->Numero(), ANom);
 }
@@ -64,7 +67,7 @@ TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites)
 {
     if (ACivilites.empty())
         return TStatut::Succes();
-    const QString sansRaison = QStringLiteral("Le service des civilités a échoué sans donner de raison.");
+    const QString sansRaison = MsgServiceCivilitesSansRaison();
     return StatutDeAppel(sansRaison, [&] {
         const IPtr<IResultat> r =
             ServiceCiviliteOuvert()->SupprimerTableau(ACivilites, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -105,8 +108,10 @@ TypeMessageSuppressionCivilites MessageSuppressionCivilites(const TNumerosCivili
 
 // ---- in-place edit
 
-void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace)
+TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace, QString* ATitre)
 {
+    if (ATitre)
+        ATitre->clear();
     TXiCivilite* table = TableCivilites();
     TGestionCourant<TypeCivilite>* c = table->_Courant();
     const bool creation = AListe.EnCreation();
@@ -116,12 +121,13 @@ void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, 
     const bool valide = AListe.SaisirTexteDansCellule(ALigne, texte, LongueurMaxNomCivilite);
     AAccepte = creation && valide;
     if (!valide)
-        return;
+        return TStatut::Succes();
     texte = texte.trimmed();
     if (texte.isEmpty())
-        return;
+        return TStatut::Succes();
 
-    bool reussi = false;
+    // A name longer than the limit is refused without a call, hence without a reason of the service.
+    TStatut reussi = TStatut::Echec(QString());
     // The editor types no more than the limit; a longer text from elsewhere is refused rather
     // than cut into another name.
     if (texte.size() <= LongueurMaxNomCivilite) {
@@ -132,7 +138,7 @@ void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, 
         } else if (c->Acceder(AListe.NumeroLigneCourante())) {
             const uint32_t rangAvant = table->FIndexParNom->RangDuNumero(c->Numero());
             reussi = ModifierNomCiviliteCourante(nom);
-            if (reussi) {
+            if (reussi.EstSucces()) {
                 const uint32_t rangApres = table->FIndexParNom->RangDuNumero(c->Numero());
                 if (rangApres < rangAvant)
                     ADeplace = true;
@@ -141,13 +147,14 @@ void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, 
             }
         }
     }
-    if (!reussi) {
-        if (creation || table->EstModifiable(c->Numero()))
-            AlerterCivilite(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
-        else
-            AlerterCivilite(Txt_(u"SupAffCiviliteCiviliteParDefaut"), Txt_(u"SupEditeModificationImpossible"));
-        ADeplace = false;
-    }
+    if (reussi.EstSucces())
+        return TStatut::Succes();
+    ADeplace = false;
+    if (creation || table->EstModifiable(c->Numero()))
+        return TStatut::Echec(TexteEtRaison(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), reussi));
+    if (ATitre)
+        *ATitre = Txt_(u"SupEditeModificationImpossible");
+    return TStatut::Echec(TexteEtRaison(Txt_(u"SupAffCiviliteCiviliteParDefaut"), reussi));
 }
 
 } // namespace orv

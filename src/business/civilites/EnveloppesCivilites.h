@@ -3,11 +3,13 @@
 // confirmed deletion of civilities and the in-place edit of a civility's name. The names of
 // civilities and their in-use test are in business/textes/Civilites.h.
 //
-// The wrappers take the service from the open base's service list at each call and never raise:
-// a failure gives false.
+// The wrappers take the service from the open base's service list at each call, never raise and
+// open no dialog: they answer a TStatut whose failure carries the service's reason, for the
+// screen that asked to tell once.
 // Threads: the user-interface thread only.
 //
-//   if (CreerCivilite(TypeChaineCourte<5>(u"Dr"_s))) ...   // the civility table is on it
+//   if (const TStatut s = CreerCivilite(TypeChaineCourte<5>(u"Dr"_s)); !s)
+//       dialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 
 #include "platform/rtl/Statut.h"
 #include "values/numerique/ChaineCourte.h"
@@ -29,9 +31,9 @@ inline constexpr int LongueurMaxNomCivilite = 5;
 // ---- service wrappers
 
 // Creates the civility; the civility table is positioned on it.
-bool CreerCivilite(const TypeChaineCourte<5>& ANom);
-bool ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
-bool ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom);
+TStatut CreerCivilite(const TypeChaineCourte<5>& ANom);
+TStatut ModifierNomCivilite(uint32_t ANumeroCivilite, const TypeChaineCourte<5>& ANom);
+TStatut ModifierNomCiviliteCourante(const TypeChaineCourte<5>& ANom);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error.
 TStatut SupprimerCivilites(const TNumerosCivilite& ACivilites);
@@ -68,7 +70,11 @@ public:
 // Edits the name of the current civility (or of a new one in creation mode) in the row's cell.
 // AAccepte: in creation mode, the edit was not abandoned; ADeplace: the row moved up in name
 // order (cleared when it moved down or on failure). A name of blanks creates or changes nothing;
-// a name already in the list, or the blank civility's, is refused with an alert.
-void EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace);
+// a name refused (already in the list, longer than the limit, or the blank civility's) answers a
+// failure whose message is the alert the screen shows (the service's reason on its own line after
+// it); ATitre (when given) receives the alert's title, empty unless the civility is a default one.
+// Nothing is shown here.
+TStatut EditerNomCivilite(IListeCivilites& AListe, int32_t ALigne, bool& AAccepte, bool& ADeplace,
+                          QString* ATitre = nullptr);
 
 } // namespace orv

@@ -166,14 +166,17 @@ protected:
 
 TEST_F(EnveloppesCivilites, EnveloppesDuService)
 {
-    ASSERT_TRUE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Dr"))));
+    ASSERT_TRUE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Dr"))).EstSucces());
     EXPECT_EQ(NomCourant(), "Dr") << "the table is on the new civility";
-    EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("dr")))) << "a refusal is false, not raised";
+    const TStatut doublon = CreerCivilite(TypeChaineCourte<5>(QStringLiteral("dr")));
+    EXPECT_FALSE(doublon.EstSucces()) << "a refusal is answered, not raised";
+    EXPECT_EQ(doublon.Message(), QStringLiteral("nom refusé")) << "with the service's reason";
 
-    EXPECT_TRUE(ModifierNomCivilite(Pr, TypeChaineCourte<5>(QStringLiteral("Prof"))));
-    EXPECT_FALSE(ModifierNomCivilite(Vide, TypeChaineCourte<5>(QStringLiteral("X"))));
+    EXPECT_TRUE(ModifierNomCivilite(Pr, TypeChaineCourte<5>(QStringLiteral("Prof"))).EstSucces());
+    EXPECT_EQ(ModifierNomCivilite(Vide, TypeChaineCourte<5>(QStringLiteral("X"))).Message(),
+              QStringLiteral("civilité par défaut"));
     ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
-    EXPECT_TRUE(ModifierNomCiviliteCourante(TypeChaineCourte<5>(QStringLiteral("Mad"))));
+    EXPECT_TRUE(ModifierNomCiviliteCourante(TypeChaineCourte<5>(QStringLiteral("Mad"))).EstSucces());
     EXPECT_EQ(B().XiCivilite()->Get(Mme).Nom.EnChaine(), "Mad");
 
     Service->Appels.clear();
@@ -194,7 +197,10 @@ TEST_F(EnveloppesCivilites, EnveloppesDuService)
     EXPECT_FALSE(SupprimerCivilites({M}).EstSucces());
 
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
-    EXPECT_FALSE(CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")))) << "no service list: false";
+    const TStatut sansService = CreerCivilite(TypeChaineCourte<5>(QStringLiteral("Sr")));
+    EXPECT_FALSE(sansService.EstSucces()) << "no service list: a failure";
+    EXPECT_FALSE(sansService.Message().isEmpty());
+    EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "the wrappers open no dialog";
 }
 
 TEST_F(EnveloppesCivilites, LaSuppressionEcarteLesCivilitesUtilisees)
@@ -245,22 +251,23 @@ TEST_F(EnveloppesCivilites, EditionEnPlace)
         bool Accepte;
         const char* Deplace; // "+" set, "-" cleared, "=" left as it was
         QString Appel;       // the service call, empty when none
-        QString Alerte;      // the alert shown, empty when none
+        QString Alerte;      // the alert answered for the screen to show, empty when none
     };
     uint32_t aucune = 0;
     const Cas cas[] = {
         {"creation", true, &aucune, false, " Dr ", true, "=", "Creer Dr", ""},
         {"creation abandoned", true, &aucune, true, "Dr", false, "=", "", ""},
         {"creation of blanks", true, &aucune, false, "   ", true, "=", "", ""},
-        {"creation of a name there", true, &aucune, false, "mme", true, "-", "Creer mme", "Ce nom est déjà dans la liste."},
+        {"creation of a name there", true, &aucune, false, "mme", true, "-", "Creer mme",
+         "Ce nom est déjà dans la liste.\nnom refusé"},
         {"six characters", true, &aucune, false, "Madame", true, "-", "", "Ce nom est déjà dans la liste."},
         {"renamed up", false, &Pr, false, "Abbé", false, "+", QString("ModifierNom %1 Abbé").arg(Pr), ""},
         {"renamed down", false, &M, false, "Sr", false, "-", QString("ModifierNom %1 Sr").arg(M), ""},
         {"renamed in place", false, &Mme, false, "Mmes", false, "=", QString("ModifierNom %1 Mmes").arg(Mme), ""},
         {"renamed to a name there", false, &M, false, "PR", false, "-", QString("ModifierNom %1 PR").arg(M),
-         "Ce nom est déjà dans la liste."},
+         "Ce nom est déjà dans la liste.\nnom refusé"},
         {"blank civility", false, &Vide, false, "X", false, "-", QString("ModifierNom %1 X").arg(Vide),
-         "La civilité par défaut ne peut pas être modifiée."},
+         "La civilité par défaut ne peut pas être modifiée.\ncivilité par défaut"},
         {"rename abandoned", false, &M, true, "Sr", false, "=", "", ""},
     };
     for (const Cas& c : cas) {
@@ -285,7 +292,8 @@ TEST_F(EnveloppesCivilites, EditionEnPlace)
         }
         // The flags start opposite to what is expected ("=": set, to show it is left).
         bool accepte = !c.Accepte, deplace = c.Deplace[0] != '+';
-        EditerNomCivilite(liste, 3, accepte, deplace);
+        QString titre = QStringLiteral("?");
+        const TStatut edition = EditerNomCivilite(liste, 3, accepte, deplace, &titre);
         EXPECT_EQ(accepte, c.Accepte);
         if (c.Deplace[0] == '+')
             EXPECT_TRUE(deplace);
@@ -295,10 +303,10 @@ TEST_F(EnveloppesCivilites, EditionEnPlace)
             EXPECT_TRUE(deplace) << "left as it was";
         EXPECT_EQ(liste.LongueurMax, 5);
         EXPECT_EQ(Service->Appels.join("|"), c.Appel);
-        EXPECT_EQ(Dialogues.Textes.join("|"), c.Alerte);
-        if (c.Alerte.startsWith("La civilité par défaut")) {
-            EXPECT_EQ(Dialogues.Titres.join("|"), "Modification impossible");
-        }
+        EXPECT_EQ(edition.EstSucces(), c.Alerte.isEmpty());
+        EXPECT_EQ(edition.Message(), c.Alerte);
+        EXPECT_EQ(titre, c.Alerte.startsWith("La civilité par défaut") ? "Modification impossible" : "");
+        EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "the edit opens no dialog: the screen tells";
         const bool cree = c.Creation && c.Alerte.isEmpty() && !c.Appel.isEmpty();
         EXPECT_EQ(B().XiCivilite()->NombreArticles(), nombre + (cree ? 1 : 0));
         if (cree)
@@ -313,11 +321,11 @@ TEST_F(EnveloppesCivilites, TexteInitialDeLEdition)
     liste.Numero = Mme;
     ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Mme));
     bool accepte = true, deplace = false;
-    EditerNomCivilite(liste, 0, accepte, deplace);
+    EXPECT_TRUE(EditerNomCivilite(liste, 0, accepte, deplace).EstSucces());
     EXPECT_EQ(liste.TexteInitial, "Mme");
     EXPECT_FALSE(accepte);
     liste.Creation = true;
-    EditerNomCivilite(liste, 0, accepte, deplace);
+    EXPECT_TRUE(EditerNomCivilite(liste, 0, accepte, deplace).EstSucces());
     EXPECT_EQ(liste.TexteInitial, "") << "creation starts empty";
 }
 
@@ -370,13 +378,14 @@ protected:
         });
     }
     // Edits the name on grid row ARow (the current row) through the real editor.
-    void Editer(int32_t ARow, const QString& ATexte, Qt::Key AFin, bool& AAccepte, bool& ADeplace)
+    // Answers the alert the edit leaves for the screen, empty when none.
+    QString Editer(int32_t ARow, const QString& ATexte, Qt::Key AFin, bool& AAccepte, bool& ADeplace)
     {
         Skin->Liste()->SetRow(ARow);
-        ASSERT_TRUE(B().XiCivilite()->_Courant()->Acceder(Numeros[ARow - 1]));
+        EXPECT_TRUE(B().XiCivilite()->_Courant()->Acceder(Numeros[ARow - 1]));
         TListeCivilitesSkinnee liste(*Skin, 0, [this](int32_t ARowCourante) { return Numeros[ARowCourante - 1]; });
         Taper(ATexte, AFin);
-        EditerNomCivilite(liste, ARow, AAccepte, ADeplace);
+        return EditerNomCivilite(liste, ARow, AAccepte, ADeplace).Message();
     }
 
     QWidget Fenetre;
@@ -401,7 +410,7 @@ TEST_F(ListeCivilitesReelle, EditerNomCiviliteAuClavier)
     const std::vector<Cas> cas = {
         {"renamed", 3, "Dr", Qt::Key_Return, QString("ModifierNom %1 Dr").arg(Pr), "", "Dr"},
         {"a name already there refused", 1, "Mme", Qt::Key_Return, QString("ModifierNom %1 Mme").arg(M),
-         "Ce nom est déjà dans la liste.", "M"},
+         "Ce nom est déjà dans la liste.\nnom refusé", "M"},
         {"at most 5 characters typed", 2, "Madame", Qt::Key_Return, QString("ModifierNom %1 Madam").arg(Mme), "",
          "Madam"},
         {"Escape abandons", 1, "Sr", Qt::Key_Escape, "", "", "M"},
@@ -416,10 +425,11 @@ TEST_F(ListeCivilitesReelle, EditerNomCiviliteAuClavier)
         Service->Appels.clear();
         Dialogues.Textes.clear();
         bool accepte = true, deplace = true;
-        Editer(c.Row, c.Frappe, c.Fin, accepte, deplace);
+        const QString alerte = Editer(c.Row, c.Frappe, c.Fin, accepte, deplace);
         EXPECT_FALSE(accepte) << "not in creation";
         EXPECT_EQ(Service->Appels.join("|"), c.Appel);
-        EXPECT_EQ(Dialogues.Textes.join("|"), c.Alerte);
+        EXPECT_EQ(alerte, c.Alerte);
+        EXPECT_TRUE(Dialogues.Textes.isEmpty());
         EXPECT_EQ(B().XiCivilite()->Get(Numeros[c.Row - 1]).Nom.EnChaine(), c.NomApres);
         EXPECT_EQ(ControleDynamiqueSaisie(), nullptr) << "the editor is gone";
     }

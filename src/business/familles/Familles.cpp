@@ -157,68 +157,72 @@ QString LibelleGenreFamilles(TypeGenreFamilles AGenre)
 
 // ---- service wrappers
 
-bool CreerFamille(TypeGenreFamilles AGenre, const QString& ANom)
+namespace {
+
+QString MsgServiceFamillesSansRaison()
 {
-    try {
+    return QStringLiteral("Le service des familles a échoué sans donner de raison.");
+}
+// The service created the article but the table does not hold it.
+QString MsgFamilleCreeeIntrouvable() { return QStringLiteral("L'article créé est introuvable."); }
+
+} // namespace
+
+TStatut CreerFamille(TypeGenreFamilles AGenre, const QString& ANom)
+{
+    return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
         uint32_t numero = 0;
         ServiceFamilleOuvert()->Creer(TypeGenresFamilles{AGenre}, ANom, numero);
-        return TableFamilles()->_Courant()->Acceder(numero);
-    } catch (...) {
-        return false;
-    }
+        return TableFamilles()->_Courant()->Acceder(numero) ? TStatut::Succes()
+                                                            : TStatut::Echec(MsgFamilleCreeeIntrouvable());
+    });
 }
 
-bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, uint32_t ANumeroElement, TypeGenreFamilles AGenre)
+TStatut FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
+                                          TypeGenreFamilles AGenre)
 {
-    try {
+    return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
         uint32_t numero = 0;
         ServiceFamilleOuvert()->AjouterSousFamilleAElement(ANumeroSousFamille, AGenre, ANumeroElement, numero);
-        return TableRelationsFamille()->_Courant()->Acceder(numero);
-    } catch (...) {
-        return false;
-    }
+        return TableRelationsFamille()->_Courant()->Acceder(numero) ? TStatut::Succes()
+                                                                    : TStatut::Echec(MsgFamilleCreeeIntrouvable());
+    });
 }
 
-bool FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const TNumerosFamille& AVertes,
-                                         const TNumerosFamille& AGrises, TypeGenreFamilles AGenre)
+TStatut FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const TNumerosFamille& AVertes,
+                                            const TNumerosFamille& AGrises, TypeGenreFamilles AGenre)
 {
-    try {
-        IPtr<IResultat> r = ServiceFamilleOuvert()->AffecterSousFamillesElements(
+    return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
+        const IPtr<IResultat> r = ServiceFamilleOuvert()->AffecterSousFamillesElements(
             AGenre, AElements, AVertes, AGrises, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), MsgServiceFamillesSansRaison());
+    });
 }
 
-bool FamilleSupprimerRelations(const TNumerosFamille& ARelations)
+TStatut FamilleSupprimerRelations(const TNumerosFamille& ARelations)
 {
     if (ARelations.empty())
-        return true;
-    try {
-        IPtr<IResultat> r = ServiceFamilleOuvert()->SupprimerTableauRelationsFamille(
+        return TStatut::Succes();
+    return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
+        const IPtr<IResultat> r = ServiceFamilleOuvert()->SupprimerTableauRelationsFamille(
             ARelations, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
+        return StatutDeResultat(r.get(), MsgServiceFamillesSansRaison());
+    });
 }
 
-bool ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur)
+TStatut ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur)
 {
-    try {
+    return StatutDeAppel(MsgServiceFamillesSansRaison(), [&] {
         ServiceFamilleOuvert()->ModifierPublication(ANumeroFamille, AValeur);
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
 TStatut SupprimerFamilles(const TNumerosFamille& AFamilles, TNumerosFamille* ANonSupprimees)
 {
     if (AFamilles.empty())
         return TStatut::Succes();
-    const QString sansRaison = QStringLiteral("Le service des familles a échoué sans donner de raison.");
+    const QString sansRaison = MsgServiceFamillesSansRaison();
     return StatutDeAppel(sansRaison, [&] {
         const IPtr<IResultat> r =
             ServiceFamilleOuvert()->SupprimerTableau(AFamilles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -604,8 +608,10 @@ bool VersionAvantRecopieFamillesParties(const TypeVersion& AVersion)
     return AVersion.EstInferieureANumeros(6, 0, 6, 0, 3);
 }
 
-void RecopierFamillesDesClassesSurLeursParties()
+TStatut RecopierFamillesDesClassesSurLeursParties()
 {
+    int32_t refusees = 0;
+    TStatut premierRefus;
     TBaseXiOV& b = BaseOVCourante();
     TXiRelationFamille* relations = b.XiRelationFamille();
     TXiRessource* ressources = b.XiRessource();
@@ -622,8 +628,19 @@ void RecopierFamillesDesClassesSurLeursParties()
                                                                            TypeGenreFamilles::GF_Classes,
                                                                            r.NumeroSousFamille)
                 == 0)
-                FamilleAjouterSousFamilleAElement(r.NumeroSousFamille, partie, TypeGenreFamilles::GF_Classes);
+                if (TStatut s = FamilleAjouterSousFamilleAElement(r.NumeroSousFamille, partie,
+                                                                  TypeGenreFamilles::GF_Classes);
+                    !s) {
+                    // The copy goes on for the other parts; the refusals are told once at the end.
+                    if (refusees++ == 0)
+                        premierRefus = std::move(s);
+                }
     }
+    if (refusees == 0)
+        return TStatut::Succes();
+    return TStatut::Echec(QStringLiteral("%1 relation(s) de famille non recopiée(s) sur les parties des classes.\n%2")
+                              .arg(refusees)
+                              .arg(premierRefus.Message()));
 }
 
 } // namespace orv

@@ -6,8 +6,9 @@
 //
 // Families of a kind are those whose Genres hold the kind; they are visited in name order
 // unless said otherwise. The operations that move a cursor for their own needs put it back,
-// except those that say they position a table. The wrappers never raise: a failure of the
-// service gives false.
+// except those that say they position a table. The wrappers never raise and open no dialog: they
+// answer a TStatut whose failure carries the service's reason (what it raised, else the message
+// of its error result), for the screen or command that asked to tell.
 // Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
@@ -36,16 +37,17 @@ QString LibelleGenreFamilles(TypeGenreFamilles AGenre);
 // ---- service wrappers
 
 // Creates a family of that single kind; the family table is positioned on it.
-bool CreerFamille(TypeGenreFamilles AGenre, const QString& ANom);
+TStatut CreerFamille(TypeGenreFamilles AGenre, const QString& ANom);
 // Files the element under the sub-family; the relation table is positioned on the new relation.
-bool FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
-                                       TypeGenreFamilles AGenre);
+TStatut FamilleAjouterSousFamilleAElement(uint32_t ANumeroSousFamille, uint32_t ANumeroElement,
+                                          TypeGenreFamilles AGenre);
 // The elements get the green sub-families, keep the grey ones and lose every other one of the
 // families of that kind.
-bool FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const TNumerosFamille& AVertes,
-                                         const TNumerosFamille& AGrises, TypeGenreFamilles AGenre);
-bool FamilleSupprimerRelations(const TNumerosFamille& ARelations);
-bool ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur);
+TStatut FamilleAffecterSousFamillesElements(const TNumerosFamille& AElements, const TNumerosFamille& AVertes,
+                                            const TNumerosFamille& AGrises, TypeGenreFamilles AGenre);
+// Success for nothing to delete.
+TStatut FamilleSupprimerRelations(const TNumerosFamille& ARelations);
+TStatut ModifierPublicationFamille(uint32_t ANumeroFamille, bool AValeur);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error. On an error result listing the families not deleted, ANonSupprimees (when
 // given) receives them.
@@ -132,7 +134,8 @@ TypeMessageSuppressionFamilles MessageSuppressionFamilles(const TNumerosFamille&
 // Whether a base of that version predates the copy of the classes' families onto their parts.
 bool VersionAvantRecopieFamillesParties(const TypeVersion& AVersion);
 // Every relation of a class in a family of classes is given to each of its TD and option parts
-// that lacks it.
-void RecopierFamillesDesClassesSurLeursParties();
+// that lacks it. The copy goes on past a refusal of the service; a failure tells how many
+// relations were not given, with the first refusal's reason on its own line.
+TStatut RecopierFamillesDesClassesSurLeursParties();
 
 } // namespace orv

@@ -298,15 +298,15 @@ TEST_F(Familles, UsageEtSuppressibilite)
 
 TEST_F(Familles, LesEnveloppesAppellentLeServiceEtNeLevent)
 {
-    ASSERT_TRUE(CreerFamille(GF::GF_Cours, QStringLiteral("Options")));
+    ASSERT_TRUE(CreerFamille(GF::GF_Cours, QStringLiteral("Options")).EstSucces());
     EXPECT_EQ(NomFamilleCourante(), QStringLiteral("Options"));
     EXPECT_TRUE(GenresFamille(Courante()).Contient(GF::GF_Cours));
 
     const uint32_t salle = F.Salle(QStringLiteral("101"));
-    ASSERT_TRUE(FamilleAjouterSousFamilleAElement(Nord, salle, GF::GF_Salles));
+    ASSERT_TRUE(FamilleAjouterSousFamilleAElement(Nord, salle, GF::GF_Salles).EstSucces());
     EXPECT_EQ(B().XiRelationFamille()->_Courant()->Contenu.NumeroElement, salle);
 
-    EXPECT_TRUE(FamilleSupprimerRelations({}));
+    EXPECT_TRUE(FamilleSupprimerRelations({}).EstSucces());
     EXPECT_TRUE(SupprimerFamilles({}).EstSucces());
     EXPECT_TRUE(F.Service->Appels.filter(QStringLiteral("SupprimerTableau")).isEmpty()) << "no call for nothing";
 
@@ -317,13 +317,19 @@ TEST_F(Familles, LesEnveloppesAppellentLeServiceEtNeLevent)
     EXPECT_TRUE(F.Service->Appels.contains(QStringLiteral("SupprimerTableau %1,%2 1").arg(Niveaux).arg(Batiments)));
 
     F.Service->Echouer = true;
-    EXPECT_FALSE(CreerFamille(GF::GF_Cours, QStringLiteral("Autre")));
-    EXPECT_FALSE(ModifierPublicationFamille(Niveaux, true));
-    const TStatut refus = SupprimerFamilles({Batiments});
-    EXPECT_FALSE(refus.EstSucces());
-    EXPECT_FALSE(refus.Message().isEmpty()) << "a refusal says why";
-    EXPECT_FALSE(FamilleSupprimerRelations({1}))
-        << "an operation the service does not offer is a failure too";
+    const std::vector<std::pair<const char*, TStatut>> refus{
+        {"CreerFamille", CreerFamille(GF::GF_Cours, QStringLiteral("Autre"))},
+        {"FamilleAjouterSousFamilleAElement", FamilleAjouterSousFamilleAElement(Nord, salle, GF::GF_Salles)},
+        {"ModifierPublicationFamille", ModifierPublicationFamille(Niveaux, true)},
+        {"SupprimerFamilles", SupprimerFamilles({Batiments})},
+    };
+    for (const auto& [nom, statut] : refus) {
+        EXPECT_FALSE(statut.EstSucces()) << nom;
+        EXPECT_EQ(statut.Message(), QStringLiteral("refusé")) << nom << ": the service's reason reaches the caller";
+    }
+    const TStatut nonOfferte = FamilleSupprimerRelations({1});
+    EXPECT_FALSE(nonOfferte.EstSucces()) << "an operation the service does not offer is a failure too";
+    EXPECT_FALSE(nonOfferte.Message().isEmpty());
 }
 
 TEST_F(Familles, LeMessageDeSuppressionSelonLesFamilles)
@@ -379,7 +385,15 @@ TEST_F(Familles, LesFamillesDesClassesPassentAuxParties)
     F.Classer(classe, GF::GF_Classes, Pro);
     F.Classer(g2, GF::GF_Classes, Pro);
 
-    RecopierFamillesDesClassesSurLeursParties();
+    F.Service->Echouer = true;
+    const TStatut refus = RecopierFamillesDesClassesSurLeursParties();
+    EXPECT_FALSE(refus.EstSucces()) << "a refused copy is a failure, not a silent skip";
+    EXPECT_EQ(refus.Message(),
+              QStringLiteral("1 relation(s) de famille non recopiée(s) sur les parties des classes.\nrefusé"));
+    EXPECT_EQ(NumeroRelationFamille(Pro, g1, GF::GF_Classes), 0u);
+
+    F.Service->Echouer = false;
+    EXPECT_TRUE(RecopierFamillesDesClassesSurLeursParties().EstSucces());
     EXPECT_NE(NumeroRelationFamille(Pro, g1, GF::GF_Classes), 0u);
     EXPECT_EQ(F.Service->Appels, QStringList{QStringLiteral("AjouterSousFamilleAElement %1 %2").arg(Pro).arg(g1)})
         << "G2 already had it";

@@ -1,10 +1,13 @@
 #include "business/partitions/PartitionRegles.h"
 
+#include "platform/rtl/StatutException.h"
+
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/ressources/RessourceRegles.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesRessources.h"
 #include "timetable/visu/RequetesVisuRessources.h"
@@ -120,11 +123,11 @@ QString NomPartitionBrut(uint32_t APartition)
     return Partitions()->TryGet(APartition, p) ? p.Nom : QString();
 }
 
-bool AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat)
+TStatut AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat)
 {
     TypePartition p;
     if (!Partitions()->TryGet(APartition, p))
-        return false;
+        return TStatut::Echec(QStringLiteral("La partition est introuvable."));
     if (p.Nom.isEmpty()) {
         p.CouleurParties = CouleurPartitionOptions;
         AEtat = CouleurPartitionSarcelle;
@@ -132,12 +135,10 @@ bool AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat)
         AEtat = AEtat == CouleurPartitionSarcelle ? CouleurPartitionPourpre : CouleurPartitionSarcelle;
         p.CouleurParties = AEtat;
     }
-    try {
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         Partitions()->ModifierCS(APartition, p);
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
 bool AttribuerCouleurPartitionCourante(void* AEtat)
@@ -146,7 +147,7 @@ bool AttribuerCouleurPartitionCourante(void* AEtat)
     return false;
 }
 
-bool CouleursPartitionsDeClasse(uint32_t AClasse)
+TStatut CouleursPartitionsDeClasse(uint32_t AClasse)
 {
     std::vector<uint32_t> ordre;
     ListerPartitionsDeClasse(AClasse, TypeGenreRessource::TD, ordre);
@@ -155,9 +156,9 @@ bool CouleursPartitionsDeClasse(uint32_t AClasse)
     ordre.insert(ordre.end(), options.begin(), options.end());
     TColor etat = CouleurPartitionOptions;
     for (uint32_t p : ordre)
-        if (!AttribuerCouleurPartition(p, etat))
-            return false;
-    return true;
+        if (TStatut s = AttribuerCouleurPartition(p, etat); !s)
+            return s;
+    return TStatut::Succes();
 }
 
 bool PartitionAUneRessourceUtilisee(uint32_t APartition)

@@ -18,6 +18,7 @@
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Partition.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -59,14 +60,16 @@ bool AccederPartitionDeRessource(uint32_t ARessource);
 uint32_t ListerPartitionsDeClasse(uint32_t AClasse, TypeGenreRessource AGenre, std::vector<uint32_t>& ANumeros);
 bool ParcourirPartitionsNommeesDeClasse(uint32_t AClasse, const TMethodeParcours& AMethode, void* AParametre);
 QString NomPartitionBrut(uint32_t APartition);
-// Gives the partition its colour from the running colour state (start it at yellow); true when
-// the partition was stored.
-bool AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat);
+// Gives the partition its colour from the running colour state (start it at yellow); a failure
+// (an unknown partition, a store the table refused) says why.
+TStatut AttribuerCouleurPartition(uint32_t APartition, TColor& AEtat);
 // The walk form on the current partition: the same, answering false so the walk goes on.
 bool AttribuerCouleurPartitionCourante(void* AEtat);
-// Named partitions first, then the options partition, one state from yellow; true when every
-// change succeeded (none after a failure).
-bool CouleursPartitionsDeClasse(uint32_t AClasse);
+// Named partitions first, then the options partition, one state from yellow; the first failure
+// stops the walk and is answered. The services that change a class's partitions let such a
+// failure pass ((void)): the colours only tell the partitions apart in the lists and are set
+// again at the next change; the table's refusal leaves the former colour.
+TStatut CouleursPartitionsDeClasse(uint32_t AClasse);
 bool PartitionCouranteAUneRessourceUtilisee();
 bool PartitionAUneRessourceUtilisee(uint32_t APartition);
 // Unfolds or folds the partition, and shows or hides its parts' rows under the class.

@@ -43,13 +43,13 @@ TEST_F(PartitionsTest, CouleursAlterneesEtJaunePourLesOptions)
     TypePartition p = b().XiPartition()->Get(SansParties);
     p.CouleurParties = 0x112233;
     b().XiPartition()->ModifierArticle(SansParties, p);
-    EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(Classe));
+    EXPECT_TRUE(TPartition::CouleursPartitionsDeClasse(Classe).EstSucces());
     EXPECT_EQ(Couleur(Groupes), CouleurPartitionSarcelle);
     EXPECT_EQ(Couleur(SansParties), 0x112233); // no part: its colour is kept, the state does not move
     EXPECT_EQ(Couleur(Langues), CouleurPartitionPourpre);
     EXPECT_EQ(Couleur(Options), CouleurPartitionOptions);
     TColor etat = CouleurPartitionOptions;
-    EXPECT_FALSE(TPartition::AttribuerCouleurPartition(9999, etat));
+    EXPECT_EQ(TPartition::AttribuerCouleurPartition(9999, etat).Message(), QStringLiteral("La partition est introuvable."));
     EXPECT_EQ(etat, CouleurPartitionOptions);
 }
 

@@ -7,6 +7,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
@@ -84,22 +85,22 @@ uint32_t PlacesParJourDeLaBase()
     return t ? t->PlacesParJour() : 0;
 }
 
-// Calls the site service of the open base; false when there is none or when it raises.
+QString MsgServiceSitesIndisponible() { return QStringLiteral("Le service des sites n'est pas disponible."); }
+QString MsgSiteIntrouvable() { return QStringLiteral("Le site est introuvable."); }
+
+// Calls the site service of the open base; a failure when there is none, or the reason of what
+// the call raised (a refusal carries the service's reason).
 template <class F>
-bool AppelerServiceSite(F AAppel)
+TStatut AppelerServiceSite(F AAppel)
 {
-    try {
+    return StatutDeAppel(MsgEchecSansRaison(), [&] {
         TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (!base)
-            return false;
-        IPtr<IServiceSite> service = DonnerServiceSite(base->ListeProxies());
+        IPtr<IServiceSite> service = base ? DonnerServiceSite(base->ListeProxies()) : IPtr<IServiceSite>();
         if (!service)
-            return false;
+            return TStatut::Echec(MsgServiceSitesIndisponible());
         AAppel(*service);
-        return true;
-    } catch (...) {
-        return false;
-    }
+        return TStatut::Succes();
+    });
 }
 
 constexpr int32_t CodesSemaines[3] = {cDureeTrajetUneSemaine, cDureeTrajetDeuxSemaines, cDureeTrajetQuatreSemaines};
@@ -161,34 +162,34 @@ bool TSites::GetAAfficherMenuDe(TypeGenreSiteDe) const
     return GetGenreActivation() != TypeGenreActivation::Aucune;
 }
 
-bool TSites::Creer(const QString& ANom, TColor ACouleur)
+TStatut TSites::Creer(const QString& ANom, TColor ACouleur)
 {
     uint32_t numero = 0;
-    if (!AppelerServiceSite([&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }))
-        return false;
-    return FTableSite && FTableSite->_Courant()->Acceder(numero);
+    if (TStatut appel = AppelerServiceSite([&](IServiceSite& s) { s.Creer(ANom, ACouleur, false, numero); }); !appel)
+        return appel;
+    return FTableSite && FTableSite->_Courant()->Acceder(numero) ? TStatut::Succes() : TStatut::Echec(MsgSiteIntrouvable());
 }
 
-bool TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
+TStatut TSites::SetNomSite(uint32_t ANumeroSite, const QString& ANom)
 {
     if (!FTableSite || !FTableSite->Existe(ANumeroSite))
-        return false;
+        return TStatut::Echec(MsgSiteIntrouvable());
     TypeChaineCourte<TailleMaxNomSite> nom;
     nom.DepuisChaine(ANom);
     return AppelerServiceSite([&](IServiceSite& s) { s.ModifierNom(ANumeroSite, nom.EnChaine()); });
 }
 
-bool TSites::SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur)
+TStatut TSites::SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur)
 {
     if (!FTableSite || !FTableSite->Existe(ANumeroSite))
-        return false;
+        return TStatut::Echec(MsgSiteIntrouvable());
     return AppelerServiceSite([&](IServiceSite& s) { s.ModifierCouleur(ANumeroSite, ACouleur); });
 }
 
-bool TSites::Supprimer(uint32_t ANumeroSite)
+TStatut TSites::Supprimer(uint32_t ANumeroSite)
 {
     if (!FTableSite || !FTableSite->Existe(ANumeroSite))
-        return false;
+        return TStatut::Echec(MsgSiteIntrouvable());
     return AppelerServiceSite([&](IServiceSite& s) { s.Supprimer(ANumeroSite); });
 }
 
@@ -197,7 +198,7 @@ uint32_t TSites::GetNombreTrajetsSite() const
     return FTableTrajetSite ? FTableTrajetSite->NombreArticles() : 0;
 }
 
-bool TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
+TStatut TSites::SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet)
 {
     return AppelerServiceSite([&](IServiceSite& s) { s.ModifierDureeTrajet(ANumeroTrajetSite, ADureeTrajet); });
 }
@@ -317,7 +318,7 @@ bool TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepu
             p->SetGenreActivation(AGenreActivation);
         return p != nullptr;
     }
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); });
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); }).EstSucces();
 }
 
 bool TSites::GetActivationPause(int32_t ANumeroPause) const
@@ -336,7 +337,8 @@ bool TSites::GetActivationPause(int32_t ANumeroPause) const
 bool TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); });
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); })
+            .EstSucces();
     TParametresSite* p = ParametresSiteDeLaBase();
     if (!p)
         return false;
@@ -367,7 +369,7 @@ uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
 bool TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); });
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); }).EstSucces();
     TParametresSite* p = ParametresSiteDeLaBase();
     if (!p)
         return false;
@@ -401,7 +403,7 @@ bool TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AVal
                 s.ModifierMaxChangementsProf(AValeur);
             else
                 s.ModifierMaxChangementsEleves(AValeur);
-        });
+        }).EstSucces();
     TParametresSite* p = ParametresSiteDeLaBase();
     if (!p)
         return false;

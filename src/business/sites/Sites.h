@@ -20,6 +20,7 @@
 #include "data/sql/Couleur.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/referentiel/Site.h"
+#include "platform/rtl/Statut.h"
 #include "timetable/base/AccesSites.h"
 #include "timetable/parametres/ParametresSite.h"
 
@@ -71,14 +72,16 @@ public:
     bool GetAAfficherMenuDe(TypeGenreSiteDe AGenreSiteDe) const;
 
     // ---- changes through the site service
-    [[nodiscard]] bool Creer(const QString& ANom, TColor ACouleur);
-    [[nodiscard]] bool SetNomSite(uint32_t ANumeroSite, const QString& ANom);
-    [[nodiscard]] bool SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur);
-    [[nodiscard]] bool Supprimer(uint32_t ANumeroSite);
+    // The changes of sites and travels go through the site service; a failure carries its reason
+    // (what the service raised, an unknown site, no service), for the page that asked to tell.
+    TStatut Creer(const QString& ANom, TColor ACouleur);
+    TStatut SetNomSite(uint32_t ANumeroSite, const QString& ANom);
+    TStatut SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur);
+    TStatut Supprimer(uint32_t ANumeroSite);
 
     // ---- travel durations
     uint32_t GetNombreTrajetsSite() const;
-    [[nodiscard]] bool SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet);
+    TStatut SetDureeTrajet(uint32_t ANumeroTrajetSite, int32_t ADureeTrajet);
     QString GetStrDureeTrajet(uint32_t ANumeroTrajetSite);
     // The text of a stored duration on the open base's grid.
     QString StrDureeTrajet(int32_t ADureeTrajet) const;

@@ -171,15 +171,15 @@ TEST_F(CatalogueDesSites, LesSitesSeLisentDansLOrdreDesNoms)
     EXPECT_FALSE(FSites->EstSiteUtilise(est));
 }
 
-TEST_F(CatalogueDesSites, LesChangementsPassentParLeServiceEtSesEchecsDonnentFaux)
+TEST_F(CatalogueDesSites, LesChangementsPassentParLeServiceEtSesRefusDisentPourquoi)
 {
     const uint32_t nord = UnSite("Nord");
-    EXPECT_TRUE(FSites->Creer(QStringLiteral("Ouest"), 0x123456));
+    EXPECT_TRUE(FSites->Creer(QStringLiteral("Ouest"), 0x123456).EstSucces());
     EXPECT_EQ(FBase->XiSite()->_Courant()->Numero(), FSites->GetNumeroSite(2)); // "Ouest" after "Nord"
-    EXPECT_TRUE(FSites->SetNomSite(nord, QString(40, QLatin1Char('x'))));
-    EXPECT_TRUE(FSites->SetCouleurSite(nord, 7));
-    EXPECT_TRUE(FSites->Supprimer(nord));
-    EXPECT_TRUE(FSites->SetDureeTrajet(5, -3));
+    EXPECT_TRUE(FSites->SetNomSite(nord, QString(40, QLatin1Char('x'))).EstSucces());
+    EXPECT_TRUE(FSites->SetCouleurSite(nord, 7).EstSucces());
+    EXPECT_TRUE(FSites->Supprimer(nord).EstSucces());
+    EXPECT_TRUE(FSites->SetDureeTrajet(5, -3).EstSucces());
     EXPECT_EQ(FService->Appels, (QStringList{QStringLiteral("Creer Ouest 1193046"),
                                              QStringLiteral("ModifierNom %1 %2").arg(nord).arg(QString(30, QLatin1Char('x'))),
                                              QStringLiteral("ModifierCouleur %1 7").arg(nord),
@@ -187,21 +187,26 @@ TEST_F(CatalogueDesSites, LesChangementsPassentParLeServiceEtSesEchecsDonnentFau
                                              QStringLiteral("ModifierDureeTrajet 5 -3")}));
     // A missing site is refused before the service.
     FService->Appels.clear();
-    EXPECT_FALSE(FSites->SetNomSite(99, QStringLiteral("X")));
-    EXPECT_FALSE(FSites->SetCouleurSite(99, 1));
-    EXPECT_FALSE(FSites->Supprimer(99));
+    for (const TStatut& s : {FSites->SetNomSite(99, QStringLiteral("X")), FSites->SetCouleurSite(99, 1),
+                             FSites->Supprimer(99)})
+        EXPECT_EQ(s.Message(), QStringLiteral("Le site est introuvable."));
     EXPECT_TRUE(FService->Appels.isEmpty());
-    // A service that raises: false, nothing escapes.
+    // A service that raises: its reason reaches the caller, nothing escapes.
     FService->Echouer = true;
-    EXPECT_FALSE(FSites->Creer(QStringLiteral("Centre"), 0));
-    EXPECT_FALSE(FSites->SetNomSite(FSites->GetNumeroSite(1), QStringLiteral("Y")));
-    EXPECT_FALSE(FSites->SetDureeTrajet(5, 10));
+    for (const TStatut& s : {FSites->Creer(QStringLiteral("Centre"), 0),
+                             FSites->SetNomSite(FSites->GetNumeroSite(1), QStringLiteral("Y")),
+                             FSites->SetDureeTrajet(5, 10)}) {
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_EQ(s.Message(), QStringLiteral("refusé"));
+    }
     EXPECT_FALSE(FSites->SetGenreActivation(TypeGenreActivation::SurPauses, false));
     EXPECT_FALSE(FSites->SetMaxChangements(TypeGenreRessource::Classe, 2, false));
     // No service at all.
     FService->Echouer = false;
     TSetupBaseXi::SetListeProxies(FBase, nullptr);
-    EXPECT_FALSE(FSites->SetDureeTrajet(5, 10));
+    const TStatut sansService = FSites->SetDureeTrajet(5, 10);
+    EXPECT_FALSE(sansService.EstSucces());
+    EXPECT_FALSE(sansService.Message().isEmpty());
 }
 
 TEST_F(CatalogueDesSites, TextesEtListesDesDurees)

@@ -71,7 +71,7 @@ void TServicePartition::Creer(const QString& ANom, uint32_t ANumeroClasse, uint3
     p.Nom = ANom;
     p.NumeroClasse = ANumeroClasse;
     ANumeroCree = partitions->CreerCS(p);
-    TPartition::CouleursPartitionsDeClasse(ANumeroClasse);
+    (void)TPartition::CouleursPartitionsDeClasse(ANumeroClasse);
 }
 
 IPtr<IResultat> TServicePartition::CreerPourTableauClasse(const QString& ANom, const std::vector<uint32_t>& ATableauClasse,
@@ -151,7 +151,7 @@ void TServicePartition::Supprimer(uint32_t ANumeroPartition, bool ASurSuppressio
         // class itself goes.
         if (ASurSuppressionPromotion || !p.Nom.isEmpty())
             partitions->DetruireCS(ANumeroPartition);
-        TPartition::CouleursPartitionsDeClasse(p.NumeroClasse);
+        (void)TPartition::CouleursPartitionsDeClasse(p.NumeroClasse);
     });
 }
 

@@ -176,7 +176,7 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
                 if (!autres.empty())
                     AjouterLiensAvecTableau(autres, n, nbLiens, false, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
             }
-            TPartition::CouleursPartitionsDeClasse(classe);
+            (void)TPartition::CouleursPartitionsDeClasse(classe);
         }
     });
 }
@@ -234,9 +234,9 @@ void TServiceRessource::Dupliquer(uint32_t ANumeroRessource, uint32_t ANumeroPar
                 uint32_t nouvelle = 0;
                 partitions->DupliquerPourLaClasse(p, cree, nouvelle);
             }
-            TPartition::CouleursPartitionsDeClasse(cree);
+            (void)TPartition::CouleursPartitionsDeClasse(cree);
         } else if (const uint32_t classe = FBaseXiOV->XiRelationRessourcePartition()->NumeroClasseMere(cree)) {
-            TPartition::CouleursPartitionsDeClasse(classe);
+            (void)TPartition::CouleursPartitionsDeClasse(classe);
         }
         ANumeroCree = cree;
     });

@@ -28,10 +28,10 @@ public:
     TColor GetCouleurSite(uint32_t N) const override { return S() ? S()->GetCouleurSite(N) : clBtnFace; }
     bool EstUnSiteParDefaut(uint32_t N) const override { return S() && S()->EstUnSiteParDefaut(N); }
     bool EstSiteUtilise(uint32_t N) const override { return S() && S()->EstSiteUtilise(N); }
-    bool Creer(const QString& ANom, TColor ACouleur) override { return S() && S()->Creer(ANom, ACouleur); }
-    bool SetNomSite(uint32_t N, const QString& ANom) override { return S() && S()->SetNomSite(N, ANom); }
-    bool SetCouleurSite(uint32_t N, TColor C) override { return S() && S()->SetCouleurSite(N, C); }
-    bool Supprimer(uint32_t N) override { return S() && S()->Supprimer(N); }
+    TStatut Creer(const QString& ANom, TColor ACouleur) override { return S() ? S()->Creer(ANom, ACouleur) : SansSites(); }
+    TStatut SetNomSite(uint32_t N, const QString& ANom) override { return S() ? S()->SetNomSite(N, ANom) : SansSites(); }
+    TStatut SetCouleurSite(uint32_t N, TColor C) override { return S() ? S()->SetCouleurSite(N, C) : SansSites(); }
+    TStatut Supprimer(uint32_t N) override { return S() ? S()->Supprimer(N) : SansSites(); }
     TStatut ModifierParDefaut(uint32_t N) override
     {
         // The catalogue has no writer of its own for the default site: the service decides
@@ -57,7 +57,7 @@ public:
     QString GetNomSiteA(uint32_t T) const override { return S() ? S()->GetNomSiteA(T) : QString(); }
     QString GetNomSiteB(uint32_t T) const override { return S() ? S()->GetNomSiteB(T) : QString(); }
     int32_t GetDureeTrajet(uint32_t T) const override { return S() ? S()->GetDureeTrajet(T) : 0; }
-    bool SetDureeTrajet(uint32_t T, int32_t D) override { return S() && S()->SetDureeTrajet(T, D); }
+    TStatut SetDureeTrajet(uint32_t T, int32_t D) override { return S() ? S()->SetDureeTrajet(T, D) : SansSites(); }
     QString StrDureeTrajet(int32_t D) const override { return S() ? S()->StrDureeTrajet(D) : QString(); }
 
     TypeGenreActivation GetGenreActivation() const override
@@ -77,6 +77,7 @@ public:
 
 private:
     TSites* S() const { return FDonnerSites ? FDonnerSites() : nullptr; }
+    static TStatut SansSites() { return TStatut::Echec(parametresetablissement::MsgServiceSitesAbsent()); }
 
     std::function<TSites*()> FDonnerSites;
 };

@@ -109,13 +109,14 @@ int32_t TMondeCalendriersProgramme::RangCalendrierFenetrePrincipale()
     return panneau ? panneau->ItemIndexCalendriers() : -1;
 }
 
-bool TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree)
+TStatut TMondeCalendriersProgramme::CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele,
+                                                    uint32_t& ANumeroCree)
 {
-    if (!orv::CreerCalendrier(ALibelle, ANumeroModele, false))
-        return false;
+    if (TStatut s = orv::CreerCalendrier(ALibelle, ANumeroModele, false); !s)
+        return s;
     // The wrapper leaves the calendar table on the new calendar.
     ANumeroCree = FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle);
-    return ANumeroCree != 0;
+    return ANumeroCree != 0 ? TStatut::Succes() : TStatut::Echec(QStringLiteral("L'article créé est introuvable."));
 }
 
 bool TMondeCalendriersProgramme::ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle)

@@ -35,7 +35,7 @@ public:
     void DefinirCalendrierCourant(uint32_t ACalendrier) override;
     bool SemainesCalendaires() override;
     int32_t RangCalendrierFenetrePrincipale() override;
-    bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
+    TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) override;
     bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) override;
     bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) override;
     TStatut ModifierCalendrier(uint32_t ACalendrier, const TypeCalendrier& ACalendrierModifie) override;

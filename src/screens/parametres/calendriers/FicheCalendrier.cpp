@@ -446,11 +446,16 @@ void TFicheCalendrier::BtnDupliquerClick()
                               false);
     QString candidat;
     uint32_t cree = 0;
+    // Each name refused (already taken) is followed by the next one; when none is accepted, the
+    // last refusal is told once.
+    TStatut refus = TStatut::Echec(QString());
     do {
         copie.NomCopieSuivant(candidat);
-        if (!candidat.isEmpty() && FMonde.CreerCalendrier(candidat, selection.front(), cree))
-            break;
-    } while (!copie.NomCopieEssaisEpuises());
+        if (!candidat.isEmpty())
+            refus = FMonde.CreerCalendrier(candidat, selection.front(), cree);
+    } while (!refus && !copie.NomCopieEssaisEpuises());
+    if (!refus && !refus.Message().isEmpty())
+        FMonde.Message(refus.Message());
     AfficherPeriodesParDefaut(source.Libelle);
     ActualiserListeCalendrier();
 }

@@ -159,8 +159,8 @@ TEST_F(PageCalendriers, LesNomsSaisisEnPlace)
          {QStringLiteral("Creer Quinzaines 0")}},
         {"rien que des blancs", {QStringLiteral("   ")}, true, nullptr, {QStringLiteral("Bip")}},
         {"un nom pris puis un autre", {QStringLiteral("Annuel"), QStringLiteral("Mensuel")}, true, "Mensuel",
-         {QStringLiteral("Creer Annuel 0"), QStringLiteral("Bip"), QStringLiteral("Message Nom déjà pris."),
-          QStringLiteral("Creer Mensuel 0")}},
+         {QStringLiteral("Creer Annuel 0"), QStringLiteral("Bip"),
+          QStringLiteral("Message Nom déjà pris.\nlibellé en double"), QStringLiteral("Creer Mensuel 0")}},
         {"31 caractères", {trenteEtUn}, true, "Calendrier des groupes de lang",
          {QStringLiteral("Creer Calendrier des groupes de lang 0")}},
         {"renommer", {QStringLiteral("Semestriel")}, false, "Semestriel", {QStringLiteral("Renommer Semestriel")}},
@@ -287,6 +287,21 @@ TEST_F(PageCalendriers, LaDuplicationPrendLeCandidatLibre)
                                     Semaines(1, 52)};
     for (int32_t e = 1; e <= 5; ++e)
         EXPECT_EQ(page->DomaineEditeur(e), attendus[e - 1]) << e;
+}
+
+TEST_F(PageCalendriers, UneDuplicationRefuseeLeDitUneFois)
+{
+    TFicheCalendrier* page = Creer();
+    Selectionner(*page, {Semestres});
+    const uint32_t avant = F.Base->XiCalendrier()->NombreArticles();
+    Monde.Refus = QStringLiteral("Droits insuffisants");
+    Monde.Journal.clear();
+    page->BtnDupliquerClick();
+    EXPECT_EQ(Monde.Journal.filter(QStringLiteral("Message ")),
+              QStringList{QStringLiteral("Message Droits insuffisants")})
+        << "the names are tried in turn, the refusal told once at the end";
+    EXPECT_GT(Monde.Journal.filter(QStringLiteral("Creer ")).size(), 1);
+    EXPECT_EQ(F.Base->XiCalendrier()->NombreArticles(), avant);
 }
 
 TEST_F(PageCalendriers, SansLeDroitDEditerLesCalendriers)

@@ -179,6 +179,7 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         texte = existant.Libelle;
     // A refused name is offered again, as typed, until it is accepted or given up.
     for (;;) {
+        TStatut refus;
         const bool valide = FMonde.SaisirTexte(OzmStringList, ACol, ARow, LongueurMaxNomCalendrier, ATouche, texte);
         const QString nom = SansBlancsNiControles(texte).left(LongueurMaxNomCalendrier);
         if (!valide || nom.isEmpty()) {
@@ -187,7 +188,8 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
         }
         if (ACreation) {
             uint32_t cree = 0;
-            if (FMonde.CreerCalendrier(nom, 0, cree) && cree != 0) {
+            refus = FMonde.CreerCalendrier(nom, 0, cree);
+            if (refus && cree != 0) {
                 if (FMontrerCalendriers)
                     FMontrerCalendriers({cree});
                 return true;
@@ -202,7 +204,10 @@ bool TInfoColonneOVCalendrier::EditerNom(bool ACreation, uint32_t ACalendrier, i
             }
         }
         FMonde.Bip();
-        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        // The service's reason, when it gave one, on its own line after the screen's text.
+        const QString raison = refus ? QString() : refus.Message();
+        FMonde.Message(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")
+                       + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison));
         texte = nom;
     }
 }

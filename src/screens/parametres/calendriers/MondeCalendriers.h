@@ -56,7 +56,8 @@ struct IMondeCalendriers
     virtual int32_t RangCalendrierFenetrePrincipale() = 0;
 
     // ---- the calendar service (false, or a reason, on failure; nothing is raised)
-    virtual bool CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) = 0;
+    // A failure carries the service's reason (a name already in the list, a right missing).
+    virtual TStatut CreerCalendrier(const QString& ALibelle, uint32_t ANumeroModele, uint32_t& ANumeroCree) = 0;
     virtual bool ModifierLibelleCalendrier(uint32_t ACalendrier, const QString& ALibelle) = 0;
     // False on failure, ARaison then holding the service's message (empty when it gave none).
     virtual bool ModifierCalendrierParDefaut(uint32_t ACalendrier, QString& ARaison) = 0;

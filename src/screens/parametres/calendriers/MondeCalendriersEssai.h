@@ -51,11 +51,13 @@ public:
     bool SemainesCalendaires() override { return false; }
     int32_t RangCalendrierFenetrePrincipale() override { return -1; }
 
-    bool CreerCalendrier(const QString& ALibelle, uint32_t AModele, uint32_t& ACree) override
+    TStatut CreerCalendrier(const QString& ALibelle, uint32_t AModele, uint32_t& ACree) override
     {
         Journal << QStringLiteral("Creer %1 %2").arg(ALibelle).arg(AModele);
+        if (!Refus.isEmpty())
+            return TStatut::Echec(Refus);
         if (FBase.XiCalendrier()->NumeroArticleDeLibelle(ALibelle) != 0)
-            return false;
+            return TStatut::Echec(QStringLiteral("libellé en double"));
         TypeCalendrier c;
         FBase.XiCalendrier()->InitialiserArticle(c);
         if (AModele != 0)
@@ -63,7 +65,7 @@ public:
         c.Libelle = ALibelle;
         c.EstParDefaut = false;
         ACree = FBase.XiCalendrier()->CreerCS(c);
-        return true;
+        return TStatut::Succes();
     }
     bool ModifierLibelleCalendrier(uint32_t C, const QString& ALibelle) override
     {

@@ -155,7 +155,10 @@ public:
         }
         case G::Civilites: {
             TListeCivilitesSkinnee liste(*FFiche.FListe, ACol, [this](int32_t ARangee) { return FFiche.EntreeDeLigne(ARangee); });
-            EditerNomCivilite(liste, ARow, accepte, deplace);
+            // The edit answers why it changed nothing; the screen tells it once.
+            QString titre;
+            if (const TStatut s = EditerNomCivilite(liste, ARow, accepte, deplace, &titre); !s)
+                (void)DonnerDialoguesApplication().OzmMessage(s.Message(), titre, TOzMMsgDlgType::MDTAlerte, MDBOK);
             break;
         }
         case G::GenresEtablissement:

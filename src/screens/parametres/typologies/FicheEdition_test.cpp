@@ -67,6 +67,7 @@ protected:
         TSetupBaseXi::SetBaseTrans(F.Base, IPtr<IBaseTrans>(Transactions.get()));
         (void)CreerPartage<TServiceTypologieCours>(&Liste, nullptr, F.Base);
         (void)CreerPartage<TServiceGenreEtablissementOV>(&Liste, nullptr, F.Base);
+        (void)CreerPartage<TServiceCiviliteOV>(&Liste, nullptr, F.Base);
         TSetupBaseXi::SetListeProxies(F.Base, &Liste);
         Vide = Genre(QString());
         Genres()->FNumeroArticleVide = Vide;
@@ -170,6 +171,42 @@ TEST_F(FicheEditionEssai, UnGenreRenommeResteSelectionne)
     EXPECT_EQ(Genres()->Get(college).Libelle.EnChaine(), QStringLiteral("Universite"));
     EXPECT_EQ(ligne(college), 3u) << "now last in the order";
     EXPECT_EQ(fiche.EntreesSelectionnees(), Numeros{college}) << "and still selected";
+}
+
+// A civility renamed to a name already in the list: the service refuses, nothing changes, and
+// the screen tells its alert once with the service's reason on the line after it.
+TEST_F(FicheEditionEssai, UneCiviliteRenommeeEnDoublonDitLeRefusUneFois)
+{
+    ASSERT_TRUE(Traductions.Charger({{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"),
+                                      QStringLiteral("Ce nom est déjà dans la liste.")}}));
+    if (F.Base->XiCivilite()->NombreArticles() == 0)
+        (void)Civilite(QString());
+    const uint32_t m = Civilite(QStringLiteral("M.")), mme = Civilite(QStringLiteral("Mme"));
+    TFicheEdition fiche(TypeListeEdition::Civilites, Monde);
+    fiche.show();
+    TSXSkinListe* liste = fiche.ListeParametresDonnees();
+    const Numeros& e = fiche.Entrees();
+    const int32_t ligne = int32_t(std::find(e.begin(), e.end(), mme) - e.begin()) + liste->FixedRows();
+    liste->Liste()->SetRow(ligne);
+    liste->AjouterSelection(uint32_t(ligne));
+    QTimer::singleShot(0, &fiche, [&] {
+        QLineEdit* editeur = liste->Liste()->findChild<QLineEdit*>();
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        QTest::keyClicks(editeur, QStringLiteral("M."));
+        QTest::keyClick(editeur, Qt::Key_Return);
+    });
+    Dialogues.Textes.clear();
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    liste->Liste()->Colonne(1)->AppliquerProcedureEdition(0, ligne, touche, continuer);
+    EXPECT_EQ(F.Base->XiCivilite()->Get(mme).Nom.EnChaine(), QStringLiteral("Mme")) << "nothing changed";
+    EXPECT_EQ(F.Base->XiCivilite()->Get(m).Nom.EnChaine(), QStringLiteral("M."));
+    ASSERT_EQ(Dialogues.Textes.size(), 1) << "told once";
+    const QStringList lignes = Dialogues.Textes.front().split(QLatin1Char('\n'));
+    ASSERT_EQ(lignes.size(), 2) << Dialogues.Textes.front().toStdString();
+    EXPECT_EQ(lignes[0], QStringLiteral("Ce nom est déjà dans la liste."));
+    EXPECT_FALSE(lignes[1].isEmpty()) << "the service's reason";
 }
 
 TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)

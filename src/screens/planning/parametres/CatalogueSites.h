@@ -2,7 +2,8 @@
 // ICatalogueSites: the sites of the open base as the sites page edits them: the sites in name
 // order with their colour and default flag, the travels between two sites with their delays,
 // and the site parameters (mode of site changes, breaks 1 to 3, maximum changes a day). Every
-// change goes through the site service and answers false when it was refused. The program's
+// change goes through the site service; a change of a site or a travel answers a TStatut whose
+// refusal carries the service's reason for the page to tell once, a parameter false when refused. The program's
 // answer (CatalogueSitesProgramme.h) is the business layer's TSites; tests hand a fake.
 //
 // Threads: the user-interface thread only.
@@ -34,10 +35,10 @@ public:
     virtual TColor GetCouleurSite(uint32_t ANumeroSite) const = 0;
     virtual bool EstUnSiteParDefaut(uint32_t ANumeroSite) const = 0;
     virtual bool EstSiteUtilise(uint32_t ANumeroSite) const = 0;
-    virtual bool Creer(const QString& ANom, TColor ACouleur) = 0;
-    virtual bool SetNomSite(uint32_t ANumeroSite, const QString& ANom) = 0;
-    virtual bool SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur) = 0;
-    virtual bool Supprimer(uint32_t ANumeroSite) = 0;
+    virtual TStatut Creer(const QString& ANom, TColor ACouleur) = 0;
+    virtual TStatut SetNomSite(uint32_t ANumeroSite, const QString& ANom) = 0;
+    virtual TStatut SetCouleurSite(uint32_t ANumeroSite, TColor ACouleur) = 0;
+    virtual TStatut Supprimer(uint32_t ANumeroSite) = 0;
     // A refusal says why (the service's reason), for the page to tell.
     virtual TStatut ModifierParDefaut(uint32_t ANumeroSite) = 0;
 
@@ -46,7 +47,7 @@ public:
     virtual QString GetNomSiteA(uint32_t ANumeroTrajet) const = 0;
     virtual QString GetNomSiteB(uint32_t ANumeroTrajet) const = 0;
     virtual int32_t GetDureeTrajet(uint32_t ANumeroTrajet) const = 0;
-    virtual bool SetDureeTrajet(uint32_t ANumeroTrajet, int32_t ADuree) = 0;
+    virtual TStatut SetDureeTrajet(uint32_t ANumeroTrajet, int32_t ADuree) = 0;
     // The text of a delay value.
     virtual QString StrDureeTrajet(int32_t ADuree) const = 0;
 

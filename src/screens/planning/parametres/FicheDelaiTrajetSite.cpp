@@ -201,7 +201,12 @@ bool ModifierDelaiTrajetSite(IMondeParametresEtablissement& AEnvironnement, uint
     fiche->move(gauche, haut);
     if (!fiche->Executer() || fiche->DureeTrajetSite() == sites->GetDureeTrajet(ANumeroTrajet))
         return false;
-    return sites->SetDureeTrajet(ANumeroTrajet, fiche->DureeTrajetSite());
+    if (const TStatut s = sites->SetDureeTrajet(ANumeroTrajet, fiche->DureeTrajetSite()); !s) {
+        AEnvironnement.Alerter(QStringLiteral("La modification a été refusée.")
+                               + (s.Message().isEmpty() ? QString() : QStringLiteral("\n") + s.Message()));
+        return false;
+    }
+    return true;
 }
 
 } // namespace orv

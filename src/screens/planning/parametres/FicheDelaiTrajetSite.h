@@ -54,7 +54,7 @@ private:
 };
 
 // Shows the dialog beside ARect (screen coordinates) and stores the chosen delay; true when a
-// new value was stored.
+// new value was stored. A refusal of the service is told once, with its reason.
 bool ModifierDelaiTrajetSite(IMondeParametresEtablissement& AEnvironnement, uint32_t ANumeroTrajet,
                              const QRect& ARect, QWidget* AFenetre = nullptr);
 

@@ -266,9 +266,12 @@ int TFicheParametreEtablissementSites::LigneDeSite(uint32_t AOrdreTri) const
     return int(AOrdreTri) - 1 + (F->SitesCreation ? 1 : 0);
 }
 
-void TFicheParametreEtablissementSites::Refus()
+void TFicheParametreEtablissementSites::Refus(const TStatut& ARaison)
 {
-    F->Environnement.Alerter(QStringLiteral("La modification a été refusée."));
+    // The service's reason, when it gave one, on its own line after the page's text.
+    const QString raison = ARaison ? QString() : ARaison.Message();
+    F->Environnement.Alerter(QStringLiteral("La modification a été refusée.")
+                             + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -557,8 +560,8 @@ void TFicheParametreEtablissementSites::EditerCelluleSite(int ALigne, int AColon
     case ColonneCouleurSite: {
         TColor couleur = sites->GetCouleurSite(site);
         if (env.AdministrateurProfil() && env.ChoisirCouleur(couleur)) {
-            if (!sites->SetCouleurSite(site, couleur))
-                Refus();
+            if (const TStatut s = sites->SetCouleurSite(site, couleur); !s)
+                Refus(s);
             RafraichirListeSites();
         }
         break;
@@ -596,10 +599,12 @@ void TFicheParametreEtablissementSites::SaisirNomSite(int ALigne, uint32_t ANume
         const uint32_t autre = sites->GetNumeroSite(ordre);
         doublon = autre != ANumeroSite && sites->GetNomSite(autre).compare(nom, Qt::CaseInsensitive) == 0;
     }
-    const bool reussi =
-        !doublon && (ANumeroSite ? sites->SetNomSite(ANumeroSite, nom) : sites->Creer(nom, clBtnFace));
-    if (!reussi) {
-        env.Alerter(TraduireOuDefaut(env, u"EcrPrAppNomDejaDansListe", QStringLiteral("Ce nom existe déjà dans la liste.")));
+    const TStatut s = doublon ? TStatut::Echec(QString())
+                              : ANumeroSite ? sites->SetNomSite(ANumeroSite, nom) : sites->Creer(nom, clBtnFace);
+    if (!s) {
+        // The service's reason, when it gave one, on its own line after the page's text.
+        env.Alerter(TraduireOuDefaut(env, u"EcrPrAppNomDejaDansListe", QStringLiteral("Ce nom existe déjà dans la liste."))
+                    + (s.Message().isEmpty() ? QString() : QStringLiteral("\n") + s.Message()));
         return;
     }
     if (!F->ActiveSite->isChecked()) {
@@ -632,8 +637,8 @@ void TFicheParametreEtablissementSites::ListeSiteSurSuppression()
         && !env.Confirmer(TraduireOuDefaut(env, u"SupEtatConfirmerSiteSuppression",
                                            QStringLiteral("Ce site est utilisé. Voulez-vous vraiment le supprimer ?"))))
         return;
-    if (!sites->Supprimer(site))
-        Refus();
+    if (const TStatut s = sites->Supprimer(site); !s)
+        Refus(s);
     F->ListeSite->clearSelection();
     RafraichirListeSites();
     const bool plusieurs = sites->GetNombreSites() > 1;

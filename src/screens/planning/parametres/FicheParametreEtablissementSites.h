@@ -8,6 +8,7 @@
 // once through the sites catalogue of its environment (handed in, not owned).
 
 #include "display/cadres/ImplFrameAffichageParametre.h"
+#include "platform/rtl/Statut.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,7 +81,8 @@ private:
     void ActualiserAffichage();
     void EnabledGbTitreOption(bool AEnabled);
     void SaisirNomSite(int ALigne, uint32_t ANumeroSite);
-    void Refus();
+    // Tells that a change was refused, with ARaison's message (when a failure gives one) on its own line.
+    void Refus(const TStatut& ARaison = TStatut::Succes());
 };
 
 } // namespace orv

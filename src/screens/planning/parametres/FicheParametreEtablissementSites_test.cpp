@@ -306,6 +306,52 @@ TEST_F(Sites, LeSiteParDefautEtLesSuppressions)
     EXPECT_EQ(Env.Catalogue.Mode, TypeGenreActivation::Aucune);
 }
 
+// A change of a site refused by the service is told once, with the service's reason on the line
+// after the page's text, and the site stays as it was.
+TEST_F(Sites, UnChangementDeSiteRefuseDitLaRaisonUneFois)
+{
+    DeuxSites();
+    Env.Catalogue.Sites[Sud].Utilise = false;
+    auto page = Page();
+    Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
+    struct Cas
+    {
+        const char* Nom;
+        QString Operation;
+        std::function<void()> Agir;
+        QString Alerte;
+    };
+    const Cas cas[] = {
+        {"renamed", QStringLiteral("SetNomSite"),
+         [&] {
+             RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Est"), Qt::Key_Return);
+             page->EditerCelluleSite(page->LigneDeSite(2), 1);
+         },
+         QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
+        {"created", QStringLiteral("Creer"),
+         [&] {
+             RepondreSaisie(page->ListeSite()->viewport(), QStringLiteral("Ouest"), Qt::Key_Return);
+             page->EditerCelluleSite(page->LigneCreation(), 1);
+         },
+         QStringLiteral("Ce nom existe déjà dans la liste.\nDroits insuffisants")},
+        {"deleted", QStringLiteral("Supprimer"),
+         [&] {
+             page->ListeSite()->selectRow(page->LigneDeSite(2));
+             page->ListeSiteSurSuppression();
+         },
+         QStringLiteral("La modification a été refusée.\nDroits insuffisants")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Env.Alertes.clear();
+        Env.Catalogue.Refuser = {c.Operation};
+        c.Agir();
+        EXPECT_EQ(Env.Alertes, QStringList{c.Alerte});
+        EXPECT_EQ(Env.Catalogue.GetNombreSites(), 2u);
+        EXPECT_EQ(Env.Catalogue.GetNomSite(Sud), "Sud");
+    }
+}
+
 TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
 {
     DeuxSites();

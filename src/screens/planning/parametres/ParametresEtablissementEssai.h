@@ -104,33 +104,39 @@ public:
     TColor GetCouleurSite(uint32_t N) const override { return Sites.count(N) ? Sites.at(N).Couleur : clBtnFace; }
     bool EstUnSiteParDefaut(uint32_t N) const override { return Sites.count(N) && Sites.at(N).Defaut; }
     bool EstSiteUtilise(uint32_t N) const override { return Sites.count(N) && Sites.at(N).Utilise; }
-    bool Creer(const QString& ANom, TColor C) override
+    TStatut Creer(const QString& ANom, TColor C) override
     {
         Appels << QStringLiteral("Creer %1").arg(ANom);
         if (Refuse(QStringLiteral("Creer")))
-            return false;
+            return TStatut::Echec(RaisonRefus);
         Sites[Ajouter(ANom)].Couleur = C;
-        return true;
+        return TStatut::Succes();
     }
-    bool SetNomSite(uint32_t N, const QString& ANom) override
+    TStatut SetNomSite(uint32_t N, const QString& ANom) override
     {
         Appels << QStringLiteral("SetNomSite %1 %2").arg(N).arg(ANom);
-        return !Refuse(QStringLiteral("SetNomSite")) && (Sites[N].Nom = ANom, true);
+        if (Refuse(QStringLiteral("SetNomSite")))
+            return TStatut::Echec(RaisonRefus);
+        Sites[N].Nom = ANom;
+        return TStatut::Succes();
     }
-    bool SetCouleurSite(uint32_t N, TColor C) override
+    TStatut SetCouleurSite(uint32_t N, TColor C) override
     {
         Appels << QStringLiteral("SetCouleurSite %1 %2").arg(N).arg(C);
-        return !Refuse(QStringLiteral("SetCouleurSite")) && (Sites[N].Couleur = C, true);
+        if (Refuse(QStringLiteral("SetCouleurSite")))
+            return TStatut::Echec(RaisonRefus);
+        Sites[N].Couleur = C;
+        return TStatut::Succes();
     }
-    bool Supprimer(uint32_t N) override
+    TStatut Supprimer(uint32_t N) override
     {
         Appels << QStringLiteral("Supprimer %1").arg(N);
         if (Refuse(QStringLiteral("Supprimer")))
-            return false;
+            return TStatut::Echec(RaisonRefus);
         Sites.erase(N);
         for (auto it = Trajets.begin(); it != Trajets.end();)
             it = it->second.A == N || it->second.B == N ? Trajets.erase(it) : std::next(it);
-        return true;
+        return TStatut::Succes();
     }
     TStatut ModifierParDefaut(uint32_t N) override
     {
@@ -152,10 +158,13 @@ public:
     QString GetNomSiteA(uint32_t T) const override { return Trajets.count(T) ? GetNomSite(Trajets.at(T).A) : QString(); }
     QString GetNomSiteB(uint32_t T) const override { return Trajets.count(T) ? GetNomSite(Trajets.at(T).B) : QString(); }
     int32_t GetDureeTrajet(uint32_t T) const override { return Trajets.count(T) ? Trajets.at(T).Duree : 0; }
-    bool SetDureeTrajet(uint32_t T, int32_t D) override
+    TStatut SetDureeTrajet(uint32_t T, int32_t D) override
     {
         Appels << QStringLiteral("SetDureeTrajet %1 %2").arg(T).arg(D);
-        return !Refuse(QStringLiteral("SetDureeTrajet")) && (Trajets[T].Duree = D, true);
+        if (Refuse(QStringLiteral("SetDureeTrajet")))
+            return TStatut::Echec(RaisonRefus);
+        Trajets[T].Duree = D;
+        return TStatut::Succes();
     }
     QString StrDureeTrajet(int32_t D) const override { return D == 0 ? QStringLiteral("Aucun") : QString::number(D); }
 
