@@ -86,6 +86,7 @@
 #include "app/miseajour/MajAutomatique.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"
 #include "controls/skin/GestionSkin.h"
+#include "controls/socle/MessageOzm.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/cadres/FicheAffichageNulle.h"
 #include "display/menus/EcrMenus.h"
@@ -152,6 +153,7 @@
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "runtime/traduction/ChangementDeLangue.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/ChoixLangue.h"
 
 #include <QCoreApplication>
@@ -746,6 +748,12 @@ void TApplicationRiredivod::CreerFichesPrincipales()
     TEnvironnementEcranPrincipal environnement;
     environnement.Menus = FFicheMenus.get();
     environnement.Globales = FFicheGlobales.get();
+    // The quit question answers Yes by itself when the user turned the confirmations off.
+    environnement.ConfirmerQuitter = [] {
+        return OzmMessage(ConfirmerMessages(), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"), QString(),
+                          TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo)
+               == mrYes;
+    };
     environnement.QuitterBaseCourante = [] { return FermerBaseAvecConfirmation(true); };
     FEcranPrincipal = std::make_unique<TEcranPrincipalRiredivod>(std::move(environnement));
     FEcranPrincipal->SurFermetureAcceptee = [this] { Terminer(); };

@@ -9,7 +9,6 @@
 #include "controls/mobilier/SXSkinPanelArrondi.h"
 #include "controls/skin/GestionSkin.h"
 #include "controls/skin/SXbsSkinData.h"
-#include "controls/socle/MessageOzm.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/utilisateurs/ServicesClient.h"
 #include "display/arbre/ArbreAffichage.h"
@@ -24,7 +23,6 @@
 #include "display/principal/Messages.h"
 #include "display/principal/groupes/ArbrePrincipal.h"
 #include "display/principal/groupes/MondeArbrePrincipalProgramme.h"
-#include "presentation/confirmations/EcrConfi.h"
 #include "presentation/panneaux/SingletonObjetDomaine.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -751,9 +749,10 @@ bool TEcranPrincipal::PeutFermer()
     if (FEnvironnement.BaseEnregistree() && FEnvironnement.BaseChargee()) {
         if (FEnvironnement.TestsUnitaires())
             return FEnvironnement.QuitterBaseCourante();
-        const int32_t reponse = OzmMessage(ConfirmerMessages(), Txt_(u"SupConstVoulez-vous_vraiment_quitter_?6"),
-                                           QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo);
-        return reponse == mrYes && FEnvironnement.QuitterBaseCourante();
+        // The window asks through what it is handed: the question is the program's.
+        if (FEnvironnement.ConfirmerQuitter && !FEnvironnement.ConfirmerQuitter())
+            return false;
+        return FEnvironnement.QuitterBaseCourante();
     }
     return true;
 }

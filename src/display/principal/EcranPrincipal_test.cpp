@@ -28,7 +28,6 @@
 #include "display/moteur/GroupesDeTravailClientGraphiqueOV.h"
 #include "display/moteur/MoteurAffichage.h"
 #include "display/principal/onglets/MondeArbreFactice.h"
-#include "presentation/confirmations/EcrConfi.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -93,7 +92,6 @@ protected:
         TUTabTimer::Programme().Reinitialiser();
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
-        DefinirConfirmerMessages(true);
         FParametres = &RangerParametresUtilisateurDansLaBase(std::make_unique<TParametresUtilisateur>(*FBase.Base));
         FSession = CreerPartage<TSessionFactice>();
 
@@ -118,6 +116,10 @@ protected:
         e.Version = [] { return QStringLiteral("Orvanel 2026"); };
         e.ModeConsultation = [this] { return FConsultation; };
         e.TestsUnitaires = [this] { return FTestsUnitaires; };
+        e.ConfirmerQuitter = [this] {
+            ++FQuestionsQuitter;
+            return FReponseQuitter;
+        };
         e.QuitterBaseCourante = [this] {
             ++FFermetures;
             return FFermetureAcceptee;
@@ -137,7 +139,6 @@ protected:
         LibererParametresUtilisateurDeLaBase(FBase.Base);
         DefinirSaisieDynamiqueEnCours({});
         IndicateursSaisieDynamique() = 0;
-        DefinirConfirmerMessages(true);
         TUTabTimer::Programme().Reinitialiser();
     }
 
@@ -163,6 +164,8 @@ protected:
     bool FTestsUnitaires = false;
     bool FFermetureAcceptee = true;
     int FFermetures = 0;
+    bool FReponseQuitter = true;
+    int FQuestionsQuitter = 0;
     QString FTitre = QStringLiteral("Orvanel - titre");
     std::unique_ptr<TEcranPrincipalRiredivod> FEcran;
 };
@@ -303,42 +306,44 @@ TEST_F(EcranPrincipal, LesBoutonsRapidesSuiventLesDroitsEtLaBase)
 
 // ---- quitting
 
-TEST_F(EcranPrincipal, QuitterDemandeCeQuIlFautSelonLaSessionLeModeEtLesOptions)
+TEST_F(EcranPrincipal, QuitterDemandeCeQuIlFautSelonLaSessionEtLeMode)
 {
     struct Cas
     {
         const char* Nom;
         bool Modifiee;
         bool Consultation;
-        bool Confirmer;
         bool TestsUnitaires;
-        int32_t Reponse;
-        int MessagesAttendus;
+        bool Reponse;
+        int QuestionsAttendues;
         int FermeturesAttendues;
         bool Ferme;
     };
     const Cas cas[] = {
         // Unsaved in consultation: only the quit question, never the save question.
-        {"consultation modifiée", true, true, true, false, mrYes, 1, 1, true},
-        {"consultation, non", true, true, true, false, mrNo, 1, 0, false},
+        {"consultation modifiée", true, true, false, true, 1, 1, true},
+        {"consultation, non", true, true, false, false, 1, 0, false},
         // Modified in modification mode: the base's closing asks its own question.
-        {"modification modifiée", true, false, true, false, mrYes, 0, 1, true},
-        // Confirmations off: the question answers yes by itself, the base is closed first.
-        {"sans confirmation", false, false, false, false, mrNo, 0, 1, true},
-        {"UnitTests", false, false, true, true, mrNo, 0, 1, true},
+        {"modification modifiée", true, false, false, true, 0, 1, true},
+        // Saved and unchanged: asked once, the base closed on Yes only.
+        {"enregistrée, oui", false, false, false, true, 1, 1, true},
+        {"enregistrée, non", false, false, false, false, 1, 0, false},
+        {"UnitTests", false, false, true, false, 0, 1, true},
     };
     Charger();
     for (const Cas& c : cas) {
         FSession->Modifiee = c.Modifiee;
         FConsultation = c.Consultation;
         FTestsUnitaires = c.TestsUnitaires;
-        DefinirConfirmerMessages(c.Confirmer);
-        FMessages.Messages.clear();
-        FMessages.Reponse = [&](const test::TMessageEnregistre&) { return c.Reponse; };
+        FReponseQuitter = c.Reponse;
+        FQuestionsQuitter = 0;
         FFermetures = 0;
+        FMessages.Messages.clear();
         EXPECT_EQ(FEcran->PeutFermer(), c.Ferme) << c.Nom;
-        EXPECT_EQ(FMessages.Messages.size(), c.MessagesAttendus) << c.Nom;
+        EXPECT_EQ(FQuestionsQuitter, c.QuestionsAttendues) << c.Nom;
         EXPECT_EQ(FFermetures, c.FermeturesAttendues) << c.Nom;
+        // The question is the environment's: the window opens no message box of its own.
+        EXPECT_TRUE(FMessages.Messages.isEmpty()) << c.Nom;
     }
 }
 

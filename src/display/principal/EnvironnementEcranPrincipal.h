@@ -1,7 +1,7 @@
 #pragma once
 // What the main window reads and calls outside itself. The program's start-up hands the
-// collaborators that live above the display floor (the menu form, the closing of the base with
-// its save question, the course sheet, the print catalogue and the letters);
+// collaborators that live above the display floor (the menu form, the quit question, the closing
+// of the base with its save question, the course sheet, the print catalogue and the letters);
 // CompleterEnvironnementEcranPrincipal fills every empty one with
 // the program's own reading (the list of open bases, the connected user's rights and access
 // mode, the application information, the command line). Tests hand fakes.
@@ -49,6 +49,9 @@ struct TEnvironnementEcranPrincipal
     std::function<bool()> ModeConsultation;
     // The command-line option "UnitTests": quitting asks nothing.
     std::function<bool()> TestsUnitaires;
+    // Asks the user whether he really quits the saved base ("Voulez-vous vraiment quitter ?", Yes
+    // and No); true on Yes. The program asks through its message box; none: nothing is asked.
+    std::function<bool()> ConfirmerQuitter;
     // Closes the current base with the save question and the at-closing tasks; false when the
     // user cancelled or the save failed (the base then stays open).
     std::function<bool()> QuitterBaseCourante;

@@ -92,10 +92,11 @@ TEST_F(CoursNonPlaces, LesCoursNonPlacesDUneRessourceApresUnNouveauTri)
     EXPECT_TRUE(durand.contains(B().NonPlace));
     for (uint32_t absent : {B().MathsA, B().Impose, B().LanguesCours, local})
         EXPECT_FALSE(durand.contains(absent)) << absent;
-    // The base's courses were sorted again on both keys, keeping the sheet, behind a waiting box.
+    // The base's courses were sorted again on both keys, keeping the sheet; the sort opens its own
+    // waiting box, so the window opens none around it (one box for one sort).
     ASSERT_FALSE(M.L.M.Ops.Tri.Tris.empty());
     EXPECT_EQ(M.L.M.Ops.Tri.Tris.front(), std::make_pair(uint8_t(6), true));
-    EXPECT_TRUE(M.L.Journal.contains(QStringLiteral("Patience:SupTriEnCours")));
+    EXPECT_TRUE(M.L.Journal.filter(QStringLiteral("Patience:")).isEmpty()) << M.L.Journal.join(u',').toStdString();
 }
 
 TEST_F(CoursNonPlaces, UnPereNApparaitQuAvecUnDeSesFilsNonPlace)

@@ -33,8 +33,8 @@ void AfficherCoursNonPlacesDesRessources(IMondeCoursNonPlaces& AMonde, const std
                                          const TypeDomaine& ADomaine)
 {
     IMondeListeCours& liste = AMonde.Liste();
-    TContexteOperationsCours ops = liste.Operations();
-    liste.ExecuterAvecPatience(Txt_(u"SupTriEnCours"), [&] { ops.Tri.TrierLesCours(KRetriDeuxCles, true); });
+    // The course-list sort runs behind the waiting box its owner hands the sort: none here.
+    liste.Operations().Tri.TrierLesCours(KRetriDeuxCles, true);
 
     TBaseXiOV& base = liste.Base();
     TXiCours& cours = *base.XiCours();
