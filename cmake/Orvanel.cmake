@@ -53,14 +53,16 @@ if(ORV_SANITIZE)
 endif()
 
 # Retained (destroyed but still referenced) interfaced objects keep their plain fields readable:
-# never let the optimiser drop stores made just before destruction.
+# never let the optimiser drop stores made just before destruction. GCC marks an object's storage
+# dead at the end of its destructor; clang has no such flag, and marks only stack objects so.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-fno-lifetime-dse)
 endif()
 
-# mold links the test executables several times faster than the default linker.
+# mold links the test executables several times faster than the default linker; GCC and clang
+# both find it by -fuse-ld=mold (clang through ld.mold, which the Debian package installs).
 find_program(ORV_MOLD mold)
-if(ORV_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(ORV_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-fuse-ld=mold)
 endif()
 

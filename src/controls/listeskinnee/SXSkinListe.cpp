@@ -11,6 +11,7 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/AscenseurHListe.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/CurseurTri.h"
 #include "controls/listeskinnee/InfosLibelle.h"
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/MenuContextuelGeneral.h"

@@ -29,6 +29,11 @@ TMenuContextuel::~TMenuContextuel()
     }
 }
 
+TSXPopupMenu* TMenuContextuel::PopupMenu() const
+{
+    return FPopupMenu;
+}
+
 TMenuContextuelItem& TMenuContextuel::AjouterMenuItem(QAction* AMenuItem, uint32_t AGroupe, uint32_t ARang)
 {
     const uint32_t rang = ARang == 0 ? uint32_t(FItemListe.Count()) : ARang;

@@ -32,7 +32,8 @@ public:
     ~TMenuContextuel() override;
 
     TListeMenuContextuelItem& ItemListe() { return FItemListe; }
-    TSXPopupMenu* PopupMenu() const { return FPopupMenu; }
+    // Out of line: the guarded pointer converts only where the menu class is complete.
+    TSXPopupMenu* PopupMenu() const;
 
     // Fired with the model once the entries are sorted, before the copies are made.
     std::function<void(TMenuContextuel*)> OnBeforePopup;

@@ -19,7 +19,7 @@ class TFicheGlobales;
 
 namespace orv::test {
 
-struct TBaseEssaiGeneree;
+class TBaseEssaiGeneree;
 
 struct TMondeTourEcrans
 {

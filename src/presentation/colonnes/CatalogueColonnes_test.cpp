@@ -211,7 +211,6 @@ TEST_F(CatalogueColonnesEssai, BidonsRetiresParLaPasseDAutorisation)
 {
     Catalogue.ConstruireCatalogueColonnes(Acces::Modification, false);
     Catalogue.InitialiserAutorisationsCatalogue(Acces::Modification, false);
-    const TypeAttributsColonne offertVisible{A::ColAutorise, A::ColVisible};
     const std::pair<L, const char*> retires[] = {
         {L::ListeAffichageMatiere, "ColMatiereBidon"}, {L::ListeImpressionModule, "ColModuleBidon"},
         {L::ListeAffichageParents, "ColParentsBidon"}, {L::ListeImpressionCursus, "ColCursusBidon"},

@@ -139,10 +139,10 @@ protected:
             c.Etat = E::APoser;
         });
         for (const auto& [etat, place] : AFils) {
-            const uint32_t fils = Cours([&](TypeCours& c) {
+            const uint32_t fils = Cours([etatFils = etat, placeFils = place](TypeCours& c) {
                 c.ParenteCours = P::CoursFils;
-                c.Etat = etat;
-                c.Place = place;
+                c.Etat = etatFils;
+                c.Place = placeFils;
             });
             F.Parente(pere, fils);
             if (AEnfants)

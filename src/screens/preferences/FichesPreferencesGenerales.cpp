@@ -10,28 +10,28 @@
 #include "screens/preferences/FramePreferenceCouleur.h"
 #include "screens/preferences/FramePreferenceLangue.h"
 
-#include <type_traits>
-
 namespace orv {
 
 namespace {
 
+const TContextePreferencesGenerales& ContexteGeneralEntier(const TContextePreferencesGenerales& AContexte)
+{
+    return AContexte;
+}
+
 // APret: whether the context holds what the page needs.
-// ASonContexte: the part of the general context the page is made over.
+// ASonContexte: the part of the general context the page is made over (the whole by default).
 template <class TFiche, class TPartie = TContextePreferencesGenerales>
 void EnregistrerPageGenerale(TRegistreClassesCadres& ARegistre, const TFournisseurPreferencesGenerales& AContexte,
                              bool (*APret)(const TContextePreferencesGenerales&),
-                             const TPartie& (*ASonContexte)(const TContextePreferencesGenerales&) = nullptr)
+                             const TPartie& (*ASonContexte)(const TContextePreferencesGenerales&) = &ContexteGeneralEntier)
 {
     const QString classe = QString::fromLatin1(TFiche::NomClasse);
     ARegistre.Enregistrer(classe, [AContexte, classe, APret, ASonContexte](QWidget* AProprietaire) -> QWidget* {
         const TContextePreferencesGenerales* contexte = AContexte ? AContexte() : nullptr;
         if (!contexte || !APret(*contexte))
             return TRegistreClassesCadres::CreerProvisoire(classe, AProprietaire);
-        if constexpr (std::is_same_v<TPartie, TContextePreferencesGenerales>)
-            return TImplFrameAffichage::Construire<TFiche>(AProprietaire, *contexte);
-        else
-            return TImplFrameAffichage::Construire<TFiche>(AProprietaire, ASonContexte(*contexte));
+        return TImplFrameAffichage::Construire<TFiche>(AProprietaire, ASonContexte(*contexte));
     });
 }
 

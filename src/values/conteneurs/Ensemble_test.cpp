@@ -1,6 +1,7 @@
 #include "values/conteneurs/EnsembleCardinal.h"
 #include "values/conteneurs/EnsembleInteger.h"
 #include "values/conteneurs/EnsembleString.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "values/conteneurs/ListeObjet.h"
 #include "values/conteneurs/ListeString.h"
 #include "values/conteneurs/TableauxValeurs.h"
+#include "platform/rtl/Exception.h"
 
 #include <gtest/gtest.h>
 

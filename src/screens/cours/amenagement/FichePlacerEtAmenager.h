@@ -49,7 +49,7 @@ struct TContexteFichePlacerEtAmenager
     ISessionDeTravail* Session = nullptr;
 };
 
-class TFichePlacerEtAmenager : public virtual IProgressionOptimiseur
+class TFichePlacerEtAmenager final : public virtual IProgressionOptimiseur
 {
 public:
     explicit TFichePlacerEtAmenager(const TContexteFichePlacerEtAmenager& AContexte);

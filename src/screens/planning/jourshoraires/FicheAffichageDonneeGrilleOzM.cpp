@@ -221,7 +221,7 @@ void TFicheAffichageDonneeGrilleOzM::TImpl::Creer()
                         : TSeparateurGrille::ssDefaut;
     };
     Grille->OnPreResize = [this](TCustomGrille& AGrille) {
-        const auto decalage = [this](int ATaille) {
+        const auto decalage = [](int ATaille) {
             const int e = Apparence.EcartHachures;
             return ATaille > 0 && ATaille <= e ? e % ATaille : e - ATaille % e;
         };
