@@ -5,7 +5,8 @@
 //
 // A calendar divides the school year into five periods (P1 … P5); classes, TD parts and options
 // name one each. The look-ups put the calendar cursor back unless they say they position it;
-// the wrappers never raise (a failure of the service gives false, or a status with its reason).
+// the wrappers never raise and open no dialog: they answer a status whose failure carries the
+// service's reason, for the screen that asked to tell.
 // Threads: the user-interface thread only.
 
 #include "domain/enums/Enumerations.h"

@@ -117,17 +117,19 @@ int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEta
 int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
-void DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
-                                TTableauNumeros& ATableauCoursDupliques)
+TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                   TTableauNumeros& ATableauCoursDupliques)
 {
     if (ATableauCours.empty())
-        return;
-    try {
+        return TStatut::Succes();
+    return StatutDeAppel(services::MsgEchecServiceSansRaison(), [&] {
         ATableauCoursDupliques.clear();
-        (void)enveloppes::ServiceOuvert<S>()->DupliquerTableau(ATableauCours, ADomaineDeReference,
-                                                               ATableauCoursDupliques, KRetourSucces);
-    } catch (...) {
-    }
+        // The account of a partial duplication has no text of its own: the courses not duplicated
+        // are those missing from the destination, and the first refusal is its child's.
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<S>()->DupliquerTableau(
+            ATableauCours, ADomaineDeReference, ATableauCoursDupliques, KRetourSucces);
+        return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
+    });
 }
 void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
                                 TTableauNumeros& ATableauCoursDest)

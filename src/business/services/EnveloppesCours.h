@@ -93,9 +93,10 @@ int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
                                        const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
 int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
 int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
-// No count; after a failure the destination is as the call left it.
-void DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
-                                TTableauNumeros& ATableauCoursDupliques);
+// No count; a failure carries the service's reason (what it raised, else its error result's) and
+// leaves the destination as the call left it.
+TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
+                                   TTableauNumeros& ATableauCoursDupliques);
 // Over the service list of the base given; no count. While the compacting lock is held, the
 // destination receives a copy of the courses and nothing is called.
 void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,

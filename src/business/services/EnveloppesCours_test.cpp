@@ -425,7 +425,9 @@ TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
     EXPECT_EQ(ModifierMatiereViaService(5, 6, KSemaines12), 0u);
     EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false), 0u);
     Numeros destination{4};
-    DupliquerTableauViaService({1}, KSemaines12, destination);
+    const TStatut duplication = DupliquerTableauViaService({1}, KSemaines12, destination);
+    EXPECT_FALSE(duplication.EstSucces());
+    EXPECT_FALSE(duplication.Message().isEmpty()) << "no service says so";
     EXPECT_TRUE(destination.empty());
     EXPECT_EQ(FServices.NombreAppels(), 0);
 }

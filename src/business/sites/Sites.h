@@ -8,8 +8,9 @@
 //
 // Beyond the travel times it answers the catalogue of sites (in name order), the texts and
 // choice lists of travel durations, and the site parameters of the base; every change goes
-// through the site service of the open base (IServiceSite), and a service that raises gives
-// false, nothing shown.
+// through the site service of the open base (IServiceSite). A change of a site or a travel
+// answers a TStatut whose failure carries the service's reason for the page to tell; a change of
+// a site parameter answers false when refused. Nothing is shown here.
 //
 // Travel durations: n > 0 minutes, 0 none, -1 / -2 / -N not before the next day, the day after
 // next, N days; the three reserved values not before the next week, fortnight, month.

@@ -145,7 +145,7 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
         return false;
     }
     TListeCours nouveaux;
-    DupliquerTableauViaService(ACours, AContexte.Parametres.DomaineTraitement(), nouveaux);
+    const TStatut duplication = DupliquerTableauViaService(ACours, AContexte.Parametres.DomaineTraitement(), nouveaux);
     TBaseXiOV& base = BaseOVCourante();
     TListeCours existants;
     for (uint32_t c : nouveaux)
@@ -154,7 +154,8 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
             existants.push_back(c);
         }
     if (existants.empty()) {
-        AContexte.Dialogues.Information(aucun);
+        // The service's reason, when it refused, on its own line after the text.
+        AContexte.Dialogues.Information(duplication ? aucun : aucun + QStringLiteral("\r\n") + duplication.Message());
         return true;
     }
     AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);

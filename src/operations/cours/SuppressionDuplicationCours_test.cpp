@@ -140,6 +140,17 @@ TEST_F(DuplicationCoursEssai, AnnulerDonneLeMemeMessage)
     EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
 }
 
+// A duplication the service refused made nothing, and the user is told once why.
+TEST_F(DuplicationCoursEssai, UneDuplicationRefuseeDitPourquoiUneFois)
+{
+    M.Services.Cours->Levee = test::TypeLevee::Exception;
+    EXPECT_TRUE(DupliquerCours(O.Contexte, {F.MathsA, F.FrancaisB}));
+    ASSERT_EQ(O.Dialogues.Textes.size(), 2);
+    EXPECT_TRUE(O.Dialogues.Textes[0].startsWith(QStringLiteral("Q:EcrCoursConfirmerDupliquerSelection")));
+    EXPECT_EQ(O.Dialogues.Textes[1],
+              QStringLiteral("I:SupAffCoursAucunCoursNaPuEtreDuplique\r\nService d'essai en échec"));
+}
+
 TEST_F(DuplicationCoursEssai, LesNouveauxCoursSontExtraitsEtChargesDansLaFiche)
 {
     M.Services.Cours->Destination = TTableauNumeros{F.NonPlace};
