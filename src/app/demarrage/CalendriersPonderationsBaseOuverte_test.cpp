@@ -3,13 +3,15 @@
 // edit calendars granted to the page), a calendar typed in the creation row is made and one of its
 // periods changed; the guest, who administers no profile, is told the service's refusal when he
 // makes it the default one, which it becomes once the profile's administration is granted; a
-// weighting of 3/2 is made from the weightings page's creation row; the base opened again reads
+// weighting of 3/2 is made from the weightings page's creation row (the program's world with the
+// entry dialog handed in); the base opened again reads
 // them back.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/parametreslistes/MondeCalendriersProgramme.h"
+#include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
 #include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
@@ -67,6 +69,24 @@ public:
         AValeur = 54000;
         return true;
     }
+};
+
+// The program's weightings world with the entry answering 3/2 handed in its place.
+class TMondePonderationsTroisDemis final : public IMondeListePonderations
+{
+public:
+    explicit TMondePonderationsTroisDemis(TBaseXiOV& ABase) : F(ABase) {}
+    TXiPonderation& TablePonderations() override { return F.TablePonderations(); }
+    bool Consultation() override { return F.Consultation(); }
+    bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) override
+    {
+        return F.SupprimerPonderations(APonderations);
+    }
+    IDialogueSaisiePonderation& SaisiePonderation() override { return Saisie; }
+
+private:
+    TMondeListePonderationsProgramme F;
+    TSaisieTroisDemis Saisie;
 };
 
 void EditerCelluleCalendrierEssai(TSXSkinListe& AListe, const QString& AColonne, int32_t ALigne)
@@ -128,13 +148,14 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
             messagesAdministre = monde.Messages;
         }
         {
-            TSaisieTroisDemis saisie;
-            DefinirDialogueSaisiePonderation(&saisie);
             std::unique_ptr<QWidget> cadre(TRegistreClassesCadres::Programme().Creer(
                 QString::fromLatin1(TFicheParametresListePonderations::NomClasse), &ecran));
-            auto* page = dynamic_cast<TFicheParametresListePonderations*>(cadre.get());
-            ponderationsEnregistrees = page != nullptr;
-            ASSERT_NE(page, nullptr);
+            ponderationsEnregistrees = dynamic_cast<TFicheParametresListePonderations*>(cadre.get()) != nullptr;
+        }
+        {
+            TMondePonderationsTroisDemis mondePonderations(ABase);
+            std::unique_ptr<TFicheParametresListePonderations> page(
+                TImplFrameAffichage::Construire<TFicheParametresListePonderations>(&ecran, mondePonderations));
             // The reference base's own 3/2, which nothing uses, is deleted from the page first.
             const uint32_t existante = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000);
             if (existante != 0) {
@@ -145,7 +166,6 @@ TEST(CalendriersPonderationsBaseOuverte, UnCalendrierEtUnePonderationRelusApresR
             ponderationAvant = ABase.XiPonderation()->NumeroArticleDePONParValeur(54000) != 0;
             EditerCelluleCalendrierEssai(*page->ListePonderations(), QStringLiteral("1"),
                                          page->ListePonderations()->FixedRows() - 1);
-            DefinirDialogueSaisiePonderation(nullptr);
         }
     });
     EXPECT_EQ(code, 0) << programme.Messages.join(QLatin1Char('|')).toStdString();

@@ -57,6 +57,7 @@ public:
     bool ChoisirCouleur(TColor& ACouleur) override { return F->ChoisirCouleur(ACouleur); }
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override { return F->ChoisirDuree(AControle, ADuree); }
     void ReafficherAffichageDesTypes() override { F->ReafficherAffichageDesTypes(); }
+    IDialogueSaisiePonderation& SaisiePonderation() override { return F->SaisiePonderation(); }
 
 private:
     std::unique_ptr<IMondeTypologies> F;

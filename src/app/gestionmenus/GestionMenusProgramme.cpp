@@ -555,7 +555,8 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         std::set<uint32_t> cours;
         resultat.Repare =
             VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
-                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement);
+                                     AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement,
+                                     &resultat.Refus);
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };

@@ -2,6 +2,7 @@
 // half-board, family memberships, availability ranges and their overlaps, relations between
 // resources, links between parts.
 
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/cours/Cours.h"
@@ -17,9 +18,10 @@
 #include "operations/coherence/ControleCoherence.h"
 #include "operations/coherence/EtatVerificationCoherence.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ServicesAnnexes.h"
-#include "runtime/application/Dialogues.h"
+#include "runtime/application/AvecPatience.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
@@ -223,21 +225,21 @@ void TControleCoherence::ControlerRelationsFamilles()
     }
     if (horsGenres.empty())
         return;
-    std::unique_ptr<IFichePatience> patience = DonnerDialoguesApplication().CreerFichePatience(
-        Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
-    if (patience)
-        patience->Afficher();
-    try {
-        const IPtr<IResultat> r = DonnerServiceOV<IServiceFamille>(B.ListeProxies())
-                                      ->SupprimerTableauRelationsFamille(horsGenres,
-                                                                         TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (r && r->GetEstUneErreur())
-            qCWarning(LogCoherence) << "relations de famille hors genres non toutes supprimées";
-    } catch (const std::exception& e) {
-        qCWarning(LogCoherence) << "relations de famille hors genres non supprimées :" << e.what();
-    }
-    if (patience)
-        patience->Masquer();
+    // The service may be long over many relations: behind the box the run's caller handed in.
+    TStatut refus;
+    ExecuterSousPatience(E.Patience, Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
+        refus = StatutDeAppel(MsgEchecSansRaison(), [&] {
+            const IPtr<IResultat> r = DonnerServiceOV<IServiceFamille>(B.ListeProxies())
+                                          ->SupprimerTableauRelationsFamille(
+                                              horsGenres, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+            return StatutDeResultat(r.get(), MsgEchecSansRaison());
+        });
+    });
+    if (refus)
+        return;
+    qCWarning(LogCoherence) << "relations de famille hors genres non toutes supprimées :" << refus.Message();
+    if (E.Refus)
+        E.Refus = TStatut::Echec(Txt_(u"SupCoherenceRelationsFamilleNonSupprimees") + QLatin1Char('\n') + refus.Message());
 }
 
 void TControleCoherence::ControlerPlagesDisponibilites()

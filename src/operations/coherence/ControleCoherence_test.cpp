@@ -9,14 +9,18 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
+#include "domain/matieres/Famille.h"
+#include "domain/matieres/ServiceFamille.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/EtatVerificationCoherence.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/parametres/ParametresDemiPension.h"
+#include "timetable/tables/RelationFamille.h"
 #include "timetable/tables/RelationRessources.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +54,20 @@ public:
     void ModifierPausePlace(int32_t, uint32_t) override {}
 };
 
+// The family service: answers the relations it is told to delete, or refuses them.
+class TServiceFamilleEssai : public test::TComportementServiceEssai, public virtual IServiceFamille
+{
+public:
+    ORV_INTERFACES(test::TComportementServiceEssai, IServiceFamille)
+    void Creer(const TypeGenresFamilles&, const QString&, uint32_t&) override {}
+    void ModifierNom(uint32_t, const QString&) override {}
+    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
+    IPtr<IResultat> SupprimerTableauRelationsFamille(const TNumeros& ARelations, TOption AOption) override
+    {
+        return Repondre(test::Appel("SupprimerTableauRelationsFamille", ARelations, AOption));
+    }
+};
+
 class ControleCoherence : public ::testing::Test
 {
 protected:
@@ -59,6 +77,7 @@ protected:
         ReinitialiserMarquageModifications();
         FServices.EnregistrerTout();
         FServices.Enregistrer<IServiceDemiPension>(FDemiPension.get());
+        FServices.Enregistrer<IServiceFamille>(FFamilles.get());
         FServices.Attacher(F.Base);
     }
     void TearDown() override
@@ -97,6 +116,7 @@ protected:
     TBaseEssaiVide F;
     test::TServicesEssai FServices;
     IPtr<TServiceDemiPensionEssai> FDemiPension = CreerPartage<TServiceDemiPensionEssai>();
+    IPtr<TServiceFamilleEssai> FFamilles = CreerPartage<TServiceFamilleEssai>();
 };
 
 TEST_F(ControleCoherence, UnCoursSansAucuneSemaineEstSupprime)
@@ -543,6 +563,54 @@ TEST_F(ControleCoherence, LaDemiJourneeCommenceAvecLaDemiPension)
     B().DemiPension()->SetPlaceDemiJournee(6);
     VerifierBase();
     EXPECT_EQ(FDemiPension->Journal, QStringList{QStringLiteral("ModifierPlaceDemiJournee(4)")});
+}
+
+// A family relation of a genre its family does not have goes through the family service, behind
+// the waiting box the run's caller handed in; the service's refusal stays in the run state, with
+// its reason, for the screen that started the run.
+TEST_F(ControleCoherence, LesRelationsDeFamilleHorsGenresPartentDerriereLaBoiteDeLAppelant)
+{
+    TypeFamille f;
+    f.Genres.Inclure(TypeGenreFamilles::GF_Matieres);
+    f.Nom = QStringLiteral("Sciences");
+    TypeRelationFamille r;
+    r.NumeroFamille = B().XiFamille()->CreerCS(f);
+    r.GenreFamille = TypeGenreFamilles::GF_Professeurs;
+    r.NumeroElement = 999; // no teacher: the relation is not dropped on the spot
+    // Written as a damaged base holds it, past the table's checks.
+    const uint32_t relation = B().XiRelationFamille()->CreerArticle_Untyped(&r);
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        bool Boite;
+        test::TypeLevee Levee;
+        QString Refus; // empty: success
+    } cas[] = {
+        {"behind the box", true, test::TypeLevee::Aucune, {}},
+        {"no box handed in", false, test::TypeLevee::Aucune, {}},
+        {"refused", true, test::TypeLevee::Refus, Txt_(u"SupCoherenceRelationsFamilleNonSupprimees") + u'\n' + raison},
+    };
+    for (const auto& c : cas) {
+        FFamilles->Journal.clear();
+        FFamilles->Levee = c.Levee;
+        QStringList boites;
+        TEtatVerificationCoherence& e = EtatVerificationCoherence();
+        e.Reinitialiser();
+        e.FixerGenre(TypeGenreVerification::AvecReparation);
+        if (c.Boite)
+            e.Patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
+                boites << ATexte;
+                ATravail();
+            };
+        VerifierBaseComplete(B());
+        EXPECT_EQ(FFamilles->Operations(), QStringList{QStringLiteral("SupprimerTableauRelationsFamille")}) << c.Nom;
+        EXPECT_TRUE(FFamilles->Journal.join(QString()).contains(QStringLiteral("[%1]").arg(relation)))
+            << c.Nom << ": " << FFamilles->Journal.join(QString()).toStdString();
+        EXPECT_EQ(boites, c.Boite ? QStringList{Txt_(u"SupConstTraitement_en_cours_...7")} : QStringList{}) << c.Nom;
+        EXPECT_EQ(e.Refus.EstSucces(), c.Refus.isEmpty()) << c.Nom;
+        EXPECT_EQ(e.Refus.Message(), c.Refus) << c.Nom;
+    }
 }
 
 } // namespace

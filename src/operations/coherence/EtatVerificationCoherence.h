@@ -1,8 +1,10 @@
 #pragma once
 // The state of a consistency run over courses and resources: whether repairs are applied,
-// whether the run goes on after a problem, the causes met, the courses concerned, and whether a
-// whole-base verification is running (a course check then answers "consistent" at once). The
-// check of one course and the whole-base verification of the test service share it.
+// whether the run goes on after a problem, the causes met, the courses concerned, whether a
+// whole-base verification is running (a course check then answers "consistent" at once), the
+// waiting box its caller hands in for the long repairs and the first repair a service refused.
+// The check of one course and the whole-base verification of the test service share it: the
+// caller of the service sets the box and reads the refusal back, as it does the courses.
 //
 //   TEtatVerificationCoherence& e = EtatVerificationCoherence();
 //   e.FixerGenre(TypeGenreVerification::AvecExtraction);
@@ -12,6 +14,8 @@
 
 #include "domain/enums/Enumerations.h"
 #include "domain/enums/GenreVerification.h"
+#include "platform/rtl/Statut.h"
+#include "runtime/application/AvecPatience.h"
 
 #include <cstdint>
 #include <set>
@@ -30,6 +34,11 @@ struct TEtatVerificationCoherence
     bool VerificationBaseEnCours = false;
     // The whole-base run also empties every course's causes first.
     bool VerificationComplete = false;
+    // The waiting box a long repair of the whole-base run shows (empty: none); nothing here
+    // opens a dialog of its own.
+    TAvecPatience Patience;
+    // The first repair a service refused, with its reason; success when none was.
+    TStatut Refus;
 
     // Repair and continuation by the genre of verification.
     void FixerGenre(TypeGenreVerification AGenre);

@@ -1,6 +1,8 @@
 #include "operations/coherence/VerificationBaseAvecPatience.h"
 
 #include "operations/coherence/ControleCoherence.h"
+#include "operations/coherence/EtatVerificationCoherence.h"
+#include "platform/rtl/StatutException.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -9,9 +11,31 @@
 
 namespace orv {
 
-bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
-                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement)
+namespace {
+
+// The run's waiting box for the time of the service call, whatever happens.
+class TPatienceDuRun
 {
+public:
+    explicit TPatienceDuRun(const TAvecPatience& APatience)
+    {
+        TEtatVerificationCoherence& e = EtatVerificationCoherence();
+        e.Patience = APatience;
+        e.Refus = TStatut::Succes();
+    }
+    ~TPatienceDuRun() { EtatVerificationCoherence().Patience = {}; }
+    TPatienceDuRun(const TPatienceDuRun&) = delete;
+    TPatienceDuRun& operator=(const TPatienceDuRun&) = delete;
+};
+
+} // namespace
+
+bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
+                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
+                              TStatut* ARefus)
+{
+    if (ARefus)
+        *ARefus = TStatut::Succes();
     bool probleme = false;
     const auto verifier = [&] {
         const bool reparation = AGenre == TypeGenreVerification::AvecReparation;
@@ -21,10 +45,15 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
 
         std::vector<uint32_t> repares;
         try {
+            TPatienceDuRun patience(APatience);
             DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, repares, probleme);
+            if (ARefus)
+                *ARefus = EtatVerificationCoherence().Refus;
         } catch (const std::exception& e) {
             probleme = false;
             qCWarning(LogCoherence) << "vérification de la base interrompue :" << e.what();
+            if (ARefus)
+                *ARefus = StatutDeException(std::current_exception(), MsgEchecSansRaison());
         }
         if (ACoursRepares)
             ACoursRepares->insert(repares.begin(), repares.end());

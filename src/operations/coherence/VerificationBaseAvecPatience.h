@@ -9,10 +9,12 @@
 //
 // The screens above hand in what they keep of the course sheet and the students' check
 // (IEnvironnementVerificationBase) and the waiting box the verification runs behind
-// (TAvecPatience): nothing here opens a dialog. Tests hand in fakes.
+// (TAvecPatience): nothing here opens a dialog; a repair the services refused is answered with
+// its reason for the screen to tell. Tests hand in fakes.
 // Threads: the user-interface thread.
 
 #include "domain/enums/GenreVerification.h"
+#include "platform/rtl/Statut.h"
 #include "runtime/application/AvecPatience.h"
 
 #include <cstdint>
@@ -37,11 +39,14 @@ public:
 };
 
 // True when the service, or else the students' check, found a problem; an exception of the
-// service reads as no problem. The whole verification runs behind APatience (empty: no box).
-// ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
-// keeps no sheet and checks no student.
+// service reads as no problem. The whole verification runs behind APatience (empty: no box), and
+// so does a long repair inside it. ACoursRepares (optional) receives the courses repaired or
+// concerned. AEnvironnement: none keeps no sheet and checks no student. ARefus (optional)
+// receives the first repair a service refused, with its reason, or what stopped the service;
+// success when nothing was refused.
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
-                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement);
+                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
+                              TStatut* ARefus = nullptr);
 // Asks the test service for the repair report; its failure is logged and goes no further.
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);
 

@@ -25,10 +25,17 @@ public:
         (void)Repondre(test::Appel("VerifierBase", AGenre));
         ATableauCoursRepares = Repares;
         AResult = Probleme;
+        // What a repair inside the run sees of its caller, and the refusal it leaves there.
+        TEtatVerificationCoherence& e = EtatVerificationCoherence();
+        PatienceVue = bool(e.Patience);
+        if (!Refus.isEmpty())
+            e.Refus = TStatut::Echec(Refus);
     }
     void EcrireInfosVerificationsBase() override { (void)Repondre(test::Appel("EcrireInfosVerificationsBase")); }
     std::vector<uint32_t> Repares;
     bool Probleme = false;
+    QString Refus;
+    bool PatienceVue = false;
 };
 
 class TEnvironnementEssai : public IEnvironnementVerificationBase
@@ -126,6 +133,44 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
     FService->Levee = test::TypeLevee::Aucune;
     FService->Probleme = false;
     EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr));
+}
+
+// A repair refused inside the run, or a service that stopped, reaches the caller with its reason;
+// the caller's box is handed to the repairs for the time of the run only.
+TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
+{
+    const struct
+    {
+        const char* Nom;
+        test::TypeLevee Levee;
+        QString Refus;
+        QString Attendu; // empty: success
+    } cas[] = {
+        {"nothing refused", test::TypeLevee::Aucune, {}, {}},
+        {"a repair refused", test::TypeLevee::Aucune, QStringLiteral("Relations non supprimées."),
+         QStringLiteral("Relations non supprimées.")},
+        {"the service stopped", test::TypeLevee::Exception, {}, QStringLiteral("Service d'essai en échec")},
+    };
+    const TAvecPatience patience = [](const QString&, const std::function<void()>& ATravail) { ATravail(); };
+    for (const auto& c : cas) {
+        FService->Levee = c.Levee;
+        FService->Refus = c.Refus;
+        FService->PatienceVue = false;
+        TStatut refus = TStatut::Echec(QStringLiteral("avant"));
+        (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, patience, nullptr, nullptr,
+                                       &refus);
+        EXPECT_EQ(refus.EstSucces(), c.Attendu.isEmpty()) << c.Nom;
+        EXPECT_EQ(refus.Message(), c.Attendu) << c.Nom;
+        EXPECT_EQ(FService->PatienceVue, c.Levee == test::TypeLevee::Aucune) << c.Nom;
+        EXPECT_FALSE(EtatVerificationCoherence().Patience) << c.Nom << ": the box is not kept past the run";
+    }
+    // A refusal left by an earlier run is not told again.
+    FService->Levee = test::TypeLevee::Aucune;
+    FService->Refus.clear();
+    EtatVerificationCoherence().Refus = TStatut::Echec(QStringLiteral("ancien"));
+    TStatut refus;
+    (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr, &refus);
+    EXPECT_TRUE(refus.EstSucces());
 }
 
 TEST_F(VerificationAvecPatience, LEcritureDuRapportNeLaissePasPasserSonEchec)

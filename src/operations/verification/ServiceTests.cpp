@@ -147,6 +147,7 @@ void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::
 
     etat.VerificationBaseEnCours = true;
     etat.CausesTrouvees = TypeCausesReparation();
+    etat.Refus = TStatut::Succes();
     etat.CoursAExtraire = &cours;
     etat.VerificationComplete = true;
     VerifierBaseComplete(*FBaseXiOV);

@@ -27,7 +27,6 @@ using F = TypeFormatPonderationStr;
 struct TEtatPonderations
 {
     TypeFormatPonderationStr FormatParDefaut = F::FPFractionSimplifiee;
-    IDialogueSaisiePonderation* Dialogue = nullptr;
 };
 
 TEtatPonderations& EtatPonderations()
@@ -92,11 +91,6 @@ TypeFormatPonderationStr FormatParDefautDAffichagePonderations()
 void DefinirFormatParDefautDAffichagePonderations(TypeFormatPonderationStr AFormat)
 {
     EtatPonderations().FormatParDefaut = AFormat;
-}
-
-void DefinirDialogueSaisiePonderation(IDialogueSaisiePonderation* ADialogue)
-{
-    EtatPonderations().Dialogue = ADialogue;
 }
 
 void ReinitialiserPonderations()
@@ -318,7 +312,8 @@ TypeMessageSuppressionPonderations MessageSuppressionPonderations(const TNumeros
 
 // ---- in-place edit
 
-TStatut SaisirValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace)
+TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe, bool& AAccepte,
+                                bool& ADeplace)
 {
     TXiPonderation* table = TablePonderations();
     TGestionCourant<TypePonderation>* c = table->_Courant();
@@ -333,8 +328,7 @@ TStatut SaisirValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool
         valeur = c->Contenu.Valeur;
     }
     const uint32_t rangAvant = c->Numero() != 0 ? table->FIndexParPONParValeur->RangDuNumero(c->Numero()) : 0;
-    IDialogueSaisiePonderation* dialogue = EtatPonderations().Dialogue;
-    if (!dialogue || !dialogue->Saisir(valeur)) {
+    if (!ADialogue.Saisir(valeur)) {
         AAccepte = false;
         return TStatut::Succes();
     }

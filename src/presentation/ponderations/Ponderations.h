@@ -99,7 +99,8 @@ public:
     virtual uint32_t NumeroLigneCourante() = 0;
 };
 
-// The weighting entry dialog (the settings screens install it).
+// The weighting entry dialog, handed in by the screen that edits (its world answers the
+// program's dialog; tests hand their own).
 class IDialogueSaisiePonderation
 {
 public:
@@ -107,19 +108,17 @@ public:
     // Shows the value; true when the user validated, AValeur then holding the value entered.
     virtual bool Saisir(uint32_t& AValeur) = 0;
 };
-// Installs the dialog (not owned); nullptr: none, every edit is then given up.
-void DefinirDialogueSaisiePonderation(IDialogueSaisiePonderation* ADialogue);
-
-// Edits the current weighting's value (or a new one in creation mode) through the entry dialog;
+// Edits the current weighting's value (or a new one in creation mode) through ADialogue;
 // AAccepte tells whether the list keeps the row, ADeplace whether the row moved up in value
 // order. A successful change recomputes every resource's occupation. Opens no message box: a
 // weighting the table will not change (the dialog then does not open) or a value the service
 // refuses (one already in the list) answers a failure whose message the screen tells
 // (EditerValeurPonderation, screens/parametres/ponderations); a dialog not validated is a success
 // that changed nothing.
-TStatut SaisirValeurPonderation(IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
+TStatut SaisirValeurPonderation(IDialogueSaisiePonderation& ADialogue, IListePonderations& AListe, bool& AAccepte,
+                                bool& ADeplace);
 
-// Back to a new user's setting and no dialog (tests, a new base).
+// Back to a new user's setting (tests, a new base).
 void ReinitialiserPonderations();
 
 } // namespace orv

@@ -142,8 +142,6 @@ public:
 class TDialogueSaisieEssai : public IDialogueSaisiePonderation
 {
 public:
-    TDialogueSaisieEssai() { DefinirDialogueSaisiePonderation(this); }
-    ~TDialogueSaisieEssai() override { DefinirDialogueSaisiePonderation(nullptr); }
     bool Saisir(uint32_t& AValeur) override
     {
         Proposees.push_back(AValeur);
@@ -290,7 +288,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // Creation: 0 is offered, the row is kept.
     liste.Creation = true;
     saisie.Valeur = 45000;
-    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
     EXPECT_TRUE(accepte);
     EXPECT_EQ(saisie.Proposees.back(), 0u);
     EXPECT_EQ(Service->Appels.last(), QStringLiteral("Creer 45000"));
@@ -301,7 +299,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     liste.Ligne = Double;
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 9000;
-    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(accepte);
     EXPECT_TRUE(deplace);
     EXPECT_EQ(saisie.Proposees.back(), 72000u);
@@ -309,14 +307,14 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
 
     // Then down again.
     saisie.Valeur = 90000;
-    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(deplace);
 
     // Refused by the service: the reason answered, nothing moved.
     deplace = true;
     Service->Echouer = true;
     saisie.Valeur = 1;
-    const TStatut refus = SaisirValeurPonderation(liste, accepte, deplace);
+    const TStatut refus = SaisirValeurPonderation(saisie, liste, accepte, deplace);
     EXPECT_FALSE(deplace);
     EXPECT_EQ(refus.Message(), QStringLiteral("Déjà dans la liste."));
     Service->Echouer = false;
@@ -324,7 +322,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // Not validated: nothing happens, nothing to tell.
     const qsizetype appels = Service->Appels.size();
     saisie.Valide = false;
-    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
     EXPECT_FALSE(accepte);
     EXPECT_EQ(Service->Appels.size(), appels);
     saisie.Valide = true;
@@ -332,7 +330,7 @@ TEST_F(PonderationsEssai, LEditionEnPlaceParLaFenetreDeSaisieNOuvreAucuneBoiteEt
     // The default weighting cannot be changed.
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Defaut));
     const size_t proposees = saisie.Proposees.size();
-    EXPECT_EQ(SaisirValeurPonderation(liste, accepte, deplace).Message(), QStringLiteral("Non modifiable."));
+    EXPECT_EQ(SaisirValeurPonderation(saisie, liste, accepte, deplace).Message(), QStringLiteral("Non modifiable."));
     EXPECT_EQ(saisie.Proposees.size(), proposees) << "the dialog is not opened";
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing told below the screens";
 }
@@ -351,12 +349,12 @@ TEST_F(PonderationsEssai, LaModificationRecalculeLesOccupations)
     ASSERT_TRUE(B().XiPonderation()->_Courant()->Acceder(Double));
     saisie.Valeur = 45000;
     bool accepte = false, deplace = false;
-    EXPECT_TRUE(SaisirValeurPonderation(liste, accepte, deplace).EstSucces());
+    EXPECT_TRUE(SaisirValeurPonderation(saisie, liste, accepte, deplace).EstSucces());
     EXPECT_EQ(B().XiRessource()->Get(durand).OccupationPondere1, 2 * 75);
 
     // A value already in the list is refused: nothing is recomputed.
     saisie.Valeur = 54000;
-    EXPECT_EQ(SaisirValeurPonderation(liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
+    EXPECT_EQ(SaisirValeurPonderation(saisie, liste, accepte, deplace).Message(), QStringLiteral("Déjà dans la liste."));
     EXPECT_EQ(B().XiPonderation()->Get(Double).Valeur, 45000u);
 }
 

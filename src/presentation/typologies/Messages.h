@@ -15,5 +15,6 @@ ORV_RESOURCESTRING(TypologiesCours_RS_TypesNonModifies, 64964, "%d/%d types n'on
 ORV_RESOURCESTRING(TypologiesCours_RS_NonRenseigne, 64965, "Non renseigné")
 ORV_RESOURCESTRING(TypologiesCours_RS_Oui, 64966, "Oui")
 ORV_RESOURCESTRING(TypologiesCours_RS_Non, 64967, "Non")
+ORV_RESOURCESTRING(TypologiesCours_RS_CoursNonModifies, 64968, "%d/%d cours n'ont pas pu être modifiés.")
 
 } // namespace orv

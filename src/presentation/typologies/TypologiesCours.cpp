@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/parcours/GardeCurseur.h"
 #include "business/services/EnveloppesCours.h"
+#include "business/services/ModelesEnveloppes.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
 #include "domain/cours/Cours.h"
@@ -348,11 +349,20 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypo
     return r;
 }
 
-bool ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport)
+TStatut ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport)
 {
     if (AReport.Cours.empty() || (AReport.Valeur != A::aotcOui && AReport.Valeur != A::aotcNon))
-        return false;
-    return ModifierAppelObligTableauViaService(AReport.Cours, AppelObligEnBooleen(AReport.Valeur)) > 0;
+        return TStatut::Succes();
+    using namespace famillesservices;
+    int32_t modifies = 0;
+    const TStatut s = StatutCompte(&AReport.Cours, TypeCompte::Succes, &modifies, &IServiceCours::ModifierAppelObligTableau,
+                                   AReport.Cours, AppelObligEnBooleen(AReport.Valeur), KRetourSucces);
+    if (s)
+        return s;
+    const int32_t total = int32_t(AReport.Cours.size());
+    return TStatut::Echec(Format(LoadResString(TypologiesCours_RS_CoursNonModifies),
+                                 {total - std::min(modifies, total), total})
+                          + QLatin1Char('\n') + s.Message());
 }
 
 } // namespace orv

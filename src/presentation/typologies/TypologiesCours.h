@@ -125,7 +125,9 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologi
 TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
                                                             TypeAppelObligTypologieCours AValeur);
 // Sets the mandatory-call flag of the report's courses through the course service (false only
-// for aotcNon). True when set; false too when there was nothing to carry over.
-bool ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport);
+// for aotcNon); success too when there is nothing to carry over. A refusal of the service answers
+// a failure that counts the courses left unchanged ("%d/%d cours n'ont pas pu être modifiés.")
+// with the service's reason on its own line, which the screen tells once.
+TStatut ReporterAppelObligatoireSurCours(const TypeReportAppelObligatoire& AReport);
 
 } // namespace orv

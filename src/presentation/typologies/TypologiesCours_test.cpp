@@ -253,12 +253,20 @@ TEST_F(TypologiesCoursEssai, LaPresenceDUnTypeEstStockeeEtSonReportPrepareSansDi
     EXPECT_TRUE(Services.Cours->Journal.isEmpty()) << "the courses are changed only when the screen says so";
 
     const TypeReportAppelObligatoire oui = ModifierAppelObligatoireAvecReport(tp, A::aotcOui);
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui));
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(oui).EstSucces());
     EXPECT_EQ(Services.Cours->Journal,
               QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
-    EXPECT_FALSE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(vide, A::aotcOui)))
-        << "nothing to carry over";
-    EXPECT_EQ(Services.Cours->Journal.size(), 1);
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(ModifierAppelObligatoireAvecReport(vide, A::aotcOui)).EstSucces())
+        << "nothing to carry over is no failure";
+    EXPECT_EQ(Services.Cours->Journal.size(), 1) << "and calls nothing";
+
+    // The service's refusal: the courses left unchanged counted, its reason on the next line.
+    Services.Cours->Levee = test::TypeLevee::Refus;
+    const TStatut refus = ReporterAppelObligatoireSurCours(oui);
+    Services.Cours->Levee = test::TypeLevee::Aucune;
+    ASSERT_FALSE(refus.EstSucces());
+    EXPECT_EQ(refus.Message(), QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
+                                   + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 
@@ -279,7 +287,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
                                          "tous les cours des types modifiés ?"));
     EXPECT_EQ(r.Cours, Numeros{c});
     EXPECT_TRUE(Services.Cours->Journal.isEmpty());
-    EXPECT_TRUE(ReporterAppelObligatoireSurCours(r));
+    EXPECT_TRUE(ReporterAppelObligatoireSurCours(r).EstSucces());
     EXPECT_EQ(Services.Cours->Journal, QStringList{QStringLiteral("ModifierAppelObligTableau([%1],faux,o2)").arg(c)});
 
     const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport({tp, cm}, A::aotcOui);

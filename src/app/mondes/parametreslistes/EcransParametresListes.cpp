@@ -4,10 +4,8 @@
 #include "app/mondes/parametreslistes/MondeListePonderationsProgramme.h"
 #include "data/basexi/ListeNetBases.h"
 #include "display/arbre/RegistreClassesCadres.h"
-#include "presentation/ponderations/Ponderations.h"
 #include "screens/parametres/calendriers/FicheCalendrier.h"
 #include "screens/parametres/ponderations/FicheParametresListePonderations.h"
-#include "screens/parametres/ponderations/FichePonderation.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "users/fichierparametres/SupNetBaseUtilisateur.h"
@@ -16,9 +14,8 @@
 namespace orv {
 
 TEcransParametresListes::TEcransParametresListes(TRegistreClassesCadres& ARegistre)
-    : FRegistre(ARegistre), FDialoguePonderation(std::make_unique<TDialogueSaisiePonderation>())
+    : FRegistre(ARegistre)
 {
-    DefinirDialogueSaisiePonderation(FDialoguePonderation.get());
     TFicheCalendrier::Enregistrer(FRegistre, [this]() -> IMondeCalendriers* { return MondeCalendriers(); });
     TFicheParametresListePonderations::Enregistrer(
         FRegistre, [this]() -> IMondeListePonderations* { return MondePonderations(); });
@@ -28,7 +25,6 @@ TEcransParametresListes::~TEcransParametresListes()
 {
     FRegistre.Retirer(QString::fromLatin1(TFicheCalendrier::NomClasse));
     FRegistre.Retirer(QString::fromLatin1(TFicheParametresListePonderations::NomClasse));
-    DefinirDialogueSaisiePonderation(nullptr);
 }
 
 TMondeCalendriersProgramme* TEcransParametresListes::MondeCalendriers()

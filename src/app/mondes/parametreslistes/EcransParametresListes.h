@@ -2,9 +2,9 @@
 // TEcransParametresListes: the calendars and weightings pages of the settings window in the
 // program. Made once by start-up, it registers both pages' frame classes ("TFicheCalendrier",
 // "TFicheParametresListePonderations") with factories that hand each page the world of the open
-// base, makes those worlds when a base has opened and frees them before it closes, and installs
-// the weighting entry dialog that every weighting edit of the program opens. All of it is
-// withdrawn when this object goes.
+// base (the weightings' world hands the page the program's weighting entry dialog), makes those
+// worlds when a base has opened and frees them before it closes. Both classes are withdrawn when
+// this object goes.
 //
 //   FEcransParametresListes = std::make_unique<TEcransParametresListes>(registre);
 //   FEcransParametresListes->Ouvrir();    // a base has opened
@@ -16,7 +16,6 @@
 
 namespace orv {
 
-class TDialogueSaisiePonderation;
 class TMondeCalendriersProgramme;
 class TMondeListePonderationsProgramme;
 class TRegistreClassesCadres;
@@ -42,7 +41,6 @@ private:
     void Creer();
 
     TRegistreClassesCadres& FRegistre;
-    std::unique_ptr<TDialogueSaisiePonderation> FDialoguePonderation;
     std::unique_ptr<TMondeCalendriersProgramme> FMondeCalendriers;
     std::unique_ptr<TMondeListePonderationsProgramme> FMondePonderations;
     bool FBaseOuverte = false;

@@ -2,11 +2,19 @@
 
 #include "presentation/ponderations/Ponderations.h"
 #include "runtime/application/Dialogues.h"
+#include "screens/parametres/ponderations/FichePonderation.h"
 #include "screens/planning/traitements/SuppressionsConfirmees.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/EtatSession.h"
 
 namespace orv {
+
+TMondeListePonderationsProgramme::TMondeListePonderationsProgramme(TBaseXiOV& ABase)
+    : FBase(ABase), FSaisie(std::make_unique<TDialogueSaisiePonderation>())
+{
+}
+
+TMondeListePonderationsProgramme::~TMondeListePonderationsProgramme() = default;
 
 TXiPonderation& TMondeListePonderationsProgramme::TablePonderations()
 {
@@ -21,6 +29,11 @@ bool TMondeListePonderationsProgramme::Consultation()
 bool TMondeListePonderationsProgramme::SupprimerPonderations(const std::vector<uint32_t>& APonderations)
 {
     return SupprimerPonderationsAvecConfirmation(DonnerDialoguesApplication(), APonderations);
+}
+
+IDialogueSaisiePonderation& TMondeListePonderationsProgramme::SaisiePonderation()
+{
+    return *FSaisie;
 }
 
 } // namespace orv

@@ -1,27 +1,34 @@
 #pragma once
 // TMondeListePonderationsProgramme: the weightings page's world over the open base: its weighting
-// table, the user's access mode and the confirmed deletion of the weighting routines.
+// table, the user's access mode, the confirmed deletion of the weighting routines and the
+// program's weighting entry dialog.
 //
 // Threads: the user-interface thread only.
 
 #include "screens/parametres/ponderations/MondeListePonderations.h"
 
+#include <memory>
+
 namespace orv {
 
 class TBaseXiOV;
+class TDialogueSaisiePonderation;
 
 class TMondeListePonderationsProgramme final : public IMondeListePonderations
 {
 public:
     // The base outlives the world.
-    explicit TMondeListePonderationsProgramme(TBaseXiOV& ABase) : FBase(ABase) {}
+    explicit TMondeListePonderationsProgramme(TBaseXiOV& ABase);
+    ~TMondeListePonderationsProgramme() override;
 
     TXiPonderation& TablePonderations() override;
     bool Consultation() override;
     bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) override;
+    IDialogueSaisiePonderation& SaisiePonderation() override;
 
 private:
     TBaseXiOV& FBase;
+    std::unique_ptr<TDialogueSaisiePonderation> FSaisie;
 };
 
 } // namespace orv

@@ -5,6 +5,7 @@
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/FicheGlobales.h"
 #include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/parametres/ponderations/FichePonderation.h"
 #include "users/parametres/EtatSession.h"
 
 #include <QStringList>
@@ -37,6 +38,8 @@ public:
         return ChoisirDureeDansFicheSelection(AControle, ADuree);
     }
 
+    IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisiePonderation; }
+
     void ReafficherAffichageDesTypes() override
     {
         const IPtr<IMoteurAffichage> moteur = DonnerMoteurAffichage();
@@ -50,6 +53,7 @@ public:
 
 private:
     TSXbsSkinColorDialog FChoixCouleur;
+    TDialogueSaisiePonderation FSaisiePonderation;
 };
 
 } // namespace

@@ -51,17 +51,27 @@ void TCommandesVerification::VerifierBase() const
                 TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return;
     const TResultatReparation reparation = FV.ReparerBase();
-    if (!reparation.Repare)
+    if (!reparation.Repare) {
+        // What stopped the repair is told, whatever the confirmation setting.
+        if (!reparation.Refus)
+            Message(true, reparation.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return;
+    }
     if (FV.TerminerReparation)
         FV.TerminerReparation();
+    // A repair the services refused is told once, on its own line after the command's text.
+    QString effectuee = Txt_(u"EcrMenusReparationEffectuee");
+    if (!reparation.Refus)
+        effectuee += u'\n' + reparation.Refus.Message();
+    const bool toujours = FMonde.AvecConfirmation() || !reparation.Refus;
     if (!reparation.CoursRepares.empty()) {
-        if (Message(FMonde.AvecConfirmation(), Txt_(u"EcrMenusReparationEffectuee") + u'\n' + Txt_(u"EcrMenusExtraireCoursRepares"), QString(),
+        if (Message(toujours, effectuee + u'\n' + Txt_(u"EcrMenusExtraireCoursRepares"), QString(),
                     TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes &&
             FV.ExtraireCours)
             FV.ExtraireCours(reparation.CoursRepares);
     } else {
-        Message(FMonde.AvecConfirmation(), Txt_(u"EcrMenusReparationEffectuee"), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
+        Message(toujours, effectuee, QString(), reparation.Refus ? TOzMMsgDlgType::MDTInformation : TOzMMsgDlgType::MDTAlerte,
+                MDBOK);
     }
     if (FMonde.RafraichirAffichageCourant)
         FMonde.RafraichirAffichageCourant();

@@ -7,6 +7,7 @@
 //   c.VerifierBase();
 
 #include "display/menus/gestion/MondeMenus.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -41,6 +42,9 @@ struct TResultatReparation
 {
     bool Repare = false;
     std::vector<uint32_t> CoursRepares;
+    // The first repair the services refused, with its reason (success: none); the command tells
+    // it once.
+    TStatut Refus;
 };
 
 // What an unattended run of the service tests counted.

@@ -47,6 +47,7 @@ protected:
                              {QStringLiteral("EcrMenusDefautsDetectes"), QStringLiteral("Défauts")},
                              {QStringLiteral("EcrMenusVoulezVousReparerBase"), QStringLiteral("Réparer ?")},
                              {QStringLiteral("EcrMenusAucunDefautsDetectes"), QStringLiteral("Aucun défaut")},
+                             {QStringLiteral("EcrMenusReparationEffectuee"), QStringLiteral("Effectuée")},
                              {QStringLiteral("EcrMenusDepositionnerSelection"), QStringLiteral("Déplacer la sélection")}});
         ContexteFiche.TerminerSaisie = [this] { return std::exchange(SaisieOuverte, false); };
         ContexteFiche.MenuSarvexVisible = [] { return true; };
@@ -680,7 +681,7 @@ TEST_F(GestionMenus, NonALaReparationNeChangeRien)
 {
     QStringList appels;
     Contexte.Verification.VerifierBase = [&] { appels << "verifier"; return true; };
-    Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}}; };
+    Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}, {}}; };
     Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
     Contexte.Verification.ExtraireCours = [&](const std::vector<uint32_t>&) { appels << "extraire"; };
     Creer();
@@ -693,6 +694,44 @@ TEST_F(GestionMenus, NonALaReparationNeChangeRien)
     Cliquer(u"CmdVerifierBase");
     EXPECT_EQ(appels, (QStringList{"verifier", "verifier", "reparer", "terminer", "extraire"}));
     EXPECT_EQ(Journal, QStringList{"rafraichir"});
+}
+
+// A repair the services refused is told once, its reason on its own line after the command's
+// text; a repair that could not run tells why, and nothing follows it.
+TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
+{
+    const struct
+    {
+        const char* Nom;
+        TResultatReparation Reparation;
+        QStringList Appels;
+        QStringList Textes;
+    } cas[] = {
+        {"refused inside the repair", {true, {}, TStatut::Echec(QStringLiteral("Relations refusées."))},
+         {"reparer", "terminer"}, {"Défauts\nRéparer ?", "Effectuée\nRelations refusées."}},
+        {"the repair stopped", {false, {}, TStatut::Echec(QStringLiteral("Droits insuffisants"))}, {"reparer"},
+         {"Défauts\nRéparer ?", "Droits insuffisants"}},
+    };
+    QStringList appels;
+    TResultatReparation reparation;
+    Contexte.Verification.VerifierBase = [] { return true; };
+    Contexte.Verification.ReparerBase = [&] {
+        appels << "reparer";
+        return reparation;
+    };
+    Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
+    Creer();
+    Boite.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    for (const auto& c : cas) {
+        appels.clear();
+        Boite.Messages.clear();
+        reparation = c.Reparation;
+        Cliquer(u"CmdVerifierBase");
+        EXPECT_EQ(appels, c.Appels) << c.Nom;
+        EXPECT_EQ(TextesMessages(), c.Textes) << c.Nom;
+        ASSERT_FALSE(Boite.Messages.isEmpty()) << c.Nom;
+        EXPECT_EQ(Boite.Messages.last().Type, TOzMMsgDlgType::MDTAlerte) << c.Nom;
+    }
 }
 
 TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)

@@ -245,7 +245,7 @@ void TFicheParametresListePonderations::EditerLigne(int32_t ARow, bool& AContinu
     }
     TLignePonderationEditee ligne(creation, numero);
     bool accepte = false, deplace = false;
-    EditerValeurPonderation(DonnerDialoguesApplication(), ligne, accepte, deplace);
+    EditerValeurPonderation(DonnerDialoguesApplication(), FMonde.SaisiePonderation(), ligne, accepte, deplace);
     ActualiserListe(2);
 }
 

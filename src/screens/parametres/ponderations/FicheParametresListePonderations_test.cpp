@@ -70,8 +70,6 @@ private:
 class TDialogueSaisieScripte : public IDialogueSaisiePonderation
 {
 public:
-    TDialogueSaisieScripte() { DefinirDialogueSaisiePonderation(this); }
-    ~TDialogueSaisieScripte() override { DefinirDialogueSaisiePonderation(nullptr); }
     bool Saisir(uint32_t& AValeur) override
     {
         Proposees.push_back(AValeur);
@@ -85,8 +83,9 @@ public:
 class TMondeListePonderationsEssai : public IMondeListePonderations
 {
 public:
-    explicit TMondeListePonderationsEssai(TBaseXiOV& ABase) : FBase(ABase) {}
+    TMondeListePonderationsEssai(TBaseXiOV& ABase, IDialogueSaisiePonderation& ASaisie) : FBase(ABase), FSaisie(ASaisie) {}
     TXiPonderation& TablePonderations() override { return *FBase.XiPonderation(); }
+    IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisie; }
     bool Consultation() override { return EnConsultation; }
     bool SupprimerPonderations(const Numeros& APonderations) override
     {
@@ -103,6 +102,7 @@ public:
 
 private:
     TBaseXiOV& FBase;
+    IDialogueSaisiePonderation& FSaisie;
 };
 
 class PagePonderations : public ::testing::Test
@@ -162,7 +162,7 @@ protected:
     test::TDialoguesEssai Dialogues;
     TDialogueSaisieScripte Saisie;
     IPtr<TServicePonderationPage> Service{CreerPartage<TServicePonderationPage>(*F.Base)};
-    TMondeListePonderationsEssai Monde{*F.Base};
+    TMondeListePonderationsEssai Monde{*F.Base, Saisie};
     QWidget Fenetre;
     uint32_t Defaut = 0, Double = 0, Demi = 0;
 };

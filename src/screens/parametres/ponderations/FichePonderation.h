@@ -7,8 +7,7 @@
 //   TypePonderation p;  p.Valeur = 54000;
 //   if (SaisirPonderation(p)) ...            // p.Valeur holds the value entered
 //
-// TDialogueSaisiePonderation is the entry every weighting edit of the program opens, once
-// installed with DefinirDialogueSaisiePonderation.
+// TDialogueSaisiePonderation is the entry the program's worlds hand to every weighting edit.
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
@@ -118,7 +117,7 @@ bool TesterToucheFinalePonderation(int ATouche, Qt::KeyboardModifiers AShift, Ty
 // the value entered (never above coefficient 10).
 bool SaisirPonderation(TypePonderation& APonderation);
 
-// The program's weighting entry, for DefinirDialogueSaisiePonderation.
+// The program's weighting entry, as the worlds of the weighting edits answer it.
 class TDialogueSaisiePonderation : public IDialogueSaisiePonderation
 {
 public:

@@ -1,7 +1,8 @@
 #pragma once
 // IMondeListePonderations: what the weightings page asks outside itself, handed to its
 // constructor: the weighting table of the open base (rows in value order), whether the connected
-// user only consults the base, and the confirmed deletion. The edits, the drawing of a row and
+// user only consults the base, the confirmed deletion and the weighting entry dialog its edits
+// open. The edits, the drawing of a row and
 // the texts are the open base's weighting routines. The program answers it over the open base
 // (app/mondes/parametreslistes); tests over a small base.
 //
@@ -12,6 +13,7 @@
 
 namespace orv {
 
+class IDialogueSaisiePonderation;
 class TXiPonderation;
 
 struct IMondeListePonderations
@@ -24,6 +26,8 @@ struct IMondeListePonderations
     virtual bool Consultation() = 0;
     // Sets aside the weightings in use, asks, deletes the others; whether the user confirmed.
     virtual bool SupprimerPonderations(const std::vector<uint32_t>& APonderations) = 0;
+    // The entry dialog a creation or a change of value opens; lives as long as the world.
+    virtual IDialogueSaisiePonderation& SaisiePonderation() = 0;
 };
 
 } // namespace orv

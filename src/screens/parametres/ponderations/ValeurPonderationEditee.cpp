@@ -4,10 +4,10 @@
 
 namespace orv {
 
-void EditerValeurPonderation(IDialoguesApplication& ADialogues, IListePonderations& AListe, bool& AAccepte,
-                             bool& ADeplace)
+void EditerValeurPonderation(IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
+                             IListePonderations& AListe, bool& AAccepte, bool& ADeplace)
 {
-    if (const TStatut s = SaisirValeurPonderation(AListe, AAccepte, ADeplace); !s)
+    if (const TStatut s = SaisirValeurPonderation(ASaisie, AListe, AAccepte, ADeplace); !s)
         (void)ADialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The in-place edit of a weighting's value as the screens run it: the weighting rules open the
-// entry dialog and store the value (SaisirValeurPonderation, presentation/ponderations) and
+// entry dialog the screen hands in and store the value (SaisirValeurPonderation, presentation/ponderations) and
 // answer why they did not; here the screen's side tells that reason once, as an alert, through
 // the dialogues handed in. The rules below the screens open no message box.
 //
-//   EditerValeurPonderation(DonnerDialoguesApplication(), ligne, accepte, deplace);
+//   EditerValeurPonderation(DonnerDialoguesApplication(), monde.SaisiePonderation(), ligne, accepte, deplace);
 //
 // Threads: the user-interface thread only.
 
@@ -16,7 +16,7 @@ class IDialoguesApplication;
 
 // AAccepte and ADeplace as SaisirValeurPonderation answers them; a weighting that cannot be
 // changed, or a value refused (one already in the list), is told once.
-void EditerValeurPonderation(IDialoguesApplication& ADialogues, IListePonderations& AListe, bool& AAccepte,
-                             bool& ADeplace);
+void EditerValeurPonderation(IDialoguesApplication& ADialogues, IDialogueSaisiePonderation& ASaisie,
+                             IListePonderations& AListe, bool& AAccepte, bool& ADeplace);
 
 } // namespace orv

@@ -20,8 +20,11 @@ void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObli
         Informer(ADialogues, AReport.Information);
     if (AReport.Question.isEmpty())
         return;
-    if (ADialogues.OzmMessage(AReport.Question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes)
-        (void)ReporterAppelObligatoireSurCours(AReport);
+    if (ADialogues.OzmMessage(AReport.Question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
+        return;
+    // The courses the service refused are counted, its reason told with the count.
+    if (const TStatut s = ReporterAppelObligatoireSurCours(AReport); !s)
+        (void)ADialogues.OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 } // namespace

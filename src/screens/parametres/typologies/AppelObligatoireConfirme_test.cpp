@@ -145,6 +145,23 @@ TEST_F(AppelObligatoireConfirmeEssai, UnTypeDemandeUneFoisEtReporteSurOui)
     EXPECT_EQ(Valeur(Defaut), A::aotcNonRenseignee);
 }
 
+TEST_F(AppelObligatoireConfirmeEssai, UnReportRefuseParLeServiceDesCoursEstDitUneFoisAvecSaRaison)
+{
+    const uint32_t tp = Creer(QStringLiteral("TP"));
+    const uint32_t c1 = CoursDuType(tp), c2 = CoursDuType(tp);
+    Effacer();
+    Dialogues.Reponse = mrYes;
+    Services.Cours->Levee = test::TypeLevee::Refus;
+    EXPECT_TRUE(EditerAppelObligatoireTypologieCours(Dialogues, tp, Saisie(A::aotcOui)));
+    EXPECT_EQ(Valeur(tp), A::aotcOui) << "the type keeps its value";
+    EXPECT_EQ(Services.Cours->Journal,
+              QStringList{QStringLiteral("ModifierAppelObligTableau([%1,%2],vrai,o2)").arg(c1).arg(c2)});
+    ASSERT_EQ(Dialogues.Textes.size(), 2) << "the question, then the refusal once";
+    EXPECT_EQ(Dialogues.Textes.back(), QStringLiteral("2/2 cours n'ont pas pu être modifiés.\n")
+                                           + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+    EXPECT_EQ(Dialogues.Types, (QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgType::MDTAlerte}));
+}
+
 TEST_F(AppelObligatoireConfirmeEssai, PlusieursTypesComptentCeuxQuiNOntPasPuChangerPuisDemandent)
 {
     const uint32_t tp = Creer(QStringLiteral("TP")), cm = Creer(QStringLiteral("CM"));

@@ -38,6 +38,7 @@ public:
     bool EnConsultation() override { return F.EnConsultation(); }
     bool ChoisirCouleur(TColor& ACouleur) override { return F.ChoisirCouleur(ACouleur); }
     void ReafficherAffichageDesTypes() override { F.ReafficherAffichageDesTypes(); }
+    IDialogueSaisiePonderation& SaisiePonderation() override { return F.SaisiePonderation(); }
     bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) override
     {
         TBaseXiOV& base = BaseOVCourante();

@@ -150,7 +150,7 @@ public:
                 bool EnCreation() override { return Creation; }
                 uint32_t NumeroLigneCourante() override { return F.EntreeDeLigne(Row); }
             } liste(FFiche, creation, ARow);
-            EditerValeurPonderation(DonnerDialoguesApplication(), liste, accepte, deplace);
+            EditerValeurPonderation(DonnerDialoguesApplication(), FFiche.FMonde.SaisiePonderation(), liste, accepte, deplace);
             break;
         }
         case G::Civilites: {

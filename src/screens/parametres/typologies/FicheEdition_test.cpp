@@ -20,8 +20,10 @@
 #include "data/testing/BaseXiEssai.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
+#include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"
 #include "domain/referentiel/Civilite.h"
+#include "presentation/ponderations/Ponderations.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
 #include "services/modeles/ImplServiceTypologieCours.h"
@@ -52,6 +54,18 @@ public:
     bool ChoisirCouleur(TColor&) override { return false; }
     bool ChoisirDuree(QWidget*, uint32_t&) override { return false; }
     void ReafficherAffichageDesTypes() override {}
+    IDialogueSaisiePonderation& SaisiePonderation() override { return Saisie; }
+
+    // The weighting entry the world hands in: notes the value it is opened on, not validated.
+    struct TSaisie : IDialogueSaisiePonderation
+    {
+        bool Saisir(uint32_t& AValeur) override
+        {
+            Proposees.push_back(AValeur);
+            return false;
+        }
+        Numeros Proposees;
+    } Saisie;
     bool Consultation = false;
 };
 
@@ -207,6 +221,30 @@ TEST_F(FicheEditionEssai, UneCiviliteRenommeeEnDoublonDitLeRefusUneFois)
     ASSERT_EQ(lignes.size(), 2) << Dialogues.Textes.front().toStdString();
     EXPECT_EQ(lignes[0], QStringLiteral("Ce nom est déjà dans la liste."));
     EXPECT_FALSE(lignes[1].isEmpty()) << "the service's reason";
+}
+
+// A weighting's value is typed in the entry dialog the world hands in, opened on its value.
+TEST_F(FicheEditionEssai, UnePonderationSeSaisitDansLaFenetreDuMonde)
+{
+    TypePonderation p;
+    F.Base->XiPonderation()->InitialiserArticle(p);
+    p.Valeur = 54000;
+    const uint32_t troisDemis = F.Base->XiPonderation()->CreerCS(p);
+    TFicheEdition fiche(TypeListeEdition::Ponderations, Monde);
+    const Numeros& entrees = fiche.Entrees();
+    const auto rang = std::find(entrees.begin(), entrees.end(), troisDemis);
+    ASSERT_NE(rang, entrees.end());
+    TSXSkinListe* liste = fiche.ListeParametresDonnees();
+    const int32_t ligne = liste->FixedRows() + int32_t(rang - entrees.begin());
+    liste->AjouterSelection(uint32_t(rang - entrees.begin()) + 1);
+    ASSERT_TRUE(F.Base->XiPonderation()->_Courant()->Acceder(troisDemis));
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    liste->Liste()->Colonne(1)->AppliquerProcedureEdition(0, ligne, touche, continuer);
+    EXPECT_EQ(Monde.Saisie.Proposees, Numeros{54000});
+    // Not validated: nothing changed, nothing told.
+    EXPECT_EQ(F.Base->XiPonderation()->Get(troisDemis).Valeur, 54000u);
+    EXPECT_TRUE(Dialogues.Textes.isEmpty());
 }
 
 TEST_F(FicheEditionEssai, UnGenreUtiliseNePeutPasPartir)

@@ -22,6 +22,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "presentation/ponderations/Ponderations.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/typologies/FicheSelecAppelObligTypeCours.h"
 #include "screens/parametres/typologies/MondeTypologies.h"
@@ -62,7 +63,13 @@ public:
         return Duree != 0;
     }
     void ReafficherAffichageDesTypes() override { ++Reaffichages; }
+    // The page edits no weighting.
+    IDialogueSaisiePonderation& SaisiePonderation() override { return SansSaisie; }
 
+    struct : IDialogueSaisiePonderation
+    {
+        bool Saisir(uint32_t&) override { return false; }
+    } SansSaisie;
     bool Consultation = false;
     TColor Couleur = 0x00112233;
     uint32_t Duree = 3;

@@ -1,7 +1,8 @@
 #pragma once
 // What the course-type screens need outside themselves: whether the connected user only
 // consults, the program's colour dialog, the duration chooser over the shared selection dialog,
-// and the main window's display to show again when the types changed. The program answers it
+// the weighting entry dialog of the small editor, and the main window's display to show again
+// when the types changed. The program answers it
 // over the open base (app/mondes/typologies); the tests with a fake.
 //
 // Threads: the user-interface thread only.
@@ -14,6 +15,8 @@ class QWidget;
 
 namespace orv {
 
+class IDialogueSaisiePonderation;
+
 class IMondeTypologies
 {
 public:
@@ -25,6 +28,8 @@ public:
     virtual bool ChoisirCouleur(TColor& ACouleur) = 0;
     // A duration in two-place steps chosen next to the control; false when none was chosen.
     virtual bool ChoisirDuree(QWidget* AControle, uint32_t& ADuree) = 0;
+    // The entry dialog a weighting's creation or change of value opens; lives as long as the world.
+    virtual IDialogueSaisiePonderation& SaisiePonderation() = 0;
     // The main window's current display shown again when it shows course types (the subjects'
     // contributions, the modules, the cursus), so that it shows the changed types.
     virtual void ReafficherAffichageDesTypes() = 0;
