@@ -1,5 +1,6 @@
 // The multi-row week-set panel: its rows, the popup commands of a row, the caption of the
 // predefined set a row holds, and the modal edit with its validate and cancel.
+#include "controls/anciens/GraphicPanel.h"
 #include "controls/anciens/OzmSpeedButton.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/domaine/SXSkinCustomDomaine.h"

@@ -105,4 +105,9 @@ TInfosLignesHoraires TInfoGrilleVueOnglets::GetLignesHoraires() const
     return r;
 }
 
+std::unique_ptr<TInfoCours> TInfoGrilleVueOnglets::CreerInfoCours(uint32_t, const TypePosition&)
+{
+    return nullptr;
+}
+
 } // namespace orv

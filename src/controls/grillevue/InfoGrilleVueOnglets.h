@@ -54,7 +54,7 @@ public:
     TypeInfoTranche GetInfoTrancheGrille(int32_t AIndice) const override;
     TInfosLignesHoraires GetLignesHoraires() const override;
     // No course is evaluated from outside in an expanded view.
-    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override { return nullptr; }
+    std::unique_ptr<TInfoCours> CreerInfoCours(uint32_t, const TypePosition&) override;
 
 private:
     TInfoGrille* FInfoGrilleOrg = nullptr;

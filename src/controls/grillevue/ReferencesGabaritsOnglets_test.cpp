@@ -4,6 +4,7 @@
 #include "controls/grillevue/GrilleVueOnglets.h"
 #include "controls/grillevue/GroupeOnglets.h"
 #include "controls/grillevue/InfoGrilleVueOnglets.h"
+#include "controls/grillevue/MultiGrille.h"
 #include "controls/grillevue/SXSkinGrille.h"
 
 #include "controls/grillemodele/ActionneurGrilleSelec.h"

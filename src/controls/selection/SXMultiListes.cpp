@@ -2,6 +2,7 @@
 
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/AscenseurVListe.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/selection/SXMListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"

@@ -5,6 +5,7 @@
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/InfosLibelle.h"
+#include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/skin/SXbsSkinData.h"

@@ -1,7 +1,8 @@
 #include "data/xi/XiCourant.h"
 
-#include "runtime/application/OptionsLibrairies.h"
 #include "data/xi/IndexXi.h"
+#include "runtime/application/OptionsLibrairies.h"
+#include "values/types/ValeurTypee.h"
 
 #include <cstring>
 
@@ -98,6 +99,12 @@ bool TGestionCourant_::NonModifie() const
     const TArticleXi_* a = FXi->GetArticle_Untyped(FNumeroArticleCourant);
     if (!a)
         return false;
+    // A record with managed fields is copied into the window field by field, which leaves the
+    // padding between its fields as it was: its fields are compared, not its bytes. A plain
+    // record is copied whole, padding included.
+    const TypeGestionContenuArticle& g = FXi->GestionContenu();
+    if (g.FIsManaged && g.FTypeInfo)
+        return ValeursTypeesEgales(FPointeurFenetre, FXi->Contenu(a), g.FTypeInfo);
     return std::memcmp(FPointeurFenetre, FXi->Contenu(a), size_t(FXi->TailleArticle())) == 0;
 }
 

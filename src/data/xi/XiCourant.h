@@ -23,6 +23,7 @@
 
 namespace orv {
 
+class TIndexComparaison_;
 class TIndexXi;
 class TXiCourant;
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace orv {
@@ -173,6 +174,25 @@ TEST_F(CurseurXi, NonModifieSurDemande)
     EXPECT_TRUE(c->AnnulerModifications());
     EXPECT_EQ(c->Contenu.Age, 1);
     EXPECT_TRUE(c->NonModifie());
+}
+
+// The window of a record with a text is copied field by field: the padding after the ident is
+// whatever the window held before, and only the fields tell whether it was changed.
+TEST_F(CurseurXi, NonModifieIgnoreLeRemplissageEntreLesChamps)
+{
+    TRestaurationOptionsXiEssai options;
+    OptionsLibrairies().xi.verifximodifie = true;
+    c->Acceder(2);
+    unsigned char* const finIdent = reinterpret_cast<unsigned char*>(&c->Contenu.ident) + sizeof c->Contenu.ident;
+    unsigned char* const debutNom = reinterpret_cast<unsigned char*>(&c->Contenu.Nom);
+    ASSERT_LT(finIdent, debutNom) << "the record has no padding after its ident";
+    std::fill(finIdent, debutNom, static_cast<unsigned char>(0xA5));
+    EXPECT_TRUE(c->NonModifie());
+    c->Contenu.NumeroVille = 7;
+    EXPECT_FALSE(c->NonModifie());
+    c->Contenu.NumeroVille = 0;
+    c->Contenu.Nom = QStringLiteral("z");
+    EXPECT_FALSE(c->NonModifie());
 }
 
 TEST_F(CurseurXi, ChaqueCurseurRepondDeSonPropreResultat)

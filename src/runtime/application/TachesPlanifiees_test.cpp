@@ -208,8 +208,9 @@ protected:
 
 TEST_F(TachesPlanifiees, UneSauvegardeImpossibleEstReessayeeSansCompterDePasse)
 {
-    TTacheSauvegardeEssai tache(nullptr, false);
+    // The saved objects outlive the task, which holds references to them until it is destroyed.
     TSauvegardableEssai objet;
+    TTacheSauvegardeEssai tache(nullptr, false);
     tache.Ajouter(&objet);
     tache.SetDateDebut(Le(12, 0));
     tache.SetPeriode(TypeDuree(1.0));
@@ -230,8 +231,8 @@ TEST_F(TachesPlanifiees, UneSauvegardeImpossibleEstReessayeeSansCompterDePasse)
 
 TEST_F(TachesPlanifiees, UnePasseDeSauvegardeSauveToutEtRendLesErreurs)
 {
-    TTacheSauvegardeEssai tache(nullptr, true);
     TSauvegardableEssai leve, ok, erreur;
+    TTacheSauvegardeEssai tache(nullptr, true);
     leve.FTravail = []() -> IPtr<IErreur> { throw EWriteError(QStringLiteral("accès refusé")); };
     erreur.FTravail = [] { return IPtr<IErreur>(CreerPartage<TErreur>(QStringLiteral("verrouillé"))); };
     EXPECT_TRUE(tache.Ajouter(&leve));
