@@ -9,7 +9,7 @@
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
-#include "rules/dialogues/ChoixProprietesCours.h"
+#include "screens/selection/ChoixProprietesCours.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/detail/ContexteDetailPlaceCours.h"

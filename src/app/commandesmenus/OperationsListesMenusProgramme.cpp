@@ -10,7 +10,7 @@
 #include "business/services/ServicesRessources.h"
 #include "display/menus/commandes/IContexteCommandesMenus.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"
 #include "screens/listes/dialogues/MondeSelectionPromoEtudiantBase.h"
 #include "screens/listes/eleves/ChoixCiviliteFicheSelection.h"

@@ -12,7 +12,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/ressources/ClientsServiceEleve.h"
 #include "rules/traitement/LiensRessourcesCours.h"
 #include "screens/parties/appartenances/FicheAffLstParties.h"

@@ -126,7 +126,7 @@
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Exception.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "runtime/application/ChangementApplication.h"
 #include "runtime/application/CmdLine.h"

@@ -16,7 +16,7 @@
 #include "editing/choixrubriques/FicheEditeeCours.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "runtime/testing/ApplicationEssai.h"

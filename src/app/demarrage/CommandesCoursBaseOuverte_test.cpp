@@ -24,7 +24,7 @@
 #include "domain/ressources/Ressource.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"

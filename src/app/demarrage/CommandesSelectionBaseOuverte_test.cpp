@@ -26,7 +26,7 @@
 #include "display/menus/TableItemsMenus.h"
 #include "domain/referentiel/Calendrier.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
 #include "timetable/tables/RelationRessources.h"

@@ -37,7 +37,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "app/mondes/fiche/ContexteFicheProgramme.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "runtime/testing/ApplicationEssai.h"

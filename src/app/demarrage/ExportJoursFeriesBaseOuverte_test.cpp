@@ -18,7 +18,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <QPushButton>

@@ -14,7 +14,7 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EquipePedagogique.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"

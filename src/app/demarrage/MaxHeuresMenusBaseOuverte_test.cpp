@@ -12,7 +12,7 @@
 #include "display/menus/TableItemsMenus.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/tables/RelationRessources.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "users/parametres/InfosListes.h"
 
 #include <QAction>

@@ -35,7 +35,7 @@
 #include "app/mondes/cours/ContexteOperationsCoursProgramme.h"
 #include "operations/cours/CommandesCoursFiche.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"

@@ -16,7 +16,7 @@
 #include "domain/ressources/Ressource.h"
 #include "editing/choixrubriques/FicheEditeeCours.h"
 #include "operations/fiche/FicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"
 #include "rules/selection/EtatSelection.h"

@@ -21,7 +21,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "display/parametres/OuvertureFenetresParametres.h"
 #include "domain/matieres/TypologieCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "data/selection/ListeSelection.h"
 #include "screens/parametres/fenetre/FicheParametresPrincipaleNouvelle.h"
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"

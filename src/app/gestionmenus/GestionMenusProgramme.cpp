@@ -56,7 +56,7 @@
 #include "users/parametres/RegistreParametresUtilisateur.h"
 #include "operations/cours/EtatsCoursMenus.h"
 #include "platform/rtl/DateTime.h"
-#include "rules/dialogues/ExtractionDuJour.h"
+#include "screens/selection/ExtractionDuJour.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"

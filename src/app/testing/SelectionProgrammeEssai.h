@@ -13,7 +13,7 @@
 #include "data/selection/ListeSelection.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "timetable/base/BaseXiOV.h"

@@ -30,7 +30,7 @@
 #include "rules/ressources/ChargementControleCFA.h"
 #include "rules/ressources/ControleCFA.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/ressources/StatutsProfesseur.h"
 #include "rules/tri/ClesTriRessources.h"
 #include "rules/tri/TriRessources.h"

@@ -7,7 +7,7 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "screens/cours/creation/ModificationEtatCours.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"

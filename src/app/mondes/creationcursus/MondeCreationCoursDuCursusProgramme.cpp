@@ -12,7 +12,7 @@
 #include "domain/ressources/Ressource.h"
 #include "screens/cours/creation/ChoixProprietesPlacement.h"
 #include "presentation/confirmations/EcrConfi.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/application/ProceduresAttente.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/FenetreSaisie.h"

@@ -5,7 +5,7 @@
 #include "app/mondes/fiche/SelectionCommandesFicheProgramme.h"
 
 #include "business/testing/BaseEssaiRelations.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 
 #include <gtest/gtest.h>

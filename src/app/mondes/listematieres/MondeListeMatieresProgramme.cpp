@@ -20,7 +20,7 @@
 #include "presentation/cellules/ListeSkinneeCatalogue.h"
 #include "presentation/colonnes/ListeColonnesCatalogue.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"

@@ -27,7 +27,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "presentation/colonnes/StockageColonnes.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SaisiesCelluleRessource.h"
 #include "screens/listes/salles/AffichageListeSalle.h"

@@ -7,7 +7,7 @@
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionsVisibiliteElements.h"

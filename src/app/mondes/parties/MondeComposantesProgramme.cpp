@@ -14,7 +14,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/cours/BilanOperationsCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/selection/ConstructionSelection.h"

@@ -12,7 +12,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/StatutException.h"
-#include "rules/dialogues/PartieElevesEnCommun.h"
+#include "screens/selection/PartieElevesEnCommun.h"
 #include "rules/ressources/AppelClientService.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"

@@ -13,7 +13,7 @@
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/dialogues/SaisieDate.h"
+#include "screens/selection/SaisieDate.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/listes/dialogues/FicheSelectionPromoEtudiant.h"

@@ -1,7 +1,7 @@
 #include "app/mondes/typologies/EcransTypologies.h"
 
 #include "app/mondes/typologies/MondeTypologiesProgramme.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
 #include "screens/parametres/typologies/FichesTypologies.h"
 

@@ -4,8 +4,8 @@
 #include "controls/skin/IGestionSkin.h"
 #include "display/moteur/AccesMoteursAffichage.h"
 #include "display/principal/FicheGlobales.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
 #include "screens/parametres/ponderations/FichePonderation.h"
+#include "screens/selection/ChoixFicheSelection.h"
 #include "users/parametres/EtatSession.h"
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "controls/skin/IGestionSkin.h"
 #include "data/xi/IndexXi.h"
 #include "domain/cours/Cours.h"
-#include "rules/dialogues/ChoixProprietesCours.h"
+#include "screens/selection/ChoixProprietesCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/SaisiesCours.h"
 #include "controls/formes/CreationFicheSkinnee.h"

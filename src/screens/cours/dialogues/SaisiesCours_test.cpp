@@ -21,7 +21,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "data/selection/ListeSelection.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"

@@ -7,7 +7,7 @@
 #include "data/selection/ListeSelection.h"
 #include "domain/cours/Cours.h"
 #include "operations/cours/SelectionFicheCours.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "business/parcours/BaseCourante.h"

@@ -4,7 +4,7 @@
 #include "controls/socle/TypesBoiteMessage.h"
 #include "data/selection/ListeSelection.h"
 #include "domain/referentiel/Civilite.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/LignesSelectionListes.h"
 #include "timetable/base/BaseXiOV.h"

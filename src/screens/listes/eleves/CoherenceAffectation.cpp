@@ -7,7 +7,7 @@
 #include "data/acces/ServiceRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/StatutException.h"
-#include "rules/dialogues/PartieElevesEnCommun.h"
+#include "screens/selection/PartieElevesEnCommun.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "rules/ressources/ElevesEnCommunRegles.h"
 #include "runtime/application/AvecPatience.h"

@@ -9,7 +9,7 @@
 #include "domain/referentiel/Civilite.h"
 #include "domain/referentiel/Site.h"
 #include "domain/referentiel/StatutProfesseur.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/FicheEdition.h"
 #include "domain/temps/ParametresTemps.h"
 #include "screens/parametres/typologies/MondeTypologies.h"

@@ -10,7 +10,7 @@
 //
 // Threads: the user-interface thread only.
 
-#include "rules/dialogues/EditeursSelection.h"
+#include "screens/selection/EditeursSelection.h"
 
 namespace orv {
 

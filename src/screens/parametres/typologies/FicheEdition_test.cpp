@@ -7,7 +7,7 @@
 
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/boutons/SXbsSkinButton.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "screens/parametres/typologies/EditeursSelectionTypologies.h"
 
 #include "business/testing/BaseEssaiRelations.h"

@@ -1,4 +1,4 @@
-#include "rules/dialogues/ExtractionDuJour.h"
+#include "screens/selection/ExtractionDuJour.h"
 
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"

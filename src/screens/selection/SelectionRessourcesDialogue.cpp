@@ -1,9 +1,9 @@
-#include "rules/dialogues/SelectionRessourcesDialogue.h"
+#include "screens/selection/SelectionRessourcesDialogue.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
-#include "rules/dialogues/ChoixFicheSelection.h"
-#include "rules/dialogues/FicheSelection.h"
-#include "rules/dialogues/OuvertureDialogueFiche.h"
+#include "screens/selection/ChoixFicheSelection.h"
+#include "screens/selection/FicheSelection.h"
+#include "screens/selection/OuvertureDialogueFiche.h"
 
 #include <QRect>
 #include <QWidget>

@@ -3,13 +3,13 @@
 // genre's; the caption follows the genre; the columns follow the genre and the context, and the
 // rooms' cells are compared with a committed picture (references/).
 
-#include "rules/dialogues/OuvertureDialogueFiche.h"
+#include "screens/selection/OuvertureDialogueFiche.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ColonnesSelectionFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"

@@ -1,6 +1,6 @@
 // The dialog of the students in common, driven offscreen through its own lists and buttons.
 
-#include "rules/dialogues/PartieElevesEnCommun.h"
+#include "screens/selection/PartieElevesEnCommun.h"
 
 #include "business/cumuls/ElevesEnCommun.h"
 #include "business/testing/BaseEssaiRelations.h"
@@ -17,7 +17,7 @@
 #include "data/testing/AccesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/parametres/ParametresConfiguration.h"
-#include "rules/dialogues/internal/FichePartieElevesEnCommun.h"
+#include "screens/selection/internal/FichePartieElevesEnCommun.h"
 #include "runtime/application/AvecPatience.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"

@@ -3,13 +3,13 @@
 // validation, an extraction form (its availabilities are not computed), a name typed before
 // asking, and a choice without the form.
 
-#include "rules/dialogues/SelectionRessourcesDialogue.h"
+#include "screens/selection/SelectionRessourcesDialogue.h"
 
 #include "business/rubriques/Rubrique.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
 #include "rules/selection/EtatSelection.h"

@@ -1,4 +1,4 @@
-#include "rules/dialogues/internal/FichePartieElevesEnCommun.h"
+#include "screens/selection/internal/FichePartieElevesEnCommun.h"
 
 #include "business/cumuls/ElevesEnCommun.h"
 #include "business/parcours/BaseCourante.h"
@@ -13,7 +13,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
-#include "rules/dialogues/PartieElevesEnCommun.h"
+#include "screens/selection/PartieElevesEnCommun.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"

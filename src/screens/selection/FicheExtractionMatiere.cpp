@@ -1,4 +1,4 @@
-#include "rules/dialogues/internal/FicheExtractionMatiere.h"
+#include "screens/selection/internal/FicheExtractionMatiere.h"
 
 #include "business/familles/Familles.h"
 #include "controls/boutons/SXbsSkinButton.h"

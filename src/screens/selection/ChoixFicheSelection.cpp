@@ -1,4 +1,4 @@
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -6,7 +6,7 @@
 #include "data/xi/IndexXi.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/MatieresSelection.h"
 #include "rules/selection/XiSelection.h"

@@ -4,10 +4,10 @@
 // its sort menu, its occupation menu, its families tree, its arrow and Enter keys and its
 // "Nouveau" button.
 
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 
-#include "rules/dialogues/EditeursSelection.h"
-#include "rules/dialogues/ReglagesFicheSelection.h"
+#include "screens/selection/EditeursSelection.h"
+#include "screens/selection/ReglagesFicheSelection.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"

@@ -6,7 +6,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
-#include "rules/dialogues/SaisieDate.h"
+#include "screens/selection/SaisieDate.h"
 
 namespace orv {
 

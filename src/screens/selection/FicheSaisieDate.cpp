@@ -1,4 +1,4 @@
-#include "rules/dialogues/internal/FicheSaisieDate.h"
+#include "screens/selection/internal/FicheSaisieDate.h"
 
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/calendrier/SXbsSkinDateEdit.h"
@@ -6,7 +6,7 @@
 #include "controls/socle/MessageOzm.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/dialogues/SaisieDate.h"
+#include "screens/selection/SaisieDate.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 // The date dialog of the extractions of a day, driven offscreen through its own widgets.
 
-#include "rules/dialogues/ExtractionDuJour.h"
-#include "rules/dialogues/SaisieDate.h"
+#include "screens/selection/ExtractionDuJour.h"
+#include "screens/selection/SaisieDate.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "controls/boutons/SXbsSkinButton.h"
@@ -11,7 +11,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/dialogues/internal/FicheSaisieDate.h"
+#include "screens/selection/internal/FicheSaisieDate.h"
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/extraction/ExtractionCours.h"
 #include "rules/extraction/ExtractionRessources.h"

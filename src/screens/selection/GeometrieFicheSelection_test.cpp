@@ -1,7 +1,7 @@
 // The dialog's height floor, its cap against the main window, and where it opens next to the
 // control that asked.
 
-#include "rules/dialogues/GeometrieFicheSelection.h"
+#include "screens/selection/GeometrieFicheSelection.h"
 
 #include <gtest/gtest.h>
 

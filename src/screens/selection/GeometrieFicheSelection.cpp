@@ -1,4 +1,4 @@
-#include "rules/dialogues/GeometrieFicheSelection.h"
+#include "screens/selection/GeometrieFicheSelection.h"
 
 #include <algorithm>
 #include <cmath>

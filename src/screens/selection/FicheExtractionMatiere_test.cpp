@@ -1,6 +1,6 @@
 // The subject extraction dialog, driven offscreen through its own widgets.
 
-#include "rules/dialogues/ExtractionMatieres.h"
+#include "screens/selection/ExtractionMatieres.h"
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/DialoguesEssai.h"
@@ -12,7 +12,7 @@
 #include "controls/testing/BoitesModalesEssai.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
-#include "rules/dialogues/internal/FicheExtractionMatiere.h"
+#include "screens/selection/internal/FicheExtractionMatiere.h"
 #include "rules/extraction/ArticlesCourantsGlobaux.h"
 #include "rules/extraction/CriteresExtractionCours.h"
 #include "data/xi/IndexXi.h"

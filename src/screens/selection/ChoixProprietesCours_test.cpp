@@ -2,11 +2,11 @@
 // (a weighting, a course type, a site or none, a course grouping or none), nothing when the
 // dialog is left.
 
-#include "rules/dialogues/ChoixProprietesCours.h"
+#include "screens/selection/ChoixProprietesCours.h"
 
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"

@@ -1,13 +1,13 @@
 // The ready-made pickers through the shared dialog: the lines they offer and what the chosen line
 // gives (durations, daily and weekly maxima, subjects by ascending rank).
 
-#include "rules/dialogues/ChoixFicheSelection.h"
+#include "screens/selection/ChoixFicheSelection.h"
 
 #include "controls/socle/TypesBoiteMessage.h"
 #include "controls/testing/MessagesEssai.h"
 #include "data/selection/ListeSelection.h"
 #include "domain/temps/ParametresTemps.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "rules/testing/SourceSelectionEssai.h"

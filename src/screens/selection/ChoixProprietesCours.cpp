@@ -1,4 +1,4 @@
-#include "rules/dialogues/ChoixProprietesCours.h"
+#include "screens/selection/ChoixProprietesCours.h"
 
 #include "business/parcours/BaseCourante.h"
 #include "business/sites/Sites.h"
@@ -9,7 +9,7 @@
 #include "domain/matieres/RegroupementCours.h"
 #include "domain/matieres/TypologieCours.h"
 #include "presentation/ponderations/Ponderations.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/selection/EtatSelection.h"
 #include "rules/selection/XiSelection.h"
 #include "runtime/traduction/Dictionnaire.h"

@@ -1,8 +1,8 @@
-#include "rules/dialogues/OuvertureDialogueFiche.h"
+#include "screens/selection/OuvertureDialogueFiche.h"
 
 #include "data/selection/ListeSelection.h"
 #include "domain/enums/Enumerations.h"
-#include "rules/dialogues/FicheSelection.h"
+#include "screens/selection/FicheSelection.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ColonnesSelectionFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"

@@ -8,7 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "controls/formes/SXSkinFormArrondie.h"
-#include "rules/dialogues/ExtractionMatieres.h"
+#include "screens/selection/ExtractionMatieres.h"
 
 #include <QImage>
 
