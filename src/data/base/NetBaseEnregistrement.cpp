@@ -2,6 +2,7 @@
 
 #include "core/serialisation/CompresseurZip.h"
 #include "core/serialisation/Stream.h"
+#include "runtime/application/Progression.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"

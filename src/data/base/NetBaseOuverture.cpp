@@ -4,6 +4,7 @@
 #include "runtime/application/ProceduresAttente.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/objet/InformationApplication.h"
+#include "core/serialisation/Stream.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/NetXi.h"

@@ -1,6 +1,7 @@
 #include "data/base/NetBaseTrans.h"
 
 #include "runtime/application/JournauxEvenements.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "core/fichiers/DisqueInfos.h"
 #include "core/serialisation/NetException.h"
 #include "data/base/CommandeModificationParametreBase.h"

@@ -1,6 +1,8 @@
 #include "data/base/NetXi.h"
 
 #include "core/serialisation/NetException.h"
+#include "core/serialisation/Stream.h"
+#include "core/trace/Tracable.h"
 #include "data/base/Messages.h"
 #include "data/base/NetBase.h"
 #include "data/base/OutilsErreurs.h"

@@ -1,5 +1,6 @@
 #include "printing/cibles/PDFSarvex.h"
 
+#include "printing/cibles/internal/PasseFinalePDF.h"
 #include "printing/dessin/ExceptionsImpression.h"
 #include "printing/plateforme/PageEnregistree.h"
 
@@ -16,12 +17,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
-#include <qpdf/Buffer.hh>
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFWriter.hh>
-
 #include <exception>
+#include <string>
 
 namespace orv {
 
@@ -143,28 +140,14 @@ void TPDFSarvex::Abandonner()
 QByteArray TPDFSarvex::PasseFinale(const QByteArray& APdf) const
 {
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("orvanel.pdf", APdf.constData(), size_t(APdf.size()));
-        QPDFObjectHandle trailer = pdf.getTrailer();
-        QPDFObjectHandle infos = trailer.getKey("/Info");
-        if (!infos.isDictionary()) {
-            infos = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-            trailer.replaceKey("/Info", infos);
-        }
-        const std::string auteur = NomAuteur().toStdString();
-        infos.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(auteur));
-        infos.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(auteur));
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        if (!FPDFModifiable) {
-            const QByteArray proprietaire = MotDePasseProprietaire();
-            writer.setR6EncryptionParameters("", proprietaire.constData(), false, false, false, false, false, false,
-                                             FPDFImprimable ? qpdf_r3p_full : qpdf_r3p_none, true);
-        }
-        writer.write();
-        const std::shared_ptr<Buffer> sortie = writer.getBufferSharedPointer();
-        return QByteArray(reinterpret_cast<const char*>(sortie->getBuffer()), qsizetype(sortie->getSize()));
+        TParametresPasseFinalePDF parametres;
+        parametres.Auteur = NomAuteur().toStdString();
+        parametres.Modifiable = FPDFModifiable;
+        parametres.Imprimable = FPDFImprimable;
+        if (!FPDFModifiable)
+            parametres.MotDePasseProprietaire = MotDePasseProprietaire().toStdString();
+        const std::string sortie = PasseFinalePDF(APdf.constData(), size_t(APdf.size()), parametres);
+        return QByteArray(sortie.data(), qsizetype(sortie.size()));
     } catch (const Exception&) {
         throw;
     } catch (const std::exception& e) {

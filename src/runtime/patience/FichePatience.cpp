@@ -8,6 +8,7 @@
 #include "controls/saisie/SXSkinMemo.h"
 #include "controls/skin/IGestionSkin.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QMenu>
