@@ -1,6 +1,7 @@
 #include "operations/coherence/VerificationBaseAvecPatience.h"
 
 #include "operations/coherence/ControleCoherence.h"
+#include "platform/rtl/StatutException.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -10,9 +11,11 @@
 namespace orv {
 
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
-                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement)
+                              std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
+                              TStatut* AStatut)
 {
     bool probleme = false;
+    TStatut statut;
     const auto verifier = [&] {
         const bool reparation = AGenre == TypeGenreVerification::AvecReparation;
         std::vector<uint32_t> fiche;
@@ -20,20 +23,25 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
             fiche = AEnvironnement->ListerCoursFicheSansFilsRedondants();
 
         std::vector<uint32_t> repares;
-        try {
+        statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
             DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, repares, probleme);
-        } catch (const std::exception& e) {
+            return TStatut::Succes();
+        });
+        if (!statut) {
+            // Interrupted: nothing is known of the base, which is not "no defect".
             probleme = false;
-            qCWarning(LogCoherence) << "vérification de la base interrompue :" << e.what();
+            qCWarning(LogCoherence) << "vérification de la base interrompue :" << statut.Message();
         }
         if (ACoursRepares)
             ACoursRepares->insert(repares.begin(), repares.end());
         if (reparation && AEnvironnement)
             AEnvironnement->SelectionnerCoursDansFicheCours(fiche);
-        if (!probleme && AEnvironnement)
+        if (statut && !probleme && AEnvironnement)
             probleme = AEnvironnement->VerifierCoherenceEleves(reparation);
     };
     ExecuterSousPatience(APatience, Txt_(u"SupTestsVerificationEnCours"), verifier);
+    if (AStatut)
+        *AStatut = statut;
     return probleme;
 }
 

@@ -78,16 +78,22 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
         test::TypeLevee Levee;
         bool Probleme, Eleves, Resultat;
         QStringList Appels;
+        QString Echec; // the failure answered, empty for a success
     } cas[] = {
         {TypeGenreVerification::AvecReparation, true, test::TypeLevee::Aucune, true, true, true,
-         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}},
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}, {}},
         {TypeGenreVerification::AvecReparation, false, test::TypeLevee::Aucune, false, false, false,
-         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)"), QStringLiteral("Eleves(1)")}},
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)"), QStringLiteral("Eleves(1)")}, {}},
         {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Aucune, false, true, true,
-         {QStringLiteral("Eleves(0)")}},
-        // An exception of the service reads as no problem.
-        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Exception, true, false, false,
-         {QStringLiteral("Eleves(0)")}},
+         {QStringLiteral("Eleves(0)")}, {}},
+        // An exception of the service is a failure with its reason, not "no defect": nothing is
+        // checked after it, and a repair still gives the sheet its courses back.
+        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Exception, true, true, false, {},
+         QStringLiteral("Service d'essai en échec")},
+        {TypeGenreVerification::AvecReparation, false, test::TypeLevee::Exception, true, true, false,
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}, QStringLiteral("Service d'essai en échec")},
+        {TypeGenreVerification::AvecExtraction, false, test::TypeLevee::Refus, true, true, false, {},
+         QStringLiteral("?")},
     };
     for (const auto& c : cas) {
         FDialogues.Traces.clear();
@@ -106,9 +112,15 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
             environnement.Appels << QStringLiteral("</boîte>");
         };
         std::set<uint32_t> cours{1};
+        TStatut statut = TStatut::Echec(QStringLiteral("pas encore"));
         EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours,
-                                           &environnement),
+                                           &environnement, &statut),
                   c.Resultat);
+        EXPECT_EQ(statut.EstSucces(), c.Echec.isEmpty());
+        if (c.Echec == QStringLiteral("?"))
+            EXPECT_FALSE(statut.Message().isEmpty()) << "a refusal has a reason";
+        else
+            EXPECT_EQ(statut.Message(), c.Echec);
         QStringList appels = c.Appels;
         if (c.Afficher) {
             appels.prepend(QStringLiteral("<boîte>"));

@@ -7,6 +7,7 @@
 //   c.VerifierBase();
 
 #include "display/menus/gestion/MondeMenus.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -36,11 +37,12 @@ enum class TypeOutilDeveloppeur : uint8_t {
     TestDialogue,
 };
 
-// What a repair did.
+// What a repair did; Statut: the failure, with its reason, of a repair that was interrupted.
 struct TResultatReparation
 {
     bool Repare = false;
     std::vector<uint32_t> CoursRepares;
+    TStatut Statut;
 };
 
 // What an unattended run of the service tests counted.
@@ -52,8 +54,9 @@ struct TBilanTests
 
 struct TVerificationMenus
 {
-    // The verification without repair; true when a defect was found.
-    std::function<bool()> VerifierBase;
+    // The verification without repair; true when a defect was found. AStatut receives the
+    // failure, with its reason, of a verification that could not be made (then false).
+    std::function<bool(TStatut* AStatut)> VerifierBase;
     std::function<TResultatReparation()> ReparerBase;
     std::function<void()> TerminerReparation;
     // The working weeks reset and those courses made the extracted ones.
