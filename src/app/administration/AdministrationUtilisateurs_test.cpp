@@ -46,6 +46,8 @@
 #include "users/locaux/InstanciateurBaseUTIOV.h"
 #include "users/testing/UtilisateursEssai.h"
 
+#include <QFile>
+
 namespace orv {
 namespace {
 
@@ -509,6 +511,29 @@ TEST_F(ListeUtilisateurs, LaRecuperationRemplaceLeFichierEtRedemandeLeMotDePasse
     Ouvrir(Monde.Superviseur());
     const uint32_t avant = Monde.Utilisateurs().NombreArticles();
     EXPECT_FALSE(Fiche->RecupererProfil(ancien));
+    EXPECT_EQ(Monde.Utilisateurs().NombreArticles(), avant);
+}
+
+// A users file that cannot be read is told once, with its reason, by the list that asked; the
+// users file in use stays.
+TEST_F(ListeUtilisateurs, UneRecuperationIllisibleEstDiteUneFoisAvecSaRaison)
+{
+    QTemporaryDir ancienDossier;
+    const QString illisible = ancienDossier.filePath(QStringLiteral("Orvanel2010.Profils"));
+    {
+        QFile f(illisible);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("pas une base");
+    }
+    Monde.FichierChoisi = illisible;
+    Ouvrir(Monde.Superviseur());
+    const uint32_t avant = Monde.Utilisateurs().NombreArticles();
+    Monde.Messages.clear();
+    EXPECT_TRUE(Fiche->RecupererProfil(illisible));
+    ASSERT_EQ(Monde.Messages.size(), 2) << Monde.Messages.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(Monde.Messages[1].startsWith(QStringLiteral("Lecture de la base utilisateurs Orvanel2010.Profils impossible")))
+        << Monde.Messages[1].toStdString();
+    EXPECT_NE(Monde.NumeroDeLogin(QStringLiteral("DUPONT")), 0u) << "the users file in use stays";
     EXPECT_EQ(Monde.Utilisateurs().NombreArticles(), avant);
 }
 

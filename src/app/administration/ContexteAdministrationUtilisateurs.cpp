@@ -6,6 +6,7 @@
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 #include "data/base/NetBase.h"
+#include "platform/rtl/StatutException.h"
 #include "platform/system/MagasinReglages.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/AccesBaseUtilisateurs.h"
@@ -30,10 +31,12 @@ TypeModeOuvertureFichier ModeFichierUtilisateursProgramme()
     return net ? net->ModeOuvertureFichier() : TypeModeOuvertureFichier::GOF_Aucun;
 }
 
-bool RemplacerFichierUtilisateursProgramme(const QString& AFichier)
+TStatut RemplacerFichierUtilisateursProgramme(const QString& AFichier)
 {
     const IPtr<IGestionBaseUtilisateurs> gestion = DonnerGestionBaseUtilisateurs();
-    return gestion && gestion->ImporterDepuis(AFichier);
+    if (!gestion)
+        return TStatut::Echec(MsgEchecSansRaison());
+    return gestion->ImporterDepuis(AFichier);
 }
 
 uint32_t ConfirmerMotDePasseProgramme(const QString& ATitre, const QString& ALogin)

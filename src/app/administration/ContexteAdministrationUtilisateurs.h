@@ -10,6 +10,7 @@
 
 #include "core/objet/TypeVersion.h"
 #include "data/fichier/FichierReseau.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -29,8 +30,8 @@ struct TContexteAdministrationUtilisateurs
     // How this instance holds the users file open.
     std::function<TypeModeOuvertureFichier()> ModeOuvertureFichierUtilisateurs;
     // Replaces the users file by AFichier (read, saved under the users file's name, reloaded);
-    // true when AFichier could be read. The reader's error is shown by the manager.
-    std::function<bool(const QString& AFichier)> RemplacerFichierUtilisateurs;
+    // the failure says why (AFichier could not be read, the copy failed), for the screen to tell.
+    std::function<TStatut(const QString& AFichier)> RemplacerFichierUtilisateurs;
     // Asks the password of the user of that login (the login cannot be changed); the accepted
     // user's number, 0 when nobody was accepted.
     std::function<uint32_t(const QString& ATitre, const QString& ALogin)> ConfirmerMotDePasse;

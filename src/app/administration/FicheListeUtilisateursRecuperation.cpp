@@ -44,9 +44,10 @@ bool TFicheListeUtilisateurs::RecupererProfil(const QString& AFichierParDefaut)
     IUtilisateurConnecte* fenetre = TrouverUtilisateurConnecte(this);
     if (fenetre)
         fenetre->SetNumeroUtilisateur(0);
-    // The manager shows the reader's error itself; the list shows whatever users file is loaded.
+    // A failure is told here, once; the list shows whatever users file is loaded.
     if (FContexte.RemplacerFichierUtilisateurs)
-        (void)FContexte.RemplacerFichierUtilisateurs(fichier);
+        if (const TStatut s = FContexte.RemplacerFichierUtilisateurs(fichier); !s)
+            (void)OzmMessage(true, s.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     Actualiser();
     return true;
 }

@@ -622,8 +622,9 @@ void TApplicationRiredivod::OuvrirFichierUtilisateurs()
     FGestionBaseUtilisateurs = gestion;
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(gestion.get()));
     gestion->CreerObjets();
-    if (!gestion->OuvrirOuCreerFichier(true))
-        throw Exception(demarrage::MsgProblemeFichierProfils());
+    // Told once, by the start-up's failure, with the reason.
+    if (const TStatut s = gestion->OuvrirOuCreerFichier(true); !s)
+        throw Exception(demarrage::MsgProblemeFichierProfils() + QLatin1Char('\n') + s.Message());
     FEnregistrementsUtilisateurs = std::make_unique<TEnregistrementsBaseUtilisateurs>(FGestionBaseUtilisateurs);
     EnregistrerDroitModificationCours();
     TSingletonDictionnaireExtensions::AjouterExtension(

@@ -340,8 +340,18 @@ TEST_F(ApplicationRiredivod, ChaqueEchecDuDemarrageFinaliseEtRendUnCodeDEchec)
         EXPECT_NE(code, 0);
         EXPECT_FALSE(fenetreMontree);
         const QStringList vus = Messages(FDialogues);
+        // A message is known by its first line; a reason may follow on the next ones.
+        QStringList premieresLignes;
+        for (const QString& m : vus)
+            premieresLignes << m.section(QLatin1Char('\n'), 0, 0);
         for (const QString& attendu : c.Attendus)
-            EXPECT_EQ(vus.count(attendu), c.Attendus.count(attendu)) << vus.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(premieresLignes.count(attendu), c.Attendus.count(attendu)) << vus.join(QLatin1Char('|')).toStdString();
+        if (QLatin1String(c.Nom) == QLatin1String("profils")) {
+            // The users file's failure is told once, with why it could not be opened.
+            const qsizetype i = premieresLignes.indexOf(QStringLiteral("problème fichier profils"));
+            ASSERT_GE(i, 0);
+            EXPECT_FALSE(vus[i].section(QLatin1Char('\n'), 1).trimmed().isEmpty()) << vus[i].toStdString();
+        }
         EXPECT_EQ(QFileInfo::exists(profils), c.FichierUtilisateursCree);
         EXPECT_EQ(FVerificationsMiseAJour > 0, c.VerificationMiseAJour);
         VerifierFinalise();

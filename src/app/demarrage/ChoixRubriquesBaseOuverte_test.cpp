@@ -144,7 +144,7 @@ TEST(ChoixRubriquesBaseOuverte, UneSalleChoisieEntreDansLaRubriqueDeLaFiche)
         EtatSelection().OptionsSelectionParGenre[size_t(TypeGenreSelection::SelectionSalles)].UniquementExtraites = false;
         premier.Salle = salleC;
         premier.Programmer();
-        ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, nullptr, OptionAjouterRubrique);
+        EXPECT_TRUE(ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, 0, nullptr, OptionAjouterRubrique));
         const TRubrique* c = rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleC);
         ajoutee = c != nullptr && rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleA) != nullptr;
         if (c != nullptr)
@@ -157,7 +157,7 @@ TEST(ChoixRubriquesBaseOuverte, UneSalleChoisieEntreDansLaRubriqueDeLaFiche)
         second.Programmer();
         const int32_t position =
             int32_t(rubriques.ChercherNumeroRubriqueDansGenre(TypeGenreRubrique::RubSalle, salleA)) - 1;
-        ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, position, nullptr, 0);
+        EXPECT_TRUE(ChoisirRessourcesRubrique(TypeGenreRubrique::RubSalle, position, nullptr, 0));
         remplacee = rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleA) == nullptr
                  && rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleB) != nullptr
                  && rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, salleC) != nullptr;

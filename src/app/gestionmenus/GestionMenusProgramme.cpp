@@ -538,13 +538,13 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
                                          const TSurExtractionProgramme& ASurExtraction)
 {
     TVerificationMenus v;
-    v.VerifierBase = [AFicheCours, ASurExtraction] {
+    v.VerifierBase = [AFicheCours, ASurExtraction](TStatut* AStatut) {
         TBaseXiOV* base = DonnerBaseXiOVCourante();
         if (!base)
             return false;
         TEnvironnementVerificationProgramme environnement(*base, AFicheCours, ASurExtraction);
         return VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecExtraction,
-                                        AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement);
+                                        AvecPatienceDes(DonnerDialoguesApplication()), nullptr, &environnement, AStatut);
     };
     v.ReparerBase = [AFicheCours, ASurExtraction] {
         TResultatReparation resultat;
@@ -556,7 +556,7 @@ TVerificationMenus VerificationProgramme(TFicheMenus& AMenus, std::function<Type
         resultat.Repare =
             VerifierBaseAvecPatience(*base, TypeGenreVerification::AvecReparation,
                                      AvecPatienceDes(DonnerDialoguesApplication()), &cours, &environnement,
-                                     &resultat.Refus);
+                                     &resultat.Statut, &resultat.Refus);
         resultat.CoursRepares.assign(cours.begin(), cours.end());
         return resultat;
     };

@@ -1,9 +1,10 @@
 #include "data/acces/EnveloppesPersonnes.h"
 
-#include "runtime/application/Dialogues.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/Messages.h"
 #include "data/acces/ServicesPersonnes.h"
+#include "platform/rtl/StatutException.h"
 
 namespace orv {
 
@@ -62,24 +63,20 @@ bool TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t AN
         });
 }
 
-bool TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
-                                                   uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
+TStatut TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+                                                      uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
 {
     if (ARessources.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceRessource>()->AjouterMatiereAuTableau(
             ARessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, enveloppes::KOptionTableau);
-        return enveloppes::ResultatAccepte(r.get());
-    } catch (...) {
-        try {
-            DonnerDialoguesApplication().OzmMessage(acces::MsgEchecCreationRelationRessourceMatiere(), QString(),
-                                                    TOzMMsgDlgType::MDTAlerte, MDBOK);
-        } catch (...) {
-            // The message box itself failed: the answer stays a failure.
-        }
-        return false;
-    }
+        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    });
+    if (s)
+        return s;
+    // The wrapper's own text first, the service's reason on its own line.
+    return TStatut::Echec(acces::MsgEchecCreationRelationRessourceMatiere() + QLatin1Char('\n') + s.Message());
 }
 
 bool TEnveloppesRessource::EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres)

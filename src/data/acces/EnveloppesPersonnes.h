@@ -2,6 +2,8 @@
 // The client-side wrappers of the parents' service and of the resources' links with subjects
 // (see Enveloppes.h).
 
+#include "platform/rtl/Statut.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -35,9 +37,11 @@ public:
     [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
     [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                uint32_t ANumeroMatierePerso);
-    // A failure that raises is shown ("Echec à la création de la relation ressource matière").
-    [[nodiscard]] static bool AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
-                                        uint32_t ANumeroMatierePerso = 0);
+    // A refusal, raised or answered by the service, is a failure whose message is "Echec à la
+    // création de la relation ressource matière" with the service's reason on the next line;
+    // nothing is shown here: the screen that asked tells it.
+    [[nodiscard]] static TStatut AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+                                                         uint8_t AGenreRessource, uint32_t ANumeroMatierePerso = 0);
     [[nodiscard]] static bool EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
     [[nodiscard]] static bool ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                               uint32_t ANumeroMatierePerso, bool AUniquement);

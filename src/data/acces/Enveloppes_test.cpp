@@ -235,7 +235,7 @@ TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)
                                           "Supprimer(2)"}));
 }
 
-TEST_F(AccesEssai, AjouterUneMatiereAUnTableauMontreSonEchec)
+TEST_F(AccesEssai, AjouterUneMatiereAUnTableauRepondSonEchecAvecSaRaison)
 {
     TServiceRessourceEssai* ressources = Enregistrer<IServiceRessource>(CreerPartage<TServiceRessourceEssai>());
     ressources->Creation = [this] { return CreerDans(FBase->RessourcesMatieres, QStringLiteral("r")); };
@@ -243,21 +243,29 @@ TEST_F(AccesEssai, AjouterUneMatiereAUnTableauMontreSonEchec)
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiere(5, 3, 0, 8));
     EXPECT_EQ(FBase->RessourcesMatieres->_Courant()->Numero(), 2u);
     EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau({5, 6}, 2, 3));
+    EXPECT_TRUE(TEnveloppesRessource::AjouterMatiereAuTableau({}, 2, 3)) << "nothing to add";
     EXPECT_TRUE(TEnveloppesRessource::EnleverMatieresAuTableau({5}, {2, 3}));
     EXPECT_TRUE(TEnveloppesRessource::ModifierMatierePersoDuTableau({5}, 2, 8, true));
     EXPECT_EQ(ressources->Journal,
               (QStringList{"AjouterMatiere(5,2,g0,0)", "AjouterMatiere(5,3,g0,8)", "AjouterMatiereAuTableau([5,6],2,g3,0,o1)",
                            "EnleverMatieresAuTableau([5],[2,3],o1)", "ModifierMatierePersoDuTableau([5],2,8,vrai,o1)"}));
-    EXPECT_TRUE(FDialogues.Messages.isEmpty());
 
-    // Only the failure that raises is shown.
+    // A refusal answered or raised by the service: the wrapper's text, then the reason; no box
+    // opens on this floor.
+    const QString texte = QStringLiteral("Echec à la création de la relation ressource matière\n");
     ressources->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
-    EXPECT_FALSE(TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3));
-    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+    const TStatut repondu = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
+    EXPECT_FALSE(repondu);
+    EXPECT_EQ(repondu.Message(), texte + QStringLiteral("partiel"));
     ressources->Lever = true;
-    EXPECT_FALSE(TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3));
-    ASSERT_EQ(FDialogues.Messages.size(), 1);
-    EXPECT_EQ(FDialogues.Messages[0].Message, QStringLiteral("Echec à la création de la relation ressource matière"));
+    const TStatut leve = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
+    EXPECT_FALSE(leve);
+    EXPECT_EQ(leve.Message(), texte + QStringLiteral("refusé"));
+    // No open base: its own reason.
+    VariableBaseXiOV() = nullptr;
+    const TStatut sansBase = TEnveloppesRessource::AjouterMatiereAuTableau({5}, 2, 3);
+    EXPECT_EQ(sansBase.Message(), texte + QStringLiteral("Aucune base ouverte"));
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "data/acces/FonctionsModules.h"
 
-#include "runtime/application/Dialogues.h"
-#include "runtime/traduction/Dictionnaire.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/InterfacesClient.h"
 #include "data/acces/ServicesCursus.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/application/Dialogues.h"
+#include "runtime/traduction/Dictionnaire.h"
+
+#include <exception>
 
 namespace orv {
 
@@ -15,30 +18,28 @@ QString TexteDeCle(const char16_t* ACle)
     return Txt_(QStringView(ACle));
 }
 
-// An alert with OK; a failing message box is not the caller's failure.
-void AlerteModules(const QString& ATexte, const QString& ATitre = QString())
+// An alert with OK through the dialogues the caller hands in.
+void AlerteModules(IDialoguesApplication& ADialogues, const QString& ATexte, const QString& ATitre = QString())
 {
-    try {
-        DonnerDialoguesApplication().OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
-    } catch (...) {
-    }
+    (void)ADialogues.OzmMessage(ATexte, ATitre, TOzMMsgDlgType::MDTAlerte, MDBOK);
+}
+
+// The alert of a failure that was raised: the function's text, the reason on its own line.
+void AlerteEchecModules(IDialoguesApplication& ADialogues, const QString& ATexte, const QString& ATitre = QString())
+{
+    const TStatut s = StatutDeException(std::current_exception(), QString());
+    AlerteModules(ADialogues, s.Message().isEmpty() ? ATexte : ATexte + QLatin1Char('\n') + s.Message(), ATitre);
 }
 
 // A question with Yes and No; true for Yes.
-bool QuestionModules(const QString& ATexte)
+bool QuestionModules(IDialoguesApplication& ADialogues, const QString& ATexte)
 {
-    try {
-        return DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTConfirmation,
-                                                       MDBYes | MDBNo)
-               == mrYes;
-    } catch (...) {
-        return false;
-    }
+    return ADialogues.OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
 
 } // namespace
 
-std::vector<uint32_t> DupliquerModules(const std::vector<uint32_t>& AModules)
+std::vector<uint32_t> DupliquerModules(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
 {
     std::vector<uint32_t> crees;
     if (AModules.empty())
@@ -47,9 +48,9 @@ std::vector<uint32_t> DupliquerModules(const std::vector<uint32_t>& AModules)
         const IPtr<IResultat> r =
             enveloppes::ServiceOuvert<IServiceModule>()->DupliquerTableau(AModules, crees, enveloppes::KOptionTableau);
         if (r)
-            AlerteModules(TexteDeCle(u"SupAffModuleErreurSurDuplication"));
+            AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleErreurSurDuplication"));
     } catch (...) {
-        AlerteModules(TexteDeCle(u"SupAffModuleErreurSurDuplication"));
+        AlerteEchecModules(ADialogues, TexteDeCle(u"SupAffModuleErreurSurDuplication"));
     }
     if (crees.empty())
         return crees;
@@ -66,7 +67,7 @@ std::vector<uint32_t> DupliquerModules(const std::vector<uint32_t>& AModules)
     return crees;
 }
 
-bool SupprimerModules(const std::vector<uint32_t>& AModules)
+bool SupprimerModules(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AModules)
 {
     if (AModules.empty())
         return false;
@@ -84,11 +85,13 @@ bool SupprimerModules(const std::vector<uint32_t>& AModules)
                 gardes.push_back(n);
         }
     } catch (...) {
+        // The modules could not be read: told with the reason, nothing deleted.
+        AlerteModules(ADialogues, StatutDeException(std::current_exception(), MsgEchecSansRaison()).Message());
         return false;
     }
     const int32_t total = static_cast<int32_t>(AModules.size());
     if (absents == total) {
-        AlerteModules(TexteDeCle(total == 1 ? u"SupConstArticleNExistePlus" : u"SupConstArticlesNExistentPlus"));
+        AlerteModules(ADialogues, TexteDeCle(total == 1 ? u"SupConstArticleNExistePlus" : u"SupConstArticlesNExistentPlus"));
         try {
             if (const IPtr<IAffichageCourantClient> affichage = DonnerAffichageCourantClient())
                 affichage->RafraichirAffichageCourant(true);
@@ -97,7 +100,7 @@ bool SupprimerModules(const std::vector<uint32_t>& AModules)
         return false;
     }
     if (utilises == total) {
-        AlerteModules(TexteDeCle(u"SupAffModuleSuppressionImpossible"));
+        AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionImpossible"));
         return false;
     }
     QString question;
@@ -112,7 +115,7 @@ bool SupprimerModules(const std::vector<uint32_t>& AModules)
                    + TexteDeCle(total == 1 ? u"SupAffModuleVoulezVousSupprimerLeModuleSelec"
                                            : u"SupAffModuleVoulezVousSupprimerLesModulesSelec");
     }
-    if (!QuestionModules(question))
+    if (!QuestionModules(ADialogues, question))
         return false;
     if (gardes.empty())
         return true;
@@ -120,20 +123,21 @@ bool SupprimerModules(const std::vector<uint32_t>& AModules)
         const IPtr<IResultat> r =
             enveloppes::ServiceOuvert<IServiceModule>()->SupprimerTableau(gardes, enveloppes::KOptionTableau);
         if (Supports<IResultatOperationTableau>(r.get()))
-            AlerteModules(TexteDeCle(gardes.size() == 1 ? u"SupAffModuleErreurSuppressionSimple"
+            AlerteModules(ADialogues, TexteDeCle(gardes.size() == 1 ? u"SupAffModuleErreurSuppressionSimple"
                                                         : u"SupAffModuleErreurSuppressionMultiple"));
     } catch (...) {
-        AlerteModules(TexteDeCle(u"SupAffModuleErreurSuppressionMultiple"));
+        AlerteEchecModules(ADialogues, TexteDeCle(u"SupAffModuleErreurSuppressionMultiple"));
     }
     return true;
 }
 
-bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus, const std::vector<uint32_t>& ALibelles)
+bool SupprimerApportsMatieres(IDialoguesApplication& ADialogues, const std::vector<uint32_t>& AMatieresCursus,
+                              const std::vector<uint32_t>& ALibelles)
 {
     const bool un = AMatieresCursus.size() == 1 && ALibelles.empty();
     const QString question = TexteDeCle(u"SupConstVoulez-vous_supprimer3") + QLatin1Char(' ')
                              + TexteDeCle(un ? u"SupAffModuleLApportMatiereSelec" : u"SupAffModuleLesApportsMatieresSelec");
-    if (!QuestionModules(question))
+    if (!QuestionModules(ADialogues, question))
         return false;
     const QString titre = TexteDeCle(u"SupConstSuppression_impossible_:4");
     try {
@@ -141,11 +145,11 @@ bool SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus, cons
         enveloppes::ServiceOuvert<IServiceMatiereCursus>()->SupprimerMatieresPourTableau(
             AMatieresCursus, ALibelles, echecs, enveloppes::KOptionTableau);
         if (echecs == 1)
-            AlerteModules(TexteDeCle(u"SupAffModuleSuppressionEchouePour1"), titre);
+            AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionEchouePour1"), titre);
         else if (echecs > 1)
-            AlerteModules(TexteDeCle(u"SupAffModuleSuppressionEchouePourPlusieurs"), titre);
+            AlerteModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionEchouePourPlusieurs"), titre);
     } catch (...) {
-        AlerteModules(TexteDeCle(u"SupAffModuleSuppressionMatiereDuModuleImpossible"), titre);
+        AlerteEchecModules(ADialogues, TexteDeCle(u"SupAffModuleSuppressionMatiereDuModuleImpossible"), titre);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "data/acces/FonctionsModules.h"
 
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/ChangementDeLangue.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/LangueFichier.h"
@@ -106,9 +107,12 @@ protected:
 
         for (const TGUID& g : Guids())
             TSingletonDictionnaireExtensions::AjouterExtension(g, IPtr<IInterface>(static_cast<IRequetesModulesClient*>(FVoisins)));
+        // The program's dialogues are not the ones handed in: nothing may reach them.
+        DefinirDialoguesApplication(&FDialogues);
     }
     void TearDown() override
     {
+        EXPECT_TRUE(FDialogues.Messages.isEmpty()) << "a box opened without the dialogues handed in";
         for (const TGUID& g : Guids())
             TSingletonDictionnaireExtensions::SupprimerExtension(g);
         ReinitialiserLangue();
@@ -142,7 +146,7 @@ protected:
 TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
 {
     FModules->Crees = {10, 11};
-    EXPECT_EQ(DupliquerModules({1, 2}), (std::vector<uint32_t>{10, 11}));
+    EXPECT_EQ(DupliquerModules(FDialogues2, {1, 2}), (std::vector<uint32_t>{10, 11}));
     EXPECT_EQ(FModules->Journal, QStringList{"DupliquerTableau([1,2],o1)"});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 10", "extrait 11"}));
     EXPECT_TRUE(Messages().isEmpty());
@@ -150,21 +154,22 @@ TEST_F(FonctionsModules, LaDuplicationExtraitEtSelectionneLesNouveauxModules)
     // On the display of modules and cursus, the new modules are selected in its lists.
     FVoisins->Journal.clear();
     FVoisins->Affichage = NomAffichageModulesCursus();
-    DupliquerModules({1});
+    DupliquerModules(FDialogues2, {1});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 10", "extrait 11", "selection [10,11]"}));
 
-    // A result, or a failure, is shown; what was created is still extracted.
+    // A result, or a failure (with its reason), is shown; what was created is still extracted.
     FModules->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("partiel")));
     FModules->Crees = {12};
     FVoisins->Journal.clear();
-    EXPECT_EQ(DupliquerModules({1, 2}), std::vector<uint32_t>{12});
+    EXPECT_EQ(DupliquerModules(FDialogues2, {1, 2}), std::vector<uint32_t>{12});
     EXPECT_EQ(FVoisins->Journal, (QStringList{"extrait 12", "selection [12]"}));
     FModules->Lever = true;
-    EXPECT_TRUE(DupliquerModules({1}).empty());
-    EXPECT_EQ(Messages(), (QStringList{T("SupAffModuleErreurSurDuplication"), T("SupAffModuleErreurSurDuplication")}));
+    EXPECT_TRUE(DupliquerModules(FDialogues2, {1}).empty());
+    EXPECT_EQ(Messages(),
+              (QStringList{T("SupAffModuleErreurSurDuplication"), T("SupAffModuleErreurSurDuplication") + "\nrefusé"}));
 
     FModules->Journal.clear();
-    EXPECT_TRUE(DupliquerModules({}).empty());
+    EXPECT_TRUE(DupliquerModules(FDialogues2, {}).empty());
     EXPECT_TRUE(FModules->Journal.isEmpty());
 }
 
@@ -222,7 +227,7 @@ TEST_F(FonctionsModules, LaSuppressionDeModulesSelonCeQuiResteASupprimer)
         FModules->Journal.clear();
         FVoisins->Journal.clear();
         FDialogues2.Reponse = c.Reponse;
-        EXPECT_EQ(SupprimerModules(c.Modules), c.Attendu) << c.Nom;
+        EXPECT_EQ(SupprimerModules(FDialogues2, c.Modules), c.Attendu) << c.Nom;
         EXPECT_EQ(Messages(), c.Messages) << c.Nom;
         EXPECT_EQ(FModules->Journal, c.Appels) << c.Nom;
         EXPECT_EQ(FVoisins->Journal, c.Voisins) << c.Nom;
@@ -240,7 +245,7 @@ TEST_F(FonctionsModules, LesEchecsDeLaSuppressionDeModulesSontMontres)
     } cas[] = {
         {{1}, false, true, {T("SupAffModuleErreurSuppressionSimple")}},
         {{1, 2}, false, true, {T("SupAffModuleErreurSuppressionMultiple")}},
-        {{1}, true, false, {T("SupAffModuleErreurSuppressionMultiple")}},
+        {{1}, true, false, {T("SupAffModuleErreurSuppressionMultiple") + "\nrefusé"}},
         // A plain error result is not an array result: nothing more is said.
         {{1}, false, false, {}},
     };
@@ -249,7 +254,7 @@ TEST_F(FonctionsModules, LesEchecsDeLaSuppressionDeModulesSontMontres)
         FModules->Lever = c.Lever;
         FModules->Resultat = c.ResultatTableau ? IPtr<IResultat>(CreerPartage<TResultatOperationTableau>())
                                                : IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("non")));
-        EXPECT_TRUE(SupprimerModules(c.Modules));
+        EXPECT_TRUE(SupprimerModules(FDialogues2, c.Modules));
         ASSERT_GE(FDialogues2.Messages.size(), 1);
         FDialogues2.Messages.removeFirst(); // the question
         EXPECT_EQ(Messages(), c.Messages);
@@ -275,7 +280,7 @@ TEST_F(FonctionsModules, LaSuppressionDesApportsDeMatieres)
         {{5}, {}, mrYes, 0, false, {une}},
         {{5}, {2}, mrYes, 1, false, {plusieurs, titre + T("SupAffModuleSuppressionEchouePour1")}},
         {{5, 6}, {}, mrYes, 2, false, {plusieurs, titre + T("SupAffModuleSuppressionEchouePourPlusieurs")}},
-        {{5, 6}, {}, mrYes, 0, true, {plusieurs, titre + T("SupAffModuleSuppressionMatiereDuModuleImpossible")}},
+        {{5, 6}, {}, mrYes, 0, true, {plusieurs, titre + T("SupAffModuleSuppressionMatiereDuModuleImpossible") + "\nrefusé"}},
     };
     for (const auto& c : cas) {
         FDialogues2.Messages.clear();
@@ -283,7 +288,7 @@ TEST_F(FonctionsModules, LaSuppressionDesApportsDeMatieres)
         FDialogues2.Reponse = c.Reponse;
         matieres->Echecs = c.Echecs;
         matieres->Lever = c.Lever;
-        EXPECT_EQ(SupprimerApportsMatieres(c.Entrees, c.Libelles), c.Reponse == mrYes);
+        EXPECT_EQ(SupprimerApportsMatieres(FDialogues2, c.Entrees, c.Libelles), c.Reponse == mrYes);
         EXPECT_EQ(Messages(), c.Messages);
         EXPECT_EQ(matieres->Journal.size(), c.Reponse == mrYes ? 1 : 0);
     }

@@ -1,6 +1,5 @@
 #include "data/utilisateurs/GestionBaseUtilisateurs.h"
 
-#include "runtime/application/Dialogues.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Stream.h"
@@ -10,11 +9,14 @@
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/utilisateurs/Messages.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <exception>
 
 namespace orv {
 
@@ -24,6 +26,13 @@ QString MessageDeResultat(const EResultat& AException)
 {
     IPtr<IResultat> r = const_cast<EResultat&>(AException).GetResultat();
     return r ? r->GetStrMessage() : AException.Message();
+}
+
+// A failure's own text, then what was raised, on its own line, when it says something.
+QString AvecRaison(const QString& ATexte, std::exception_ptr AException)
+{
+    const QString raison = StatutDeException(AException, QString()).Message();
+    return raison.isEmpty() ? ATexte : ATexte + QLatin1Char('\n') + raison;
 }
 
 bool EstEnLectureSeule(const QString& ANom)
@@ -94,15 +103,16 @@ bool TGestionBaseUtilisateurs::OuvrirFichierUtilisateurs(const QString& ANomFich
     } catch (const EExceptionVerrouillageFichier& ex) {
         AMessage = MessageDeResultat(ex);
     } catch (...) {
-        AMessage = Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {QFileInfo(ANomFichier).fileName()});
+        AMessage = AvecRaison(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {QFileInfo(ANomFichier).fileName()}),
+                              std::current_exception());
     }
     return false;
 }
 
-bool TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
+TStatut TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
 {
     if (FNomFichier.isEmpty())
-        return false;
+        return TStatut::Echec(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier}));
     if (!FNetBaseUTI)
         CreerObjets();
     const bool lectureSeulePermise = FNetBaseUTI->FAutoriseVerrouillageLectureSeule;
@@ -126,16 +136,15 @@ bool TGestionBaseUtilisateurs::OuvrirOuCreerFichier(bool AAvecEcriture)
         } catch (const EExceptionVerrouillageFichier& ex) {
             message = MessageDeResultat(ex);
         } catch (...) {
-            message = Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier});
+            message = AvecRaison(Format(utilisateurs::MsgLectureBaseUtilisateursImpossible, {FNomFichier}),
+                                 std::current_exception());
         }
     }
-    if (!ouvert) {
-        AfficherErreur(message);
-        return false;
-    }
-    if (AAvecEcriture)
-        return EnregistrerSiModifiable() != TypeEnregistrementUtilisateurs::Echec;
-    return true;
+    if (!ouvert)
+        return TStatut::Echec(message);
+    if (AAvecEcriture && EnregistrerSiModifiable() == TypeEnregistrementUtilisateurs::Echec)
+        return TStatut::Echec(Format(utilisateurs::MsgEcritureBaseUtilisateursImpossible, {QFileInfo(FNomFichier).fileName()}));
+    return TStatut::Succes();
 }
 
 TypeEnregistrementUtilisateurs TGestionBaseUtilisateurs::EnregistrerSiModifiable()
@@ -197,7 +206,7 @@ void TGestionBaseUtilisateurs::FusionnerAvec(IBinaryFormatter* AFormatter)
     baseXi.reset();
 }
 
-bool TGestionBaseUtilisateurs::ImporterDepuis(const QString& ANomFichier)
+TStatut TGestionBaseUtilisateurs::ImporterDepuis(const QString& ANomFichier)
 {
     LibererObjets();
     CreerObjets();
@@ -205,16 +214,17 @@ bool TGestionBaseUtilisateurs::ImporterDepuis(const QString& ANomFichier)
     const bool ouvert =
         OuvrirFichierUtilisateurs(ANomFichier, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, message);
     // Only a users base that was read is written over the users file.
+    TStatut statut = TStatut::Echec(message);
     if (ouvert) {
-        if (IPtr<IErreur> e = FNetBaseUTI->EnregistrerUneCopieSous(FNomFichier, false))
-            AfficherErreur(e->GetStrMessage());
-    } else {
-        AfficherErreur(message);
+        IPtr<IErreur> e = FNetBaseUTI->EnregistrerUneCopieSous(FNomFichier, false);
+        statut = e ? TStatut::Echec(e->GetStrMessage()) : TStatut::Succes();
     }
     LibererObjets();
     CreerObjets();
-    (void)OuvrirOuCreerFichier(false);
-    return ouvert;
+    // The users file is opened again whatever happened; its own failure is told when the import
+    // had none.
+    TStatut reouverture = OuvrirOuCreerFichier(false);
+    return statut ? std::move(reouverture) : statut;
 }
 
 TStream* TGestionBaseUtilisateurs::GetStreamFichier()
@@ -223,12 +233,6 @@ TStream* TGestionBaseUtilisateurs::GetStreamFichier()
         return nullptr;
     IPtr<IFormatter> f = FNetBaseUTI->NetFichierParametres()->GetFormatterFichier();
     return f ? f->GetStream() : nullptr;
-}
-
-void TGestionBaseUtilisateurs::AfficherErreur(const QString& AMessage)
-{
-    if (!AMessage.isEmpty())
-        (void)DonnerDialoguesApplication().OzmMessage(AMessage, utilisateurs::TitreErreur, TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
 // ---------------------------------------------------------------------------------------------

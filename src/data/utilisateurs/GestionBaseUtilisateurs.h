@@ -7,7 +7,7 @@
 //
 //   auto g = CreerPartage<TGestionBaseUtilisateurs>(instanciateur, utilisateurs::NomFichierUtilisateurs);
 //   g->CreerObjets();
-//   if (!g->OuvrirOuCreerFichier(true)) ...   // the message was shown
+//   if (TStatut s = g->OuvrirOuCreerFichier(true); !s) ...   // s.Message() says why; nothing shown
 //
 // A file that another instance writes is opened read-only when the users base allows it; such a
 // base is never written (EnregistrerSiModifiable answers that it was not saved).
@@ -15,6 +15,7 @@
 
 #include "core/objet/ObjetInterfacable.h"
 #include "data/base/CycleNetBase.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -46,10 +47,16 @@ struct IGestionBaseUtilisateurs : virtual IInterface
     virtual void CreerObjets() = 0;
     virtual void LibererObjets() = 0;
     virtual void InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) = 0;
-    [[nodiscard]] virtual bool OuvrirOuCreerFichier(bool AAvecEcriture) = 0;
+    // Opens the users file (created when missing), saved after with AAvecEcriture; the failure
+    // carries the message that says why (the lock, the reading, the writing), which the caller
+    // tells: nothing is shown here.
+    virtual TStatut OuvrirOuCreerFichier(bool AAvecEcriture) = 0;
     virtual void SerialiserVersStream(TStream* AStream, bool APartielle) = 0;
     virtual void DeserialiserDepuisStream(TStream* AStream, bool ARemplacer) = 0;
-    [[nodiscard]] virtual bool ImporterDepuis(const QString& ANomFichier) = 0;
+    // Replaces the users file by that one, then opens the users file again; the failure says why
+    // (the other file could not be read, the copy or the opening again failed), for the caller
+    // to tell.
+    virtual TStatut ImporterDepuis(const QString& ANomFichier) = 0;
     [[nodiscard]] virtual TypeEnregistrementUtilisateurs EnregistrerSiModifiable() = 0;
     virtual void FusionnerAvec(IBinaryFormatter* AFormatter) = 0;
     virtual TStream* GetStreamFichier() = 0;
@@ -70,10 +77,10 @@ public:
     void CreerObjets() override;
     void LibererObjets() override;
     void InstancierAutreBase(std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<INetBase>& ANetBase) override;
-    bool OuvrirOuCreerFichier(bool AAvecEcriture) override;
+    TStatut OuvrirOuCreerFichier(bool AAvecEcriture) override;
     void SerialiserVersStream(TStream* AStream, bool APartielle) override;
     void DeserialiserDepuisStream(TStream* AStream, bool ARemplacer) override;
-    bool ImporterDepuis(const QString& ANomFichier) override;
+    TStatut ImporterDepuis(const QString& ANomFichier) override;
     TypeEnregistrementUtilisateurs EnregistrerSiModifiable() override;
     void FusionnerAvec(IBinaryFormatter* AFormatter) override;
     TStream* GetStreamFichier() override;
@@ -82,9 +89,6 @@ public:
     bool OuvrirFichierUtilisateurs(const QString& ANomFichier, const TypeStrategiesOuverture& AModes, QString& AMessage);
 
 private:
-    // Shows the message in the program's message box.
-    static void AfficherErreur(const QString& AMessage);
-
     IPtr<IInstanciateurBase> FInstanciateur;
     QString FNomFichier;
     // The in-memory base outlives its database object.

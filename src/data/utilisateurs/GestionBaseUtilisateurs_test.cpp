@@ -417,8 +417,11 @@ TEST_F(BaseUtilisateurs, FichierEcritAilleursOuvertEnLectureSeule)
     FInstanciateur->AutoriseLectureSeule = false;
     IPtr<TGestionBaseUtilisateurs> exclusif = Gestion();
     exclusif->CreerObjets();
-    EXPECT_FALSE(exclusif->OuvrirOuCreerFichier(true));
-    EXPECT_EQ(FBoite->Messages, QStringList{QStringLiteral("Le fichier Orvanel2011.profils est en cours d'utilisation.")});
+    // Answered with its reason for the caller to tell; no box opens here.
+    const TStatut refus = exclusif->OuvrirOuCreerFichier(true);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("Le fichier Orvanel2011.profils est en cours d'utilisation."));
+    EXPECT_TRUE(FBoite->Messages.isEmpty());
 }
 
 // The handler speaks once no mode is left, of the first failed file.
@@ -459,7 +462,7 @@ TEST_F(BaseUtilisateurs, MessagesDuGestionnaireDeVerrouillage)
     }
 }
 
-// An import from a file that cannot be opened shows why and leaves the users file as it was,
+// An import from a file that cannot be opened answers why and leaves the users file as it was,
 // opened again; an import that opens replaces the users file's content.
 TEST_F(BaseUtilisateurs, ImportationNEcraseQuApresOuverture)
 {
@@ -468,8 +471,11 @@ TEST_F(BaseUtilisateurs, ImportationNEcraseQuApresOuverture)
     IPtr<TGestionBaseUtilisateurs> g = Gestion();
     g->CreerObjets();
     ASSERT_TRUE(g->OuvrirOuCreerFichier(false));
-    EXPECT_FALSE(g->ImporterDepuis(FDir.filePath(QStringLiteral("absent.profils"))));
-    EXPECT_EQ(FBoite->Messages, QStringList{QStringLiteral("Lecture de la base utilisateurs absent.profils impossible")});
+    const TStatut refus = g->ImporterDepuis(FDir.filePath(QStringLiteral("absent.profils")));
+    EXPECT_FALSE(refus);
+    EXPECT_TRUE(refus.Message().startsWith(QStringLiteral("Lecture de la base utilisateurs absent.profils impossible")))
+        << refus.Message().toStdString();
+    EXPECT_TRUE(FBoite->Messages.isEmpty());
     EXPECT_EQ(ContenuFichierUtilisateurs(Chemin()), avant);
     EXPECT_EQ(Base(*g)->Logins(), (QStringList{"admin", "durand"}));
 

@@ -9,6 +9,7 @@ namespace orv::utilisateurs {
 // The users file.
 inline const QString NomFichierUtilisateurs = QStringLiteral("Orvanel2011.profils");
 inline const QString MsgLectureBaseUtilisateursImpossible = QStringLiteral("Lecture de la base utilisateurs %s impossible");
+inline const QString MsgEcritureBaseUtilisateursImpossible = QStringLiteral("Ecriture de la base utilisateurs %s impossible");
 inline const QString MsgFichierLectureSeule = QStringLiteral("Le fichier %s est en lecture seule.");
 inline const QString MsgFichierEnCoursUtilisation = QStringLiteral("Le fichier %s est en cours d'utilisation.");
 inline const QString MsgPasDroitEcriture = QStringLiteral("Vous ne possédez pas les droits permettant d'écrire le fichier %s");

@@ -54,8 +54,12 @@ void EditerRubriqueFicheCours(TContexteCommandesFiche& AContexte, uint32_t AList
     // The creation form's sheet describes a course still to make: its rubrics themselves take
     // the chosen resources, through the resource choice of the sheet being edited (the heading
     // adds, a rubric line is replaced).
+    // A chosen row it refuses (a group without components) is told here, once.
     if (fiche.ModeUtilisation == TypeModeUtilisationFicheCours::CreationCours) {
-        ChoisirRessourcesRubrique(genre, titre ? 0 : int32_t(ALigne) - 1, nullptr, titre ? OptionAjouterRubrique : 0);
+        if (const TStatut s = ChoisirRessourcesRubrique(genre, titre ? 0 : int32_t(ALigne) - 1, nullptr,
+                                                        titre ? OptionAjouterRubrique : 0);
+            !s)
+            ops.Dialogues.Information(s.Message());
         return;
     }
     const bool demande = genre == TypeGenreRubrique::RubSalleDemande;

@@ -32,11 +32,12 @@ public:
 
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
-                              TStatut* ARefus)
+                              TStatut* AStatut, TStatut* ARefus)
 {
     if (ARefus)
         *ARefus = TStatut::Succes();
     bool probleme = false;
+    TStatut statut;
     const auto verifier = [&] {
         const bool reparation = AGenre == TypeGenreVerification::AvecReparation;
         std::vector<uint32_t> fiche;
@@ -44,25 +45,28 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
             fiche = AEnvironnement->ListerCoursFicheSansFilsRedondants();
 
         std::vector<uint32_t> repares;
-        try {
+        statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
             TPatienceDuRun patience(APatience);
             DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, repares, probleme);
             if (ARefus)
                 *ARefus = EtatVerificationCoherence().Refus;
-        } catch (const std::exception& e) {
+            return TStatut::Succes();
+        });
+        if (!statut) {
+            // Interrupted: nothing is known of the base, which is not "no defect".
             probleme = false;
-            qCWarning(LogCoherence) << "vérification de la base interrompue :" << e.what();
-            if (ARefus)
-                *ARefus = StatutDeException(std::current_exception(), MsgEchecSansRaison());
+            qCWarning(LogCoherence) << "vérification de la base interrompue :" << statut.Message();
         }
         if (ACoursRepares)
             ACoursRepares->insert(repares.begin(), repares.end());
         if (reparation && AEnvironnement)
             AEnvironnement->SelectionnerCoursDansFicheCours(fiche);
-        if (!probleme && AEnvironnement)
+        if (statut && !probleme && AEnvironnement)
             probleme = AEnvironnement->VerifierCoherenceEleves(reparation);
     };
     ExecuterSousPatience(APatience, Txt_(u"SupTestsVerificationEnCours"), verifier);
+    if (AStatut)
+        *AStatut = statut;
     return probleme;
 }
 

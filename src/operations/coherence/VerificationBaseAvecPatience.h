@@ -4,7 +4,9 @@
 // consistency check when the service found nothing; and the writing of the repair report.
 //
 //   std::set<uint32_t> cours;
-//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, patience, &cours, &env);
+//   TStatut statut;
+//   bool probleme = VerifierBaseAvecPatience(base, TypeGenreVerification::AvecExtraction, patience, &cours, &env,
+//                                            &statut);   // !statut: interrupted, statut.Message() says why
 //   DemanderEcritureInfosVerifications(base);     // a missing ".LOG" is ignored here
 //
 // The screens above hand in what they keep of the course sheet and the students' check
@@ -38,15 +40,16 @@ public:
     virtual bool VerifierCoherenceEleves(bool AReparation) = 0;
 };
 
-// True when the service, or else the students' check, found a problem; an exception of the
-// service reads as no problem. The whole verification runs behind APatience (empty: no box), and
-// so does a long repair inside it. ACoursRepares (optional) receives the courses repaired or
-// concerned. AEnvironnement: none keeps no sheet and checks no student. ARefus (optional)
-// receives the first repair a service refused, with its reason, or what stopped the service;
-// success when nothing was refused.
+// True when the service, or else the students' check, found a problem. A service that raises
+// interrupts the verification: false (nothing found, nothing checked after it) and AStatut, when
+// given, receives the failure with its reason for the caller to tell; it is a success otherwise.
+// The whole verification runs behind APatience (empty: no box), and so does a long repair inside
+// it. ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
+// keeps no sheet and checks no student. ARefus (optional) receives the first repair a service
+// refused, with its reason; success when nothing was refused.
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
-                              TStatut* ARefus = nullptr);
+                              TStatut* AStatut = nullptr, TStatut* ARefus = nullptr);
 // Asks the test service for the repair report; its failure is logged and goes no further.
 void DemanderEcritureInfosVerifications(TBaseXiOV& ABase);
 

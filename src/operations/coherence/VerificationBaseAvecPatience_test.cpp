@@ -85,16 +85,22 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
         test::TypeLevee Levee;
         bool Probleme, Eleves, Resultat;
         QStringList Appels;
+        QString Echec; // the failure answered, empty for a success
     } cas[] = {
         {TypeGenreVerification::AvecReparation, true, test::TypeLevee::Aucune, true, true, true,
-         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}},
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}, {}},
         {TypeGenreVerification::AvecReparation, false, test::TypeLevee::Aucune, false, false, false,
-         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)"), QStringLiteral("Eleves(1)")}},
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)"), QStringLiteral("Eleves(1)")}, {}},
         {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Aucune, false, true, true,
-         {QStringLiteral("Eleves(0)")}},
-        // An exception of the service reads as no problem.
-        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Exception, true, false, false,
-         {QStringLiteral("Eleves(0)")}},
+         {QStringLiteral("Eleves(0)")}, {}},
+        // An exception of the service is a failure with its reason, not "no defect": nothing is
+        // checked after it, and a repair still gives the sheet its courses back.
+        {TypeGenreVerification::AvecExtraction, true, test::TypeLevee::Exception, true, true, false, {},
+         QStringLiteral("Service d'essai en échec")},
+        {TypeGenreVerification::AvecReparation, false, test::TypeLevee::Exception, true, true, false,
+         {QStringLiteral("Lister"), QStringLiteral("Selectionner(2)")}, QStringLiteral("Service d'essai en échec")},
+        {TypeGenreVerification::AvecExtraction, false, test::TypeLevee::Refus, true, true, false, {},
+         QStringLiteral("?")},
     };
     for (const auto& c : cas) {
         FDialogues.Traces.clear();
@@ -113,9 +119,15 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
             environnement.Appels << QStringLiteral("</boîte>");
         };
         std::set<uint32_t> cours{1};
+        TStatut statut = TStatut::Echec(QStringLiteral("pas encore"));
         EXPECT_EQ(VerifierBaseAvecPatience(*F.Base, c.Genre, c.Afficher ? patience : TAvecPatience(), &cours,
-                                           &environnement),
+                                           &environnement, &statut),
                   c.Resultat);
+        EXPECT_EQ(statut.EstSucces(), c.Echec.isEmpty());
+        if (c.Echec == QStringLiteral("?"))
+            EXPECT_FALSE(statut.Message().isEmpty()) << "a refusal has a reason";
+        else
+            EXPECT_EQ(statut.Message(), c.Echec);
         QStringList appels = c.Appels;
         if (c.Afficher) {
             appels.prepend(QStringLiteral("<boîte>"));
@@ -135,7 +147,7 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
     EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr));
 }
 
-// A repair refused inside the run, or a service that stopped, reaches the caller with its reason;
+// A repair refused inside the run and a service that stopped reach the caller apart, with their reason;
 // the caller's box is handed to the repairs for the time of the run only.
 TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
 {
@@ -144,12 +156,13 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         const char* Nom;
         test::TypeLevee Levee;
         QString Refus;
-        QString Attendu; // empty: success
+        QString Attendu;     // the refused repair; empty: success
+        QString Interrompu;  // what stopped the service; empty: it ran to the end
     } cas[] = {
-        {"nothing refused", test::TypeLevee::Aucune, {}, {}},
+        {"nothing refused", test::TypeLevee::Aucune, {}, {}, {}},
         {"a repair refused", test::TypeLevee::Aucune, QStringLiteral("Relations non supprimées."),
-         QStringLiteral("Relations non supprimées.")},
-        {"the service stopped", test::TypeLevee::Exception, {}, QStringLiteral("Service d'essai en échec")},
+         QStringLiteral("Relations non supprimées."), {}},
+        {"the service stopped", test::TypeLevee::Exception, {}, {}, QStringLiteral("Service d'essai en échec")},
     };
     const TAvecPatience patience = [](const QString&, const std::function<void()>& ATravail) { ATravail(); };
     for (const auto& c : cas) {
@@ -157,10 +170,13 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         FService->Refus = c.Refus;
         FService->PatienceVue = false;
         TStatut refus = TStatut::Echec(QStringLiteral("avant"));
+        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
         (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, patience, nullptr, nullptr,
-                                       &refus);
+                                       &statut, &refus);
         EXPECT_EQ(refus.EstSucces(), c.Attendu.isEmpty()) << c.Nom;
         EXPECT_EQ(refus.Message(), c.Attendu) << c.Nom;
+        EXPECT_EQ(statut.EstSucces(), c.Interrompu.isEmpty()) << c.Nom;
+        EXPECT_EQ(statut.Message(), c.Interrompu) << c.Nom;
         EXPECT_EQ(FService->PatienceVue, c.Levee == test::TypeLevee::Aucune) << c.Nom;
         EXPECT_FALSE(EtatVerificationCoherence().Patience) << c.Nom << ": the box is not kept past the run";
     }
@@ -169,7 +185,8 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
     FService->Refus.clear();
     EtatVerificationCoherence().Refus = TStatut::Echec(QStringLiteral("ancien"));
     TStatut refus;
-    (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr, &refus);
+    (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr, nullptr,
+                                   &refus);
     EXPECT_TRUE(refus.EstSucces());
 }
 

@@ -1,6 +1,5 @@
 #include "rules/fiche/ChoixRessourcesFiche.h"
 
-#include "controls/socle/MessageOzm.h"
 #include "rules/selection/TypesSelection.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -259,18 +258,19 @@ void RemplacerRubriqueParRessource(TFicheEditee& AFiche, IRessourcesChoixFiche& 
     AjouterRessource(AFiche, ARes, AX, d);
 }
 
-void AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARes, const std::vector<TypeSelection>& ALignes,
-                             TRubrique* AARemplacer,
-                             const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition)
+TStatut AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARes,
+                                const std::vector<TypeSelection>& ALignes, TRubrique* AARemplacer,
+                                const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition)
 {
     const R edite = EtatEditionFiche().GenreRessourceEdite;
     const bool remplacement = AARemplacer != nullptr;
+    // The refusal is the same sentence for every empty group: it is told once by the caller.
+    bool groupeVideRefuse = false;
     auto appliquer = [&](uint32_t ARessource) {
         if (!ARes.Existe(ARessource) || ARes.Genre(ARessource) != edite)
             return;
         if (edite == R::Groupe && ARes.RessourcesLiees(ARessource).empty()) {
-            OzmMessage(true, Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"), QString(),
-                       TOzMMsgDlgType::MDTInformation, MDBOK);
+            groupeVideRefuse = true;
             return;
         }
         // The replaced rubric goes with the first resource applied; the others are added.
@@ -291,6 +291,9 @@ void AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARes, 
         if (remplacement)
             break;
     }
+    if (groupeVideRefuse)
+        return TStatut::Echec(Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
+    return TStatut::Succes();
 }
 
 } // namespace orv

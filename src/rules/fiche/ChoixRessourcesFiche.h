@@ -12,6 +12,7 @@
 
 #include "business/rubriques/Rubrique.h"
 #include "domain/enums/Enumerations.h"
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include <cstdint>
@@ -86,9 +87,10 @@ bool RessourceAAjouterSurSemaines(TFicheEditee& AFiche, IRessourcesChoixFiche& A
 // Applies the rows chosen in the dialog (only the first when a rubric is replaced): a partition
 // row brings every part of the partition (APartiesDePartition), a resource row its resource
 // NbOccurence times; only resources of the edited genre count. A group without components is
-// refused with its message.
-void AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARessources,
-                             const std::vector<TypeSelection>& ALignes, TRubrique* AARemplacer,
-                             const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition);
+// left out and the answer is a failure carrying its message (once, however many such groups);
+// the other rows are applied all the same. Opens no dialog: the caller tells the refusal.
+TStatut AppliquerLignesChoisies(TFicheEditee& AFiche, IRessourcesChoixFiche& ARessources,
+                                const std::vector<TypeSelection>& ALignes, TRubrique* AARemplacer,
+                                const std::function<std::vector<uint32_t>(uint32_t APartition)>& APartiesDePartition);
 
 } // namespace orv

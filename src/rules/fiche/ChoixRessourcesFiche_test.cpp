@@ -137,12 +137,12 @@ TEST_F(ChoixRessourcesFiche, LignesChoisiesPartitionsOccurrencesEtGroupeVide)
 
     // A room asked twice, another room once.
     EtatEditionFiche().GenreRessourceEdite = R::Salle;
-    AppliquerLignesChoisies(Fiche, Base, {ligne(50, 2), ligne(51)}, nullptr, parties);
+    EXPECT_TRUE(AppliquerLignesChoisies(Fiche, Base, {ligne(50, 2), ligne(51)}, nullptr, parties));
     EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 3u);
 
     // A rubric replaced: the first row only.
-    AppliquerLignesChoisies(Fiche, Base, {ligne(50), ligne(51)},
-                            Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), parties);
+    EXPECT_TRUE(AppliquerLignesChoisies(Fiche, Base, {ligne(50), ligne(51)},
+                                        Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), parties));
     EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubSalle), 3u);
     EXPECT_EQ(Rubriques.ChercherRubrique(TypeGenreRubrique::RubSalle, 51), nullptr);
 
@@ -150,16 +150,22 @@ TEST_F(ChoixRessourcesFiche, LignesChoisiesPartitionsOccurrencesEtGroupeVide)
     EtatEditionFiche().GenreRessourceEdite = R::TD;
     TypeSelection partition = ligne(7);
     partition.EstPartition = true;
-    AppliquerLignesChoisies(Fiche, Base, {partition}, nullptr, parties);
+    EXPECT_TRUE(AppliquerLignesChoisies(Fiche, Base, {partition}, nullptr, parties));
     EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubTD), 2u);
 
-    // A group without components: its message, nothing added.
+    // Groups without components are refused once, with the reason, and no box opens here;
+    // a group that has components, chosen with them, is still added.
+    Base.Table[21] = {R::Groupe, 1, 0, {}};
+    Base.Table[22] = {R::Groupe, 1, 0, {30, 31}};
     test::TEnregistreurMessages messages;
     EtatEditionFiche().GenreRessourceEdite = R::Groupe;
-    AppliquerLignesChoisies(Fiche, Base, {ligne(20)}, nullptr, parties);
-    EXPECT_EQ(Rubriques.NombreRubriquesDuGenre(TypeGenreRubrique::RubGroupe), 0u);
-    ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages.front().Message, Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
+    const TStatut refus = AppliquerLignesChoisies(Fiche, Base, {ligne(20), ligne(22), ligne(21)}, nullptr, parties);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
+    EXPECT_TRUE(messages.Messages.empty());
+    EXPECT_EQ(Rubriques.ChercherRubrique(TypeGenreRubrique::RubGroupe, 20), nullptr);
+    EXPECT_EQ(Rubriques.ChercherRubrique(TypeGenreRubrique::RubGroupe, 21), nullptr);
+    EXPECT_NE(Rubriques.ChercherRubrique(TypeGenreRubrique::RubGroupe, 22), nullptr);
 }
 
 TEST(OuvertureSelectionFiche, SelonLeContexte)

@@ -53,13 +53,13 @@ IFicheEditeeChoix* FicheEditeeChoix()
     return FicheEditeeInstallee();
 }
 
-void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
-                               TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
-                               const QString& ATexteSaisi)
+TStatut ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
+                                  TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                                  const QString& ATexteSaisi)
 {
     TListeRubriques* rubriques = AFiche.Rubriques();
     if (rubriques == nullptr)
-        return;
+        return TStatut::Succes();
     ASelection.DefinirRechercheInitiale(ATexteSaisi.trimmed());
     const int32_t mode = AFiche.Mode();
     TEtatEditionFiche& etat = EtatEditionFiche();
@@ -77,7 +77,7 @@ void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEdit
 
     if (AGenre == TypeGenreRubrique::RubMatiere) {
         ChoisirMatieres(ASelection, AFiche, aRemplacer, controle);
-        return;
+        return TStatut::Succes();
     }
     etat.GenreRessourceEdite = GenreRubriqueVersGenreRessource(AGenre);
 
@@ -90,25 +90,28 @@ void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEdit
     p.Colonnes = AFiche.InfosColonnes();
     std::optional<std::vector<TypeSelection>> choisies = ASelection.ChoisirRessources(p);
     if (!choisies || choisies->empty())
-        return;
+        return TStatut::Succes();
     std::vector<TypeSelection>& lignes = *choisies;
     if (aRemplacer != nullptr)
         lignes.resize(1);
     TFicheEditee fiche{*rubriques, AFiche.DomaineTraitement(), mode, AFiche.DomainePotentiel()};
-    AppliquerLignesChoisies(fiche, AFiche.Ressources(), lignes, aRemplacer,
-                            [&AFiche](uint32_t APartition) { return AFiche.PartiesDePartition(APartition); });
+    TStatut statut = AppliquerLignesChoisies(fiche, AFiche.Ressources(), lignes, aRemplacer, [&AFiche](uint32_t APartition) {
+        return AFiche.PartiesDePartition(APartition);
+    });
     if (mode != ModeFicheExtraction)
         AFiche.MAJDisponibilitesDesRubriques();
     AFiche.Actualiser();
+    return statut;
 }
 
-void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
-                               const QString& ATexteSaisi)
+TStatut ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                                  const QString& ATexteSaisi)
 {
     IFicheEditeeChoix* fiche = FicheEditeeChoix();
     ISelectionRessourcesFiche* selection = fiche != nullptr ? fiche->Selection() : nullptr;
-    if (selection != nullptr)
-        ChoisirRessourcesRubrique(*selection, *fiche, AGenre, APosition, AControle, AOptions, ATexteSaisi);
+    if (selection == nullptr)
+        return TStatut::Succes();
+    return ChoisirRessourcesRubrique(*selection, *fiche, AGenre, APosition, AControle, AOptions, ATexteSaisi);
 }
 
 void AjouterMatiereFiche(IFicheEditeeChoix& AFiche, TRubrique* AARemplacer, uint32_t AMatiere)

@@ -11,6 +11,7 @@
 // What the choice reads of the sheet being edited, and the form it asks, come through
 // IFicheEditeeChoix, which the start-up installs over the open base's sheets. Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -66,13 +67,16 @@ inline constexpr uint32_t OptionAjouterRubrique = 2;
 // AGenre's rubric at APosition (from 0, the genre's heading first) is replaced by the chosen
 // resources, or, with OptionAjouterRubrique, they are added. The form opens next to AControle
 // from the creation and extraction forms, over the sheet otherwise. A name the user typed into
-// the line (ATexteSaisi) starts the form on the line its type-ahead search reaches.
-void ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
-                               TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
-                               const QString& ATexteSaisi = QString());
-// The same on the installed entry and the form it hands in; nothing without them.
-void ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
-                               const QString& ATexteSaisi = QString());
+// the line (ATexteSaisi) starts the form on the line its type-ahead search reaches. A chosen row
+// that cannot be applied (a group without components) answers a failure with its reason, the
+// other rows being applied; the command or screen that started the choice tells it once, since
+// this opens no box. Cancelled or nothing to edit: success.
+TStatut ChoisirRessourcesRubrique(ISelectionRessourcesFiche& ASelection, IFicheEditeeChoix& AFiche,
+                                  TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                                  const QString& ATexteSaisi = QString());
+// The same on the installed entry and the form it hands in; success without them.
+TStatut ChoisirRessourcesRubrique(TypeGenreRubrique AGenre, int32_t APosition, QWidget* AControle, uint32_t AOptions,
+                                  const QString& ATexteSaisi = QString());
 
 // The subject replaces rubric AARemplacer (none: it is added) when it exists; the sheet keeps a
 // single rubric per subject.

@@ -11,6 +11,7 @@
 #include "rules/fiche/ColonnesSelectionFiche.h"
 #include "rules/fiche/OuvertureSelectionFiche.h"
 #include "rules/fiche/SelectionRessourcesFiche.h"
+#include "runtime/traduction/Dictionnaire.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ public:
     bool TriParCapacite() override { return false; }
 };
 
-// A sheet of rooms 101 to 104 and subjects 7 and 8.
+// A sheet of rooms 101 to 104, group 105 without components, and subjects 7 and 8.
 class TFicheEditeeEssai : public IFicheEditeeChoix, public IRessourcesChoixFiche
 {
 public:
@@ -99,8 +100,8 @@ public:
     IInfosColonnesSelection* InfosColonnes() override { return &Colonnes; }
     ISelectionRessourcesFiche* Selection() override { return Choix; }
 
-    bool Existe(uint32_t ARessource) override { return ARessource >= 101 && ARessource <= 104; }
-    TypeGenreRessource Genre(uint32_t) override { return R::Salle; }
+    bool Existe(uint32_t ARessource) override { return ARessource >= 101 && ARessource <= 105; }
+    TypeGenreRessource Genre(uint32_t ARessource) override { return ARessource == 105 ? R::Groupe : R::Salle; }
     int32_t NombreSalles(uint32_t) override { return 1; }
     uint32_t GroupeDeSalles(uint32_t) override { return 0; }
     std::vector<uint32_t> SallesDuGroupe(uint32_t) override { return {}; }
@@ -142,7 +143,7 @@ protected:
         Selection.Lignes = std::vector<TypeSelection>{};
         for (uint32_t s : ASalles)
             Selection.Lignes->push_back(LigneChoisie(s));
-        ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+        EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique));
     }
 
     TSelectionEssai Selection;
@@ -167,13 +168,27 @@ TEST_F(ChoixRubriqueFiche, DesSallesAjouteesEnsemble)
     EXPECT_EQ(EtatEditionFiche().GenreRessourceEdite, R::Salle);
 }
 
+// A group without components is refused to the caller with its reason (no box opens on this
+// floor); the sheet is still refreshed for what else was chosen.
+TEST_F(ChoixRubriqueFiche, UnGroupeSansComposantesEstRefuseAvecSaRaison)
+{
+    TypeSelection groupe = LigneChoisie(105);
+    groupe.GenrePointeur = R::Groupe;
+    Selection.Lignes = std::vector<TypeSelection>{groupe};
+    const TStatut refus = ChoisirRessourcesRubrique(Selection, Fiche, G::RubGroupe, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), Txt_(u"SupConstLe_regroupement_ne_contient_pas_de_compo7"));
+    EXPECT_TRUE(Fiche.RessourcesDe(G::RubGroupe).empty());
+    EXPECT_EQ(Fiche.Actualisations, 1);
+}
+
 // Replacing a rubric asks one row; given several, the first takes the rubric's place.
 TEST_F(ChoixRubriqueFiche, UneRubriqueRemplaceeParLaPremiereLigne)
 {
     Ajouter({101, 102});
     Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(104), LigneChoisie(103)};
     // The rubric after the heading: room 101's.
-    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 1, nullptr, 0);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 1, nullptr, 0));
     EXPECT_EQ(Fiche.RessourcesDe(G::RubSalle), (std::set<uint32_t>{102, 104}));
     EXPECT_EQ(EtatEditionFiche().RessourceARemplacer, 101u);
     EXPECT_FALSE(Selection.Ouvertures.back().Plusieurs);
@@ -184,7 +199,7 @@ TEST_F(ChoixRubriqueFiche, AnnuleOuValideSansLigneRienNeChange)
     const std::optional<std::vector<TypeSelection>> reponses[] = {std::nullopt, std::vector<TypeSelection>{}};
     for (const auto& r : reponses) {
         Selection.Lignes = r;
-        ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+        EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, OptionAjouterRubrique));
         EXPECT_TRUE(Fiche.RessourcesDe(G::RubSalle).empty()) << r.has_value();
         EXPECT_EQ(Fiche.Disponibilites, 0);
         EXPECT_EQ(Fiche.Actualisations, 0);
@@ -210,7 +225,7 @@ TEST_F(ChoixRubriqueFiche, LeControleEtLesDisponibilitesSelonLeContexte)
         TFicheEditeeEssai fiche;
         fiche.ModeEdition = c.mode;
         Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(102)};
-        ChoisirRessourcesRubrique(Selection, fiche, G::RubSalle, 0, &bouton, OptionAjouterRubrique);
+        EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, G::RubSalle, 0, &bouton, OptionAjouterRubrique));
         EXPECT_EQ(Selection.Ouvertures.back().Controle, c.controle ? &bouton : nullptr) << c.mode;
         EXPECT_EQ(Selection.Ouvertures.back().Mode, c.mode);
         EXPECT_EQ(fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{102}) << c.mode;
@@ -222,8 +237,8 @@ TEST_F(ChoixRubriqueFiche, LeControleEtLesDisponibilitesSelonLeContexte)
 TEST_F(ChoixRubriqueFiche, LeNomTapeEstDonneSansSesBlancs)
 {
     Selection.Lignes = std::nullopt;
-    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0, QStringLiteral(" c3 "));
-    ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0, QStringLiteral(" c3 ")));
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubSalle, 0, nullptr, 0));
     EXPECT_EQ(Selection.Recherches, (std::vector<QString>{QStringLiteral("c3"), QString()}));
 }
 
@@ -233,9 +248,9 @@ TEST_F(ChoixRubriqueFiche, LesMatieresChoisiesSelonLeContexte)
 {
     QWidget bouton;
     Selection.Matieres = std::vector<uint32_t>{7};
-    ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique));
     Selection.Matieres = std::vector<uint32_t>{8};
-    ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, Fiche, G::RubMatiere, 0, &bouton, OptionAjouterRubrique));
     EXPECT_EQ(Fiche.RessourcesDe(G::RubMatiere), std::set<uint32_t>{8});
     EXPECT_EQ(Selection.MatieresPlusieurs, (std::vector<bool>{false, false}));
     EXPECT_EQ(Selection.ControleMatieres, nullptr); // over the sheet
@@ -244,14 +259,14 @@ TEST_F(ChoixRubriqueFiche, LesMatieresChoisiesSelonLeContexte)
     TFicheEditeeEssai extraction;
     extraction.ModeEdition = ModeFicheExtraction;
     Selection.Matieres = std::vector<uint32_t>{7, 9, 8};
-    ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique));
     EXPECT_EQ(extraction.RessourcesDe(G::RubMatiere), (std::set<uint32_t>{7, 8}));
     EXPECT_TRUE(Selection.MatieresPlusieurs.back());
     EXPECT_EQ(Selection.ControleMatieres, &bouton);
 
     Selection.Matieres = std::nullopt;
     const int32_t actualisations = extraction.Actualisations;
-    ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, extraction, G::RubMatiere, 0, &bouton, OptionAjouterRubrique));
     EXPECT_EQ(extraction.RessourcesDe(G::RubMatiere), (std::set<uint32_t>{7, 8}));
     EXPECT_EQ(extraction.Actualisations, actualisations);
 }
@@ -280,12 +295,12 @@ TEST_F(ChoixRubriqueFiche, UneMatiereRemplaceLaRubriqueSeulementSiElleExiste)
 TEST_F(ChoixRubriqueFiche, LEntreeInstalleeDonneSonFormulaire)
 {
     Selection.Lignes = std::vector<TypeSelection>{LigneChoisie(103)};
-    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique));
     DefinirFicheEditeeChoix(&Fiche);
-    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_TRUE(Selection.Ouvertures.empty());
     Fiche.Choix = &Selection;
-    ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(G::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_EQ(Selection.Ouvertures.size(), 1u);
     EXPECT_EQ(Fiche.RessourcesDe(G::RubSalle), std::set<uint32_t>{103});
 }

@@ -138,7 +138,7 @@ TEST_F(SelectionRessourcesDialogue, DeuxSallesAjouteesEnsemble)
 {
     TFicheEditeeEssai fiche(Base);
     Choisir({Salles[0], Salles[2]});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_EQ(fiche.RessourcesDe(Rub::RubSalle), (std::set<uint32_t>{Salles[0], Salles[2]}));
     EXPECT_EQ(fiche.Disponibilites, 1);
     EXPECT_EQ(fiche.Actualisations, 1);
@@ -149,11 +149,11 @@ TEST_F(SelectionRessourcesDialogue, UneRubriqueRemplaceeParLaSalleChoisie)
 {
     TFicheEditeeEssai fiche(Base);
     Choisir({Salles[0]});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     ASSERT_EQ(fiche.RessourcesDe(Rub::RubSalle), std::set<uint32_t>{Salles[0]});
     // The rubric after the heading: room A's, replaced by room B.
     Choisir({Salles[1]});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 1, nullptr, 0);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 1, nullptr, 0));
     EXPECT_EQ(fiche.RessourcesDe(Rub::RubSalle), std::set<uint32_t>{Salles[1]});
     EXPECT_EQ(EtatEditionFiche().RessourceARemplacer, Salles[0]);
 }
@@ -162,7 +162,7 @@ TEST_F(SelectionRessourcesDialogue, SansValidationRienNeChange)
 {
     TFicheEditeeEssai fiche(Base);
     Choisir({});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_TRUE(fiche.RessourcesDe(Rub::RubSalle).empty());
     EXPECT_EQ(fiche.Disponibilites, 0);
     EXPECT_EQ(fiche.Actualisations, 0);
@@ -176,7 +176,7 @@ TEST_F(SelectionRessourcesDialogue, LeFormulaireDExtractionNeCalculePasLesDispon
     // An extraction form offers what still has weeks to take on its sheet.
     Sheet.AAjouter.insert(Salles[1]);
     Choisir({Salles[1]});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_EQ(fiche.RessourcesDe(Rub::RubSalle), std::set<uint32_t>{Salles[1]});
     EXPECT_EQ(fiche.Disponibilites, 0);
     EXPECT_EQ(fiche.Actualisations, 1);
@@ -188,14 +188,14 @@ TEST_F(SelectionRessourcesDialogue, UnNomTapeOuvreLeDialogueSurSaSalle)
 {
     TFicheEditeeEssai fiche(Base);
     Choisir({Salles[0]});
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     ASSERT_EQ(fiche.RessourcesDe(Rub::RubSalle), std::set<uint32_t>{Salles[0]});
     QList<int32_t> lignes;
     QTimer::singleShot(0, Dialogue.Fenetre(), [&] {
         lignes = Dialogue.ListeSelection()->LignesSelectionnees();
         (Dialogue.BoutonValider()->isEnabled() ? Dialogue.BoutonValider() : Dialogue.BoutonAnnuler())->click();
     });
-    ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 1, nullptr, 0, QStringLiteral(" c3 "));
+    EXPECT_TRUE(ChoisirRessourcesRubrique(Selection, fiche, Rub::RubSalle, 1, nullptr, 0, QStringLiteral(" c3 ")));
     EXPECT_EQ(lignes, QList<int32_t>{2});
     EXPECT_EQ(fiche.RessourcesDe(Rub::RubSalle), std::set<uint32_t>{Salles[2]});
 }
@@ -204,7 +204,7 @@ TEST_F(SelectionRessourcesDialogue, SansLeFormulaireToutEstAnnule)
 {
     TSelectionRessourcesDialogue sans([] { return static_cast<TFicheSelection*>(nullptr); });
     TFicheEditeeEssai fiche(Base);
-    ChoisirRessourcesRubrique(sans, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique);
+    EXPECT_TRUE(ChoisirRessourcesRubrique(sans, fiche, Rub::RubSalle, 0, nullptr, OptionAjouterRubrique));
     EXPECT_TRUE(fiche.RessourcesDe(Rub::RubSalle).empty());
     EXPECT_EQ(fiche.Actualisations, 0);
     EXPECT_FALSE(sans.ChoisirMatieres(false, nullptr).has_value());

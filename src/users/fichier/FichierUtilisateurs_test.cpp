@@ -72,7 +72,7 @@ protected:
         IPtr<TGestionBaseUtilisateurs> g = CreerPartage<TGestionBaseUtilisateurs>(
             IPtr<IInstanciateurBase>(FInstanciateur.get()), utilisateurs::NomFichierUtilisateurs, FDossier.path());
         g->CreerObjets();
-        EXPECT_EQ(g->OuvrirOuCreerFichier(true), AAttenduOuvert);
+        EXPECT_EQ(g->OuvrirOuCreerFichier(true).EstSucces(), AAttenduOuvert);
         return g;
     }
     static TBaseXiUtilisateursOV* Base(TGestionBaseUtilisateurs& AGestion)

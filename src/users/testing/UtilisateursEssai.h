@@ -155,10 +155,10 @@ public:
     void CreerObjets() override {}
     void LibererObjets() override {}
     void InstancierAutreBase(std::unique_ptr<TBaseXi>&, std::unique_ptr<INetBase>&) override {}
-    bool OuvrirOuCreerFichier(bool) override { return true; }
+    TStatut OuvrirOuCreerFichier(bool) override { return TStatut::Succes(); }
     void SerialiserVersStream(TStream*, bool) override {}
     void DeserialiserDepuisStream(TStream*, bool) override {}
-    bool ImporterDepuis(const QString&) override { return false; }
+    TStatut ImporterDepuis(const QString&) override { return TStatut::Echec(QStringLiteral("import impossible")); }
     TypeEnregistrementUtilisateurs EnregistrerSiModifiable() override { return TypeEnregistrementUtilisateurs::Enregistre; }
     void FusionnerAvec(IBinaryFormatter*) override {}
     TStream* GetStreamFichier() override { return nullptr; }

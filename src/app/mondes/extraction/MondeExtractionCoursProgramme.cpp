@@ -2,6 +2,7 @@
 
 #include "business/rubriques/Rubrique.h"
 #include "business/sites/Sites.h"
+#include "controls/socle/TypesBoiteMessage.h"
 #include "data/utilisateurs/BaseUtilisateurs.h"
 #include "data/xi/IndexXi.h"
 #include "domain/matieres/Famille.h"
@@ -16,6 +17,7 @@
 #include "presentation/affichage/CouleursAffichage.h"
 #include "presentation/ponderations/Ponderations.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
+#include "runtime/application/Dialogues.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/parametres/RequetesParametresTemps.h"
 #include "timetable/tables/SousFamille.h"
@@ -212,7 +214,10 @@ std::vector<uint32_t> TMondeExtractionCoursProgramme::Choisir(TypeGenreRubrique 
     const TypeDomaine traitement = fiche.DomaineDeTraitement;
     fiche.Reinitialiser(FSemainesCriteres);
     fiche.ModeUtilisation = TypeModeUtilisationFicheCours::Extraction;
-    ChoisirRessourcesRubrique(AGenre, 0, AControle, AUneSeule ? 0 : OptionAjouterRubrique, ATexte);
+    // What the choice refuses (a group without components) is told once, by this screen's side.
+    if (const TStatut s = ChoisirRessourcesRubrique(AGenre, 0, AControle, AUneSeule ? 0 : OptionAjouterRubrique, ATexte);
+        !s)
+        (void)DonnerDialoguesApplication().OzmMessage(s.Message(), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
     for (const TRubrique* rubrique : fiche.RubriquesDuGenre(AGenre))
         if (rubrique != nullptr && rubrique->NumeroRessource() != 0)
             r.push_back(rubrique->NumeroRessource());

@@ -11,6 +11,7 @@
 #include "domain/matieres/Matiere.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/colonnes/ChoixColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/choix/SaisiesMatiereCursus.h"
@@ -84,7 +85,7 @@ IServiceMatiereCursus* TMondeDetailModuleProgramme::ServiceMatiereCursus()
 bool TMondeDetailModuleProgramme::SupprimerApportsMatieres(const std::vector<uint32_t>& AMatieresCursus,
                                                            const std::vector<uint32_t>& ALibelles)
 {
-    return orv::SupprimerApportsMatieres(AMatieresCursus, ALibelles);
+    return orv::SupprimerApportsMatieres(DonnerDialoguesApplication(), AMatieresCursus, ALibelles);
 }
 
 void TMondeDetailModuleProgramme::Bip()

@@ -18,6 +18,7 @@
 #include "presentation/colonnes/StockageColonnes.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "rules/ressources/SectionVisibiliteModules.h"
+#include "runtime/application/Dialogues.h"
 #include "screens/cursus/modules/AffichageListeModule.h"
 #include "screens/listes/dialogues/MondeFicheProprioBase.h"
 #include "screens/listes/ressources/RubriquesDeployeesParametres.h"
@@ -271,7 +272,7 @@ bool TMondeListeModulesProgramme::DetailModuleExiste()
 
 bool TMondeListeModulesProgramme::SupprimerModules(const std::vector<uint32_t>& AModules)
 {
-    return orv::SupprimerModules(AModules);
+    return orv::SupprimerModules(DonnerDialoguesApplication(), AModules);
 }
 
 } // namespace orv

@@ -43,7 +43,15 @@ void TCommandesVerification::VerifierBase() const
         SignalerCommandeIndisponible();
         return;
     }
-    if (!FV.VerifierBase()) {
+    // A verification that could not be made is told, never read as "no defect".
+    TStatut statut;
+    const bool defauts = FV.VerifierBase(&statut);
+    if (!statut) {
+        Message(true, Txt_(u"EcrMenusVerificationInterrompue") + u'\n' + statut.Message(), QString(),
+                TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return;
+    }
+    if (!defauts) {
         Message(FMonde.AvecConfirmation(), Txt_(u"EcrMenusAucunDefautsDetectes"), QString(), TOzMMsgDlgType::MDTInformation, MDBOK);
         return;
     }
@@ -51,8 +59,13 @@ void TCommandesVerification::VerifierBase() const
                 TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
         return;
     const TResultatReparation reparation = FV.ReparerBase();
+    if (!reparation.Statut) {
+        Message(true, Txt_(u"EcrMenusVerificationInterrompue") + u'\n' + reparation.Statut.Message(), QString(),
+                TOzMMsgDlgType::MDTAlerte, MDBOK);
+        return;
+    }
     if (!reparation.Repare) {
-        // What stopped the repair is told, whatever the confirmation setting.
+        // A refusal that left nothing repaired is told, whatever the confirmation setting.
         if (!reparation.Refus)
             Message(true, reparation.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return;

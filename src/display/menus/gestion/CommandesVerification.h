@@ -37,11 +37,13 @@ enum class TypeOutilDeveloppeur : uint8_t {
     TestDialogue,
 };
 
-// What a repair did.
+// What a repair did; Statut: the failure, with its reason, of a repair that was interrupted.
 struct TResultatReparation
 {
     bool Repare = false;
     std::vector<uint32_t> CoursRepares;
+    // What interrupted the verification, with its reason (success: it ran to the end).
+    TStatut Statut;
     // The first repair the services refused, with its reason (success: none); the command tells
     // it once.
     TStatut Refus;
@@ -56,8 +58,9 @@ struct TBilanTests
 
 struct TVerificationMenus
 {
-    // The verification without repair; true when a defect was found.
-    std::function<bool()> VerifierBase;
+    // The verification without repair; true when a defect was found. AStatut receives the
+    // failure, with its reason, of a verification that could not be made (then false).
+    std::function<bool(TStatut* AStatut)> VerifierBase;
     std::function<TResultatReparation()> ReparerBase;
     std::function<void()> TerminerReparation;
     // The working weeks reset and those courses made the extracted ones.

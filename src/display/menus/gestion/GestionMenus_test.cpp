@@ -48,6 +48,7 @@ protected:
                              {QStringLiteral("EcrMenusVoulezVousReparerBase"), QStringLiteral("Réparer ?")},
                              {QStringLiteral("EcrMenusAucunDefautsDetectes"), QStringLiteral("Aucun défaut")},
                              {QStringLiteral("EcrMenusReparationEffectuee"), QStringLiteral("Effectuée")},
+                             {QStringLiteral("EcrMenusVerificationInterrompue"), QStringLiteral("Interrompue :")},
                              {QStringLiteral("EcrMenusDepositionnerSelection"), QStringLiteral("Déplacer la sélection")}});
         ContexteFiche.TerminerSaisie = [this] { return std::exchange(SaisieOuverte, false); };
         ContexteFiche.MenuSarvexVisible = [] { return true; };
@@ -680,7 +681,7 @@ TEST_F(GestionMenus, SansCoursSelectionneRienNEstVerifie)
 TEST_F(GestionMenus, NonALaReparationNeChangeRien)
 {
     QStringList appels;
-    Contexte.Verification.VerifierBase = [&] { appels << "verifier"; return true; };
+    Contexte.Verification.VerifierBase = [&](TStatut*) { appels << "verifier"; return true; };
     Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}, {}}; };
     Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
     Contexte.Verification.ExtraireCours = [&](const std::vector<uint32_t>&) { appels << "extraire"; };
@@ -707,14 +708,14 @@ TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
         QStringList Appels;
         QStringList Textes;
     } cas[] = {
-        {"refused inside the repair", {true, {}, TStatut::Echec(QStringLiteral("Relations refusées."))},
+        {"refused inside the repair", {true, {}, {}, TStatut::Echec(QStringLiteral("Relations refusées."))},
          {"reparer", "terminer"}, {"Défauts\nRéparer ?", "Effectuée\nRelations refusées."}},
-        {"the repair stopped", {false, {}, TStatut::Echec(QStringLiteral("Droits insuffisants"))}, {"reparer"},
+        {"the repair stopped", {false, {}, {}, TStatut::Echec(QStringLiteral("Droits insuffisants"))}, {"reparer"},
          {"Défauts\nRéparer ?", "Droits insuffisants"}},
     };
     QStringList appels;
     TResultatReparation reparation;
-    Contexte.Verification.VerifierBase = [] { return true; };
+    Contexte.Verification.VerifierBase = [](TStatut*) { return true; };
     Contexte.Verification.ReparerBase = [&] {
         appels << "reparer";
         return reparation;
@@ -732,6 +733,38 @@ TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
         ASSERT_FALSE(Boite.Messages.isEmpty()) << c.Nom;
         EXPECT_EQ(Boite.Messages.last().Type, TOzMMsgDlgType::MDTAlerte) << c.Nom;
     }
+}
+
+// A verification or a repair that could not be made is told with its reason, once, and never
+// as "no defect found"; nothing is repaired or refreshed after it.
+TEST_F(GestionMenus, UneVerificationInterrompueEstDiteAvecSaRaison)
+{
+    QStringList appels;
+    bool verificationEchoue = true;
+    Contexte.Verification.VerifierBase = [&](TStatut* AStatut) {
+        appels << "verifier";
+        if (verificationEchoue && AStatut)
+            *AStatut = TStatut::Echec(QStringLiteral("service arrêté"));
+        return !verificationEchoue;
+    };
+    Contexte.Verification.ReparerBase = [&] {
+        appels << "reparer";
+        return TResultatReparation{false, {}, TStatut::Echec(QStringLiteral("réparation arrêtée"))};
+    };
+    Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
+    Creer();
+    Boite.Reponse = [](const test::TMessageEnregistre&) { return mrYes; };
+    Cliquer(u"CmdVerifierBase");
+    const QString interrompue = QStringLiteral("Interrompue :");
+    EXPECT_EQ(TextesMessages(), QStringList{interrompue + "\nservice arrêté"});
+    EXPECT_EQ(appels, QStringList{"verifier"});
+
+    Boite.Messages.clear();
+    verificationEchoue = false;
+    Cliquer(u"CmdVerifierBase");
+    EXPECT_EQ(TextesMessages(), (QStringList{"Défauts\nRéparer ?", interrompue + "\nréparation arrêtée"}));
+    EXPECT_EQ(appels, (QStringList{"verifier", "verifier", "reparer"}));
+    EXPECT_TRUE(Journal.isEmpty()) << "nothing refreshed after an interrupted repair";
 }
 
 TEST_F(GestionMenus, LesTestsDeServicesSansUtilisateurAjoutentAuCodeDeSortie)

@@ -14,6 +14,7 @@
 #include "display/arbre/RegistreClassesCadres.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "data/acces/FonctionsModules.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
 #include "screens/cursus/modules/AffichageListeModule.h"
@@ -66,7 +67,7 @@ Col ColonneModuleDeNomListe(const QString& ANom)
 bool SupprimerModulesSelectionnes(const std::function<void()>& AActualiser)
 {
     const std::vector<uint32_t> modules = EntreeModules().Selection.CopierVersTableau();
-    const bool confirme = !modules.empty() && SupprimerModules(modules);
+    const bool confirme = !modules.empty() && SupprimerModules(DonnerDialoguesApplication(), modules);
     if (AActualiser)
         AActualiser();
     return confirme;

@@ -16,6 +16,7 @@
 #include "timetable/tables/RelationRessourceMatiere.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -32,7 +33,7 @@ constexpr int32_t KMargeRubriqueMatiere = 2;
 
 // Runs a step behind the waiting box, hidden on every path.
 template <class F>
-bool AvecAttenteMatieres(F AEtape)
+auto AvecAttenteMatieres(F AEtape)
 {
     std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(
         Txt_(u"SupConstTraitement_en_cours_...7"), QString(), false, false, false);
@@ -140,20 +141,30 @@ bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint
     const uint8_t genre = GenreDesRessources(ARessources);
     std::vector<uint32_t> aRetirer;
     bool toutReussi = true;
+    // The refusals of the additions, each reason once, told together when all is sent.
+    QStringList refus;
     for (const uint32_t n : ATable.NumerosArticles()) {
         TypeSelecPourMatiere ligne;
         if (!ATable.TryGet(n, ligne) || ligne.NoElement == 0 || !ligne.AEteModifie)
             continue;
         if (ligne.EstCocheVerte) {
-            // A refused addition shows its alert (the wrapper's) and the other subjects go on.
-            toutReussi &= AvecAttenteMatieres(
+            // A refused addition is kept to be told and the other subjects go on.
+            const TStatut s = AvecAttenteMatieres(
                 [&] { return TEnveloppesRessource::AjouterMatiereAuTableau(ressources, ligne.NoElement, genre); });
+            if (!s) {
+                toutReussi = false;
+                if (!refus.contains(s.Message()))
+                    refus << s.Message();
+            }
         } else if (!ligne.EstCocheGris) {
             aRetirer.push_back(ligne.NoElement);
         }
     }
     if (!ressources.empty() && !aRetirer.empty())
         toutReussi &= AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
+    if (!refus.isEmpty())
+        (void)DonnerDialoguesApplication().OzmMessage(refus.join(QLatin1Char('\n')), QString(), TOzMMsgDlgType::MDTAlerte,
+                                                      MDBOK);
     return toutReussi;
 }
 

@@ -46,8 +46,9 @@ bool RemplirSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32
 // marked changed; a rubric folds or unfolds its subjects.
 void BasculerCocheOuDeploiementMatiere(TXiSelecPourMatiere& ATable, uint32_t ALigne);
 // The changed rows applied to every resource, in creation order: a green row is one addition
-// each (a refused one shows its alert, the others go on), the rows left without tick one
-// removal at the end. Each call runs behind the waiting box. True when every call succeeded.
+// each (a refused one does not stop the others), the rows left without tick one removal at the
+// end. Each call runs behind the waiting box; the refusals of the additions, with their reasons,
+// are told in one alert at the end. True when every call succeeded.
 bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint32_t>& ARessources);
 
 // The whole dialog; false for no resource, no subject to show (after telling so) or a cancel.

@@ -109,7 +109,8 @@ TEST_F(MatieresRessources, UnAjoutRefuseAlerteEtLesAutresMatieresSuivent)
     EXPECT_EQ(Ressource->Operations(),
               (QStringList{QStringLiteral("AjouterMatiereAuTableau"), QStringLiteral("AjouterMatiereAuTableau"),
                            QStringLiteral("EnleverMatieresAuTableau")}));
-    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Echec à la création de la relation ressource matière")});
+    // Told once, by the screen, with the service's reason.
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Echec à la création de la relation ressource matière\nrefusé")});
     EXPECT_TRUE(Ressource->Journal.last().contains(QStringLiteral(",[%1],").arg(Francais)));
 }
 
