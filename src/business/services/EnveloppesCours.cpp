@@ -28,10 +28,11 @@ void ListesDeRessources(const TAssociationCardinalDomaine& ARessources, TTableau
     }
 }
 
-// Calls Creer, then stands the course cursor on the new course: the cursor's answer.
+// Calls Creer, then stands the course cursor on the new course: the cursor's answer. What the
+// look-up or the call raised goes into AStatut (when given) with its reason.
 bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
                          bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
-                         int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
+                         int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable, TStatut* AStatut) noexcept
 {
     try {
         TTableauNumeros ressources;
@@ -43,6 +44,7 @@ bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssoci
                                               TypeOptionsOrdreCours{}, cree);
         return BaseOVCourante().XiCours()->_Courant()->Acceder(cree);
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return false;
     }
 }
@@ -55,35 +57,43 @@ bool CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree, cons
                                   bool AEstCumulable)
 {
     return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
-                               ANombreSemaine, true, AEstCumulable);
+                               ANombreSemaine, true, AEstCumulable, nullptr);
 }
 bool CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
                           const TypeDomaine& ADomaine, bool AEstVariable)
 {
     return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
-                               int32_t(ADomaine.NombreSemaines()), false, false);
+                               int32_t(ADomaine.NombreSemaines()), false, false, nullptr);
 }
 uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
-                                            const TypeDomaine& ADomaine, bool AEstVariable)
+                                            const TypeDomaine& ADomaine, bool AEstVariable, TStatut* AStatut)
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     try {
         TAssociationCardinalDomaine association;
         for (uint32_t r : ARessources)
             association.SetValeur(r, ADomaine);
-        if (!CreerCoursViaService(ANumeroMatiere, ADuree, association, ADomaine, AEstVariable))
+        if (!CreerCoursEtAcceder(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
+                                 int32_t(ADomaine.NombreSemaines()), false, false, AStatut))
             return 0;
         return BaseOVCourante().XiCours()->_Courant()->Numero();
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return 0;
     }
 }
-bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine)
+bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                  TStatut* AStatut)
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     try {
         uint32_t cree = 0;
         enveloppes::ServiceOuvert<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
         return BaseOVCourante().XiRelationCours()->_Courant()->Acceder(cree);
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return false;
     }
 }
@@ -114,8 +124,8 @@ int32_t ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t s, cons
 int32_t ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
 int32_t ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
 int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
-int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r) { return Tableau(t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
 TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
                                    TTableauNumeros& ATableauCoursDupliques)

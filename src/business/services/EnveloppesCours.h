@@ -1,7 +1,9 @@
 #pragma once
 // The client-side wrappers of the course service: one routine per use of an operation, which
 // takes the service from the open base at every call, fixes the options of that use, and turns
-// the outcome into a plain value. No exception leaves a wrapper; the families' failure values:
+// the outcome into a plain value. No exception leaves a wrapper; the families' failure values
+// (a wrapper that takes an optional TStatut* also fills it with the reason, for the screen or
+// command that started it to tell once):
 //
 //   one course   the course given (also when the service gives back no course)
 //   array        0 successes, and the destination receives a copy of the courses given
@@ -50,13 +52,15 @@ struct TypePointeurAffichageUtilisateurOuGroupe
                                         const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
                                         bool AEstVariable);
 // Every resource on ADomaine (a resource listed twice is sent once); the new course's number, 0
-// on failure.
+// on failure. AStatut (when given) receives why the service refused, for the screen to tell, and
+// success when nothing was refused.
 uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
-                                            const TypeDomaine& ADomaine, bool AEstVariable);
+                                            const TypeDomaine& ADomaine, bool AEstVariable,
+                                            TStatut* AStatut = nullptr);
 // True when the new relation could be made the current course relation; the service checks the
-// protection of the resource.
+// protection of the resource. AStatut as above.
 [[nodiscard]] bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
-                                                const TypeDomaine& ADomaine);
+                                                const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 
 // ---- one course: the course that carries the change
 uint32_t ModifierPonderationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
@@ -91,8 +95,12 @@ int32_t ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uin
 int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
                                        TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                        const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
-int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
-int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest);
+// AStatut (when given) receives why the service refused: what it raised, else its result's reason
+// (the first course's refusal), also when only some courses were refused; success otherwise.
+int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                           TStatut* AStatut = nullptr);
+int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                        TStatut* AStatut = nullptr);
 // No count; a failure carries the service's reason (what it raised, else its error result's) and
 // leaves the destination as the call left it.
 TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,

@@ -1,6 +1,7 @@
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
 #include "business/services/Module.h"
+#include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/cours/Cours.h"
@@ -402,6 +403,62 @@ TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
     EXPECT_NE(FBase.Base->XiRelationCours()->_Courant()->Numero(), 0u);
     FCours.Levee = TypeLevee::Exception;
     EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12));
+}
+
+// ---- refusals told
+
+// A wrapper that takes a status answers the service's reason with its failure value, and success
+// when the call went through.
+TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
+{
+    const uint32_t cours = FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12);
+    const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const auto nouveauCours = [&] { return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12); };
+    const auto nouvelleRelation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
+    const struct
+    {
+        const char* Nom;
+        std::function<uint32_t()> Creation; // what the service makes when it accepts
+        std::function<bool(TStatut*)> Reussit; // the call with the status given: its value is not a failure
+    } enveloppes[] = {
+        {"CreerCoursAvecRessources", nouveauCours, [](TStatut* s) { return CreerCoursAvecRessourcesViaService(3, 2, {8}, KSemaines12, false, s) != 0; }},
+        {"CreerRelationCours", nouvelleRelation, [&](TStatut* s) { return CreerRelationCoursViaService(cours, ressource, KSemaines12, s); }},
+        {"RendreNonPlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2; }},
+        {"RendrePlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendrePlacableTableauViaService({1, 2}, d, s) == 2; }},
+    };
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    for (const auto& e : enveloppes) {
+        SCOPED_TRACE(e.Nom);
+        FCours.Creation = e.Creation;
+        for (const auto& l : levees) {
+            FCours.Levee = l.Levee;
+            TStatut statut = TStatut::Succes();
+            EXPECT_FALSE(e.Reussit(&statut));
+            EXPECT_FALSE(statut.EstSucces());
+            EXPECT_FALSE(l.Raison.isEmpty());
+            EXPECT_EQ(statut.Message(), l.Raison);
+            EXPECT_FALSE(e.Reussit(nullptr)) << "no status: the same failure value";
+        }
+        FCours.Levee = TypeLevee::Aucune;
+        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
+        EXPECT_TRUE(e.Reussit(&statut));
+        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
+    }
+    // A course the service lists as refused in its account: the count says it, the status why.
+    FCours.Refuses = {2};
+    Numeros destination;
+    TStatut statut;
+    EXPECT_EQ(RendrePlacableTableauViaService({2}, destination, &statut), 0);
+    EXPECT_FALSE(statut.EstSucces());
+    EXPECT_FALSE(statut.Message().isEmpty());
 }
 
 // ---- no service

@@ -286,8 +286,10 @@ bool SupprimerTousLesLiensViaService(uint32_t r, bool m) { return Resultat(&R::S
 bool ModifierReceptionSMSViaService(uint32_t r, bool v, QString& m) { return ResultatMessage(m, &P::ModifierReceptionSMS, r, v); }
 bool ModifierReceptionEMAILViaService(uint32_t r, bool v, QString& m) { return ResultatMessage(m, &P::ModifierReceptionEMAIL, r, v); }
 // clang-format on
-bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination)
+bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination, TStatut* AStatut)
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     if (ATableauRessources.empty())
         return true;
     try {
@@ -297,8 +299,11 @@ bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNume
             return true;
         if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()); t && ADestination)
             *ADestination = t->Echecs();
+        if (AStatut)
+            *AStatut = StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
         return false;
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return false;
     }
 }

@@ -201,9 +201,11 @@ TStatut SoustraireComposanteAvecRaisonViaService(uint32_t ANumeroRessource, uint
 [[nodiscard]] bool EffacerIdentifiantConnexionTableauViaService(const TTableauNumeros& ATableauRessources);
 [[nodiscard]] bool EffacerIdentifiantTableauViaService(const TTableauNumeros& ATableauRessources);
 // On an error result, ADestination (when given) receives the resources whose deletion failed; it
-// is left as it was when the call raised.
+// is left as it was when the call raised. AStatut (when given) receives why: what the look-up or
+// the call raised, else the error result's message; success otherwise. The screen or command
+// that asked tells it once.
 [[nodiscard]] bool SupprimerRessources(const TTableauNumeros& ATableauRessources,
-                                       TTableauNumeros* ADestination = nullptr);
+                                       TTableauNumeros* ADestination = nullptr, TStatut* AStatut = nullptr);
 
 // ---- result
 [[nodiscard]] bool SupprimerTousLesLiensViaService(uint32_t ANumeroRessource, bool AMemeObligatoire);

@@ -1,5 +1,6 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/services/Module.h"
+#include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
@@ -275,6 +276,26 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesRendLesEchecs)
     echecs = {7};
     EXPECT_FALSE(SupprimerRessources({1, 2, 3}, &echecs));
     EXPECT_EQ(echecs, Numeros{7}) << "untouched after a raise";
+}
+
+// The status given says why the deletion failed, and success when it went through.
+TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
+{
+    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
+    EXPECT_TRUE(SupprimerRessources({1, 2}, nullptr, &statut));
+    EXPECT_TRUE(statut.EstSucces());
+
+    FServices.Ressource->Levee = TypeLevee::Refus;
+    EXPECT_FALSE(SupprimerRessources({1, 2}, nullptr, &statut));
+    EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+
+    FServices.Ressource->Levee = TypeLevee::Aucune;
+    FServices.Ressource->Refuses = {2};
+    Numeros echecs;
+    EXPECT_FALSE(SupprimerRessources({1, 2}, &echecs, &statut));
+    EXPECT_EQ(echecs, Numeros{2});
+    EXPECT_FALSE(statut.EstSucces());
+    EXPECT_FALSE(statut.Message().isEmpty());
 }
 
 // ---- create

@@ -36,6 +36,12 @@ inline QString MsgModificationTableauPartielle()
 {
     return QStringLiteral("Erreur(s) lors de la modification d'un tableau d'articles");
 }
+// What a list tells when its deletion of resources was refused: the text, then the service's
+// reason on its own line.
+inline QString MsgRessourcesNonSupprimees(const QString& ARaison)
+{
+    return QStringLiteral("Les ressources n'ont pas pu être supprimées.\r\n") + ARaison;
+}
 inline QString MsgCreationTableauPartielle()
 {
     return QStringLiteral("Erreur(s) lors de la création d'un tableau d'articles");

@@ -123,12 +123,24 @@ uint32_t UnCours(uint32_t ACours, T&&... AAppel) noexcept
     return ACours;
 }
 
+// Fills the status a caller may hand in (none: nothing) with the failure of what was raised.
+inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
+{
+    if (AStatut)
+        *AStatut = StatutDeException(std::move(AException), services::MsgEchecServiceSansRaison());
+}
+
 // Array: an empty list calls nothing and keeps the destination; otherwise the destination
 // receives the service's courses and the answer is the number of successes; after a failure the
-// destination receives the courses given and the answer is 0.
+// destination receives the courses given and the answer is 0. AStatut (when given) receives why
+// it failed: what the look-up or the call raised, else the result that is an error (an array's
+// account keeps each course's refusal as a child); success otherwise.
 template <class... T>
-int32_t Tableau(const TTableauNumeros& ACours, TTableauNumeros& ADestination, T&&... AAppel) noexcept
+int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
+                          T&&... AAppel) noexcept
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     if (ACours.empty())
         return 0;
     const TTableauNumeros cours = ACours; // the destination may be the list given
@@ -136,11 +148,19 @@ int32_t Tableau(const TTableauNumeros& ACours, TTableauNumeros& ADestination, T&
         ADestination.clear();
         TContexteAppel c{&cours, &ADestination};
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+        if (AStatut)
+            *AStatut = StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
         return NombreSucces(r.get());
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         ADestination = cours;
         return 0;
     }
+}
+template <class... T>
+int32_t Tableau(const TTableauNumeros& ACours, TTableauNumeros& ADestination, T&&... AAppel) noexcept
+{
+    return TableauAvecStatut(nullptr, ACours, ADestination, std::forward<T>(AAppel)...);
 }
 
 // Call: true unless the look-up or the call raised.

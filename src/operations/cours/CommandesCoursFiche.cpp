@@ -10,6 +10,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
 #include "timetable/base/BaseXiOV.h"
@@ -149,9 +150,9 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
 }
 
 uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
-                           const TypeDomaine& ADomaine)
+                           const TypeDomaine& ADomaine, TStatut* AStatut)
 {
-    const uint32_t cours = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false);
+    const uint32_t cours = CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ADomaine, false, AStatut);
     if (cours == 0 || !BaseOVCourante().XiCours()->_Courant()->Acceder(cours))
         return 0;
     TRelationParenteCours::ModifierEstExtraitFamilleCours(cours, true, false);
@@ -174,13 +175,19 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
         temps && temps->HeuresParJour() > 0 ? std::max<uint32_t>(1, temps->PlacesParJour() / temps->HeuresParJour()) : 1;
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
     TListeCours crees;
+    QString raison; // the first refusal's
     for (uint32_t r : ARessources) {
-        const uint32_t c = CreerCoursExtrait(AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement);
+        TStatut statut;
+        const uint32_t c =
+            CreerCoursExtrait(AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
         if (c != 0)
             crees.push_back(c);
+        else if (!statut && raison.isEmpty())
+            raison = statut.Message();
     }
     if (crees.empty()) {
-        AContexte.Dialogues.Information(Txt_(u"EcrCoursAucunCoursCree"));
+        AContexte.Dialogues.Information(Txt_(u"EcrCoursAucunCoursCree") +
+                                        (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison));
         return crees;
     }
     if (selectionner) {

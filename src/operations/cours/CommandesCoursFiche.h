@@ -16,6 +16,8 @@ class QWidget;
 
 namespace orv {
 
+class TStatut;
+
 bool ModifierDureeCoursFiche(TContexteOperationsCours& AContexte, QWidget* AControle, bool ASansConfirmation);
 bool AffecterMemoCoursFiche(TContexteOperationsCours& AContexte, bool ASansConfirmation);
 bool GrouperCoursFiche(TContexteOperationsCours& AContexte);
@@ -29,11 +31,13 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
                                         bool ASansConfirmation);
 
 // A course of the subject and duration with the resources on the weeks, made current and marked
-// extracted with its family; its number, 0 when it was not created.
+// extracted with its family; its number, 0 when it was not created. AStatut (when given)
+// receives why the service refused, for the command to tell.
 uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
-                           const TypeDomaine& ADomaine);
+                           const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 // One course of one hour per resource on the processing weeks, after the user confirmed; the
-// courses created, loaded into the sheet when the user kept the box checked.
+// courses created, loaded into the sheet when the user kept the box checked. When none is
+// created the user is told so, with the first refusal's reason on its own line.
 TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const std::set<uint32_t>& ARessources);
 
 } // namespace orv

@@ -1,9 +1,10 @@
 #include "operations/cours/CommandesCoursFiche.h"
 
+#include "business/services/ResultatsServices.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "operations/cours/TravailleursCours.h"
-#include "solver/operations/VerificationsCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
+#include "solver/operations/VerificationsCours.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,14 @@ TEST_F(CommandesCoursFicheEssai, UnCoursParRessource)
     EXPECT_EQ(M.Services.Cours->Operations(), (QStringList{QStringLiteral("Creer"), QStringLiteral("Creer")}));
     EXPECT_EQ(O.Fiche.Cours, (std::set<uint32_t>(crees.begin(), crees.end())));
     EXPECT_TRUE(O.Ecrans.Appels.contains(QStringLiteral("Rendre(PLANNINGS,COURS,LISTE)")));
+
+    // Every creation refused: "none created", then the service's reason, once.
+    O.Dialogues.Textes.clear();
+    M.Services.Cours->Levee = test::TypeLevee::Refus;
+    EXPECT_TRUE(CreerCoursParRessource(O.Contexte, {F.Durand, F.Martin}).empty());
+    ASSERT_EQ(O.Dialogues.Textes.size(), 2);
+    EXPECT_EQ(O.Dialogues.Textes[1], QStringLiteral("I:EcrCoursAucunCoursCree\r\n") +
+                                         CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
 } // namespace

@@ -18,8 +18,11 @@ namespace orv {
 
 namespace {
 
+const QString KSautLigne = QStringLiteral("\r\n");
+
 using TVerificationEtat = std::function<uint8_t(uint32_t ACours)>;
-using TAppelEtat = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination)>;
+// AStatut receives why the service refused, when the call says.
+using TAppelEtat = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination, TStatut* AStatut)>;
 
 // What differs from one state worker to another.
 struct TypeEtatTravailleur
@@ -45,9 +48,14 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
         if (AVerifier(c) == KVerifOK)
             gardes.push_back(c);
     TListeCours destination = gardes;
-    const int32_t n = gardes.empty() ? 0 : AAppeler(gardes, destination);
+    TStatut statut;
+    const int32_t n = gardes.empty() ? 0 : AAppeler(gardes, destination, &statut);
     if (n <= 0) {
-        AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie));
+        // Nothing changed: the service's reason, when it gave one, follows on its own line.
+        QString texte = Txt_(travailleur.CleAucunModifie);
+        if (!statut)
+            texte += KSautLigne + statut.Message();
+        AContexte.Dialogues.Information(texte);
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, travailleur);
@@ -59,8 +67,6 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
     return true;
 }
 
-const QString KSautLigne = QStringLiteral("\r\n");
-
 } // namespace
 
 bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
@@ -70,7 +76,7 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
         [&](uint32_t c) { return VerifierDepositionnementCours(c, etats); },
-        [&](const TListeCours& t, TListeCours& dest) {
+        [&](const TListeCours& t, TListeCours& dest, TStatut*) {
             return DepositionnerTableauViaService(t, etats, traitement, dest);
         });
 }
@@ -80,7 +86,7 @@ bool RendreNonPlacableCours(TContexteOperationsCours& AContexte, TListeCours& AC
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendreNonPlacable, false}, ACours,
         [](uint32_t c) { return VerifierRendreNonPlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest) { return RendreNonPlacableTableauViaService(t, dest); });
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendreNonPlacableTableauViaService(t, dest, s); });
 }
 
 bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACours)
@@ -88,7 +94,7 @@ bool RendrePlacableCours(TContexteOperationsCours& AContexte, TListeCours& ACour
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::RendrePlacable, false}, ACours,
         [](uint32_t c) { return VerifierRendrePlacableCours(c); },
-        [](const TListeCours& t, TListeCours& dest) { return RendrePlacableTableauViaService(t, dest); });
+        [](const TListeCours& t, TListeCours& dest, TStatut* s) { return RendrePlacableTableauViaService(t, dest, s); });
 }
 
 bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, TypeEnsembleEtatCours AEtats)
@@ -96,7 +102,7 @@ bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
         [&](uint32_t c) { return VerifierVerrouillageCours(c, AEtats); },
-        [](const TListeCours& t, TListeCours&) {
+        [](const TListeCours& t, TListeCours&, TStatut*) {
             int32_t n = 0;
             return VerrouillerTableauViaService(t, n) ? n : 0;
         });
@@ -108,7 +114,7 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
         [&](uint32_t c) { return VerifierDeverrouillageCours(c, AEtats); },
-        [](const TListeCours& t, TListeCours&) {
+        [](const TListeCours& t, TListeCours&, TStatut*) {
             int32_t n = 0;
             return DeverrouillerTableauViaService(t, n) ? n : 0;
         });

@@ -1,5 +1,6 @@
 #include "operations/cours/EtatsCoursMenus.h"
 
+#include "business/services/ResultatsServices.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,43 @@ TEST_F(EtatsCoursEssai, LeDepositionnementEnvoieLesFilsEtRefuseLesCoursNonPlaces
     EXPECT_FALSE(DepositionnerCours(O.Contexte, nonPlace));
     EXPECT_TRUE(M.Services.Cours->Journal.isEmpty());
     EXPECT_EQ(O.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursPouvoirEtreDepositionne")});
+}
+
+// A state change the course service refuses is told once: "none changed", then its reason.
+TEST_F(EtatsCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
+{
+    const uint32_t nonPlacable = M.Base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::NonPlacable, 0, 2,
+                                              test::TBaseEssaiVide::Semaines(1, 52));
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    ASSERT_FALSE(raison.isEmpty());
+    const struct
+    {
+        const char* Nom;
+        uint32_t Cours;
+        bool (*Commande)(TContexteOperationsCours&, TListeCours&);
+        const char* Aucun;
+    } cas[] = {
+        {"non plaçable", F.NonPlace, &RendreNonPlacableCours, "I:SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable"},
+        {"plaçable", nonPlacable, &RendrePlacableCours, "I:SupAffCoursAucunCoursPouvoirEtreRenduPlacable"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        O.Dialogues.Textes.clear();
+        M.Services.Cours->Levee = test::TypeLevee::Refus;
+        TListeCours cours{c.Cours};
+        EXPECT_FALSE(c.Commande(O.Contexte, cours));
+        EXPECT_EQ(O.Dialogues.Textes, QStringList{QString::fromUtf8(c.Aucun) + QStringLiteral("\r\n") + raison});
+
+        // Refused in the service's account rather than raised: the course's refusal is told.
+        O.Dialogues.Textes.clear();
+        M.Services.Cours->Levee = test::TypeLevee::Aucune;
+        M.Services.Cours->Refuses = {c.Cours};
+        EXPECT_FALSE(c.Commande(O.Contexte, cours));
+        ASSERT_EQ(O.Dialogues.Textes.size(), 1);
+        EXPECT_TRUE(O.Dialogues.Textes[0].startsWith(QString::fromUtf8(c.Aucun) + QStringLiteral("\r\n")))
+            << O.Dialogues.Textes[0].toStdString();
+        M.Services.Cours->Refuses.clear();
+    }
 }
 
 TEST_F(EtatsCoursEssai, ActionsOffertesSelonLEtat)

@@ -298,6 +298,8 @@ struct TMondeOperationsCoursEssai
              "SupConstAucun_cours_na_pu_être_supprimé_!10", "SupAffCoursSuppressionCoursVerrouilleImpossible",
              "SupConstVoulez-vous_supprimer3", "SupAffCoursLesCoursSelectionnes", "SupAffCoursLesSeancesSelectionnes",
              "SupAffCoursAucunCoursNaPuEtreDuplique", "EcrCoursConfirmerDupliquerSelection",
+             "SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable", "SupAffCoursAucunCoursPouvoirEtreRenduPlacable",
+             "EcrCoursAucunCoursCree",
              "SupAttention", "SupConstAttention,_ce_cours_est_verrouillé_!9",
              "SupConstAttention,_plusieurs_cours_verrouillé", "SupAffCoursConfirmationDepositionCoursVerrouille",
              "SupAffCoursConfirmationDeposition", "SupAffCoursLeCoursSelectionne",

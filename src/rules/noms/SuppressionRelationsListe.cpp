@@ -111,12 +111,15 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
         if (AEcrans.Confirmer(question)) {
             const std::vector<uint32_t> ressources = TRelationRessources::RelationsEnRessources(supprimables);
             TTableauNumeros refusees;
-            if (SupprimerRessources(ressources, &refusees)) {
+            TStatut statut;
+            if (SupprimerRessources(ressources, &refusees, &statut)) {
                 resultat = !ressources.empty();
             } else {
-                // A refusal lists what stayed; a call that raised deleted nothing.
+                // A refusal lists what stayed; a call that raised deleted nothing. The service's
+                // reason follows the count on its own line.
                 resultat = !refusees.empty() && refusees.size() < ressources.size();
-                Informer(AEcrans, TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())));
+                Informer(AEcrans, TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())) +
+                                      QStringLiteral("\r\n") + statut.Message());
             }
         }
     }

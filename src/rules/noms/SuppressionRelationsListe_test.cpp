@@ -142,14 +142,25 @@ TEST_F(SuppressionRelationsListe, RefusDuServiceOuNonConfirmee)
 {
     Service->Refuses.insert(Libre);
     EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
-    EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("1 ressource utilisée"));
+    // The count, then the service's reason on its own line, told once.
+    ASSERT_EQ(Ecrans.Textes.count(), 2); // the question, then the refusal
+    EXPECT_TRUE(Ecrans.Textes.last().startsWith(QStringLiteral("1 ressource utilisée\r\n")));
+    EXPECT_GT(Ecrans.Textes.last().size(), QStringLiteral("1 ressource utilisée\r\n").size());
+
+    // Raised rather than refused in the account: nothing went, and the reason is the exception's.
+    Ecrans.Textes.clear();
+    Service->Refuses.clear();
+    Service->Levee = test::TypeLevee::Exception;
+    EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
+    EXPECT_EQ(Ecrans.Textes.last(), QStringLiteral("1 ressource utilisée\r\nService d'essai en échec"));
+    Service->Levee = test::TypeLevee::Aucune;
 
     Ecrans.Textes.clear();
     Service->Journal.clear();
     Ecrans.Reponse = false;
     EXPECT_FALSE(SupprimerRelationsDeLaListe({LigneLibre}, TypeGenreListe::GL_Salle, Ecrans));
     EXPECT_TRUE(Service->Journal.isEmpty());
-    EXPECT_EQ(Ecrans.Rafraichissements, 2) << "the display is refreshed either way";
+    EXPECT_EQ(Ecrans.Rafraichissements, 3) << "the display is refreshed either way";
 }
 
 // On the groups list a group row is deleted, a group-to-component row is a link: one goes to the

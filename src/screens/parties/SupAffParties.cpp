@@ -461,7 +461,8 @@ TypeBilanSuppressionParties TypeContexteParties::SupprimerParties(const std::vec
                                              : u"SupAffPartiesVoulezVousSupprimerOptionsSelec");
     if (!FMonde.Confirmer(question, false))
         return bilan;
-    (void)SupprimerRessources(libres);
+    if (TStatut statut; !SupprimerRessources(libres, nullptr, &statut))
+        bilan.Raison = statut.Message();
     bilan.Effectuee = true;
     bilan.NonSupprimes = EncorePresents(libres, [](uint32_t n) {
         TypeRessource r;
@@ -487,7 +488,10 @@ void TypeContexteParties::SignalerNonSupprimes(const TypeBilanSuppressionParties
     QStringList noms;
     for (const uint32_t n : ABilan.NonSupprimes)
         noms << (APartitions ? NomPartitionParties(n) : NomPartieParties(n));
-    FMonde.Alerte(Txt_(u"EcrAffPartiesNonSupprimes") + QLatin1Char('\n') + noms.join(QLatin1Char('\n')));
+    QString texte = Txt_(u"EcrAffPartiesNonSupprimes") + QLatin1Char('\n') + noms.join(QLatin1Char('\n'));
+    if (!ABilan.Raison.isEmpty())
+        texte += QStringLiteral("\r\n") + ABilan.Raison;
+    FMonde.Alerte(texte);
 }
 
 } // namespace orv

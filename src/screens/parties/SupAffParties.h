@@ -57,12 +57,14 @@ struct TypeAffichageOption
     TEMPLATE_ENSEMBLE<uint32_t> NumerosRessources;
 };
 
-// What a deletion did: whether it was carried out (confirmed and sent), and the items sent that
-// still exist afterwards (refused by the service), for the caller to name after its refresh.
+// What a deletion did: whether it was carried out (confirmed and sent), the items sent that
+// still exist afterwards (refused by the service), for the caller to name after its refresh, and
+// the service's reason when it refused (empty otherwise), told after the names.
 struct TypeBilanSuppressionParties
 {
     bool Effectuee = false;
     std::vector<uint32_t> NonSupprimes;
+    QString Raison;
 };
 
 class TypeContexteParties

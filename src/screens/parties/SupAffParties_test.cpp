@@ -5,6 +5,7 @@
 
 #include "screens/parties/SupAffParties.h"
 
+#include "business/services/Messages.h"
 #include "business/testing/ServicesEssai.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/testing/TraductionsEssai.h"
@@ -271,7 +272,10 @@ TEST_F(PartiesPromotions, SuppressionRefuseeParLeServiceNommee)
     EXPECT_TRUE(bilan.Effectuee);
     EXPECT_EQ(bilan.NonSupprimes, (std::vector<uint32_t>{g1, g2}));
     Contexte.SignalerNonSupprimes(bilan, false);
-    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("EcrAffPartiesNonSupprimes\nGr 1 (G1)\nGr 2 (G2)")});
+    // The names, then the service's reason on its own line.
+    ASSERT_EQ(B.Monde.Alertes.size(), 1);
+    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("EcrAffPartiesNonSupprimes\nGr 1 (G1)\nGr 2 (G2)\r\n") +
+                                           services::MsgModificationTableauPartielle()}); // the fake's account
     TSetupBaseXi::SetListeProxies(B.Base, &B.Liste);
 }
 

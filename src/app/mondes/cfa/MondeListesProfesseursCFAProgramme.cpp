@@ -388,8 +388,8 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
                    MDBYes | MDBNo)
         != mrYes)
         return;
-    if (!SupprimerRessources(profs))
-        Alerter(Txt_(u"SupConstCreationModificationImpossible"));
+    if (TStatut statut; !SupprimerRessources(profs, nullptr, &statut))
+        Alerter(Txt_(u"SupConstCreationModificationImpossible") + QStringLiteral("\r\n") + statut.Message());
 }
 
 // The resource relations' sort keys of the teachers, on the user's column.

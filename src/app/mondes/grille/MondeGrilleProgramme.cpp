@@ -319,9 +319,9 @@ void TMondeGrilleProgramme::AjouterMesDemandesExtraites(uint32_t ADemande)
 }
 
 uint32_t TMondeGrilleProgramme::CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                                           const TypeDomaine& ASemaines)
+                                           const TypeDomaine& ASemaines, TStatut& AStatut)
 {
-    return CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false);
+    return CreerCoursAvecRessourcesViaService(AMatiere, ADuree, ARessources, ASemaines, false, &AStatut);
 }
 
 void TMondeGrilleProgramme::MarquerExtraitFamille(uint32_t ACours)

@@ -98,7 +98,7 @@ public:
     bool VerrouillageImposeActif() const override;
     void AjouterMesDemandesExtraites(uint32_t ADemande) override;
     uint32_t CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                        const TypeDomaine& ASemaines) override;
+                        const TypeDomaine& ASemaines, TStatut& AStatut) override;
     void MarquerExtraitFamille(uint32_t ACours) override;
     uint32_t PremiereMatiereProfesseur(uint32_t AProfesseur) const override;
     uint32_t MatiereDeNom(const QString& ANom) override;

@@ -11,6 +11,7 @@
 #include "business/familles/Familles.h"
 #include "business/partitions/PartitionRegles.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "controls/listes/OzMCustomAbstractList.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
@@ -300,8 +301,10 @@ bool TMondeListeClasseProgramme::SupprimerRessourcesAvecConfirmation(const std::
     if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
     AConfirme = true;
-    // The service tells itself what it could not delete.
-    (void)SupprimerRessources(ressources);
+    // Confirmed and sent: a refusal is told here, with the service's reason.
+    TStatut statut;
+    if (!SupprimerRessources(ressources, nullptr, &statut))
+        FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/mondes/listegroupes/ListeCouranteGroupes.h"
 #include "business/cumuls/TauxOccupation.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
 #include "data/utilisateurs/ServicesClient.h"
@@ -194,7 +195,11 @@ bool TMondeListeGroupeProgramme::SupprimerGroupes(const std::vector<uint32_t>& A
         return false;
     if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    return SupprimerRessources(ressources);
+    TStatut statut;
+    if (SupprimerRessources(ressources, nullptr, &statut))
+        return true;
+    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    return false;
 }
 
 void TMondeListeGroupeProgramme::ChoisirOccupation(const QPoint& APoint)

@@ -8,6 +8,7 @@
 #include "business/cumuls/TauxOccupation.h"
 #include "business/familles/Familles.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "business/services/ServicesRessources.h"
 #include "core/objet/DictionnaireExtensions.h"
 #include "data/basexi/ListeNetBases.h"
@@ -338,7 +339,11 @@ bool TMondeListeProfesseurProgramme::SupprimerProfesseurs(const std::vector<uint
         return false;
     if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    return SupprimerRessources(profs);
+    TStatut statut;
+    if (SupprimerRessources(profs, nullptr, &statut))
+        return true;
+    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    return false;
 }
 
 void TMondeListeProfesseurProgramme::ChoisirFamille(const QPoint& APoint)

@@ -9,6 +9,7 @@
 #include "business/familles/Familles.h"
 #include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "business/services/ServicesRessources.h"
 #include "business/sites/Sites.h"
 #include "business/textes/TextesRessource.h"
@@ -406,7 +407,11 @@ bool TMondeListeSalleProgramme::SupprimerSalles(const std::vector<uint32_t>& ARe
         return false;
     if (!FColonnes.Confirmer(Txt_(u"SupConstConfirmationSuppression"), QString()))
         return false;
-    return SupprimerRessources(salles);
+    TStatut statut;
+    if (SupprimerRessources(salles, nullptr, &statut))
+        return true;
+    FColonnes.Alerter(services::MsgRessourcesNonSupprimees(statut.Message()), QString());
+    return false;
 }
 
 TDialoguesColonnesRessource TMondeListeSalleProgramme::Dialogues()

@@ -47,6 +47,11 @@ void AlerteActionneur(const QString& ATexte)
     (void)DonnerDialoguesApplication().OzmMessage(ATexte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
 }
 
+QString MsgCoursNonCree()
+{
+    return QStringLiteral("Le cours n'a pas été créé.");
+}
+
 TypeDomaine InterActionneur(const TypeDomaine& A, const TypeDomaine& B)
 {
     return TypeDomaine(A.Masquee() & B.Masquee());
@@ -538,9 +543,14 @@ uint32_t TActionneurGrilleCours::PlacerCoursSurCible(uint32_t ACours, const Type
             creees.Demande = demande;
             resultat = coursCree;
         } else {
-            resultat = FMonde.CreerCours(K.NumeroMatiere, D, NumerosRessources(ressources), K.DomainePotentiel);
-            if (resultat == 0)
+            TStatut statut;
+            resultat = FMonde.CreerCours(K.NumeroMatiere, D, NumerosRessources(ressources), K.DomainePotentiel, statut);
+            if (resultat == 0) {
+                // The drop looked like nothing happened: the service's reason is told.
+                if (!statut)
+                    AlerteActionneur(MsgCoursNonCree() + CRLFActionneur + statut.Message());
                 return 0;
+            }
             operation = TypeOperationGrille::ogCreationEtPlacement;
             creees.Cours = resultat;
         }

@@ -30,6 +30,7 @@
 
 #include <QWidget>
 
+#include "platform/rtl/Statut.h"
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -95,9 +96,14 @@ public:
     bool VerrouillageImposeActif() const override { return false; }
     void AjouterMesDemandesExtraites(uint32_t ADemande) override { MesDemandes.push_back(ADemande); }
     const TAccesDemandesReservation& AccesDemandes() override { return Acces; }
-    uint32_t CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&, const TypeDomaine& ASemaines) override
+    uint32_t CreerCours(uint32_t, uint32_t ADuree, const std::vector<uint32_t>&, const TypeDomaine& ASemaines,
+                        TStatut& AStatut) override
     {
         ++NbCreations;
+        if (!RefusCreationCours.isEmpty()) {
+            AStatut = TStatut::Echec(RefusCreationCours);
+            return 0;
+        }
         return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, ADuree, ASemaines);
     }
     bool SupprimerCours(uint32_t ACours) override
@@ -130,6 +136,7 @@ public:
     bool Consultation = false;
     bool SalleOccupeePermise = false;
     int NbCreations = 0;
+    QString RefusCreationCours; // not empty: the course service refuses with this reason
     std::vector<uint32_t> MesDemandes, Supprimes;
     QStringList Matieres;
     IPtr<TServiceDemandesGrilleEssai> Service;
@@ -429,6 +436,27 @@ TEST_F(ActionneurGrilleCoursTest, UnRefusDuServiceDesDemandesEstDitAvecSaRaison)
         EXPECT_EQ(Dialogues.Textes.count(c.Dit), 1);
         (void)SupprimerCoursLocal(*f.Base, local);
     }
+}
+
+// A drawn block dropped as a real course the course service refuses: nothing is made, and the
+// user reads why, once, as an alert.
+TEST_F(ActionneurGrilleCoursTest, UnRefusDuServiceDesCoursEstDitAvecSaRaison)
+{
+    Creer(test::Prof(f.Durand), B::Semaines(1, 5));
+    TInfoCours* maths = Info(f.MathsA);
+    ASSERT_NE(maths, nullptr);
+    Monde.RefusCreationCours = QStringLiteral("Vous n'avez pas le droit de créer des cours.");
+    uint32_t local = 0;
+    ASSERT_TRUE(CreerCoursLocal(*f.Base, 8, maths->Position.Duree, B::Semaines(1, 5), local, {f.Durand}));
+    EXPECT_EQ(Actionneur->PlacerCoursSurCible(local, maths->Position, TypePlacabiliteInfoCours::cInfoCoursManuel,
+                                              maths->Position),
+              0u);
+    EXPECT_EQ(Monde.NbCreations, 1);
+    const QString dit = QStringLiteral("Le cours n'a pas été créé.\r\nVous n'avez pas le droit de créer des cours.");
+    EXPECT_EQ(Dialogues.Textes, QStringList{dit});
+    ASSERT_EQ(Dialogues.Types.size(), 1);
+    EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+    (void)SupprimerCoursLocal(*f.Base, local);
 }
 
 TEST(GrilleStd, OngletsEtFantomes)

@@ -20,6 +20,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TStatut;
 struct TAccesDemandesReservation;
 
 class IMondeActionneurGrilleCours
@@ -44,9 +45,10 @@ public:
 
     // ---- services
     virtual const TAccesDemandesReservation& AccesDemandes() = 0;
-    // A real course (course creation of the course operations); 0 on failure.
+    // A real course (course creation of the course operations); 0 on failure, AStatut then
+    // says why the service refused (success when it gave no reason), for the grid to tell.
     virtual uint32_t CreerCours(uint32_t AMatiere, uint32_t ADuree, const std::vector<uint32_t>& ARessources,
-                                const TypeDomaine& ASemaines) = 0;
+                                const TypeDomaine& ASemaines, TStatut& AStatut) = 0;
     // Deletes the course over all its weeks; false on failure.
     virtual bool SupprimerCours(uint32_t ACours) = 0;
     // The course and its family marked extracted.
