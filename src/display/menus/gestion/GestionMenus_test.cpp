@@ -682,7 +682,7 @@ TEST_F(GestionMenus, NonALaReparationNeChangeRien)
 {
     QStringList appels;
     Contexte.Verification.VerifierBase = [&](TStatut*) { appels << "verifier"; return true; };
-    Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}, {}}; };
+    Contexte.Verification.ReparerBase = [&] { appels << "reparer"; return TResultatReparation{true, {4}, {}, {}}; };
     Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
     Contexte.Verification.ExtraireCours = [&](const std::vector<uint32_t>&) { appels << "extraire"; };
     Creer();
@@ -749,7 +749,7 @@ TEST_F(GestionMenus, UneVerificationInterrompueEstDiteAvecSaRaison)
     };
     Contexte.Verification.ReparerBase = [&] {
         appels << "reparer";
-        return TResultatReparation{false, {}, TStatut::Echec(QStringLiteral("réparation arrêtée"))};
+        return TResultatReparation{false, {}, TStatut::Echec(QStringLiteral("réparation arrêtée")), {}};
     };
     Contexte.Verification.TerminerReparation = [&] { appels << "terminer"; };
     Creer();
