@@ -7,6 +7,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/TypologieCours.h"
+#include "presentation/ponderations/Ponderations.h"
 #include "controls/socle/Canevas.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "screens/parametres/typologies/FicheParametresListeTypes.h"
@@ -33,6 +34,15 @@ public:
     bool ChoisirCouleur(TColor&) override { return false; }
     bool ChoisirDuree(QWidget*, uint32_t&) override { return false; }
     void ReafficherAffichageDesTypes() override {}
+    IDialogueSaisiePonderation& SaisiePonderation() override { return FSaisie; }
+
+private:
+    // The bench draws and sorts; it never edits a weighting, so the entry is always cancelled.
+    class TSaisieAnnulee : public IDialogueSaisiePonderation
+    {
+    public:
+        bool Saisir(uint32_t&) override { return false; }
+    } FSaisie;
 };
 
 std::vector<uint32_t> CreerTypes(TBaseXiOV& ABase, int ANombre)
