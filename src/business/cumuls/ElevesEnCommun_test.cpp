@@ -7,6 +7,7 @@
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"
+#include "runtime/testing/PatienceEnregistreeEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessourceEleve.h"
@@ -142,15 +143,7 @@ TEST_F(ElevesEnCommunEssai, LaBoiteDAttenteEstCelleDeLAppelant)
 {
     test::TDialoguesEssai dialogues;
     QStringList boites;
-    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
-        boites << ATexte;
-        struct TFin
-        {
-            QStringList& Boites;
-            ~TFin() { Boites << QStringLiteral("fin"); }
-        } fin{boites};
-        ATravail();
-    };
+    const TAvecPatience patience = test::PatienceEnregistree(boites);
     const QString texte = Txt_(u"SupConstTraitement_en_cours...6");
     TypeCompteursElevesEnCommun compteurs;
     TAffichageEssai affichage([&] { boites << QStringLiteral("dialogue %1").arg(NombreCouples()); });

@@ -7,6 +7,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/ressources/Ressource.h"
+#include "runtime/testing/PatienceEnregistreeEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -202,15 +203,7 @@ TEST_F(MiseAJourOccupationEssai, LaBoiteDAttenteEstCelleDeLAppelant)
     static QStringList* journal = nullptr;
     QStringList boites;
     journal = &boites;
-    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
-        boites << ATexte;
-        struct TFin
-        {
-            QStringList& Boites;
-            ~TFin() { Boites << QStringLiteral("fin"); }
-        } fin{boites};
-        ATravail();
-    };
+    const TAvecPatience patience = test::PatienceEnregistree(boites);
     TypeEnregistrementMiseAJour e;
     e.Libelle = QStringLiteral("des taux");
     e.Traitement = [] { *journal << QStringLiteral("traitement"); };
