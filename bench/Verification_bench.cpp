@@ -47,9 +47,10 @@ void BM_VerifierBaseExtraction(benchmark::State& state)
     service->Autorisation = [] { return TypeGenreAutorisation::GA_Modif; };
     bool trouve = false;
     for (auto _ : state) {
-        std::vector<uint32_t> cours;
-        service->VerifierBase(TypeGenreVerification::AvecExtraction, cours, trouve);
-        benchmark::DoNotOptimize(cours.data());
+        TResultatVerificationBase resultat;
+        service->VerifierBase(TypeGenreVerification::AvecExtraction, TCollaborateursVerificationBase(), resultat);
+        trouve = resultat.Trouve;
+        benchmark::DoNotOptimize(resultat.CoursRepares.data());
     }
     state.counters["cours"] = double(g.Cours.size());
     state.counters["trouve"] = trouve ? 1 : 0;

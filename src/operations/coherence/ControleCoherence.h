@@ -1,6 +1,6 @@
 #pragma once
 // The walker of the consistency checks, private to this library: one object per check of a
-// course or per whole-base run, over the run state. Its passes live in the files named after
+// course or per whole-base run, over the run record its entry point hands in. Its passes live in the files named after
 // them (ControleCoherence*.cpp); the entry points are in VerificationCoherence.h.
 // Threads: the user-interface thread.
 
@@ -22,7 +22,7 @@ Q_DECLARE_LOGGING_CATEGORY(LogCoherence)
 namespace orv {
 
 class TBaseXiOV;
-struct TEtatVerificationCoherence;
+struct TParcoursCoherence;
 struct TypeCours;
 struct TypeRessource;
 
@@ -56,7 +56,7 @@ public:
 class TControleCoherence
 {
 public:
-    explicit TControleCoherence(TBaseXiOV& ABase);
+    TControleCoherence(TBaseXiOV& ABase, TParcoursCoherence& AParcours);
 
     // The checks of one course, in their order.
     void ControlerCours(uint32_t ANumero);
@@ -124,7 +124,7 @@ private:
     void Deplacer(uint32_t ANumero, const TypeCours& ACours);
 
     TBaseXiOV& B;
-    TEtatVerificationCoherence& E;
+    TParcoursCoherence& E;
     TLimitesCoherence FLimites;
     std::unordered_map<uint32_t, std::vector<uint32_t>> FParties;
     std::unordered_map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> FOccupations;

@@ -16,7 +16,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/ressources/ClientsMatieres.h"

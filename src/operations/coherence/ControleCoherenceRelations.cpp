@@ -10,7 +10,7 @@
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"

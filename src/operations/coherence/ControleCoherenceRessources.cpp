@@ -8,7 +8,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "platform/rtl/Exception.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "timetable/base/BaseXiOV.h"

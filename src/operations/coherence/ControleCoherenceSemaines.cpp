@@ -5,7 +5,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "domain/cours/Cours.h"
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
+#include "operations/coherence/VerificationCoherence.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 

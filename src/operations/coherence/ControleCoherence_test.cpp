@@ -14,7 +14,6 @@
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "services/referentiel/InterfacesParametres.h"
 #include "timetable/base/BaseXiOV.h"
@@ -73,18 +72,13 @@ class ControleCoherence : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EtatVerificationCoherence().Reinitialiser();
         ReinitialiserMarquageModifications();
         FServices.EnregistrerTout();
         FServices.Enregistrer<IServiceDemiPension>(FDemiPension.get());
         FServices.Enregistrer<IServiceFamille>(FFamilles.get());
         FServices.Attacher(F.Base);
     }
-    void TearDown() override
-    {
-        EtatVerificationCoherence().Reinitialiser();
-        ReinitialiserMarquageModifications();
-    }
+    void TearDown() override { ReinitialiserMarquageModifications(); }
 
     TBaseXiOV& B() { return *F.Base; }
     TypeCours Cours(uint32_t ANumero) { return B().XiCours()->Get(ANumero); }
@@ -103,20 +97,20 @@ protected:
     {
         return F.Cours(TypeParenteCours::CoursSimple, AEtat, 3, 1, ASemaines);
     }
-    // The whole-base run with repair.
+    // The whole-base run with repair, over a fresh run record kept for the test to read.
     void VerifierBase(TypeGenreVerification AGenre = TypeGenreVerification::AvecReparation)
     {
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.Reinitialiser();
-        e.FixerGenre(AGenre);
-        e.VerificationComplete = true;
-        VerifierBaseComplete(B());
+        Parcours = TParcoursCoherence();
+        Parcours.FixerGenre(AGenre);
+        Parcours.VerificationComplete = true;
+        VerifierBaseComplete(B(), Parcours);
     }
 
     TBaseEssaiVide F;
     test::TServicesEssai FServices;
     IPtr<TServiceDemiPensionEssai> FDemiPension = CreerPartage<TServiceDemiPensionEssai>();
     IPtr<TServiceFamilleEssai> FFamilles = CreerPartage<TServiceFamilleEssai>();
+    TParcoursCoherence Parcours;
 };
 
 TEST_F(ControleCoherence, UnCoursSansAucuneSemaineEstSupprime)
@@ -534,7 +528,7 @@ TEST_F(ControleCoherence, LesLiensEntrePartiesIllegitimesSontSupprimes)
         EXPECT_EQ(FServices.Ressource->Journal.contains(QStringLiteral("SupprimerLien(%1,%2,vrai)").arg(c.R1).arg(c.R2)),
                   c.Supprime)
             << c.R1 << " " << c.R2 << " " << qPrintable(FServices.Ressource->Journal.join(QLatin1Char(' ')));
-        EXPECT_EQ(EtatVerificationCoherence().CausesTrouvees.Contient(C::LiensPartieInvalide), c.Supprime);
+        EXPECT_EQ(Parcours.CausesTrouvees.Contient(C::LiensPartieInvalide), c.Supprime);
         B().XiLiensPartie()->DetruireCS(lien);
     }
 }
@@ -566,8 +560,8 @@ TEST_F(ControleCoherence, LaDemiJourneeCommenceAvecLaDemiPension)
 }
 
 // A family relation of a genre its family does not have goes through the family service, behind
-// the waiting box the run's caller handed in; the service's refusal stays in the run state, with
-// its reason, for the screen that started the run.
+// the waiting box the run's caller handed in; the service's refusal comes back in the run's
+// record, with its reason, for the screen that started the run.
 TEST_F(ControleCoherence, LesRelationsDeFamilleHorsGenresPartentDerriereLaBoiteDeLAppelant)
 {
     TypeFamille f;
@@ -595,15 +589,14 @@ TEST_F(ControleCoherence, LesRelationsDeFamilleHorsGenresPartentDerriereLaBoiteD
         FFamilles->Journal.clear();
         FFamilles->Levee = c.Levee;
         QStringList boites;
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.Reinitialiser();
+        TParcoursCoherence e;
         e.FixerGenre(TypeGenreVerification::AvecReparation);
         if (c.Boite)
             e.Patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
                 boites << ATexte;
                 ATravail();
             };
-        VerifierBaseComplete(B());
+        VerifierBaseComplete(B(), e);
         EXPECT_EQ(FFamilles->Operations(), QStringList{QStringLiteral("SupprimerTableauRelationsFamille")}) << c.Nom;
         EXPECT_TRUE(FFamilles->Journal.join(QString()).contains(QStringLiteral("[%1]").arg(relation)))
             << c.Nom << ": " << FFamilles->Journal.join(QString()).toStdString();

@@ -1,7 +1,6 @@
 #include "operations/coherence/VerificationBaseAvecPatience.h"
 
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
 #include "platform/rtl/StatutException.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -10,25 +9,6 @@
 #include <exception>
 
 namespace orv {
-
-namespace {
-
-// The run's waiting box for the time of the service call, whatever happens.
-class TPatienceDuRun
-{
-public:
-    explicit TPatienceDuRun(const TAvecPatience& APatience)
-    {
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.Patience = APatience;
-        e.Refus = TStatut::Succes();
-    }
-    ~TPatienceDuRun() { EtatVerificationCoherence().Patience = {}; }
-    TPatienceDuRun(const TPatienceDuRun&) = delete;
-    TPatienceDuRun& operator=(const TPatienceDuRun&) = delete;
-};
-
-} // namespace
 
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
                               std::set<uint32_t>* ACoursRepares, IEnvironnementVerificationBase* AEnvironnement,
@@ -44,14 +24,18 @@ bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, co
         if (reparation && AEnvironnement)
             fiche = AEnvironnement->ListerCoursFicheSansFilsRedondants();
 
-        std::vector<uint32_t> repares;
+        // The service's run shows the same box for its long repairs; it answers their refusal.
+        TCollaborateursVerificationBase collaborateurs;
+        collaborateurs.Patience = APatience;
+        TResultatVerificationBase resultat;
         statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
-            TPatienceDuRun patience(APatience);
-            DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, repares, probleme);
-            if (ARefus)
-                *ARefus = EtatVerificationCoherence().Refus;
+            DonnerServiceTests(ABase.ListeProxies())->VerifierBase(AGenre, collaborateurs, resultat);
             return TStatut::Succes();
         });
+        probleme = resultat.Trouve;
+        if (statut && ARefus)
+            *ARefus = resultat.Refus;
+        const std::vector<uint32_t>& repares = resultat.CoursRepares;
         if (!statut) {
             // Interrupted: nothing is known of the base, which is not "no defect".
             probleme = false;

@@ -2,7 +2,6 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/testing/ApplicationEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -20,22 +19,21 @@ class TServiceTestsEssai : public test::TComportementServiceEssai, public virtua
 {
 public:
     ORV_INTERFACES(test::TComportementServiceEssai, IServiceTests)
-    void VerifierBase(TypeGenreVerification AGenre, std::vector<uint32_t>& ATableauCoursRepares, bool& AResult) override
+    void VerifierBase(TypeGenreVerification AGenre, const TCollaborateursVerificationBase& ACollaborateurs,
+                      TResultatVerificationBase& AResultat) override
     {
         (void)Repondre(test::Appel("VerifierBase", AGenre));
-        ATableauCoursRepares = Repares;
-        AResult = Probleme;
-        // What a repair inside the run sees of its caller, and the refusal it leaves there.
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        PatienceVue = bool(e.Patience);
+        AResultat.CoursRepares = Repares;
+        AResultat.Trouve = Probleme;
+        // A long repair inside the run shows the box its caller handed in, and answers its refusal.
+        ExecuterSousPatience(ACollaborateurs.Patience, QStringLiteral("réparation"), [] {});
         if (!Refus.isEmpty())
-            e.Refus = TStatut::Echec(Refus);
+            AResultat.Refus = TStatut::Echec(Refus);
     }
     void EcrireInfosVerificationsBase() override { (void)Repondre(test::Appel("EcrireInfosVerificationsBase")); }
     std::vector<uint32_t> Repares;
     bool Probleme = false;
     QString Refus;
-    bool PatienceVue = false;
 };
 
 class TEnvironnementEssai : public IEnvironnementVerificationBase
@@ -64,11 +62,9 @@ class VerificationAvecPatience : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EtatVerificationCoherence().Reinitialiser();
         FServices.Enregistrer<IServiceTests>(FService.get());
         FServices.Attacher(F.Base);
     }
-    void TearDown() override { EtatVerificationCoherence().Reinitialiser(); }
 
     test::TBaseEssaiVide F;
     test::TServicesEssai FServices;
@@ -112,8 +108,11 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
         environnement.Eleves = c.Eleves;
         // The caller's box: the whole verification runs inside it.
         QString texte;
+        bool ouverte = false;
         const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& AVerification) {
-            texte = ATexte;
+            if (!ouverte)
+                texte = ATexte; // the verification's own, around the service's
+            ouverte = true;
             environnement.Appels << QStringLiteral("<boîte>");
             AVerification();
             environnement.Appels << QStringLiteral("</boîte>");
@@ -130,6 +129,12 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
             EXPECT_EQ(statut.Message(), c.Echec);
         QStringList appels = c.Appels;
         if (c.Afficher) {
+            // The service's repair shows the same box, inside the verification's.
+            if (c.Levee == test::TypeLevee::Aucune) {
+                const int apresListe = c.Genre == TypeGenreVerification::AvecReparation ? 1 : 0;
+                appels.insert(apresListe, QStringLiteral("<boîte>"));
+                appels.insert(apresListe + 1, QStringLiteral("</boîte>"));
+            }
             appels.prepend(QStringLiteral("<boîte>"));
             appels.append(QStringLiteral("</boîte>"));
         }
@@ -147,8 +152,8 @@ TEST_F(VerificationAvecPatience, LeServiceLaFicheEtLesEleves)
     EXPECT_FALSE(VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr));
 }
 
-// A repair refused inside the run and a service that stopped reach the caller apart, with their reason;
-// the caller's box is handed to the repairs for the time of the run only.
+// A repair refused inside the run and a service that stopped reach the caller apart, with their
+// reason; the caller's box is handed to the service's run.
 TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
 {
     const struct
@@ -164,11 +169,15 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
          QStringLiteral("Relations non supprimées."), {}},
         {"the service stopped", test::TypeLevee::Exception, {}, {}, QStringLiteral("Service d'essai en échec")},
     };
-    const TAvecPatience patience = [](const QString&, const std::function<void()>& ATravail) { ATravail(); };
+    QStringList boites;
+    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
+        boites << ATexte;
+        ATravail();
+    };
     for (const auto& c : cas) {
+        boites.clear();
         FService->Levee = c.Levee;
         FService->Refus = c.Refus;
-        FService->PatienceVue = false;
         TStatut refus = TStatut::Echec(QStringLiteral("avant"));
         TStatut statut = TStatut::Echec(QStringLiteral("avant"));
         (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, patience, nullptr, nullptr,
@@ -177,17 +186,11 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         EXPECT_EQ(refus.Message(), c.Attendu) << c.Nom;
         EXPECT_EQ(statut.EstSucces(), c.Interrompu.isEmpty()) << c.Nom;
         EXPECT_EQ(statut.Message(), c.Interrompu) << c.Nom;
-        EXPECT_EQ(FService->PatienceVue, c.Levee == test::TypeLevee::Aucune) << c.Nom;
-        EXPECT_FALSE(EtatVerificationCoherence().Patience) << c.Nom << ": the box is not kept past the run";
+        QStringList attendues{Txt_(u"SupTestsVerificationEnCours")};
+        if (c.Levee == test::TypeLevee::Aucune)
+            attendues << QStringLiteral("réparation");
+        EXPECT_EQ(boites, attendues) << c.Nom;
     }
-    // A refusal left by an earlier run is not told again.
-    FService->Levee = test::TypeLevee::Aucune;
-    FService->Refus.clear();
-    EtatVerificationCoherence().Refus = TStatut::Echec(QStringLiteral("ancien"));
-    TStatut refus;
-    (void)VerifierBaseAvecPatience(*F.Base, TypeGenreVerification::AvecReparation, {}, nullptr, nullptr, nullptr,
-                                   &refus);
-    EXPECT_TRUE(refus.EstSucces());
 }
 
 TEST_F(VerificationAvecPatience, LEcritureDuRapportNeLaissePasPasserSonEchec)

@@ -5,7 +5,6 @@
 #include "domain/enums/PrioriteEtatsCours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/ControleCoherence.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
 #include "platform/rtl/Exception.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
@@ -34,7 +33,7 @@ public:
 
 using coherence::EstPose;
 
-TControleCoherence::TControleCoherence(TBaseXiOV& ABase) : B(ABase), E(EtatVerificationCoherence()) {}
+TControleCoherence::TControleCoherence(TBaseXiOV& ABase, TParcoursCoherence& AParcours) : B(ABase), E(AParcours) {}
 
 bool TControleCoherence::Arrete() const
 {
@@ -382,29 +381,23 @@ void TControleCoherence::ViderCausesCours()
 
 bool VerifierCoherenceCours(TBaseXiOV& ABase, uint32_t ANumeroCours, bool ARepare)
 {
-    TEtatVerificationCoherence& e = EtatVerificationCoherence();
-    if (e.VerificationBaseEnCours || !ABase.XiCours()->Existe(ANumeroCours))
+    if (!ABase.XiCours()->Existe(ANumeroCours))
         return true;
-    e.Reparer = ARepare;
-    e.Continuer = ARepare;
-    e.CausesTrouvees = TypeCausesReparation();
-    std::set<uint32_t>* extraction = e.CoursAExtraire;
-    e.CoursAExtraire = nullptr;
-    {
-        TSansMarquage sansMarquage;
-        TControleCoherence controle(ABase);
-        controle.ControlerCours(ANumeroCours);
-        // Then the superposition of the course, of each child for a parent.
-        TypeCours c;
-        if (ABase.XiCours()->TryGet(ANumeroCours, c) && c.ParenteCours == TypeParenteCours::CoursPere) {
-            for (uint32_t f : ABase.RequetesCours()->ListeFils(ANumeroCours))
-                controle.ControlerSuperposition(f);
-        } else {
-            controle.ControlerSuperposition(ANumeroCours);
-        }
+    TParcoursCoherence parcours;
+    parcours.Reparer = ARepare;
+    parcours.Continuer = ARepare;
+    TSansMarquage sansMarquage;
+    TControleCoherence controle(ABase, parcours);
+    controle.ControlerCours(ANumeroCours);
+    // Then the superposition of the course, of each child for a parent.
+    TypeCours c;
+    if (ABase.XiCours()->TryGet(ANumeroCours, c) && c.ParenteCours == TypeParenteCours::CoursPere) {
+        for (uint32_t f : ABase.RequetesCours()->ListeFils(ANumeroCours))
+            controle.ControlerSuperposition(f);
+    } else {
+        controle.ControlerSuperposition(ANumeroCours);
     }
-    e.CoursAExtraire = extraction;
-    return e.CausesTrouvees.EstVide();
+    return parcours.CausesTrouvees.EstVide();
 }
 
 bool VerifierListeCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, bool ARepare)
@@ -422,11 +415,11 @@ bool VerifierListeCours(TBaseXiOV& ABase, const std::vector<uint32_t>& ACours, b
     return resultat;
 }
 
-void VerifierBaseComplete(TBaseXiOV& ABase)
+void VerifierBaseComplete(TBaseXiOV& ABase, TParcoursCoherence& AParcours)
 {
-    TEtatVerificationCoherence& e = EtatVerificationCoherence();
+    TParcoursCoherence& e = AParcours;
     TSansMarquage sansMarquage;
-    TControleCoherence controle(ABase);
+    TControleCoherence controle(ABase, AParcours);
     controle.ControlerDemiPension();
     if (e.VerificationComplete)
         controle.ViderCausesCours();

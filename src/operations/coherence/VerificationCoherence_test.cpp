@@ -5,7 +5,6 @@
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/grille/MarquageModifications.h"
 #include "timetable/tables/RelationParenteCours.h"
@@ -24,16 +23,11 @@ class Coherence : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EtatVerificationCoherence().Reinitialiser();
         ReinitialiserMarquageModifications();
         FServices.EnregistrerTout();
         FServices.Attacher(F.Base);
     }
-    void TearDown() override
-    {
-        EtatVerificationCoherence().Reinitialiser();
-        ReinitialiserMarquageModifications();
-    }
+    void TearDown() override { ReinitialiserMarquageModifications(); }
 
     TBaseXiOV& B() { return *F.Base; }
     TypeCours Cours(uint32_t ANumero) { return B().XiCours()->Get(ANumero); }
@@ -78,7 +72,8 @@ TEST_F(Coherence, UnPereSansFamilleAGrouperEstCompacte)
         // did not yet know it could not be compacted.
         EXPECT_FALSE(VerifierCoherenceCours(B(), pere, true)) << c.Fils.size();
         EXPECT_EQ(Compacte(pere), c.Compacte) << c.Fils.size();
-        EXPECT_EQ(EtatVerificationCoherence().CausesTrouvees.Contient(C::CompactageInvalide), c.Compacte);
+        // The cause stays on the parent's record (the fake service compacts nothing away).
+        EXPECT_EQ(Cours(pere).CauseReparation.Contient(C::CompactageInvalide), c.Compacte) << c.Fils.size();
     }
 }
 
@@ -90,7 +85,7 @@ TEST_F(Coherence, LesRelationsDeParenteInvalidesSontSupprimees)
     const uint32_t relation = F.Parente(simple, autre);
     EXPECT_FALSE(VerifierCoherenceCours(B(), simple, true));
     EXPECT_FALSE(B().XiRelationParenteCours()->Existe(relation));
-    EXPECT_TRUE(EtatVerificationCoherence().CausesTrouvees.Contient(C::RelationParenteInvalide));
+    EXPECT_TRUE(Cours(simple).CauseReparation.Contient(C::RelationParenteInvalide));
 
     const uint32_t fils = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1,
                                   test::TBaseEssaiVide::Semaines(1, 10));
@@ -145,16 +140,6 @@ TEST_F(Coherence, UnCoursMobileAuPlusNeufCentQuatreVingtDixNeufSeances)
     EXPECT_EQ(Cours(n).NombreSemaines, 999u);
 }
 
-TEST_F(Coherence, PendantLaVerificationDeLaBaseUnCoursEstReputeSain)
-{
-    const TParametresTemps& t = *B().ParametresTemps();
-    const uint32_t n = Simple(TypeEtatCours::Pose, t.PlacesParJour() - 1, 2);
-    EtatVerificationCoherence().VerificationBaseEnCours = true;
-    EXPECT_TRUE(VerifierCoherenceCours(B(), n, true));
-    EXPECT_EQ(Cours(n).Place, t.PlacesParJour() - 1);
-    EXPECT_TRUE(Cours(n).CauseReparation.EstVide());
-}
-
 TEST_F(Coherence, SansContinuerLaBaseSArreteApresLaPremierePasseEnDefaut)
 {
     const TParametresTemps& t = *B().ParametresTemps();
@@ -172,16 +157,14 @@ TEST_F(Coherence, SansContinuerLaBaseSArreteApresLaPremierePasseEnDefaut)
     } cas[] = {{TypeGenreVerification::AvecArret, false}, {TypeGenreVerification::AvecExtraction, true}};
     for (const auto& c : cas) {
         std::set<uint32_t> extraits;
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.Reinitialiser();
+        TParcoursCoherence e;
         e.FixerGenre(c.Genre);
         e.CoursAExtraire = &extraits;
         e.VerificationComplete = true;
-        VerifierBaseComplete(B());
+        VerifierBaseComplete(B(), e);
         EXPECT_TRUE(e.CausesTrouvees.Contient(C::PlaceInvalide));
         EXPECT_EQ(e.CausesTrouvees.Contient(C::NomRessourceVide), c.RessourceVue) << int(c.Genre);
         EXPECT_EQ(extraits.count(cours), c.Genre == TypeGenreVerification::AvecExtraction ? 1u : 0u);
-        e.CoursAExtraire = nullptr;
     }
 }
 
@@ -203,10 +186,9 @@ TEST_F(Coherence, UneRessourceSansNomPrendSonCodeOuLeNomDeRecuperation)
     for (const auto& c : cas) {
         FServices.Ressource->Journal.clear();
         FServices.Ressource->Levee = c.Refus ? test::TypeLevee::Refus : test::TypeLevee::Aucune;
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.Reinitialiser();
+        TParcoursCoherence e;
         e.FixerGenre(TypeGenreVerification::AvecReparation);
-        VerifierBaseComplete(B());
+        VerifierBaseComplete(B(), e);
         EXPECT_EQ(FServices.Ressource->Journal, c.Attendu);
         EXPECT_TRUE(B().XiRessource()->Get(r).CauseReparation.Contient(C::NomRessourceVide));
     }

@@ -17,10 +17,16 @@ class TConcentrateurServiceTests : public TConcentrateurServiceInvocable, public
 public:
     using TConcentrateurServiceInvocable::TConcentrateurServiceInvocable;
     ORV_INTERFACES(TConcentrateurServiceInvocable, IServiceTests)
-    void VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
-                      bool& AResult) override
+    // The collaborators stay on this side: the run over there shows no waiting box, and its
+    // refusal comes back as its text.
+    void VerifierBase(TypeGenreVerification AGenreVerification, const TCollaborateursVerificationBase& /*ACollaborateurs*/,
+                      TResultatVerificationBase& AResultat) override
     {
-        Relayer(&IServiceTests::VerifierBase, AGenreVerification, ATableauCoursRepares, AResult);
+        AResultat = TResultatVerificationBase();
+        QString refus;
+        Relayer(&IServiceTests::VerifierBaseADistance, AGenreVerification, AResultat.CoursRepares, AResultat.Trouve,
+                refus);
+        AResultat.Refus = refus.isEmpty() ? TStatut::Succes() : TStatut::Echec(refus);
     }
     void EcrireInfosVerificationsBase() override { Relayer(&IServiceTests::EcrireInfosVerificationsBase); }
 };
@@ -31,8 +37,8 @@ const TOperationsService& OperationsServiceTests()
 {
     static const TOperationsService o = [] {
         TOperationsService l(IServiceTests::IID, QStringLiteral("IServiceTests"));
-        l.Ajouter("VerifierBase", &IServiceTests::VerifierBase,
-                  {"AGenreVerification", Sortant("ATableauCoursRepares"), Sortant("AResult")});
+        l.Ajouter("VerifierBase", &IServiceTests::VerifierBaseADistance,
+                  {"AGenreVerification", Sortant("ATableauCoursRepares"), Sortant("AResult"), Sortant("ARefus")});
         l.Ajouter("EcrireInfosVerificationsBase", &IServiceTests::EcrireInfosVerificationsBase, {});
         l.DefinirConcentrateur<TConcentrateurServiceTests>();
         return l;

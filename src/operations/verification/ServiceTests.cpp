@@ -28,33 +28,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <set>
 
 namespace orv {
 
 namespace {
-
-// The run state's collected courses and the running flag go back to rest whatever happens.
-class TFinVerificationBase
-{
-public:
-    TFinVerificationBase(std::set<uint32_t>& ACours, std::vector<uint32_t>& ADestination)
-        : FCours(ACours), FDestination(ADestination)
-    {
-    }
-    ~TFinVerificationBase()
-    {
-        TEtatVerificationCoherence& e = EtatVerificationCoherence();
-        e.CoursAExtraire = nullptr;
-        e.VerificationBaseEnCours = false;
-        FDestination.assign(FCours.begin(), FCours.end());
-    }
-    TFinVerificationBase(const TFinVerificationBase&) = delete;
-    TFinVerificationBase& operator=(const TFinVerificationBase&) = delete;
-
-private:
-    std::set<uint32_t>& FCours;
-    std::vector<uint32_t>& FDestination;
-};
 
 // The ".LOG" file beside the base (beside the program without a base name).
 QString FichierRapport(const QString& ANomBase)
@@ -70,7 +50,7 @@ QString FichierRapport(const QString& ANomBase)
 
 TypeOptionsVerification OptionsDeGenre(TypeGenreVerification AGenre)
 {
-    TEtatVerificationCoherence etat;
+    TParcoursCoherence etat;
     etat.FixerGenre(AGenre);
     TypeOptionsVerification options{TypeOptionVerification::OV_InvocationManuelle};
     if (etat.Reparer)
@@ -128,31 +108,38 @@ TVerificateurBase& TServiceTests::Verificateur()
     return *FVerificateur;
 }
 
-void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
-                                 bool& AResult)
+void TServiceTests::VerifierBase(TypeGenreVerification AGenreVerification,
+                                 const TCollaborateursVerificationBase& ACollaborateurs,
+                                 TResultatVerificationBase& AResultat)
 {
-    ATableauCoursRepares.clear();
-    AResult = false;
+    AResultat = TResultatVerificationBase();
     std::set<uint32_t> cours;
-    TFinVerificationBase fin(cours, ATableauCoursRepares);
+    TParcoursCoherence parcours;
+    parcours.FixerGenre(AGenreVerification);
+    parcours.CoursAExtraire = &cours;
+    parcours.VerificationComplete = true;
+    parcours.Patience = ACollaborateurs.Patience;
+    bool coherenceLancee = false;
+    // The courses and the refusal met so far are answered whatever happens; the causes of a
+    // consistency run that started are kept for the report.
+    const auto fin = qScopeGuard([&] {
+        AResultat.CoursRepares.assign(cours.begin(), cours.end());
+        AResultat.Refus = parcours.Refus;
+        if (coherenceLancee)
+            FCausesDerniereVerification = parcours.CausesTrouvees;
+    });
     const IPtr<INotifieurDebutFinOperationCours> operation = TOuvertureOperation::SetOperationUtilisateurConnecte(
         TypeOperationUtilisateur::TO_VerificationBase, FBaseXiOV->XiCours(), FBaseXiOV->XiCopieUtilisateur());
     if (Autorisation() == TypeGenreAutorisation::GA_Consult)
         DeclencherDroitsInsuffisants();
 
-    TEtatVerificationCoherence& etat = EtatVerificationCoherence();
-    etat.FixerGenre(AGenreVerification);
     const IPtr<IOptionsVerification> o = CreerOptionsVerification(OptionsDeGenre(AGenreVerification));
-    AResult = bool(Verificateur().Verifier(o.get()));
+    AResultat.Trouve = bool(Verificateur().Verifier(o.get()));
 
-    etat.VerificationBaseEnCours = true;
-    etat.CausesTrouvees = TypeCausesReparation();
-    etat.Refus = TStatut::Succes();
-    etat.CoursAExtraire = &cours;
-    etat.VerificationComplete = true;
-    VerifierBaseComplete(*FBaseXiOV);
-    if (!etat.CausesTrouvees.EstVide())
-        AResult = true;
+    coherenceLancee = true;
+    VerifierBaseComplete(*FBaseXiOV, parcours);
+    if (!parcours.CausesTrouvees.EstVide())
+        AResultat.Trouve = true;
 }
 
 void TServiceTests::EcrireInfosVerificationsBase()
@@ -169,7 +156,7 @@ void TServiceTests::EcrireInfosVerificationsBase()
     entete.Date = DateToStr(maintenant, FormatSettingsFrancais());
     entete.Heure = TimeToStr(maintenant, FormatSettingsFrancais());
     EcrireRapportReparation(FichierRapport(nomBase),
-                            TexteRapportReparation(entete, EtatVerificationCoherence().CausesTrouvees));
+                            TexteRapportReparation(entete, FCausesDerniereVerification));
 }
 
 } // namespace orv

@@ -4,18 +4,21 @@
 // written into the base's ".LOG" file.
 //
 //   IPtr<IServiceTests> s = DonnerServiceTests(base.ListeProxies());
-//   TTableauNumeros cours; bool trouve = false;
-//   s->VerifierBase(TypeGenreVerification::AvecExtraction, cours, trouve);
+//   TResultatVerificationBase r;
+//   s->VerifierBase(TypeGenreVerification::AvecExtraction, {patience}, r);   // r.Trouve, r.CoursRepares, r.Refus
 //   s->EcrireInfosVerificationsBase();   // raises when the ".LOG" file does not exist
 //
-// The service is registered under the GUID of IServiceTests through its automatic proxy, whose
-// out array of courses travels as article numbers of the courses table.
+// Each verification runs over a run record of its own, with the waiting box its caller hands in,
+// and answers the refusal it met; the service keeps only the causes of its last verification,
+// for the report. The service is registered under the GUID of IServiceTests through its
+// automatic proxy, which carries no waiting box (ServicesAnnexes.h says why) and whose out array
+// of courses travels as article numbers of the courses table.
 // Threads: the user-interface thread.
 
 #include "core/objet/IPtr.h"
 #include "data/verification/OptionsVerification.h"
 #include "data/utilisateurs/GenreAutorisation.h"
-#include "operations/coherence/EtatVerificationCoherence.h"
+#include "domain/enums/Enumerations.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "services/base/ServiceOV.h"
 
@@ -57,8 +60,8 @@ public:
     ~TServiceTests() override;
     ORV_INTERFACES(TServiceOV, IServiceTests)
 
-    void VerifierBase(TypeGenreVerification AGenreVerification, std::vector<uint32_t>& ATableauCoursRepares,
-                      bool& AResult) override;
+    void VerifierBase(TypeGenreVerification AGenreVerification, const TCollaborateursVerificationBase& ACollaborateurs,
+                      TResultatVerificationBase& AResultat) override;
     void EcrireInfosVerificationsBase() override;
 
     // Where the connected user's authorisation kind comes from (the users layer by default).
@@ -71,6 +74,8 @@ private:
     TVerificateurBase& Verificateur();
 
     std::unique_ptr<TVerificateurBase> FVerificateur;
+    // The causes the consistency checks of the last verification met, for the report.
+    TypeCausesReparation FCausesDerniereVerification;
 };
 
 } // namespace orv

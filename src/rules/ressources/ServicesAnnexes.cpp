@@ -5,6 +5,8 @@
 #include "data/acces/ServicesOV.h"
 #include "services/referentiel/InterfacesParametres.h"
 
+#include <QScopeGuard>
+
 #include <cstdint>
 
 namespace orv {
@@ -12,6 +14,19 @@ namespace orv {
 IPtr<IServiceDemiPension> DonnerServiceDemiPension(const TListeProxiesServicesInvocables* AListe)
 {
     return DonnerServiceOV<IServiceDemiPension>(AListe);
+}
+
+void IServiceTests::VerifierBaseADistance(TypeGenreVerification AGenreVerification,
+                                          std::vector<uint32_t>& ATableauCoursRepares, bool& AResult, QString& ARefus)
+{
+    TResultatVerificationBase r;
+    // What the run met travels back also when it raised.
+    const auto rendre = qScopeGuard([&] {
+        ATableauCoursRepares = r.CoursRepares;
+        AResult = r.Trouve;
+        ARefus = r.Refus ? QString() : r.Refus.Message();
+    });
+    VerifierBase(AGenreVerification, TCollaborateursVerificationBase(), r);
 }
 
 IPtr<IServiceTests> DonnerServiceTests(const TListeProxiesServicesInvocables* AListe)
