@@ -44,7 +44,7 @@ public:
 // interrupts the verification: false (nothing found, nothing checked after it) and AStatut, when
 // given, receives the failure with its reason for the caller to tell; it is a success otherwise.
 // The whole verification runs behind APatience (empty: no box), and so does a long repair inside
-// it. ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
+// it: the box is handed to the test service as its run's collaborator, never left process-wide. ACoursRepares (optional) receives the courses repaired or concerned. AEnvironnement: none
 // keeps no sheet and checks no student. ARefus (optional) receives the first repair a service
 // refused, with its reason; success when nothing was refused.
 bool VerifierBaseAvecPatience(TBaseXiOV& ABase, TypeGenreVerification AGenre, const TAvecPatience& APatience,
