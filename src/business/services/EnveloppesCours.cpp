@@ -134,11 +134,11 @@ TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const T
         return TStatut::Succes();
     return StatutDeAppel(services::MsgEchecServiceSansRaison(), [&] {
         ATableauCoursDupliques.clear();
-        // The account of a partial duplication has no text of its own: the courses not duplicated
-        // are those missing from the destination, and the first refusal is its child's.
+        // The courses not duplicated are those missing from the destination; the account keeps
+        // each one's refusal as a child.
         const IPtr<IResultat> r = enveloppes::ServiceOuvert<S>()->DupliquerTableau(
             ATableauCours, ADomaineDeReference, ATableauCoursDupliques, KRetourSucces);
-        return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     });
 }
 void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,

@@ -13,7 +13,8 @@
 //
 // An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
 // a result wrapper answers true. A partial success (some courses refused) is no failure of the
-// wrapper: the array family reports it in its count, the result family in its answer.
+// wrapper's value: the array family reports it in its count (and, given a status, a failure that
+// carries the refused courses' reasons), the result family in its answer.
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
@@ -95,14 +96,16 @@ int32_t ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uin
 int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
                                        TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                        const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
-// AStatut (when given) receives why the service refused: what it raised, else its result's reason
-// (the first course's refusal), also when only some courses were refused; success otherwise.
+// AStatut (when given) receives why the service refused: what it raised, else the distinct reasons
+// of the refused courses, one a line, also when only some courses were refused; success when
+// every course went through.
 int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
                                            TStatut* AStatut = nullptr);
 int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
                                         TStatut* AStatut = nullptr);
-// No count; a failure carries the service's reason (what it raised, else its error result's) and
-// leaves the destination as the call left it.
+// No count; a failure carries the service's reason (what it raised, else the distinct reasons of
+// the courses it refused, also when others were duplicated) and leaves the destination as the
+// call left it.
 TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
                                    TTableauNumeros& ATableauCoursDupliques);
 // Over the service list of the base given; no count. While the compacting lock is held, the

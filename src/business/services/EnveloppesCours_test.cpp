@@ -1,5 +1,6 @@
 #include "business/relations/Compactage.h"
 #include "business/services/EnveloppesCours.h"
+#include "business/services/Messages.h"
 #include "business/services/Module.h"
 #include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -459,6 +462,52 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     EXPECT_EQ(RendrePlacableTableauViaService({2}, destination, &statut), 0);
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_FALSE(statut.Message().isEmpty());
+}
+
+// A partial state change or duplication: the count and the destination of what went through,
+// and a failure carrying the refused courses' reasons, each once, in the order met; a full
+// success says nothing.
+TEST_F(EnveloppesCours, UneOperationPartielleDitLesRaisonsDesCoursRefuses)
+{
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const IPtr<IResultat> impossible = CreerPartage<TResultatBaseModificationElementImpossible>();
+    const QString raisons = droits->GetStrMessage() + QStringLiteral("\r\n") + impossible->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        std::function<int32_t(Numeros&, TStatut&)> Appel; // the count, -1 for none
+    } operations[] = {
+        {"non plaçable", [](Numeros& d, TStatut& s) { return RendreNonPlacableTableauViaService({1, 2, 3, 4}, d, &s); }},
+        {"plaçable", [](Numeros& d, TStatut& s) { return RendrePlacableTableauViaService({1, 2, 3, 4}, d, &s); }},
+        {"duplication", [](Numeros& d, TStatut& s) { s = DupliquerTableauViaService({1, 2, 3, 4}, KSemaines12, d); return -1; }},
+    };
+    for (const auto& o : operations) {
+        SCOPED_TRACE(o.Nom);
+        FCours.Refuses = {2, 3, 4};
+        FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, droits}, {3, impossible}, {4, droits}});
+        Numeros destination;
+        TStatut statut;
+        const int32_t n = o.Appel(destination, statut);
+        if (n != -1) {
+            EXPECT_EQ(n, 1);
+        }
+        EXPECT_EQ(destination, Numeros{1}) << "what went through, for the caller to go on with";
+        EXPECT_FALSE(statut.EstSucces());
+        EXPECT_EQ(statut.Message(), raisons);
+
+        // Refused without a reason of their own: the account's text.
+        FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, nullptr}, {3, nullptr}, {4, nullptr}});
+        (void)o.Appel(destination, statut);
+        EXPECT_EQ(statut.Message(), services::MsgModificationTableauPartielle());
+
+        FCours.Refuses.clear();
+        FCours.Resultat = test::CompteTableauAvecRefus({1, 2, 3, 4}, {});
+        statut = TStatut::Echec(QStringLiteral("avant"));
+        (void)o.Appel(destination, statut);
+        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
+        EXPECT_EQ(destination, (Numeros{1, 2, 3, 4}));
+    }
+    FCours.Resultat = nullptr;
 }
 
 // ---- no service

@@ -28,6 +28,8 @@
 #include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -130,11 +132,37 @@ inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
         *AStatut = StatutDeException(std::move(AException), services::MsgEchecServiceSansRaison());
 }
 
+// The reasons of an array operation's account: success when it is no error and lists no failed
+// article; otherwise the distinct messages of its refused articles (the children in error that an
+// array's account keeps, one a line, in the order met), else its own message, else AParDefaut. A
+// result that is not an array's account gives its own message first, as StatutDeResultat.
+inline TStatut StatutDeTableau(IResultat* AResultat, const QString& AParDefaut)
+{
+    if (!AResultat)
+        return TStatut::Succes();
+    const IPtr<IResultatOperationTableau> compte = Supports<IResultatOperationTableau>(AResultat);
+    const bool refus = AResultat->GetEstUneErreur() || (compte && compte->NombreEchecs() > 0);
+    if (!refus)
+        return TStatut::Succes();
+    if (!compte)
+        return StatutDeResultat(AResultat, AParDefaut);
+    QStringList raisons;
+    for (const IPtr<IResultat>& d : AResultat->Descendants())
+        if (d && d->GetEstUneErreur())
+            if (const QString m = d->GetStrMessage().trimmed(); !m.isEmpty() && !raisons.contains(m))
+                raisons << m;
+    if (!raisons.isEmpty())
+        return TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
+    const QString propre = AResultat->GetStrMessage().trimmed();
+    return TStatut::Echec(propre.isEmpty() ? AParDefaut : propre);
+}
+
 // Array: an empty list calls nothing and keeps the destination; otherwise the destination
 // receives the service's courses and the answer is the number of successes; after a failure the
 // destination receives the courses given and the answer is 0. AStatut (when given) receives why
-// it failed: what the look-up or the call raised, else the result that is an error (an array's
-// account keeps each course's refusal as a child); success otherwise.
+// courses were refused: what the look-up or the call raised, else the reasons of the refused
+// courses (StatutDeTableau), also when the others went through, so that the caller tells the
+// count and why; success when every course went through.
 template <class... T>
 int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTableauNumeros& ADestination,
                           T&&... AAppel) noexcept
@@ -149,7 +177,7 @@ int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTabl
         TContexteAppel c{&cours, &ADestination};
         const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
         if (AStatut)
-            *AStatut = StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
+            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
         return NombreSucces(r.get());
     } catch (...) {
         Remplir(AStatut, std::current_exception());

@@ -14,6 +14,7 @@
 #include "timetable/tables/TrajetSite.h"
 
 #include <algorithm>
+#include <functional>
 #include <span>
 
 namespace orv {
@@ -87,6 +88,24 @@ uint32_t PlacesParJourDeLaBase()
 
 QString MsgServiceSitesIndisponible() { return QStringLiteral("Le service des sites n'est pas disponible."); }
 QString MsgSiteIntrouvable() { return QStringLiteral("Le site est introuvable."); }
+QString MsgParametresSitesIndisponibles()
+{
+    return QStringLiteral("Les paramètres des sites ne sont pas disponibles : aucune base n'est ouverte.");
+}
+QString MsgMaxChangementsSallesFixe()
+{
+    return QStringLiteral("Les changements de site des salles ne sont pas limités : leur maximum ne se modifie pas.");
+}
+
+// The site parameters of the open base, or the failure that says there are none.
+TStatut AvecParametresSite(const std::function<void(TParametresSite&)>& AEcrire)
+{
+    TParametresSite* p = ParametresSiteDeLaBase();
+    if (!p)
+        return TStatut::Echec(MsgParametresSitesIndisponibles());
+    AEcrire(*p);
+    return TStatut::Succes();
+}
 
 // Calls the site service of the open base; a failure when there is none, or the reason of what
 // the call raised (a refusal carries the service's reason).
@@ -310,15 +329,11 @@ TypeGenreActivation TSites::GetGenreActivation() const
     return p ? p->GenreActivation() : TypeGenreActivation::Aucune;
 }
 
-bool TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService)
+TStatut TSites::SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService)
 {
-    if (ADepuisService) {
-        TParametresSite* p = ParametresSiteDeLaBase();
-        if (p)
-            p->SetGenreActivation(AGenreActivation);
-        return p != nullptr;
-    }
-    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); }).EstSucces();
+    if (ADepuisService)
+        return AvecParametresSite([&](TParametresSite& p) { p.SetGenreActivation(AGenreActivation); });
+    return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivation(uint8_t(AGenreActivation)); });
 }
 
 bool TSites::GetActivationPause(int32_t ANumeroPause) const
@@ -334,21 +349,18 @@ bool TSites::GetActivationPause(int32_t ANumeroPause) const
     }
 }
 
-bool TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService)
+TStatut TSites::SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); })
-            .EstSucces();
-    TParametresSite* p = ParametresSiteDeLaBase();
-    if (!p)
-        return false;
-    switch (ANumeroPause) {
-    case 1: p->SetPause1Activation(AbActivation); break;
-    case 2: p->SetPause2Activation(AbActivation); break;
-    case 3: p->SetPause3Activation(AbActivation); break;
-    default: break;
-    }
-    return true;
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierActivationPause(ANumeroPause, AbActivation); });
+    return AvecParametresSite([&](TParametresSite& p) {
+        switch (ANumeroPause) {
+        case 1: p.SetPause1Activation(AbActivation); break;
+        case 2: p.SetPause2Activation(AbActivation); break;
+        case 3: p.SetPause3Activation(AbActivation); break;
+        default: break;
+        }
+    });
 }
 
 uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
@@ -366,20 +378,18 @@ uint32_t TSites::GetPlacePause(int32_t ANumeroPause) const
     return ppj > 0 ? ppj - 1 : 0;
 }
 
-bool TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService)
+TStatut TSites::SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService)
 {
     if (!ADepuisService)
-        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); }).EstSucces();
-    TParametresSite* p = ParametresSiteDeLaBase();
-    if (!p)
-        return false;
-    switch (ANumeroPause) {
-    case 1: p->SetPause1Position(APlace); break;
-    case 2: p->SetPause2Position(APlace); break;
-    case 3: p->SetPause3Position(APlace); break;
-    default: break;
-    }
-    return true;
+        return AppelerServiceSite([&](IServiceSite& s) { s.ModifierPositionPause(ANumeroPause, APlace); });
+    return AvecParametresSite([&](TParametresSite& p) {
+        switch (ANumeroPause) {
+        case 1: p.SetPause1Position(APlace); break;
+        case 2: p.SetPause2Position(APlace); break;
+        case 3: p.SetPause3Position(APlace); break;
+        default: break;
+        }
+    });
 }
 
 uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const
@@ -392,10 +402,10 @@ uint32_t TSites::GetMaxChangements(TypeGenreRessource AGenreRessource) const
     }
 }
 
-bool TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService)
+TStatut TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService)
 {
     if (AGenreRessource == TypeGenreRessource::Salle)
-        return ADepuisService && ParametresSiteDeLaBase() != nullptr;
+        return ADepuisService ? AvecParametresSite([](TParametresSite&) {}) : TStatut::Echec(MsgMaxChangementsSallesFixe());
     const bool prof = AGenreRessource == TypeGenreRessource::Professeur;
     if (!ADepuisService)
         return AppelerServiceSite([&](IServiceSite& s) {
@@ -403,15 +413,13 @@ bool TSites::SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AVal
                 s.ModifierMaxChangementsProf(AValeur);
             else
                 s.ModifierMaxChangementsEleves(AValeur);
-        }).EstSucces();
-    TParametresSite* p = ParametresSiteDeLaBase();
-    if (!p)
-        return false;
-    if (prof)
-        p->SetMaxChangementsProf(AValeur);
-    else
-        p->SetMaxChangementsEleves(AValeur);
-    return true;
+        });
+    return AvecParametresSite([&](TParametresSite& p) {
+        if (prof)
+            p.SetMaxChangementsProf(AValeur);
+        else
+            p.SetMaxChangementsEleves(AValeur);
+    });
 }
 
 TSites* DonnerTSites()

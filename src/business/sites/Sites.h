@@ -9,8 +9,8 @@
 // Beyond the travel times it answers the catalogue of sites (in name order), the texts and
 // choice lists of travel durations, and the site parameters of the base; every change goes
 // through the site service of the open base (IServiceSite). A change of a site or a travel
-// answers a TStatut whose failure carries the service's reason for the page to tell; a change of
-// a site parameter answers false when refused. Nothing is shown here.
+// or of a site parameter answers a TStatut whose failure carries the service's reason for the page
+// to tell. Nothing is shown here.
 //
 // Travel durations: n > 0 minutes, 0 none, -1 / -2 / -N not before the next day, the day after
 // next, N days; the three reserved values not before the next week, fortnight, month.
@@ -104,20 +104,22 @@ public:
     static int32_t DureeTrajetEnSemaineSurChoix(int32_t ARow);
     QString DureeTrajetEnSemaine2ChainePourChoix(int32_t ARow) const;
 
-    // ---- site parameters (ADepuisService: the site service itself changes the block and gets
-    // true; a client goes through the service and gets false when it raises)
+    // ---- site parameters (ADepuisService: the site service itself changes the block, a failure
+    // when no base is open; a client goes through the service, and a failure carries the reason
+    // of what it raised, or that there is no service)
     TypeGenreActivation GetGenreActivation() const;
-    [[nodiscard]] bool SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService);
+    TStatut SetGenreActivation(TypeGenreActivation AGenreActivation, bool ADepuisService);
     // Pauses 1 to 3; false for another number.
     bool GetActivationPause(int32_t ANumeroPause) const;
-    [[nodiscard]] bool SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService);
+    TStatut SetActivationPause(int32_t ANumeroPause, bool AbActivation, bool ADepuisService);
     // Pauses 1 to 3; the last place of the day for another number.
     uint32_t GetPlacePause(int32_t ANumeroPause) const;
-    [[nodiscard]] bool SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService);
+    TStatut SetPlacePause(int32_t ANumeroPause, uint32_t APlace, bool ADepuisService);
     // Teachers' maximum; students' for groups, classes and their parts; the places of the day
     // for rooms (no limit).
     uint32_t GetMaxChangements(TypeGenreRessource AGenreRessource) const;
-    [[nodiscard]] bool SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService);
+    // Rooms have no maximum of their own: a client's change for rooms is a failure that says so.
+    TStatut SetMaxChangements(TypeGenreRessource AGenreRessource, uint32_t AValeur, bool ADepuisService);
 
     // ---- sites of the current course (the course table's current article; the rooms are the
     // course's relations with rooms whose weeks meet the processing weeks, each bringing the

@@ -21,6 +21,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace orv {
 namespace {
 
@@ -199,8 +201,6 @@ TEST_F(CatalogueDesSites, LesChangementsPassentParLeServiceEtSesRefusDisentPourq
         EXPECT_FALSE(s.EstSucces());
         EXPECT_EQ(s.Message(), QStringLiteral("refusé"));
     }
-    EXPECT_FALSE(FSites->SetGenreActivation(TypeGenreActivation::SurPauses, false));
-    EXPECT_FALSE(FSites->SetMaxChangements(TypeGenreRessource::Classe, 2, false));
     // No service at all.
     FService->Echouer = false;
     TSetupBaseXi::SetListeProxies(FBase, nullptr);
@@ -322,6 +322,45 @@ TEST_F(CatalogueDesSites, ParametresDesSites)
                                              QStringLiteral("ModifierMaxChangementsProf 1"),
                                              QStringLiteral("ModifierMaxChangementsEleves 6")}));
     EXPECT_EQ(p->GenreActivation(), TypeGenreActivation::ToutMoment); // the service did not change it
+}
+
+// A site parameter the service refuses, or that no service can change, answers the reason, for
+// the page to tell; the rooms' maximum is refused before the service.
+TEST_F(CatalogueDesSites, UnParametreRefuseDitPourquoi)
+{
+    const struct
+    {
+        const char* Nom;
+        std::function<TStatut()> Modifier;
+    } parametres[] = {
+        {"activation", [&] { return FSites->SetGenreActivation(TypeGenreActivation::SurPauses, false); }},
+        {"pause", [&] { return FSites->SetActivationPause(2, true, false); }},
+        {"place", [&] { return FSites->SetPlacePause(2, 9, false); }},
+        {"professeurs", [&] { return FSites->SetMaxChangements(TypeGenreRessource::Professeur, 3, false); }},
+        {"eleves", [&] { return FSites->SetMaxChangements(TypeGenreRessource::Classe, 2, false); }},
+    };
+    for (const auto& c : parametres) {
+        SCOPED_TRACE(c.Nom);
+        FService->Echouer = true;
+        const TStatut refuse = c.Modifier();
+        EXPECT_FALSE(refuse.EstSucces());
+        EXPECT_EQ(refuse.Message(), QStringLiteral("refusé"));
+        FService->Echouer = false;
+        EXPECT_TRUE(c.Modifier().EstSucces());
+    }
+    const TStatut salles = FSites->SetMaxChangements(TypeGenreRessource::Salle, 6, false);
+    EXPECT_FALSE(salles.EstSucces());
+    EXPECT_TRUE(salles.Message().contains(QStringLiteral("salles"))) << salles.Message().toStdString();
+
+    FService->Appels.clear();
+    TSetupBaseXi::SetListeProxies(FBase, nullptr);
+    for (const auto& c : parametres) {
+        SCOPED_TRACE(c.Nom);
+        const TStatut sansService = c.Modifier();
+        EXPECT_FALSE(sansService.EstSucces());
+        EXPECT_FALSE(sansService.Message().isEmpty());
+    }
+    EXPECT_TRUE(FService->Appels.isEmpty());
 }
 
 } // namespace

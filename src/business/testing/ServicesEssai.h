@@ -31,9 +31,27 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace orv::test {
+
+// The account a service answers for an array operation that refused some articles: the
+// successes, and each refused article with its refusal as a child, none for a null refusal (to
+// hand as Resultat).
+inline IPtr<IResultat> CompteTableauAvecRefus(const TTableauNumeros& ASucces,
+                                              const std::vector<std::pair<uint32_t, IPtr<IResultat>>>& ARefus)
+{
+    const IPtr<IEditionResultatOperationTableau> e = CreerResultatModificationTableauPartielle();
+    for (uint32_t n : ASucces)
+        e->AjouterSucces(n);
+    for (const auto& [n, r] : ARefus) {
+        e->AjouterEchec(n);
+        if (r)
+            e->Add(r.get());
+    }
+    return Supports<IResultat>(e.get());
+}
 
 // How every call of a fake fails.
 enum class TypeLevee : uint8_t {

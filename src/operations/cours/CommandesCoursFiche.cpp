@@ -15,6 +15,8 @@
 #include "runtime/traduction/TxtFormat.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QStringList>
+
 namespace orv {
 
 namespace {
@@ -175,21 +177,28 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
         temps && temps->HeuresParJour() > 0 ? std::max<uint32_t>(1, temps->PlacesParJour() / temps->HeuresParJour()) : 1;
     const TypeDomaine traitement = AContexte.Parametres.DomaineTraitement();
     TListeCours crees;
-    QString raison; // the first refusal's
+    QStringList raisons; // the distinct reasons of the refused creations, in the order met
     for (uint32_t r : ARessources) {
         TStatut statut;
         const uint32_t c =
             CreerCoursExtrait(AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
         if (c != 0)
             crees.push_back(c);
-        else if (!statut && raison.isEmpty())
-            raison = statut.Message();
+        else if (!statut && !statut.Message().isEmpty() && !raisons.contains(statut.Message()))
+            raisons << statut.Message();
     }
+    const QString raison = raisons.join(QStringLiteral("\r\n"));
     if (crees.empty()) {
         AContexte.Dialogues.Information(Txt_(u"EcrCoursAucunCoursCree") +
                                         (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison));
         return crees;
     }
+    // Some resources got no course: the count, then why, told once.
+    if (crees.size() < ARessources.size())
+        AContexte.Dialogues.Information(Txt_(u"EcrCoursCoursCrees") + QStringLiteral(" (") +
+                                        QString::number(crees.size()) + QStringLiteral(" / ") +
+                                        QString::number(ARessources.size()) + QStringLiteral(").") +
+                                        (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison));
     if (selectionner) {
         AContexte.Ecrans.RendreAffichageCourant(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"),
                                                 QStringLiteral("LISTE"));

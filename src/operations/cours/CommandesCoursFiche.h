@@ -36,8 +36,9 @@ bool ModifierProprietesPlacementUnCours(TContexteOperationsCours& AContexte, uin
 uint32_t CreerCoursExtrait(uint32_t AMatiere, uint32_t ADuree, const TListeCours& ARessources,
                            const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 // One course of one hour per resource on the processing weeks, after the user confirmed; the
-// courses created, loaded into the sheet when the user kept the box checked. When none is
-// created the user is told so, with the first refusal's reason on its own line.
+// courses created, loaded into the sheet when the user kept the box checked. When some or all
+// were not created the user is told so once ("none created", or the count of those created out
+// of those asked), with the distinct reasons of the refusals on the lines after.
 TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const std::set<uint32_t>& ARessources);
 
 } // namespace orv

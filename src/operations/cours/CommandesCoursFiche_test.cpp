@@ -2,6 +2,7 @@
 
 #include "business/services/ResultatsServices.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "platform/rtl/Exception.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "solver/operations/VerificationsCours.h"
@@ -114,6 +115,22 @@ TEST_F(CommandesCoursFicheEssai, UnCoursParRessource)
     ASSERT_EQ(O.Dialogues.Textes.size(), 2);
     EXPECT_EQ(O.Dialogues.Textes[1], QStringLiteral("I:EcrCoursAucunCoursCree\r\n") +
                                          CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+
+    // One of three refused: the count of those created, then the reason, once; the others
+    // go into the sheet.
+    O.Dialogues.Textes.clear();
+    M.Services.Cours->Levee = test::TypeLevee::Aucune;
+    int32_t appels = 0;
+    M.Services.Cours->Creation = [&]() -> uint32_t {
+        if (++appels == 2)
+            throw EInvalidOperation(QStringLiteral("Ressource protégée"));
+        return F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    };
+    const TListeCours partiels = CreerCoursParRessource(O.Contexte, {F.Durand, F.Martin, F.Petit});
+    EXPECT_EQ(partiels.size(), 2u);
+    ASSERT_EQ(O.Dialogues.Textes.size(), 2);
+    EXPECT_EQ(O.Dialogues.Textes[1], QStringLiteral("I:EcrCoursCoursCrees (2 / 3).\r\nRessource protégée"));
+    EXPECT_EQ(O.Fiche.Cours, (std::set<uint32_t>(partiels.begin(), partiels.end())));
 }
 
 } // namespace

@@ -59,8 +59,10 @@ bool ExecuterTravailleurEtat(TContexteOperationsCours& AContexte, const TypeEtat
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, travailleur);
+    // Some courses refused: the count, then why the service refused them, told once.
     AfficherBilanOperationCours(AContexte, AEtat.FicheDestination ? destination : ListeCoursFiche(AContexte),
-                                uint32_t(n), uint32_t(cours.size()), true, false);
+                                uint32_t(n), uint32_t(cours.size()), true, false,
+                                statut ? QString() : statut.Message());
     if (AEtat.FicheDestination || AEtat.Genre == TypeGenreTravailleur::RendreNonPlacable ||
         AEtat.Genre == TypeGenreTravailleur::RendrePlacable)
         ACours = destination;

@@ -1,6 +1,7 @@
 #include "operations/cours/EtatsCoursMenus.h"
 
 #include "business/services/ResultatsServices.h"
+#include "business/testing/ServicesEssai.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,33 @@ TEST_F(EtatsCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
             << O.Dialogues.Textes[0].toStdString();
         M.Services.Cours->Refuses.clear();
     }
+}
+
+// A state change the service did for some courses only: the count, then the refused courses'
+// reasons (each once), in one box; the sheet goes on with the courses that changed.
+TEST_F(EtatsCoursEssai, UnChangementPartielDitLeCompteEtLesRaisonsUneFois)
+{
+    const auto nonPlacable = [&] {
+        return M.Base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::NonPlacable, 0, 2,
+                            test::TBaseEssaiVide::Semaines(1, 52));
+    };
+    const uint32_t a = nonPlacable(), b = nonPlacable(), c = nonPlacable();
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    M.Services.Cours->Refuses = {b, c};
+    M.Services.Cours->Resultat = test::CompteTableauAvecRefus({a}, {{b, droits}, {c, droits}});
+    TListeCours cours{a, b, c};
+    EXPECT_TRUE(RendrePlacableCours(O.Contexte, cours));
+    EXPECT_EQ(O.Dialogues.Textes,
+              QStringList{QStringLiteral("I:SupAffCoursCoursModifies (1 / 3).\r\n") + droits->GetStrMessage()});
+    EXPECT_EQ(cours, TListeCours{a});
+
+    // All changed: nothing told.
+    O.Dialogues.Textes.clear();
+    M.Services.Cours->Refuses.clear();
+    M.Services.Cours->Resultat = nullptr;
+    TListeCours tous{a, b, c};
+    EXPECT_TRUE(RendrePlacableCours(O.Contexte, tous));
+    EXPECT_TRUE(O.Dialogues.Textes.isEmpty()) << O.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(EtatsCoursEssai, ActionsOffertesSelonLEtat)

@@ -159,8 +159,9 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
         return true;
     }
     AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+    // Some courses not duplicated: the count, then the service's reasons, told once.
     AfficherBilanOperationCours(AContexte, existants, uint32_t(existants.size()), uint32_t(ACours.size()), true,
-                                false);
+                                false, duplication ? QString() : duplication.Message());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "business/services/EnveloppesCours.h"
 #include "business/services/ResultatsServices.h"
+#include "business/testing/ServicesEssai.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,18 @@ TEST_F(DuplicationCoursEssai, UneDuplicationRefuseeDitPourquoiUneFois)
     EXPECT_TRUE(O.Dialogues.Textes[0].startsWith(QStringLiteral("Q:EcrCoursConfirmerDupliquerSelection")));
     EXPECT_EQ(O.Dialogues.Textes[1],
               QStringLiteral("I:SupAffCoursAucunCoursNaPuEtreDuplique\r\nService d'essai en échec"));
+}
+
+// Some courses duplicated, others refused: the count, then the refused courses' reasons, once.
+TEST_F(DuplicationCoursEssai, UneDuplicationPartielleDitPourquoiUneFois)
+{
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    M.Services.Cours->Destination = TTableauNumeros{F.NonPlace};
+    M.Services.Cours->Resultat = test::CompteTableauAvecRefus({F.MathsA}, {{F.FrancaisB, droits}});
+    EXPECT_TRUE(DupliquerCours(O.Contexte, {F.MathsA, F.FrancaisB}));
+    EXPECT_EQ(O.Fiche.Cours, (std::set<uint32_t>{F.NonPlace}));
+    EXPECT_EQ(O.Dialogues.Textes.last(), QStringLiteral("I:SupAffCoursCoursModifies (1 / 2).\r\n") + droits->GetStrMessage());
+    EXPECT_EQ(O.Dialogues.Textes.size(), 2) << "the question, then the count with the reason";
 }
 
 TEST_F(DuplicationCoursEssai, LesNouveauxCoursSontExtraitsEtChargesDansLaFiche)

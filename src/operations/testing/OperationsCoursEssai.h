@@ -299,7 +299,7 @@ struct TMondeOperationsCoursEssai
              "SupConstVoulez-vous_supprimer3", "SupAffCoursLesCoursSelectionnes", "SupAffCoursLesSeancesSelectionnes",
              "SupAffCoursAucunCoursNaPuEtreDuplique", "EcrCoursConfirmerDupliquerSelection",
              "SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable", "SupAffCoursAucunCoursPouvoirEtreRenduPlacable",
-             "EcrCoursAucunCoursCree",
+             "EcrCoursAucunCoursCree", "EcrCoursCoursCrees",
              "SupAttention", "SupConstAttention,_ce_cours_est_verrouillé_!9",
              "SupConstAttention,_plusieurs_cours_verrouillé", "SupAffCoursConfirmationDepositionCoursVerrouille",
              "SupAffCoursConfirmationDeposition", "SupAffCoursLeCoursSelectionne",

@@ -20,7 +20,10 @@
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -56,92 +59,122 @@ bool EstSupprimable(uint32_t ATypologie)
 
 // ---- service wrappers
 
-bool CreerTypologieCours(const QString& ANom)
+namespace {
+
+QString MsgSansRaison() { return LoadResString(TypologiesCours_RS_ServiceSansRaison); }
+
+// Calls AAppel on the course-type service of the open base; the failure of what it raised (a
+// refusal carries the service's reason, no open base says so).
+template <class F>
+TStatut AppelerService(F AAppel)
+{
+    return StatutDeAppel(MsgSansRaison(), [&] {
+        AAppel(*enveloppes::ServiceOuvert<IServiceTypologieCours>());
+        return TStatut::Succes();
+    });
+}
+
+// The current type of the table; raises without an open base.
+template <class F>
+TStatut SurTypologieCourante(F AModifier)
+{
+    return StatutDeAppel(MsgSansRaison(), [&] { return AModifier(TypologieCourante()); });
+}
+
+} // namespace
+
+TStatut CreerTypologieCours(const QString& ANom)
 {
     uint32_t numero = 0;
-    return enveloppes::Creer<IServiceTypologieCours>(
-        QStringLiteral("TXiTypologieCours"), numero,
-        [&](IServiceTypologieCours& s, uint32_t& n) { s.Creer(ANom, n); });
+    if (TStatut s = AppelerService([&](IServiceTypologieCours& S) { S.Creer(ANom, numero); }); !s)
+        return s;
+    return enveloppes::RendreCourant(QStringLiteral("TXiTypologieCours"), numero)
+               ? TStatut::Succes()
+               : TStatut::Echec(LoadResString(TypologiesCours_RS_TypeCreeIntrouvable));
 }
 
-bool ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom)
+TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
-        [&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
+    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
 }
 
-bool ModifierNomTypologieCoursCourante(const QString& ANom)
+TStatut ModifierNomTypologieCoursCourante(const QString& ANom)
 {
-    try {
-        return ModifierNomTypologieCours(TypologieCourante(), ANom);
-    } catch (const Exception&) {
-        return false;
-    }
+    return SurTypologieCourante([&](uint32_t t) { return ModifierNomTypologieCours(t, ANom); });
 }
 
-bool ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
+TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
-        [&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
+    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
 }
 
-bool ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
+TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
-        [&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
+    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
 }
 
-bool ModifierCouleurTypologieCoursCourante(TColor ACouleur)
+TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur)
 {
-    try {
-        return ModifierCouleurTypologieCours(TypologieCourante(), ACouleur);
-    } catch (const Exception&) {
-        return false;
-    }
+    return SurTypologieCourante([&](uint32_t t) { return ModifierCouleurTypologieCours(t, ACouleur); });
 }
 
-bool ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
+TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
 {
-    return enveloppes::Modifier<IServiceTypologieCours>(
-        [&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
+    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
 }
 
-bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
-                                             TNumerosTypologie& AModifies)
+TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree)
+{
+    QStringList raisons;
+    int32_t refuses = 0;
+    for (uint32_t t : ATypologies)
+        if (const TStatut s = ModifierDureeTypologieCours(t, ADuree); !s) {
+            ++refuses;
+            if (!raisons.contains(s.Message()))
+                raisons << s.Message();
+        }
+    if (refuses == 0)
+        return TStatut::Succes();
+    return TStatut::Echec(Format(LoadResString(TypologiesCours_RS_TypesNonModifies), {refuses, int32_t(ATypologies.size())})
+                          + QLatin1Char('\n') + raisons.join(QLatin1Char('\n')));
+}
+
+TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
+                                                TNumerosTypologie& AModifies)
 {
     AModifies.clear();
     if (ATypologies.empty())
-        return true;
-    try {
+        return TStatut::Succes();
+    TNumerosTypologie modifies;
+    const TStatut statut = StatutDeAppel(MsgSansRaison(), [&] {
         const IPtr<IServiceTypologieCours> service = enveloppes::ServiceOuvert<IServiceTypologieCours>();
         const IPtr<IResultat> r = service->ModifierAppelObligatoireTableau(ATypologies, AValeur, enveloppes::KOptionTableau);
-        IPtr<IResultatOperationTableau> tableau;
-        if (r)
-            tableau = Supports<IResultatOperationTableau>(r.get());
+        const TStatut s = famillesservices::StatutDeTableau(r.get(), MsgSansRaison());
+        const IPtr<IResultatOperationTableau> tableau = r ? Supports<IResultatOperationTableau>(r.get()) : nullptr;
         if (!tableau) {
             // Without the detail of the articles, an error leaves nothing known to be done.
-            if (r && r->GetEstUneErreur())
-                return false;
-            AModifies = ATypologies;
-            return true;
+            if (s)
+                modifies = ATypologies;
+            return s;
         }
         const std::vector<uint32_t> echecs = tableau->Echecs();
         const std::vector<uint32_t> annulations = tableau->Annulations();
         for (uint32_t t : ATypologies)
             if (!Contient(echecs, t) && !Contient(annulations, t))
-                AModifies.push_back(t);
-        return AModifies.size() == ATypologies.size();
-    } catch (...) {
-        AModifies.clear();
-        return false;
-    }
+                modifies.push_back(t);
+        if (s && modifies.size() < ATypologies.size())
+            return TStatut::Echec(MsgSansRaison()); // cancelled without a reason of their own
+        return s;
+    });
+    AModifies = std::move(modifies);
+    return statut;
 }
 
 TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
 {
     if (ATypologies.empty())
         return TStatut::Succes();
-    const QString sansRaison = QStringLiteral("Le service des types de cours a échoué sans donner de raison.");
+    const QString sansRaison = MsgSansRaison();
     return StatutDeAppel(sansRaison, [&] {
         const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceTypologieCours>()->SupprimerTableau(
             ATypologies, enveloppes::KOptionTableau);
@@ -329,7 +362,9 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologi
 {
     TypeReportAppelObligatoire r;
     r.Valeur = AValeur;
-    if (!TypologieCoursModifiable(ATypologie) || !ModifierAppelObligatoireTypologieCours(ATypologie, AValeur))
+    if (!TypologieCoursModifiable(ATypologie))
+        return r;
+    if (r.Refus = ModifierAppelObligatoireTypologieCours(ATypologie, AValeur); !r.Refus)
         return r;
     r.Modifies = {ATypologie};
     PreparerQuestion(r, false);
@@ -341,7 +376,7 @@ TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypo
 {
     TypeReportAppelObligatoire r;
     r.Valeur = AValeur;
-    (void)ModifierAppelObligatoireTypologiesCours(ATypologies, AValeur, r.Modifies);
+    r.Refus = ModifierAppelObligatoireTypologiesCours(ATypologies, AValeur, r.Modifies);
     if (r.Modifies.size() < ATypologies.size())
         r.Information = Format(LoadResString(TypologiesCours_RS_TypesNonModifies),
                                {int32_t(ATypologies.size() - r.Modifies.size()), int32_t(ATypologies.size())});

@@ -5,13 +5,14 @@
 //
 // A course type's Duree counts two-place steps of the time grid: 3 is shown as 6 places. The
 // no-type article ("Aucun") is the default type: it cannot be renamed, given a presence or
-// deleted. The wrappers never raise: a refusal of the service gives false, and the screen that
-// called tells it; the deletion answers a TStatut with the service's reason and opens no dialog
-// (the screens ask and tell). The compulsory presence answers what it stored, the information and
-// the question that carry it over to the courses; the screens tell and ask.
+// deleted. The wrappers never raise and open no dialog: a change answers a TStatut whose failure
+// carries the service's reason (what it raised, else the distinct reasons of the types it refused
+// in its account), and the screen that called tells it once. The compulsory presence answers what
+// it stored, the refusal, the information and the question that carry it over to the courses;
+// the screens tell and ask.
 //
-//   if (!ModifierNomTypologieCoursCourante(nom))
-//       Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+//   if (const TStatut s = ModifierNomTypologieCoursCourante(nom); !s)
+//       Alerter(s.Message());
 //
 // Threads: the user-interface thread only.
 
@@ -35,18 +36,24 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 // ---- service wrappers
 
 // Creates the type; the course-type table is positioned on it.
-bool CreerTypologieCours(const QString& ANom);
-bool ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom);
-bool ModifierNomTypologieCoursCourante(const QString& ANom);
+TStatut CreerTypologieCours(const QString& ANom);
+TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom);
+// The course-type table's current type.
+TStatut ModifierNomTypologieCoursCourante(const QString& ANom);
 // ADuree: two-place steps.
-bool ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
-bool ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur);
-bool ModifierCouleurTypologieCoursCourante(TColor ACouleur);
-bool ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
+TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree);
+// The same duration on several types, each through the service: success when all took it;
+// otherwise the count of those refused out of those given ("%d/%d types n'ont pas pu être
+// modifiés.") with the distinct reasons on the lines after, for the screen to tell once.
+TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree);
+TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur);
+TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur);
+TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
 // AModifies: every type when the service reports no failure, those that neither failed nor were
-// cancelled otherwise, none when the call raised. True when all were modified.
-bool ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies, TypeAppelObligTypologieCours AValeur,
-                                             TNumerosTypologie& AModifies);
+// cancelled otherwise, none when the call raised. Success when all were modified; otherwise the
+// distinct reasons of the refused types, one a line (or what the call raised).
+TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypologies,
+                                                TypeAppelObligTypologieCours AValeur, TNumerosTypologie& AModifies);
 // Success for nothing to delete; otherwise a failure, with the service's reason, when it raises or
 // answers an error (what went through stays deleted).
 TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
@@ -98,14 +105,16 @@ TypeMessageSuppressionTypologiesCours MessageSuppressionTypologiesCours(const TN
 // ---- compulsory presence
 
 // What a change of the compulsory presence leaves the screen to tell and ask: the types whose
-// value was stored, the information to show first (empty for none: the count of types the
-// service would not change) and, when courses of the stored types exist and the value is yes or
+// value was stored, the service's refusal (success when it refused none: its distinct reasons
+// otherwise), the information to show first (empty for none: the count of types the service
+// would not change, which the screen tells with the refusal's reasons) and, when courses of the stored types exist and the value is yes or
 // no, the question that carries it over to them with those courses (empty Question: nothing to
 // ask). The screen asks (AppelObligatoireConfirme, screens/parametres/typologies) and, on Yes,
 // hands the answer to ReporterAppelObligatoireSurCours.
 struct TypeReportAppelObligatoire
 {
     TNumerosTypologie Modifies;
+    TStatut Refus;
     QString Information;
     QString Question;
     std::vector<uint32_t> Cours;
@@ -117,11 +126,12 @@ QString QuestionReportAppelObligatoire(TypeAppelObligTypologieCours AValeur, boo
 // The value the presence dialog opens on: the first type's, not filled in for none or an unknown
 // type.
 TypeAppelObligTypologieCours AppelObligatoireInitial(const TNumerosTypologie& ATypologies);
-// Stores the value on one type (nothing stored for the default type or a refusal of the service)
-// and prepares the question for its courses.
+// Stores the value on one type (nothing stored for the default type or a refusal of the service,
+// whose reason is in Refus) and prepares the question for its courses.
 TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur);
 // Stores the value on several types at once: those that could not be changed are counted in the
-// information, the question is prepared for the courses of the others.
+// information and their reasons kept in Refus, the question is prepared for the courses of the
+// others.
 TypeReportAppelObligatoire ModifierAppelObligatoireAvecReport(const TNumerosTypologie& ATypologies,
                                                             TypeAppelObligTypologieCours AValeur);
 // Sets the mandatory-call flag of the report's courses through the course service (false only

@@ -111,7 +111,7 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     struct Refus
     {
         const char* Cas;
-        std::function<bool()> Appel;
+        std::function<TStatut()> Appel;
     };
     const Refus refus[] = {
         {"a name already in the list", [&] { return CreerTypologieCours(QStringLiteral("td")); }},
@@ -120,19 +120,34 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
         {"the default type's presence", [&] { return ModifierAppelObligatoireTypologieCours(Defaut, A::aotcOui); }},
         {"an unknown type", [&] { return ModifierNomTypologieCours(999999, QStringLiteral("X")); }},
     };
-    for (const Refus& r : refus)
-        EXPECT_FALSE(r.Appel()) << r.Cas;
+    for (const Refus& r : refus) {
+        SCOPED_TRACE(r.Cas);
+        const TStatut s = r.Appel();
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().trimmed().isEmpty()) << "the service's reason, for the screen to tell";
+    }
     EXPECT_EQ(Type(Defaut).Nom, QStringLiteral("Aucun"));
+    // A duration on several types: those refused counted, their reason told once with the count.
+    const TStatut durees = ModifierDureeTypologiesCours({tp, 999998, 999999}, 2);
+    EXPECT_EQ(Type(tp).Duree, 2);
+    EXPECT_FALSE(durees.EstSucces());
+    const QStringList lignes = durees.Message().split(QLatin1Char('\n'));
+    ASSERT_EQ(lignes.size(), 2) << durees.Message().toStdString();
+    EXPECT_EQ(lignes[0], QStringLiteral("2/3 types n'ont pas pu être modifiés."));
+    EXPECT_FALSE(lignes[1].trimmed().isEmpty());
+    EXPECT_TRUE(ModifierDureeTypologiesCours({tp}, 3).EstSucces());
     EXPECT_FALSE(TypologieCoursModifiable(Defaut));
     EXPECT_TRUE(TypologieCoursModifiable(tp));
     EXPECT_TRUE(SupprimerTypologiesCours({}).EstSucces());
 
-    // Without a service, every wrapper answers false.
+    // Without a service, every wrapper answers a failure that says why.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
-    EXPECT_FALSE(ModifierDureeTypologieCours(tp, 4));
-    EXPECT_FALSE(CreerTypologieCours(QStringLiteral("CM")));
     Numeros modifies{tp};
-    EXPECT_FALSE(ModifierAppelObligatoireTypologiesCours({tp}, A::aotcNon, modifies));
+    for (const TStatut& s : {ModifierDureeTypologieCours(tp, 4), CreerTypologieCours(QStringLiteral("CM")),
+                             ModifierAppelObligatoireTypologiesCours({tp}, A::aotcNon, modifies)}) {
+        EXPECT_FALSE(s.EstSucces());
+        EXPECT_FALSE(s.Message().isEmpty());
+    }
     EXPECT_TRUE(modifies.empty()) << "none when the call raises";
     Services.Attacher(F.Base);
 }
@@ -283,6 +298,9 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
     EXPECT_EQ(Type(cm).AppelObligatoire, A::aotcNon);
     EXPECT_EQ(Type(tp).AppelObligatoire, A::aotcNon);
     EXPECT_EQ(r.Information, QStringLiteral("1/3 types n'ont pas pu être modifiés."));
+    // The default type's refusal keeps the service's reason, for the screen to tell with the count.
+    EXPECT_FALSE(r.Refus.EstSucces());
+    EXPECT_EQ(r.Refus.Message(), QStringLiteral("Le traitement n'est pas autorisé sur un article par défaut"));
     EXPECT_EQ(r.Question, QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur "
                                          "tous les cours des types modifiés ?"));
     EXPECT_EQ(r.Cours, Numeros{c});
@@ -293,6 +311,7 @@ TEST_F(TypologiesCoursEssai, LaPresenceDePlusieursTypesCompteCeuxQuiNOntPasPuCha
     const TypeReportAppelObligatoire tous = ModifierAppelObligatoireAvecReport({tp, cm}, A::aotcOui);
     EXPECT_EQ(tous.Modifies, (Numeros{tp, cm}));
     EXPECT_TRUE(tous.Information.isEmpty()) << "all changed: nothing to count";
+    EXPECT_TRUE(tous.Refus.EstSucces());
     EXPECT_TRUE(Dialogues.Textes.isEmpty()) << "nothing asked nor told below the screens";
 }
 

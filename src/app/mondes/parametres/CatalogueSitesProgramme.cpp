@@ -64,15 +64,18 @@ public:
     {
         return S() ? S()->GetGenreActivation() : TypeGenreActivation::Aucune;
     }
-    bool SetGenreActivation(TypeGenreActivation G) override { return S() && S()->SetGenreActivation(G, false); }
-    bool GetActivationPause(int32_t P) const override { return S() && S()->GetActivationPause(P); }
-    bool SetActivationPause(int32_t P, bool A) override { return S() && S()->SetActivationPause(P, A, false); }
-    uint32_t GetPlacePause(int32_t P) const override { return S() ? S()->GetPlacePause(P) : 0; }
-    bool SetPlacePause(int32_t P, uint32_t Pl) override { return S() && S()->SetPlacePause(P, Pl, false); }
-    uint32_t GetMaxChangements(TypeGenreRessource G) const override { return S() ? S()->GetMaxChangements(G) : 0; }
-    bool SetMaxChangements(TypeGenreRessource G, uint32_t V) override
+    TStatut SetGenreActivation(TypeGenreActivation G) override
     {
-        return S() && S()->SetMaxChangements(G, V, false);
+        return S() ? S()->SetGenreActivation(G, false) : SansSites();
+    }
+    bool GetActivationPause(int32_t P) const override { return S() && S()->GetActivationPause(P); }
+    TStatut SetActivationPause(int32_t P, bool A) override { return S() ? S()->SetActivationPause(P, A, false) : SansSites(); }
+    uint32_t GetPlacePause(int32_t P) const override { return S() ? S()->GetPlacePause(P) : 0; }
+    TStatut SetPlacePause(int32_t P, uint32_t Pl) override { return S() ? S()->SetPlacePause(P, Pl, false) : SansSites(); }
+    uint32_t GetMaxChangements(TypeGenreRessource G) const override { return S() ? S()->GetMaxChangements(G) : 0; }
+    TStatut SetMaxChangements(TypeGenreRessource G, uint32_t V) override
+    {
+        return S() ? S()->SetMaxChangements(G, V, false) : SansSites();
     }
 
 private:

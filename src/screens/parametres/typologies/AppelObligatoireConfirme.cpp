@@ -16,8 +16,10 @@ void Informer(IDialoguesApplication& ADialogues, const QString& ATexte)
 // What the rules left to tell and ask once the value was stored.
 void TerminerReport(IDialoguesApplication& ADialogues, const TypeReportAppelObligatoire& AReport)
 {
+    // The count of the types left unchanged, then the service's reasons, told once.
     if (!AReport.Information.isEmpty())
-        Informer(ADialogues, AReport.Information);
+        Informer(ADialogues, AReport.Refus ? AReport.Information
+                                           : AReport.Information + QLatin1Char('\n') + AReport.Refus.Message());
     if (AReport.Question.isEmpty())
         return;
     if (ADialogues.OzmMessage(AReport.Question, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) != mrYes)
@@ -40,8 +42,11 @@ bool EditerAppelObligatoireTypologieCours(IDialoguesApplication& ADialogues, uin
     if (!ASaisir || !ASaisir(valeur))
         return false;
     const TypeReportAppelObligatoire report = ModifierAppelObligatoireAvecReport(ATypologie, valeur);
-    if (report.Modifies.empty())
+    if (report.Modifies.empty()) {
+        if (!report.Refus)
+            (void)ADialogues.OzmMessage(report.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
         return false;
+    }
     TerminerReport(ADialogues, report);
     return true;
 }

@@ -3,7 +3,8 @@
 // in opens on the value, the course-type rules store the choice and answer what is left to tell
 // and to ask; here the screen's side tells the information once, asks once whether the value is
 // carried over to the courses of the changed types and, on Yes, has it set, telling once the
-// courses the service refused with its reason. The rules below the screens open no dialog.
+// courses the service refused with its reason. A type the service refused is told once with its
+// reason (several: the count of those left unchanged, then the distinct reasons). The rules below the screens open no dialog.
 //
 //   (void)ChoisirAppelObligatoireTypologiesCours(DonnerDialoguesApplication(), selection, saisie);
 //

@@ -173,8 +173,10 @@ TEST_F(AppelObligatoireConfirmeEssai, PlusieursTypesComptentCeuxQuiNOntPasPuChan
     EXPECT_EQ(Ouvertures, std::vector<A>{A::aotcOui}) << "the dialog opens on the first type's value";
     EXPECT_EQ(Valeur(cm), A::aotcNon);
     EXPECT_EQ(Valeur(tp), A::aotcNon);
+    // The count, then the service's reason for the default type, in one box.
     EXPECT_EQ(Dialogues.Textes,
-              (QStringList{QStringLiteral("1/3 types n'ont pas pu être modifiés."),
+              (QStringList{QStringLiteral("1/3 types n'ont pas pu être modifiés.\n"
+                                          "Le traitement n'est pas autorisé sur un article par défaut"),
                            QStringLiteral("Voulez-vous reporter le statut \"présence non obligatoire\" sur "
                                           "tous les cours des types modifiés ?")}));
     EXPECT_EQ(Dialogues.Types,

@@ -155,7 +155,8 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         TColor couleur = t != 0 ? CouleurTypologieCours(t) : 0;
         if (creation || t == 0 || !FContexte.ChoisirCouleur || !FContexte.ChoisirCouleur(couleur))
             return;
-        (void)ModifierCouleurTypologieCours(t, couleur);
+        if (const TStatut s = ModifierCouleurTypologieCours(t, couleur); !s)
+            Informer(s.Message());
         Rafraichir();
         return;
     }
@@ -164,7 +165,8 @@ void TColonneTypologieCours::AppliquerProcedureEdition(int32_t ACol, int32_t ARo
         uint32_t duree = 0;
         if (creation || t == 0 || !FContexte.ChoisirDuree || !FContexte.ChoisirDuree(duree))
             return;
-        (void)ModifierDureeTypologieCours(t, int32_t(duree));
+        if (const TStatut s = ModifierDureeTypologieCours(t, int32_t(duree)); !s)
+            Informer(s.Message());
         Rafraichir();
         return;
     }
@@ -208,14 +210,15 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = false;
             return;
         }
-        const bool reussi = creation ? CreerTypologieCours(texte) : ModifierNomTypologieCours(t, texte);
-        if (reussi) {
+        const TStatut statut = creation ? CreerTypologieCours(texte) : ModifierNomTypologieCours(t, texte);
+        if (statut) {
             Rafraichir();
             // The walk goes on only when the input ended by a key, not by a click elsewhere.
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;
         }
-        Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        // The page's text, then the service's reason on its own line.
+        Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + statut.Message());
         if (!creation) {
             AContinuer = false;
             return;

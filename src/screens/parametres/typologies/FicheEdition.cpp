@@ -388,9 +388,10 @@ void TFicheEdition::BtnCrayonDureeClick()
         return;
     TGestionCourant<TypeTypologieCours>* courant = BaseOVCourante().XiTypologieCours()->_Courant();
     courant->Sauver();
-    for (uint32_t t : selection)
-        (void)ModifierDureeTypologieCours(t, int32_t(duree));
+    const TStatut statut = ModifierDureeTypologiesCours(selection, int32_t(duree));
     (void)courant->Restaurer();
+    if (!statut)
+        InformerEdition(statut.Message());
     Actualiser();
     FBtnCrayonDuree->SetSourisDessus(false);
 }

@@ -2,8 +2,8 @@
 // ICatalogueSites: the sites of the open base as the sites page edits them: the sites in name
 // order with their colour and default flag, the travels between two sites with their delays,
 // and the site parameters (mode of site changes, breaks 1 to 3, maximum changes a day). Every
-// change goes through the site service; a change of a site or a travel answers a TStatut whose
-// refusal carries the service's reason for the page to tell once, a parameter false when refused. The program's
+// change goes through the site service; a change of a site, a travel or a parameter answers a
+// TStatut whose refusal carries the service's reason for the page to tell once. The program's
 // answer (CatalogueSitesProgramme.h) is the business layer's TSites; tests hand a fake.
 //
 // Threads: the user-interface thread only.
@@ -53,13 +53,13 @@ public:
 
     // ---- site parameters
     virtual TypeGenreActivation GetGenreActivation() const = 0;
-    virtual bool SetGenreActivation(TypeGenreActivation AGenre) = 0;
+    virtual TStatut SetGenreActivation(TypeGenreActivation AGenre) = 0;
     virtual bool GetActivationPause(int32_t APause) const = 0;
-    virtual bool SetActivationPause(int32_t APause, bool AActive) = 0;
+    virtual TStatut SetActivationPause(int32_t APause, bool AActive) = 0;
     virtual uint32_t GetPlacePause(int32_t APause) const = 0;
-    virtual bool SetPlacePause(int32_t APause, uint32_t APlace) = 0;
+    virtual TStatut SetPlacePause(int32_t APause, uint32_t APlace) = 0;
     virtual uint32_t GetMaxChangements(TypeGenreRessource AGenre) const = 0;
-    virtual bool SetMaxChangements(TypeGenreRessource AGenre, uint32_t AValeur) = 0;
+    virtual TStatut SetMaxChangements(TypeGenreRessource AGenre, uint32_t AValeur) = 0;
 };
 
 

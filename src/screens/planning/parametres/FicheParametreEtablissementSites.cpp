@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace orv {
 
@@ -350,8 +351,9 @@ void TFicheParametreEtablissementSites::ActiveSiteClick()
         } else
             mode = TypeGenreActivation::ToutMoment;
     }
-    if (mode != sites->GetGenreActivation() && !sites->SetGenreActivation(mode)) {
-        Refus();
+    const TStatut statut = mode == sites->GetGenreActivation() ? TStatut::Succes() : sites->SetGenreActivation(mode);
+    if (!statut) {
+        Refus(statut);
         CocherSansEvenement(F->ActiveSite, sites->GetGenreActivation() != TypeGenreActivation::Aucune);
     }
     ActualiserEtat();
@@ -369,8 +371,9 @@ void TFicheParametreEtablissementSites::ModeClique()
     const TypeGenreActivation mode = F->RBToutMoment->isChecked() ? TypeGenreActivation::ToutMoment
                                      : F->RBSurPauses->isChecked() ? TypeGenreActivation::SurPauses
                                                                    : TypeGenreActivation::Aucune;
-    if (mode != sites->GetGenreActivation() && !sites->SetGenreActivation(mode))
-        Refus();
+    if (mode != sites->GetGenreActivation())
+        if (const TStatut s = sites->SetGenreActivation(mode); !s)
+            Refus(s);
     ActualiserEtat();
     ActualiserComboSites();
 }
@@ -409,8 +412,9 @@ void TFicheParametreEtablissementSites::ActualiserPauses()
     const bool modif = env.ModificationAutorisee();
     const bool surPauses = F->Mode() == TypeGenreActivation::SurPauses;
     const uint32_t places = env.PlacesParJour();
-    if (surPauses && modif && !F->PauseActive(1) && !sites->SetActivationPause(1, true))
-        Refus();
+    if (surPauses && modif && !F->PauseActive(1))
+        if (const TStatut s = sites->SetActivationPause(1, true); !s)
+            Refus(s);
     F->ComboBoxPause[0]->setVisible(surPauses);
     CocherSansEvenement(F->PanelPause[0], surPauses);
     F->PanelPause[0]->setEnabled(surPauses && modif);
@@ -440,7 +444,7 @@ void TFicheParametreEtablissementSites::PanelPauseClick(int ATag)
     if (!sites)
         return;
     QCheckBox* boite = F->PanelPause[size_t(ATag)];
-    bool ok = true;
+    TStatut statut;
     switch (ATag) {
     case 0:
         // Break 1 is always kept while changes happen at the breaks.
@@ -452,18 +456,18 @@ void TFicheParametreEtablissementSites::PanelPauseClick(int ATag)
         if (F->PauseActive(2) && F->PauseActive(3))
             CocherSansEvenement(boite, true);
         else
-            ok = sites->SetActivationPause(2, !F->PauseActive(2));
+            statut = sites->SetActivationPause(2, !F->PauseActive(2));
         break;
     default:
         // Break 2 must come before break 3.
         if (F->PauseActive(3) || F->PauseActive(2))
-            ok = sites->SetActivationPause(3, !F->PauseActive(3));
+            statut = sites->SetActivationPause(3, !F->PauseActive(3));
         else
             CocherSansEvenement(boite, false);
         break;
     }
-    if (!ok)
-        Refus();
+    if (!statut)
+        Refus(statut);
     ActualiserComboSites();
 }
 
@@ -473,8 +477,12 @@ void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag, int AIndex
     if (!sites || AIndex < 0)
         return;
     const uint32_t choix = uint32_t(AIndex);
-    bool ok = true;
-    const auto poser = [&](int APause, uint32_t APlace) { ok = sites->SetPlacePause(APause, APlace) && ok; };
+    // The first refusal is told once, though the breaks it pushes are tried too.
+    TStatut statut;
+    const auto poser = [&](int APause, uint32_t APlace) {
+        if (TStatut s = sites->SetPlacePause(APause, APlace); !s && statut)
+            statut = std::move(s);
+    };
     // Each break stays after the one before it: a break moved onto the next pushes it later.
     if (ATag == 0) {
         poser(1, choix + 1);
@@ -488,8 +496,8 @@ void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag, int AIndex
             poser(3, F->PlacePause(2) + 1);
     } else
         poser(3, F->PlacePause(2) + choix + 1);
-    if (!ok)
-        Refus();
+    if (!statut)
+        Refus(statut);
     ActualiserComboSites();
 }
 
@@ -500,8 +508,8 @@ void TFicheParametreEtablissementSites::ComboMaxChange(int ATag, int AIndex)
     const TypeGenreRessource genre = ATag == 1 ? TypeGenreRessource::Professeur : TypeGenreRessource::Classe;
     if (!sites || AIndex < 0)
         return;
-    if (!sites->SetMaxChangements(genre, uint32_t(AIndex))) {
-        Refus();
+    if (const TStatut s = sites->SetMaxChangements(genre, uint32_t(AIndex)); !s) {
+        Refus(s);
         const QSignalBlocker bloqueur(combo);
         combo->setCurrentIndex(int(std::min<uint32_t>(sites->GetMaxChangements(genre), uint32_t(combo->count() - 1))));
     }

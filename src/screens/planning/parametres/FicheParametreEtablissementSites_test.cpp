@@ -352,6 +352,55 @@ TEST_F(Sites, UnChangementDeSiteRefuseDitLaRaisonUneFois)
     }
 }
 
+// A site parameter refused by the service is told once, with its reason on the line after the
+// page's text, also when one choice changes several breaks; the parameter stays as it was.
+TEST_F(Sites, UnParametreRefuseDitLaRaisonUneFois)
+{
+    const QString alerte = QStringLiteral("La modification a été refusée.\nDroits insuffisants");
+    struct Cas
+    {
+        const char* Nom;
+        QString Operation;
+        TypeGenreActivation Mode;
+        std::function<void(TFicheParametreEtablissementSites&)> Agir;
+        std::function<bool()> Inchange;
+    };
+    const auto& catalogue = Env.Catalogue;
+    const Cas cas[] = {
+        {"site management off", QStringLiteral("SetGenreActivation"), TypeGenreActivation::ToutMoment,
+         [](TFicheParametreEtablissementSites& p) { p.ActiveSite()->click(); },
+         [&] { return catalogue.Mode == TypeGenreActivation::ToutMoment; }},
+        {"changes at the breaks", QStringLiteral("SetGenreActivation"), TypeGenreActivation::ToutMoment,
+         [](TFicheParametreEtablissementSites& p) { p.RBSurPauses()->click(); },
+         [&] { return catalogue.Mode == TypeGenreActivation::ToutMoment; }},
+        {"break 2 on", QStringLiteral("SetActivationPause"), TypeGenreActivation::SurPauses,
+         [](TFicheParametreEtablissementSites& p) { p.CasePause(2)->click(); },
+         [&] { return !catalogue.PausesActives[1]; }},
+        {"break 1 moved, pushing the others", QStringLiteral("SetPlacePause"), TypeGenreActivation::SurPauses,
+         [](TFicheParametreEtablissementSites& p) { emit p.ComboPause(1)->activated(7); },
+         [&] { return catalogue.PlacesPauses == std::array<uint32_t, 3>{4, 8, 9}; }},
+        {"students' maximum", QStringLiteral("SetMaxChangements"), TypeGenreActivation::ToutMoment,
+         [](TFicheParametreEtablissementSites& p) { emit p.ComboMaxEleves()->activated(0); },
+         [&] { return catalogue.MaxClasses == 1u; }},
+    };
+    DeuxSites();
+    Env.Catalogue.RaisonRefus = QStringLiteral("Droits insuffisants");
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Env.Catalogue.Mode = c.Mode;
+        Env.Catalogue.PausesActives = {c.Mode == TypeGenreActivation::SurPauses, false, false};
+        Env.Catalogue.PlacesPauses = {4, 8, 9};
+        Env.Catalogue.MaxClasses = 1;
+        auto page = Page();
+        Env.Alertes.clear();
+        Env.Catalogue.Refuser = {c.Operation};
+        c.Agir(*page);
+        EXPECT_EQ(Env.Alertes, QStringList{alerte});
+        EXPECT_TRUE(c.Inchange());
+        Env.Catalogue.Refuser.clear();
+    }
+}
+
 TEST_F(Sites, UnChangementDeSiteParDefautRefuseLeDit)
 {
     DeuxSites();

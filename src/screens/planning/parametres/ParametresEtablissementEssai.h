@@ -169,34 +169,32 @@ public:
     QString StrDureeTrajet(int32_t D) const override { return D == 0 ? QStringLiteral("Aucun") : QString::number(D); }
 
     TypeGenreActivation GetGenreActivation() const override { return Mode; }
-    bool SetGenreActivation(TypeGenreActivation G) override
+    TStatut SetGenreActivation(TypeGenreActivation G) override
     {
         Appels << QStringLiteral("SetGenreActivation %1").arg(int(G));
-        return !Refuse(QStringLiteral("SetGenreActivation")) && (Mode = G, true);
+        return Poser(QStringLiteral("SetGenreActivation"), [&] { Mode = G; });
     }
     bool GetActivationPause(int32_t P) const override { return P >= 1 && P <= 3 && PausesActives[size_t(P - 1)]; }
-    bool SetActivationPause(int32_t P, bool A) override
+    TStatut SetActivationPause(int32_t P, bool A) override
     {
         Appels << QStringLiteral("SetActivationPause %1 %2").arg(P).arg(A);
-        return !Refuse(QStringLiteral("SetActivationPause")) && (PausesActives[size_t(P - 1)] = A, true);
+        return Poser(QStringLiteral("SetActivationPause"), [&] { PausesActives[size_t(P - 1)] = A; });
     }
     uint32_t GetPlacePause(int32_t P) const override { return P >= 1 && P <= 3 ? PlacesPauses[size_t(P - 1)] : 0; }
-    bool SetPlacePause(int32_t P, uint32_t Pl) override
+    TStatut SetPlacePause(int32_t P, uint32_t Pl) override
     {
         Appels << QStringLiteral("SetPlacePause %1 %2").arg(P).arg(Pl);
-        return !Refuse(QStringLiteral("SetPlacePause")) && (PlacesPauses[size_t(P - 1)] = Pl, true);
+        return Poser(QStringLiteral("SetPlacePause"), [&] { PlacesPauses[size_t(P - 1)] = Pl; });
     }
     uint32_t GetMaxChangements(TypeGenreRessource G) const override
     {
         return G == TypeGenreRessource::Professeur ? MaxProfs : MaxClasses;
     }
-    bool SetMaxChangements(TypeGenreRessource G, uint32_t V) override
+    TStatut SetMaxChangements(TypeGenreRessource G, uint32_t V) override
     {
         Appels << QStringLiteral("SetMaxChangements %1 %2").arg(int(G)).arg(V);
-        if (Refuse(QStringLiteral("SetMaxChangements")))
-            return false;
-        (G == TypeGenreRessource::Professeur ? MaxProfs : MaxClasses) = V;
-        return true;
+        return Poser(QStringLiteral("SetMaxChangements"),
+                     [&] { (G == TypeGenreRessource::Professeur ? MaxProfs : MaxClasses) = V; });
     }
 
     struct TypeTrajetEssai
@@ -218,6 +216,15 @@ public:
 
 private:
     bool Refuse(const QString& AOperation) const { return Refuser.contains(AOperation); }
+    // A parameter's change: refused with RaisonRefus when told to, else written.
+    template <class F>
+    TStatut Poser(const QString& AOperation, F AEcrire)
+    {
+        if (Refuse(AOperation))
+            return TStatut::Echec(RaisonRefus);
+        AEcrire();
+        return TStatut::Succes();
+    }
     std::vector<uint32_t> Tri() const
     {
         std::vector<uint32_t> n;
