@@ -42,6 +42,12 @@ inline QString MsgRessourcesNonSupprimees(const QString& ARaison)
 {
     return QStringLiteral("Les ressources n'ont pas pu être supprimées.\r\n") + ARaison;
 }
+// A change of the class links refused before the service is asked.
+inline QString MsgLiensSansGestionParEleves()
+{
+    return QStringLiteral("Les liens des classes ne suivent les élèves que dans une base gérée par élèves.");
+}
+inline QString MsgLiensNonConfirmes() { return QStringLiteral("La modification des liens des classes a été abandonnée."); }
 inline QString MsgCreationTableauPartielle()
 {
     return QStringLiteral("Erreur(s) lors de la création d'un tableau d'articles");

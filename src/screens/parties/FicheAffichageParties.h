@@ -29,6 +29,7 @@ class QWidget;
 namespace orv {
 
 class TRegistreClassesCadres;
+class TStatut;
 class TSXbsSkinButton;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
@@ -142,6 +143,8 @@ private:
     void EditerPartie(bool ATDs, const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                       bool& AContinuer);
     void Refus();
+    // A renaming or recoding refused: the text, then the service's reason on its own line.
+    void Refus(const TStatut& ARefus);
     void CreerMenus();
     void ToutSelectionner(TSXSkinListe& AListe);
 
