@@ -37,8 +37,8 @@ public:
     bool ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
     bool ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
     bool ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
+    TStatut AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)) ? TStatut::Succes() : TStatut::Echec(RaisonRefus); }
+    TStatut AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)) ? TStatut::Succes() : TStatut::Echec(RaisonRefus); }
     bool ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
     TStatut ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)) ? TStatut::Succes() : TStatut::Echec(RaisonRefus); }
     bool ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }

@@ -11,8 +11,8 @@ bool TEnveloppesColonnesRessourceServices::ModifierNom(uint32_t r, const QString
 bool TEnveloppesColonnesRessourceServices::ModifierEffectifSaisi(uint32_t r, uint32_t v) { return ModifierEffectifSaisiViaService(r, v); }
 bool TEnveloppesColonnesRessourceServices::ModifierMaxHeuresJour(uint32_t r, uint32_t v) { return ModifierMaxHeuresJourViaService(r, v); }
 bool TEnveloppesColonnesRessourceServices::ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) { return ModifierMaxHeuresHebdoViaService(r, v); }
-bool TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(r, v); }
-bool TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(r, v); }
 bool TEnveloppesColonnesRessourceServices::ModifierSite(uint32_t r, uint32_t v) { return ModifierSiteViaService(r, v); }
 bool TEnveloppesColonnesRessourceServices::ModifierEmailResponsable(uint32_t r, const QString& v) { return ModifierEmailResponsableViaService(r, v); }
 bool TEnveloppesColonnesRessourceServices::ModifierCalendrier(uint32_t r, uint32_t v) { return ModifierCalendrierRessourceViaService(r, v); }
