@@ -99,14 +99,41 @@ bool AppelDroits(A&&... AAppel)
     }
 }
 
+// Why parts made for an array of partitions were refused: the first partition's own refusal (a
+// refused article without refused articles under it), rather than the account's general text
+// that gathers them; else what StatutDeResultat reads.
+TStatut StatutDeRefusDePartition(IResultat* AResultat)
+{
+    if (!AResultat || !AResultat->GetEstUneErreur())
+        return TStatut::Succes();
+    for (const IPtr<IResultat>& d : AResultat->Descendants()) {
+        if (!d || !d->GetEstUneErreur())
+            continue;
+        const IResultats dessous = d->Descendants();
+        const bool feuille = std::none_of(dessous.begin(), dessous.end(),
+                                          [](const IPtr<IResultat>& e) { return e && e->GetEstUneErreur(); });
+        if (const QString m = d->GetStrMessage().trimmed(); feuille && !m.isEmpty())
+            return TStatut::Echec(m);
+    }
+    return StatutDeResultat(AResultat, services::MsgEchecServiceSansRaison());
+}
+
 // Array whose out list of created numbers is emptied first: an empty list calls nothing and
-// succeeds; otherwise the failure carries what the call raised, else the first article's refusal
-// of the result.
+// succeeds; otherwise the failure carries what the call raised, else the first partition's
+// refusal of the result.
 template <class... A>
 TStatut TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
 {
     ACrees.clear();
-    return StatutCompte(&AListe, TypeCompte::Aucun, nullptr, std::forward<A>(AAppel)...);
+    if (AListe.empty())
+        return TStatut::Succes();
+    try {
+        TContexteAppel c{&AListe};
+        const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
+        return StatutDeRefusDePartition(r.get());
+    } catch (...) {
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
+    }
 }
 
 // Result with message.

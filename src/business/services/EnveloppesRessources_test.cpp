@@ -390,7 +390,8 @@ TEST_F(EnveloppesRessources, CreationQuiNePeutDevenirCouranteEstUnEchec)
     EXPECT_EQ(DupliquerRessourceViaService(1, 2).Message(), services::MsgEchecServiceSansRaison());
 }
 
-// The parts made for partitions: the first refusal of a partition says why.
+// The parts made for partitions: the first refusal of a partition says why, not the account's
+// general text that gathers the partitions; without one, the account's text.
 TEST_F(EnveloppesRessources, CreationPourPartitionsDitLeRefusDUnePartition)
 {
     FServices.Option->Refuses = {2};
@@ -398,11 +399,16 @@ TEST_F(EnveloppesRessources, CreationPourPartitionsDitLeRefusDUnePartition)
     Numeros crees;
     const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, 0, crees);
     EXPECT_FALSE(options.EstSucces());
-    EXPECT_FALSE(options.Message().isEmpty());
+    EXPECT_FALSE(options.Message().isEmpty()) << "the account alone: its own text";
     EXPECT_EQ(crees, Numeros{1}) << "the partition that went through";
+
+    const IPtr<IEditionResultatOperationTableau> compte = CreerResultatModificationTableauPartielle();
+    compte->AjouterEchec(2);
+    const IPtr<IResultat> resultat = Supports<IResultat>(compte.get());
+    resultat->Add(CreerPartage<TResultatBaseDroitsInsuffisants>().get());
+    FServices.TD->Resultat = resultat;
     const TStatut tds = CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, true, 0, crees);
-    EXPECT_FALSE(tds.EstSucces());
-    EXPECT_FALSE(tds.Message().isEmpty());
+    EXPECT_EQ(tds.Message(), QStringLiteral("Droits insuffisants"));
 }
 
 TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
