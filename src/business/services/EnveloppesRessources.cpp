@@ -34,30 +34,51 @@ TGestionCourant_* CurseurLibellesClasses() { return BaseOVCourante().XiLibelleCl
 TGestionCourant_* CurseurLibellesSalles() { return BaseOVCourante().XiLibelleSalle()->_Courant(); }
 uint32_t RessourceCourante() { return CurseurRessources()->Numero(); }
 
-// Create: the operation's out number (Sortie) becomes the current article of the cursor's table.
-template <class... A>
-uint32_t Creation(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+// Makes the new article the current article of the cursor's table; false when it cannot (the
+// article missing from the table, no open base).
+bool Positionner(TGestionCourant_* (*ACurseur)(), uint32_t ACree) noexcept
 {
     try {
-        TContexteAppel c;
-        (void)Appeler(c, std::forward<A>(AAppel)...);
-        (void)ACurseur()->Acceder(c.Sortie);
-        return c.Sortie;
-    } catch (...) {
-        return 0;
-    }
-}
-// Create, answering whether the positioning succeeded.
-template <class... A>
-bool CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
-{
-    try {
-        TContexteAppel c;
-        (void)Appeler(c, std::forward<A>(AAppel)...);
-        return ACurseur()->Acceder(c.Sortie);
+        return ACree != 0 && ACurseur()->Acceder(ACree);
     } catch (...) {
         return false;
     }
+}
+
+// Create: the operation's out number (Sortie) becomes the current article of the cursor's table.
+// The number, 0 when the look-up or the call raised or the service gave none. AStatut (when
+// given) receives why: the service's reason; or, when the new article cannot be made current,
+// a failure of its own (the number is answered all the same: the article exists).
+template <class... A>
+uint32_t Creation(TStatut* AStatut, TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+{
+    if (AStatut)
+        *AStatut = TStatut::Succes();
+    uint32_t cree = 0;
+    try {
+        TContexteAppel c;
+        (void)Appeler(c, std::forward<A>(AAppel)...);
+        cree = c.Sortie;
+    } catch (...) {
+        Remplir(AStatut, std::current_exception());
+        return 0;
+    }
+    if (cree == 0) {
+        if (AStatut)
+            *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
+        return 0;
+    }
+    if (!Positionner(ACurseur, cree) && AStatut)
+        *AStatut = TStatut::Echec(services::MsgArticleCreeNonCourant());
+    return cree;
+}
+// Create, answering only what happened: the failure of Creation.
+template <class... A>
+TStatut CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+{
+    TStatut statut;
+    (void)Creation(&statut, ACurseur, std::forward<A>(AAppel)...);
+    return statut;
 }
 
 // Call with rights flag: as StatutAppel; ARefusPourDroits (when given) says whether what was
@@ -79,12 +100,41 @@ TStatut AppelDroits(bool* ARefusPourDroits, A&&... AAppel) noexcept
     }
 }
 
-// Array whose out list of created numbers is emptied first.
+// Why parts made for an array of partitions were refused: the first partition's own refusal (a
+// refused article without refused articles under it), rather than the account's general text
+// that gathers them; else what StatutDeResultat reads.
+TStatut StatutDeRefusDePartition(IResultat* AResultat)
+{
+    if (!AResultat || !AResultat->GetEstUneErreur())
+        return TStatut::Succes();
+    for (const IPtr<IResultat>& d : AResultat->Descendants()) {
+        if (!d || !d->GetEstUneErreur())
+            continue;
+        const IResultats dessous = d->Descendants();
+        const bool feuille = std::none_of(dessous.begin(), dessous.end(),
+                                          [](const IPtr<IResultat>& e) { return e && e->GetEstUneErreur(); });
+        if (const QString m = d->GetStrMessage().trimmed(); feuille && !m.isEmpty())
+            return TStatut::Echec(m);
+    }
+    return StatutDeResultat(AResultat, services::MsgEchecServiceSansRaison());
+}
+
+// Array whose out list of created numbers is emptied first: an empty list calls nothing and
+// succeeds; otherwise the failure carries what the call raised, else the first partition's
+// refusal of the result.
 template <class... A>
-bool TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
+TStatut TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
 {
     ACrees.clear();
-    return TableauRessources(AListe, std::forward<A>(AAppel)...).EstSucces();
+    if (AListe.empty())
+        return TStatut::Succes();
+    try {
+        TContexteAppel c{&AListe};
+        const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
+        return StatutDeRefusDePartition(r.get());
+    } catch (...) {
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
+    }
 }
 
 // The base is managed by students.
@@ -132,35 +182,18 @@ bool SuiviPublicationHTMLActif()
 
 // ---- create
 // clang-format off
-uint32_t CreerClasseViaService(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
-uint32_t CreerGroupe(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &G::Creer, c, n, e, Sortie); }
-uint32_t CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(CurseurRessources, &O::Creer, c, n, p, e, Sortie); }
-uint32_t CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(CurseurRessources, &P::Creer, c, n, p, a, Sortie); }
-uint32_t CreerSalleViaService(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
-uint32_t CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(CurseurRessources, &T::Creer, c, n, p, r, e, Sortie); }
-bool DupliquerRessourceViaService(uint32_t r, uint32_t p) { return CreationPositionnee(CurseurRessources, &R::Dupliquer, r, p, Sortie); }
-bool AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
-bool AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
-bool CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
-bool CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
+uint32_t CreerClasseViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
+uint32_t CreerGroupe(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &G::Creer, c, n, e, Sortie); }
+uint32_t CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &O::Creer, c, n, p, e, Sortie); }
+uint32_t CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a, TStatut* s) { return Creation(s, CurseurRessources, &P::Creer, c, n, p, a, Sortie); }
+uint32_t CreerSalleViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
+uint32_t CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &T::Creer, c, n, p, r, e, Sortie); }
+TStatut DupliquerRessourceViaService(uint32_t r, uint32_t p) { return CreationPositionnee(CurseurRessources, &R::Dupliquer, r, p, Sortie); }
+TStatut AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
+TStatut AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
+TStatut CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
+TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
 // clang-format on
-uint32_t CreerProfesseurAvecMessageViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                              int32_t AApportAnnuel, QString& AMessage)
-{
-    AMessage.clear();
-    try {
-        uint32_t cree = 0;
-        enveloppes::ServiceOuvert<P>()->Creer(ACode, ANom, APrenom, AApportAnnuel, cree);
-        (void)CurseurRessources()->Acceder(cree);
-        return cree;
-    } catch (EResultat& e) {
-        if (const IPtr<IResultat> r = e.GetResultat())
-            AMessage = r->GetStrMessage();
-        else
-            AMessage = e.Message();
-        return 0;
-    }
-}
 
 // ---- call with rights flag
 // clang-format off

@@ -4,7 +4,10 @@
 // the outcome into a plain value. Their families:
 //
 //   create        the new article becomes the current article of its table (resources, class or
-//                 room labels); the created number, 0 when anything raised
+//                 room labels); the created number (0 when nothing was created) and an optional
+//                 TStatut* with the service's reason, or a TStatut for the copy, the labels and
+//                 the parts made for partitions; an article made but not made current is a
+//                 failure of its own
 //   call          a TStatut: success, or failure with the service's reason (what the look-up or
 //                 the call raised, or the result it answered that is an error)
 //   call with rights flag   as call; an optional out flag says whether the refusal is for lack
@@ -59,29 +62,32 @@ bool SuiviPublicationHTMLActif();
 using TConfirmationLiensClasses = std::function<bool(const TTableauNumeros& AClasses)>;
 
 // ---- create
-uint32_t CreerClasseViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif);
-uint32_t CreerGroupe(const QString& ACode, const QString& ANom, uint32_t AEffectif);
-uint32_t CreerOptionViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition, uint32_t AEffectif);
+// AStatut (when given) receives why nothing was created, with the service's reason, or that the
+// new article could not be made current (its number is answered all the same).
+uint32_t CreerClasseViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif,
+                               TStatut* AStatut = nullptr);
+uint32_t CreerGroupe(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut* AStatut = nullptr);
+uint32_t CreerOptionViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition, uint32_t AEffectif,
+                               TStatut* AStatut = nullptr);
 uint32_t CreerProfesseurViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                   int32_t AApportAnnuel);
-// AMessage receives the message of a refusal raised as a result; any other exception passes on.
-uint32_t CreerProfesseurAvecMessageViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                              int32_t AApportAnnuel, QString& AMessage);
-uint32_t CreerSalleViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif);
+                                   int32_t AApportAnnuel, TStatut* AStatut = nullptr);
+uint32_t CreerSalleViaService(const QString& ACode, const QString& ANom, uint32_t AEffectif,
+                              TStatut* AStatut = nullptr);
 uint32_t CreerTDViaService(const QString& ACode, const QString& ANom, uint32_t ANumeroPartition,
-                           bool ACreerRelationsTDs, uint32_t AEffectif);
-// Whether the copy could be made the current resource.
-[[nodiscard]] bool DupliquerRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroPartition);
-// Whether the new label could be made the current label of its table.
-[[nodiscard]] bool AjouterLibelleClasseViaService(uint32_t ANumeroRessource, const QString& ALibelle);
-[[nodiscard]] bool AjouterLibelleSalleViaService(uint32_t ANumeroRessource, const QString& ALibelle);
-// Array family; ANumerosCrees is emptied first.
-[[nodiscard]] bool CreerOptionsPourPartitionsViaService(const QString& ACode, const QString& ANom,
-                                                        const TTableauNumeros& ATableauPartition, uint32_t AEffectif,
-                                                        TTableauNumeros& ANumerosCrees);
-[[nodiscard]] bool CreerTDsPourPartitionsViaService(const QString& ACode, const QString& ANom,
-                                                    const TTableauNumeros& ATableauPartitions, bool ACreerRelationsTDs,
-                                                    uint32_t AEffectif, TTableauNumeros& ANumerosCrees);
+                           bool ACreerRelationsTDs, uint32_t AEffectif, TStatut* AStatut = nullptr);
+// The copy made the current resource, or why not.
+TStatut DupliquerRessourceViaService(uint32_t ANumeroRessource, uint32_t ANumeroPartition);
+// The new label made the current label of its table, or why not.
+TStatut AjouterLibelleClasseViaService(uint32_t ANumeroRessource, const QString& ALibelle);
+TStatut AjouterLibelleSalleViaService(uint32_t ANumeroRessource, const QString& ALibelle);
+// ANumerosCrees is emptied first; an empty list calls nothing and succeeds; a failure carries
+// the first refusal of a partition.
+TStatut CreerOptionsPourPartitionsViaService(const QString& ACode, const QString& ANom,
+                                             const TTableauNumeros& ATableauPartition, uint32_t AEffectif,
+                                             TTableauNumeros& ANumerosCrees);
+TStatut CreerTDsPourPartitionsViaService(const QString& ACode, const QString& ANom,
+                                         const TTableauNumeros& ATableauPartitions, bool ACreerRelationsTDs,
+                                         uint32_t AEffectif, TTableauNumeros& ANumerosCrees);
 
 // ---- call with rights flag
 // ARefusPourDroits (when given) says whether the refusal is for lack of rights: the name and code

@@ -264,8 +264,8 @@ const TCasTableauRessource KCasTableauRessource[] = {
     {"EffacerIdentifiantConnexionTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantConnexionTableauViaService(t); }},
     {"EffacerIdentifiantTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantTableauViaService(t); }},
     {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return Statut(SupprimerRessources(t)); }},
-    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c) && c == t); }},
-    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c) && c == t); }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c).EstSucces() && c == t); }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c).EstSucces() && c == t); }},
 };
 
 TEST_F(EnveloppesRessources, TableauReussitPourUneListeVideEchoueSurUneErreur)
@@ -343,32 +343,114 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
 
 // ---- create
 
+// The creations that answer a number, each with the status it fills.
+const std::function<uint32_t(TStatut*)> KCreations[] = {
+    [](TStatut* s) { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20, s); },
+    [](TStatut* s) { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4, s); },
+    [](TStatut* s) { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20, s); },
+};
+
 TEST_F(EnveloppesRessources, CreationRendLaRessourceCouranteEtSonNumero)
 {
     uint32_t derniere = 0;
     PourTous([&](TComportementServiceEssai& s) {
         s.Creation = [&] { return derniere = FBase.Ressource(TypeGenreRessource::Groupe, QStringLiteral("R")); };
     });
-    const std::function<uint32_t()> creations[] = {
-        [] { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20); },
-        [] { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4); },
-        [] { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20); },
-        [] { QString m; return CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 1, m); },
-    };
-    for (const auto& creation : creations) {
-        const uint32_t n = creation();
+    for (const auto& creation : KCreations) {
+        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
+        const uint32_t n = creation(&statut);
         EXPECT_EQ(n, derniere);
+        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
         EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), n);
+        EXPECT_NE(creation(nullptr), 0u) << "no status asked";
     }
-    EXPECT_TRUE(DupliquerRessourceViaService(1, 2));
+    EXPECT_TRUE(DupliquerRessourceViaService(1, 2).EstSucces());
     EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), derniere);
-    PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Refus; });
-    for (const auto& creation : creations)
-        EXPECT_EQ(creation(), 0u);
-    EXPECT_FALSE(DupliquerRessourceViaService(1, 2));
+}
+
+// A refused creation answers 0 and the service's reason, whatever the refusal.
+TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
+{
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } cas[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, QStringLiteral("Droits insuffisants")},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Raison.toStdString());
+        PourTous([&](TComportementServiceEssai& s) {
+            s.Levee = c.Levee;
+            s.NumeroCree = 7;
+        });
+        for (const auto& creation : KCreations) {
+            TStatut statut;
+            EXPECT_EQ(creation(&statut), 0u);
+            EXPECT_EQ(statut.Message(), c.Raison);
+            EXPECT_EQ(creation(nullptr), 0u);
+        }
+        for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+                                 AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+            EXPECT_EQ(s.Message(), c.Raison);
+        Numeros crees{9};
+        const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1}, 0, crees);
+        EXPECT_EQ(options.Message(), c.Raison);
+        EXPECT_TRUE(crees.empty());
+        EXPECT_EQ(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1}, true, 0, crees).Message(),
+                  c.Raison);
+    }
+}
+
+// A creation the service answers with a number the table does not hold is made but not current:
+// the number and a failure of its own; one answered without a number made nothing.
+TEST_F(EnveloppesRessources, CreationQuiNePeutDevenirCouranteEstUnEchec)
+{
+    const uint32_t avant = FBase.Ressource(TypeGenreRessource::Salle, QStringLiteral("Avant"));
+    ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(avant));
+    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
+    for (const auto& creation : KCreations) {
+        TStatut statut;
+        EXPECT_EQ(creation(&statut), 999u);
+        EXPECT_EQ(statut.Message(), services::MsgArticleCreeNonCourant());
+    }
+    for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+                             AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+        EXPECT_EQ(s.Message(), services::MsgArticleCreeNonCourant());
+
+    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 0; });
+    for (const auto& creation : KCreations) {
+        TStatut statut;
+        EXPECT_EQ(creation(&statut), 0u);
+        EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
+    }
+    EXPECT_EQ(DupliquerRessourceViaService(1, 2).Message(), services::MsgEchecServiceSansRaison());
+}
+
+// The parts made for partitions: the first refusal of a partition says why, not the account's
+// general text that gathers the partitions; without one, the account's text.
+TEST_F(EnveloppesRessources, CreationPourPartitionsDitLeRefusDUnePartition)
+{
+    FServices.Option->Refuses = {2};
+    FServices.TD->Refuses = {2};
+    Numeros crees;
+    const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, 0, crees);
+    EXPECT_FALSE(options.EstSucces());
+    EXPECT_FALSE(options.Message().isEmpty()) << "the account alone: its own text";
+    EXPECT_EQ(crees, Numeros{1}) << "the partition that went through";
+
+    const IPtr<IEditionResultatOperationTableau> compte = CreerResultatModificationTableauPartielle();
+    compte->AjouterEchec(2);
+    const IPtr<IResultat> resultat = Supports<IResultat>(compte.get());
+    resultat->Add(CreerPartage<TResultatBaseDroitsInsuffisants>().get());
+    FServices.TD->Resultat = resultat;
+    const TStatut tds = CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, true, 0, crees);
+    EXPECT_EQ(tds.Message(), QStringLiteral("Droits insuffisants"));
 }
 
 TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
@@ -383,21 +465,6 @@ TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
                                                       QStringLiteral("Creer(\"6D\",\"6D\",31)")}));
     EXPECT_EQ(FServices.Salle->Journal, QStringList{QStringLiteral("Creer(\"S\",\"S\",35)")});
     EXPECT_EQ(FServices.Groupe->Journal, QStringList{QStringLiteral("Creer(\"G\",\"G\",0)")});
-}
-
-TEST_F(EnveloppesRessources, CreationDeProfesseurAvecLeMessageDuRefus)
-{
-    QString message = QStringLiteral("ancien");
-    FServices.Professeur->Levee = TypeLevee::RefusDroits;
-    EXPECT_EQ(CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 0,
-                                                   message),
-              0u);
-    EXPECT_EQ(message, QStringLiteral("Droits insuffisants"));
-    FServices.Professeur->Levee = TypeLevee::Exception;
-    EXPECT_THROW((void)CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"),
-                                                            QStringLiteral("p"), 0, message),
-                 EInvalidOperation);
-    EXPECT_TRUE(message.isEmpty());
 }
 
 // ---- pre-checks of the resource wrappers
@@ -500,7 +567,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
     for (const TCasTableauRessource& cas : KCasTableauRessource)
         EXPECT_FALSE(cas.Enveloppe({1})) << cas.Appel;
     EXPECT_EQ(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1), 0u);
-    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")));
+    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")).EstSucces());
 }
 
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)

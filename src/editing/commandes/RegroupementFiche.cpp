@@ -4,6 +4,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "business/services/EnveloppesRessources.h"
 #include "data/xi/XiCourant.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -49,9 +50,16 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         return;
     TypeFicheCours& fiche = *ops.Fiche;
     TBaseXiOV& base = fiche.Base();
-    const uint32_t groupe = CreerGroupe(QString(), nom, 0);
-    if (groupe == 0) {
+    // A group of that name without code is refused: the command says so itself, and any other
+    // refusal with the service's reason.
+    if (NumeroRessourceDeCle(*base.XiRessource(), TypeGenreRessource::Groupe, nom, QString(), QString()) != 0) {
         ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        return;
+    }
+    TStatut statut;
+    const uint32_t groupe = CreerGroupe(QString(), nom, 0, &statut);
+    if (groupe == 0) {
+        ops.Dialogues.Information(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         return;
     }
     AEcrans.MarquerRessourceExtraite(groupe);

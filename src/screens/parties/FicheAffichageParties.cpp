@@ -20,6 +20,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Statut.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parties/FicheCreationComposant.h"
@@ -655,6 +656,12 @@ void TFicheAffichageParties::Refus(const TStatut& ARefus)
     FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + ARefus.Message());
 }
 
+void TFicheAffichageParties::RefusDuService(const TStatut& AStatut)
+{
+    FMonde.Bip();
+    FMonde.Alerte(AStatut.Message());
+}
+
 void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer)
 {
     AContinuer = false;
@@ -834,8 +841,9 @@ void TFicheAffichageParties::TerminerCreationTD()
     if (restantes.empty())
         return;
     TTableauNumeros crees;
-    if (!CreerTDsPourPartitionsViaService(code, nom, restantes, true, 0, crees)) {
-        Refus();
+    // The names already taken were refused above: a refusal now has the service's reason.
+    if (const TStatut s = CreerTDsPourPartitionsViaService(code, nom, restantes, true, 0, crees); !s) {
+        RefusDuService(s);
         return;
     }
     for (const uint32_t n : crees)
@@ -859,8 +867,8 @@ void TFicheAffichageParties::TerminerCreationOption()
     if (restantes.empty())
         return;
     TTableauNumeros crees;
-    if (!CreerOptionsPourPartitionsViaService(code, nom, restantes, 0, crees)) {
-        Refus();
+    if (const TStatut s = CreerOptionsPourPartitionsViaService(code, nom, restantes, 0, crees); !s) {
+        RefusDuService(s);
         return;
     }
     for (const uint32_t n : crees)

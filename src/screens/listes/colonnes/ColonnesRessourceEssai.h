@@ -37,15 +37,14 @@ public:
         ARefusPourDroits = !Accepter && EchecDroits;
         return Noter(AAppel);
     }
-    bool NoterCreation(const QString& AAppel) { return Noter(AAppel).EstSucces(); }
     // clang-format off
     TStatut ModifierCode(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Code %1 %2").arg(r).arg(v), d); }
     TStatut ModifierNom(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Nom %1 %2").arg(r).arg(v), d); }
     TStatut ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleSalle(uint32_t r, const QString& v) override { return NoterCreation(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleClasse(uint32_t r, const QString& v) override { return NoterCreation(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
+    TStatut AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
+    TStatut AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
     TStatut ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
     TStatut ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)); }
     TStatut ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }

@@ -358,12 +358,15 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString libelle = FMonde.LibelleLong(r);
         if (!texte(FParametres.LongueurLibelleLong, false, false, libelle, true))
             return;
-        const bool ok = saisie.Genre == G::Salle ? FEnveloppes.AjouterLibelleSalle(r, libelle)
-                                                 : FEnveloppes.AjouterLibelleClasse(r, libelle);
-        if (ok)
+        // A refused label is told once, with its reason; the cell keeps the stored label.
+        const TStatut s = saisie.Genre == G::Salle ? FEnveloppes.AjouterLibelleSalle(r, libelle)
+                                                   : FEnveloppes.AjouterLibelleClasse(r, libelle);
+        if (s) {
             stocke(true);
-        else
+        } else {
             infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
+            FMonde.Alerter(s.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+        }
         return;
     }
     case E::SiteSalle: {

@@ -24,9 +24,9 @@ struct IEnveloppesColonnesRessource
     virtual TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) = 0;
     virtual TStatut ModifierMaxHeuresJour(uint32_t ARessource, uint32_t APlaces) = 0;
     virtual TStatut ModifierMaxHeuresHebdo(uint32_t ARessource, uint32_t APlaces) = 0;
-    // Whether the new label became the current one.
-    virtual bool AjouterLibelleSalle(uint32_t ARessource, const QString& ALibelle) = 0;
-    virtual bool AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) = 0;
+    // A new long label made current, or why not (the service's reason).
+    virtual TStatut AjouterLibelleSalle(uint32_t ARessource, const QString& ALibelle) = 0;
+    virtual TStatut AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) = 0;
     // ASite 0: no site.
     virtual TStatut ModifierSite(uint32_t ASalle, uint32_t ASite) = 0;
     // Checks the change against the room groups, then stores it; a failure says why (the room

@@ -11,8 +11,8 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierNom(uint32_t r, const QStr
 TStatut TEnveloppesColonnesRessourceServices::ModifierEffectifSaisi(uint32_t r, uint32_t v) { return ModifierEffectifSaisiViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresJour(uint32_t r, uint32_t v) { return ModifierMaxHeuresJourViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) { return ModifierMaxHeuresHebdoViaService(r, v); }
-bool TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(r, v); }
-bool TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleSalle(uint32_t r, const QString& v) { return AjouterLibelleSalleViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::AjouterLibelleClasse(uint32_t r, const QString& v) { return AjouterLibelleClasseViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierSite(uint32_t r, uint32_t v) { return ModifierSiteViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierEmailResponsable(uint32_t r, const QString& v) { return ModifierEmailResponsableViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierCalendrier(uint32_t r, uint32_t v) { return ModifierCalendrierRessourceViaService(r, v); }

@@ -16,8 +16,8 @@ public:
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;
     TStatut ModifierMaxHeuresJour(uint32_t ARessource, uint32_t APlaces) override;
     TStatut ModifierMaxHeuresHebdo(uint32_t ARessource, uint32_t APlaces) override;
-    bool AjouterLibelleSalle(uint32_t ARessource, const QString& ALibelle) override;
-    bool AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) override;
+    TStatut AjouterLibelleSalle(uint32_t ARessource, const QString& ALibelle) override;
+    TStatut AjouterLibelleClasse(uint32_t ARessource, const QString& ALibelle) override;
     TStatut ModifierSite(uint32_t ASalle, uint32_t ASite) override;
     TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre) override;
     TStatut ModifierEmailResponsable(uint32_t ASalle, const QString& AEmail) override;

@@ -332,6 +332,40 @@ TEST_F(ColonnesRessourceTest, NombreDeSallesRefuseDitPourquoi)
     }
 }
 
+// A long label of a room or a promotion the service refuses: its reason told once, the edit
+// left without storing.
+TEST_F(ColonnesRessourceTest, LibelleLongRefuseDitPourquoi)
+{
+    struct Cas
+    {
+        const char* Nom;
+        G Genre;
+        bool Accepter;
+        QStringList Appels;
+        QStringList Alertes;
+        T Touche;
+    };
+    const Cas cas[] = {
+        {"room, accepted", G::Salle, true, {"LibelleSalle 5 Salle de physique"}, {}, T::tvRetour},
+        {"room, refused", G::Salle, false, {"LibelleSalle 5 Salle de physique"}, {"Droits insuffisants"}, T::tvAucune},
+        {"promotion, refused", G::Classe, false, {"LibelleClasse 5 Salle de physique"}, {"Droits insuffisants"},
+         T::tvAucune},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde = TMondeEssai();
+        Ressource(5, c.Genre, QStringLiteral("101"));
+        Espion.Appels.clear();
+        Espion.Accepter = c.Accepter;
+        Espion.RaisonRefus = QStringLiteral("Droits insuffisants");
+        Monde.Texte = QStringLiteral("Salle de physique");
+        const TypeInfosEdition e = Editer(E::LibelleLong);
+        EXPECT_EQ(Espion.Appels, c.Appels);
+        EXPECT_EQ(Monde.Alertes, c.Alertes);
+        EXPECT_EQ(e.ToucheFinale, c.Touche);
+    }
+}
+
 TEST_F(ColonnesRessourceTest, BoutonDeDeploiementDUnePromotion)
 {
     QImage image(200, 20, QImage::Format_RGB32);
