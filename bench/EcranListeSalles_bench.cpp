@@ -83,20 +83,20 @@ public:
     QString TexteDuree(uint32_t) override { return {}; }
     void Informer(const QString&, const QString&) override {}
     void ExecuterAvecAttente(const QString&, const std::function<void()>& AAction) override { AAction(); }
-    std::vector<uint32_t> Modifier(TypeChampCommandeSelection, const std::vector<uint32_t>& ARessources,
-                                   uint32_t AValeur) override
+    TRefusCommandeSelection Modifier(TypeChampCommandeSelection, const std::vector<uint32_t>& ARessources,
+                                     uint32_t AValeur) override
     {
         for (uint32_t r : ARessources)
             (void)M.Espion.ModifierEffectifSaisi(r, AValeur);
         return {};
     }
-    std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>&, const QString&) override { return {}; }
+    TRefusCommandeSelection ModifierMotDePasse(const std::vector<uint32_t>&, const QString&) override { return {}; }
     uint32_t GenererMotsDePasse(const std::vector<uint32_t>&, int32_t) override { return 0; }
     std::vector<std::pair<uint32_t, QString>> Calendriers() override { return {}; }
     bool ChoisirFamilles() override { return false; }
-    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>&, bool) override { return {}; }
+    TRefusCommandeSelection ModifierLiensSelonEleves(const std::vector<uint32_t>&, bool) override { return {}; }
     void ModifierMatieres(const std::vector<uint32_t>&) override {}
-    bool AffecterMatieresEnseignees(const std::vector<uint32_t>&) override { return true; }
+    TStatut AffecterMatieresEnseignees(const std::vector<uint32_t>&) override { return TStatut::Succes(); }
     void Retrier(TypeChampCommandeSelection) override {}
     void ActualiserLignes() override {}
     bool AffichageAvecListe() override { return true; }

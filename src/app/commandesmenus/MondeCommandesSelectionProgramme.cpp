@@ -6,6 +6,7 @@
 #include "business/relations/Protections.h"
 #include "business/ressources/Salle.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "business/services/ServicesRessources.h"
 #include "controls/socle/MessageOzm.h"
 #include "controls/socle/TypesBoiteMessage.h"
@@ -16,6 +17,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "screens/selection/ChoixProprietesCours.h"
 #include "runtime/patience/RoutinesPatience.h"
@@ -48,6 +50,19 @@ using C = TypeChampCommandeSelection;
 namespace {
 
 constexpr int32_t LargeurColonneChoixCommande = 140;
+
+// A calendar deleted between the choice and the change.
+QString MsgCalendrierSupprime() { return QStringLiteral("Le calendrier choisi n'existe plus."); }
+
+// A resource refused by its change, and the first reason given.
+void Noter(TRefusCommandeSelection& ARefus, uint32_t ARessource, const TStatut& AStatut)
+{
+    if (AStatut)
+        return;
+    ARefus.Ressources.push_back(ARessource);
+    if (ARefus.Raison.isEmpty())
+        ARefus.Raison = AStatut.Message();
+}
 
 } // namespace
 
@@ -208,72 +223,54 @@ void TMondeCommandesSelectionProgramme::ExecuterAvecAttente(const QString& AText
     ExecuterAvecPatience2(ATexte, AAction);
 }
 
-// One wrapper call a resource, so that each refusal is known.
-std::vector<uint32_t> TMondeCommandesSelectionProgramme::Modifier(C AChamp, const std::vector<uint32_t>& ARessources,
-                                                                  uint32_t AValeur)
+// One wrapper call a resource, so that each refusal is known; the first reason is kept.
+TRefusCommandeSelection TMondeCommandesSelectionProgramme::Modifier(C AChamp, const std::vector<uint32_t>& ARessources,
+                                                                    uint32_t AValeur)
 {
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refus;
     for (uint32_t r : ARessources) {
-        bool fait = false;
+        TStatut fait;
+        const int32_t valeur = int32_t(AValeur);
         switch (AChamp) {
         case C::Effectif: fait = ModifierEffectifSaisiViaService(r, AValeur); break;
         case C::NombreSalles: fait = ModifierNombreSallesViaService(r, AValeur); break;
         case C::Site: fait = ModifierSiteViaService(r, AValeur); break;
         case C::MaxHeuresJour: fait = ModifierMaxHeuresJourViaService(r, AValeur); break;
         case C::MaxHeuresHebdo: fait = ModifierMaxHeuresHebdoViaService(r, AValeur); break;
-        case C::JoursParAnMaximum:
-        case C::JoursParSemaineMaximum:
-        case C::DemiJoursParSemaineMaximum: {
-            const IPtr<IServiceProfesseur> service = DonnerServiceProfesseur(FBase.ListeProxies());
-            try {
-                if (service) {
-                    if (AChamp == C::JoursParAnMaximum)
-                        service->ModifierJoursParAnMaximum(r, int32_t(AValeur));
-                    else if (AChamp == C::JoursParSemaineMaximum)
-                        service->ModifierJoursParSemaineMaximum(r, int32_t(AValeur));
-                    else
-                        service->ModifierDemiJoursParSemaineMaximum(r, int32_t(AValeur));
-                    fait = true;
-                }
-            } catch (...) {
-                fait = false;
-            }
-            break;
-        }
+        case C::JoursParAnMaximum: fait = ModifierJoursParAnMaximumViaService(r, valeur); break;
+        case C::JoursParSemaineMaximum: fait = ModifierJoursParSemaineMaximumViaService(r, valeur); break;
+        case C::DemiJoursParSemaineMaximum: fait = ModifierDemiJoursParSemaineMaximumViaService(r, valeur); break;
         case C::Calendrier:
             // A calendar deleted since the choice is refused rather than sent.
-            fait = FBase.XiCalendrier()->Existe(AValeur) && ModifierCalendrierDuTableauViaService({r}, AValeur);
+            fait = FBase.XiCalendrier()->Existe(AValeur) ? ModifierCalendrierDuTableauViaService({r}, AValeur)
+                                                         : TStatut::Echec(MsgCalendrierSupprime());
             break;
         case C::Civilite: fait = ModifierCiviliteDuTableauViaService({r}, AValeur); break;
-        case C::MotDePasse: break;
+        case C::MotDePasse: fait = TStatut::Echec(QString()); break;
         }
-        if (!fait)
-            refusees.push_back(r);
+        Noter(refus, r, fait);
     }
-    return refusees;
+    return refus;
 }
 
-std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierMotDePasse(const std::vector<uint32_t>& ARessources,
-                                                                            const QString& AMotDePasse)
+TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierMotDePasse(const std::vector<uint32_t>& ARessources,
+                                                                              const QString& AMotDePasse)
 {
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refus;
     if (GenreListe() == TypeGenreListe::GL_Eleve) {
         const IPtr<IServiceEleve> service = DonnerServiceEleve(FBase.ListeProxies());
-        for (uint32_t e : ARessources) {
-            try {
-                if (!service)
-                    throw Exception(QString());
-                service->ModifierMotDePasse(e, AMotDePasse);
-            } catch (const std::exception&) {
-                refusees.push_back(e);
-            }
-        }
-        return refusees;
+        for (uint32_t e : ARessources)
+            Noter(refus, e, StatutDeAppel(services::MsgEchecServiceSansRaison(), [&] {
+                      if (!service)
+                          return TStatut::Echec(services::MsgEchecServiceSansRaison());
+                      service->ModifierMotDePasse(e, AMotDePasse);
+                      return TStatut::Succes();
+                  }));
+        return refus;
     }
     for (uint32_t r : ARessources)
-        if (!ModifierMotDePasseViaService(r, AMotDePasse))
-            refusees.push_back(r);
-    return refusees;
+        Noter(refus, r, ModifierMotDePasseViaService(r, AMotDePasse));
+    return refus;
 }
 
 uint32_t TMondeCommandesSelectionProgramme::GenererMotsDePasse(const std::vector<uint32_t>& ARessources,
@@ -315,8 +312,8 @@ bool TMondeCommandesSelectionProgramme::ChoisirFamilles()
     return ChoisirFamillesListeCourante();
 }
 
-std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses,
-                                                                                  bool AAvecEleves)
+TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses,
+                                                                                    bool AAvecEleves)
 {
     bool refuseeParVerification = false;
     const TConfirmationLiensClasses verification = [&](const TTableauNumeros& AVerifiees) {
@@ -325,12 +322,13 @@ std::vector<uint32_t> TMondeCommandesSelectionProgramme::ModifierLiensSelonEleve
             contexte, std::vector<uint32_t>(AVerifiees.begin(), AVerifiees.end()), {});
         return !refuseeParVerification;
     };
-    if (ModifierLiensSelonElevesDuTableauViaService(TTableauNumeros(AClasses.begin(), AClasses.end()), AAvecEleves,
-                                                    verification))
-        return {};
+    const TStatut s = ModifierLiensSelonElevesDuTableauViaService(TTableauNumeros(AClasses.begin(), AClasses.end()),
+                                                                  AAvecEleves, verification);
     // The user turned the check down: nothing to report. Otherwise (a base not managed by
-    // students, a refusal of the service) every class kept its links.
-    return refuseeParVerification ? std::vector<uint32_t>{} : AClasses;
+    // students, a refusal of the service) every class kept its links, for that reason.
+    if (s || refuseeParVerification)
+        return {};
+    return {AClasses, s.Message()};
 }
 
 void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint32_t>& AProfesseurs)
@@ -338,7 +336,7 @@ void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint3
     (void)ModifierMatieresRessources(AProfesseurs, TContexteMatieresRessources{});
 }
 
-bool TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)
+TStatut TMondeCommandesSelectionProgramme::AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs)
 {
     return AffecterMatieresEnseigneesPourTableauViaService(TTableauNumeros(AProfesseurs.begin(), AProfesseurs.end()));
 }

@@ -48,15 +48,15 @@ public:
     QString TexteDuree(uint32_t APlaces) override;
     void Informer(const QString& AMessage, const QString& ATitre) override;
     void ExecuterAvecAttente(const QString& ATexte, const std::function<void()>& AAction) override;
-    std::vector<uint32_t> Modifier(TypeChampCommandeSelection AChamp, const std::vector<uint32_t>& ARessources,
+    TRefusCommandeSelection Modifier(TypeChampCommandeSelection AChamp, const std::vector<uint32_t>& ARessources,
                                    uint32_t AValeur) override;
-    std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override;
+    TRefusCommandeSelection ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override;
     uint32_t GenererMotsDePasse(const std::vector<uint32_t>& ARessources, int32_t ALongueur) override;
     std::vector<std::pair<uint32_t, QString>> Calendriers() override;
     bool ChoisirFamilles() override;
-    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override;
+    TRefusCommandeSelection ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override;
     void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) override;
-    bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override;
+    TStatut AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override;
     void Retrier(TypeChampCommandeSelection AChamp) override;
     void ActualiserLignes() override;
     bool AffichageAvecListe() override;

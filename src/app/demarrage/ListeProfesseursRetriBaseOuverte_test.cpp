@@ -206,8 +206,8 @@ TEST(ListeProfesseursRetriBaseOuverte, LaReceptionSMSChangeeDansSaCelluleRetrieL
         ASSERT_NE(autre, 0u);
         const uint32_t rangAutre = test::RangDuProfesseurEssai(*liste->TableAffichage(), autre);
         ASSERT_TRUE(ModifierTelephonePortableViaService(autre, QStringLiteral("0601020305")));
-        QString message;
-        ASSERT_TRUE(ModifierReceptionSMSViaService(autre, sms(autre) == 0, message)) << message.toStdString();
+        const TStatut statut = ModifierReceptionSMSViaService(autre, sms(autre) == 0);
+        ASSERT_TRUE(statut) << statut.Message().toStdString();
         EXPECT_EQ(test::RangDuProfesseurEssai(*liste->TableAffichage(), autre), rangAutre);
         EXPECT_FALSE(ValeursGroupeesRetri(ProfesseursDansLOrdreRetri(*liste->TableAffichage()), sms));
         ActualiserApresReceptionSMS(courante.get());

@@ -1,7 +1,7 @@
 // The room list on a base the program opened: the program started on a copy of the reference
 // base, the frame the program registered as "TFicheListeSalle" is made and filled; a name typed
 // on the creation row makes a room of the base that the list shows, and a capacity typed in its
-// row's cell reaches the base.
+// row's cell reaches the base; a name the service refuses is told once with its reason.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
@@ -10,8 +10,10 @@
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
+#include "data/base/ResultatsBase.h"
 #include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
 #include "screens/listes/salles/ecran/EcrListeSalle.h"
 #include "screens/listes/salles/ecran/InfoColonneOVListeSalle.h"
@@ -27,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace orv;
 
@@ -109,6 +113,76 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
         EXPECT_EQ(ABase.XiRessource()->Get(creee).EffectifSaisi, 321u)
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
 
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    EXPECT_TRUE(verifie);
+}
+
+// A name the rooms service refuses (another room holds it) is told once, through the program's
+// message box: the column's text, then the service's reason; the base keeps the room as it was.
+TEST(ListeSallesBaseOuverte, UnRenommageRefuseEstDitUneFoisAvecSaRaison)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+        QWidget ecran;
+        ecran.resize(1000, 600);
+        std::unique_ptr<QWidget> cadre(
+            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeSalle::NomClasse), &ecran));
+        test::TFinListeProgramme fin{cadre, {}};
+        auto* fiche = dynamic_cast<TFicheListeSalle*>(cadre.get());
+        ASSERT_NE(fiche, nullptr);
+        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
+        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)], fin.Garde);
+        QRect r(0, 0, 1000, 600);
+        fiche->RetaillerAffichage(nullptr, r);
+        ecran.show();
+        fiche->show();
+        fiche->InitialiserListe();
+        fiche->ActualiserListe();
+        TAffichageListeSalle& table = *fiche->TableAffichage();
+        TOzMStringList& grille = *fiche->Liste()->Liste();
+
+        // Two rooms made on the creation row (the list shows them), without codes: the first
+        // takes the second's name.
+        const int32_t colNom = ColonneDe(*fiche, TypeColonneSalle::ColSalleNom);
+        ASSERT_GE(colNom, 0);
+        for (const QString& nom : {QStringLiteral("Salle Essai A"), QStringLiteral("Salle Essai B")}) {
+            QTimer sonde;
+            test::RepondreSaisiesListe(sonde, {nom});
+            grille.ModeState = AvecCreation;
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = true;
+            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, grille.FixedRows() - 1, touche, continuer);
+            grille.ModeState = 0;
+        }
+        std::vector<std::pair<uint32_t, uint32_t>> salles; // room, rank
+        TypeAffichageListeSalle ligne;
+        for (const QString& nom : {QStringLiteral("Salle Essai A"), QStringLiteral("Salle Essai B")})
+            for (uint32_t rang = 1; rang <= table.NombreArticlesAffiches(); ++rang)
+                if (table.GetElementDeRang(rang, false, ligne) && ligne.Numero != 0 &&
+                    ABase.XiRessource()->Get(ligne.Numero).Nom == nom) {
+                    salles.emplace_back(ligne.Numero, rang);
+                    break;
+                }
+        ASSERT_EQ(salles.size(), 2u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+        const TypeRessource premiere = ABase.XiRessource()->Get(salles[0].first);
+        const TypeRessource seconde = ABase.XiRessource()->Get(salles[1].first);
+        const QString raison = CreerPartage<TResultatBaseCreationImpossible>()->GetStrMessage();
+        programme.Messages.clear();
+        {
+            QTimer sonde;
+            test::RepondreSaisiesListe(sonde, {seconde.Nom});
+            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+            bool continuer = false;
+            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(
+                colNom, int32_t(salles[0].second) + grille.FixedRows() - 1, touche, continuer);
+        }
+        EXPECT_EQ(programme.Messages,
+                  QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + raison});
+        EXPECT_EQ(ABase.XiRessource()->Get(salles[0].first).Nom, premiere.Nom);
         verifie = true;
     });
     EXPECT_TRUE(programme.BaseOuverte);

@@ -394,10 +394,11 @@ TIdentifiantsMenus IdentifiantsProgramme()
     i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
         const TTableauNumeros ressources(ARessources.begin(), ARessources.end());
         switch (AQuoi) {
-        case TypeIdentifiantEfface::Connexion: (void)EffacerIdentifiantConnexionTableauViaService(ressources); break;
-        case TypeIdentifiantEfface::CAS: (void)EffacerIdentifiantCASTableauViaService(ressources); break;
-        case TypeIdentifiantEfface::Identifiant: (void)EffacerIdentifiantTableauViaService(ressources); break;
+        case TypeIdentifiantEfface::Connexion: return EffacerIdentifiantConnexionTableauViaService(ressources);
+        case TypeIdentifiantEfface::CAS: return EffacerIdentifiantCASTableauViaService(ressources);
+        case TypeIdentifiantEfface::Identifiant: break;
         }
+        return EffacerIdentifiantTableauViaService(ressources);
     };
     i.EffacerIdentifiantsEleves = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
         switch (AQuoi) {
@@ -409,7 +410,8 @@ TIdentifiantsMenus IdentifiantsProgramme()
     i.RessourceExiste = [](uint32_t ARessource) { return Ressource(ARessource).has_value(); };
     i.ReporterUIDVersCASRessource = [](uint32_t ARessource) {
         if (const std::optional<TypeRessource> r = Ressource(ARessource))
-            (void)ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
+            return ModifierIdentifiantCASViaService(ARessource, r->Identifiant);
+        return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
     i.EleveExiste = [](uint32_t AEleve) { return Eleve(AEleve).has_value(); };
     i.ReporterUIDVersCASEleve = [](uint32_t AEleve) {

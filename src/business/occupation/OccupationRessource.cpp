@@ -33,12 +33,14 @@ class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 public:
     bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
-        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
+        // The writer answers success only, like the course wrappers beside it.
+        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource).EstSucces();
     }
     bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
                                        const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre)
+            .EstSucces();
     }
     bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {

@@ -29,76 +29,111 @@ using P = IServiceProfesseur;
 
 namespace {
 
-bool GDernierEchecPourDroits = false;
-
 TGestionCourant_* CurseurRessources() { return BaseOVCourante().XiRessource()->_Courant(); }
 TGestionCourant_* CurseurLibellesClasses() { return BaseOVCourante().XiLibelleClasse()->_Courant(); }
 TGestionCourant_* CurseurLibellesSalles() { return BaseOVCourante().XiLibelleSalle()->_Courant(); }
 uint32_t RessourceCourante() { return CurseurRessources()->Numero(); }
 
-// Create: the operation's out number (Sortie) becomes the current article of the cursor's table.
-template <class... A>
-uint32_t Creation(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+// Makes the new article the current article of the cursor's table; false when it cannot (the
+// article missing from the table, no open base).
+bool Positionner(TGestionCourant_* (*ACurseur)(), uint32_t ACree) noexcept
 {
+    try {
+        return ACree != 0 && ACurseur()->Acceder(ACree);
+    } catch (...) {
+        return false;
+    }
+}
+
+// Create: the operation's out number (Sortie) becomes the current article of the cursor's table.
+// The number, 0 when the look-up or the call raised or the service gave none. AStatut (when
+// given) receives why: the service's reason; or, when the new article cannot be made current,
+// a failure of its own (the number is answered all the same: the article exists).
+template <class... A>
+uint32_t Creation(TStatut* AStatut, TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+{
+    if (AStatut)
+        *AStatut = TStatut::Succes();
+    uint32_t cree = 0;
     try {
         TContexteAppel c;
         (void)Appeler(c, std::forward<A>(AAppel)...);
-        (void)ACurseur()->Acceder(c.Sortie);
-        return c.Sortie;
+        cree = c.Sortie;
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return 0;
     }
+    if (cree == 0) {
+        if (AStatut)
+            *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
+        return 0;
+    }
+    if (!Positionner(ACurseur, cree) && AStatut)
+        *AStatut = TStatut::Echec(services::MsgArticleCreeNonCourant());
+    return cree;
 }
-// Create, answering whether the positioning succeeded.
+// Create, answering only what happened: the failure of Creation.
 template <class... A>
-bool CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
+TStatut CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noexcept
 {
+    TStatut statut;
+    (void)Creation(&statut, ACurseur, std::forward<A>(AAppel)...);
+    return statut;
+}
+
+// Call with rights flag: as StatutAppel; ARefusPourDroits (when given) says whether what was
+// raised is a refusal for lack of rights.
+template <class... A>
+TStatut AppelDroits(bool* ARefusPourDroits, A&&... AAppel) noexcept
+{
+    if (ARefusPourDroits)
+        *ARefusPourDroits = false;
     try {
         TContexteAppel c;
         (void)Appeler(c, std::forward<A>(AAppel)...);
-        return ACurseur()->Acceder(c.Sortie);
+        return TStatut::Succes();
     } catch (...) {
-        return false;
+        const std::exception_ptr e = std::current_exception();
+        if (ARefusPourDroits)
+            *ARefusPourDroits = EstRefusPourDroits(e);
+        return StatutDeException(e, services::MsgEchecServiceSansRaison());
     }
 }
 
-// Call with rights flag: a refusal for lack of rights also sets DernierEchecPourDroits; what is
-// not an Exception passes on.
-template <class... A>
-bool AppelDroits(A&&... AAppel)
+// Why parts made for an array of partitions were refused: the first partition's own refusal (a
+// refused article without refused articles under it), rather than the account's general text
+// that gathers them; else what StatutDeResultat reads.
+TStatut StatutDeRefusDePartition(IResultat* AResultat)
 {
-    try {
-        TContexteAppel c;
-        (void)Appeler(c, std::forward<A>(AAppel)...);
-        return true;
-    } catch (Exception& e) {
-        if (EstRefusPourDroits(e))
-            GDernierEchecPourDroits = true;
-        return false;
+    if (!AResultat || !AResultat->GetEstUneErreur())
+        return TStatut::Succes();
+    for (const IPtr<IResultat>& d : AResultat->Descendants()) {
+        if (!d || !d->GetEstUneErreur())
+            continue;
+        const IResultats dessous = d->Descendants();
+        const bool feuille = std::none_of(dessous.begin(), dessous.end(),
+                                          [](const IPtr<IResultat>& e) { return e && e->GetEstUneErreur(); });
+        if (const QString m = d->GetStrMessage().trimmed(); feuille && !m.isEmpty())
+            return TStatut::Echec(m);
     }
+    return StatutDeResultat(AResultat, services::MsgEchecServiceSansRaison());
 }
 
-// Array whose out list of created numbers is emptied first.
+// Array whose out list of created numbers is emptied first: an empty list calls nothing and
+// succeeds; otherwise the failure carries what the call raised, else the first partition's
+// refusal of the result.
 template <class... A>
-bool TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
+TStatut TableauCreation(const TTableauNumeros& AListe, TTableauNumeros& ACrees, A&&... AAppel) noexcept
 {
     ACrees.clear();
-    return TableauRessources(AListe, std::forward<A>(AAppel)...);
-}
-
-// Result with message.
-template <class... A>
-bool ResultatMessage(QString& AMessage, A&&... AAppel) noexcept
-{
-    AMessage.clear();
+    if (AListe.empty())
+        return TStatut::Succes();
     try {
-        TContexteAppel c;
+        TContexteAppel c{&AListe};
         const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
-        if (r)
-            AMessage = r->GetStrMessage();
-        return !r || !r->GetEstUneErreur();
+        return StatutDeRefusDePartition(r.get());
     } catch (...) {
-        return false;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
@@ -129,10 +164,6 @@ uint32_t EffectifParDefaut(uint32_t AEffectif, uint32_t (IParametresUtilisateurR
 
 } // namespace
 
-bool DernierEchecPourDroits() { return GDernierEchecPourDroits; }
-void DefinirDernierEchecPourDroits(bool AValeur) { GDernierEchecPourDroits = AValeur; }
-void ReinitialiserEnveloppesRessources() { GDernierEchecPourDroits = false; }
-
 bool SuiviPublicationHTMLActif()
 {
     try {
@@ -151,140 +182,123 @@ bool SuiviPublicationHTMLActif()
 
 // ---- create
 // clang-format off
-uint32_t CreerClasseViaService(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
-uint32_t CreerGroupe(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &G::Creer, c, n, e, Sortie); }
-uint32_t CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e) { return Creation(CurseurRessources, &O::Creer, c, n, p, e, Sortie); }
-uint32_t CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a) { return Creation(CurseurRessources, &P::Creer, c, n, p, a, Sortie); }
-uint32_t CreerSalleViaService(const QString& c, const QString& n, uint32_t e) { return Creation(CurseurRessources, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
-uint32_t CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e) { return Creation(CurseurRessources, &T::Creer, c, n, p, r, e, Sortie); }
-bool DupliquerRessourceViaService(uint32_t r, uint32_t p) { return CreationPositionnee(CurseurRessources, &R::Dupliquer, r, p, Sortie); }
-bool AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
-bool AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
-bool CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
-bool CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
+uint32_t CreerClasseViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &C::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifClasseParDefaut), Sortie); }
+uint32_t CreerGroupe(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &G::Creer, c, n, e, Sortie); }
+uint32_t CreerOptionViaService(const QString& c, const QString& n, uint32_t p, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &O::Creer, c, n, p, e, Sortie); }
+uint32_t CreerProfesseurViaService(const QString& c, const QString& n, const QString& p, int32_t a, TStatut* s) { return Creation(s, CurseurRessources, &P::Creer, c, n, p, a, Sortie); }
+uint32_t CreerSalleViaService(const QString& c, const QString& n, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &Sa::Creer, c, n, EffectifParDefaut(e, &IParametresUtilisateurRessources::EffectifSallesParDefaut), Sortie); }
+uint32_t CreerTDViaService(const QString& c, const QString& n, uint32_t p, bool r, uint32_t e, TStatut* s) { return Creation(s, CurseurRessources, &T::Creer, c, n, p, r, e, Sortie); }
+TStatut DupliquerRessourceViaService(uint32_t r, uint32_t p) { return CreationPositionnee(CurseurRessources, &R::Dupliquer, r, p, Sortie); }
+TStatut AjouterLibelleClasseViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesClasses, &R::AjouterLibelleClasse, r, l, false, Sortie); }
+TStatut AjouterLibelleSalleViaService(uint32_t r, const QString& l) { return CreationPositionnee(CurseurLibellesSalles, &Sa::AjouterLibelleSalle, r, l, false, Sortie); }
+TStatut CreerOptionsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &O::CreerPourTableauPartition, c, n, t, e, KContinuer, r); }
+TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, const TTableauNumeros& t, bool l, uint32_t e, TTableauNumeros& r) { return TableauCreation(t, r, &T::CreerPourTableauPartition, c, n, t, l, e, KContinuer, r); }
 // clang-format on
-uint32_t CreerProfesseurAvecMessageViaService(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                              int32_t AApportAnnuel, QString& AMessage)
-{
-    AMessage.clear();
-    try {
-        uint32_t cree = 0;
-        enveloppes::ServiceOuvert<P>()->Creer(ACode, ANom, APrenom, AApportAnnuel, cree);
-        (void)CurseurRessources()->Acceder(cree);
-        return cree;
-    } catch (EResultat& e) {
-        if (const IPtr<IResultat> r = e.GetResultat())
-            AMessage = r->GetStrMessage();
-        else
-            AMessage = e.Message();
-        return 0;
-    }
-}
 
 // ---- call with rights flag
 // clang-format off
-bool ModifierNomRessourceViaService(uint32_t r, const QString& n) { return AppelDroits(&R::ModifierNom, r, n); }
-bool ModifierNomRessourceCouranteViaService(const QString& n) { return ModifierNomRessourceViaService(RessourceCourante(), n); }
-bool ModifierCodeRessourceViaService(uint32_t r, const QString& c) { return AppelDroits(&R::ModifierCode, r, c); }
-bool ModifierPublicationViaService(uint32_t r, bool p) { return AppelDroits(&R::ModifierPublication, r, p); }
+TStatut ModifierNomRessourceViaService(uint32_t r, const QString& n, bool* d) { return AppelDroits(d, &R::ModifierNom, r, n); }
+TStatut ModifierNomRessourceCouranteViaService(const QString& n, bool* d) { return ModifierNomRessourceViaService(RessourceCourante(), n, d); }
+TStatut ModifierCodeRessourceViaService(uint32_t r, const QString& c, bool* d) { return AppelDroits(d, &R::ModifierCode, r, c); }
+TStatut ModifierPublicationViaService(uint32_t r, bool p, bool* d) { return AppelDroits(d, &R::ModifierPublication, r, p); }
 
 // ---- call
-bool ModifierRessourceViaService(uint32_t r, TypeRessource& v) { return Appel(&R::Modifier, r, v); }
-bool ModifierMaxHeuresJourViaService(uint32_t r, uint32_t v) { return Appel(&R::ModifierMaxHeuresJour, r, v); }
-bool ModifierMaxHeuresHebdoViaService(uint32_t r, uint32_t v) { return Appel(&R::ModifierMaxHeuresHebdo, r, v); }
-bool ModifierEffectifSaisiViaService(uint32_t r, uint32_t v) { return Appel(&R::ModifierEffectifSaisi, r, v); }
-bool ModifierHorsEnseignementViaService(uint32_t r, bool v) { return Appel(&T::ModifierHorsEnseignement, r, v); }
-bool ModifierCiviliteViaService(uint32_t r, uint32_t v) { return Appel(&P::ModifierCivilite, r, v); }
-bool ModifierCiviliteRessourceCouranteViaService(uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(), v); }
-bool ModifierMotDePasseViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierMotDePasse, r, v); }
-bool ModifierPrenomViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierPrenom, r, v); }
-bool ModifierPrenomRessourceCouranteViaService(const QString& v) { return ModifierPrenomViaService(RessourceCourante(), v); }
-bool ModifierEmailViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierEmail, r, v); }
-bool ModifierNomJFViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierNomJF, r, v); }
-bool ModifierDateViaService(uint32_t r, TDateTime v) { return Appel(&P::ModifierDate, r, v); }
-bool ModifierAdresse1ViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierAdresse1, r, v); }
-bool ModifierAdresse2ViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierAdresse2, r, v); }
-bool ModifierAdresse3ViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierAdresse3, r, v); }
-bool ModifierAdresse4ViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierAdresse4, r, v); }
-bool ModifierCodePostalViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierCodePostal, r, v); }
-bool ModifierVilleViaService(uint32_t r, uint32_t v) { return Appel(&P::ModifierVille, r, v); }
-bool ModifierProvinceViaService(uint32_t r, uint32_t v) { return Appel(&P::ModifierProvince, r, v); }
-bool ModifierPaysViaService(uint32_t r, uint32_t v) { return Appel(&P::ModifierPays, r, v); }
-bool ModifierTelephonePortableViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierTelephonePortable, r, v); }
-bool ModifierTelephonePortableIndicatifViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierTelephonePortableIndicatif, r, v); }
-bool ModifierTelephoneFixeViaService(uint32_t r, const QString& v) { return Appel(&P::ModifierTelephoneFixe, r, v); }
-bool ModifierQuotiteServiceViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteService, r, v); }
-bool ModifierQuotiteServiceViaService(int32_t v) { return ModifierQuotiteServiceViaService(RessourceCourante(), v); }
-bool ModifierNombreMoisDeTravailViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierNombreMoisDeTravail, r, v); }
-bool ModifierNombreMoisDeTravailViaService(int32_t v) { return ModifierNombreMoisDeTravailViaService(RessourceCourante(), v); }
-bool ModifierModeCalculHSViaService(uint32_t r, TypeModeCalculHS v) { return Appel(&P::ModifierModeCalculHS, r, v); }
-bool ModifierModeCalculHSViaService(TypeModeCalculHS v) { return ModifierModeCalculHSViaService(RessourceCourante(), v); }
-bool ModifierQuotiteMensuelleViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteMensuelle, r, v); }
-bool ModifierQuotiteMensuelleViaService(int32_t v) { return ModifierQuotiteMensuelleViaService(RessourceCourante(), v); }
-bool ModifierQuotiteT1ViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteT1, r, v); }
-bool ModifierQuotiteT1ViaService(int32_t v) { return ModifierQuotiteT1ViaService(RessourceCourante(), v); }
-bool ModifierStatutViaService(uint32_t r, uint32_t s, bool a) { return Appel(&P::ModifierStatut, r, s, a); }
-bool ModifierStatutViaService(uint32_t s, bool a) { return ModifierStatutViaService(RessourceCourante(), s, a); }
-bool ModifierQuotiteT3ViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteT3, r, v); }
-bool ModifierQuotiteT3ViaService(int32_t v) { return ModifierQuotiteT3ViaService(RessourceCourante(), v); }
-bool ModifierQuotiteT1MaxHebdoViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteT1MaxHebdo, r, v); }
-bool ModifierQuotiteT1MaxHebdoViaService(int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(RessourceCourante(), v); }
-bool ModifierQuotiteT1MaxCycleViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierQuotiteT1MaxCycle, r, v); }
-bool ModifierQuotiteT1MaxCycleViaService(int32_t v) { return ModifierQuotiteT1MaxCycleViaService(RessourceCourante(), v); }
-bool ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return Appel(&R::ModifierCalendrier, r, v); }
-bool ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return Appel(&Sa::ModifierNombreSalles, r, v); }
-bool ModifierNombreSallesViaService(uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(), v); }
+TStatut ModifierRessourceViaService(uint32_t r, TypeRessource& v) { return StatutAppel(&R::Modifier, r, v); }
+TStatut ModifierMaxHeuresJourViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierMaxHeuresJour, r, v); }
+TStatut ModifierMaxHeuresHebdoViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierMaxHeuresHebdo, r, v); }
+TStatut ModifierEffectifSaisiViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
+TStatut ModifierHorsEnseignementViaService(uint32_t r, bool v) { return StatutAppel(&T::ModifierHorsEnseignement, r, v); }
+TStatut ModifierCiviliteViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierCivilite, r, v); }
+TStatut ModifierCiviliteRessourceCouranteViaService(uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(), v); }
+TStatut ModifierMotDePasseViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierMotDePasse, r, v); }
+TStatut ModifierPrenomViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierPrenom, r, v); }
+TStatut ModifierPrenomRessourceCouranteViaService(const QString& v) { return ModifierPrenomViaService(RessourceCourante(), v); }
+TStatut ModifierEmailViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierEmail, r, v); }
+TStatut ModifierNomJFViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierNomJF, r, v); }
+TStatut ModifierDateViaService(uint32_t r, TDateTime v) { return StatutAppel(&P::ModifierDate, r, v); }
+TStatut ModifierAdresse1ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse1, r, v); }
+TStatut ModifierAdresse2ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse2, r, v); }
+TStatut ModifierAdresse3ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse3, r, v); }
+TStatut ModifierAdresse4ViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierAdresse4, r, v); }
+TStatut ModifierCodePostalViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierCodePostal, r, v); }
+TStatut ModifierVilleViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierVille, r, v); }
+TStatut ModifierProvinceViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierProvince, r, v); }
+TStatut ModifierPaysViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierPays, r, v); }
+TStatut ModifierTelephonePortableViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephonePortable, r, v); }
+TStatut ModifierTelephonePortableIndicatifViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephonePortableIndicatif, r, v); }
+TStatut ModifierTelephoneFixeViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierTelephoneFixe, r, v); }
+TStatut ModifierQuotiteServiceViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteService, r, v); }
+TStatut ModifierQuotiteServiceViaService(int32_t v) { return ModifierQuotiteServiceViaService(RessourceCourante(), v); }
+TStatut ModifierNombreMoisDeTravailViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierNombreMoisDeTravail, r, v); }
+TStatut ModifierNombreMoisDeTravailViaService(int32_t v) { return ModifierNombreMoisDeTravailViaService(RessourceCourante(), v); }
+TStatut ModifierModeCalculHSViaService(uint32_t r, TypeModeCalculHS v) { return StatutAppel(&P::ModifierModeCalculHS, r, v); }
+TStatut ModifierModeCalculHSViaService(TypeModeCalculHS v) { return ModifierModeCalculHSViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteMensuelleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteMensuelle, r, v); }
+TStatut ModifierQuotiteMensuelleViaService(int32_t v) { return ModifierQuotiteMensuelleViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1, r, v); }
+TStatut ModifierQuotiteT1ViaService(int32_t v) { return ModifierQuotiteT1ViaService(RessourceCourante(), v); }
+TStatut ModifierStatutViaService(uint32_t r, uint32_t s, bool a) { return StatutAppel(&P::ModifierStatut, r, s, a); }
+TStatut ModifierStatutViaService(uint32_t s, bool a) { return ModifierStatutViaService(RessourceCourante(), s, a); }
+TStatut ModifierQuotiteT3ViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT3, r, v); }
+TStatut ModifierQuotiteT3ViaService(int32_t v) { return ModifierQuotiteT3ViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1MaxHebdoViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxHebdo, r, v); }
+TStatut ModifierQuotiteT1MaxHebdoViaService(int32_t v) { return ModifierQuotiteT1MaxHebdoViaService(RessourceCourante(), v); }
+TStatut ModifierQuotiteT1MaxCycleViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierQuotiteT1MaxCycle, r, v); }
+TStatut ModifierQuotiteT1MaxCycleViaService(int32_t v) { return ModifierQuotiteT1MaxCycleViaService(RessourceCourante(), v); }
+TStatut ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierCalendrier, r, v); }
+TStatut ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
+TStatut ModifierNombreSallesViaService(uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(), v); }
 TStatut ModifierEffectifSaisiAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
 TStatut ModifierNombreSallesAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
 TStatut SoustraireComposanteAvecRaisonViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
-bool ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return Appel(&Sa::ModifierEmailResponsable, r, v); }
-bool ModifierSiteViaService(uint32_t r, uint32_t v) { return Appel(&Sa::ModifierSite, r, v); }
-bool ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() || Appel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
-bool AjouterComposanteGroupe(uint32_t r, uint32_t g) { return Appel(&G::AjouterComposante, r, g); }
-bool SoustraireComposanteViaService(uint32_t r, uint32_t g) { return Appel(&G::SoustraireComposante, r, g); }
-bool ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return Appel(&R::ModifierAccesLimite, r, p, u); }
-bool ModifierAccesLimiteViaService(TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(), p, u); }
-bool ModifierIdentifiantViaService(uint32_t r, const QString& v) { return Appel(&R::ModifierIdentifiant, r, v); }
-bool ModifierIdentifiantConnexionViaService(uint32_t r, const QString& v) { return Appel(&R::ModifierIdentifiantConnexion, r, v); }
-bool MettreAJourDomaineModifieViaService(uint32_t r, bool a, const TypeDomaine& d) { return (!a || SuiviPublicationHTMLActif()) && Appel(&R::MettreAJourDomaineModifie, r, a, d); }
-bool AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return Appel(&R::AjouterDisponibilite, r, a, b, d, g); }
-bool SupprimerDisponibilitesRessourceViaService(uint32_t r) { return Appel(&R::SupprimerDisponibilites, r); }
-bool SuppressionDisponibiliteTableauViaService(const TTableauNumeros& t) { return Appel(&R::SuppressionDisponibiliteTableau, t); }
-bool GenererSallesDuGroupeViaService(uint32_t g, const TTableauNumeros& t, const TypeDomaine& d) { return Appel(&Sa::GenererSallesDuGroupe, g, t, d); }
-bool ModifierJoursParAnMaximumViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierJoursParAnMaximum, r, v); }
-bool ModifierJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierJoursParSemaineMaximum, r, v); }
-bool ModifierDemiJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return Appel(&P::ModifierDemiJoursParSemaineMaximum, r, v); }
-bool ModifierIdentifiantCASViaService(uint32_t r, const QString& v) { return Appel(&R::ModifierIdentifiantCAS, r, v); }
+TStatut ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return StatutAppel(&Sa::ModifierEmailResponsable, r, v); }
+TStatut ModifierSiteViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierSite, r, v); }
+TStatut ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() ? TStatut::Succes() : StatutAppel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
+TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G::AjouterComposante, r, g); }
+TStatut SoustraireComposanteViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
+TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
+TStatut ModifierAccesLimiteViaService(TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(), p, u); }
+TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }
+TStatut ModifierIdentifiantConnexionViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantConnexion, r, v); }
+TStatut MettreAJourDomaineModifieViaService(uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif() ? TStatut::Succes() : StatutAppel(&R::MettreAJourDomaineModifie, r, a, d); }
+TStatut AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&R::AjouterDisponibilite, r, a, b, d, g); }
+TStatut SupprimerDisponibilitesRessourceViaService(uint32_t r) { return StatutAppel(&R::SupprimerDisponibilites, r); }
+TStatut SuppressionDisponibiliteTableauViaService(const TTableauNumeros& t) { return StatutAppel(&R::SuppressionDisponibiliteTableau, t); }
+TStatut GenererSallesDuGroupeViaService(uint32_t g, const TTableauNumeros& t, const TypeDomaine& d) { return StatutAppel(&Sa::GenererSallesDuGroupe, g, t, d); }
+TStatut ModifierJoursParAnMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierJoursParAnMaximum, r, v); }
+TStatut ModifierJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierJoursParSemaineMaximum, r, v); }
+TStatut ModifierDemiJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { return StatutAppel(&P::ModifierDemiJoursParSemaineMaximum, r, v); }
+TStatut ModifierIdentifiantCASViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantCAS, r, v); }
 
 // ---- array
-bool ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierNomTableau, t, v, KContinuer); }
-bool ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierCodeTableau, t, v, KContinuer); }
-bool ModifierMHJDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
-bool ModifierMHHDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
-bool ModifierEffectifDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }
-bool ModifierHorsEnseignementTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &T::ModifierHorsEnseignementTableau, t, v, KContinuer); }
-bool ModifierPublicationTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &R::ModifierPublicationTableau, t, v, KContinuer); }
-bool ModifierCiviliteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::ModifierCiviliteDuTableau, t, v, KContinuer); }
-bool ModifierMotDePasseDuTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &P::ModifierMotDePasseDuTableau, t, v, KContinuer); }
-bool ModifierApportAnnuelDuTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierApportAnnuelDuTableau, t, v, KContinuer); }
-bool ModifierCalendrierDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierCalendrierDuTableau, t, v, KContinuer); }
-bool AffecterMatieresEnseigneesPourTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &P::AffecterMatieresEnseigneesPourTableau, t, KContinuer); }
-bool ModifierNBSalleDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierNBSalleDuTableau, t, v, KContinuer); }
-bool ModifierSiteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierSiteDuTableau, t, v, KContinuer); }
-bool ModifierProprioTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierProprioTableau, t, v, KContinuer); }
-bool ModifierJoursParAnMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParAnMaximumTableau, t, v, KContinuer); }
-bool ModifierJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParSemaineMaximumTableau, t, v, KContinuer); }
-bool ModifierDemiJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierDemiJoursParSemaineMaximumTableau, t, v, KContinuer); }
-bool AjouterDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::AjouterDiplomePreferentielTableau, t, v, KContinuer); }
-bool SupprimerDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::SupprimerDiplomePreferentielTableau, t, v, KContinuer); }
-bool EffacerIdentifiantCASTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantCASTableau, t, KContinuer); }
-bool EffacerIdentifiantConnexionTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantConnexionTableau, t, KContinuer); }
-bool EffacerIdentifiantTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantTableau, t, KContinuer); }
+TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierNomTableau, t, v, KContinuer); }
+TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierCodeTableau, t, v, KContinuer); }
+TStatut ModifierMHJDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
+TStatut ModifierMHHDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
+TStatut ModifierEffectifDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }
+TStatut ModifierHorsEnseignementTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &T::ModifierHorsEnseignementTableau, t, v, KContinuer); }
+TStatut ModifierPublicationTableauViaService(const TTableauNumeros& t, bool v) { return TableauRessources(t, &R::ModifierPublicationTableau, t, v, KContinuer); }
+TStatut ModifierCiviliteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::ModifierCiviliteDuTableau, t, v, KContinuer); }
+TStatut ModifierMotDePasseDuTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &P::ModifierMotDePasseDuTableau, t, v, KContinuer); }
+TStatut ModifierApportAnnuelDuTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierApportAnnuelDuTableau, t, v, KContinuer); }
+TStatut ModifierCalendrierDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierCalendrierDuTableau, t, v, KContinuer); }
+TStatut AffecterMatieresEnseigneesPourTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &P::AffecterMatieresEnseigneesPourTableau, t, KContinuer); }
+TStatut ModifierNBSalleDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierNBSalleDuTableau, t, v, KContinuer); }
+TStatut ModifierSiteDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &Sa::ModifierSiteDuTableau, t, v, KContinuer); }
+TStatut ModifierProprioTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierProprioTableau, t, v, KContinuer); }
+TStatut ModifierJoursParAnMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParAnMaximumTableau, t, v, KContinuer); }
+TStatut ModifierJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierJoursParSemaineMaximumTableau, t, v, KContinuer); }
+TStatut ModifierDemiJoursParSemaineMaximumTableauViaService(const TTableauNumeros& t, int32_t v) { return TableauRessources(t, &P::ModifierDemiJoursParSemaineMaximumTableau, t, v, KContinuer); }
+TStatut AjouterDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::AjouterDiplomePreferentielTableau, t, v, KContinuer); }
+TStatut SupprimerDiplomePreferentielTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &P::SupprimerDiplomePreferentielTableau, t, v, KContinuer); }
+TStatut EffacerIdentifiantCASTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantCASTableau, t, KContinuer); }
+TStatut EffacerIdentifiantConnexionTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantConnexionTableau, t, KContinuer); }
+TStatut EffacerIdentifiantTableauViaService(const TTableauNumeros& t) { return TableauRessources(t, &R::EffacerIdentifiantTableau, t, KContinuer); }
 
 // ---- result
-bool SupprimerTousLesLiensViaService(uint32_t r, bool m) { return Resultat(&R::SupprimerTousLesLiens, r, m, KContinuer); }
-bool ModifierReceptionSMSViaService(uint32_t r, bool v, QString& m) { return ResultatMessage(m, &P::ModifierReceptionSMS, r, v); }
-bool ModifierReceptionEMAILViaService(uint32_t r, bool v, QString& m) { return ResultatMessage(m, &P::ModifierReceptionEMAIL, r, v); }
+TStatut SupprimerTousLesLiensViaService(uint32_t r, bool m) { return StatutAppel(&R::SupprimerTousLesLiens, r, m, KContinuer); }
+TStatut ModifierReceptionSMSViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionSMS, r, v); }
+TStatut ModifierReceptionEMAILViaService(uint32_t r, bool v) { return StatutAppel(&P::ModifierReceptionEMAIL, r, v); }
 // clang-format on
 bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNumeros* ADestination, TStatut* AStatut)
 {
@@ -307,21 +321,23 @@ bool SupprimerRessources(const TTableauNumeros& ATableauRessources, TTableauNume
         return false;
     }
 }
-bool ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS,
-                                           QString& AMessages)
+TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS)
 {
-    AMessages.clear();
     if (ATableauRessources.empty())
-        return true;
+        return TStatut::Succes();
     try {
         const IPtr<IResultat> r = enveloppes::ServiceOuvert<P>()->ModifierReceptionSMSTableau(
             ATableauRessources, AAvecReceptionSMS, KRetourSucces);
         if (!r)
-            return true;
-        AMessages = enveloppes::MessagesDesDescendants(r.get());
-        return !r->GetEstUneErreur();
+            return TStatut::Succes();
+        // The array goes on past a teacher refused and may answer success: each refusal is a
+        // child with its reason, and any of them makes the change a failure told with all of them.
+        const QString messages = enveloppes::MessagesDesDescendants(r.get());
+        if (!messages.isEmpty())
+            return TStatut::Echec(messages);
+        return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
-        return false;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
@@ -340,28 +356,34 @@ TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
 }
 
 // ---- guarded class links
-bool ModifierLiensSelonElevesViaService(uint32_t ANumeroRessource, bool ALiensSelonEleves,
-                                        const TConfirmationLiensClasses& AConfirmation)
-{
-    return GestionParEleves() && LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {ANumeroRessource}) &&
-           Resultat(&C::ModifierLiensSelonEleves, ANumeroRessource, ALiensSelonEleves);
-}
-bool ModifierLiensSelonElevesDuTableauViaService(const TTableauNumeros& ATableauClasses, bool ALiensSelonEleves,
-                                                 const TConfirmationLiensClasses& AConfirmation)
+TStatut ModifierLiensSelonElevesViaService(uint32_t ANumeroRessource, bool ALiensSelonEleves,
+                                           const TConfirmationLiensClasses& AConfirmation)
 {
     if (!GestionParEleves())
-        return false;
+        return TStatut::Echec(services::MsgLiensSansGestionParEleves());
+    if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {ANumeroRessource}))
+        return TStatut::Echec(services::MsgLiensNonConfirmes());
+    return StatutAppel(&C::ModifierLiensSelonEleves, ANumeroRessource, ALiensSelonEleves);
+}
+TStatut ModifierLiensSelonElevesDuTableauViaService(const TTableauNumeros& ATableauClasses, bool ALiensSelonEleves,
+                                                    const TConfirmationLiensClasses& AConfirmation)
+{
+    if (!GestionParEleves())
+        return TStatut::Echec(services::MsgLiensSansGestionParEleves());
     if (ATableauClasses.empty())
-        return true;
+        return TStatut::Succes();
     if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, ATableauClasses))
-        return false;
+        return TStatut::Echec(services::MsgLiensNonConfirmes());
     return TableauRessources(ATableauClasses, &C::ModifierLiensSelonElevesDuTableau, ATableauClasses,
                              ALiensSelonEleves, KContinuer);
 }
-bool ModifierLiensAutresClassesViaService(bool ALiensSelonEleves, const TConfirmationLiensClasses& AConfirmation)
+TStatut ModifierLiensAutresClassesViaService(bool ALiensSelonEleves, const TConfirmationLiensClasses& AConfirmation)
 {
-    return GestionParEleves() && LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {}) &&
-           Appel(&C::ModifierLiensAutresClasses, ALiensSelonEleves);
+    if (!GestionParEleves())
+        return TStatut::Echec(services::MsgLiensSansGestionParEleves());
+    if (!LiensClassesConfirmes(ALiensSelonEleves, AConfirmation, {}))
+        return TStatut::Echec(services::MsgLiensNonConfirmes());
+    return StatutAppel(&C::ModifierLiensAutresClasses, ALiensSelonEleves);
 }
 
 } // namespace orv

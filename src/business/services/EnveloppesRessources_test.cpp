@@ -1,4 +1,5 @@
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "business/services/Module.h"
 #include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
@@ -69,7 +70,7 @@ protected:
 struct TCasAppelRessource
 {
     const char* Appel;
-    std::function<bool()> Enveloppe;
+    std::function<TStatut()> Enveloppe;
 };
 
 const TCasAppelRessource KCasAppelRessource[] = {
@@ -129,17 +130,36 @@ const TCasAppelRessource KCasAppelRessource[] = {
     {"SupprimerTousLesLiens(5,vrai,o1)", [] { return SupprimerTousLesLiensViaService(5, true); }},
 };
 
-TEST_F(EnveloppesRessources, AppelVraiSaufSiLeServiceLeve)
+// A refused call answers the service's reason: what it raised, a refusal's result.
+TEST_F(EnveloppesRessources, AppelReussitSaufSiLeServiceLeveEtDitPourquoi)
 {
+    const QString refus = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
     for (const TCasAppelRessource& cas : KCasAppelRessource) {
         SCOPED_TRACE(cas.Appel);
         ViderJournaux();
         PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Aucune; });
-        EXPECT_TRUE(cas.Enveloppe());
+        const TStatut succes = cas.Enveloppe();
+        EXPECT_TRUE(succes.EstSucces());
+        EXPECT_TRUE(succes.Message().isEmpty());
         EXPECT_EQ(Journaux(), QStringList{QString::fromUtf8(cas.Appel)});
         PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Exception; });
-        EXPECT_FALSE(cas.Enveloppe());
+        EXPECT_EQ(cas.Enveloppe().Message(), QStringLiteral("Service d'essai en échec"));
+        PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Refus; });
+        const TStatut refuse = cas.Enveloppe();
+        EXPECT_FALSE(refuse.EstSucces());
+        EXPECT_EQ(refuse.Message(), refus);
     }
+}
+
+// An operation that answers an error result instead of raising fails with the result's text.
+TEST_F(EnveloppesRessources, UnResultatEnErreurEstUnEchecAvecSonTexte)
+{
+    FServices.Ressource->Resultat = CreerPartage<TErreur>(QStringLiteral("Liens obligatoires"));
+    const TStatut s = SupprimerTousLesLiensViaService(5, true);
+    EXPECT_FALSE(s.EstSucces());
+    EXPECT_EQ(s.Message(), QStringLiteral("Liens obligatoires"));
+    EXPECT_TRUE(ModifierGroupeDeSalleDuTableauViaService({}, 9)) << "an empty list calls nothing";
+    EXPECT_TRUE(FServices.Salle->Journal.isEmpty());
 }
 
 TEST_F(EnveloppesRessources, ChaqueOperationVaAuServiceDeSonInterface)
@@ -156,37 +176,36 @@ TEST_F(EnveloppesRessources, ChaqueOperationVaAuServiceDeSonInterface)
     EXPECT_EQ(FServices.TD->Operations(), QStringList{QStringLiteral("ModifierHorsEnseignement")});
 }
 
-TEST_F(EnveloppesRessources, RefusPourDroitsLeveLeDrapeauUnAutreRefusLeLaisse)
+// The rights family says, per call, whether the refusal is for lack of rights; the reason is
+// the service's either way.
+TEST_F(EnveloppesRessources, RefusPourDroitsDitParLAppel)
 {
-    const std::function<bool()> avecDrapeau[] = {
-        [] { return ModifierNomRessourceViaService(5, QStringLiteral("A")); },
-        [] { return ModifierCodeRessourceViaService(5, QStringLiteral("A")); },
-        [] { return ModifierPublicationViaService(5, false); },
+    const std::function<TStatut(bool*)> avecDrapeau[] = {
+        [](bool* d) { return ModifierNomRessourceViaService(5, QStringLiteral("A"), d); },
+        [](bool* d) { return ModifierCodeRessourceViaService(5, QStringLiteral("A"), d); },
+        [](bool* d) { return ModifierPublicationViaService(5, false, d); },
     };
     for (const auto& enveloppe : avecDrapeau) {
-        DefinirDernierEchecPourDroits(false);
+        bool droits = true;
         FServices.Ressource->Levee = TypeLevee::Refus;
-        EXPECT_FALSE(enveloppe());
-        EXPECT_FALSE(DernierEchecPourDroits()) << "a refusal for another reason";
+        EXPECT_FALSE(enveloppe(&droits));
+        EXPECT_FALSE(droits) << "a refusal for another reason";
         FServices.Ressource->Levee = TypeLevee::RefusDroits;
-        EXPECT_FALSE(enveloppe());
-        EXPECT_TRUE(DernierEchecPourDroits());
-        FServices.Ressource->Levee = TypeLevee::Refus;
-        EXPECT_FALSE(enveloppe());
-        EXPECT_TRUE(DernierEchecPourDroits()) << "another refusal leaves it";
+        const TStatut s = enveloppe(&droits);
+        EXPECT_TRUE(droits);
+        EXPECT_EQ(s.Message(), QStringLiteral("Droits insuffisants"));
+        EXPECT_FALSE(enveloppe(nullptr)) << "no flag asked";
+        FServices.Ressource->Levee = TypeLevee::Aucune;
+        EXPECT_TRUE(enveloppe(&droits));
+        EXPECT_FALSE(droits) << "a success clears it";
     }
-    // The plain call family never touches it.
-    DefinirDernierEchecPourDroits(false);
-    FServices.Ressource->Levee = TypeLevee::RefusDroits;
-    EXPECT_FALSE(ModifierMaxHeuresJourViaService(5, 3));
-    EXPECT_FALSE(DernierEchecPourDroits());
 }
 
 TEST_F(EnveloppesRessources, FormesSurLaRessourceCourante)
 {
     const uint32_t r = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
     ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(r));
-    const std::function<bool()> formes[] = {
+    const std::function<TStatut()> formes[] = {
         [] { return ModifierNomRessourceCouranteViaService(QStringLiteral("A")); },
         [] { return ModifierCiviliteRessourceCouranteViaService(2); },
         [] { return ModifierPrenomRessourceCouranteViaService(QStringLiteral("A")); },
@@ -215,8 +234,11 @@ TEST_F(EnveloppesRessources, FormesSurLaRessourceCourante)
 struct TCasTableauRessource
 {
     const char* Appel; // for resources 1, 2 and 3
-    std::function<bool(const Numeros&)> Enveloppe;
+    std::function<TStatut(const Numeros&)> Enveloppe;
 };
+
+// The deletion and the creations answer whether it went through.
+TStatut Statut(bool AReussi) { return AReussi ? TStatut::Succes() : TStatut::Echec(QStringLiteral("échec")); }
 
 const TCasTableauRessource KCasTableauRessource[] = {
     {"ModifierNomTableau([1,2,3],\"N\",o1)", [](const Numeros& t) { return ModifierNomTableauViaService(t, QStringLiteral("N")); }},
@@ -241,12 +263,12 @@ const TCasTableauRessource KCasTableauRessource[] = {
     {"EffacerIdentifiantCASTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantCASTableauViaService(t); }},
     {"EffacerIdentifiantConnexionTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantConnexionTableauViaService(t); }},
     {"EffacerIdentifiantTableau([1,2,3],o1)", [](const Numeros& t) { return EffacerIdentifiantTableauViaService(t); }},
-    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return SupprimerRessources(t); }},
-    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c) && c == t; }},
-    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c) && c == t; }},
+    {"SupprimerTableau([1,2,3],o1)", [](const Numeros& t) { return Statut(SupprimerRessources(t)); }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, 20, c).EstSucces() && c == t); }},
+    {"CreerPourTableauPartition(\"c\",\"n\",[1,2,3],vrai,20,o1)", [](const Numeros& t) { Numeros c{9}; return Statut(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), t, true, 20, c).EstSucces() && c == t); }},
 };
 
-TEST_F(EnveloppesRessources, TableauVraiPourUneListeVideFauxSurUneErreur)
+TEST_F(EnveloppesRessources, TableauReussitPourUneListeVideEchoueSurUneErreur)
 {
     for (const TCasTableauRessource& cas : KCasTableauRessource) {
         SCOPED_TRACE(cas.Appel);
@@ -264,6 +286,27 @@ TEST_F(EnveloppesRessources, TableauVraiPourUneListeVideFauxSurUneErreur)
         PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Exception; });
         EXPECT_FALSE(cas.Enveloppe({1, 2, 3}));
     }
+}
+
+// An array refused answers the service's reason: the refused article's, or what was raised.
+TEST_F(EnveloppesRessources, TableauRefuseDitLaRaisonDuService)
+{
+    const IPtr<IEditionResultatOperationTableau> partiel = CreerResultatModificationTableauPartielle();
+    partiel->AjouterSucces(1);
+    IPtr<IResultat> echec = CreerPartage<TErreur>(QStringLiteral("Le professeur 2 est protégé"));
+    Supports<IResultat>(partiel.get())->Add(echec.get());
+    partiel->AjouterEchec(2);
+    FServices.Professeur->Resultat = Supports<IResultat>(partiel.get());
+    const TStatut s = ModifierCiviliteDuTableauViaService({1, 2}, 4);
+    EXPECT_FALSE(s.EstSucces());
+    EXPECT_FALSE(s.Message().isEmpty());
+    FServices.Professeur->Resultat = {};
+    FServices.Professeur->Levee = TypeLevee::RefusDroits;
+    EXPECT_EQ(ModifierMotDePasseDuTableauViaService({1, 2}, QStringLiteral("m")).Message(),
+              QStringLiteral("Droits insuffisants"));
+    FServices.Professeur->Journal.clear();
+    EXPECT_TRUE(ModifierMotDePasseDuTableauViaService({}, QStringLiteral("m"))) << "an empty list succeeds";
+    EXPECT_TRUE(FServices.Professeur->Journal.isEmpty()) << "and calls nothing";
 }
 
 TEST_F(EnveloppesRessources, SupprimerRessourcesRendLesEchecs)
@@ -300,32 +343,114 @@ TEST_F(EnveloppesRessources, SupprimerRessourcesDitPourquoi)
 
 // ---- create
 
+// The creations that answer a number, each with the status it fills.
+const std::function<uint32_t(TStatut*)> KCreations[] = {
+    [](TStatut* s) { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20, s); },
+    [](TStatut* s) { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4, s); },
+    [](TStatut* s) { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20, s); },
+    [](TStatut* s) { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20, s); },
+};
+
 TEST_F(EnveloppesRessources, CreationRendLaRessourceCouranteEtSonNumero)
 {
     uint32_t derniere = 0;
     PourTous([&](TComportementServiceEssai& s) {
         s.Creation = [&] { return derniere = FBase.Ressource(TypeGenreRessource::Groupe, QStringLiteral("R")); };
     });
-    const std::function<uint32_t()> creations[] = {
-        [] { return CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerGroupe(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerOptionViaService(QStringLiteral("c"), QStringLiteral("n"), 3, 20); },
-        [] { return CreerProfesseurViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), -4); },
-        [] { return CreerSalleViaService(QStringLiteral("c"), QStringLiteral("n"), 20); },
-        [] { return CreerTDViaService(QStringLiteral("c"), QStringLiteral("n"), 3, true, 20); },
-        [] { QString m; return CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 1, m); },
-    };
-    for (const auto& creation : creations) {
-        const uint32_t n = creation();
+    for (const auto& creation : KCreations) {
+        TStatut statut = TStatut::Echec(QStringLiteral("avant"));
+        const uint32_t n = creation(&statut);
         EXPECT_EQ(n, derniere);
+        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
         EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), n);
+        EXPECT_NE(creation(nullptr), 0u) << "no status asked";
     }
-    EXPECT_TRUE(DupliquerRessourceViaService(1, 2));
+    EXPECT_TRUE(DupliquerRessourceViaService(1, 2).EstSucces());
     EXPECT_EQ(FBase.Base->XiRessource()->_Courant()->Numero(), derniere);
-    PourTous([](TComportementServiceEssai& s) { s.Levee = TypeLevee::Refus; });
-    for (const auto& creation : creations)
-        EXPECT_EQ(creation(), 0u);
-    EXPECT_FALSE(DupliquerRessourceViaService(1, 2));
+}
+
+// A refused creation answers 0 and the service's reason, whatever the refusal.
+TEST_F(EnveloppesRessources, CreationRefuseeDitLaRaisonDuService)
+{
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } cas[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, QStringLiteral("Droits insuffisants")},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Raison.toStdString());
+        PourTous([&](TComportementServiceEssai& s) {
+            s.Levee = c.Levee;
+            s.NumeroCree = 7;
+        });
+        for (const auto& creation : KCreations) {
+            TStatut statut;
+            EXPECT_EQ(creation(&statut), 0u);
+            EXPECT_EQ(statut.Message(), c.Raison);
+            EXPECT_EQ(creation(nullptr), 0u);
+        }
+        for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+                                 AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+            EXPECT_EQ(s.Message(), c.Raison);
+        Numeros crees{9};
+        const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1}, 0, crees);
+        EXPECT_EQ(options.Message(), c.Raison);
+        EXPECT_TRUE(crees.empty());
+        EXPECT_EQ(CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1}, true, 0, crees).Message(),
+                  c.Raison);
+    }
+}
+
+// A creation the service answers with a number the table does not hold is made but not current:
+// the number and a failure of its own; one answered without a number made nothing.
+TEST_F(EnveloppesRessources, CreationQuiNePeutDevenirCouranteEstUnEchec)
+{
+    const uint32_t avant = FBase.Ressource(TypeGenreRessource::Salle, QStringLiteral("Avant"));
+    ASSERT_TRUE(FBase.Base->XiRessource()->_Courant()->Acceder(avant));
+    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 999; });
+    for (const auto& creation : KCreations) {
+        TStatut statut;
+        EXPECT_EQ(creation(&statut), 999u);
+        EXPECT_EQ(statut.Message(), services::MsgArticleCreeNonCourant());
+    }
+    for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
+                             AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
+        EXPECT_EQ(s.Message(), services::MsgArticleCreeNonCourant());
+
+    PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 0; });
+    for (const auto& creation : KCreations) {
+        TStatut statut;
+        EXPECT_EQ(creation(&statut), 0u);
+        EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
+    }
+    EXPECT_EQ(DupliquerRessourceViaService(1, 2).Message(), services::MsgEchecServiceSansRaison());
+}
+
+// The parts made for partitions: the first refusal of a partition says why, not the account's
+// general text that gathers the partitions; without one, the account's text.
+TEST_F(EnveloppesRessources, CreationPourPartitionsDitLeRefusDUnePartition)
+{
+    FServices.Option->Refuses = {2};
+    FServices.TD->Refuses = {2};
+    Numeros crees;
+    const TStatut options = CreerOptionsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, 0, crees);
+    EXPECT_FALSE(options.EstSucces());
+    EXPECT_FALSE(options.Message().isEmpty()) << "the account alone: its own text";
+    EXPECT_EQ(crees, Numeros{1}) << "the partition that went through";
+
+    const IPtr<IEditionResultatOperationTableau> compte = CreerResultatModificationTableauPartielle();
+    compte->AjouterEchec(2);
+    const IPtr<IResultat> resultat = Supports<IResultat>(compte.get());
+    resultat->Add(CreerPartage<TResultatBaseDroitsInsuffisants>().get());
+    FServices.TD->Resultat = resultat;
+    const TStatut tds = CreerTDsPourPartitionsViaService(QStringLiteral("c"), QStringLiteral("n"), {1, 2}, true, 0, crees);
+    EXPECT_EQ(tds.Message(), QStringLiteral("Droits insuffisants"));
 }
 
 TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
@@ -342,28 +467,13 @@ TEST_F(EnveloppesRessources, EffectifParDefautDesClassesEtDesSalles)
     EXPECT_EQ(FServices.Groupe->Journal, QStringList{QStringLiteral("Creer(\"G\",\"G\",0)")});
 }
 
-TEST_F(EnveloppesRessources, CreationDeProfesseurAvecLeMessageDuRefus)
-{
-    QString message = QStringLiteral("ancien");
-    FServices.Professeur->Levee = TypeLevee::RefusDroits;
-    EXPECT_EQ(CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"), QStringLiteral("p"), 0,
-                                                   message),
-              0u);
-    EXPECT_EQ(message, QStringLiteral("Droits insuffisants"));
-    FServices.Professeur->Levee = TypeLevee::Exception;
-    EXPECT_THROW((void)CreerProfesseurAvecMessageViaService(QStringLiteral("c"), QStringLiteral("n"),
-                                                            QStringLiteral("p"), 0, message),
-                 EInvalidOperation);
-    EXPECT_TRUE(message.isEmpty());
-}
-
 // ---- pre-checks of the resource wrappers
 
 TEST_F(EnveloppesRessources, AjoutDeSemainesModifieesSelonLeSuiviDePublication)
 {
     FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = false;
     ASSERT_FALSE(SuiviPublicationHTMLActif());
-    EXPECT_FALSE(MettreAJourDomaineModifieViaService(5, true, KSemaine3));
+    EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, true, KSemaine3)) << "nothing to follow";
     EXPECT_TRUE(FServices.Ressource->Journal.isEmpty());
     EXPECT_TRUE(MettreAJourDomaineModifieViaService(5, false, KSemaine3)) << "a removal is always sent";
     FBase.Base->ParametresConfiguration()->FSuiviModificationPageHTML = true;
@@ -383,9 +493,10 @@ TEST_F(EnveloppesRessources, LiensDeClassesGardes)
         return accepter;
     };
     FBase.Base->ParametresConfiguration()->FGestionParEleves = false;
-    EXPECT_FALSE(ModifierLiensSelonElevesViaService(5, true, confirmer));
-    EXPECT_FALSE(ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer));
-    EXPECT_FALSE(ModifierLiensAutresClassesViaService(true, confirmer));
+    for (const TStatut& s : {ModifierLiensSelonElevesViaService(5, true, confirmer),
+                             ModifierLiensSelonElevesDuTableauViaService({5, 6}, true, confirmer),
+                             ModifierLiensAutresClassesViaService(true, confirmer)})
+        EXPECT_EQ(s.Message(), services::MsgLiensSansGestionParEleves());
     EXPECT_EQ(confirmations, 0);
     EXPECT_TRUE(FServices.Classe->Journal.isEmpty());
 
@@ -396,17 +507,19 @@ TEST_F(EnveloppesRessources, LiensDeClassesGardes)
     EXPECT_TRUE(ModifierLiensSelonElevesViaService(5, false, confirmer)) << "no confirmation asked";
     EXPECT_EQ(confirmations, 1);
     accepter = false;
-    EXPECT_FALSE(ModifierLiensAutresClassesViaService(true, confirmer));
+    EXPECT_EQ(ModifierLiensAutresClassesViaService(true, confirmer).Message(), services::MsgLiensNonConfirmes());
     EXPECT_TRUE(confirmees.empty());
     EXPECT_EQ(FServices.Classe->Journal,
               (QStringList{QStringLiteral("ModifierLiensSelonElevesDuTableau([5,6],vrai,o1)"),
                            QStringLiteral("ModifierLiensSelonEleves(5,faux)")}));
     FServices.Classe->Resultat = CreerPartage<TResultatBaseModificationElementImpossible>();
-    EXPECT_FALSE(ModifierLiensSelonElevesViaService(5, true));
+    EXPECT_EQ(ModifierLiensSelonElevesViaService(5, true).Message(),
+              CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
     accepter = true;
     EXPECT_TRUE(ModifierLiensAutresClassesViaService(true, confirmer));
 }
 
+// The reception changes fail with the service's message; the array's, with every teacher's.
 TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
 {
     const IPtr<IResultat> parent = CreerPartage<TResultatOperationTableau>();
@@ -414,19 +527,20 @@ TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
         parent->Add(CreerPartage<TErreur>(QStringLiteral("Pas de portable")).get());
     parent->Add(CreerPartage<TErreur>(QStringLiteral("Adresse inconnue")).get());
     FServices.Professeur->Resultat = parent;
-    QString messages = QStringLiteral("ancien");
-    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({1, 2}, true, messages));
-    EXPECT_EQ(messages, QStringLiteral("Adresse inconnue\r\nPas de portable\r\n"));
-    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({}, true, messages));
-    EXPECT_TRUE(messages.isEmpty());
+    const TStatut partiel = ModifierReceptionSMSTableauViaService({1, 2}, true);
+    EXPECT_FALSE(partiel.EstSucces()) << "teachers refused although the array went on";
+    EXPECT_EQ(partiel.Message(), QStringLiteral("Adresse inconnue\r\nPas de portable\r\n"));
+    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({}, true));
+    FServices.Professeur->Resultat = CreerPartage<TResultatOperationTableau>();
+    EXPECT_TRUE(ModifierReceptionSMSTableauViaService({1, 2}, true)) << "none refused";
 
     FServices.Professeur->Resultat = CreerPartage<TErreur>(QStringLiteral("Refusé"));
-    QString message;
-    EXPECT_FALSE(ModifierReceptionSMSViaService(1, true, message));
-    EXPECT_EQ(message, QStringLiteral("Refusé"));
+    EXPECT_EQ(ModifierReceptionSMSViaService(1, true).Message(), QStringLiteral("Refusé"));
+    EXPECT_EQ(ModifierReceptionEMAILViaService(1, true).Message(), QStringLiteral("Refusé"));
     FServices.Professeur->Resultat = {};
-    EXPECT_TRUE(ModifierReceptionEMAILViaService(1, true, message));
-    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(ModifierReceptionEMAILViaService(1, true));
+    FServices.Professeur->Levee = TypeLevee::Refus;
+    EXPECT_FALSE(ModifierReceptionSMSTableauViaService({1}, true).Message().isEmpty());
 }
 
 TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
@@ -453,8 +567,7 @@ TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)
     for (const TCasTableauRessource& cas : KCasTableauRessource)
         EXPECT_FALSE(cas.Enveloppe({1})) << cas.Appel;
     EXPECT_EQ(CreerClasseViaService(QStringLiteral("c"), QStringLiteral("n"), 1), 0u);
-    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")));
-    EXPECT_FALSE(DernierEchecPourDroits());
+    EXPECT_FALSE(AjouterLibelleSalleViaService(1, QStringLiteral("l")).EstSucces());
 }
 
 TEST(AccesServicesRessources, LesAccesseursTrouventChaqueServiceParSonGUID)

@@ -15,6 +15,11 @@ inline QString MsgAnnulationTraitementSansErreur()
 }
 // A service call failed with nothing that says why.
 inline QString MsgEchecServiceSansRaison() { return QStringLiteral("Le service a échoué sans donner de raison."); }
+// A resource or label was created but could not be made the current article of its table.
+inline QString MsgArticleCreeNonCourant()
+{
+    return QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant.");
+}
 inline QString MsgDroitsInsuffisants() { return QStringLiteral("Droits insuffisants"); }
 inline QString MsgSuppressionElementImpossible() { return QStringLiteral("Erreur(s) lors de la suppression d'un article"); }
 inline QString MsgModificationElementImpossible() { return QStringLiteral("Modification impossible"); }
@@ -42,6 +47,12 @@ inline QString MsgRessourcesNonSupprimees(const QString& ARaison)
 {
     return QStringLiteral("Les ressources n'ont pas pu être supprimées.\r\n") + ARaison;
 }
+// A change of the class links refused before the service is asked.
+inline QString MsgLiensSansGestionParEleves()
+{
+    return QStringLiteral("Les liens des classes ne suivent les élèves que dans une base gérée par élèves.");
+}
+inline QString MsgLiensNonConfirmes() { return QStringLiteral("La modification des liens des classes a été abandonnée."); }
 inline QString MsgCreationTableauPartielle()
 {
     return QStringLiteral("Erreur(s) lors de la création d'un tableau d'articles");

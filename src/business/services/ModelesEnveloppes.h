@@ -16,7 +16,25 @@
 // The service is the one of the operation's interface (IServiceCours for &IServiceCours::…,
 // IServiceRessource for an operation every resource service shares), taken at each call from the
 // list of the open base, or of the base a wrapper is given. A family catches what the look-up or
-// the call raises and answers its failure value; nothing is shown.
+// the call raises and answers its failure value; nothing is shown. The families:
+//
+//   family                  answers                                       used by
+//   UnCours                 the course given back, else the one given     course wrappers
+//   Tableau, ...AvecStatut  the number of successes (and a TStatut*)      course wrappers
+//   Appel                   bool: nothing raised                          course wrappers
+//   Resultat, ...Tableau,   bool: nothing raised, no error result         course wrappers
+//     ...Compte
+//   Valeur                  the out number, 0 after a failure             course wrappers
+//   StatutAppel             TStatut: nothing raised, no error result      resource "call" and
+//                                                                         "result" wrappers
+//   StatutCompte            TStatut, and a count through an out number    course deletion, typologies
+//   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
+//                           succeeds
+//   ReponseModificationDisponibilites  the three counts of a change       both
+//
+// A TStatut's failure carries the service's reason: the message of what was raised (a refusal
+// carries the service's result), else of the result that is an error (an array's account keeps
+// each article's refusal as a child). The screen or command that asked tells it once.
 
 #include "business/services/Messages.h"
 #include "business/services/ResultatsServices.h"
@@ -204,15 +222,22 @@ bool Appel(T&&... AAppel) noexcept
     }
 }
 
-// Call with reason: success unless the look-up or the call raised; the failure carries the
-// message of what it raised (a refusal carries the service's reason).
+// Call with reason: success unless the look-up or the call raised, or the call answered a result
+// that is an error; the failure carries the message of what it raised (a refusal carries the
+// service's reason) or of the result.
 template <class... T>
 TStatut StatutAppel(T&&... AAppel) noexcept
 {
     try {
         TContexteAppel c;
-        (void)Appeler(c, std::forward<T>(AAppel)...);
-        return TStatut::Succes();
+        using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
+        if constexpr (std::is_same_v<std::decay_t<R>, IPtr<IResultat>>) {
+            const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+            return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
+        } else {
+            (void)Appeler(c, std::forward<T>(AAppel)...);
+            return TStatut::Succes();
+        }
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
@@ -296,22 +321,28 @@ uint32_t Valeur(T&&... AAppel) noexcept
 
 // ---- the resource wrappers' families
 
-// Array: an empty list calls nothing and answers true; otherwise true unless the call raised or
-// its result is an error.
+// Array: an empty list calls nothing and succeeds; otherwise as StatutCompte (an array's account
+// keeps each article's refusal as a child, whose message is the reason).
 template <class... T>
-bool TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noexcept
+TStatut TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noexcept
 {
-    return ResultatTableau(ARessources, std::forward<T>(AAppel)...);
+    return StatutCompte(&ARessources, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
 }
 
-// The exception carries a refusal for lack of rights.
-inline bool EstRefusPourDroits(Exception& E)
+// What was raised carries a refusal for lack of rights.
+inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
 {
-    auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
-    if (!avecResultat)
+    try {
+        std::rethrow_exception(AException);
+    } catch (Exception& E) {
+        auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
+        if (!avecResultat)
+            return false;
+        const IPtr<IResultat> r = avecResultat->GetResultat();
+        return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
+    } catch (...) {
         return false;
-    const IPtr<IResultat> r = avecResultat->GetResultat();
-    return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
+    }
 }
 
 // The counts of an availability change sent for an array of articles (courses or resources):

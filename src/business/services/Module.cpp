@@ -3,10 +3,8 @@
 #include "business/services/Module.h"
 
 #include "business/relations/Module.h"
-#include "business/services/EnveloppesRessources.h"
 #include "business/services/ResultatsServices.h"
 #include "data/base/Module.h"
-#include "timetable/base/RemiseAZeroEtatProcessus.h"
 
 namespace orv {
 
@@ -20,7 +18,6 @@ void InitialiserModule_business_services()
     InitialiserModule_data_base();
     InitialiserModule_business_relations();
     InitialiserUnite_ResultatsServices();
-    AjouterRemiseAZeroEtatProcessus(&ReinitialiserEnveloppesRessources);
 }
 
 } // namespace orv

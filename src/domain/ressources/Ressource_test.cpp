@@ -1,3 +1,4 @@
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 
 #include "data/xi/ExceptionsXi.h"
@@ -261,6 +262,26 @@ TEST_F(Ressources, IdentifiantsDeConnexion)
                  Exception);
     Modifier(second, [](TypeRessource& r) { r.IdentifiantConnexion.clear(); });
     EXPECT_EQ(T.Ressources->FIndexParIdentifiantConnexion->NombreArticles(), 1u);
+}
+
+// The key a creation may not repeat: kind, name, first name and code together.
+TEST_F(Ressources, ArticleDeCle)
+{
+    const uint32_t dupont = Ressource(TypeGenreRessource::Professeur, "Dupont");
+    Modifier(dupont, [](TypeRessource& r) {
+        r.Prenom = QStringLiteral("Jean");
+        r.Code = QStringLiteral("DUP");
+    });
+    const uint32_t salle = Ressource(TypeGenreRessource::Salle, "Dupont");
+    const auto cle = [&](TypeGenreRessource AGenre, const char* APrenom, const char* ACode) {
+        return NumeroRessourceDeCle(*T.Ressources, AGenre, QStringLiteral("Dupont"), QString::fromUtf8(APrenom),
+                                                QString::fromUtf8(ACode));
+    };
+    EXPECT_EQ(cle(TypeGenreRessource::Professeur, "Jean", "DUP"), dupont);
+    EXPECT_EQ(cle(TypeGenreRessource::Salle, "", ""), salle);
+    EXPECT_EQ(cle(TypeGenreRessource::Professeur, "Paul", "DUP"), 0u) << "another first name";
+    EXPECT_EQ(cle(TypeGenreRessource::Professeur, "Jean", "DPT"), 0u) << "another code";
+    EXPECT_EQ(cle(TypeGenreRessource::Groupe, "", ""), 0u) << "another kind";
 }
 
 TEST_F(Ressources, RecherchesParReference)

@@ -581,13 +581,26 @@ TEST_F(DemandesRegroupementFicheTest, UnRefusDuCoursOuDUneComposanteEstSignale)
     }
 }
 
-TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisEstRefuse)
+// The name of a group of the base is told as taken without asking the service; a refusal of the
+// service is told with its reason. Nothing is put on the course either way.
+TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisOuUnRefusEstDit)
 {
     m.Charger({m.Base.MathsA});
-    m.Services.Groupe->Levee = test::TypeLevee::Refus;
+    const uint32_t langues = m.Base.Ressource(TypeGenreRessource::Groupe, QStringLiteral("Langues"));
+    TypeRessource r = m.Base.Base->XiRessource()->Get(langues);
+    r.Code.clear();
+    m.Base.Base->XiRessource()->ModifierCS(langues, r);
     ecrans.Nom = QStringLiteral("Langues");
     NommerRegroupement(m.Contexte, ecrans);
     EXPECT_EQ(m.Ops.Dialogues.Textes, QStringList{QStringLiteral("I:SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_TRUE(m.Services.Groupe->Journal.isEmpty());
+
+    m.Ops.Dialogues.Textes.clear();
+    m.Services.Groupe->Levee = test::TypeLevee::RefusDroits;
+    ecrans.Nom = QStringLiteral("Latinistes");
+    NommerRegroupement(m.Contexte, ecrans);
+    EXPECT_EQ(m.Services.Groupe->Operations(), QStringList{QStringLiteral("Creer")});
+    EXPECT_EQ(m.Ops.Dialogues.Textes, QStringList{QStringLiteral("I:Droits insuffisants")});
     EXPECT_TRUE(m.Cours->Journal.isEmpty());
 }
 

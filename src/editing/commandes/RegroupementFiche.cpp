@@ -4,6 +4,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "business/services/EnveloppesRessources.h"
 #include "data/xi/XiCourant.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "operations/cours/ContexteOperationsCours.h"
@@ -49,22 +50,30 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         return;
     TypeFicheCours& fiche = *ops.Fiche;
     TBaseXiOV& base = fiche.Base();
-    const uint32_t groupe = CreerGroupe(QString(), nom, 0);
-    if (groupe == 0) {
+    // A group of that name without code is refused: the command says so itself, and any other
+    // refusal with the service's reason.
+    if (NumeroRessourceDeCle(*base.XiRessource(), TypeGenreRessource::Groupe, nom, QString(), QString()) != 0) {
         ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        return;
+    }
+    TStatut statut;
+    const uint32_t groupe = CreerGroupe(QString(), nom, 0, &statut);
+    if (groupe == 0) {
+        ops.Dialogues.Information(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         return;
     }
     AEcrans.MarquerRessourceExtraite(groupe);
     const std::vector<uint32_t> gardes = ListerCoursFicheSansFilsRedondants(fiche);
     const uint32_t cours = fiche.Cours.empty() ? 0 : *fiche.Cours.begin();
-    bool composantesRefusees = false;
+    // The first refusal's reason is told after the text that says what is missing.
+    TStatut refusComposantes; // success while none is refused
     {
         TPatienceCommande patience(AContexte.Patience, Txt_(u"SupConstTraitement_en_cours_...7"));
         const uint32_t sauve = base.XiCours()->_Courant()->Numero();
         for (TRubrique* r : fiche.Rubriques())
-            if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()) &&
-                !AjouterComposanteGroupe(r->NumeroRessource(), groupe))
-                composantesRefusees = true;
+            if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()))
+                if (TStatut s = AjouterComposanteGroupe(r->NumeroRessource(), groupe); !s && refusComposantes)
+                    refusComposantes = std::move(s);
         if (sauve != 0)
             (void)base.XiCours()->_Courant()->Acceder(sauve);
         fiche.Reinitialiser(ops.Parametres.DomaineAffichage());
@@ -77,10 +86,11 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
     ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     // The group exists whatever follows: the planner is told what it lacks, so that he completes
     // it by hand rather than believe the course grouped.
-    if (composantesRefusees || groupeRefuse) {
+    if (!refusComposantes || groupeRefuse) {
         QStringList lignes;
-        if (composantesRefusees)
-            lignes << QStringLiteral("Certaines classes de la fiche n'ont pas pu être ajoutées au groupe « %1 ».").arg(nom);
+        if (!refusComposantes)
+            lignes << QStringLiteral("Certaines classes de la fiche n'ont pas pu être ajoutées au groupe « %1 ».").arg(nom)
+                   << refusComposantes.Message();
         if (groupeRefuse)
             lignes << QStringLiteral("Le groupe « %1 » a été créé, mais il n'a pas pu être ajouté au cours.").arg(nom);
         ops.Dialogues.Information(lignes.join(QStringLiteral("\r\n")), Txt_(u"SupEditeModificationImpossible"));
@@ -105,10 +115,14 @@ void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFi
     const QString nom = AEcrans.SaisirNomGroupe(actuel);
     if (nom.isEmpty() || groupe == 0)
         return;
-    if (ModifierNomRessourceViaService(groupe, nom))
+    bool refusPourDroits = false;
+    if (const TStatut s = ModifierNomRessourceViaService(groupe, nom, &refusPourDroits))
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
+    else if (refusPourDroits)
+        ops.Dialogues.Information(s.Message());
     else
-        ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\r\n") +
+                                  s.Message());
 }
 
 } // namespace orv

@@ -71,9 +71,8 @@ void CreerLibelleSalleSiAbsent(uint32_t ANumeroSalle)
     if (base.XiLibelleSalle()->NumeroArticleDeSalleNumero(ANumeroSalle) != 0)
         return;
     const TGardeCurseur garde{base.XiRessource()->_Courant(), base.XiLibelleSalle()->_Courant()};
-    if (!AjouterLibelleSalleViaService(ANumeroSalle, QString())) {
-        // Without a label the room is printed by its name.
-    }
+    // Without a label the room is printed by its name: a refused label changes only that.
+    (void)AjouterLibelleSalleViaService(ANumeroSalle, QString());
 }
 
 } // namespace orv

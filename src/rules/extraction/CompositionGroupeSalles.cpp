@@ -1,4 +1,5 @@
 #include "rules/extraction/CompositionGroupeSalles.h"
+#include "rules/extraction/Messages.h"
 
 #include "business/occupation/Occupation.h"
 #include "business/occupation/OccupationRessource.h"
@@ -508,10 +509,10 @@ void TCompositionGroupeSalles::ListerSallesCandidates(bool AExtraitesSeulement, 
     }
 }
 
-bool TCompositionGroupeSalles::SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles)
+TStatut TCompositionGroupeSalles::SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles)
 {
     if (ASalles.empty())
-        return true;
+        return TStatut::Succes();
     return SuppressionDisponibiliteTableauViaService(TTableauNumeros(ASalles.begin(), ASalles.end()));
 }
 
@@ -531,16 +532,21 @@ void TCompositionGroupeSalles::RecompterSallesDuGroupe()
     (void)CalculerBesoinsGroupe();
 }
 
-bool TCompositionGroupeSalles::AppliquerCompositionGroupe()
+TStatut TCompositionGroupeSalles::AppliquerCompositionGroupe()
 {
     if (!FEtat)
-        return false;
+        return TStatut::Echec(extraction::MsgAucunGroupeEnEdition());
     TXiRessource* ressources = C.Base.XiRessource();
     TGardeCurseur garde{ressources->_Courant()};
     const QString attente = Txt_(u"SupConstDéploiement_en_cours4");
-    bool ok = true;
+    // The first refusal is kept; the steps after it still run.
+    TStatut ok;
+    const auto garder = [&ok](TStatut AEtape) {
+        if (ok && !AEtape)
+            ok = std::move(AEtape);
+    };
     const TTableauNumeros retirees(FSallesRetirees.begin(), FSallesRetirees.end());
-    C.Ecrans.ExecuterAvecPatience(attente, [&] { ok = ModifierGroupeDeSalleDuTableauViaService(retirees, 0) && ok; });
+    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(retirees, 0)); });
 
     TExtractionRessources marques(C);
     for (uint32_t salle : FSallesRetirees)
@@ -559,9 +565,9 @@ bool TCompositionGroupeSalles::AppliquerCompositionGroupe()
         marques.MarquerRessourceExtraite(salle, false);
         entrantes.push_back(salle);
     }
-    ok = SupprimerDisponibilitesSalles(entrantes) && ok;
+    garder(SupprimerDisponibilitesSalles(entrantes));
     const TTableauNumeros ajout(entrantes.begin(), entrantes.end());
-    C.Ecrans.ExecuterAvecPatience(attente, [&] { ok = ModifierGroupeDeSalleDuTableauViaService(ajout, FGroupe) && ok; });
+    C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(ajout, FGroupe)); });
 
     RecompterSallesDuGroupe();
     garde.Conserver(ressources->_Courant());

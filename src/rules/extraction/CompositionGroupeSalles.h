@@ -17,6 +17,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
 #include "rules/extraction/ContexteExtraction.h"
 
 #include <cstdint>
@@ -82,8 +83,8 @@ public:
     // Writes the composition: the rooms taken out leave the group and are extracted, the rooms
     // of the rows lose their availabilities and join it; the rooms of the rows that are now the
     // group's in the base count as its rooms. Run after each move and before "Répartir les
-    // cours". False when a service refused.
-    bool AppliquerCompositionGroupe();
+    // cours". A service's refusal does not stop what follows; the first one's reason is answered.
+    TStatut AppliquerCompositionGroupe();
 
     uint32_t GroupeDeSallesEdite() const { return FGroupe; }
     uint32_t NombreSallesMaxGroupe() const { return FNombreSallesMax; }
@@ -107,7 +108,7 @@ private:
     void CompterSalleAjoutee(uint32_t ASalle);
     void RecompterSallesDuGroupe();
     int32_t TestCours(uint32_t ANumeroRelation, int32_t AResultat);
-    bool SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles);
+    TStatut SupprimerDisponibilitesSalles(const std::vector<uint32_t>& ASalles);
 
     TContexteExtraction C;
     const TParametresTraitement& FTraitement;

@@ -165,8 +165,12 @@ void AppliquerLienRetabli(uint32_t APaire, TypeBilanElevesEnCommun& ABilan)
     const TypePartieEleveEnCommun paire = PartiesElevesEnCommun()->Get(APaire);
     const uint32_t p1 = paire.NumeroPartie1, p2 = paire.NumeroPartie2;
     for (uint32_t g : GroupesDe(p1)) {
-        if (!GroupeContientRessource(p2, g) || !SoustraireComposanteViaService(p2, g))
+        if (!GroupeContientRessource(p2, g))
             continue;
+        if (const TStatut s = SoustraireComposanteViaService(p2, g); !s) {
+            NoterRefusElevesEnCommun(s, ABilan);
+            continue;
+        }
         ++ABilan.NbGroupesModifies;
         AjouterTrie(ABilan.LstGroupeAExt, g);
     }

@@ -20,6 +20,7 @@
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Locale.h"
+#include "platform/rtl/Statut.h"
 #include "rules/ressources/ClientsMatieres.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parties/FicheCreationComposant.h"
@@ -649,6 +650,18 @@ void TFicheAffichageParties::Refus()
     FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
 }
 
+void TFicheAffichageParties::Refus(const TStatut& ARefus)
+{
+    FMonde.Bip();
+    FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + ARefus.Message());
+}
+
+void TFicheAffichageParties::RefusDuService(const TStatut& AStatut)
+{
+    FMonde.Bip();
+    FMonde.Alerte(AStatut.Message());
+}
+
 void TFicheAffichageParties::EditerPartition(int32_t ARow, TypeToucheDeValidation& AToucheFinale, bool& AContinuer)
 {
     AContinuer = false;
@@ -774,8 +787,10 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     }
     if (ATDs && AColonne == ColonneHorsEnseignement()) {
         const bool horsEnseignement = FContexte.TableTD()[size_t(l)].HorsEnseignement != TypeEtatCocheParties::Coche;
-        if (ModifierHorsEnseignementTableauViaService(ressources, horsEnseignement))
+        if (const TStatut s = ModifierHorsEnseignementTableauViaService(ressources, horsEnseignement))
             ActualiserTDs();
+        else
+            FMonde.Alerte(s.Message());
         return;
     }
     if (AColonne == QLatin1String("3")) {
@@ -784,8 +799,10 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
         int32_t effectif = differents ? -1 : int32_t(r.EffectifSaisi);
         if (!FMonde.SaisirEntier(grille, 2, ARow, 0, KEffectifMaxPartie, AToucheFinale, effectif) || effectif < 0)
             return;
-        if (ModifierEffectifDuTableauViaService(ressources, uint32_t(effectif)))
+        if (const TStatut s = ModifierEffectifDuTableauViaService(ressources, uint32_t(effectif)))
             actualiser(false);
+        else
+            FMonde.Alerte(s.Message());
         return;
     }
     const bool code = AColonne == QLatin1String("1");
@@ -800,10 +817,10 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     }
     if (texte == (code ? r.Code : r.Nom))
         return;
-    const bool reussi = code ? ModifierCodeTableauViaService(ressources, texte)
-                             : ModifierNomTableauViaService(ressources, texte);
+    const TStatut reussi = code ? ModifierCodeTableauViaService(ressources, texte)
+                                : ModifierNomTableauViaService(ressources, texte);
     if (!reussi) {
-        Refus();
+        Refus(reussi);
         return;
     }
     actualiser(!code);
@@ -824,8 +841,9 @@ void TFicheAffichageParties::TerminerCreationTD()
     if (restantes.empty())
         return;
     TTableauNumeros crees;
-    if (!CreerTDsPourPartitionsViaService(code, nom, restantes, true, 0, crees)) {
-        Refus();
+    // The names already taken were refused above: a refusal now has the service's reason.
+    if (const TStatut s = CreerTDsPourPartitionsViaService(code, nom, restantes, true, 0, crees); !s) {
+        RefusDuService(s);
         return;
     }
     for (const uint32_t n : crees)
@@ -849,8 +867,8 @@ void TFicheAffichageParties::TerminerCreationOption()
     if (restantes.empty())
         return;
     TTableauNumeros crees;
-    if (!CreerOptionsPourPartitionsViaService(code, nom, restantes, 0, crees)) {
-        Refus();
+    if (const TStatut s = CreerOptionsPourPartitionsViaService(code, nom, restantes, 0, crees); !s) {
+        RefusDuService(s);
         return;
     }
     for (const uint32_t n : crees)
@@ -1053,12 +1071,15 @@ void TFicheAffichageParties::ModifierHorsEnseignementSelection(bool AHorsEnseign
     const std::vector<uint32_t> ressources = RessourcesDesLignes(*ListeTD, true);
     if (ressources.empty())
         return;
-    bool reussi = false;
+    TStatut reussi;
     FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
         reussi = ModifierHorsEnseignementTableauViaService(ressources, AHorsEnseignement);
     });
-    if (!reussi)
+    // Told once the waiting box is gone.
+    if (!reussi) {
         FMonde.Bip();
+        FMonde.Alerte(reussi.Message());
+    }
     FMonde.MettreAJourLignesPromotions();
     ActualiserTDs();
     ReselectionnerRessources(*ListeTD, true, ressources);

@@ -29,9 +29,11 @@ class QWidget;
 namespace orv {
 
 class TRegistreClassesCadres;
+class TStatut;
 class TSXbsSkinButton;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
+class TStatut;
 struct IMondeParties;
 struct TypeRessource;
 enum class TypeToucheDeValidation : uint8_t;
@@ -141,7 +143,12 @@ private:
     const TEMPLATE_ENSEMBLE<uint32_t>* RessourcesLigne(bool ATDs, uint32_t ALigne) const;
     void EditerPartie(bool ATDs, const QString& AColonne, int32_t ARow, TypeToucheDeValidation& AToucheFinale,
                       bool& AContinuer);
+    // A name already in the list.
     void Refus();
+    // A renaming or recoding refused: the text, then the service's reason on its own line.
+    void Refus(const TStatut& ARefus);
+    // A refusal of the service, told with its reason.
+    void RefusDuService(const TStatut& AStatut);
     void CreerMenus();
     void ToutSelectionner(TSXSkinListe& AListe);
 

@@ -184,6 +184,20 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
     EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
 }
 
+// A TD the service refuses to create, for another reason than a name already taken, is told with
+// the service's reason; nothing is made.
+TEST_F(EcranParties, TDRefuseParLeServiceDitSaRaison)
+{
+    B.Monde.Promotions = {P6A, P6B};
+    ChoisirPartition(1);
+    B.DroitsServices->CreationDeTD = false;
+    B.Monde.Saisies = {{QStringLiteral("Gr 1"), true}};
+    Editer(*Ecran().ListeTD, QStringLiteral("2"), 1);
+    EXPECT_TRUE(Ecran().Contexte().TableTD().empty());
+    EXPECT_TRUE(B.Monde.Extraites.empty());
+    EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("Droits insuffisants")});
+}
+
 // A partition made on the creation row becomes the chosen one and the TD list's creation row is
 // entered at once: the next name typed is its first TD, in every promotion.
 TEST_F(EcranParties, PartitionCreeeOuvreLaSaisieDeSonPremierTD)

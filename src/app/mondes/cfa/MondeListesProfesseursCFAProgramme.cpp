@@ -328,15 +328,11 @@ std::optional<QString> TMondeListesProfesseursCFAProgramme::ModifierStatut(uint3
 std::optional<QString> TMondeListesProfesseursCFAProgramme::CreerProfesseur(const QString& ANom, const QString& APrenom,
                                                                             uint32_t& ANumero)
 {
-    ANumero = 0;
-    try {
-        enveloppes::ServiceOuvert<IServiceProfesseur>()->Creer(QString(), ANom, APrenom,
-                                                               FParametres.ApportParDefautProfesseur(), ANumero);
-    } catch (const Exception& e) {
-        return e.Message().isEmpty() ? Txt_(u"SupConstCreationModificationImpossible") : e.Message();
-    }
+    TStatut statut;
+    // Made current or not, he is made: the list does not follow the resource cursor.
+    ANumero = CreerProfesseurViaService(QString(), ANom, APrenom, FParametres.ApportParDefautProfesseur(), &statut);
     if (ANumero == 0)
-        return Txt_(u"SupConstCreationModificationImpossible");
+        return statut.Message();
     TXiRelationRessources* relations = FBase.XiRelationRessources();
     if (const uint32_t r = relations->NumeroArticleDeRessource1EtRessource2(ANumero, ANumero); r != 0) {
         TypeRelationRessources relation = relations->Get(r);

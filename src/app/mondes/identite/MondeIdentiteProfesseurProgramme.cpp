@@ -19,6 +19,7 @@
 #include "domain/referentiel/Province.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/application/ApplicationOV.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
 #include "screens/personnes/listes/FicheListeEdition.h"
@@ -222,22 +223,32 @@ QString TMondeIdentiteProfesseurProgramme::NomProfesseur(uint32_t ANumero)
     return NomCompletRessource(ANumero, false, true);
 }
 
+// The screen's buttons answer whether the change went through; a refusal is told here, once,
+// with the service's reason.
+bool TMondeIdentiteProfesseurProgramme::Stocke(const TStatut& AStatut)
+{
+    if (!AStatut)
+        Alerter(Txt_(u"SupRessourceModificationImpossible"), AStatut.Message());
+    return AStatut.EstSucces();
+}
+
 bool TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    QString message;
-    return ModifierReceptionSMSViaService(ANumero, AValeur, message);
+    return Stocke(ModifierReceptionSMSViaService(ANumero, AValeur));
 }
 
 bool TMondeIdentiteProfesseurProgramme::ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur)
 {
-    QString message;
-    return ModifierReceptionEMAILViaService(ANumero, AValeur, message);
+    return Stocke(ModifierReceptionEMAILViaService(ANumero, AValeur));
 }
 
+// The screen tells the messages with its own title.
 bool TMondeIdentiteProfesseurProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs,
                                                                     bool AValeur, QString& AMessages)
 {
-    return ModifierReceptionSMSTableauViaService(AProfesseurs, AValeur, AMessages);
+    const TStatut s = ModifierReceptionSMSTableauViaService(AProfesseurs, AValeur);
+    AMessages = s.Message();
+    return s.EstSucces();
 }
 
 void TMondeIdentiteProfesseurProgramme::EditerIdentite()
@@ -257,11 +268,10 @@ TypeRefusIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t ANum
 {
     using C = TypeChampIdentiteProfesseur;
     const TypeAdresse& a = ACopie.Adresse;
-    QString message;
-    DefinirDernierEchecPourDroits(false);
-    bool ok = false;
+    bool refusPourDroits = false;
+    TStatut ok;
     switch (AChamp) {
-    case C::Nom: ok = ModifierNomRessourceViaService(ANumero, ACopie.Nom); break;
+    case C::Nom: ok = ModifierNomRessourceViaService(ANumero, ACopie.Nom, &refusPourDroits); break;
     case C::Prenom: ok = ModifierPrenomViaService(ANumero, ACopie.Prenom); break;
     case C::NomJF: ok = ModifierNomJFViaService(ANumero, ACopie.NomJF); break;
     case C::Civilite: ok = ModifierCiviliteViaService(ANumero, ACopie.NumeroCivilite); break;
@@ -280,20 +290,16 @@ TypeRefusIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t ANum
     case C::IndicatifPortable:
         ok = ModifierTelephonePortableIndicatifViaService(ANumero, ACopie.Telephone.Portable.Indicatif);
         break;
-    case C::ReceptionSMS: ok = ModifierReceptionSMSViaService(ANumero, ReceptionSMSEnvoyee(ACopie), message); break;
-    case C::ReceptionEMAIL:
-        ok = ModifierReceptionEMAILViaService(ANumero, ReceptionEMAILEnvoyee(ACopie), message);
-        break;
+    case C::ReceptionSMS: ok = ModifierReceptionSMSViaService(ANumero, ReceptionSMSEnvoyee(ACopie)); break;
+    case C::ReceptionEMAIL: ok = ModifierReceptionEMAILViaService(ANumero, ReceptionEMAILEnvoyee(ACopie)); break;
     case C::Ville: ok = ModifierVilleViaService(ANumero, a.Ville); break;
     case C::Province: ok = ModifierProvinceViaService(ANumero, a.NumeroProvince); break;
     }
     if (ok)
         return TypeRefusIdentite::Aucun;
-    // The name wrapper notes a refusal for lack of rights; the other changes ask the same right.
-    if (DernierEchecPourDroits() || !DroitModification()) {
-        DefinirDernierEchecPourDroits(false);
+    // The name wrapper tells a refusal for lack of rights; the other changes ask the same right.
+    if (refusPourDroits || !DroitModification())
         return TypeRefusIdentite::DroitsInsuffisants;
-    }
     return TypeRefusIdentite::Autre;
 }
 

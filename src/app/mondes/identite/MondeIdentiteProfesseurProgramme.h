@@ -15,6 +15,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TStatut;
 
 class TMondeIdentiteProfesseurProgramme : public IMondeIdentiteProfesseur
 {
@@ -54,6 +55,9 @@ public:
                                     const TypeRessource& ACopie) override;
 
 private:
+    // Whether the change went through; a refusal is told once, with its reason.
+    bool Stocke(const TStatut& AStatut);
+
     TBaseXiOV& FBase;
 };
 

@@ -150,9 +150,9 @@ TCatalogueColonnes* TMondeListeGroupeProgramme::Catalogue()
 }
 
 // The new group is listed at once: its own row is marked extracted for this user's list.
-uint32_t TMondeListeGroupeProgramme::CreerGroupe(const QString& ACode, const QString& ANom)
+uint32_t TMondeListeGroupeProgramme::CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut)
 {
-    const uint32_t groupe = orv::CreerGroupe(ACode, ANom, 0);
+    const uint32_t groupe = orv::CreerGroupe(ACode, ANom, 0, &AStatut);
     if (groupe == 0)
         return 0;
     TXiRelationRessources* relations = FBase.XiRelationRessources();

@@ -58,7 +58,7 @@ public:
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
-    uint32_t CreerGroupe(const QString& ACode, const QString& ANom) override;
+    uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override;
     void BasculerDeploiementGroupe(uint32_t AGroupe) override;
     bool CurseurSurGrilleDeLaSelection() override { return false; }
     bool SupprimerGroupes(const std::vector<uint32_t>& ARelations) override;

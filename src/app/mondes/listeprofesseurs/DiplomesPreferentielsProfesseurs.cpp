@@ -22,17 +22,19 @@ namespace orv {
 
 namespace {
 
-// The teachers whose link to the diploma is not what the call asked: the service's refusals.
-std::vector<uint32_t> ProfesseursNonModifies(TBaseXiOV& ABase, const std::vector<uint32_t>& AProfesseurs,
-                                             uint32_t ADiplome, bool AAjouter, bool AReussi)
+// The teachers whose link to the diploma is not what the call asked, with the service's reason.
+TContexteSelectionDiplomes::TRefusDiplome ProfesseursNonModifies(TBaseXiOV& ABase,
+                                                                 const std::vector<uint32_t>& AProfesseurs,
+                                                                 uint32_t ADiplome, bool AAjouter, const TStatut& AStatut)
 {
-    std::vector<uint32_t> echecs;
-    if (AReussi)
-        return echecs;
+    TContexteSelectionDiplomes::TRefusDiplome refus;
+    if (AStatut)
+        return refus;
+    refus.Raison = AStatut.Message();
     for (const uint32_t p : AProfesseurs)
         if ((ABase.XiRelationProfesseurDiplome()->NumeroArticleDeProfesseurDiplome(p, ADiplome) != 0) != AAjouter)
-            echecs.push_back(p);
-    return echecs;
+            refus.Professeurs.push_back(p);
+    return refus;
 }
 
 } // namespace

@@ -312,9 +312,9 @@ TCatalogueColonnes* TMondeListeProfesseurProgramme::Catalogue()
 
 // The new teacher is listed at once: his own row is marked extracted for this user's list.
 uint32_t TMondeListeProfesseurProgramme::CreerProfesseur(const QString& ACode, const QString& ANom,
-                                                         const QString& APrenom, int32_t AApport)
+                                                         const QString& APrenom, int32_t AApport, TStatut& AStatut)
 {
-    const uint32_t prof = CreerProfesseurViaService(ACode, ANom, APrenom, AApport);
+    const uint32_t prof = CreerProfesseurViaService(ACode, ANom, APrenom, AApport, &AStatut);
     if (prof == 0)
         return 0;
     TXiRelationRessources* relations = FBase.XiRelationRessources();

@@ -82,8 +82,8 @@ public:
     QString NomProfesseurSelonLibelles(uint32_t AProfesseur) override;
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
-    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
-                             int32_t AApport) override;
+    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport,
+                             TStatut& AStatut) override;
     bool CurseurSurGrilleDeLaSelection() override { return false; }
     bool SupprimerProfesseurs(const std::vector<uint32_t>& ARelations) override;
     void ChoisirFamille(const QPoint& APoint) override;

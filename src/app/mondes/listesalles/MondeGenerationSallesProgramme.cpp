@@ -1,6 +1,7 @@
 #include "app/mondes/listesalles/MondeGenerationSallesProgramme.h"
 
 #include "app/mondes/listesalles/MondeListeSalleProgramme.h"
+#include "rules/extraction/Messages.h"
 #include "business/parcours/Parcours.h"
 #include "business/relations/Protections.h"
 #include "business/services/EnveloppesRessources.h"
@@ -225,9 +226,10 @@ bool TMondeGenerationSallesProgramme::RetirerSalle(int32_t AEmplacement)
     return FComposition && FComposition->RetirerSalle(AEmplacement);
 }
 
-bool TMondeGenerationSallesProgramme::Enregistrer()
+TStatut TMondeGenerationSallesProgramme::Enregistrer()
 {
-    return FComposition && FComposition->AppliquerCompositionGroupe();
+    return FComposition ? FComposition->AppliquerCompositionGroupe()
+                        : TStatut::Echec(extraction::MsgAucunGroupeEnEdition());
 }
 
 QString TMondeGenerationSallesProgramme::PeriodeTraitement()
@@ -243,22 +245,22 @@ QString TMondeGenerationSallesProgramme::PeriodeTraitement()
                                            QStringLiteral("duau dd mmmm yyyy"));
 }
 
-bool TMondeGenerationSallesProgramme::Repartir()
+TStatut TMondeGenerationSallesProgramme::Repartir()
 {
     TParametresTraitement* traitement = FSources.Traitement ? FSources.Traitement() : nullptr;
     if (!FComposition || !traitement)
-        return false;
-    bool ok = FComposition->AppliquerCompositionGroupe();
+        return TStatut::Echec(extraction::MsgAucunGroupeEnEdition());
+    // The spreading runs after a refused composition too; the first refusal is the one told.
+    const TStatut composition = FComposition->AppliquerCompositionGroupe();
     TTableauNumeros salles;
     const TEtatGroupeSalles etat = Etat();
     for (const uint32_t s : etat.Emplacements)
         if (s != 0)
             salles.push_back(s);
-    ok = GenererSallesDuGroupeViaService(FComposition->GroupeDeSallesEdite(), salles,
-                                         traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance)) &&
-         ok;
+    const TStatut repartition = GenererSallesDuGroupeViaService(
+        FComposition->GroupeDeSallesEdite(), salles, traitement->GetDomaine(TypeSelectionDomaineTraitement::dt_Seance));
     (void)FBase.XiRessource()->_Courant()->Acceder(FComposition->GroupeDeSallesEdite());
-    return ok;
+    return composition ? repartition : composition;
 }
 
 // The room list sorts its rows when it is rebuilt: its refresh alone sorts it again.

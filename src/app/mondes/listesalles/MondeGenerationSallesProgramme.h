@@ -62,9 +62,9 @@ public:
     uint32_t NombreSallesVisibles(bool AExtraites) override;
     bool AjouterSalle(uint32_t ASalle) override;
     bool RetirerSalle(int32_t AEmplacement) override;
-    bool Enregistrer() override;
+    TStatut Enregistrer() override;
     QString PeriodeTraitement() override;
-    bool Repartir() override;
+    TStatut Repartir() override;
     void TrierSalles() override;
     void ReactualiserFicheCours() override;
     void SauverArticlesCourants() override;

@@ -365,9 +365,10 @@ TCatalogueColonnes* TMondeListeSalleProgramme::Catalogue()
 }
 
 // The new room is listed at once: its own row is marked extracted for this user's list.
-uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif)
+uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif,
+                                               TStatut& AStatut)
 {
-    const uint32_t salle = CreerSalleViaService(ACode, ANom, AEffectif);
+    const uint32_t salle = CreerSalleViaService(ACode, ANom, AEffectif, &AStatut);
     if (salle == 0)
         return 0;
     TXiRelationRessources* relations = FBase.XiRelationRessources();

@@ -107,7 +107,7 @@ public:
     TCatalogueColonnes* Catalogue() override;
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) override;
-    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override;
+    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override;
     bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) override;
     void EditerDocumentsJoints(uint32_t ASalle) override;
     bool CurseurSurGrilleDeLaSelection() override { return false; }

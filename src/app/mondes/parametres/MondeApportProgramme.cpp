@@ -54,11 +54,11 @@ public:
             return r.Nom;
         return QString::number(AProfesseur);
     }
-    bool ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) override
+    TStatut ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) override
     {
         return ModifierApportAnnuelDuTableauViaService(AProfesseurs, ACentiemes);
     }
-    bool ModifierQuotite(TypeGenreSaisie AGenre, uint32_t P, int32_t V) override
+    TStatut ModifierQuotite(TypeGenreSaisie AGenre, uint32_t P, int32_t V) override
     {
         switch (AGenre) {
         case TypeGenreSaisie::GS_QuotiteProfesseur:
@@ -71,7 +71,7 @@ public:
         case TypeGenreSaisie::GS_QuotiteMensuelProfesseur: return ModifierQuotiteMensuelleViaService(P, V);
         case TypeGenreSaisie::GS_DureeApportModule: break;
         }
-        return true;
+        return TStatut::Succes();
     }
     uint32_t NombreSemainesStatut(uint32_t AProfesseur) const override
     {

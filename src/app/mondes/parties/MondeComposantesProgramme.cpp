@@ -142,12 +142,12 @@ bool TMondeComposantesProgramme::Confirmer(const QString& AMessage)
     return OzmMessage(true, AMessage, QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes;
 }
 
-bool TMondeComposantesProgramme::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
+TStatut TMondeComposantesProgramme::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
     return AjouterComposanteGroupe(AComposante, AGroupe);
 }
 
-bool TMondeComposantesProgramme::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
+TStatut TMondeComposantesProgramme::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
 {
     return SoustraireComposanteViaService(AComposante, AGroupe);
 }

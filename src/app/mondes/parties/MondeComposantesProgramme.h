@@ -33,8 +33,8 @@ public:
     std::vector<uint32_t> ChoisirComposantes() override;
     void Alerte(const QString& ATitre, const QString& AMessage) override;
     bool Confirmer(const QString& AMessage) override;
-    bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override;
-    bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override;
+    TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override;
+    TStatut SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override;
     int32_t NombreCoursProtegesDuGroupe(uint32_t AGroupe) override;
     void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override;
     void MettreAJourLignesGroupes(const std::vector<uint32_t>& ARelations) override;

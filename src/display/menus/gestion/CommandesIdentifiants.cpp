@@ -5,6 +5,8 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
 
+#include <utility>
+
 namespace orv {
 
 ORV_RESOURCESTRING(EcrMenus_RS_ModifImpossibleIdentifiantConnexion, 65201, "Cet identifiant est déjà utilisé")
@@ -15,6 +17,12 @@ namespace {
 bool ConfirmerIdentifiants(const char16_t* ACle)
 {
     return OzmMessage(true, Txt_(ACle), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBCancel) == mrYes;
+}
+
+// The command's text, then the reason on its own line when the refusal gives one.
+QString AvecRaison(const QString& ATexte, const TStatut& ARefus)
+{
+    return ARefus.Message().isEmpty() ? ATexte : ATexte + QLatin1Char('\n') + ARefus.Message();
 }
 
 } // namespace
@@ -63,13 +71,14 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
     if (!saisi)
         return;
     const TypeDroitsFonctionnels droits = FMonde.DroitsConnecte();
-    bool accepte = true;
+    TStatut accepte;
     if (numero != 0 && genre == TypeGenreListe::GL_Professeur && droits.ModificationDeProf && FI.ModifierIdentifiantConnexionRessource)
         accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi);
-    else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve && FI.ModifierIdentifiantConnexionEleve)
-        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi);
+    else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve &&
+             FI.ModifierIdentifiantConnexionEleve && !FI.ModifierIdentifiantConnexionEleve(numero, *saisi))
+        accepte = TStatut::Echec(QString()); // the students' wrapper gives no reason
     if (!accepte)
-        OzmMessage(true, LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion),
+        OzmMessage(true, AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte),
                    Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation, MDBOK);
     FMonde.RafraichirLignes(genre);
 }
@@ -104,6 +113,7 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
     const TypeDroitsFonctionnels d = FMonde.DroitsConnecte();
     const std::vector<uint32_t> selection = FMonde.SelectionDe(genre);
     std::function<void()> travail;
+    TStatut refus; // the resources service's, told once the waiting box is gone
     switch (genre) {
     case TypeGenreListe::GL_Matiere:
         if (AQuoi == TypeIdentifiantEfface::Identifiant && d.ModificationDeMatiere && FI.EffacerIdentifiantsMatieres)
@@ -120,7 +130,7 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
         if (AQuoi != TypeIdentifiantEfface::Identifiant) {
             // The connection and CAS identifiers belong to the teachers only.
             if (genre == TypeGenreListe::GL_Professeur && d.ModificationDeProf && FI.EffacerIdentifiantsRessources)
-                travail = [&, r = Ressources(selection)] { FI.EffacerIdentifiantsRessources(AQuoi, r); };
+                travail = [&, r = Ressources(selection)] { refus = FI.EffacerIdentifiantsRessources(AQuoi, r); };
             break;
         }
         bool permis = false;
@@ -131,7 +141,7 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
         default: permis = d.ModificationDeDiplome || d.ModificationDeTD; break;
         }
         if (permis && FI.EffacerIdentifiantsRessources)
-            travail = [&, r = RessourcesAEffacer(selection, d)] { FI.EffacerIdentifiantsRessources(AQuoi, r); };
+            travail = [&, r = RessourcesAEffacer(selection, d)] { refus = FI.EffacerIdentifiantsRessources(AQuoi, r); };
         break;
     }
     default:
@@ -139,6 +149,9 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
     }
     if (travail)
         Patience(travail);
+    if (!refus)
+        OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
+                   TOzMMsgDlgType::MDTInformation, MDBOK);
     FMonde.RafraichirLignes(genre);
 }
 
@@ -149,9 +162,15 @@ void TCommandesIdentifiants::ReporterUIDVersCAS() const
         return;
     const std::vector<uint32_t> selection = FMonde.SelectionDe(genre);
     if (genre == TypeGenreListe::GL_Professeur && FI.ReporterUIDVersCASRessource) {
+        // Each teacher is tried; the first refusal's reason is told at the end.
+        TStatut refus;
         for (const uint32_t r : Ressources(selection))
             if (!FI.RessourceExiste || FI.RessourceExiste(r))
-                FI.ReporterUIDVersCASRessource(r);
+                if (TStatut s = FI.ReporterUIDVersCASRessource(r); !s && refus)
+                    refus = std::move(s);
+        if (!refus)
+            OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
+                       TOzMMsgDlgType::MDTInformation, MDBOK);
     } else if (genre == TypeGenreListe::GL_Eleve && FI.ReporterUIDVersCASEleve) {
         for (const uint32_t e : selection)
             if (!FI.EleveExiste || FI.EleveExiste(e))

@@ -345,7 +345,10 @@ TEST_F(GestionMenus, EffacerLesIdentifiantsSuitLesDroitsDeChaqueListe)
     int patiences = 0;
     Contexte.Identifiants.RessourceDeRelation = [](uint32_t R) { return R - 10; };
     Contexte.Identifiants.GenreRessource = [&](uint32_t R) -> std::optional<TypeGenreRessource> { return genres.at(R); };
-    Contexte.Identifiants.EffacerIdentifiantsRessources = [&](TypeIdentifiantEfface, const std::vector<uint32_t>& A) { effaces = A; };
+    Contexte.Identifiants.EffacerIdentifiantsRessources = [&](TypeIdentifiantEfface, const std::vector<uint32_t>& A) {
+        effaces = A;
+        return TStatut::Succes();
+    };
     Contexte.Identifiants.AvecPatience = [&](const std::function<void()>& T) { ++patiences; T(); };
     Creer();
     struct TCas
@@ -398,7 +401,9 @@ TEST_F(GestionMenus, UnIdentifiantDejaUtiliseEstRefuseEtLesLignesRafraichies)
         proposé = V;
         return QStringLiteral("pris");
     };
-    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [](uint32_t, const QString&) { return false; };
+    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [](uint32_t, const QString&) {
+        return TStatut::Echec(QStringLiteral("Droits insuffisants"));
+    };
     Creer();
     Genre = TypeGenreListe::GL_Professeur;
     Selections[Genre] = {17};
@@ -407,7 +412,7 @@ TEST_F(GestionMenus, UnIdentifiantDejaUtiliseEstRefuseEtLesLignesRafraichies)
     EXPECT_EQ(proposé, QStringLiteral("ancien"));
     EXPECT_EQ(identifiants[7], QStringLiteral("ancien"));
     ASSERT_EQ(Boite.Messages.size(), 1);
-    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cet identifiant est déjà utilisé"));
+    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cet identifiant est déjà utilisé\nDroits insuffisants"));
     EXPECT_EQ(Journal, QStringList{QStringLiteral("lignes %1").arg(int(TypeGenreListe::GL_Professeur))});
 }
 

@@ -48,11 +48,14 @@ public:
         FBase.XiPartition()->ModifierCS(APartition, p);
         return TStatut::Succes();
     }
-    uint32_t CreerPromotion(const QString& ACode, const QString& ANom) override
+    // Refuses every creation with RaisonRefus.
+    uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) override
     {
         Creations << ACode + QLatin1Char('/') + ANom;
+        AStatut = TStatut::Echec(RaisonRefus);
         return 0;
     }
+    QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     void MarquerPromotionExtraite(uint32_t) override {}
 
     TBaseXiOV& FBase;

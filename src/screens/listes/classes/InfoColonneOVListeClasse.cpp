@@ -6,7 +6,9 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Partition.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/classes/ColonnesListeClasse.h"
@@ -438,17 +440,23 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
     const bool abandon = AEdition.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.PromotionSaisie();
-        const uint32_t promotion = FMonde.CreerPromotion(saisie.Code, saisie.Nom);
-        if (promotion != 0) {
+        // A promotion of that code and name is refused: the list says so itself, and any other
+        // refusal with the service's reason. The typed values stay for another try.
+        TStatut statut;
+        if (NumeroRessourceDeCle(*FMonde.Base().XiRessource(), TypeGenreRessource::Classe, saisie.Nom, QString(),
+                                                            saisie.Code)
+            != 0) {
+            statut = TStatut::Echec(Txt_(u"EcrClasseRessourceExistante"));
+        } else if (const uint32_t promotion = FMonde.CreerPromotion(saisie.Code, saisie.Nom, statut); promotion != 0) {
             const uint32_t relation =
                 FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(promotion, promotion);
             FMonde.MarquerPromotionExtraite(promotion);
             MettreAJourLignesRelations({relation});
             saisie = TypeRessource();
-        } else {
-            // The typed values stay for another try.
+        }
+        if (!statut) {
             Commun().Bip();
-            Commun().Alerter(Txt_(u"EcrClasseRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     AEdition.ContinuerEdition = !abandon;

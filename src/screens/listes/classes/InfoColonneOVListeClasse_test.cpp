@@ -235,9 +235,18 @@ TEST_F(ColonnesListeClasseEssai, UneCreationRefuseeBipeEtGardeLaSaisie)
     EXPECT_TRUE(Editer(CC::ColClasseNom, 0));
     EXPECT_EQ(Monde.Creations, QStringList{QStringLiteral("6C/Sixième C")});
     EXPECT_EQ(Monde.Commun.Bips, 1);
-    EXPECT_EQ(Monde.Commun.Alertes, QStringList{QStringLiteral("Cette promotion existe déjà.")});
+    EXPECT_EQ(Monde.Commun.Alertes, QStringList{QStringLiteral("Refus du service d'essai")}) << "the service's reason";
     EXPECT_EQ(Table->PromotionSaisie().Nom, QStringLiteral("Sixième C"));
     EXPECT_EQ(Table->PromotionSaisie().Code, QStringLiteral("6C"));
+
+    // The code and name of a promotion of the base: the list's own text, and nothing asked of the world.
+    const uint32_t promotion = B.Ressource(TypeGenreRessource::Classe, QStringLiteral("Sixième D"));
+    Table->PromotionSaisie().Code = B.Base->XiRessource()->Get(promotion).Code;
+    Monde.Commun.Texte = QStringLiteral("Sixième D");
+    EXPECT_TRUE(Editer(CC::ColClasseNom, 0));
+    EXPECT_EQ(Monde.Creations.size(), 1);
+    EXPECT_EQ(Monde.Commun.Alertes,
+              (QStringList{QStringLiteral("Refus du service d'essai"), QStringLiteral("Cette promotion existe déjà.")}));
     Liste->Liste()->ModeState = 0;
 }
 

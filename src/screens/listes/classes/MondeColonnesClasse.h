@@ -49,7 +49,8 @@ struct IMondeColonnesClasse
     // The part service's rename, with the service's reason on refusal.
     virtual TStatut RenommerPartition(uint32_t APartition, const QString& ANom) = 0;
     // A promotion made by the class service with the user's default head-count; 0 when refused.
-    virtual uint32_t CreerPromotion(const QString& ACode, const QString& ANom) = 0;
+    // AStatut receives why it failed (the service's reason).
+    virtual uint32_t CreerPromotion(const QString& ACode, const QString& ANom, TStatut& AStatut) = 0;
     virtual void MarquerPromotionExtraite(uint32_t APromotion) = 0;
     // The presence strip of the presence display: the weeks in which a promotion or part has
     // courses, those in which it is wholly unavailable (crossed), and one week's hint.

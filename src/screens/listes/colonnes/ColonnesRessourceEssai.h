@@ -16,48 +16,53 @@
 
 namespace orv::test {
 
-// Records every call; a call answers Accepter.
+// Records every call; a call answers Accepter, a refusal with RaisonRefus (for lack of rights
+// when EchecDroits).
 class TEnveloppesEspion : public IEnveloppesColonnesRessource
 {
 public:
     QStringList Appels;
     bool Accepter = true;
     bool EchecDroits = false;
-    // The reason a refused change answering a status gives.
+    // The reason a refused change gives.
     QString RaisonRefus = QStringLiteral("refusé");
 
-    bool Noter(const QString& AAppel)
+    TStatut Noter(const QString& AAppel)
     {
         Appels << AAppel;
-        return Accepter;
+        return Accepter ? TStatut::Succes() : TStatut::Echec(RaisonRefus);
+    }
+    TStatut NoterAvecDroits(const QString& AAppel, bool& ARefusPourDroits)
+    {
+        ARefusPourDroits = !Accepter && EchecDroits;
+        return Noter(AAppel);
     }
     // clang-format off
-    bool ModifierCode(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Code %1 %2").arg(r).arg(v)); }
-    bool ModifierNom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Nom %1 %2").arg(r).arg(v)); }
-    bool ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
-    bool ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
-    bool ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
-    bool AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
-    bool ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
-    TStatut ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)) ? TStatut::Succes() : TStatut::Echec(RaisonRefus); }
-    bool ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }
-    bool ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
-    bool ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }
-    bool ModifierLiensSelonEleves(uint32_t r, bool v) override { return Noter(QStringLiteral("Liens %1 %2").arg(r).arg(v)); }
-    bool ModifierPrenom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Prenom %1 %2").arg(r).arg(v)); }
-    bool ModifierCivilite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Civilite %1 %2").arg(r).arg(v)); }
-    bool ModifierMotDePasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("MotDePasse %1 %2").arg(r).arg(v)); }
-    bool ModifierIdentifiantConnexion(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Identifiant %1 %2").arg(r).arg(v)); }
-    bool ModifierEmail(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Email %1 %2").arg(r).arg(v)); }
-    bool ModifierQuotiteService(uint32_t r, int32_t v) override { return Noter(QStringLiteral("Quotite %1 %2").arg(r).arg(v)); }
-    bool ModifierPublication(uint32_t r, bool v) override { return Noter(QStringLiteral("Publication %1 %2").arg(r).arg(v)); }
-    bool ModifierJoursParAnMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursAn %1 %2").arg(r).arg(v)); }
-    bool ModifierJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursSemaine %1 %2").arg(r).arg(v)); }
-    bool ModifierDemiJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("DemiJours %1 %2").arg(r).arg(v)); }
-    bool ModifierReceptionSMS(uint32_t r, bool v, QString&) override { return Noter(QStringLiteral("SMS %1 %2").arg(r).arg(v)); }
+    TStatut ModifierCode(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Code %1 %2").arg(r).arg(v), d); }
+    TStatut ModifierNom(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Nom %1 %2").arg(r).arg(v), d); }
+    TStatut ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
+    TStatut ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
+    TStatut ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
+    TStatut AjouterLibelleSalle(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleSalle %1 %2").arg(r).arg(v)); }
+    TStatut AjouterLibelleClasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("LibelleClasse %1 %2").arg(r).arg(v)); }
+    TStatut ModifierSite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Site %1 %2").arg(r).arg(v)); }
+    TStatut ModifierNombreSallesAvecControle(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("NbSalles %1 %2").arg(r).arg(v)); }
+    TStatut ModifierEmailResponsable(uint32_t r, const QString& v) override { return Noter(QStringLiteral("EmailResp %1 %2").arg(r).arg(v)); }
+    TStatut ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
+    TStatut ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }
+    TStatut ModifierLiensSelonEleves(uint32_t r, bool v) override { return Noter(QStringLiteral("Liens %1 %2").arg(r).arg(v)); }
+    TStatut ModifierPrenom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Prenom %1 %2").arg(r).arg(v)); }
+    TStatut ModifierCivilite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Civilite %1 %2").arg(r).arg(v)); }
+    TStatut ModifierMotDePasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("MotDePasse %1 %2").arg(r).arg(v)); }
+    TStatut ModifierIdentifiantConnexion(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Identifiant %1 %2").arg(r).arg(v)); }
+    TStatut ModifierEmail(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Email %1 %2").arg(r).arg(v)); }
+    TStatut ModifierQuotiteService(uint32_t r, int32_t v) override { return Noter(QStringLiteral("Quotite %1 %2").arg(r).arg(v)); }
+    TStatut ModifierPublication(uint32_t r, bool v) override { return Noter(QStringLiteral("Publication %1 %2").arg(r).arg(v)); }
+    TStatut ModifierJoursParAnMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursAn %1 %2").arg(r).arg(v)); }
+    TStatut ModifierJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("JoursSemaine %1 %2").arg(r).arg(v)); }
+    TStatut ModifierDemiJoursParSemaineMaximum(uint32_t r, int32_t v) override { return Noter(QStringLiteral("DemiJours %1 %2").arg(r).arg(v)); }
+    TStatut ModifierReceptionSMS(uint32_t r, bool v) override { return Noter(QStringLiteral("SMS %1 %2").arg(r).arg(v)); }
     // clang-format on
-    bool LireEtEffacerEchecDroits() override { return std::exchange(EchecDroits, false); }
 };
 
 // A scripted world: every input answers the next scripted value and counts; messages noted.

@@ -120,7 +120,11 @@ bool ModifierEffectifAvecControle(IMondeColonnesRessource& AMonde, IEnveloppesCo
                        colonnesressource::MsgTitreModificationImpossible());
         return false;
     }
-    return AEnveloppes.ModifierEffectifSaisi(ARessource, AEffectif);
+    if (const TStatut s = AEnveloppes.ModifierEffectifSaisi(ARessource, AEffectif); !s) {
+        AMonde.Alerter(s.Message(), colonnesressource::MsgTitreModificationImpossible());
+        return false;
+    }
+    return true;
 }
 
 bool TInfoColonneOVListeRessource::ControleProtection(TEdition& AEdition)
@@ -174,11 +178,17 @@ void TInfoColonneOVListeRessource::Terminer(TEdition& AEdition, const TSaisieCel
         AEdition.Infos.ContinuerEdition = !ASaisie.Abandonnee;
 }
 
-void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage)
+void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus,
+                                         bool ARefusPourDroits)
 {
-    if (FEnveloppes.LireEtEffacerEchecDroits())
+    // Without the right, the reason alone says it all; otherwise the column's text, then the
+    // service's reason on its own line.
+    if (ARefusPourDroits) {
+        FMonde.Alerter(ARefus.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         return;
-    FMonde.Alerter(Txt_(ACleMessage), Txt_(u"SupConstCreationModificationImpossible"));
+    }
+    FMonde.Alerter(Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message(),
+                   Txt_(u"SupConstCreationModificationImpossible"));
     AEdition.Infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
 }
 
@@ -210,6 +220,12 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
     const auto stocke = [&infos](bool AStocke) {
         if (AStocke)
             infos.ToucheFinale = TypeToucheDeValidation::tvRetour;
+    };
+    // A change the service may refuse: a refusal is told once, with its reason.
+    const auto enregistre = [&](const TStatut& AStatut) {
+        if (!AStatut)
+            FMonde.Alerter(AStatut.Message(), Txt_(u"SupRessourceModificationImpossible"));
+        stocke(AStatut.EstSucces());
     };
     // A text input, trimmed (or only its trailing blanks removed).
     const auto texte = [&](int32_t ALongueur, bool AObligatoire, bool AMotDePasse, QString& ATexte, bool AFinSeule = false) {
@@ -246,7 +262,9 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString code = saisie.Code;
         if (!texte(FParametres.LongueurCode, false, false, code))
             return;
-        if (FEnveloppes.ModifierCode(r, code)) {
+        bool droits = false;
+        const TStatut s = FEnveloppes.ModifierCode(r, code, droits);
+        if (s) {
             saisie.Code = code;
             stocke(true);
             return;
@@ -255,7 +273,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Code = stockee.Code;
-        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"));
+        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, droits);
         return;
     }
     case E::Nom: {
@@ -273,7 +291,9 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        if (FEnveloppes.ModifierNom(r, nom)) {
+        bool droits = false;
+        const TStatut s = FEnveloppes.ModifierNom(r, nom, droits);
+        if (s) {
             saisie.Nom = nom;
             stocke(true);
             return;
@@ -282,7 +302,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Nom = stockee.Nom;
-        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, droits);
         return;
     }
     case E::EffectifSaisi: {
@@ -331,19 +351,22 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (!k)
             return;
         const uint32_t places = journalier ? uint32_t(*k) : uint32_t(*k) * parHeure;
-        stocke(journalier ? FEnveloppes.ModifierMaxHeuresJour(r, places) : FEnveloppes.ModifierMaxHeuresHebdo(r, places));
+        enregistre(journalier ? FEnveloppes.ModifierMaxHeuresJour(r, places) : FEnveloppes.ModifierMaxHeuresHebdo(r, places));
         return;
     }
     case E::LibelleLong: {
         QString libelle = FMonde.LibelleLong(r);
         if (!texte(FParametres.LongueurLibelleLong, false, false, libelle, true))
             return;
-        const bool ok = saisie.Genre == G::Salle ? FEnveloppes.AjouterLibelleSalle(r, libelle)
-                                                 : FEnveloppes.AjouterLibelleClasse(r, libelle);
-        if (ok)
+        // A refused label is told once, with its reason; the cell keeps the stored label.
+        const TStatut s = saisie.Genre == G::Salle ? FEnveloppes.AjouterLibelleSalle(r, libelle)
+                                                   : FEnveloppes.AjouterLibelleClasse(r, libelle);
+        if (s) {
             stocke(true);
-        else
+        } else {
             infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
+            FMonde.Alerter(s.Message(), Txt_(u"SupConstCreationModificationImpossible"));
+        }
         return;
     }
     case E::SiteSalle: {
@@ -357,7 +380,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         infos.ContinuerEdition = true;
         if (!choix || *choix < 0 || *choix >= textes.size())
             return;
-        stocke(FEnveloppes.ModifierSite(r, *choix == 0 ? 0 : sites[size_t(*choix - 1)].first));
+        enregistre(FEnveloppes.ModifierSite(r, *choix == 0 ? 0 : sites[size_t(*choix - 1)].first));
         return;
     }
     case E::NbSalles: {
@@ -378,7 +401,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         const QString avant = email;
         if (!texte(FParametres.LongueurEmailResponsable, false, false, email) || email == avant)
             return;
-        stocke(FEnveloppes.ModifierEmailResponsable(r, email));
+        enregistre(FEnveloppes.ModifierEmailResponsable(r, email));
         return;
     }
     case E::Calendrier: {
@@ -397,20 +420,21 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
                                   Txt_(u"SupConstConfirmez-vous_cette_modification_?6"),
                               Txt_(u"SupConstAttentionExclamation")))
             return;
-        if (FEnveloppes.ModifierCalendrier(r, calendrier)) {
+        const TStatut s = FEnveloppes.ModifierCalendrier(r, calendrier);
+        enregistre(s);
+        if (s) {
             saisie.NumeroCalendrier = calendrier;
-            stocke(true);
             FMonde.RafraichirFicheCoursUnique();
         }
         return;
     }
     case E::TDHorsEnseignement:
         if (saisie.Genre == G::TD)
-            stocke(FEnveloppes.ModifierHorsEnseignement(r, !saisie.HorsEnseignement));
+            enregistre(FEnveloppes.ModifierHorsEnseignement(r, !saisie.HorsEnseignement));
         return;
     case E::LiensEleveClasse:
         if (saisie.Genre == G::Classe)
-            stocke(FEnveloppes.ModifierLiensSelonEleves(r, !saisie.LiensSelonEleves));
+            enregistre(FEnveloppes.ModifierLiensSelonEleves(r, !saisie.LiensSelonEleves));
         return;
     case E::Prenom: {
         QString prenom = saisie.Prenom;
@@ -421,11 +445,11 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        if (FEnveloppes.ModifierPrenom(r, prenom)) {
+        if (const TStatut s = FEnveloppes.ModifierPrenom(r, prenom)) {
             saisie.Prenom = prenom;
             stocke(true);
         } else
-            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"));
+            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, false);
         return;
     }
     case E::Civilite: {
@@ -435,7 +459,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             textes << c.second;
         const std::optional<int32_t> k = choisir(Txt_(u"SupConstCivilités2"), textes);
         if (k)
-            stocke(FEnveloppes.ModifierCivilite(r, civilites[size_t(*k)].first));
+            enregistre(FEnveloppes.ModifierCivilite(r, civilites[size_t(*k)].first));
         return;
     }
     case E::MotDePasse: {
@@ -445,8 +469,8 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         const int32_t minimum = LongueurMotDePasseMinimum();
         if (motDePasse.size() < minimum)
             FMonde.Alerter(TxtFormat_(u"EcrProfMotDePasseMini", {minimum}), QString());
-        else
-            (void)FEnveloppes.ModifierMotDePasse(r, motDePasse);
+        else if (const TStatut s = FEnveloppes.ModifierMotDePasse(r, motDePasse); !s)
+            FMonde.Alerter(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
         stocke(true);
         return;
     }
@@ -454,8 +478,8 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString identifiant = saisie.IdentifiantConnexion;
         if (!texte(FParametres.LongueurIdentifiant, false, false, identifiant))
             return;
-        if (!FEnveloppes.ModifierIdentifiantConnexion(r, identifiant))
-            FMonde.Alerter(colonnesressource::MsgIdentifiantDejaUtilise(),
+        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant); !s)
+            FMonde.Alerter(colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
         stocke(true);
         return;
@@ -463,7 +487,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
     case E::Email: {
         QString email = saisie.Email;
         if (texte(FParametres.LongueurEmail, false, false, email))
-            stocke(FEnveloppes.ModifierEmail(r, email));
+            enregistre(FEnveloppes.ModifierEmail(r, email));
         return;
     }
     case E::CoursDeTx:
@@ -476,7 +500,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         const TSaisieCellule s = FMonde.SaisirDuree(infos, FParametres.QuotiteMaximumMinutes, minutes);
         Terminer(AEdition, s);
         if (s.Validee)
-            stocke(FEnveloppes.ModifierQuotiteService(r, int32_t((int64_t(minutes) * 100 + 30) / 60)));
+            enregistre(FEnveloppes.ModifierQuotiteService(r, int32_t((int64_t(minutes) * 100 + 30) / 60)));
         return;
     }
     case E::Matieres:
@@ -484,7 +508,7 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             FDialogues.ModifierMatieresRessources(r);
         return;
     case E::Publication:
-        stocke(FEnveloppes.ModifierPublication(r, !saisie.EstPublie));
+        enregistre(FEnveloppes.ModifierPublication(r, !saisie.EstPublie));
         return;
     case E::JoursParAnMaximum:
     case E::JoursParSemaineMaximum:
@@ -501,12 +525,12 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         }
         if (!entier(0, maximum, TxtFormat_(u"InfocColonneOVListeRessourceValeurMaxJoursParAnMaximum", {maximum}), valeur))
             return;
-        const bool ok = AEditeur == E::JoursParAnMaximum ? FEnveloppes.ModifierJoursParAnMaximum(r, valeur)
-                        : AEditeur == E::JoursParSemaineMaximum ? FEnveloppes.ModifierJoursParSemaineMaximum(r, valeur)
-                                                                 : FEnveloppes.ModifierDemiJoursParSemaineMaximum(r, valeur);
-        if (ok)
-            stocke(true);
-        else
+        const TStatut s = AEditeur == E::JoursParAnMaximum ? FEnveloppes.ModifierJoursParAnMaximum(r, valeur)
+                          : AEditeur == E::JoursParSemaineMaximum
+                              ? FEnveloppes.ModifierJoursParSemaineMaximum(r, valeur)
+                              : FEnveloppes.ModifierDemiJoursParSemaineMaximum(r, valeur);
+        enregistre(s);
+        if (!s)
             infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
         return;
     }
@@ -515,9 +539,8 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             FDialogues.EditerDiplomes(FMonde.NombreSelectionnes());
         return;
     case E::ReceptionSMS: {
-        QString message;
-        if (!FEnveloppes.ModifierReceptionSMS(r, !saisie.AvecReceptionSMS, message) && !message.isEmpty())
-            FMonde.Alerter(message, Txt_(u"SupRessourceModificationImpossible"));
+        if (const TStatut s = FEnveloppes.ModifierReceptionSMS(r, !saisie.AvecReceptionSMS); !s)
+            FMonde.Alerter(s.Message(), Txt_(u"SupRessourceModificationImpossible"));
         if (FDialogues.ActualiserApresReceptionSMS)
             FDialogues.ActualiserApresReceptionSMS();
         return;

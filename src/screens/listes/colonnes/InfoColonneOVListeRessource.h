@@ -25,6 +25,7 @@
 namespace orv {
 
 struct IEnveloppesColonnesRessource;
+class TStatut;
 struct TypeRessource;
 class TSXbsSkinData;
 
@@ -113,7 +114,8 @@ private:
     // An in-place input's end: the list goes on unless it was abandoned or told to stop.
     static void Terminer(TEdition& AEdition, const TSaisieCellule& ASaisie);
     // A refusal: after a rights refusal the edit ends quietly, else the alert.
-    void Refus(TEdition& AEdition, const QString& ACleMessage);
+    // A change refused: told once (see the definition), the cell kept.
+    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, bool ARefusPourDroits);
     int32_t LongueurMotDePasseMinimum() const;
 
     IMondeColonnesRessource& FMonde;

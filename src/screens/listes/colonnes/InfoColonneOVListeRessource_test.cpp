@@ -8,6 +8,7 @@
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/InfoColonneOVListeRessource.h"
+#include "screens/listes/colonnes/Messages.h"
 
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "controls/testing/CanevasEssai.h"
@@ -214,16 +215,19 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 {
     Monde.Texte = QStringLiteral("102");
     Espion.Accepter = false;
-    // A name the service refuses: the alert, the stored name back, tvAucune.
+    // A name the service refuses: the column's text then the reason, the stored name back, tvAucune.
     TypeInfosEdition e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvAucune);
     EXPECT_EQ(Saisie.Nom, QStringLiteral("101"));
-    EXPECT_EQ(Monde.Alertes.size(), 1);
-    // Refused for lack of rights: already told, the edit ends quietly.
+    EXPECT_EQ(Monde.Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nrefusé")});
+    // Refused for lack of rights: the reason alone, once, and the edit ends.
     Espion.EchecDroits = true;
+    Espion.RaisonRefus = QStringLiteral("Droits insuffisants");
+    Monde.Alertes.clear();
     e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvFlecheBas);
-    EXPECT_EQ(Monde.Alertes.size(), 1);
+    EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("Droits insuffisants")});
+    Espion.EchecDroits = false;
     // An abandoned input stops the list's editing and stores nothing.
     Espion.Accepter = true;
     Espion.Appels.clear();
@@ -243,6 +247,55 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
     EXPECT_EQ(Proprietaires, 1);
     EXPECT_FALSE(e.ContinuerEdition);
     EXPECT_EQ(e.ToucheFinale, T::tvRetour);
+}
+
+// A change the service refuses is told once, with the service's reason, and does not validate
+// the cell; before, these refusals ended quietly as if stored.
+TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
+{
+    Ressource(8, G::Professeur, QStringLiteral("Martin"));
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void(TMondeEssai&)> Preparer;
+        E Editeur;
+        uint32_t Ressource;
+        QString Alerte;
+    };
+    const QString raison = QStringLiteral("Droits insuffisants");
+    const Cas cas[] = {
+        {"daily maximum", [](TMondeEssai& m) { m.Choix = 2; }, E::MaxHeuresJour, 5, raison},
+        {"site", [](TMondeEssai& m) { m.Choix = 1; }, E::SiteSalle, 5, raison},
+        {"calendar", [](TMondeEssai& m) { m.Choix = 1; }, E::Calendrier, 5, raison},
+        {"civility", [](TMondeEssai& m) { m.Choix = 0; }, E::Civilite, 8, raison},
+        {"e-mail", [](TMondeEssai& m) { m.Texte = "a@b.fr"; }, E::Email, 8, raison},
+        {"quota", [](TMondeEssai& m) { m.Entier = 90; }, E::Quotite, 8, raison},
+        {"publication", [](TMondeEssai&) {}, E::Publication, 8, raison},
+        {"password", [](TMondeEssai& m) { m.Texte = "abcdefghij"; }, E::MotDePasse, 8, raison},
+        {"presence days", [](TMondeEssai& m) { m.Entier = 3; }, E::JoursParSemaineMaximum, 8, raison},
+        {"room capacity", [](TMondeEssai& m) { m.Entier = 20; }, E::EffectifSaisi, 5, raison},
+        {"first name", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8,
+         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison},
+        {"connection identifier", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion, 8,
+         colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison},
+        {"text messages", [](TMondeEssai&) {}, E::ReceptionSMS, 8, raison},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde = TMondeEssai();
+        Ressource(5, G::Salle, QStringLiteral("101"));
+        Ressource(8, G::Professeur, QStringLiteral("Martin"));
+        Espion.Appels.clear();
+        Espion.Accepter = false;
+        Espion.RaisonRefus = raison;
+        c.Preparer(Monde);
+        const TypeInfosEdition e = Editer(c.Editeur, c.Ressource);
+        EXPECT_EQ(Espion.Appels.size(), 1);
+        EXPECT_EQ(Monde.Alertes, QStringList{c.Alerte});
+        if (c.Editeur != E::MotDePasse && c.Editeur != E::IdentifiantConnexion && c.Editeur != E::ReceptionSMS) {
+            EXPECT_NE(e.ToucheFinale, T::tvRetour) << "the refused value is not validated";
+        }
+    }
 }
 
 // A room count the room rules or the service refuse: its reason told once, the stored count
@@ -276,6 +329,40 @@ TEST_F(ColonnesRessourceTest, NombreDeSallesRefuseDitPourquoi)
         EXPECT_EQ(Saisie.NombreSalles, c.NombreSaisi);
         EXPECT_EQ(Monde.Alertes, c.Alertes);
         EXPECT_EQ(e.ToucheFinale, T::tvRetour);
+    }
+}
+
+// A long label of a room or a promotion the service refuses: its reason told once, the edit
+// left without storing.
+TEST_F(ColonnesRessourceTest, LibelleLongRefuseDitPourquoi)
+{
+    struct Cas
+    {
+        const char* Nom;
+        G Genre;
+        bool Accepter;
+        QStringList Appels;
+        QStringList Alertes;
+        T Touche;
+    };
+    const Cas cas[] = {
+        {"room, accepted", G::Salle, true, {"LibelleSalle 5 Salle de physique"}, {}, T::tvRetour},
+        {"room, refused", G::Salle, false, {"LibelleSalle 5 Salle de physique"}, {"Droits insuffisants"}, T::tvAucune},
+        {"promotion, refused", G::Classe, false, {"LibelleClasse 5 Salle de physique"}, {"Droits insuffisants"},
+         T::tvAucune},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde = TMondeEssai();
+        Ressource(5, c.Genre, QStringLiteral("101"));
+        Espion.Appels.clear();
+        Espion.Accepter = c.Accepter;
+        Espion.RaisonRefus = QStringLiteral("Droits insuffisants");
+        Monde.Texte = QStringLiteral("Salle de physique");
+        const TypeInfosEdition e = Editer(E::LibelleLong);
+        EXPECT_EQ(Espion.Appels, c.Appels);
+        EXPECT_EQ(Monde.Alertes, c.Alertes);
+        EXPECT_EQ(e.ToucheFinale, c.Touche);
     }
 }
 

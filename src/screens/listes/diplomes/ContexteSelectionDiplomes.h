@@ -27,8 +27,14 @@ struct TContexteSelectionDiplomes
 
     std::function<std::vector<uint32_t>()> ProfesseursSelectionnes;
     std::function<std::vector<uint32_t>(uint32_t AProfesseur)> DiplomesDeProfesseur;
+    // The teachers a call could not change, and the service's reason (empty when none).
+    struct TRefusDiplome
+    {
+        std::vector<uint32_t> Professeurs;
+        QString Raison;
+    };
     using TModificationDiplome =
-        std::function<std::vector<uint32_t>(const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome)>;
+        std::function<TRefusDiplome(const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome)>;
     TModificationDiplome AjouterDiplome, SupprimerDiplome;
     std::function<QString(uint32_t AProfesseur)> NomProfesseur;
     std::function<void(const QString& AMessage)> Alerter;

@@ -36,16 +36,20 @@ void TFicheSelectionAvecCocheEtDeploieProfesseur::ValidationListe()
     if (c.Consultation() || !c.ProfesseursSelectionnes || !c.AjouterDiplome || !c.SupprimerDiplome)
         return;
     const std::vector<uint32_t> professeurs = c.ProfesseursSelectionnes();
-    // The teachers a call could not change, named once at the end; the others keep theirs.
+    // The teachers a call could not change, named once at the end with the first reason given;
+    // the others keep theirs.
     std::set<uint32_t> nonModifies;
+    QString raison;
     for (const TypePartieAffecte* ligne : XiPartiesAffectees()->LignesParClasse()) {
         if (!ligne->AEteModifie || ligne->EstRubrique())
             continue;
         const uint32_t diplome = ligne->EstClasse() ? ligne->NumeroClasse : ligne->NumeroPartieDivision;
         const auto travail = [&] {
-            const std::vector<uint32_t> echecs =
+            const TContexteSelectionDiplomes::TRefusDiplome refus =
                 ligne->EstCoche ? c.AjouterDiplome(professeurs, diplome) : c.SupprimerDiplome(professeurs, diplome);
-            nonModifies.insert(echecs.begin(), echecs.end());
+            nonModifies.insert(refus.Professeurs.begin(), refus.Professeurs.end());
+            if (raison.isEmpty() && !refus.Professeurs.empty())
+                raison = refus.Raison;
         };
         if (c.AvecPatience)
             c.AvecPatience(travail);
@@ -56,7 +60,10 @@ void TFicheSelectionAvecCocheEtDeploieProfesseur::ValidationListe()
         QStringList noms;
         for (const uint32_t p : nonModifies)
             noms << (c.NomProfesseur ? c.NomProfesseur(p) : QString::number(p));
-        c.Alerter(Txt_(u"FicheSelectionAvecCocheEtDeploieProfesseursNonModifies").arg(noms.join(QStringLiteral(", "))));
+        QString texte = Txt_(u"FicheSelectionAvecCocheEtDeploieProfesseursNonModifies").arg(noms.join(QStringLiteral(", ")));
+        if (!raison.isEmpty())
+            texte += QLatin1Char('\n') + raison;
+        c.Alerter(texte);
     }
     if (c.MettreAJourListe)
         c.MettreAJourListe();

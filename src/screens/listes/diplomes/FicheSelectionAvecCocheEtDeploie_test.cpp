@@ -83,7 +83,8 @@ protected:
         Contexte.Alerter = [this](const QString& AMessage) { Alertes << AMessage; };
         Contexte.MettreAJourListe = [this] { ++MisesAJour; };
     }
-    std::vector<uint32_t> Modifier(const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome, bool AAjouter)
+    TContexteSelectionDiplomes::TRefusDiplome Modifier(const std::vector<uint32_t>& AProfesseurs, uint32_t ADiplome,
+                                                       bool AAjouter)
     {
         std::vector<uint32_t> echecs;
         for (const uint32_t p : AProfesseurs) {
@@ -96,7 +97,7 @@ protected:
             else
                 Diplomes[p].erase(ADiplome);
         }
-        return echecs;
+        return {echecs, echecs.empty() ? QString() : QStringLiteral("Droits insuffisants")};
     }
     // Opens the teacher dialog (or the base one) over the selected teachers, runs AAction while
     // it shows, and answers its modal result.
@@ -325,6 +326,7 @@ TEST_F(DiplomesPreferentielsTest, EchecsNommesDansUneSeuleAlerte)
     EXPECT_TRUE(Diplomes[200].empty());
     ASSERT_EQ(Alertes.size(), 1);
     EXPECT_TRUE(Alertes[0].contains(QStringLiteral("Prof 200, Prof 300"))) << Alertes[0].toStdString();
+    EXPECT_TRUE(Alertes[0].endsWith(QStringLiteral("\nDroits insuffisants"))) << "the service's reason, once";
     EXPECT_EQ(MisesAJour, 1);
 }
 

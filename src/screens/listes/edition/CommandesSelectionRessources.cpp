@@ -33,18 +33,30 @@ void AvertirDroits(IMondeCommandesSelection& AMonde)
                         Txt_(u"SupRessourceModificationImpossible"));
 }
 
-// The resources refused (by the command's own rules or by the service) named in one box.
-void SignalerRefus(IMondeCommandesSelection& AMonde, std::vector<uint32_t> ARefusees)
+// The resources refused (by the command's own rules or by the service) named in one box, the
+// service's reason (when it gave one) on its own line after them.
+void SignalerRefus(IMondeCommandesSelection& AMonde, TRefusCommandeSelection ARefus)
 {
-    if (ARefusees.empty())
+    std::vector<uint32_t>& refusees = ARefus.Ressources;
+    if (refusees.empty())
         return;
-    std::sort(ARefusees.begin(), ARefusees.end());
-    ARefusees.erase(std::unique(ARefusees.begin(), ARefusees.end()), ARefusees.end());
+    std::sort(refusees.begin(), refusees.end());
+    refusees.erase(std::unique(refusees.begin(), refusees.end()), refusees.end());
     QStringList noms;
-    for (uint32_t r : ARefusees)
+    for (uint32_t r : refusees)
         noms << AMonde.NomRessource(r);
-    AMonde.Informer(Txt_(u"EcrRessoSalleNonModifiable") + QStringLiteral("\n") + noms.join(QStringLiteral(", ")),
-                    QString());
+    QString texte = Txt_(u"EcrRessoSalleNonModifiable") + QStringLiteral("\n") + noms.join(QStringLiteral(", "));
+    if (!ARefus.Raison.isEmpty())
+        texte += QStringLiteral("\n") + ARefus.Raison;
+    AMonde.Informer(texte, QString());
+}
+
+// The service's refusals added to those of the command's own rules.
+void Ajouter(TRefusCommandeSelection& ARefus, const TRefusCommandeSelection& AService)
+{
+    ARefus.Ressources.insert(ARefus.Ressources.end(), AService.Ressources.begin(), AService.Ressources.end());
+    if (ARefus.Raison.isEmpty())
+        ARefus.Raison = AService.Raison;
 }
 
 // The teachers among the selected resources.
@@ -58,10 +70,10 @@ std::vector<uint32_t> ProfesseursSelectionnes(IMondeCommandesSelection& AMonde)
     return professeurs;
 }
 
-std::vector<uint32_t> EnvoyerAvecAttente(IMondeCommandesSelection& AMonde, C AChamp,
-                                         const std::vector<uint32_t>& ARessources, uint32_t AValeur)
+TRefusCommandeSelection EnvoyerAvecAttente(IMondeCommandesSelection& AMonde, C AChamp,
+                                           const std::vector<uint32_t>& ARessources, uint32_t AValeur)
 {
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refusees;
     AMonde.ExecuterAvecAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
                                [&] { refusees = AMonde.Modifier(AChamp, ARessources, AValeur); });
     return refusees;
@@ -103,16 +115,16 @@ void AffecterEffectifSelection(IMondeCommandesSelection& AMonde, const std::vect
         return;
     AvertirDroits(AMonde);
     std::vector<uint32_t> envoyees;
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refus;
+    std::vector<uint32_t>& refusees = refus.Ressources;
     for (uint32_t n : ressources)
         (AMonde.Protegee(n) ? refusees : envoyees).push_back(n);
     if (!envoyees.empty()) {
-        const std::vector<uint32_t> service = EnvoyerAvecAttente(AMonde, C::Effectif, envoyees, uint32_t(*valeur));
-        refusees.insert(refusees.end(), service.begin(), service.end());
+        Ajouter(refus, EnvoyerAvecAttente(AMonde, C::Effectif, envoyees, uint32_t(*valeur)));
     }
     AMonde.Retrier(C::Effectif);
     AMonde.ActualiserLignes();
-    SignalerRefus(AMonde, refusees);
+    SignalerRefus(AMonde, refus);
 }
 
 void AffecterNombreSallesSelection(IMondeCommandesSelection& AMonde, const TLimitesCommandesSelection& ALimites)
@@ -133,19 +145,19 @@ void AffecterNombreSallesSelection(IMondeCommandesSelection& AMonde, const TLimi
         return;
     }
     std::vector<uint32_t> envoyees;
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refus;
+    std::vector<uint32_t>& refusees = refus.Ressources;
     for (uint32_t s : salles) {
         const bool garde = !AMonde.Protegee(s)
                            && AMonde.VerifierNombreSalles(s, uint32_t(*valeur)) < ALimites.VerdictNombreSallesAccepte;
         (garde ? envoyees : refusees).push_back(s);
     }
     if (!envoyees.empty()) {
-        const std::vector<uint32_t> service = EnvoyerAvecAttente(AMonde, C::NombreSalles, envoyees, uint32_t(*valeur));
-        refusees.insert(refusees.end(), service.begin(), service.end());
+        Ajouter(refus, EnvoyerAvecAttente(AMonde, C::NombreSalles, envoyees, uint32_t(*valeur)));
     }
     AMonde.Retrier(C::NombreSalles);
     AMonde.ActualiserLignes();
-    SignalerRefus(AMonde, refusees);
+    SignalerRefus(AMonde, refus);
 }
 
 void AffecterSiteSallesSelection(IMondeCommandesSelection& AMonde)
@@ -156,7 +168,8 @@ void AffecterSiteSallesSelection(IMondeCommandesSelection& AMonde)
     if (!site)
         return;
     std::vector<uint32_t> envoyees;
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refus;
+    std::vector<uint32_t>& refusees = refus.Ressources;
     TypeRessource r;
     for (uint32_t s : AMonde.RessourcesSelectionnees()) {
         if (!Lire(AMonde, s, r))
@@ -167,12 +180,11 @@ void AffecterSiteSallesSelection(IMondeCommandesSelection& AMonde)
         (AMonde.Protegee(s) ? refusees : envoyees).push_back(s);
     }
     if (!envoyees.empty()) {
-        const std::vector<uint32_t> service = EnvoyerAvecAttente(AMonde, C::Site, envoyees, *site);
-        refusees.insert(refusees.end(), service.begin(), service.end());
+        Ajouter(refus, EnvoyerAvecAttente(AMonde, C::Site, envoyees, *site));
         AMonde.Retrier(C::Site);
         AMonde.ActualiserLignes();
     }
-    SignalerRefus(AMonde, refusees);
+    SignalerRefus(AMonde, refus);
 }
 
 void AffecterMaxHeuresSelection(IMondeCommandesSelection& AMonde, bool AJournalier)
@@ -193,7 +205,7 @@ void AffecterMaxHeuresSelection(IMondeCommandesSelection& AMonde, bool AJournali
     if (*choix < 0)
         return;
     const C champ = AJournalier ? C::MaxHeuresJour : C::MaxHeuresHebdo;
-    const std::vector<uint32_t> refusees =
+    const TRefusCommandeSelection refusees =
         EnvoyerAvecAttente(AMonde, champ, ressources, PlacesMaxHeuresDeLigne(AJournalier, *choix + 1, parHeure));
     AMonde.Retrier(champ);
     AMonde.ActualiserLignes();
@@ -227,7 +239,7 @@ void AffecterPresenceMaximumSelection(IMondeCommandesSelection& AMonde, TypeCham
     const std::optional<int32_t> valeur = AMonde.SaisirNombre(TitreAffecter(), Txt_(libelle), initiale, 0, maximum);
     if (!valeur)
         return;
-    const std::vector<uint32_t> refusees = AMonde.Modifier(AChamp, professeurs, uint32_t(*valeur));
+    const TRefusCommandeSelection refusees = AMonde.Modifier(AChamp, professeurs, uint32_t(*valeur));
     AMonde.Retrier(AChamp);
     AMonde.ActualiserLignes();
     SignalerRefus(AMonde, refusees);
@@ -248,7 +260,7 @@ void AffecterMotDePasseSelection(IMondeCommandesSelection& AMonde, const TLimite
     const std::vector<uint32_t> ressources = AMonde.RessourcesSelectionnees();
     if (ressources.empty())
         return;
-    const std::vector<uint32_t> refusees = AMonde.ModifierMotDePasse(ressources, *texte);
+    const TRefusCommandeSelection refusees = AMonde.ModifierMotDePasse(ressources, *texte);
     AMonde.Retrier(C::MotDePasse);
     AMonde.ActualiserLignes();
     SignalerRefus(AMonde, refusees);
@@ -288,7 +300,7 @@ void AffecterCiviliteSelection(IMondeCommandesSelection& AMonde)
     const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
     if (professeurs.empty())
         return;
-    const std::vector<uint32_t> refusees = EnvoyerAvecAttente(AMonde, C::Civilite, professeurs, *civilite);
+    const TRefusCommandeSelection refusees = EnvoyerAvecAttente(AMonde, C::Civilite, professeurs, *civilite);
     AMonde.Retrier(C::Civilite);
     AMonde.ActualiserLignes();
     SignalerRefus(AMonde, refusees);
@@ -309,7 +321,7 @@ void AffecterCalendrierSelection(IMondeCommandesSelection& AMonde)
     const std::vector<uint32_t> ressources = AMonde.RessourcesSelectionnees();
     if (ressources.empty())
         return;
-    const std::vector<uint32_t> refusees =
+    const TRefusCommandeSelection refusees =
         EnvoyerAvecAttente(AMonde, C::Calendrier, ressources, calendriers[size_t(*choix)].first);
     AMonde.Retrier(C::Calendrier);
     AMonde.ActualiserLignes();
@@ -344,7 +356,7 @@ void PrendreEnCompteElevesSelection(IMondeCommandesSelection& AMonde, bool AAvec
     for (uint32_t n : AMonde.RessourcesSelectionnees())
         if (Lire(AMonde, n, r) && r.Genre == TypeGenreRessource::Classe)
             classes.push_back(n);
-    std::vector<uint32_t> refusees;
+    TRefusCommandeSelection refusees;
     if (!classes.empty())
         AMonde.ExecuterAvecAttente(Txt_(u"SupConstTraitement_en_cours_...7"),
                                    [&] { refusees = AMonde.ModifierLiensSelonEleves(classes, AAvecEleves); });
@@ -379,15 +391,16 @@ void AffecterMatieresEnseigneesSelection(IMondeCommandesSelection& AMonde)
     const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
     if (professeurs.empty())
         return;
-    bool fait = false;
+    TStatut fait;
     try {
         fait = AMonde.AffecterMatieresEnseignees(professeurs);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // Told below as a refusal of every teacher.
+        fait = TStatut::Echec(QString::fromLocal8Bit(e.what()));
     }
     RafraichirApresMatieres(AMonde);
     if (!fait)
-        SignalerRefus(AMonde, professeurs);
+        SignalerRefus(AMonde, {professeurs, fait.Message()});
 }
 
 } // namespace orv

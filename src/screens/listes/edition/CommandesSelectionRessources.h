@@ -16,6 +16,8 @@
 #include "domain/enums/Enumerations.h"
 #include "domain/ressources/Ressource.h"
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,13 @@ struct TLimitesCommandesSelection
     int32_t LongueurMotDePasseParDefaut = 8;
     // A room-count check's verdict below this keeps the room.
     int32_t VerdictNombreSallesAccepte = 5;
+};
+
+// The resources a change refused, and the first refusal's reason (empty when none gave one).
+struct TRefusCommandeSelection
+{
+    std::vector<uint32_t> Ressources;
+    QString Raison;
 };
 
 struct IMondeCommandesSelection
@@ -98,11 +107,11 @@ struct IMondeCommandesSelection
     virtual void Informer(const QString& AMessage, const QString& ATitre) = 0;
     virtual void ExecuterAvecAttente(const QString& ATexte, const std::function<void()>& AAction) = 0;
 
-    // ---- the services: each answers the resources it refused
-    virtual std::vector<uint32_t> Modifier(TypeChampCommandeSelection AChamp, const std::vector<uint32_t>& ARessources,
-                                           uint32_t AValeur) = 0;
-    virtual std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>& ARessources,
-                                                     const QString& AMotDePasse) = 0;
+    // ---- the services: each answers the resources it refused and the first refusal's reason
+    virtual TRefusCommandeSelection Modifier(TypeChampCommandeSelection AChamp, const std::vector<uint32_t>& ARessources,
+                                             uint32_t AValeur) = 0;
+    virtual TRefusCommandeSelection ModifierMotDePasse(const std::vector<uint32_t>& ARessources,
+                                                       const QString& AMotDePasse) = 0;
     // The number of resources the generator processed.
     virtual uint32_t GenererMotsDePasse(const std::vector<uint32_t>& ARessources, int32_t ALongueur) = 0;
 
@@ -113,11 +122,11 @@ struct IMondeCommandesSelection
     // The links of the classes follow their students or not. With students, the check of shared
     // students must accept the classes first. Answers the classes refused (none when the user
     // turned the check down).
-    virtual std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) = 0;
+    virtual TRefusCommandeSelection ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) = 0;
     // The subject tick dialog over the teachers, applied when validated.
     virtual void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) = 0;
-    // Each teacher teaches the subjects of his courses; false when the service refused.
-    virtual bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) = 0;
+    // Each teacher teaches the subjects of his courses; a refusal carries the service's reason.
+    virtual TStatut AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) = 0;
 
     // ---- the lists
     // The list of that kind re-sorted when sorted on the field's column.

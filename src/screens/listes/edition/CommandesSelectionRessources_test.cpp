@@ -24,6 +24,8 @@ public:
     std::map<uint32_t, uint32_t> Groupes;
     std::vector<uint32_t> Protegees;
     std::vector<uint32_t> RefusService;
+    // The reason the service gives with its refusals (none: it gives none).
+    QString RaisonService;
     TypeGenreRessource GenreCourant = TypeGenreRessource::Salle;
     bool DroitTD = true;
     bool DroitProf = true;
@@ -97,7 +99,7 @@ public:
     QString TexteDuree(uint32_t APlaces) override { return QString::number(APlaces); }
     void Informer(const QString& AMessage, const QString&) override { Journal << QStringLiteral("info ") + AMessage; }
     void ExecuterAvecAttente(const QString&, const std::function<void()>& AAction) override { AAction(); }
-    std::vector<uint32_t> Modifier(C AChamp, const std::vector<uint32_t>& ARessources, uint32_t AValeur) override
+    TRefusCommandeSelection Modifier(C AChamp, const std::vector<uint32_t>& ARessources, uint32_t AValeur) override
     {
         QStringList r;
         for (uint32_t n : ARessources)
@@ -107,9 +109,9 @@ public:
         for (uint32_t n : ARessources)
             if (std::find(RefusService.begin(), RefusService.end(), n) != RefusService.end())
                 refus.push_back(n);
-        return refus;
+        return {refus, refus.empty() ? QString() : RaisonService};
     }
-    std::vector<uint32_t> ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override
+    TRefusCommandeSelection ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override
     {
         Journal << QStringLiteral("mot de passe %1 %2").arg(ARessources.size()).arg(AMotDePasse);
         return {};
@@ -128,24 +130,24 @@ public:
         Journal << QStringLiteral("familles");
         return false;
     }
-    std::vector<uint32_t> ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override
+    TRefusCommandeSelection ModifierLiensSelonEleves(const std::vector<uint32_t>& AClasses, bool AAvecEleves) override
     {
         QStringList r;
         for (uint32_t n : AClasses)
             r << QString::number(n);
         Journal << QStringLiteral("liens [%1] %2").arg(r.join(',')).arg(AAvecEleves);
-        return RefusLiens ? AClasses : std::vector<uint32_t>{};
+        return RefusLiens ? TRefusCommandeSelection{AClasses, RaisonService} : TRefusCommandeSelection{};
     }
     void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) override
     {
         Journal << QStringLiteral("matieres %1").arg(AProfesseurs.size());
     }
-    bool AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override
+    TStatut AffecterMatieresEnseignees(const std::vector<uint32_t>& AProfesseurs) override
     {
         Journal << QStringLiteral("enseignees %1").arg(AProfesseurs.size());
         if (LeveEnseignees)
             throw std::runtime_error("service");
-        return true;
+        return TStatut::Succes();
     }
     void Retrier(C AChamp) override { Journal << QStringLiteral("tri %1").arg(int(AChamp)); }
     void ActualiserLignes() override { Journal << QStringLiteral("lignes"); }
@@ -276,6 +278,13 @@ TEST_F(CommandesSelection, NombreDeSallesRefusesEtSelectionVide)
     AffecterNombreSallesSelection(M);
     EXPECT_TRUE(M.Journal.contains(QStringLiteral("service %1 [1,3] 3").arg(int(C::NombreSalles))));
     EXPECT_EQ(M.Journal.last(), QStringLiteral("info refus\nB, C"));
+    // The service's reason, when it gives one, follows the names, once.
+    M.Journal.clear();
+    M.RaisonService = QStringLiteral("Droits insuffisants");
+    AffecterNombreSallesSelection(M);
+    EXPECT_EQ(M.Journal.last(), QStringLiteral("info refus\nB, C\nDroits insuffisants"));
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("info ")).size(), 1);
+    M.RaisonService.clear();
 }
 
 TEST_F(CommandesSelection, SiteDesSallesMembresSeulesNEnvoieRien)
@@ -444,8 +453,8 @@ TEST_F(CommandesSelection, MatieresDesProfesseursRafraichissentLAffichageAvecLis
         {false, true, false, {"matieres 2", "lignes", "affichage"}},
         {false, false, false, {"matieres 2"}},
         {true, true, false, {"enseignees 2", "lignes", "affichage"}},
-        // A failing service is swallowed and its teachers named.
-        {true, true, true, {"enseignees 2", "lignes", "affichage", "info refus\nDurand, Martin"}},
+        // A failing service's teachers are named, then what it raised.
+        {true, true, true, {"enseignees 2", "lignes", "affichage", "info refus\nDurand, Martin\nservice"}},
     };
     for (const auto& c : cas) {
         M.Journal.clear();

@@ -95,19 +95,21 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
         } else {
             etat.NomEnSaisie = texte;
             if (!ALigne.Creation) {
-                DefinirDernierEchecPourDroits(false);
-                if (ModifierNomRessourceViaService(ALigne.Ressource, texte)) {
+                bool refusPourDroits = false;
+                if (const TStatut s = ModifierNomRessourceViaService(ALigne.Ressource, texte, &refusPourDroits)) {
                     AToucheFinale = TypeToucheDeValidation::tvRetour;
                     if (AContexte.Liste)
                         AContexte.Liste->MettreAJourLignes(AContexte.Liste->Selection(), true);
                 } else {
                     Biper(AContexte);
-                    if (DernierEchecPourDroits()) {
-                        DefinirDernierEchecPourDroits(false);
+                    // Without the right, the reason alone, and the editing ends; any other
+                    // refusal is told after the name's text and the input goes on.
+                    if (refusPourDroits) {
+                        Alerter(AContexte, s.Message());
                         AContinuerEdition = false;
                         return;
                     }
-                    Alerter(AContexte, Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+                    Alerter(AContexte, Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + s.Message());
                     etat.NomEnSaisie = ressource.Nom;
                     AToucheFinale = TypeToucheDeValidation::tvAucune;
                 }

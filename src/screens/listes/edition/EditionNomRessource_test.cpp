@@ -24,7 +24,6 @@ class EditionNomRessource : public testing::Test
 protected:
     void SetUp() override
     {
-        DefinirDernierEchecPourDroits(false);
         Services.EnregistrerTout();
         Services.Attacher(F.Base);
         Contexte.Liste = &Liste;
@@ -36,7 +35,6 @@ protected:
         Contexte.NomUtilisateur = [](uint32_t) { return QStringLiteral("Dupond"); };
         Liste.Selectionnes = {7};
     }
-    void TearDown() override { DefinirDernierEchecPourDroits(false); }
 
     // Edits the name of the row; the editing's continuation and final key come back.
     void Editer(const TypeLigneEditionNom& ALigne)
@@ -101,21 +99,21 @@ TEST_F(EditionNomRessource, UnNomDejaPrisBipeAvecLeMessageEtGardeLAncienNom)
     Saisie.Texte = QStringLiteral("102");
     Editer({.Ressource = F.Salle101});
     EXPECT_EQ(Bips, 1);
-    EXPECT_EQ(Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")});
+    EXPECT_EQ(Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nModification impossible")});
     EXPECT_EQ(Etat.NomEnSaisie, QStringLiteral("101"));
     EXPECT_EQ(Touche, T::tvAucune);
     EXPECT_TRUE(Continuer);
 }
 
-TEST_F(EditionNomRessource, SansLeDroitDuServiceUnBipSeulFinitLEdition)
+// The service's refusal for lack of rights is told once, by its reason alone, and ends the editing.
+TEST_F(EditionNomRessource, SansLeDroitDuServiceLaRaisonSeuleFinitLEdition)
 {
     Services.Ressource->Levee = test::TypeLevee::RefusDroits;
     Saisie.Texte = QStringLiteral("102");
     Editer({.Ressource = F.Salle101});
     EXPECT_EQ(Bips, 1);
-    EXPECT_TRUE(Alertes.isEmpty());
+    EXPECT_EQ(Alertes, QStringList{QStringLiteral("Droits insuffisants")});
     EXPECT_FALSE(Continuer);
-    EXPECT_FALSE(DernierEchecPourDroits()) << "the flag is cleared once read";
 }
 
 TEST_F(EditionNomRessource, UnNomVideBipeEtNEnvoieRien)

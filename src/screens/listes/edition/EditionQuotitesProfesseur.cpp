@@ -38,7 +38,7 @@ int32_t ValeurQuotite(const TypeRessource& R, TypeQuotiteProfesseur AQuotite)
     return 0;
 }
 
-bool EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_t ACentiemes)
+TStatut EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_t ACentiemes)
 {
     switch (AQuotite) {
     case TypeQuotiteProfesseur::Mensuelle:
@@ -52,7 +52,16 @@ bool EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int32_
     case TypeQuotiteProfesseur::T3:
         return ModifierQuotiteT3ViaService(AProfesseur, ACentiemes);
     }
-    return false;
+    return TStatut::Succes();
+}
+
+// Whether the service stored the value; a refusal is told with its reason, the cell keeps the
+// stored value.
+bool Stockee(const TContexteEditionListes& AContexte, const TStatut& AStatut)
+{
+    if (!AStatut && AContexte.Alerte)
+        AContexte.Alerte(AStatut.Message());
+    return AStatut.EstSucces();
 }
 
 void RetrierSiFin(const TContexteEditionListes& AContexte, bool AContinuerEdition, bool ADerniereLigne)
@@ -84,7 +93,8 @@ void EditerQuotite(const TContexteEditionListes& AContexte, TypeQuotiteProfesseu
     int32_t minutes = CentiemesEnMinutes(ValeurQuotite(depart, AQuotite));
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     const TypeFinSaisie fin = AContexte.Saisie->SaisirDureeMinutes(AContexte.Limites.MinutesQuotiteMax, minutes, touche);
-    if (fin != TypeFinSaisie::Annulee && EnvoyerQuotite(AProfesseur, AQuotite, MinutesEnCentiemes(minutes)))
+    if (fin != TypeFinSaisie::Annulee &&
+        Stockee(AContexte, EnvoyerQuotite(AProfesseur, AQuotite, MinutesEnCentiemes(minutes))))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     const bool finitSurClic = AQuotite != TypeQuotiteProfesseur::Mensuelle && fin == TypeFinSaisie::ClicAilleurs;
     if (fin == TypeFinSaisie::Annulee || finitSurClic)
@@ -108,7 +118,7 @@ void EditerNombreMoisDeTravail(const TContexteEditionListes& AContexte, uint32_t
     TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
     const TypeFinSaisie fin = AContexte.Saisie->SaisirEntier(AContexte.Limites.MoisDeTravailMin,
                                                              AContexte.Limites.MoisDeTravailMax, mois, touche);
-    if (fin != TypeFinSaisie::Annulee && ModifierNombreMoisDeTravailViaService(AProfesseur, mois))
+    if (fin != TypeFinSaisie::Annulee && Stockee(AContexte, ModifierNombreMoisDeTravailViaService(AProfesseur, mois)))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     if (fin != TypeFinSaisie::Validee)
         AContinuerEdition = false;
@@ -121,7 +131,7 @@ void BasculerModeCalculHS(const TContexteEditionListes& AContexte, uint32_t APro
     const TypeModeCalculHS autre = ProfesseurDeLaBase(AProfesseur).ModeCalculHS == TypeModeCalculHS::CalculReel
                                        ? TypeModeCalculHS::AvecT3Min
                                        : TypeModeCalculHS::CalculReel;
-    if (ModifierModeCalculHSViaService(AProfesseur, autre))
+    if (Stockee(AContexte, ModifierModeCalculHSViaService(AProfesseur, autre)))
         AToucheFinale = TypeToucheDeValidation::tvRetour;
     AContinuerEdition = false;
     RetrierSiFin(AContexte, AContinuerEdition, false);

@@ -219,13 +219,26 @@ TEST_F(ListeGroupesEcran, LaCreationSelectionneLeGroupeEtMontreSesComposantesOuG
         M.Commun.Creation = false;
         return continuer;
     };
+    // Refused by the service: its reason, once.
     M.Commun.Texte = QStringLiteral("Langues");
     M.RefuserCreation = true;
     EXPECT_FALSE(creer());
     EXPECT_EQ(M.Commun.Bips, 1);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"Existe déjà"}));
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai"}));
     EXPECT_EQ(Table().FRegroupementSaisi.Nom, QStringLiteral("Langues"));
     EXPECT_TRUE(M.Affichages.isEmpty());
+    // The code and name of a group of the base: the list's own text, and nothing asked of the world.
+    M.RefuserCreation = false;
+    const qsizetype creations = M.Creations.size();
+    Table().FRegroupementSaisi.Code = QStringLiteral("Sciences");
+    M.Commun.Texte = QStringLiteral("Sciences");
+    EXPECT_FALSE(creer());
+    EXPECT_EQ(M.Creations.size(), creations);
+    EXPECT_EQ(M.Commun.Bips, 2);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai", "Existe déjà"}));
+    EXPECT_TRUE(M.Affichages.isEmpty());
+    Table().FRegroupementSaisi.Code.clear();
+    M.Commun.Texte = QStringLiteral("Langues");
 
     M.RefuserCreation = false;
     EXPECT_FALSE(creer());

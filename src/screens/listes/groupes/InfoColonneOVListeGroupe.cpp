@@ -3,7 +3,9 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -286,8 +288,14 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.FRegroupementSaisi;
-        const uint32_t groupe = FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom);
-        if (groupe != 0) {
+        // A group of that code and name is refused: the list says so itself, and any other
+        // refusal with the service's reason.
+        TStatut statut;
+        if (NumeroRessourceDeCle(*FMondeGroupe.Base().XiRessource(), TypeGenreRessource::Groupe, saisie.Nom, QString(),
+                                                                  saisie.Code)
+            != 0) {
+            statut = TStatut::Echec(Txt_(u"EcrGroupeRessourceExistante"));
+        } else if (const uint32_t groupe = FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom, statut); groupe != 0) {
             const uint32_t relation =
                 FMondeGroupe.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, groupe);
             MettreAJourAffichage({relation});
@@ -303,9 +311,10 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
             if (FMondeGroupe.IdentifiantAffichage(0) != groupes || FMondeGroupe.IdentifiantAffichage(1) != onglet
                 || FMondeGroupe.IdentifiantAffichage(2) != composante)
                 FMondeGroupe.AllerAffichage(groupes, onglet, composante);
-        } else {
+        }
+        if (!statut) {
             Commun().Bip();
-            Commun().Alerter(Txt_(u"EcrGroupeRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = false;

@@ -353,6 +353,8 @@ TEST_F(ListeProfesseursEcran, LaCreationSeFaitApresLePrenomOuApresLeNomQuandLePr
     EXPECT_TRUE(Lignes().contains("Blanc"));
 }
 
+// A refusal of the service is told with its reason, once; the key of a teacher of the base with
+// the list's own text, without asking the world. Either way the typed values stay.
 TEST_F(ListeProfesseursEcran, UneCreationRefuseeBipeSignaleEtGardeLaSaisie)
 {
     Creer();
@@ -360,11 +362,22 @@ TEST_F(ListeProfesseursEcran, UneCreationRefuseeBipeSignaleEtGardeLaSaisie)
     SaisirCreation(CP::ColProfNom, QStringLiteral("Durand"));
     SaisirCreation(CP::ColProfPrenom, QStringLiteral("Marc"));
     EXPECT_EQ(M.Commun.Bips, 1);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"Nom déjà pris"}));
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai"}));
     EXPECT_EQ(M.Commun.Titres, QStringList({"Création impossible"}));
     EXPECT_EQ(Table().ProfSaisi().Nom, QStringLiteral("Durand"));
     EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Marc"));
     EXPECT_FALSE(Lignes().contains("Durand"));
+
+    M.RefuserCreation = false;
+    Table().ProfSaisi() = TypeRessource();
+    Table().ProfSaisi().Code = QStringLiteral("Dupont");
+    const qsizetype creations = M.Creations.size();
+    SaisirCreation(CP::ColProfNom, QStringLiteral("Dupont"));
+    SaisirCreation(CP::ColProfPrenom, QStringLiteral("Anne"));
+    EXPECT_EQ(M.Creations.size(), creations);
+    EXPECT_EQ(M.Commun.Bips, 2);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai", "Nom déjà pris"}));
+    EXPECT_EQ(Table().ProfSaisi().Prenom, QStringLiteral("Anne"));
 }
 
 TEST_F(ListeProfesseursEcran, UnEcartAnnuelPositifEstEnRouge)

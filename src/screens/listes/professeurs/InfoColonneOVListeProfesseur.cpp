@@ -4,7 +4,9 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -383,18 +385,24 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.ProfSaisi();
-        const uint32_t prof =
-            FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom, FMondeProfesseur.ApportParDefaut());
-        if (prof != 0) {
+        // A teacher of that name, first name and code is refused: the list says so itself, and
+        // any other refusal with the service's reason. The typed values stay for another try.
+        TStatut statut;
+        if (NumeroRessourceDeCle(*FMondeProfesseur.Base().XiRessource(), TypeGenreRessource::Professeur, saisie.Nom,
+                                                                      saisie.Prenom, saisie.Code)
+            != 0) {
+            statut = TStatut::Echec(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
+        } else if (const uint32_t prof = FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom,
+                                                                           FMondeProfesseur.ApportParDefaut(), statut);
+                   prof != 0) {
             const uint32_t relation =
                 FMondeProfesseur.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(prof, prof);
             MettreAJourLignesEtNombre({relation});
             saisie = TypeRessource();
-        } else {
-            // The typed values stay for another try.
+        }
+        if (!statut) {
             Commun().Bip();
-            Commun().Alerter(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"),
-                             Txt_(u"SupConstCreationModificationImpossible"));
+            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = !abandon;

@@ -26,6 +26,7 @@ namespace orv {
 class TBaseXiOV;
 class TCatalogueColonnes;
 class TSXSkinListe;
+class TStatut;
 struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TContexteListesRessources;
@@ -105,9 +106,10 @@ struct IMondeListeProfesseur
     virtual int32_t ClasseResolution() = 0;
 
     // ---- the teacher services the list calls itself
-    // A new teacher, marked extracted; 0 when refused.
+    // A new teacher, marked extracted; 0 when refused. AStatut receives why it failed (the
+    // service's reason).
     virtual uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom,
-                                     int32_t AApport) = 0;
+                                     int32_t AApport, TStatut& AStatut) = 0;
     // The pointer is over a timetable grid that shows the first selected teacher.
     virtual bool CurseurSurGrilleDeLaSelection() = 0;
     // The teachers of those relations deleted after the user's confirmation.

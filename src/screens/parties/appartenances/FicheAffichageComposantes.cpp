@@ -229,8 +229,10 @@ bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposa
         return false;
     }
     const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
-    if (!FMonde.AjouterComposante(AComposante, AGroupe))
+    if (const TStatut s = FMonde.AjouterComposante(AComposante, AGroupe); !s) {
+        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), s.Message());
         return false;
+    }
     SignalerCoursProteges(proteges);
     FMonde.RelireFicheCours();
     return true;
@@ -248,12 +250,13 @@ bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComp
 {
     // The removal check runs in the group service; its refusal is told here.
     const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
-    if (FMonde.SoustraireComposante(AComposante, AGroupe)) {
+    const TStatut s = FMonde.SoustraireComposante(AComposante, AGroupe);
+    if (s) {
         SignalerCoursProteges(proteges);
         FMonde.RelireFicheCours();
         return true;
     }
-    FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible"));
+    FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible") + QStringLiteral("\n") + s.Message());
     return false;
 }
 

@@ -58,24 +58,24 @@ public:
         Questions << AMessage;
         return Reponse;
     }
-    bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override
+    TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe) override
     {
         Appels << QStringLiteral("+%1/%2").arg(AComposante).arg(AGroupe);
         if (Refuser)
-            return false;
+            return TStatut::Echec(QStringLiteral("refus du service"));
         FBase.Relier(AGroupe, AComposante);
-        return true;
+        return TStatut::Succes();
     }
-    bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override
+    TStatut SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) override
     {
         Appels << QStringLiteral("-%1/%2").arg(AComposante).arg(AGroupe);
         if (Refuser)
-            return false;
+            return TStatut::Echec(QStringLiteral("refus du service"));
         TXiRelationRessources* t = FBase.Base->XiRelationRessources();
         for (const uint32_t n : t->NumerosArticlesDeRessource1Numero(AGroupe))
             if (t->Get(n).NumeroRessource2 == AComposante)
                 t->DetruireCS(n);
-        return true;
+        return TStatut::Succes();
     }
     int32_t NombreCoursProtegesDuGroupe(uint32_t) override { return Proteges; }
     void InformerCoursProteges(int32_t ANombre, const QString& AComplement) override
@@ -262,6 +262,9 @@ TEST_F(EcranComposantes, CoursProtegesSignales)
     EXPECT_FALSE(Ecran().AjouterComposanteAvecControle(P6B, Latin));
     EXPECT_FALSE(Ecran().SoustraireComposanteAvecControle(P6B, Latin));
     EXPECT_TRUE(Monde.Resumes.isEmpty());
+    // Each refusal is told once, with the service's reason.
+    EXPECT_EQ(Monde.Alertes, (QStringList{QStringLiteral("refus du service"),
+                                          QStringLiteral("SupAffGroupeSuppressionComposanteImpossible\nrefus du service")}));
     EXPECT_EQ(Monde.Relectures, 4);
 }
 
@@ -283,7 +286,7 @@ TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)
     Ecran().ListeComposantes->AjouterSelection(1);
     Ecran().ListeComposantesSurSuppression();
     EXPECT_EQ(Monde.Questions, QStringList{QStringLiteral("SupConstVoulez-vous_supprimer3 SupAffGroupeComposanteSelectionnee")});
-    EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("SupAffGroupeSuppressionComposanteImpossible")});
+    EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("SupAffGroupeSuppressionComposanteImpossible\nrefus du service")});
     EXPECT_EQ(Numeros(), std::vector<uint32_t>{P6B});
 }
 

@@ -8,6 +8,7 @@
 // Threads: the user-interface thread only.
 
 #include "business/relations/AccesUtilisateur.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -37,9 +38,10 @@ struct IMondeComposantes
     // A question answered Yes or No, always asked; true for Yes.
     virtual bool Confirmer(const QString& AMessage) = 0;
 
-    // The group service through its client wrappers: false when the service refused.
-    virtual bool AjouterComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
-    virtual bool SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
+    // The group service through its client wrappers: a refusal carries the service's reason,
+    // which the screen tells after its own text.
+    virtual TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
+    virtual TStatut SoustraireComposante(uint32_t AComposante, uint32_t AGroupe) = 0;
 
     // The group's courses protected against the connected user, and the summary that tells
     // how many were left as they were (nothing for 0), AComplement on its own line.

@@ -145,8 +145,12 @@ public:
     ORV_INTERFACES(TObjetInterfacable, ISourceDroitsUtilisateur)
     TypeDroitsFonctionnels DroitsUtilisateurConnecte() override
     {
-        return ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
+        TypeDroitsFonctionnels d = ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
+        d.CreationDeTD = CreationDeTD;
+        return d;
     }
+    // False: the services refuse to create a TD or an option (the screen itself allows it).
+    bool CreationDeTD = true;
 };
 
 class TBasePartiesEssai : public TBaseEssaiVide
@@ -161,8 +165,7 @@ public:
         c.EstParDefaut = true;
         Base->XiCalendrier()->CreerCS(c);
         Base->ParametresConfiguration()->FLienSelonAutresClasses = false;
-        CreerServicesRessources(&Liste, nullptr, Base,
-                                IPtr<ISourceDroitsUtilisateur>(CreerPartage<TDroitsPartiesPromotionsEssai>()));
+        CreerServicesRessources(&Liste, nullptr, Base, IPtr<ISourceDroitsUtilisateur>(DroitsServices.get()));
         EnregistrerService<IServiceEleve>(Liste, CreerPartage<TServiceElevesRetraitEssai>(Base));
         EnregistrerService<IServiceRessourceCursus>(Liste, CreerPartage<TServiceRessourceCursusEssai>());
         TSetupBaseXi::SetListeProxies(Base, &Liste);
@@ -230,6 +233,8 @@ public:
     const TypeRessource Ressource_(uint32_t ARessource) const { return Base->XiRessource()->Get(ARessource); }
 
     IPtr<TBaseTransEssai> Transactions;
+    // The connected user's rights the resource services check.
+    IPtr<TDroitsPartiesPromotionsEssai> DroitsServices = CreerPartage<TDroitsPartiesPromotionsEssai>();
     TListeProxiesServicesInvocables Liste;
     TMondePartiesEssai Monde;
 };

@@ -48,17 +48,25 @@ TypeResultatApport AppliquerApport(IMondeApport& AEnvironnement, TypeGenreSaisie
         for (uint32_t relation : AEnvironnement.RelationsSelectionnees())
             if (const uint32_t p = AEnvironnement.ProfesseurDeRelation(relation))
                 professeurs.push_back(p);
-        if (!professeurs.empty()
-            && !AEnvironnement.ModifierApportAnnuelDuTableau(professeurs, TCustomTime::MinuteToCentihour(AValeur)))
-            resultat.NonModifies = professeurs;
+        if (!professeurs.empty())
+            if (const TStatut s =
+                    AEnvironnement.ModifierApportAnnuelDuTableau(professeurs, TCustomTime::MinuteToCentihour(AValeur));
+                !s) {
+                resultat.NonModifies = professeurs;
+                resultat.Raison = s.Message();
+            }
         AEnvironnement.MasquerPatience();
     } else if (AGenre != TypeGenreSaisie::GS_DureeApportModule) {
         for (uint32_t relation : AEnvironnement.RelationsSelectionnees()) {
             const uint32_t p = AEnvironnement.ProfesseurDeRelation(relation);
             if (p == 0)
                 continue;
-            if (!AEnvironnement.ModifierQuotite(AGenre, p, ValeurStockee(AEnvironnement, AGenre, p, AValeur)))
+            if (const TStatut s = AEnvironnement.ModifierQuotite(AGenre, p, ValeurStockee(AEnvironnement, AGenre, p, AValeur));
+                !s) {
                 resultat.NonModifies.push_back(p);
+                if (resultat.Raison.isEmpty())
+                    resultat.Raison = s.Message();
+            }
         }
     }
     AEnvironnement.TrierListes();
@@ -66,14 +74,18 @@ TypeResultatApport AppliquerApport(IMondeApport& AEnvironnement, TypeGenreSaisie
 }
 
 QString MessageProfesseursNonModifies(const IMondeApport& AEnvironnement,
-                                      const std::vector<uint32_t>& ANonModifies)
+                                      const std::vector<uint32_t>& ANonModifies, const QString& ARaison)
 {
     if (ANonModifies.empty())
         return QString();
     QStringList noms;
     for (uint32_t p : ANonModifies)
         noms << AEnvironnement.NomProfesseur(p);
-    return QStringLiteral("Les enseignants suivants n'ont pas été modifiés :\n%1").arg(noms.join(QLatin1Char('\n')));
+    QString message =
+        QStringLiteral("Les enseignants suivants n'ont pas été modifiés :\n%1").arg(noms.join(QLatin1Char('\n')));
+    if (!ARaison.isEmpty())
+        message += QLatin1Char('\n') + ARaison;
+    return message;
 }
 
 } // namespace orv

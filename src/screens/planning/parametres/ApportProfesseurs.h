@@ -11,6 +11,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -47,10 +49,10 @@ public:
     virtual std::vector<uint32_t> RelationsSelectionnees() const = 0;
     virtual uint32_t ProfesseurDeRelation(uint32_t ARelation) const = 0;
     virtual QString NomProfesseur(uint32_t AProfesseur) const = 0;
-    // The teacher service: false when the call failed.
-    virtual bool ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) = 0;
+    // The teacher service: a failure carries the service's reason.
+    virtual TStatut ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) = 0;
     // One quota of the follow-up (centi-hours, or months for GS_NbMoisProfesseur).
-    virtual bool ModifierQuotite(TypeGenreSaisie AGenre, uint32_t AProfesseur, int32_t AValeur) = 0;
+    virtual TStatut ModifierQuotite(TypeGenreSaisie AGenre, uint32_t AProfesseur, int32_t AValeur) = 0;
     // The weeks on which the teacher's status applies.
     virtual uint32_t NombreSemainesStatut(uint32_t AProfesseur) const = 0;
     // The initial value of a kind: minutes, or months for GS_NbMoisProfesseur.
@@ -70,16 +72,18 @@ struct TypeResultatApport
 {
     // Something was given to teachers (the teachers' tab).
     bool Applique = false;
-    // The teachers whose change failed.
+    // The teachers whose change failed, and the first failure's reason.
     std::vector<uint32_t> NonModifies;
+    QString Raison;
 };
 
 // Gives AValeur (minutes, or months for GS_NbMoisProfesseur) to the selection of the current
 // tab as the kind says.
 TypeResultatApport AppliquerApport(IMondeApport& AEnvironnement, TypeGenreSaisie AGenre, int32_t AValeur);
 
-// The message naming the teachers not changed; empty when there is none.
+// The message naming the teachers not changed, then the reason (when given) on its own line;
+// empty when there is none.
 QString MessageProfesseursNonModifies(const IMondeApport& AEnvironnement,
-                                      const std::vector<uint32_t>& ANonModifies);
+                                      const std::vector<uint32_t>& ANonModifies, const QString& ARaison = {});
 
 } // namespace orv

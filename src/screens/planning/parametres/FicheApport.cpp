@@ -167,7 +167,7 @@ void TFicheApport::BtnValiderClick()
 {
     const TypeResultatApport resultat = AppliquerApport(FEnvironnement, FGenreSaisie, FValeurSaisie);
     // Every teacher that could be changed was; those refused are named.
-    if (const QString message = MessageProfesseursNonModifies(FEnvironnement, resultat.NonModifies); !message.isEmpty())
+    if (const QString message = MessageProfesseursNonModifies(FEnvironnement, resultat.NonModifies, resultat.Raison); !message.isEmpty())
         FEnvironnement.Alerter(message);
     FValide = true;
     close();

@@ -98,6 +98,7 @@ TEST(ApportProfesseurs, UnRefusNArretePasLesAutresEtEstNomme)
     ASSERT_EQ(env.Alertes.size(), 1);
     EXPECT_TRUE(env.Alertes[0].contains("Prof1002"));
     EXPECT_FALSE(env.Alertes[0].contains("Prof1001"));
+    EXPECT_TRUE(env.Alertes[0].endsWith(QStringLiteral("\nQuotité refusée"))) << "the service's reason, once";
 
     // Without the follow-up the one call fails for the whole selection.
     TMondeApportEssai sans;
@@ -105,7 +106,8 @@ TEST(ApportProfesseurs, UnRefusNArretePasLesAutresEtEstNomme)
     sans.RefuserTableau = true;
     const TypeResultatApport r = AppliquerApport(sans, G::GS_QuotiteProfesseur, 60);
     EXPECT_EQ(r.NonModifies, (std::vector<uint32_t>{1001, 1002}));
-    EXPECT_TRUE(MessageProfesseursNonModifies(sans, r.NonModifies).contains("Prof1002"));
+    EXPECT_EQ(r.Raison, QStringLiteral("Droits insuffisants"));
+    EXPECT_TRUE(MessageProfesseursNonModifies(sans, r.NonModifies, r.Raison).contains("Prof1002"));
 }
 
 TEST(ApportProfesseurs, HorsDesEnseignantsRienNEstDonne)

@@ -323,18 +323,18 @@ public:
     std::vector<uint32_t> RelationsSelectionnees() const override { return Selection; }
     uint32_t ProfesseurDeRelation(uint32_t R) const override { return Injoignables.count(R) ? 0 : R + 1000; }
     QString NomProfesseur(uint32_t P) const override { return QStringLiteral("Prof%1").arg(P); }
-    bool ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) override
+    TStatut ModifierApportAnnuelDuTableau(const std::vector<uint32_t>& AProfesseurs, int32_t ACentiemes) override
     {
         QStringList n;
         for (uint32_t p : AProfesseurs)
             n << QString::number(p);
         Appels << QStringLiteral("ApportAnnuel [%1] %2").arg(n.join(QLatin1Char(','))).arg(ACentiemes);
-        return !RefuserTableau;
+        return RefuserTableau ? TStatut::Echec(QStringLiteral("Droits insuffisants")) : TStatut::Succes();
     }
-    bool ModifierQuotite(TypeGenreSaisie AGenre, uint32_t P, int32_t V) override
+    TStatut ModifierQuotite(TypeGenreSaisie AGenre, uint32_t P, int32_t V) override
     {
         Appels << QStringLiteral("Quotite %1 %2 %3").arg(int(AGenre)).arg(P).arg(V);
-        return !Refuses.count(P);
+        return Refuses.count(P) ? TStatut::Echec(QStringLiteral("Quotité refusée")) : TStatut::Succes();
     }
     uint32_t NombreSemainesStatut(uint32_t) const override { return NombreSemaines; }
     int32_t ValeurInitiale(TypeGenreSaisie, bool) const override { return ValeurDepart; }

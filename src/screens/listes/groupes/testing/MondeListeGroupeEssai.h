@@ -9,6 +9,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "rules/ressources/VisibiliteElements.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -109,10 +110,13 @@ public:
     TCatalogueColonnes* Catalogue() override { return &Catalogue_; }
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>&) override {}
-    uint32_t CreerGroupe(const QString& ACode, const QString& ANom) override
+    uint32_t CreerGroupe(const QString& ACode, const QString& ANom, TStatut& AStatut) override
     {
         Creations << QStringLiteral("%1 %2").arg(ACode, ANom);
-        return RefuserCreation ? 0 : Groupe(ANom);
+        if (!RefuserCreation)
+            return Groupe(ANom);
+        AStatut = TStatut::Echec(RaisonRefus);
+        return 0;
     }
     void BasculerDeploiementGroupe(uint32_t AGroupe) override
     {
@@ -149,6 +153,7 @@ public:
     bool SelectionElevesDeployee = false;
     bool SurGrille = false;
     bool RefuserCreation = false;
+    QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     QString Affichage = QStringLiteral("LISTE");
 
     int Rafraichissements = 0;

@@ -7,6 +7,7 @@
 // Dupont Anne (Titulaires), Martin Paul (Vacataires), Petit Léa (none).
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Statut.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
@@ -162,11 +163,14 @@ public:
     QString NomProfesseurSelonLibelles(uint32_t AProf) override { return Lire(AProf).Nom; }
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
-    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport) override
+    uint32_t CreerProfesseur(const QString& ACode, const QString& ANom, const QString& APrenom, int32_t AApport,
+                             TStatut& AStatut) override
     {
         Creations << QStringLiteral("%1|%2|%3|%4").arg(ACode, ANom, APrenom).arg(AApport);
-        if (RefuserCreation)
+        if (RefuserCreation) {
+            AStatut = TStatut::Echec(RaisonRefus);
             return 0;
+        }
         return Prof(ANom, APrenom);
     }
     bool CurseurSurGrilleDeLaSelection() override { return false; }
@@ -200,6 +204,7 @@ public:
                                                     {TypeDroitListeProfesseur::AdministrateurProfil, false}};
     QString Affichage = QStringLiteral("LISTE");
     bool RefuserCreation = false;
+    QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     std::set<uint32_t> CopiesDisparues;
     // Every teacher's weeks of the presence strip.
     TypeDomaine Presence, Indisponibilite;

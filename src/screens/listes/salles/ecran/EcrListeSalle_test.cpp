@@ -320,17 +320,26 @@ TEST_F(ListeSallesEcran, LaLigneDeCreationCreeUneSalleExtraiteOuBipeEtGardeLaSai
         colonne->AppliquerProcedureEdition(col, Grille().FixedRows() - 1, touche, continuer);
         Grille().ModeState = 0;
     };
+    // Refused by the service: its reason, once.
     M.Commun.Texte = QStringLiteral("D404");
     M.RefuserCreation = true;
     creer();
     EXPECT_EQ(M.Commun.Bips, 1);
-    EXPECT_EQ(M.Commun.Alertes, QStringList({"Existe déjà"}));
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai"}));
     EXPECT_EQ(Table().FSalleSaisie().Nom, QStringLiteral("D404"));
     M.RefuserCreation = false;
     creer();
     EXPECT_EQ(M.Creations.last(), QStringLiteral(" D404 30"));
     EXPECT_TRUE(Lignes().contains("D404"));
     EXPECT_TRUE(Table().FSalleSaisie().Nom.isEmpty());
+    // The code and name of a room of the base: the list's own text, and nothing asked of the world.
+    const qsizetype creations = M.Creations.size();
+    Table().SalleSaisie().Code = QStringLiteral("B202");
+    M.Commun.Texte = QStringLiteral("B202");
+    creer();
+    EXPECT_EQ(M.Creations.size(), creations);
+    EXPECT_EQ(M.Commun.Bips, 2);
+    EXPECT_EQ(M.Commun.Alertes, QStringList({"Refus du service d'essai", "Existe déjà"}));
 }
 
 TEST_F(ListeSallesEcran, UnEnteteEstUneBandeGrasseNonEditable)

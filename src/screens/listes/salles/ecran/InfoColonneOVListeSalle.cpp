@@ -5,8 +5,10 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/CacheImages.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
+#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
@@ -423,15 +425,24 @@ void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.SalleSaisie();
-        const uint32_t salle = FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut());
-        if (salle != 0) {
+        // A room of that code and name is refused: the list says so itself, and any other refusal
+        // with the service's reason.
+        TStatut statut;
+        if (NumeroRessourceDeCle(*FMondeSalle.Base().XiRessource(), TypeGenreRessource::Salle, saisie.Nom, QString(),
+                                                                 saisie.Code)
+            != 0) {
+            statut = TStatut::Echec(Txt_(u"EcrSalleRessourceExistante"));
+        } else if (const uint32_t salle =
+                       FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut(), statut);
+                   salle != 0) {
             const uint32_t relation =
                 FMondeSalle.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(salle, salle);
             MettreAJourLignesEtNombre({relation});
             saisie = TypeRessource();
-        } else {
+        }
+        if (!statut) {
             Commun().Bip();
-            Commun().Alerter(Txt_(u"EcrSalleRessourceExistante"), Txt_(u"SupConstCreationModificationImpossible"));
+            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = !abandon;

@@ -24,6 +24,7 @@ namespace orv {
 class TBaseXiOV;
 class TCatalogueColonnes;
 class TSXSkinListe;
+class TStatut;
 struct IEnveloppesColonnesRessource;
 struct IMondeColonnesRessource;
 struct TContexteListesRessources;
@@ -86,8 +87,9 @@ struct IMondeListeSalle
     virtual void ReparerTriImpression(const std::vector<QString>& AColonnesAffichees) = 0;
 
     // ---- the room services the list calls itself
-    // A new room with that code, name and capacity, marked extracted; 0 when refused.
-    virtual uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) = 0;
+    // A new room with that code, name and capacity, marked extracted; 0 when refused. AStatut
+    // receives why it failed (the service's reason).
+    virtual uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) = 0;
     // The room's booking flag set; false on a refusal (AMessage: the service's reason).
     virtual bool ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage) = 0;
     // The attached-documents dialog of the room.

@@ -640,8 +640,8 @@ void TFicheGeneration::EnregistrerEtActualiser()
 {
     if (!FEnEdition)
         return;
-    if (!FMonde.Enregistrer())
-        FMonde.Alerte(Txt_(u"EcrGenerEnregistrementRefuse"));
+    if (const TStatut s = FMonde.Enregistrer(); !s)
+        FMonde.Alerte(Txt_(u"EcrGenerEnregistrementRefuse") + QLatin1Char('\n') + s.Message());
     // The rooms selected in the group's list are selected again once the display is refreshed:
     // the refresh restarts the editing from the base.
     std::vector<uint32_t> selection;
@@ -672,8 +672,8 @@ void TFicheGeneration::BtnGenererClick()
         Txt_(u"EcrGenerVoulezVousRepartirCours") + QLatin1Char(' ') + FMonde.PeriodeTraitement() + QStringLiteral(" ?");
     if (!FMonde.Confirmer(question))
         return;
-    if (!FMonde.Repartir())
-        FMonde.Alerte(Txt_(u"EcrGenerEnregistrementRefuse"));
+    if (const TStatut s = FMonde.Repartir(); !s)
+        FMonde.Alerte(Txt_(u"EcrGenerEnregistrementRefuse") + QLatin1Char('\n') + s.Message());
     FMonde.TrierSalles();
     FMonde.RafraichirAffichageCourant(true);
     FMonde.ReactualiserFicheCours();

@@ -91,19 +91,21 @@ struct TMondeGenerationEssai : IMondeGenerationGroupeSalles
         Dans.erase(Dans.begin() + i);
         return true;
     }
-    bool Enregistrer() override
+    TStatut Enregistrer() override
     {
         Membres = Dans;
         ++Enregistrements;
-        return true;
+        return Refus.isEmpty() ? TStatut::Succes() : TStatut::Echec(Refus);
     }
     QString PeriodeTraitement() override { return QStringLiteral("du 1 au 30 juin 2027"); }
-    bool Repartir() override
+    TStatut Repartir() override
     {
         ++Repartitions;
         Suite << QStringLiteral("Repartir");
-        return true;
+        return Refus.isEmpty() ? TStatut::Succes() : TStatut::Echec(Refus);
     }
+    // The reason the service refuses with (none: it accepts).
+    QString Refus;
     void TrierSalles() override { Suite << QStringLiteral("Trier"); }
     void ReactualiserFicheCours() override { Suite << QStringLiteral("Fiche"); }
     void SauverArticlesCourants() override { ++Sauvegardes; }
@@ -143,7 +145,8 @@ protected:
     {
         QHash<QString, QString> t;
         for (const char* cle : {"EcrGenerSelectionnezUnGroupeDeSalles", "EcrGenerSalleNecessaire", "EcrGenerDepassementNBSalles",
-                                "EcrGenerInserablesDansGroupe", "EcrGenerTitreGestionGroupeSalle", "EcrGenerVoulezVousRepartirCours"})
+                                "EcrGenerInserablesDansGroupe", "EcrGenerTitreGestionGroupeSalle", "EcrGenerVoulezVousRepartirCours",
+                                "EcrGenerEnregistrementRefuse"})
             t.insert(QString::fromLatin1(cle), QString::fromLatin1(cle));
         ASSERT_TRUE(Traductions.Charger(t));
         M.Salles[1] = {QStringLiteral("Amphis"), {}, 3, 40, {}, false, false, QStringLiteral("Durand")};
@@ -393,6 +396,19 @@ TEST_F(EcranGeneration, UnDoubleClicDeplaceSansCommencerDeGlisser)
     const int32_t ligne = int32_t(E.ListeSallesDuGroupe->RowCount() - E.ListeSallesDuGroupe->FixedRows());
     E.ValiderLigne(E.ListeSallesDuGroupe, ligne);
     EXPECT_EQ(M.Membres, (std::vector<uint32_t>{10}));
+}
+
+// A composition or a spreading the services refuse is told once, the screen's text then the
+// service's reason.
+TEST_F(EcranGeneration, UnEnregistrementRefuseDitLaRaisonDuService)
+{
+    TFicheGeneration& E = Ecran();
+    M.Refus = QStringLiteral("Droits insuffisants");
+    E.ValiderLigne(E.ListeSallesPartielles, 1);
+    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
+    M.Alertes.clear();
+    E.BtnGenererClick();
+    EXPECT_EQ(M.Alertes, QStringList{QStringLiteral("EcrGenerEnregistrementRefuse\nDroits insuffisants")});
 }
 
 TEST_F(EcranGeneration, UnGroupePleinRefuseAvecLAlerte)

@@ -8,6 +8,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -73,12 +75,12 @@ struct IMondeGenerationGroupeSalles
     // (slot from 1); false when refused.
     virtual bool AjouterSalle(uint32_t ASalle) = 0;
     virtual bool RetirerSalle(int32_t AEmplacement) = 0;
-    // Writes the composition to the base; false when a service refused.
-    virtual bool Enregistrer() = 0;
+    // Writes the composition to the base; a service's refusal carries its reason.
+    virtual TStatut Enregistrer() = 0;
     // The processing period ("du … au …"), and the spreading of the group's courses over its
-    // rooms in that period (the composition written first); false when refused.
+    // rooms in that period (the composition written first); a refusal carries its reason.
     virtual QString PeriodeTraitement() = 0;
-    virtual bool Repartir() = 0;
+    virtual TStatut Repartir() = 0;
     // After a spreading: the rooms sorted again (their groups and occupation changed), and the
     // course sheet reloaded (its courses now name the group's rooms).
     virtual void TrierSalles() = 0;

@@ -7,6 +7,7 @@
 // A101 (Etage 1), B202 (Etage 2), C303 (none), the group Labo (Etage 1) of Labo 1 and Labo 2.
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "platform/rtl/Statut.h"
 #include "domain/matieres/Famille.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "screens/listes/colonnes/ColonnesRessourceEssai.h"
@@ -148,11 +149,13 @@ public:
     TCatalogueColonnes* Catalogue() override { return AvecCatalogue ? &Catalogue_ : nullptr; }
     int32_t ClasseResolution() override { return 0; }
     void ReparerTriImpression(const std::vector<QString>&) override {}
-    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif) override
+    uint32_t CreerSalle(const QString& ACode, const QString& ANom, uint32_t AEffectif, TStatut& AStatut) override
     {
         Creations << QStringLiteral("%1 %2 %3").arg(ACode, ANom).arg(AEffectif);
-        if (RefuserCreation)
+        if (RefuserCreation) {
+            AStatut = TStatut::Echec(RaisonRefus);
             return 0;
+        }
         const uint32_t s = Salle(ANom);
         TypeRessource r = Lire(s);
         r.EffectifSaisi = AEffectif;
@@ -202,6 +205,7 @@ public:
                                                {TypeDroitListeSalle::Suppression, true}};
     QString Affichage = QStringLiteral("LISTE");
     bool RefuserCreation = false;
+    QString RaisonRefus = QStringLiteral("Refus du service d'essai");
     bool RefuserReservation = false;
     bool ExceptionReservation = false;
 

@@ -139,7 +139,11 @@ public:
     void RafraichirAffichageCourant() override { ++Rafraichissements; }
     bool ChoisirCursusDePromo(uint32_t, uint32_t) override { return false; }
     TStatut RenommerPartition(uint32_t, const QString&) override { return TStatut::Echec(QString()); }
-    uint32_t CreerPromotion(const QString&, const QString&) override { return 0; }
+    uint32_t CreerPromotion(const QString&, const QString&, TStatut& AStatut) override
+    {
+        AStatut = TStatut::Echec(QStringLiteral("Refus d'essai"));
+        return 0;
+    }
     void MarquerPromotionExtraite(uint32_t) override {}
 
     // ---- IMondeListeClasse
