@@ -6,6 +6,10 @@
 #include "app/testing/AdministrationEssai.h"
 #include "app/administration/EcranSelec.h"
 #include "app/administration/FicheListesAffectationUtilisateurs.h"
+#include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"
 
 #include <QGuiApplication>

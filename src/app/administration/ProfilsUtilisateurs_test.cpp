@@ -6,7 +6,10 @@
 #include "app/testing/AdministrationEssai.h"
 #include "app/administration/FicheProfilsUtilisateurs.h"
 #include "controls/cases/SXSkinCheckBox.h"
+#include "controls/listes/OzMStringList.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/mobilier/SXSkinGroupBox.h"
+#include "runtime/traduction/Dictionnaire.h"
 #include "users/base/DroitsUtilisateur.h"
 #include "users/base/OperationsGroupesUtilisateurs.h"
 

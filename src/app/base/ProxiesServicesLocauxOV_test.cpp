@@ -8,6 +8,7 @@
 #include "business/services/ServiceCours.h"
 #include "business/services/ServiceModeleCours.h"
 #include "business/services/ServicesRessources.h"
+#include "core/serialisation/NetException.h"
 #include "data/acces/ServiceRessource.h"
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ProxyServiceInvocable.h"
@@ -99,8 +100,12 @@ TEST_F(ServicesLocaux, ChaqueServiceDeCetteVersionEstTrouve)
     // The resource interface is served by the resource service, not by one of its subclasses.
     IPtr<IInterface> ressource = liste->DonnerService(IServiceRessource::IID);
     ASSERT_TRUE(ressource);
-    EXPECT_EQ(typeid(*dynamic_cast<TObject*>(ressource.get())), typeid(TServiceRessource));
-    EXPECT_EQ(typeid(*dynamic_cast<TObject*>(liste->DonnerService(IServiceSalle::IID).get())), typeid(TServiceSalle));
+    const TObject& objetRessource = *dynamic_cast<TObject*>(ressource.get());
+    EXPECT_EQ(typeid(objetRessource), typeid(TServiceRessource));
+    IPtr<IInterface> salle = liste->DonnerService(IServiceSalle::IID);
+    ASSERT_TRUE(salle);
+    const TObject& objetSalle = *dynamic_cast<TObject*>(salle.get());
+    EXPECT_EQ(typeid(objetSalle), typeid(TServiceSalle));
     // A service whose row was not made is not found.
     EXPECT_FALSE(liste->ProxyRecense(IServiceMatiere::IID));
 

@@ -12,6 +12,7 @@
 #include "data/stockagexi/TransactionBase.h"
 #include "data/verification/VerificateurBase.h"
 #include "domain/ressources/Ressource.h"
+#include "domain/testing/ReferentielEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/testing/GlobalesEssai.h"
 #include "users/parametres/ParametresUtilisateur.h"

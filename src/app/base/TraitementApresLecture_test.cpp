@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 using namespace orv;
+using namespace orv::test;
 
 namespace {
 

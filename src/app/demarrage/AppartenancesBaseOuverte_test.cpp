@@ -11,6 +11,7 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "business/services/EnveloppesRessources.h"
 #include "display/arbre/RegistreClassesCadres.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/selection/FicheSelection.h"
 #include "rules/ressources/ClientsServiceEleve.h"

@@ -9,6 +9,7 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "app/mondes/personnalisation/MondeModelesImpressionProgramme.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "core/proprietes/Proprietes.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "domain/documents/FormatImpression.h"

@@ -62,7 +62,7 @@ TEST(VisibiliteMenusBaseOuverte, CacherPuisMontrerLeProfesseurSelectionne)
         const TypeGenreListe avant = GenreListeCourant();
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
         InfosListes()[size_t(TypeGenreListe::GL_Professeur)].Selection.AjouterValeurs({relation});
-        const auto visible = [&] { return v->EstVisible(TypeArticleVisible::Ressource, professeur); };
+        const auto visible = [&, ident = professeur] { return v->EstVisible(TypeArticleVisible::Ressource, ident); };
         etats.push_back(visible());
         ExecuterCommandeVisibilite(TypeCommandeMenu::CmdRendreVisibleOuNonClick, 0);
         etats.push_back(visible());

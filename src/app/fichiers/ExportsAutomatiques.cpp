@@ -1,6 +1,7 @@
 #include "app/fichiers/ExportsAutomatiques.h"
 
 #include "app/fichiers/Messages.h"
+#include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/application/JournauxEvenements.h"
 

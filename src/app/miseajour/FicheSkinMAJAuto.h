@@ -60,13 +60,15 @@ protected:
 private:
     TypeEtapeMAJFTP FShowEtapeMajFTP = TypeEtapeMAJFTP::EMF_Recherche;
     QString FUrlDetailMaj;
-    QLabel* FLabelVersionDisponible;
-    QLabel* FLabelDateMaj;
-    QLabel* FLienHypertexte;
-    QLabel* FLabelIndicationMenuAssistance;
-    TSXSkinCheckBox* FCBAlerteMaj;
-    TSXbsSkinButton* FBtnTelecharger;
-    TSXbsSkinButton* FBtnAnnuler;
+    // Null until the constructor makes them: the event filter already sees the events of the
+    // layout and labels made before them.
+    QLabel* FLabelVersionDisponible = nullptr;
+    QLabel* FLabelDateMaj = nullptr;
+    QLabel* FLienHypertexte = nullptr;
+    QLabel* FLabelIndicationMenuAssistance = nullptr;
+    TSXSkinCheckBox* FCBAlerteMaj = nullptr;
+    TSXbsSkinButton* FBtnTelecharger = nullptr;
+    TSXbsSkinButton* FBtnAnnuler = nullptr;
 };
 
 } // namespace orv

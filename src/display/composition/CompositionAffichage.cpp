@@ -45,6 +45,11 @@ void TCompositionAffichage::ChangeAffichage(TSXAffichage* ANewAffichage, QWidget
     FPanelInterruption = panneau;
 }
 
+QWidget* TCompositionAffichage::PanelInterruption() const
+{
+    return FPanelInterruption;
+}
+
 void TCompositionAffichage::LibererPanelInterruption()
 {
     // Freed at once, so that the guard clears.

@@ -41,7 +41,8 @@ public:
     void SetConstructionInterrompu(bool AValeur) { FConstructionInterrompu = AValeur; }
     bool ConstructionInterrompu() const { return FConstructionInterrompu; }
     // The panel (a label) that explains an interrupted construction, null otherwise.
-    QWidget* PanelInterruption() const { return FPanelInterruption; }
+    // Out of line: a guarded pointer's conversion needs the complete QWidget.
+    QWidget* PanelInterruption() const;
 
     // The mailing screens' factory (not owned; null: no mailing action).
     void SetFabriquePublipostage(IFabriqueActionsPublipostage* AFabrique) { FFabriquePublipostage = AFabrique; }

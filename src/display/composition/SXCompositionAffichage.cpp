@@ -308,6 +308,16 @@ bool TSXCompositionAffichage::AffichageAccessible(const QString& AIDGroupeDeTrav
     return AIDAffichage.isEmpty() || disponible(onglet->Affichages().AffichageDeID(AIDAffichage));
 }
 
+QWidget* TSXCompositionAffichage::PanelZoneClientDyn() const
+{
+    return FPanelZoneClientDyn;
+}
+
+QWidget* TSXCompositionAffichage::PanelSeparateur() const
+{
+    return FPanelSeparateur;
+}
+
 bool TSXCompositionAffichage::AffichageCourantAccessible() const
 {
     return FObjetAffichage && FObjetAffichage->EstAccessible();

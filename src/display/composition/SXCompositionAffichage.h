@@ -67,8 +67,9 @@ public:
     IAffichageListe* ListeSecondaire() const { return FListeSecondaire; }
     IAffichage* AffichageCourant() const { return FAffichage; }
     IAffichagePeriode* AffichagePeriode() const { return FAffichagePeriode; }
-    QWidget* PanelZoneClientDyn() const { return FPanelZoneClientDyn; }
-    QWidget* PanelSeparateur() const { return FPanelSeparateur; }
+    // Out of line: a guarded pointer's conversion needs the complete QWidget.
+    QWidget* PanelZoneClientDyn() const;
+    QWidget* PanelSeparateur() const;
     uint8_t GenreListePrimaire() const;
     int LargeurPanelClient() const;
     int HauteurPanelClient() const;

@@ -16,6 +16,7 @@
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "users/parametres/EnumerationsParametresUtilisateur.h"
+#include "users/parametres/InfosListes.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <QAction>

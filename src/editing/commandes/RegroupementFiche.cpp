@@ -4,6 +4,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "business/services/EnveloppesRessources.h"
 #include "data/xi/XiCourant.h"
+#include "domain/cours/Cours.h"
 #include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "editing/commandes/ContexteCommandesFiche.h"

@@ -1,5 +1,6 @@
 #include "grid/planning/InfoGrilleCoursPlanning.h"
 
+#include "domain/ressources/Ressource.h"
 #include "grid/planning/InfoCommuneGrilleCoursPlanning.h"
 #include "grid/cours/RessourcesLiees.h"
 

@@ -3,6 +3,7 @@
 #include "business/services/EnveloppesCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/PrioriteEtatsCours.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/ControleCoherence.h"
 #include "platform/rtl/Exception.h"

@@ -5,6 +5,7 @@
 #include "core/objet/Immortel.h"
 #include "core/trace/PublisherStd.h"
 #include "data/basexi/PublisherBaseXi.h"
+#include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"

@@ -1,6 +1,7 @@
 #include "operations/fiche/CreationCoursFiche.h"
 
 #include "business/services/EnveloppesCours.h"
+#include "domain/cours/Cours.h"
 #include "domain/cours/ModeleCours.h"
 #include "domain/matieres/Ponderation.h"
 #include "domain/matieres/TypologieCours.h"

@@ -2,6 +2,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
+#include "domain/cours/Cours.h"
 #include "domain/cours/ModeleCours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
 #include "operations/fiche/FicheCours.h"

@@ -1,7 +1,9 @@
 #include "operations/fiche/FicheCours.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/cours/Cours.h"
 #include "operations/fiche/ContexteFicheCoursEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 

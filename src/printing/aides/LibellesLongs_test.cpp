@@ -5,6 +5,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
+#include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

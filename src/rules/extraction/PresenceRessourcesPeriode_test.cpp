@@ -5,6 +5,7 @@
 #include "rules/extraction/EcransExtractionEssai.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
+#include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
 

@@ -228,8 +228,8 @@ int32_t ChercherMatiereSaisie(TContexteSelection& ACtx, const QString& ATexte)
 int32_t ChercherRessourceSaisie(TContexteSelection& ACtx, const QString& ATexte)
 {
     TXiSelection& table = ACtx.Etat.Table();
-    const G g = ACtx.Genre;
-    const R genre = (g == GS::SelectionTD || g == GS::SelectionOptions || g == GS::SelectionComposantes
+    const GS g = ACtx.Genre;
+    const RG genre = (g == GS::SelectionTD || g == GS::SelectionOptions || g == GS::SelectionComposantes
                      || g == GS::SelectionComposantesPourEleves)
                         ? RG::Classe
                         : GenreRessourceDeSelection(g);

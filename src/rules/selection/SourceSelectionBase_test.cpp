@@ -2,6 +2,7 @@
 
 #include "business/testing/BaseEssaiRelations.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "rules/selection/ConstructionSelection.h"
 #include "rules/selection/EtatSelection.h"

@@ -2,6 +2,7 @@
 
 #include "business/evaluation/PonderationsCalculateur.h"
 #include "business/feries/JoursFeries.h"
+#include "business/parcours/BaseCourante.h"
 #include "business/relations/Protections.h"
 #include "business/rubriques/EditabiliteCours.h"
 #include "core/serialisation/Resultat.h"

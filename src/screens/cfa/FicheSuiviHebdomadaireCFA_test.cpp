@@ -4,6 +4,7 @@
 // button, the contribution dialog, and the picture of the display.
 
 #include "controls/boutons/SXbsSkinButton.h"
+#include "controls/listes/InfoColonne.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listes/TypesListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"

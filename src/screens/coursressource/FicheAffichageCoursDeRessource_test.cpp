@@ -171,7 +171,7 @@ protected:
                                              {}, {}, [this](const L&) { return AvecCursus; },
                                              [this](const std::vector<uint32_t>& ACours) { Fiche = ACours; },
                                              [this] { Fiche.clear(); }, [this] { return CoursFiche.empty() ? Fiche : CoursFiche; },
-                                             {}, [this](uint32_t ACours) { return ACours == 13; }, {},
+                                             {}, [](uint32_t ACours) { return ACours == 13; }, {},
                                              [this] { return Classe; }});
         // Durand: a course type, a subject, a class, two lessons; a second subject of one lesson.
         Table.Lignes = {{1, Ligne(0, 1, 0, 0, 0, 0)},        {2, Ligne(1, 1, 1, 0, 0, 0)},

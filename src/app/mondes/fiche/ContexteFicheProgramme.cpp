@@ -23,6 +23,7 @@
 #include "operations/creation/ContexteCreationCours.h"
 #include "operations/creation/ParametresCreationCoursBase.h"
 #include "operations/creation/RessourcesCreation.h"
+#include "runtime/application/Progression.h"
 #include "screens/cours/creation/CreationCours.h"
 #include "screens/cours/creation/ProtectionCoursSalles.h"
 #include "operations/fiche/FicheCours.h"

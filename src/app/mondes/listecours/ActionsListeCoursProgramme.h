@@ -19,7 +19,7 @@ class QWidget;
 namespace orv {
 
 struct TContexteOperationsCours;
-struct TypeFicheCours;
+class TypeFicheCours;
 
 // An empty action: the cell opens nothing.
 struct TActionsListeCoursProgramme

@@ -1,5 +1,6 @@
 #include "app/mondes/scolarite/MondeFicheEleveProgramme.h"
 
+#include <QWidget>
 #include <utility>
 
 namespace orv {

@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QStyleOptionMenuItem;
 
 namespace orv {
 

@@ -1,6 +1,7 @@
 #include "screens/absences/grille/SXGrilleCoursAbsenceMois.h"
 
 #include "grid/blocs/SXBlocAbsence.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 

@@ -3,6 +3,7 @@
 // selected.
 
 #include "controls/testing/ImagesReferenceEssai.h"
+#include "controls/listeskinnee/SXSkinListe.h"
 #include "screens/cours/lignes/AffichageListeCours.h"
 #include "screens/cours/liste/EcrListeCours.h"
 #include "screens/cours/testing/MondeListeCoursEssai.h"

@@ -75,7 +75,7 @@ public:
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
     // Reads the selection again and rebuilds the rows and the list.
-    void Actualiser();
+    void Actualiser() override;
     void ActualiserListeApportMatiere();
     void InitialiserListeApportMatiere();
 

@@ -53,7 +53,7 @@ void PoserImageCentreeApport(TCanevas& ACanevas, const QRect& AZone, const QImag
 } // namespace
 
 TInfoColonneOVAffCursusDePromo::TInfoColonneOVAffCursusDePromo(const TParametresColonneAffCursusDePromo& P)
-    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTableAffichage(P.Table), FBase(P.Base), FTitre(P.Titre),
+    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTableAffichage(P.Table), FTitre(P.Titre),
       FNumeroType(P.Typologie), FEdition(P.Edition), FClicEntete(P.ClicEntete)
 {
     Editable = P.Editable;

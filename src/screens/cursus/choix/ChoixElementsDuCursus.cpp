@@ -6,6 +6,7 @@
 #include "core/serialisation/Resultat.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/matieres/Famille.h"
+#include "domain/matieres/Matiere.h"
 #include "platform/rtl/Exception.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"

@@ -34,7 +34,7 @@ bool EstColonneFusionnable(const QString& ANom)
 } // namespace
 
 TInfoColonneOVAffCursus::TInfoColonneOVAffCursus(const TParametresColonneAffCursus& P)
-    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTable(P.Table), FListe(P.Liste), FMonde(P.Monde),
+    : TInfoColonneOVClientGraphique(P.Nom, P.Largeur, QString()), FTable(P.Table), FMonde(P.Monde),
       FTypologie(P.Typologie), FApresEdition(P.ApresEdition)
 {
     Editable = P.Editable;

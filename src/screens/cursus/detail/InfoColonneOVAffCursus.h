@@ -70,7 +70,6 @@ private:
     bool ModifierDuree(const TypeAffichageDetailCursus& ALigne, int32_t ACol, int32_t ARow, TypeToucheDeValidation& ATouche);
 
     TAffichageDetailCursus& FTable;
-    TSXSkinListe& FListe;
     IMondeDetailCursus& FMonde;
     uint32_t FTypologie;
     std::function<bool(bool)> FApresEdition;

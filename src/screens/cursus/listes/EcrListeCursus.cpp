@@ -2,6 +2,7 @@
 
 #include "business/familles/SelectionFamille.h"
 #include "controls/socle/CacheImages.h"
+#include "core/objet/IPtr.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "controls/boutons/SXFlatBoutonImage.h"
 #include "controls/listes/OzMStringList.h"

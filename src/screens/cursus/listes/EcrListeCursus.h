@@ -13,6 +13,7 @@
 // only the eye column changes, and folding, sorting and the grouping stay open.
 // Threads: the user-interface thread only.
 
+#include "core/objet/IPtr.h"
 #include "display/cadres/ImplFrameAffichageListe.h"
 #include "screens/cursus/ColonnesCursus.h"
 

@@ -33,7 +33,7 @@ QString TitreGroupeColonnesSuivi(int32_t AGroupe)
 
 TInfoColonneOVSuiviDeDemandes::TInfoColonneOVSuiviDeDemandes(const TParametresColonneSuivi& P)
     : TInfoColonneOVClientGraphique(NomColonneSuivi(P.Genre), P.Largeur, P.HintCelluleTitre), FInfosColonne(P.Infos),
-      FGenre(P.Genre), FGroupe(P.Groupe), FTableAffichage(P.Table), FListe(P.Liste), FMonde(P.Monde)
+      FGenre(P.Genre), FGroupe(P.Groupe), FTableAffichage(P.Table), FMonde(P.Monde)
 {
     Editable = false;
 }

@@ -66,7 +66,6 @@ private:
     TypeColonneSuiviDeDemandes FGenre;
     int32_t FGroupe;
     TAffichageListeSuiviDeDemandes& FTableAffichage;
-    TSXSkinListe& FListe;
     IMondeSuiviDemandes& FMonde;
 };
 

@@ -8,6 +8,7 @@
 #include "controls/socle/Canevas.h"
 #include "data/acces/EnveloppesPersonnes.h"
 #include "domain/matieres/Matiere.h"
+#include "domain/ressources/Ressource.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"

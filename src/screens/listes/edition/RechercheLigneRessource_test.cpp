@@ -4,6 +4,7 @@
 #include "screens/listes/edition/RechercheLigneRessource.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "domain/ressources/Ressource.h"
 #include "screens/listes/edition/ListeCouranteRessourcesEssai.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"

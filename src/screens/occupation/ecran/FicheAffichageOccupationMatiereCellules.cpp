@@ -174,7 +174,7 @@ void TFicheAffichageOccupationMatiere::Relier(TSXSkinListe* AListe, bool ATotaux
         if (FMonde.RestaurerArticlesCourants)
             FMonde.RestaurerArticlesCourants();
     };
-    const auto colonneSousPoint = [this, AListe, ATotaux](int32_t AX, int32_t AY, uint32_t& ARang) {
+    const auto colonneSousPoint = [AListe, ATotaux](int32_t AX, int32_t AY, uint32_t& ARang) {
         ARang = 0;
         const TListCoord c = AListe->Liste()->MouseCoord(AX, AY);
         if (c.X < 0 || c.Y < 0)

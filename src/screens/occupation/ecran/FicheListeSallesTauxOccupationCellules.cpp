@@ -253,7 +253,7 @@ void TFicheListeSallesTauxOccupation::Relier(TSXSkinListe* AListe, bool ATotaux)
         AListe->SurAccederAuPremier = acceder;
         AListe->SurAvancer = acceder;
     }
-    AListe->SurAccederHint = [this, AListe, ATotaux](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
+    AListe->SurAccederHint = [this, ATotaux](TSXSkinListe*, int32_t, int32_t ALigne, QString& ANomCol, int32_t&) {
         if (!FMonde.Modele.Affichage())
             return QString();
         return HintCellule(ANomCol, ATotaux ? 0u : uint32_t(std::max(0, ALigne)));

@@ -43,7 +43,7 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    void Actualiser();
+    void Actualiser() override;
     // The creation line: the components chosen in the selection box added to the group.
     void EditerCreation(TypeToucheDeValidation& AToucheFinale, bool& AContinuer);
     // The selected components removed after one question (the list's deletion and the menu).

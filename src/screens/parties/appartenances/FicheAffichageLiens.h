@@ -52,7 +52,7 @@ public:
 
     static void Enregistrer(TRegistreClassesCadres& ARegistre, TFournisseurMonde AMonde);
 
-    void Actualiser();
+    void Actualiser() override;
     // The click on a row of a list (AAutres: the other promotions' list): its link toggled.
     void CliquerLigne(bool AAutres, int32_t ARow);
     // The link S–C made or removed, with the rights and the rules told.

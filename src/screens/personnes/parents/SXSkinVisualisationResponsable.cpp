@@ -41,7 +41,7 @@ const TypeDispositionVueResponsable KDispositionVueResponsable;
 
 TSXSkinVisualisationResponsable::TSXSkinVisualisationResponsable(QWidget* AParent, IMondeParents& AMonde,
                                                                  bool ATitreIdentiteVisible)
-    : QWidget(AParent), FMonde(AMonde), FTitreVisible(ATitreIdentiteVisible)
+    : QWidget(AParent), FMonde(AMonde)
 {
     setObjectName(QStringLiteral("SXSkinVisualisationResponsable"));
     PanelTitreIdentite = CreerControleIdentite<QWidget>(this, "PanelTitreIdentite");

@@ -92,7 +92,6 @@ private:
     uint32_t FNiveauRelation = 1;
     TypeResponsable FInfosResp;
     QString FHintEdition;
-    bool FTitreVisible = false;
 };
 
 } // namespace orv

@@ -26,6 +26,7 @@ namespace orv {
 
 struct IContexteGrilleCours;
 class ISourceBlocsCours;
+class TBaseXiOV;
 
 // What the margin of a cell shows: the best weeks written on the left, the fill kinds of the two
 // halves (0 none, 1 possible, 2 pedagogical, 3 excluded), the other weeks written on the right.
