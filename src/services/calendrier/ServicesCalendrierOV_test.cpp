@@ -8,6 +8,7 @@
 #include "data/acces/ServicesOV.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "domain/referentiel/ServiceCalendrier.h"
+#include "services/base/ServiceOV.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>

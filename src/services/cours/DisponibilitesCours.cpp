@@ -4,6 +4,7 @@
 // interval (one day, or whole days) or one interval per day.
 
 #include "services/cours/ImplServiceCours.h"
+#include "services/base/ResultatsBaseOV.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"
 

@@ -4,6 +4,7 @@
 // a class, a TD or an option changed.
 
 #include "services/cours/ImplServiceCours.h"
+#include "services/cours/OutilsCours.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 
 #include "domain/cours/RelationCours.h"

@@ -4,6 +4,7 @@
 // the array is done; the families are compacted afterwards.
 
 #include "services/cours/CompactageCours.h"
+#include "services/base/ResultatsBaseOV.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"

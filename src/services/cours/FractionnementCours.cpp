@@ -5,6 +5,7 @@
 // course move to its first new child.
 
 #include "services/cours/EcritureMemoCours.h"
+#include "domain/ressources/Ressource.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"

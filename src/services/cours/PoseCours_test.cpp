@@ -4,6 +4,7 @@
 // and unlocked; two placed courses swapped.
 
 #include "services/cours/EvaluationPlacement.h"
+#include "domain/cours/RelationCours.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/testing/EnvironnementServiceCoursEssai.h"
 #include "services/testing/EvaluationPlacementEssai.h"

@@ -5,6 +5,7 @@
 // the potential weeks, less the weeks of placed siblings when lessons may not pile up.
 
 #include "services/cours/CompactageCours.h"
+#include "services/base/ResultatsBaseOV.h"
 #include "services/cours/ImplServiceCours.h"
 #include "services/cours/OperationCours.h"
 #include "services/cours/OutilsCours.h"

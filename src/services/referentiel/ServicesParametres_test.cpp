@@ -12,6 +12,7 @@
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/eleves/Eleve.h"
+#include "domain/matieres/Famille.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/testing/ParametresEssai.h"

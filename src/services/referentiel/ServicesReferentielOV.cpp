@@ -1,5 +1,6 @@
 #include "services/referentiel/ServicesReferentielOV.h"
 
+#include "services/cours/SuiviOperationsCours.h"
 #include "services/referentiel/ServiceFamilleOV.h"
 #include "services/referentiel/ServiceMatiereOV.h"
 #include "services/referentiel/ServicesEtablissement.h"

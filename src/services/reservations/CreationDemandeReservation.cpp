@@ -3,6 +3,7 @@
 
 #include "services/reservations/ImplServiceDemandeReservation.h"
 
+#include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "services/base/OperationsService.h"
 #include "services/reservations/Messages.h"
 #include "services/reservations/internal/RefusDemandeReservation.h"

@@ -2,6 +2,7 @@
 
 #include "business/partitions/PartitionRegles.h"
 #include "business/services/ResultatsServices.h"
+#include "data/acces/ServiceRessource.h"
 #include "data/base/ResultatsBase.h"
 #include "data/services/ServicesBase.h"
 #include "data/xi/ExceptionsXi.h"

@@ -11,6 +11,7 @@
 #include "domain/referentiel/StatutProfesseur.h"
 #include "domain/ressources/Partition.h"
 #include "domain/ressources/Ressource.h"
+#include "services/base/ServiceOV.h"
 #include "services/ressources/ServicesPartitions.h"
 #include "storage/baseov/Module.h"
 #include "storage/referentiel/ServicesReferentiel.h"

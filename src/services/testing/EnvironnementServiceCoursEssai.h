@@ -19,6 +19,7 @@
 #include "data/testing/BaseXiEssai.h"
 #include "services/cours/EditionCours.h"
 #include "services/cours/ImplServiceCours.h"
+#include "services/cours/SuiviOperationsCours.h"
 #include "solver/operations/VerificationsCours.h"
 #include "timetable/base/BaseXiOV.h"
 

@@ -72,6 +72,8 @@
 #include "timetable/tables/RelationParenteCours.h"
 #include "values/types/DescripteurType.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 namespace orv::test {
