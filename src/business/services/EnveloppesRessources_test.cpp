@@ -299,7 +299,7 @@ TEST_F(EnveloppesRessources, TableauRefuseDitLaRaisonDuService)
     FServices.Professeur->Resultat = Supports<IResultat>(partiel.get());
     const TStatut s = ModifierCiviliteDuTableauViaService({1, 2}, 4);
     EXPECT_FALSE(s.EstSucces());
-    EXPECT_FALSE(s.Message().isEmpty());
+    EXPECT_EQ(s.Message(), QStringLiteral("Le professeur 2 est protégé")) << "the article's reason, not the account's text";
     FServices.Professeur->Resultat = {};
     FServices.Professeur->Levee = TypeLevee::RefusDroits;
     EXPECT_EQ(ModifierMotDePasseDuTableauViaService({1, 2}, QStringLiteral("m")).Message(),

@@ -2,17 +2,42 @@
 
 #include "core/serialisation/Resultat.h"
 
+#include <QStringList>
+
 namespace orv {
+
+namespace {
+
+// The distinct messages of the deepest errors under AResultat, in the order met: a child in error
+// gives the reasons of its own children in error, else its own message. An array operation's
+// account and a single article's refusal both carry a general text ("Erreur(s) lors de…") above
+// the article's own reason, so the deepest text is the one that says why.
+void AjouterRaisons(IResultat& AResultat, QStringList& ARaisons)
+{
+    for (const IPtr<IResultat>& f : AResultat.Fils()) {
+        if (!f || !f->GetEstUneErreur())
+            continue;
+        const qsizetype avant = ARaisons.size();
+        AjouterRaisons(*f, ARaisons);
+        if (ARaisons.size() > avant)
+            continue;
+        const QString m = f->GetStrMessage().trimmed();
+        if (!m.isEmpty() && !ARaisons.contains(m))
+            ARaisons << m;
+    }
+}
+
+} // namespace
 
 TStatut StatutDeResultat(IResultat* AResultat, const QString& AParDefaut)
 {
     if (!AResultat || !AResultat->GetEstUneErreur())
         return TStatut::Succes();
-    QString message = AResultat->GetStrMessage().trimmed();
-    if (message.isEmpty())
-        for (const IPtr<IResultat>& d : AResultat->Descendants())
-            if (d && d->GetEstUneErreur() && !(message = d->GetStrMessage().trimmed()).isEmpty())
-                break;
+    QStringList raisons;
+    AjouterRaisons(*AResultat, raisons);
+    if (!raisons.isEmpty())
+        return TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
+    const QString message = AResultat->GetStrMessage().trimmed();
     return TStatut::Echec(message.isEmpty() ? AParDefaut : message);
 }
 

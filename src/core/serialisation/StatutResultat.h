@@ -1,8 +1,9 @@
 #pragma once
 // A service's answer as a TStatut, for the wrappers that hand a refusal to the screen that asked:
-// no answer or an answer that is not an error is a success; an error gives its reason: its own
-// message, else the first message among its descendants (an array operation's account keeps
-// each article's refusal as a child and has no text of its own), else AParDefaut.
+// no answer or an answer that is not an error is a success; an error gives its reason: the
+// distinct messages of its deepest descendants in error, one a line (an array operation's account
+// and an article's refusal carry a general text such as "Erreur(s) lors de la modification d'un
+// tableau d'articles" above each article's own reason), else its own message, else AParDefaut.
 //
 //   return StatutDeResultat(service->SupprimerTableau(numeros, KContinuer).get(), MsgEchecSansRaison());
 //

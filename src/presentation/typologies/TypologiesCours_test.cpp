@@ -205,11 +205,11 @@ TEST_F(TypologiesCoursEssai, LaSuppressionNOuvreAucunDialogueEtRefuseAvecSaRaiso
         Numeros Types;
         QString Raison;
     };
-    // The array operation's account is the reason told; each article's refusal is its child.
-    const QString compte = QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles");
+    // The reason told is the refused article's own, not the general text of the array's account.
+    const QString raison = QStringLiteral("L'élement est déjà affecté");
     const Cas refus[] = {
-        {"a type in use", {utilise}, compte},
-        {"a free type deleted, one in use kept", {libre3, utilise}, compte},
+        {"a type in use", {utilise}, raison},
+        {"a free type deleted, one in use kept", {libre3, utilise}, raison},
     };
     for (const Cas& c : refus) {
         const TStatut s = SupprimerTypologiesCours(c.Types);

@@ -269,7 +269,7 @@ TEST_F(FicheParametresListeTypesEssai, UneSuppressionRefuseeDitLaRaisonDuService
     page.ListeTypesSurSuppression();
     EXPECT_TRUE(Table()->GetArticle(tp)) << "the service kept the type";
     EXPECT_EQ(Dialogues.Textes, (QStringList{QStringLiteral("Supprimer le type ?"),
-                                             QStringLiteral("Erreur(s) lors de la suppression d'un tableau d'articles")}));
+                                             QStringLiteral("L'élement est déjà affecté")}));
     EXPECT_EQ(Dialogues.Types, (QList<TOzMMsgDlgType>{TOzMMsgDlgType::MDTConfirmation, TOzMMsgDlgType::MDTAlerte}));
     EXPECT_EQ(page.TypologiesSelectionnees(), Numeros{tp}) << "the kept type stays selected";
 }
