@@ -6,15 +6,13 @@
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 #include "app/testing/SaisiesListeProgrammeEssai.h"
+#include "app/testing/ServiceRemplaceEssai.h"
 
 #include "business/services/ServicesRessources.h"
 #include "business/testing/ServicesEssai.h"
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
-#include "data/reseau/ListeProxiesServicesInvocables.h"
-#include "data/reseau/ProxyServiceInvocable.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
@@ -26,41 +24,18 @@
 #include "timetable/base/BaseXiOV.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace orv;
 
 namespace {
-
-// The service of interface I in the open base's list replaced by a fake that refuses every call
-// for lack of rights; the program's service comes back when this goes.
-template <class I>
-class TServiceRefusant
-{
-public:
-    TServiceRefusant(TBaseXiOV& ABase, test::TComportementServiceEssai& AFaux) : FListe(*ABase.ListeProxies())
-    {
-        FAncien = FListe.DonnerProxy(I::IID);
-        AFaux.Levee = test::TypeLevee::RefusDroits;
-        FProxy = CreerPartage<TProxyServiceLocal>();
-        FProxy->SetService(I::IID);
-        FProxy->SetServiceImpl(&AFaux);
-        FListe.DefinirProxy(I::IID, FProxy.get());
-    }
-    ~TServiceRefusant() { FListe.DefinirProxy(I::IID, FAncien.get()); }
-    TServiceRefusant(const TServiceRefusant&) = delete;
-    TServiceRefusant& operator=(const TServiceRefusant&) = delete;
-
-private:
-    TListeProxiesServicesInvocables& FListe;
-    IPtr<IProxyServiceInvocable> FAncien;
-    IPtr<TProxyServiceLocal> FProxy;
-};
 
 // The first resource of the kind with a name: its key (name, first name, code) is one a creation
 // may not repeat.
@@ -83,140 +58,120 @@ uint32_t NombreDeGenre(TBaseXiOV& ABase, TypeGenreRessource AGenre)
     return n;
 }
 
-template <class F, class C>
-int32_t ColonneDe(F& AFiche, C AGenre)
-{
-    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
-        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
-            return c;
-    return -1;
-}
+// Types a resource's key on the creation row of a list shown: its code kept in the row's record,
+// then its texts in the list's columns.
+using TSaisieCle = std::function<void(const TypeRessource& ACle)>;
 
-// The list frame the program registered under its class name, laid out and filled.
-template <class F>
-F* ListeMontree(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin, TypeGenreListe AGenre)
+// The list of class F the program registered, shown, and its creation row's key input; empty
+// when the list or one of the columns is missing.
+template <class F, class C, class S>
+TSaisieCle ListeDeCreation(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin,
+                           TypeGenreListe AGenre, S ASaisie, const std::vector<std::pair<C, QString TypeRessource::*>>& AColonnes)
 {
-    ACadre.reset(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(F::NomClasse), &AEcran));
-    auto* fiche = dynamic_cast<F*>(ACadre.get());
+    auto* fiche = test::ListeProgrammeMontree<F>(AEcran, ACadre, AFin, AGenre);
     if (!fiche)
-        return nullptr;
-    AFin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(fiche)));
-    DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(AGenre)], AFin.Garde);
-    QRect r(0, 0, 1000, 600);
-    fiche->RetaillerAffichage(nullptr, r);
-    AEcran.show();
-    fiche->show();
-    fiche->InitialiserListe();
-    fiche->ActualiserListe();
-    return fiche;
+        return {};
+    std::vector<std::pair<int32_t, QString TypeRessource::*>> colonnes;
+    for (const auto& [genre, champ] : AColonnes) {
+        const int32_t c = test::ColonneAfficheeDe(*fiche, genre);
+        if (c < 0)
+            return {};
+        colonnes.emplace_back(c, champ);
+    }
+    return [fiche, ASaisie, colonnes](const TypeRessource& ACle) {
+        TypeRessource& saisie = ASaisie(*fiche->TableAffichage());
+        saisie = TypeRessource();
+        saisie.Code = ACle.Code;
+        std::vector<std::pair<int32_t, QString>> textes;
+        for (const auto& [c, champ] : colonnes)
+            textes.emplace_back(c, ACle.*champ);
+        test::SaisirSurLigneDeCreation(*fiche, textes);
+    };
 }
 
-// Types the texts on the creation row, one column after the other.
-template <class F>
-void SaisirSurLigneDeCreation(F& AFiche, const std::vector<std::pair<int32_t, QString>>& ASaisies)
+struct TCasCreationRefusee
 {
-    TOzMStringList& grille = *AFiche.Liste()->Liste();
-    for (const auto& [colonne, texte] : ASaisies) {
-        QTimer sonde;
-        test::RepondreSaisiesListe(sonde, {texte});
-        grille.ModeState = AvecCreation;
-        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-        bool continuer = true;
-        AFiche.ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
-        grille.ModeState = 0;
-    }
-}
+    const char* Nom;
+    TypeGenreRessource Genre;
+    std::function<TSaisieCle(QWidget&, std::unique_ptr<QWidget>&, test::TFinListeProgramme&)> Liste;
+    // The service the list creates through, and its fake that refuses for lack of rights.
+    TGUID Service;
+    std::function<test::TComportementServiceEssai&(test::TServicesEssai&)> Faux;
+    // The list's own text for a key already taken.
+    const char16_t* CleDoublon;
+};
 
 } // namespace
 
-TEST(CreationsRefuseesBaseOuverte, LEnseignantRefuseDitLaRaisonDuServiceOuLeDoublon)
+TEST(CreationsRefuseesBaseOuverte, LaRessourceRefuseeDitLaRaisonDuServiceOuLeDoublon)
 {
-    test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
-    bool verifie = false;
-    QStringList messagesRefus, messagesDoublon;
-    uint32_t avant = 0, apresRefus = 0, apresDoublon = 0;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        QWidget ecran;
-        ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
-        test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = ListeMontree<TFicheListeProfesseur>(ecran, cadre, fin, TypeGenreListe::GL_Professeur);
-        ASSERT_NE(fiche, nullptr);
-        const int32_t colNom = ColonneDe(*fiche, TypeColonneProf::ColProfNom);
-        const int32_t colPrenom = ColonneDe(*fiche, TypeColonneProf::ColProfPrenom);
-        ASSERT_GE(colNom, 0);
-        ASSERT_GE(colPrenom, 0);
-        avant = NombreDeGenre(ABase, TypeGenreRessource::Professeur);
+    using CP = TypeColonneProf;
+    using CS = TypeColonneSalle;
+    const std::vector<TCasCreationRefusee> cas{
+        {"enseignant", TypeGenreRessource::Professeur,
+         [](QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
+             return ListeDeCreation<TFicheListeProfesseur>(
+                 AEcran, ACadre, AFin, TypeGenreListe::GL_Professeur,
+                 [](TAffichageListeProfesseur& ATable) -> TypeRessource& { return ATable.ProfSaisi(); },
+                 std::vector<std::pair<CP, QString TypeRessource::*>>{{CP::ColProfNom, &TypeRessource::Nom},
+                                                                      {CP::ColProfPrenom, &TypeRessource::Prenom}});
+         },
+         IServiceProfesseur::IID,
+         [](test::TServicesEssai& AFaux) -> test::TComportementServiceEssai& { return *AFaux.Professeur; },
+         u"SupConstCe_nom_est_déjà_dans_la_liste.10"},
+        {"salle", TypeGenreRessource::Salle,
+         [](QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin) {
+             return ListeDeCreation<TFicheListeSalle>(
+                 AEcran, ACadre, AFin, TypeGenreListe::GL_Salle,
+                 [](TAffichageListeSalle& ATable) -> TypeRessource& { return ATable.SalleSaisie(); },
+                 std::vector<std::pair<CS, QString TypeRessource::*>>{{CS::ColSalleNom, &TypeRessource::Nom}});
+         },
+         IServiceSalle::IID, [](test::TServicesEssai& AFaux) -> test::TComportementServiceEssai& { return *AFaux.Salle; },
+         u"EcrSalleRessourceExistante"},
+    };
+    for (const TCasCreationRefusee& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        test::TProgrammeSurBaseEssai programme(mrOk);
+        ASSERT_TRUE(programme.Preparer());
+        bool verifie = false;
+        QStringList messagesRefus, messagesDoublon;
+        uint32_t avant = 0, apresRefus = 0, apresDoublon = 0;
+        (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
+            QWidget ecran;
+            ecran.resize(1000, 600);
+            std::unique_ptr<QWidget> cadre;
+            test::TFinListeProgramme fin{cadre, {}};
+            const TSaisieCle saisir = c.Liste(ecran, cadre, fin);
+            ASSERT_TRUE(saisir) << "the list or its name columns are missing";
+            avant = NombreDeGenre(ABase, c.Genre);
 
-        programme.Messages.clear();
-        {
-            test::TServicesEssai faux;
-            const TServiceRefusant<IServiceProfesseur> refus(ABase, *faux.Professeur);
-            SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Refuse Essai")}, {colPrenom, QStringLiteral("Jean")}});
-        }
-        messagesRefus = programme.Messages;
-        apresRefus = NombreDeGenre(ABase, TypeGenreRessource::Professeur);
+            programme.Messages.clear();
+            {
+                test::TServicesEssai faux;
+                test::TComportementServiceEssai& refusant = c.Faux(faux);
+                refusant.Levee = test::TypeLevee::RefusDroits;
+                const test::TServiceRemplaceEssai remplace(ABase, c.Service, refusant);
+                TypeRessource refusee;
+                refusee.Nom = QStringLiteral("Refusee Essai");
+                refusee.Prenom = QStringLiteral("Jean");
+                saisir(refusee);
+            }
+            messagesRefus = programme.Messages;
+            apresRefus = NombreDeGenre(ABase, c.Genre);
 
-        const TypeRessource existant = PremiereRessourceNommee(ABase, TypeGenreRessource::Professeur);
-        ASSERT_FALSE(existant.Nom.isEmpty());
-        fiche->TableAffichage()->ProfSaisi() = TypeRessource();
-        fiche->TableAffichage()->ProfSaisi().Code = existant.Code;
-        programme.Messages.clear();
-        SaisirSurLigneDeCreation(*fiche, {{colNom, existant.Nom}, {colPrenom, existant.Prenom}});
-        messagesDoublon = programme.Messages;
-        apresDoublon = NombreDeGenre(ABase, TypeGenreRessource::Professeur);
-        verifie = true;
-    });
-    EXPECT_TRUE(programme.BaseOuverte);
-    ASSERT_TRUE(verifie);
-    EXPECT_EQ(messagesRefus, QStringList{QStringLiteral("Droits insuffisants")}) << "the service's reason, once";
-    EXPECT_EQ(apresRefus, avant);
-    EXPECT_EQ(messagesDoublon, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")});
-    EXPECT_EQ(apresDoublon, avant);
-}
-
-TEST(CreationsRefuseesBaseOuverte, LaSalleRefuseeDitLaRaisonDuServiceOuLeDoublon)
-{
-    test::TProgrammeSurBaseEssai programme(mrOk);
-    ASSERT_TRUE(programme.Preparer());
-    bool verifie = false;
-    QStringList messagesRefus, messagesDoublon;
-    uint32_t avant = 0, apresRefus = 0, apresDoublon = 0;
-    (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
-        QWidget ecran;
-        ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre;
-        test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = ListeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
-        ASSERT_NE(fiche, nullptr);
-        const int32_t colNom = ColonneDe(*fiche, TypeColonneSalle::ColSalleNom);
-        ASSERT_GE(colNom, 0);
-        avant = NombreDeGenre(ABase, TypeGenreRessource::Salle);
-
-        programme.Messages.clear();
-        {
-            test::TServicesEssai faux;
-            const TServiceRefusant<IServiceSalle> refus(ABase, *faux.Salle);
-            SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Salle Refusee")}});
-        }
-        messagesRefus = programme.Messages;
-        apresRefus = NombreDeGenre(ABase, TypeGenreRessource::Salle);
-
-        const TypeRessource existante = PremiereRessourceNommee(ABase, TypeGenreRessource::Salle);
-        ASSERT_FALSE(existante.Nom.isEmpty());
-        fiche->TableAffichage()->SalleSaisie() = TypeRessource();
-        fiche->TableAffichage()->SalleSaisie().Code = existante.Code;
-        programme.Messages.clear();
-        SaisirSurLigneDeCreation(*fiche, {{colNom, existante.Nom}});
-        messagesDoublon = programme.Messages;
-        apresDoublon = NombreDeGenre(ABase, TypeGenreRessource::Salle);
-        verifie = true;
-    });
-    EXPECT_TRUE(programme.BaseOuverte);
-    ASSERT_TRUE(verifie);
-    EXPECT_EQ(messagesRefus, QStringList{QStringLiteral("Droits insuffisants")}) << "the service's reason, once";
-    EXPECT_EQ(apresRefus, avant);
-    EXPECT_EQ(messagesDoublon, QStringList{Txt_(u"EcrSalleRessourceExistante")});
-    EXPECT_EQ(apresDoublon, avant);
+            const TypeRessource existante = PremiereRessourceNommee(ABase, c.Genre);
+            ASSERT_FALSE(existante.Nom.isEmpty());
+            programme.Messages.clear();
+            saisir(existante);
+            messagesDoublon = programme.Messages;
+            apresDoublon = NombreDeGenre(ABase, c.Genre);
+            verifie = true;
+        });
+        EXPECT_TRUE(programme.BaseOuverte);
+        ASSERT_TRUE(verifie);
+        EXPECT_EQ(messagesRefus, QStringList{QStringLiteral("Droits insuffisants")}) << "the service's reason, once";
+        EXPECT_EQ(apresRefus, avant);
+        EXPECT_EQ(messagesDoublon, QStringList{Txt_(c.CleDoublon)});
+        EXPECT_EQ(apresDoublon, avant);
+    }
 }

@@ -3,14 +3,18 @@
 // made in a committed transaction and selected in the teachers' list; the display form the
 // program registered for "IDENTITE" of the teachers tab shows him, and an e-mail typed in the
 // identity dialog over the program's world is in the base after "Valider", the other fields
-// untouched. The students' record shows its identity tab over the program's world; the letters
-// and SMS of an identity view run the current display's mailing actions.
+// untouched; an e-mail the teachers service refuses is named in the summary with the service's
+// reason. The students' record shows its identity tab over the program's world; the letters and
+// SMS of an identity view run the current display's mailing actions.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
 #include "app/mondes/identite/MondeIdentiteEleveProgramme.h"
 #include "app/mondes/identite/MondeIdentiteProfesseurProgramme.h"
 #include "app/mondes/identite/MondeListeEditionProgramme.h"
+#include "app/testing/ServiceRemplaceEssai.h"
+#include "business/services/ServicesRessources.h"
+#include "business/testing/ServicesEssai.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/acces/Enveloppes.h"
@@ -38,33 +42,46 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <tuple>
 
 #include <gtest/gtest.h>
 
 using namespace orv;
 
+namespace {
+
+// A teacher of the test's own (first name "Essai"), made in a committed transaction and selected
+// in the teachers' list; 0 when the base refused him.
+uint32_t ProfesseurSelectionne(TNetBaseTrans& ANet, TBaseXiOV& ABase, const QString& ANom, const QString& AEmail)
+{
+    uint32_t prof = 0;
+    {
+        IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+        TypeRessource r;
+        ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
+        r.Nom = ANom;
+        r.Prenom = QStringLiteral("Essai");
+        r.Email = AEmail;
+        prof = ABase.XiRessource()->CreerCS(r);
+        t->Commit();
+    }
+    TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
+    infos.Selection = {};
+    infos.NoElementSelectionne = prof;
+    return prof;
+}
+
+} // namespace
+
 TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEstEnregistre)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
-        uint32_t prof = 0;
-        {
-            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
-            TypeRessource r;
-            ABase.XiRessource()->InitialiserRessource(r, TypeGenreRessource::Professeur);
-            r.Nom = QStringLiteral("IDENTITE");
-            r.Prenom = QStringLiteral("Essai");
-            r.Email = QStringLiteral("ancien@exemple.fr");
-            prof = ABase.XiRessource()->CreerCS(r);
-            t->Commit();
-        }
+        const uint32_t prof = ProfesseurSelectionne(ANet, ABase, QStringLiteral("IDENTITE"), QStringLiteral("ancien@exemple.fr"));
         ASSERT_NE(prof, 0u);
         DefinirGenreListeCourant(TypeGenreListe::GL_Professeur);
-        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)];
-        infos.Selection = {};
-        infos.NoElementSelectionne = prof;
 
         QWidget ecran;
         ecran.resize(700, 600);
@@ -104,6 +121,52 @@ TEST(IdentiteBaseOuverte, LaFicheEnseignantMontreLeProfesseurEtSonNouvelEMailEst
         EXPECT_EQ(apres.Prenom, QStringLiteral("Essai"));
         cadre.reset();
     });
+}
+
+// The teachers service refuses the e-mail typed in the identity dialog (a fake of that service
+// stands in the open base's service list for the time of "Valider"): the summary shown once names
+// the field with the service's reason after the kind's line; the telephone typed beside it was
+// sent all the same.
+TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailEstDansLeBilan)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    QStringList messages, operations;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        const uint32_t prof = ProfesseurSelectionne(ANet, ABase, QStringLiteral("BILAN"), QString());
+        ASSERT_NE(prof, 0u);
+
+        TMondeIdentiteProfesseurProgramme monde(ABase);
+        TFicheAffichageInfosProfIdentEdition dialogue(monde);
+        dialogue.show();
+        ASSERT_EQ(dialogue.Professeur(), prof);
+        for (auto [champ, texte] : {std::pair{dialogue.EditEmail, QStringLiteral("refuse@exemple.fr")},
+                                    std::pair{dialogue.EditTelephone, QStringLiteral("0102030405")}}) {
+            champ->setFocus();
+            champ->selectAll();
+            QTest::keyClicks(champ, texte);
+        }
+        test::TServicesEssai faux;
+        faux.Professeur->Levee = test::TypeLevee::Exception;
+        faux.Professeur->OperationLevee = QStringLiteral("ModifierEmail");
+        programme.Messages.clear();
+        {
+            const test::TServiceRemplaceEssai remplace(ABase, IServiceProfesseur::IID, *faux.Professeur);
+            dialogue.BtnValideClick();
+        }
+        messages = programme.Messages;
+        operations = faux.Professeur->Operations();
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    ASSERT_TRUE(verifie);
+    EXPECT_EQ(operations, (QStringList{QStringLiteral("ModifierEmail"), QStringLiteral("ModifierTelephoneFixe")}));
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+    const QStringList lignes = messages.front().split(QLatin1Char('\n'));
+    EXPECT_EQ(lignes.front(), QStringLiteral("Une modification a été refusée.")) << messages.front().toStdString();
+    EXPECT_TRUE(lignes.back().endsWith(QStringLiteral(" : Service d'essai en échec"))) << messages.front().toStdString();
+    EXPECT_FALSE(messages.front().contains(QStringLiteral("Le service a échoué sans donner de raison")));
 }
 
 // A place made, renamed and deleted through the pick list's model over the program's world: a

@@ -15,7 +15,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "display/menus/EcrMenus.h"
 #include "display/menus/TableItemsMenus.h"
 #include "domain/eleves/Eleve.h"
@@ -40,14 +39,6 @@
 using namespace orv;
 
 namespace {
-
-int32_t ColonneEleveDe(TFicheListeEtudiants& AFiche, TypeColonneEleve AGenre)
-{
-    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
-        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
-            return c;
-    return -1;
-}
 
 uint32_t EleveNomme(TBaseXiOV& ABase, const QString& ANom)
 {
@@ -75,19 +66,10 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1200, 600);
-        std::unique_ptr<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeEtudiants::NomClasse), &ecran));
+        std::unique_ptr<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = dynamic_cast<TFicheListeEtudiants*>(cadre.get());
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeEtudiants>(ecran, cadre, fin, TypeGenreListe::GL_Eleve);
         ASSERT_NE(fiche, nullptr) << "l'onglet des étudiants montre encore le cadre provisoire";
-        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(fiche)));
-        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)], fin.Garde);
-        QRect r(0, 0, 1200, 600);
-        fiche->RetaillerAffichage(nullptr, r);
-        ecran.show();
-        fiche->show();
-        fiche->InitialiserListe();
-        fiche->ActualiserListe();
         TAffichageListeEtudiant& table = *fiche->TableAffichage();
         TOzMStringList& grille = *fiche->Liste()->Liste();
 
@@ -121,15 +103,9 @@ TEST(ListeEtudiantsBaseOuverte, LaListeMontreCreeEtSupprimeLesEtudiantsDeLaBase)
                                                                {TypeColonneEleve::ColEleveNaissance, QString()},
                                                                {TypeColonneEleve::ColEleveSexe, QStringLiteral("F")}};
         for (const auto& [genre, texte] : etapes) {
-            const int32_t colonne = ColonneEleveDe(*fiche, genre);
+            const int32_t colonne = test::ColonneAfficheeDe(*fiche, genre);
             ASSERT_GE(colonne, 0);
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {texte}, test::TSuiteSaisiesListe::Annuler);
-            grille.ModeState = AvecCreation;
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = true;
-            fiche->ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
-            grille.ModeState = 0;
+            test::SaisirSurLigneDeCreation(*fiche, {{colonne, texte}}, test::TSuiteSaisiesListe::Annuler);
         }
         const uint32_t cree = EleveNomme(ABase, QStringLiteral("Etudiant Essai"));
         ASSERT_NE(cree, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();

@@ -8,10 +8,8 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
-#include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/professeurs/EcrListeProfesseur.h"
 #include "screens/listes/professeurs/InfoColonneOVListeProfesseur.h"
@@ -20,9 +18,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -32,14 +27,6 @@
 using namespace orv;
 
 namespace {
-
-int32_t ColonneProfDe(TFicheListeProfesseur& AFiche, TypeColonneProf AGenre)
-{
-    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
-        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
-            return c;
-    return -1;
-}
 
 uint32_t ProfesseurNomme(TBaseXiOV& ABase, const QString& ANom)
 {
@@ -59,38 +46,21 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeProfesseur::NomClasse), &ecran));
+        std::unique_ptr<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = dynamic_cast<TFicheListeProfesseur*>(cadre.get());
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeProfesseur>(ecran, cadre, fin, TypeGenreListe::GL_Professeur);
         ASSERT_NE(fiche, nullptr) << "l'onglet des enseignants montre encore le cadre provisoire";
-        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(static_cast<TImplFrameAffichageListe*>(fiche)));
-        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Professeur)], fin.Garde);
-        QRect r(0, 0, 1000, 600);
-        fiche->RetaillerAffichage(nullptr, r);
-        ecran.show();
-        fiche->show();
-        fiche->InitialiserListe();
-        fiche->ActualiserListe();
         TAffichageListeProfesseur& table = *fiche->TableAffichage();
         TOzMStringList& grille = *fiche->Liste()->Liste();
 
         // A teacher typed on the creation row: the name, then the first name.
-        const int32_t colNom = ColonneProfDe(*fiche, TypeColonneProf::ColProfNom);
-        const int32_t colPrenom = ColonneProfDe(*fiche, TypeColonneProf::ColProfPrenom);
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneProf::ColProfNom);
+        const int32_t colPrenom = test::ColonneAfficheeDe(*fiche, TypeColonneProf::ColProfPrenom);
         ASSERT_GE(colNom, 0);
         ASSERT_GE(colPrenom, 0);
         ASSERT_EQ(grille.FixedRows(), 2);
-        for (const auto& [colonne, texte] :
-             {std::pair{colNom, QStringLiteral("Enseignant Essai")}, std::pair{colPrenom, QStringLiteral("Jeanne")}}) {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {texte});
-            grille.ModeState = AvecCreation;
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = true;
-            fiche->ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
-            grille.ModeState = 0;
-        }
+        test::SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Enseignant Essai")},
+                                                {colPrenom, QStringLiteral("Jeanne")}});
         const uint32_t cree = ProfesseurNomme(ABase, QStringLiteral("Enseignant Essai"));
         ASSERT_NE(cree, 0u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(ABase.XiRessource()->Get(cree).Genre, TypeGenreRessource::Professeur);
@@ -100,14 +70,7 @@ TEST(ListeProfesseursBaseOuverte, LaListeMontreLesEnseignantsEtEcritDansLaBase)
         // A name typed over his in the list reaches the base.
         const uint32_t rang = test::RangDuProfesseurEssai(table, cree);
         ASSERT_NE(rang, 0u);
-        {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {QStringLiteral("Renomme Essai")});
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, int32_t(rang) + grille.FixedRows() - 1,
-                                                                      touche, continuer);
-        }
+        test::SaisirDansCellule(*fiche, colNom, rang, QStringLiteral("Renomme Essai"));
         EXPECT_EQ(ABase.XiRessource()->Get(cree).Nom, QStringLiteral("Renomme Essai"))
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
 

@@ -7,11 +7,9 @@
 #include "app/testing/SaisiesListeProgrammeEssai.h"
 
 #include "controls/listes/OzMStringList.h"
-#include "controls/listes/SaisieDynamique.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
 #include "data/base/ResultatsBase.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
@@ -21,9 +19,6 @@
 #include "timetable/tables/RelationRessources.h"
 #include "users/parametres/InfosListes.h"
 
-#include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -34,18 +29,6 @@
 
 using namespace orv;
 
-namespace {
-
-int32_t ColonneDe(TFicheListeSalle& AFiche, TypeColonneSalle AGenre)
-{
-    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
-        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
-            return c;
-    return -1;
-}
-
-} // namespace
-
 TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
@@ -54,37 +37,20 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeSalle::NomClasse), &ecran));
+        std::unique_ptr<QWidget> cadre;
         // The entry lets the frame go first (a deferred deletion the direct one removes), even when
         // an assertion ends the test early.
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = dynamic_cast<TFicheListeSalle*>(cadre.get());
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
         ASSERT_NE(fiche, nullptr) << "l'onglet des salles montre encore le cadre provisoire";
-        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
-        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)], fin.Garde);
-        QRect r(0, 0, 1000, 600);
-        fiche->RetaillerAffichage(nullptr, r);
-        ecran.show();
-        fiche->show();
-        fiche->InitialiserListe();
-        fiche->ActualiserListe();
         TAffichageListeSalle& table = *fiche->TableAffichage();
         TOzMStringList& grille = *fiche->Liste()->Liste();
 
         // A room created on the creation row: in the base, extracted, and listed.
-        const int32_t colNom = ColonneDe(*fiche, TypeColonneSalle::ColSalleNom);
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleNom);
         ASSERT_GE(colNom, 0);
         ASSERT_EQ(grille.FixedRows(), 2);
-        {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {QStringLiteral("Salle Essai Liste")});
-            grille.ModeState = AvecCreation;
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = true;
-            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, grille.FixedRows() - 1, touche, continuer);
-            grille.ModeState = 0;
-        }
+        test::SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Salle Essai Liste")}});
         uint32_t creee = 0;
         for (uint32_t s : ABase.XiRessource()->NumerosArticles())
             if (ABase.XiRessource()->Get(s).Nom == QLatin1String("Salle Essai Liste"))
@@ -100,16 +66,9 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
                && ligne.Numero != creee)
             ++rang;
         ASSERT_LE(rang, table.NombreArticlesAffiches());
-        const int32_t colEff = ColonneDe(*fiche, TypeColonneSalle::ColSalleEff);
+        const int32_t colEff = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleEff);
         ASSERT_GE(colEff, 0);
-        {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {QStringLiteral("321")});
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            fiche->ColonneAffichee(colEff)->AppliquerProcedureEdition(colEff, int32_t(rang) + grille.FixedRows() - 1,
-                                                                      touche, continuer);
-        }
+        test::SaisirDansCellule(*fiche, colEff, rang, QStringLiteral("321"));
         EXPECT_EQ(ABase.XiRessource()->Get(creee).EffectifSaisi, 321u)
             << programme.Messages.join(QStringLiteral(" | ")).toStdString();
 
@@ -129,35 +88,18 @@ TEST(ListeSallesBaseOuverte, UnRenommageRefuseEstDitUneFoisAvecSaRaison)
     (void)programme.Executer(programme.Base, [&](TNetBaseTrans&, TBaseXiOV& ABase) {
         QWidget ecran;
         ecran.resize(1000, 600);
-        std::unique_ptr<QWidget> cadre(
-            TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(TFicheListeSalle::NomClasse), &ecran));
+        std::unique_ptr<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = dynamic_cast<TFicheListeSalle*>(cadre.get());
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
         ASSERT_NE(fiche, nullptr);
-        fin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
-        DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(TypeGenreListe::GL_Salle)], fin.Garde);
-        QRect r(0, 0, 1000, 600);
-        fiche->RetaillerAffichage(nullptr, r);
-        ecran.show();
-        fiche->show();
-        fiche->InitialiserListe();
-        fiche->ActualiserListe();
         TAffichageListeSalle& table = *fiche->TableAffichage();
-        TOzMStringList& grille = *fiche->Liste()->Liste();
 
         // Two rooms made on the creation row (the list shows them), without codes: the first
         // takes the second's name.
-        const int32_t colNom = ColonneDe(*fiche, TypeColonneSalle::ColSalleNom);
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleNom);
         ASSERT_GE(colNom, 0);
-        for (const QString& nom : {QStringLiteral("Salle Essai A"), QStringLiteral("Salle Essai B")}) {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {nom});
-            grille.ModeState = AvecCreation;
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = true;
-            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, grille.FixedRows() - 1, touche, continuer);
-            grille.ModeState = 0;
-        }
+        for (const QString& nom : {QStringLiteral("Salle Essai A"), QStringLiteral("Salle Essai B")})
+            test::SaisirSurLigneDeCreation(*fiche, {{colNom, nom}});
         std::vector<std::pair<uint32_t, uint32_t>> salles; // room, rank
         TypeAffichageListeSalle ligne;
         for (const QString& nom : {QStringLiteral("Salle Essai A"), QStringLiteral("Salle Essai B")})
@@ -172,14 +114,7 @@ TEST(ListeSallesBaseOuverte, UnRenommageRefuseEstDitUneFoisAvecSaRaison)
         const TypeRessource seconde = ABase.XiRessource()->Get(salles[1].first);
         const QString raison = CreerPartage<TResultatBaseCreationImpossible>()->GetStrMessage();
         programme.Messages.clear();
-        {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {seconde.Nom});
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = false;
-            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(
-                colNom, int32_t(salles[0].second) + grille.FixedRows() - 1, touche, continuer);
-        }
+        test::SaisirDansCellule(*fiche, colNom, salles[0].second, seconde.Nom);
         EXPECT_EQ(programme.Messages,
                   QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + raison});
         EXPECT_EQ(ABase.XiRessource()->Get(salles[0].first).Nom, premiere.Nom);

@@ -13,7 +13,6 @@
 #include "data/utilisateurs/ServicesClient.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
-#include "display/arbre/RegistreClassesCadres.h"
 #include "domain/ressources/Ressource.h"
 #include "screens/listes/groupes/EcrListeGroupe.h"
 #include "screens/listes/groupes/InfoColonneOVListeGroupe.h"
@@ -33,7 +32,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -41,29 +39,6 @@
 #include <memory>
 
 using namespace orv;
-
-namespace {
-
-// The frame of that class made by the program's registry, kept alive as the entry's display.
-template <class F>
-F* CreerCadreProgramme(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, test::TFinListeProgramme& AFin,
-                       TypeGenreListe AGenre)
-{
-    ACadre.reset(TRegistreClassesCadres::Programme().Creer(QString::fromLatin1(F::NomClasse), &AEcran));
-    auto* fiche = dynamic_cast<F*>(ACadre.get());
-    if (!fiche)
-        return nullptr;
-    AFin.Garde = IPtr<IAffichageListeOV>(static_cast<IAffichageListeOV*>(fiche));
-    DefinirAffichageListeDuGenre(SelectionsDesListes()[size_t(AGenre)], AFin.Garde);
-    QRect r(0, 0, 1000, 600);
-    fiche->RetaillerAffichage(nullptr, r);
-    AEcran.show();
-    fiche->show();
-    fiche->InitialiserListe();
-    return fiche;
-}
-
-} // namespace
 
 TEST(ListesGroupesParentsBaseOuverte, UnGroupeCreeDansLaListeVaDansLaBaseEtMontreSesComposantes)
 {
@@ -75,29 +50,18 @@ TEST(ListesGroupesParentsBaseOuverte, UnGroupeCreeDansLaListeVaDansLaBaseEtMontr
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = CreerCadreProgramme<TFicheListeGroupe>(ecran, cadre, fin, TypeGenreListe::GL_Groupe);
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeGroupe>(ecran, cadre, fin, TypeGenreListe::GL_Groupe);
         ASSERT_NE(fiche, nullptr) << "l'onglet des groupes montre encore le cadre provisoire";
         TAffichageListeRegroupement& table = *fiche->TableAffichage();
         TOzMStringList& grille = *fiche->Liste()->Liste();
 
-        int32_t colNom = -1;
-        for (int32_t c = 0; c < grille.ColCount(); ++c)
-            if (auto* col = fiche->ColonneAffichee(c); col && col->Genre() == TypeColonneGroupe::ColGroupeNom)
-                colNom = c;
+        const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneGroupe::ColGroupeNom);
         ASSERT_GE(colNom, 0);
         ASSERT_EQ(grille.FixedRows(), 2);
 
         // The reference base holds no group of its own: one is created on the creation row,
         // goes to the base, is listed and selected.
-        {
-            QTimer sonde;
-            test::RepondreSaisiesListe(sonde, {QStringLiteral("Groupe Essai Liste")});
-            grille.ModeState = AvecCreation;
-            TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
-            bool continuer = true;
-            fiche->ColonneAffichee(colNom)->AppliquerProcedureEdition(colNom, grille.FixedRows() - 1, touche, continuer);
-            grille.ModeState = 0;
-        }
+        test::SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Groupe Essai Liste")}});
         uint32_t cree = 0;
         for (uint32_t r : ABase.XiRessource()->NumerosArticles())
             if (ABase.XiRessource()->Get(r).Nom == QLatin1String("Groupe Essai Liste"))
@@ -146,7 +110,7 @@ TEST(ListesGroupesParentsBaseOuverte, LaListeDesParentsSupprimeDeLaBase)
         ecran.resize(1000, 600);
         std::unique_ptr<QWidget> cadre;
         test::TFinListeProgramme fin{cadre, {}};
-        auto* fiche = CreerCadreProgramme<TFicheListeParents>(ecran, cadre, fin, TypeGenreListe::GL_Parents);
+        auto* fiche = test::ListeProgrammeMontree<TFicheListeParents>(ecran, cadre, fin, TypeGenreListe::GL_Parents);
         ASSERT_NE(fiche, nullptr) << "l'affichage des parents montre encore le cadre provisoire";
         TAffichageListeParents& table = *fiche->TableAffichage();
         const uint32_t rang = table.RangDuNumero(parent);

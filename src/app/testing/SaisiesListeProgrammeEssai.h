@@ -2,13 +2,16 @@
 // For the program tests of a list screen made from the frame registry over the program's world:
 // an answer to every in-place input of the list (the next text, then Return; once the texts are
 // typed, the next inputs left or cancelled), the same answer for a world a test derives
-// (SaisirDepuisFile), and the guard that
-// lets the test's references to the frame go before the frame itself (a deferred deletion the
-// direct one removes), even when an assertion ends the test early.
+// (SaisirDepuisFile), the guard that lets the test's references to the frame go before the frame
+// itself (a deferred deletion the direct one removes), even when an assertion ends the test
+// early, the list frame the program registered under a screen's class name made, laid out and
+// filled, and the texts typed on its creation row or in one of its cells.
 //
-//   QTimer sonde;
-//   test::RepondreSaisiesListe(sonde, {QStringLiteral("Salle A")});
+//   std::unique_ptr<QWidget> cadre;
 //   test::TFinListeProgramme fin{cadre, {}};
+//   auto* fiche = test::ListeProgrammeMontree<TFicheListeSalle>(ecran, cadre, fin, TypeGenreListe::GL_Salle);
+//   const int32_t colNom = test::ColonneAfficheeDe(*fiche, TypeColonneSalle::ColSalleNom);
+//   test::SaisirSurLigneDeCreation(*fiche, {{colNom, QStringLiteral("Salle A")}});
 
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/listes/TypesListe.h"
@@ -25,6 +28,14 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+class TImplFrameAffichageListe;
+
+} // namespace orv
 
 namespace orv::test {
 
@@ -81,5 +92,66 @@ struct TFinListeProgramme
         Cadre.reset();
     }
 };
+
+// The frame the program registered under that class name, made on AEcran; null when none is.
+QWidget* CreerCadreProgramme(const char* ANomClasse, QWidget& AEcran);
+// The list frame laid out over AEcran, shown, initialised and filled; AFin keeps it as the
+// display of the selection entry of AGenre.
+void MontrerListeProgramme(QWidget& AEcran, TImplFrameAffichageListe& AListe, TFinListeProgramme& AFin,
+                           TypeGenreListe AGenre);
+
+// The list frame of class F the program registered, shown as MontrerListeProgramme shows it;
+// null when the registry made another frame (the placeholder of a screen not built).
+template <class F>
+F* ListeProgrammeMontree(QWidget& AEcran, std::unique_ptr<QWidget>& ACadre, TFinListeProgramme& AFin,
+                         TypeGenreListe AGenre)
+{
+    ACadre.reset(CreerCadreProgramme(F::NomClasse, AEcran));
+    auto* fiche = dynamic_cast<F*>(ACadre.get());
+    if (fiche)
+        MontrerListeProgramme(AEcran, *fiche, AFin, AGenre);
+    return fiche;
+}
+
+// The place among the list's columns of the column of that kind; -1 when the list shows none.
+template <class F, class C>
+int32_t ColonneAfficheeDe(F& AFiche, C AGenre)
+{
+    for (int32_t c = 0; c < AFiche.Liste()->Liste()->ColCount(); ++c)
+        if (auto* col = AFiche.ColonneAffichee(c); col && col->Genre() == AGenre)
+            return c;
+    return -1;
+}
+
+// Types the texts on the creation row, one column after the other, as the list runs its inputs;
+// ASuite says what becomes of the inputs that open once a column's text is typed.
+template <class F>
+void SaisirSurLigneDeCreation(F& AFiche, const std::vector<std::pair<int32_t, QString>>& ASaisies,
+                              TSuiteSaisiesListe ASuite = TSuiteSaisiesListe::Laisser)
+{
+    auto& grille = *AFiche.Liste()->Liste();
+    for (const auto& [colonne, texte] : ASaisies) {
+        QTimer sonde;
+        RepondreSaisiesListe(sonde, {texte}, ASuite);
+        grille.ModeState = AvecCreation;
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+        bool continuer = true;
+        AFiche.ColonneAffichee(colonne)->AppliquerProcedureEdition(colonne, grille.FixedRows() - 1, touche, continuer);
+        grille.ModeState = 0;
+    }
+}
+
+// Types the text in the cell of that column on the list's line of that rank (1 for the first
+// line under the fixed rows), as the list runs the input.
+template <class F>
+void SaisirDansCellule(F& AFiche, int32_t AColonne, uint32_t ARang, const QString& ATexte)
+{
+    QTimer sonde;
+    RepondreSaisiesListe(sonde, {ATexte});
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvRetour;
+    bool continuer = false;
+    AFiche.ColonneAffichee(AColonne)->AppliquerProcedureEdition(
+        AColonne, int32_t(ARang) + AFiche.Liste()->Liste()->FixedRows() - 1, touche, continuer);
+}
 
 } // namespace orv::test

@@ -109,8 +109,8 @@ bool TMondeIdentiteEleveProgramme::LireEleve(uint32_t ANumero, TypeEleve& AEleve
     return ANumero != 0 && FBase.XiEleve() && FBase.XiEleve()->TryGet(ANumero, AEleve);
 }
 
-TypeRefusIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp,
-                                                              const TypeEleve& ACopie)
+TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp,
+                                                                  const TypeEleve& ACopie)
 {
     using C = TypeChampIdentiteEleve;
     using E = TEnveloppesEleve;
@@ -145,10 +145,10 @@ TypeRefusIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, 
     case C::Nationalite: ok = E::ModifierPays(ANumero, ACopie.InfoNaissance.Nationalite); break;
     }
     if (ok)
-        return TypeRefusIdentite::Aucun;
-    // The wrappers answer no reason: the base tells which of the service's checks refused.
+        return {};
+    // The student wrappers answer no reason: the base tells which of the service's checks refused.
     if (!DroitModification())
-        return TypeRefusIdentite::DroitsInsuffisants;
+        return {TypeRefusIdentite::DroitsInsuffisants, {}};
     TXiEleve* eleves = FBase.XiEleve();
     TypeEleve stocke;
     if (eleves && LireEleve(ANumero, stocke)) {
@@ -157,7 +157,7 @@ TypeRefusIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, 
             masque.NumeroNational = ACopie.NumeroNational;
             const uint32_t autre = eleves->FIndexParNumeroNational->TrouverNumero(masque);
             if (autre != 0 && autre != ANumero)
-                return TypeRefusIdentite::NumeroNationalExistant;
+                return {TypeRefusIdentite::NumeroNationalExistant, {}};
         }
         if (AChamp == C::Nom || AChamp == C::Prenom || AChamp == C::DateNaissance) {
             const QString nom = AChamp == C::Nom ? ACopie.Nom : stocke.Nom;
@@ -165,10 +165,10 @@ TypeRefusIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANumero, 
             const TDateTime date = AChamp == C::DateNaissance ? ACopie.InfoNaissance.Date : stocke.InfoNaissance.Date;
             const uint32_t autre = eleves->NumeroArticleDeNomPrenomEtDateNaissance(nom, prenom, date);
             if (autre != 0 && autre != ANumero)
-                return TypeRefusIdentite::IdentiteExistante;
+                return {TypeRefusIdentite::IdentiteExistante, {}};
         }
     }
-    return TypeRefusIdentite::Autre;
+    return {TypeRefusIdentite::Autre, {}};
 }
 
 } // namespace orv

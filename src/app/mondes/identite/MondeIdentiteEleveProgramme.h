@@ -56,7 +56,7 @@ public:
     void EditerIdentite() override;
 
     bool LireEleve(uint32_t ANumero, TypeEleve& AEleve) override;
-    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override;
+    TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override;
 
 private:
     TBaseXiOV& FBase;

@@ -4,6 +4,7 @@
 
 #include "business/relations/AccesUtilisateur.h"
 #include "business/services/EnveloppesRessources.h"
+#include "business/services/Messages.h"
 #include "business/textes/TextesRessource.h"
 #include "controls/listes/SaisieDynamique.h"
 #include "controls/socle/MessageOzm.h"
@@ -263,8 +264,9 @@ bool TMondeIdentiteProfesseurProgramme::LireProfesseur(uint32_t ANumero, TypeRes
            AProfesseur.Genre == TypeGenreRessource::Professeur;
 }
 
-TypeRefusIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp,
-                                                                   const TypeRessource& ACopie)
+TReponseChampIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t ANumero,
+                                                                       TypeChampIdentiteProfesseur AChamp,
+                                                                       const TypeRessource& ACopie)
 {
     using C = TypeChampIdentiteProfesseur;
     const TypeAdresse& a = ACopie.Adresse;
@@ -296,11 +298,14 @@ TypeRefusIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t ANum
     case C::Province: ok = ModifierProvinceViaService(ANumero, a.NumeroProvince); break;
     }
     if (ok)
-        return TypeRefusIdentite::Aucun;
+        return {};
     // The name wrapper tells a refusal for lack of rights; the other changes ask the same right.
+    // The summary's own line tells that refusal, so its reason is not kept; nor is the text of a
+    // failure that gave no reason, which adds nothing to the summary's "refused" line.
     if (refusPourDroits || !DroitModification())
-        return TypeRefusIdentite::DroitsInsuffisants;
-    return TypeRefusIdentite::Autre;
+        return {TypeRefusIdentite::DroitsInsuffisants, {}};
+    return {TypeRefusIdentite::Autre,
+            ok.Message() == services::MsgEchecServiceSansRaison() ? QString() : ok.Message()};
 }
 
 } // namespace orv

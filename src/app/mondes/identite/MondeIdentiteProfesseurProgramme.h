@@ -51,8 +51,8 @@ public:
     void EditerIdentite() override;
 
     bool LireProfesseur(uint32_t ANumero, TypeRessource& AProfesseur) override;
-    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp,
-                                    const TypeRessource& ACopie) override;
+    TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp,
+                                        const TypeRessource& ACopie) override;
 
 private:
     // Whether the change went through; a refusal is told once, with its reason.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace orv {
 
@@ -25,9 +26,9 @@ TBilanIdentite Enregistrer(uint32_t ANumero, const R& ACopie, std::span<const C>
         if (!ChampDiffere(champ, ACopie, stocke))
             continue;
         bilan.Operations.push_back(OperationChamp(champ));
-        const TypeRefusIdentite refus = AModifier(ANumero, champ, ACopie);
-        if (refus != TypeRefusIdentite::Aucun)
-            bilan.Refuses.push_back({LibelleChamp(champ), refus});
+        TReponseChampIdentite reponse = AModifier(ANumero, champ, ACopie);
+        if (reponse.Refus != TypeRefusIdentite::Aucun)
+            bilan.Refuses.push_back({LibelleChamp(champ), reponse.Refus, std::move(reponse.Raison)});
     }
     return bilan;
 }
@@ -36,6 +37,28 @@ bool Contient(const TBilanIdentite& ABilan, TypeRefusIdentite ARefus)
 {
     return std::any_of(ABilan.Refuses.begin(), ABilan.Refuses.end(),
                        [&](const TypeChampRefuse& c) { return c.Refus == ARefus; });
+}
+
+// A text as compared with another: without the spaces around it, its final full stop and case.
+QString TexteCompare(const QString& ATexte)
+{
+    QString t = ATexte.trimmed();
+    while (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t.trimmed().toCaseFolded();
+}
+
+// The service's reason of a refused field says more than the lines already written: a lack of
+// rights is told by its own line whatever the service's words, and a reason that repeats a line
+// is not told again.
+bool RaisonAjouteQuelqueChose(const TypeChampRefuse& AChamp, const QStringList& ALignes)
+{
+    if (AChamp.Refus == TypeRefusIdentite::DroitsInsuffisants)
+        return false;
+    const QString raison = TexteCompare(AChamp.Raison);
+    if (raison.isEmpty())
+        return false;
+    return std::none_of(ALignes.begin(), ALignes.end(), [&](const QString& l) { return TexteCompare(l) == raison; });
 }
 
 } // namespace
@@ -85,6 +108,11 @@ QString TexteBilanIdentite(const TBilanIdentite& ABilan, TypePersonneIdentite AP
                 champs << c.Libelle;
         lignes << TxtOuDefaut(u"EcrAffInfosIdentiteChampsNonEnregistres", QStringLiteral("Non enregistré : %1"))
                       .arg(champs.join(QStringLiteral(", ")));
+        const QStringList dejaDit = lignes;
+        for (const TypeChampRefuse& c : ABilan.Refuses)
+            if (RaisonAjouteQuelqueChose(c, dejaDit))
+                lignes << TxtOuDefaut(u"EcrAffInfosIdentiteRaisonChamp", QStringLiteral("%1 : %2"))
+                              .arg(c.Libelle, c.Raison.trimmed());
     }
     return lignes.join(QLatin1Char('\n'));
 }

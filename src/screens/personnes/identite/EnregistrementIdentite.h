@@ -2,7 +2,8 @@
 // Saving an identity edited on a private copy: the stored record is read again, and each field
 // whose copy differs is sent by its own service operation, in the fields' order; a refusal does
 // not stop the fields that follow. The outcome names every field not saved with the refusal the
-// service gave, so that the dialog tells the user what was kept and why the rest was not.
+// service gave and its reason, so that the dialog tells the user what was kept and why the rest
+// was not.
 //
 //   TBilanIdentite bilan = EnregistrerIdentiteEleve(numero, copie, monde);
 //   if (bilan.AvecEchec()) monde.Alerter(TexteBilanIdentite(bilan, KIdentiteEleve));
@@ -32,6 +33,14 @@ enum class TypeRefusIdentite : uint8_t {
     Autre,
 };
 
+// What the store answers for one field sent: the kind of refusal (Aucun when it was saved) and
+// the service's reason, empty when the service gave none beyond the kind.
+struct TReponseChampIdentite
+{
+    TypeRefusIdentite Refus = TypeRefusIdentite::Aucun;
+    QString Raison;
+};
+
 // The stores of one person kind, as the dialogs see them; the program answers them through the
 // client wrappers of the services, tests with recording fakes.
 struct IEnregistreurIdentiteEleve
@@ -40,16 +49,16 @@ struct IEnregistreurIdentiteEleve
     // The stored record; false when the student no longer exists.
     virtual bool LireEleve(uint32_t ANumeroEleve, TypeEleve& AEleve) = 0;
     // Sends the field's value of the copy by its operation.
-    virtual TypeRefusIdentite ModifierChamp(uint32_t ANumeroEleve, TypeChampIdentiteEleve AChamp,
-                                            const TypeEleve& ACopie) = 0;
+    virtual TReponseChampIdentite ModifierChamp(uint32_t ANumeroEleve, TypeChampIdentiteEleve AChamp,
+                                                const TypeEleve& ACopie) = 0;
 };
 
 struct IEnregistreurIdentiteProfesseur
 {
     virtual ~IEnregistreurIdentiteProfesseur() = default;
     virtual bool LireProfesseur(uint32_t ANumeroProfesseur, TypeRessource& AProfesseur) = 0;
-    virtual TypeRefusIdentite ModifierChamp(uint32_t ANumeroProfesseur, TypeChampIdentiteProfesseur AChamp,
-                                            const TypeRessource& ACopie) = 0;
+    virtual TReponseChampIdentite ModifierChamp(uint32_t ANumeroProfesseur, TypeChampIdentiteProfesseur AChamp,
+                                                const TypeRessource& ACopie) = 0;
 };
 
 // A field not saved.
@@ -57,6 +66,8 @@ struct TypeChampRefuse
 {
     QString Libelle;
     TypeRefusIdentite Refus = TypeRefusIdentite::Autre;
+    // The service's reason (may be empty).
+    QString Raison;
 };
 
 struct TBilanIdentite
@@ -78,8 +89,9 @@ TBilanIdentite EnregistrerIdentiteProfesseur(uint32_t ANumeroProfesseur, const T
 enum class TypePersonneIdentite : uint8_t { Eleve, Professeur };
 
 // The alert's text: one line per kind of refusal met (an identity that exists, a national number
-// already used, missing rights, another refusal, the person gone), then the fields not saved.
-// Empty when nothing failed.
+// already used, missing rights, another refusal, the person gone), then the fields not saved,
+// then each refused field with the service's reason where that reason says more than the lines
+// above (a reason that repeats one of them is not told twice). Empty when nothing failed.
 QString TexteBilanIdentite(const TBilanIdentite& ABilan, TypePersonneIdentite APersonne);
 
 } // namespace orv

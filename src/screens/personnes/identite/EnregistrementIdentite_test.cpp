@@ -6,6 +6,8 @@
 #include "domain/eleves/Eleve.h"
 #include "domain/ressources/Ressource.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,8 +24,8 @@ struct EnregistreurIdentiteEssai : IEnregistreurIdentiteEleve, IEnregistreurIden
     bool Existe = true;
     TypeEleve Eleve;
     TypeRessource Professeur;
-    std::map<TypeChampIdentiteEleve, TypeRefusIdentite> RefusEleve;
-    std::map<TypeChampIdentiteProfesseur, TypeRefusIdentite> RefusProfesseur;
+    std::map<TypeChampIdentiteEleve, TReponseChampIdentite> RefusEleve;
+    std::map<TypeChampIdentiteProfesseur, TReponseChampIdentite> RefusProfesseur;
     std::vector<QString> Recus;
 
     bool LireEleve(uint32_t, TypeEleve& AEleve) override
@@ -31,22 +33,22 @@ struct EnregistreurIdentiteEssai : IEnregistreurIdentiteEleve, IEnregistreurIden
         AEleve = Eleve;
         return Existe;
     }
-    TypeRefusIdentite ModifierChamp(uint32_t, TypeChampIdentiteEleve AChamp, const TypeEleve&) override
+    TReponseChampIdentite ModifierChamp(uint32_t, TypeChampIdentiteEleve AChamp, const TypeEleve&) override
     {
         Recus.push_back(OperationChamp(AChamp));
         const auto r = RefusEleve.find(AChamp);
-        return r == RefusEleve.end() ? TypeRefusIdentite::Aucun : r->second;
+        return r == RefusEleve.end() ? TReponseChampIdentite{} : r->second;
     }
     bool LireProfesseur(uint32_t, TypeRessource& AProfesseur) override
     {
         AProfesseur = Professeur;
         return Existe;
     }
-    TypeRefusIdentite ModifierChamp(uint32_t, TypeChampIdentiteProfesseur AChamp, const TypeRessource&) override
+    TReponseChampIdentite ModifierChamp(uint32_t, TypeChampIdentiteProfesseur AChamp, const TypeRessource&) override
     {
         Recus.push_back(OperationChamp(AChamp));
         const auto r = RefusProfesseur.find(AChamp);
-        return r == RefusProfesseur.end() ? TypeRefusIdentite::Aucun : r->second;
+        return r == RefusProfesseur.end() ? TReponseChampIdentite{} : r->second;
     }
 };
 
@@ -150,7 +152,7 @@ TEST(EnregistrementIdentiteEleve, ARefusedNationalNumberIsNamedAndTheOtherChange
 {
     EnregistreurIdentiteEssai enregistreur;
     enregistreur.Eleve = EleveStockeEssai();
-    enregistreur.RefusEleve[TypeChampIdentiteEleve::NumeroNational] = TypeRefusIdentite::NumeroNationalExistant;
+    enregistreur.RefusEleve[TypeChampIdentiteEleve::NumeroNational] = {TypeRefusIdentite::NumeroNationalExistant, {}};
     TypeEleve copie = enregistreur.Eleve;
     copie.Prenom = QStringLiteral("Zoé");
     copie.NumeroNational = QStringLiteral("999");
@@ -183,7 +185,7 @@ TEST(EnregistrementIdentite, TheAlertNamesTheRefusalTheServiceGaveAndTheFieldsNo
     for (const Cas& c : cas) {
         EnregistreurIdentiteEssai enregistreur;
         enregistreur.Professeur = ProfesseurStockeEssai();
-        enregistreur.RefusProfesseur[TypeChampIdentiteProfesseur::Nom] = c.Refus;
+        enregistreur.RefusProfesseur[TypeChampIdentiteProfesseur::Nom] = {c.Refus, {}};
         TypeRessource copie = enregistreur.Professeur;
         copie.Nom = QStringLiteral("DUPONT");
         copie.Telephone.Fixe = QStringLiteral("0102");
@@ -199,6 +201,65 @@ TEST(EnregistrementIdentite, TheAlertNamesTheRefusalTheServiceGaveAndTheFieldsNo
         EXPECT_TRUE(texte.contains(QStringLiteral("Nom"))) << texte.toStdString();
         EXPECT_FALSE(texte.contains(QStringLiteral("Téléphone"))) << texte.toStdString();
     }
+}
+
+// Each refused field is listed with the service's reason, after the lines of the kinds, only when
+// the reason says more than they do.
+TEST(EnregistrementIdentite, EachRefusedFieldIsToldWithTheServicesReasonWhenItSaysMore)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TypeRefusIdentite Refus;
+        QString Raison;
+        QStringList Attendu;
+    };
+    const QString refusee = QStringLiteral("Une modification a été refusée.");
+    const QString droits = QStringLiteral("Vous n'avez pas les droits nécessaires pour modifier cette fiche.");
+    const QString existe = QStringLiteral("Un enseignant de même nom et prénom existe déjà.");
+    const QString nonEnregistre = QStringLiteral("Non enregistré : Nom");
+    const std::vector<Cas> cas{
+        {"raison du service", TypeRefusIdentite::Autre, QStringLiteral("Le nom est trop long."),
+         {refusee, nonEnregistre, QStringLiteral("Nom : Le nom est trop long.")}},
+        {"raison d'un doublon", TypeRefusIdentite::IdentiteExistante, QStringLiteral("Code PR01 déjà pris"),
+         {existe, nonEnregistre, QStringLiteral("Nom : Code PR01 déjà pris")}},
+        {"sans raison", TypeRefusIdentite::Autre, QString(), {refusee, nonEnregistre}},
+        {"raison vide d'espaces", TypeRefusIdentite::Autre, QStringLiteral("  "), {refusee, nonEnregistre}},
+        {"droits dits par leur ligne", TypeRefusIdentite::DroitsInsuffisants, QStringLiteral("Droits insuffisants"),
+         {droits, nonEnregistre}},
+        {"raison qui répète une ligne", TypeRefusIdentite::Autre, QStringLiteral("une modification a été refusée"),
+         {refusee, nonEnregistre}},
+    };
+    for (const Cas& c : cas) {
+        EnregistreurIdentiteEssai enregistreur;
+        enregistreur.Professeur = ProfesseurStockeEssai();
+        enregistreur.RefusProfesseur[TypeChampIdentiteProfesseur::Nom] = {c.Refus, c.Raison};
+        TypeRessource copie = enregistreur.Professeur;
+        copie.Nom = QStringLiteral("DUPONT");
+        const TBilanIdentite bilan = EnregistrerIdentiteProfesseur(3, copie, enregistreur);
+        ASSERT_EQ(bilan.Refuses.size(), 1u) << c.Nom;
+        EXPECT_EQ(bilan.Refuses.front().Raison, c.Raison) << c.Nom;
+        EXPECT_EQ(TexteBilanIdentite(bilan, TypePersonneIdentite::Professeur).split(QLatin1Char('\n')), c.Attendu)
+            << c.Nom;
+    }
+}
+
+// Two fields refused with their own reasons are each told with theirs, in the fields' order.
+TEST(EnregistrementIdentite, TwoRefusedFieldsKeepTheirOwnReasons)
+{
+    EnregistreurIdentiteEssai enregistreur;
+    enregistreur.Eleve = EleveStockeEssai();
+    enregistreur.RefusEleve[TypeChampIdentiteEleve::Prenom] = {TypeRefusIdentite::Autre, QStringLiteral("Prénom vide")};
+    enregistreur.RefusEleve[TypeChampIdentiteEleve::Email] = {TypeRefusIdentite::Autre, QStringLiteral("Adresse invalide")};
+    TypeEleve copie = enregistreur.Eleve;
+    copie.Prenom.clear();
+    copie.Email = QStringLiteral("pas-une-adresse");
+    const QStringList lignes =
+        TexteBilanIdentite(EnregistrerIdentiteEleve(7, copie, enregistreur), TypePersonneIdentite::Eleve)
+            .split(QLatin1Char('\n'));
+    ASSERT_EQ(lignes.size(), 4) << lignes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lignes[2].endsWith(QStringLiteral(" : Prénom vide"))) << lignes[2].toStdString();
+    EXPECT_TRUE(lignes[3].endsWith(QStringLiteral(" : Adresse invalide"))) << lignes[3].toStdString();
 }
 
 TEST(EnregistrementIdentiteProfesseur, OnlyTheEmailSendsOnlyModifierEmailAndAllFieldsKeepTheirOrder)

@@ -211,7 +211,7 @@ TEST_F(DialogueIdentiteEleve, OnlyTheFirstNameSendsOneModifierPrenom)
 TEST_F(DialogueIdentiteEleve, ANationalNumberUsedElsewhereIsToldAndTheOtherChangesGo)
 {
     Monde.Selection = {1};
-    Monde.Refus[TypeChampIdentiteEleve::NumeroNational] = TypeRefusIdentite::NumeroNationalExistant;
+    Monde.Refus[TypeChampIdentiteEleve::NumeroNational] = {TypeRefusIdentite::NumeroNationalExistant, {}};
     Saisir(Dialogue().OzMPanelNumeroNational, QStringLiteral("999"));
     Saisir(Dialogue().OzMPanelPrenoms, QStringLiteral("Leonie"));
     const std::vector<QString> journal = Valider();

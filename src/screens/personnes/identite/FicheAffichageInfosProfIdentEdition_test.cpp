@@ -76,7 +76,7 @@ TEST_F(DialogueIdentiteProfesseur, OnlyTheEmailTypedSendsOnlyModifierEmail)
 
 TEST_F(DialogueIdentiteProfesseur, ARefusedNameIsToldWithItsReasonAndTheOtherFieldsStaySaved)
 {
-    Monde.Refus[TypeChampIdentiteProfesseur::Nom] = TypeRefusIdentite::DroitsInsuffisants;
+    Monde.Refus[TypeChampIdentiteProfesseur::Nom] = {TypeRefusIdentite::DroitsInsuffisants, {}};
     Taper(Dialogue().EditNom, QStringLiteral("DUPONT"));
     Taper(Dialogue().EditEmail, QStringLiteral("x@exemple.fr"));
     const std::vector<QString> journal = Valider();

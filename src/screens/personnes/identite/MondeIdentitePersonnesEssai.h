@@ -84,7 +84,8 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
 {
     std::map<uint32_t, TypeRessource> Professeurs;
     std::vector<uint32_t> Selection;
-    std::map<TypeChampIdentiteProfesseur, TypeRefusIdentite> Refus;
+    // The refusal (and the service's reason) answered by field.
+    std::map<TypeChampIdentiteProfesseur, TReponseChampIdentite> Refus;
 
     std::vector<uint32_t> ProfesseursSelectionnes() override { return Selection; }
     QString NomProfesseur(uint32_t ANumero) override
@@ -120,7 +121,7 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
         AProfesseur = p->second;
         return true;
     }
-    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
+    TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteProfesseur AChamp, const TypeRessource& ACopie) override
     {
         Journal.push_back(OperationChamp(AChamp));
         const auto r = Refus.find(AChamp);
@@ -132,7 +133,7 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
             stocke.Email = ACopie.Email;
         else if (AChamp == TypeChampIdentiteProfesseur::Nom)
             stocke.Nom = ACopie.Nom;
-        return TypeRefusIdentite::Aucun;
+        return {};
     }
 };
 
@@ -141,7 +142,7 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
 {
     std::map<uint32_t, TypeEleve> Eleves;
     std::vector<uint32_t> Selection;
-    std::map<TypeChampIdentiteEleve, TypeRefusIdentite> Refus;
+    std::map<TypeChampIdentiteEleve, TReponseChampIdentite> Refus;
     QString MessagesSMS;
 
     std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
@@ -199,7 +200,7 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
         AEleve = e->second;
         return true;
     }
-    TypeRefusIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
+    TReponseChampIdentite ModifierChamp(uint32_t ANumero, TypeChampIdentiteEleve AChamp, const TypeEleve& ACopie) override
     {
         Journal.push_back(OperationChamp(AChamp));
         const auto r = Refus.find(AChamp);
@@ -211,7 +212,7 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
             stocke.Prenom = ACopie.Prenom;
         else if (AChamp == TypeChampIdentiteEleve::DateNaissance)
             stocke.InfoNaissance.Date = ACopie.InfoNaissance.Date;
-        return TypeRefusIdentite::Aucun;
+        return {};
     }
 };
 
