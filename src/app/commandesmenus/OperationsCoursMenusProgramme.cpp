@@ -251,10 +251,15 @@ void TOperationsCoursMenusProgramme::Modifier(TypeProprieteCours APropriete, con
             (void)ModifierAppelObligatoireCours(C, cours, AValeur != 0, true);
             break;
         case TypeProprieteCours::Matiere:
-            // Parents carry the change to their children; the display shows the new subject.
-            if (!cours.empty() && valeur != 0 &&
-                ModifierMatiereTableauPereViaService(TTableauNumeros(cours.begin(), cours.end()), valeur))
+            // Parents carry the change to their children; the display shows the new subject, also
+            // when only some parents took it. A refusal is told once with the service's reason.
+            if (!cours.empty() && valeur != 0) {
+                const TStatut statut =
+                    ModifierMatiereTableauPereViaService(TTableauNumeros(cours.begin(), cours.end()), valeur);
                 C.Ecrans.ActualiserAffichageCourant(true, false);
+                if (!statut)
+                    C.Dialogues.Information(statut.Message());
+            }
             break;
         }
     });

@@ -11,6 +11,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/AssociationCardinalDomaine.h"
 
+#include <utility>
+
 namespace orv {
 
 using namespace famillesservices;
@@ -205,38 +207,38 @@ bool ModifierAppelObligViaService(uint32_t c, bool a) { return Appel(&S::Modifie
 bool PermuterViaService(uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return Appel(&S::Permuter, c, c2, d, e, p1, p2); }
 
 // ---- result
-bool ModifierMatiereCoursPereViaService(uint32_t c, uint32_t m) { return Resultat(&S::ModifierMatiereTableauPere, TTableauNumeros{c}, m, KContinuer); }
-bool ModifierMatiereTableauPereViaService(const TTableauNumeros& t, uint32_t m) { return ResultatTableau(t, &S::ModifierMatiereTableauPere, t, m, KRetourSucces); }
-bool RemplacerRessourcesDesCours(const TTableauNumeros& t, TTableauNumeros& r, uint32_t a, const TTableauNumeros& n, const TypeDomaine& d, bool p) { return ResultatTableau(t, &S::RemplacerRessourcesPourTableau, t, r, a, n, d, p, KRetourSucces); }
-bool ModifierEffectifCoursViaService(uint32_t c, uint32_t e) { return Resultat(&S::ModifierEffectifTableau, TTableauNumeros{c}, e, KRetourSucces); }
-bool ModifierRegroupementCoursViaService(uint32_t c, uint32_t g) { return Resultat(&S::ModifierRegroupementTableau, TTableauNumeros{c}, g, KRetourSucces); }
-bool SupprimerCoursViaService(uint32_t c, const TypeDomaine& d, TypeEnsembleEtatCours e) { return Resultat(&S::SupprimerTableau, TTableauNumeros{c}, d, false, e, KRetourSucces); }
-bool FractionnerViaService(uint32_t c, const TypeDomaine& d, uint32_t n, uint32_t& a, uint32_t& b) { return Resultat(&S::Fractionner, c, d, n, a, b); }
-bool VerrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::VerrouillerTableau, t, KRetourSucces); }
-bool DeverrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::DeverrouillerTableau, t, KRetourSucces); }
-bool ModifierEffectifTableauViaService(const TTableauNumeros& t, uint32_t e, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
-bool ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
-bool ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
+// clang-format off
+TStatut ModifierMatiereCoursPereViaService(uint32_t c, uint32_t m) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, TTableauNumeros{c}, m, KContinuer); }
+TStatut ModifierMatiereTableauPereViaService(const TTableauNumeros& t, uint32_t m) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, &S::ModifierMatiereTableauPere, t, m, KRetourSucces); }
+TStatut RemplacerRessourcesDesCours(const TTableauNumeros& t, TTableauNumeros& r, uint32_t a, const TTableauNumeros& n, const TypeDomaine& d, bool p) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, &S::RemplacerRessourcesPourTableau, t, r, a, n, d, p, KRetourSucces); }
+TStatut ModifierEffectifCoursViaService(uint32_t c, uint32_t e) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierEffectifTableau, TTableauNumeros{c}, e, KRetourSucces); }
+TStatut ModifierRegroupementCoursViaService(uint32_t c, uint32_t g) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::ModifierRegroupementTableau, TTableauNumeros{c}, g, KRetourSucces); }
+TStatut SupprimerCoursViaService(uint32_t c, const TypeDomaine& d, TypeEnsembleEtatCours e) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::SupprimerTableau, TTableauNumeros{c}, d, false, e, KRetourSucces); }
+TStatut FractionnerViaService(uint32_t c, const TypeDomaine& d, uint32_t n, uint32_t& a, uint32_t& b) { return StatutCompte(nullptr, TypeCompte::Aucun, nullptr, &S::Fractionner, c, d, n, a, b); }
+TStatut VerrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::VerrouillerTableau, t, KRetourSucces); }
+TStatut DeverrouillerTableauViaService(const TTableauNumeros& t, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::DeverrouillerTableau, t, KRetourSucces); }
+TStatut ModifierEffectifTableauViaService(const TTableauNumeros& t, uint32_t e, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierEffectifTableau, t, e, KRetourSucces); }
+TStatut ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& t, TypeStatusExportationLumerel s, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierStatusExportLumerelTableau, t, s, KRetourSucces); }
+TStatut ModifierRegroupementTableauViaService(const TTableauNumeros& t, uint32_t g, int32_t& n) { return StatutCompte(&t, TypeCompte::Succes, &n, &S::ModifierRegroupementTableau, t, g, KRetourSucces); }
 TStatut SupprimerTableauViaService(const TTableauNumeros& t, const TypeDomaine& d, TypeEnsembleEtatCours e, int32_t& n) { return StatutCompte(&t, TypeCompte::Echecs, &n, &S::SupprimerTableau, t, d, false, e, KRetourSucces); }
 // clang-format on
-int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m)
+namespace {
+// The successes of an array operation; AStatut (when given) receives the result family's answer.
+template <class... T>
+int32_t SuccesAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, T&&... AAppel) noexcept
 {
     int32_t n = 0;
-    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces);
+    TStatut s = StatutCompte(&ACours, TypeCompte::Succes, &n, std::forward<T>(AAppel)...);
+    if (AStatut)
+        *AStatut = std::move(s);
     return n;
 }
-int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m)
-{
-    int32_t n = 0;
-    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierMobiliteTableau, t, m, KRetourSucces);
-    return n;
-}
-int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a)
-{
-    int32_t n = 0;
-    (void)ResultatCompte(&t, TypeCompte::Succes, &n, &S::ModifierAppelObligTableau, t, a, KRetourSucces);
-    return n;
-}
+} // namespace
+// clang-format off
+int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& t, bool f, TypeMobiliteCours m, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierProprietesPlacementTableau, t, f, m, KRetourSucces); }
+int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& t, bool m, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierMobiliteTableau, t, m, KRetourSucces); }
+int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a, TStatut* s) { return SuccesAvecStatut(s, t, &S::ModifierAppelObligTableau, t, a, KRetourSucces); }
+// clang-format on
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
     uint32_t p2)

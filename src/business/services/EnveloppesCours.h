@@ -7,14 +7,16 @@
 //
 //   one course   the course given (also when the service gives back no course)
 //   array        0 successes, and the destination receives a copy of the courses given
-//   call, result false
-//   status       a failure with its reason (the refusal's message), for the screen to tell
+//   call         false
+//   status,      a failure with its reason (the refusal's message), for the screen to tell
+//   result
 //   value        0
 //
 // An empty list of courses calls nothing: an array wrapper answers 0 and keeps the destination,
-// a result wrapper answers true. A partial success (some courses refused) is no failure of the
+// a result wrapper succeeds. A partial success (some courses refused) is no failure of the
 // wrapper's value: the array family reports it in its count (and, given a status, a failure that
-// carries the refused courses' reasons), the result family in its answer.
+// carries the refused courses' reasons), the result family in a failure that carries the refused
+// courses' reasons, beside the count of those that went through where it gives one.
 // Threads: the user-interface thread only.
 
 #include "business/services/ServiceCours.h"
@@ -146,40 +148,45 @@ void MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
                                       TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                       uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2);
 
-// ---- result: true unless the call raised or answered an error
-[[nodiscard]] bool ModifierMatiereCoursPereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
-[[nodiscard]] bool ModifierMatiereTableauPereViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroMatiere);
-[[nodiscard]] bool RemplacerRessourcesDesCours(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
-                                               uint32_t ANumeroAncienneRessource,
-                                               const TTableauNumeros& ATableauNouvellesRessources,
-                                               const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle);
-[[nodiscard]] bool ModifierEffectifCoursViaService(uint32_t ANumeroCours, uint32_t AEffectif);
-[[nodiscard]] bool ModifierRegroupementCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRegroupementCours);
-[[nodiscard]] bool SupprimerCoursViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
-                                            TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
-[[nodiscard]] bool FractionnerViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission,
-                                         uint32_t ANbSemainesScission, uint32_t& ANumeroCoursDansFraction,
-                                         uint32_t& ANumeroCoursHorsFraction);
-// … and ANombreSucces the successes the result reports.
-[[nodiscard]] bool VerrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
-[[nodiscard]] bool DeverrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
-[[nodiscard]] bool ModifierEffectifTableauViaService(const TTableauNumeros& ATableauCours, uint32_t AEffectif,
+// ---- result: success, else the service's reason: what the look-up or the call raised, else the
+// distinct reasons of the courses it refused (the one course's, for a single course), else its
+// error result's message
+TStatut ModifierMatiereCoursPereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere);
+TStatut ModifierMatiereTableauPereViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroMatiere);
+TStatut RemplacerRessourcesDesCours(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
+                                    uint32_t ANumeroAncienneRessource,
+                                    const TTableauNumeros& ATableauNouvellesRessources,
+                                    const TypeDomaine& ADomaineTraitement, bool AAffectationPartielle);
+TStatut ModifierEffectifCoursViaService(uint32_t ANumeroCours, uint32_t AEffectif);
+TStatut ModifierRegroupementCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRegroupementCours);
+TStatut SupprimerCoursViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineTraitement,
+                                 TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif);
+TStatut FractionnerViaService(uint32_t ANumeroCours, const TypeDomaine& ADomaineScission, uint32_t ANbSemainesScission,
+                              uint32_t& ANumeroCoursDansFraction, uint32_t& ANumeroCoursHorsFraction);
+// … and ANombreSucces the successes the result reports, also when others were refused (0 when
+// the call raised), so that the caller tells the count and why.
+TStatut VerrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
+TStatut DeverrouillerTableauViaService(const TTableauNumeros& ATableauCours, int32_t& ANombreSucces);
+TStatut ModifierEffectifTableauViaService(const TTableauNumeros& ATableauCours, uint32_t AEffectif,
+                                          int32_t& ANombreSucces);
+TStatut ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& ATableauCours,
+                                                     TypeStatusExportationLumerel AStatusExportLumerel,
                                                      int32_t& ANombreSucces);
-[[nodiscard]] bool ModifierStatusExportLumerelTableauViaService(const TTableauNumeros& ATableauCours,
-                                                                TypeStatusExportationLumerel AStatusExportLumerel,
-                                                                int32_t& ANombreSucces);
-[[nodiscard]] bool ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCours,
-                                                         uint32_t ANumeroRegroupementCours, int32_t& ANombreSucces);
+TStatut ModifierRegroupementTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroRegroupementCours,
+                                              int32_t& ANombreSucces);
 // … and ANombreEchecs the courses the result lists as failed; a failure says why (the refusal's
 // reason), for the screen that started the deletion to tell.
 TStatut SupprimerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineTraitement,
                                               TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
                                               int32_t& ANombreEchecs);
-// The number of successes, 0 on failure.
+// The number of successes, 0 when the call raised; AStatut (when given) receives the result
+// family's answer: success, else why courses were refused, also when the others went through.
 int32_t ModifierProprietesPlacementTableauViaService(const TTableauNumeros& ATableauCours, bool AFractionnable,
-                                                     TypeMobiliteCours AMobilite);
-int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, bool AMobile);
-int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig);
+                                                     TypeMobiliteCours AMobilite, TStatut* AStatut = nullptr);
+int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, bool AMobile,
+                                          TStatut* AStatut = nullptr);
+int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig,
+                                            TStatut* AStatut = nullptr);
 // The three counts of the service; all 0 after a failure or for an empty list.
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,

@@ -192,7 +192,7 @@ struct TCasResultatCours
     const char* Appel; // the call for courses 1, 2 and 3 (or course 1 alone)
     bool SurTableau;   // an empty list calls nothing
     // The wrapper; the count it reports, -1 for none.
-    std::function<bool(const Numeros&, int32_t&)> Enveloppe;
+    std::function<TStatut(const Numeros&, int32_t&)> Enveloppe;
 };
 
 const TCasResultatCours KCasResultat[] = {
@@ -209,36 +209,52 @@ const TCasResultatCours KCasResultat[] = {
     {"ModifierRegroupementTableau([1,2,3],2,o2)", true, [](const Numeros& t, int32_t& n) { return ModifierRegroupementTableauViaService(t, 2, n); }},
 };
 
-TEST_F(EnveloppesCours, ResultatFauxSurUneErreurOuUneLevee)
+// Success when the service took every course; otherwise the service's reason: what it raised,
+// else the reasons of the courses its account refused (not the account's general text), with
+// the count of those that went through.
+TEST_F(EnveloppesCours, ResultatDitPourquoiLeServiceRefuse)
 {
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
     for (const TCasResultatCours& cas : KCasResultat) {
         SCOPED_TRACE(cas.Appel);
         const Numeros cours = cas.SurTableau ? Numeros{1, 2, 3} : Numeros{1};
         FCours.Journal.clear();
         FCours.Levee = TypeLevee::Aucune;
         int32_t compte = 99;
-        EXPECT_TRUE(cas.Enveloppe(cours, compte));
+        TStatut statut = cas.Enveloppe(cours, compte);
+        EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
         EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
         if (compte != -1) {
             EXPECT_EQ(compte, 3);
         }
 
         FCours.Refuses = {1};
-        EXPECT_FALSE(cas.Enveloppe(cours, compte)) << "an article refused: an error result";
+        statut = cas.Enveloppe(cours, compte);
+        EXPECT_FALSE(statut.EstSucces()) << "an article refused: an error result";
+        EXPECT_EQ(statut.Message(), services::MsgModificationTableauPartielle()) << "no reason of its own";
         if (compte != -1) {
             EXPECT_EQ(compte, cas.SurTableau ? 2 : 0);
         }
+        FCours.Resultat = test::CompteTableauAvecRefus(cas.SurTableau ? Numeros{2, 3} : Numeros{}, {{1, droits}});
+        statut = cas.Enveloppe(cours, compte);
+        EXPECT_EQ(statut.Message(), droits->GetStrMessage()) << "the refused course's reason";
+        if (compte != -1) {
+            EXPECT_EQ(compte, 2) << "those that went through, for the caller to tell";
+        }
+        FCours.Resultat = nullptr;
         FCours.Refuses.clear();
 
+        FCours.Levee = TypeLevee::RefusDroits;
+        EXPECT_EQ(cas.Enveloppe(cours, compte).Message(), droits->GetStrMessage());
         FCours.Levee = TypeLevee::Exception;
-        EXPECT_FALSE(cas.Enveloppe(cours, compte));
+        EXPECT_EQ(cas.Enveloppe(cours, compte).Message(), QStringLiteral("Service d'essai en échec"));
         if (compte != -1) {
             EXPECT_EQ(compte, 0);
         }
 
         if (cas.SurTableau) {
             FCours.Journal.clear();
-            EXPECT_TRUE(cas.Enveloppe({}, compte));
+            EXPECT_TRUE(cas.Enveloppe({}, compte).EstSucces());
             EXPECT_TRUE(FCours.Journal.isEmpty());
         }
     }
@@ -261,24 +277,42 @@ TEST_F(EnveloppesCours, FractionnerRendLesDeuxCoursAuDemandeur)
     EXPECT_EQ(dans, 31u);
     EXPECT_EQ(hors, 32u);
     FCours.Resultat = CreerPartage<TResultatBaseModificationElementImpossible>();
-    EXPECT_FALSE(FractionnerViaService(5, KSemaines12, 2, dans, hors));
+    EXPECT_EQ(FractionnerViaService(5, KSemaines12, 2, dans, hors).Message(), FCours.Resultat->GetStrMessage());
+    FCours.Resultat = nullptr;
 }
 
 // ---- counts of successes and value
 
 TEST_F(EnveloppesCours, NombresDeSuccesEtValeurs)
 {
-    const std::function<int32_t(const Numeros&)> comptes[] = {
-        [](const Numeros& t) { return ModifierProprietesPlacementTableauViaService(t, true, TypeMobiliteCours::Mobile); },
-        [](const Numeros& t) { return ModifierMobiliteTableauViaService(t, true); },
-        [](const Numeros& t) { return ModifierAppelObligTableauViaService(t, false); },
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const std::function<int32_t(const Numeros&, TStatut*)> comptes[] = {
+        [](const Numeros& t, TStatut* s) { return ModifierProprietesPlacementTableauViaService(t, true, TypeMobiliteCours::Mobile, s); },
+        [](const Numeros& t, TStatut* s) { return ModifierMobiliteTableauViaService(t, true, s); },
+        [](const Numeros& t, TStatut* s) { return ModifierAppelObligTableauViaService(t, false, s); },
     };
     for (const auto& compte : comptes) {
         FCours.Levee = TypeLevee::Aucune;
         FCours.Refuses = {2};
-        EXPECT_EQ(compte({1, 2, 3}), 2);
+        EXPECT_EQ(compte({1, 2, 3}, nullptr), 2);
+        // The count of those that went through, and why the others did not.
+        FCours.Resultat = test::CompteTableauAvecRefus({1, 3}, {{2, droits}});
+        TStatut statut;
+        EXPECT_EQ(compte({1, 2, 3}, &statut), 2);
+        EXPECT_EQ(statut.Message(), droits->GetStrMessage());
+        FCours.Resultat = nullptr;
+        FCours.Refuses.clear();
+        statut = TStatut::Echec(QStringLiteral("avant"));
+        EXPECT_EQ(compte({1, 2, 3}, &statut), 3);
+        EXPECT_TRUE(statut.EstSucces());
+        FCours.Journal.clear();
+        statut = TStatut::Echec(QStringLiteral("avant"));
+        EXPECT_EQ(compte({}, &statut), 0);
+        EXPECT_TRUE(statut.EstSucces()) << "an empty list succeeds";
+        EXPECT_TRUE(FCours.Journal.isEmpty()) << "and calls nothing";
         FCours.Levee = TypeLevee::Exception;
-        EXPECT_EQ(compte({1, 2, 3}), 0);
+        EXPECT_EQ(compte({1, 2, 3}, &statut), 0);
+        EXPECT_EQ(statut.Message(), QStringLiteral("Service d'essai en échec"));
     }
     FCours.Levee = TypeLevee::Aucune;
     FCours.Journal.clear();

@@ -22,12 +22,11 @@
 //   UnCours                 the course given back, else the one given     course wrappers
 //   Tableau, ...AvecStatut  the number of successes (and a TStatut*)      course wrappers
 //   Appel                   bool: nothing raised                          course wrappers
-//   Resultat, ...Tableau,   bool: nothing raised, no error result         course wrappers
-//     ...Compte
 //   Valeur                  the out number, 0 after a failure             course wrappers
 //   StatutAppel             TStatut: nothing raised, no error result      resource "call" and
 //                                                                         "result" wrappers
-//   StatutCompte            TStatut, and a count through an out number    course deletion, typologies
+//   StatutCompte            TStatut: nothing raised, no error result;     course "result" wrappers,
+//                           a count through an out number                 course deletion, typologies
 //   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
 //                           succeeds
 //   ReponseModificationDisponibilites  the three counts of a change       both
@@ -246,30 +245,12 @@ TStatut StatutAppel(T&&... AAppel) noexcept
 // What a result family counts.
 enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
 
-// Result: true unless the call raised or its result is an error; ACompte receives the successes
-// or the failures the result lists. With a list, an empty one calls nothing.
-template <class... T>
-bool ResultatCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
-{
-    if (ACompte)
-        *ACompte = 0;
-    if (ACours && ACours->empty())
-        return true;
-    try {
-        TContexteAppel c{ACours};
-        const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
-        if (ACompte && ATypeCompte == TypeCompte::Succes)
-            *ACompte = NombreSucces(r.get());
-        else if (ACompte && ATypeCompte == TypeCompte::Echecs)
-            if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
-                *ACompte = int32_t(t->Echecs().size());
-        return !r || !r->GetEstUneErreur();
-    } catch (...) {
-        return false;
-    }
-}
-// As ResultatCompte, answering why it failed: the message of what the look-up or the call raised
-// (a refusal carries the service's reason), else of the result that is an error.
+// Result with reason: success unless the look-up or the call raised, or its result is an error;
+// the failure carries the message of what was raised (a refusal carries the service's reason),
+// else the reasons of the result (StatutDeTableau: for an array's account, the distinct reasons
+// of its refused articles, also when the others went through; else the result's own message).
+// ACompte receives the successes or the failures the result lists, also after a refusal of some
+// articles; 0 when anything raised. With a list, an empty one calls nothing and succeeds.
 template <class... T>
 TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
 {
@@ -285,25 +266,10 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
         else if (ACompte && ATypeCompte == TypeCompte::Echecs)
             if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ACompte = int32_t(t->Echecs().size());
-        // An array's account keeps each article's refusal as a child and has no text of its own.
-        return StatutDeResultat(r.get(), services::MsgEchecServiceSansRaison());
-    } catch (const Exception& E) {
-        return TStatut::Echec(E.Message());
-    } catch (const std::exception& E) {
-        return TStatut::Echec(QString::fromLocal8Bit(E.what()));
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
-        return TStatut::Echec(services::MsgEchecServiceSansRaison());
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
-}
-template <class... T>
-bool Resultat(T&&... AAppel) noexcept
-{
-    return ResultatCompte(nullptr, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
-}
-template <class... T>
-bool ResultatTableau(const TTableauNumeros& ACours, T&&... AAppel) noexcept
-{
-    return ResultatCompte(&ACours, TypeCompte::Aucun, nullptr, std::forward<T>(AAppel)...);
 }
 
 // Value: the out value the placeholder Sortie stands for; 0 when anything raised.

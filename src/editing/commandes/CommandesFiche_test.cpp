@@ -377,7 +377,9 @@ TEST_F(RemplacementRessourcesFicheTest, UnServiceEnEchecNeCompteAucunCoursEtMasq
     m.Cours->Levee = test::TypeLevee::Exception;
     m.Selection.Lignes = {m.LigneRessource(m.Base.Salle102)};
     EXPECT_EQ(AjouterSallesAuxCoursFiche(m.Contexte), KCodeRefusOuSansEffet);
-    EXPECT_TRUE(m.Ops.Dialogues.Textes.contains(QStringLiteral("I:SupAffCoursAucunCoursEtreModifie")));
+    // "None changed", then the service's reason, once.
+    EXPECT_EQ(m.Ops.Dialogues.Textes.filter(QStringLiteral("I:")),
+              QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\nService d'essai en échec")});
     EXPECT_EQ(m.Patience.Montrees, 1);
     EXPECT_EQ(m.Patience.Masquees, 1);
 }

@@ -120,7 +120,8 @@ bool RemplacerRessourceDesCoursDeLaFiche(TContexteCommandesFiche& AContexte, con
     const uint32_t derniere = ANouvelles.empty() ? 0 : ANouvelles.back();
 
     TTableauNumeros m;
-    if (!RemplacerRessourcesDesCours(c, m, AARemplacer, ANouvelles, ASemaines, AAffectationPartielle))
+    const TStatut statut = RemplacerRessourcesDesCours(c, m, AARemplacer, ANouvelles, ASemaines, AAffectationPartielle);
+    if (!statut)
         m.clear(); // a refused or raised call changed nothing the summary may count
 
     std::set<uint32_t> nouvelles;
@@ -129,7 +130,12 @@ bool RemplacerRessourceDesCoursDeLaFiche(TContexteCommandesFiche& AContexte, con
             nouvelles.insert(r);
 
     CombinerCoursEtParents(base, l, peres);
-    AfficherBilanOperationCours(ops, l, ABilanAvecCompte ? uint32_t(m.size()) : n, n, AActualiser, false);
+    const uint32_t traites = ABilanAvecCompte ? uint32_t(m.size()) : n;
+    const QString raison = statut ? QString() : statut.Message();
+    AfficherBilanOperationCours(ops, l, traites, n, AActualiser, false, raison);
+    // A summary without a count says nothing: the refusal is told alone, once.
+    if (!raison.isEmpty() && traites >= n)
+        ops.Dialogues.Information(raison);
     if (AActualiser) {
         ActualiserApresOperationCours(ops, l, true);
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);

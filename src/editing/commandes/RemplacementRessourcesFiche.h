@@ -24,7 +24,8 @@ inline constexpr uint8_t KCodeRefusOuSansEffet = 1;
 inline constexpr uint8_t KCodeModifie = 2;
 
 // Sends the change of the sheet's courses (parents as their children) to the course service,
-// selects the rubric of the first new relation, shows the summary, refreshes when asked.
+// selects the rubric of the first new relation, shows the summary, refreshes when asked; a
+// refusal's reason follows the summary, or is told alone when the summary has no count to show.
 // AARemplacer 0 adds; no new resource removes AARemplacer. True when a course changed.
 bool RemplacerRessourceDesCoursDeLaFiche(TContexteCommandesFiche& AContexte, const std::vector<uint32_t>& ANouvelles,
                                          uint32_t AARemplacer, bool AAffectationPartielle, bool ABilanAvecCompte,

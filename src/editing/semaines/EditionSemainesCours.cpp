@@ -25,6 +25,7 @@
 #include "timetable/tables/RelationParenteCours.h"
 
 #include <QLoggingCategory>
+#include <QStringList>
 
 #include <algorithm>
 #include <exception>
@@ -353,19 +354,38 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
         if (!SupprimerTableauViaService(d, semaines, FContexte.Parametres.EtatsVerrouillage(true), echecsSuppression))
             echecsSuppression = int32_t(d.size());
     }
-    if (!k.empty())
-        (void)ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable);
-    if (!b.empty())
-        (void)ModifierMobiliteTableauViaService(b, true);
+    // Why the service refused the courses' new placement properties (cumulable, mobile), each
+    // reason once.
+    QStringList raisons;
+    const auto retenir = [&](const TStatut& AStatut) {
+        if (!AStatut && !raisons.contains(AStatut.Message()))
+            raisons << AStatut.Message();
+    };
+    TStatut statut;
+    if (!k.empty()) {
+        (void)ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable, &statut);
+        retenir(statut);
+    }
+    if (!b.empty()) {
+        (void)ModifierMobiliteTableauViaService(b, true, &statut);
+        retenir(statut);
+    }
+    const QString raison = raisons.join(QStringLiteral("\r\n"));
     TListeCours modifies;
     const bool modification = reponse == TypeReponseConsequences::Confirme;
     if (modification)
         ModifierDomainesTableauViaService(n, AParam, modifies);
+    bool dit = false;
     if (modification || !d.empty()) {
         const int64_t traites = int64_t(modifies.size()) + int64_t(d.size()) - echecsSuppression;
-        AfficherBilanOperationCours(FContexte, modifies, uint32_t(std::max<int64_t>(traites, 0)),
-                                    uint32_t(n.size() + x.size() + d.size()), true, false);
+        const uint32_t total = uint32_t(n.size() + x.size() + d.size());
+        AfficherBilanOperationCours(FContexte, modifies, uint32_t(std::max<int64_t>(traites, 0)), total, true, false,
+                                    raison);
+        dit = traites < int64_t(total);
     }
+    // No summary shown: the refusal is told alone, once.
+    if (!dit && !raison.isEmpty())
+        FContexte.Dialogues.Information(raison);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "editing/semaines/EditionSemainesCours.h"
 
 #include "business/rubriques/Rubrique.h"
+#include "business/services/ResultatsServices.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
@@ -103,6 +104,29 @@ protected:
         return q;
     }
     QStringList Operations() const { return M.Services.Cours->Operations(); }
+    // A mobile child to place on weeks 1 and 2 of a parent of six lessons: adding week 3 makes
+    // the parent cumulable (first question) and leaves one lesson unplaced (second question).
+    uint32_t FilsMobileAGrouperEnCumul()
+    {
+        const auto modifier = [&](uint32_t ACours, const std::function<void(TypeCours&)>& AChangement) {
+            TypeCours c = M.Base.Base->XiCours()->Get(ACours);
+            AChangement(c);
+            M.Base.Base->XiCours()->ModifierCS(ACours, c);
+        };
+        const uint32_t pere = M.Base.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 6));
+        const uint32_t fils = M.Base.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 2));
+        const uint32_t frere = M.Base.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, B::Semaines(4, 6));
+        M.Base.Parente(pere, fils);
+        M.Base.Parente(pere, frere);
+        for (uint32_t c : {pere, fils, frere})
+            modifier(c, [](TypeCours& k) { k.CoursMobile = true; });
+        modifier(pere, [](TypeCours& k) {
+            k.NombreSemaines = 6;
+            k.DomaineCours = TypeDomaine();
+        });
+        modifier(fils, [](TypeCours& k) { k.DomainePotentiel = B::Semaines(1, 3); });
+        return fils;
+    }
 
     test::TMondeOperationsCoursEssai M;
     TEnvironnementSemainesEssai Env{M.Ops.Parametres};
@@ -201,30 +225,12 @@ struct TDialoguesSuccessifsEssai : test::TDialoguesOperationsCoursEssai
 TEST_F(EditionSemainesCoursEssai, UnNonAUneQuestionNeChangeAucunCours)
 {
     const uint32_t nonPlace = BaseOVCourante().ParametresTemps()->NONPLACE();
-    const auto modifier = [&](uint32_t ACours, const std::function<void(TypeCours&)>& AChangement) {
-        TypeCours c = M.Base.Base->XiCours()->Get(ACours);
-        AChangement(c);
-        M.Base.Base->XiCours()->ModifierCS(ACours, c);
-    };
     // A to place on weeks 1 to 4; B placed on weeks 5 and 6 only: taking weeks 5 and 6 away
     // deletes B (one question).
     const uint32_t a = M.Base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 4));
     M.Base.RelationCours(a, M.Base.Petit, B::Semaines(1, 4));
     const uint32_t b = CoursPose(B::Semaines(5, 6), B::Semaines(5, 6));
-    // A mobile child to place on weeks 1 and 2 of a parent of six lessons: adding week 3 makes
-    // the parent cumulable (first question) and leaves one lesson unplaced (second question).
-    const uint32_t pere = M.Base.Cours(TypeParenteCours::CoursPere, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 6));
-    const uint32_t fils = M.Base.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, B::Semaines(1, 2));
-    const uint32_t frere = M.Base.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, B::Semaines(4, 6));
-    M.Base.Parente(pere, fils);
-    M.Base.Parente(pere, frere);
-    for (uint32_t c : {pere, fils, frere})
-        modifier(c, [](TypeCours& k) { k.CoursMobile = true; });
-    modifier(pere, [](TypeCours& k) {
-        k.NombreSemaines = 6;
-        k.DomaineCours = TypeDomaine();
-    });
-    modifier(fils, [](TypeCours& k) { k.DomainePotentiel = B::Semaines(1, 3); });
+    const uint32_t fils = FilsMobileAGrouperEnCumul();
 
     TypeParamModifExistenceCours suppression;
     suppression.Initialiser();
@@ -269,6 +275,31 @@ TEST_F(EditionSemainesCoursEssai, UnNonAUneQuestionNeChangeAucunCours)
         EXPECT_EQ(questions, c.Questions) << dialogues.Textes.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(M.Services.Cours->Operations(), c.Operations);
     }
+}
+
+// The service refuses to make the parent cumulable: the week change goes on, and the refusal's
+// reason is told once.
+TEST_F(EditionSemainesCoursEssai, UnRefusDesProprietesDePlacementEstDitUneFois)
+{
+    const uint32_t fils = FilsMobileAGrouperEnCumul();
+    Fiche({fils});
+    TypeParamModifExistenceCours p;
+    p.Initialiser();
+    p.DCAAjouter = B::Semaines(3, 3);
+    p.PlaceFutur = BaseOVCourante().ParametresTemps()->NONPLACE();
+    TDialoguesSuccessifsEssai dialogues;
+    dialogues.Reponses = {6, 6};
+    TContexteOperationsCours contexte{M.Ops.Parametres, dialogues, M.Ops.Ecrans, M.Ops.Tri, &M.Ops.Fiche};
+    TEditionSemainesCours edition{contexte, Env};
+    M.Services.Cours->Levee = test::TypeLevee::RefusDroits;
+    M.Services.Cours->OperationLevee = QStringLiteral("ModifierProprietesPlacementTableau");
+    EXPECT_TRUE(edition.ModifierDomainesCoursFiche(p));
+    M.Services.Cours->Levee = test::TypeLevee::Aucune;
+    M.Services.Cours->OperationLevee.clear();
+    EXPECT_EQ(Operations(), (QStringList{QStringLiteral("ModifierProprietesPlacementTableau"),
+                                         QStringLiteral("ModifierDomainesTableau")}));
+    const QString raison = CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage();
+    EXPECT_EQ(dialogues.Textes.filter(raison).size(), 1) << dialogues.Textes.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(EditionSemainesCoursEssai, LeNombreDeSeancesParCommande)

@@ -104,9 +104,11 @@ bool VerrouillerCours(TContexteOperationsCours& AContexte, TListeCours& ACours, 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Verrouiller, false}, ACours,
         [&](uint32_t c) { return VerifierVerrouillageCours(c, AEtats); },
-        [](const TListeCours& t, TListeCours&, TStatut*) {
+        [](const TListeCours& t, TListeCours&, TStatut* s) {
+            // The courses that went through count also when others were refused.
             int32_t n = 0;
-            return VerrouillerTableauViaService(t, n) ? n : 0;
+            *s = VerrouillerTableauViaService(t, n);
+            return n;
         });
 }
 
@@ -116,9 +118,11 @@ bool DeverrouillerCours(TContexteOperationsCours& AContexte, const TListeCours& 
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Deverrouiller, false}, cours,
         [&](uint32_t c) { return VerifierDeverrouillageCours(c, AEtats); },
-        [](const TListeCours& t, TListeCours&, TStatut*) {
+        [](const TListeCours& t, TListeCours&, TStatut* s) {
+            // The courses that went through count also when others were refused.
             int32_t n = 0;
-            return DeverrouillerTableauViaService(t, n) ? n : 0;
+            *s = DeverrouillerTableauViaService(t, n);
+            return n;
         });
 }
 

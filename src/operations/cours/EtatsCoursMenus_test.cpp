@@ -138,6 +138,36 @@ TEST_F(EtatsCoursEssai, UnChangementPartielDitLeCompteEtLesRaisonsUneFois)
     EXPECT_TRUE(O.Dialogues.Textes.isEmpty()) << O.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
 }
 
+// A lock or unlock the service did for some courses only: the count of those changed (not "none
+// changed"), then the refused courses' reason, once.
+TEST_F(EtatsCoursEssai, UnVerrouillagePartielDitLeCompteEtLaRaison)
+{
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const struct
+    {
+        const char* Nom;
+        TypeEtatCours Etat;
+        bool (*Commande)(TContexteOperationsCours&, TListeCours&);
+    } cas[] = {
+        {"verrouiller", TypeEtatCours::Pose, [](TContexteOperationsCours& c, TListeCours& l) { return VerrouillerCours(c, l, {}); }},
+        {"déverrouiller", TypeEtatCours::Impose, [](TContexteOperationsCours& c, TListeCours& l) { return DeverrouillerCours(c, l, {}); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const auto place = [&](uint32_t APlace) {
+            return M.Base.Cours(TypeParenteCours::CoursSimple, c.Etat, APlace, 2, test::TBaseEssaiVide::Semaines(1, 52));
+        };
+        const uint32_t a = place(50), b = place(60), d = place(70);
+        O.Dialogues.Textes.clear();
+        M.Services.Cours->Resultat = test::CompteTableauAvecRefus({a, b}, {{d, droits}});
+        TListeCours cours{a, b, d};
+        EXPECT_TRUE(c.Commande(O.Contexte, cours));
+        EXPECT_EQ(O.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursCoursModifies (2 / 3).\r\n") + droits->GetStrMessage()});
+    }
+    M.Services.Cours->Resultat = nullptr;
+}
+
 TEST_F(EtatsCoursEssai, ActionsOffertesSelonLEtat)
 {
     const uint32_t enEchec = F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::EnEchec, 0, 2, DomainePlein);

@@ -153,14 +153,20 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
         envoyes.push_back(c);
     }
     TListeCours destination;
-    const int32_t n = AAppel(envoyes, destination);
+    TStatut statut;
+    const int32_t n = AAppel(envoyes, destination, &statut);
     if (n <= 0) {
-        AContexte.Dialogues.Information(Txt_(ATravailleur.CleAucunModifie));
+        // Nothing changed: the service's reason, when it gave one, follows on its own line.
+        QString texte = Txt_(ATravailleur.CleAucunModifie);
+        if (!statut)
+            texte += QStringLiteral("\r\n") + statut.Message();
+        AContexte.Dialogues.Information(texte);
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, ATravailleur);
+    // Some courses refused: the count, then why the service refused them, told once.
     AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), uint32_t(ACours.size()), true,
-                                false);
+                                false, statut ? QString() : statut.Message());
     if (ATravailleur.Rafraichir)
         AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     return true;
@@ -172,7 +178,7 @@ bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeC
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Ponderation), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
                                         return ModifierPonderationTableauViaService(t, APonderation, d, dest);
                                     });
 }
@@ -181,7 +187,7 @@ bool ModifierPonderationT2Cours(TContexteOperationsCours& AContexte, const TList
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::PonderationT2), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
                                         return ModifierPonderationT2TableauViaService(t, APonderation, d, dest);
                                     });
 }
@@ -190,7 +196,7 @@ bool ModifierTypologieCours(TContexteOperationsCours& AContexte, const TListeCou
                             const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Typologie), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
                                         return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest);
                                     });
 }
@@ -199,7 +205,7 @@ bool ModifierSiteCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Site), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
                                         return ModifierSiteTableauViaService(t, ASite, ADomaine, dest);
                                     });
 }
@@ -208,7 +214,7 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Memo), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
                                         return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest);
                                     });
 }
@@ -216,9 +222,9 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
 bool ModifierEffectifCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, uint32_t AEffectif)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Effectif), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
                                         int32_t n = 0;
-                                        (void)ModifierEffectifTableauViaService(t, AEffectif, n);
+                                        *s = ModifierEffectifTableauViaService(t, AEffectif, n);
                                         return n;
                                     });
 }
@@ -227,11 +233,11 @@ bool ModifierRespecterPausesCours(TContexteOperationsCours& AContexte, const TLi
 {
     using namespace famillesservices;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::RespecterPauses), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
                                         int32_t n = 0;
-                                        (void)ResultatCompte(&t, TypeCompte::Succes, &n,
-                                                             &IServiceCours::ModifierRespecterPausesTableau, t,
-                                                             ARespecter, KRetourSucces);
+                                        *s = StatutCompte(&t, TypeCompte::Succes, &n,
+                                                          &IServiceCours::ModifierRespecterPausesTableau, t,
+                                                          ARespecter, KRetourSucces);
                                         return n;
                                     });
 }
@@ -240,9 +246,9 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
                                uint32_t ARegroupement)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Regroupement), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
                                         int32_t n = 0;
-                                        (void)ModifierRegroupementTableauViaService(t, ARegroupement, n);
+                                        *s = ModifierRegroupementTableauViaService(t, ARegroupement, n);
                                         return n;
                                     });
 }
@@ -283,8 +289,8 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
                                          Txt_(u"SupConstConfirmez-vous_cette_modification_?6")) != 6)
         return false;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::AppelOblig), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
-                                        return ModifierAppelObligTableauViaService(t, AAppelOblig);
+                                    [&](const TListeCours& t, TListeCours&, TStatut* s) {
+                                        return ModifierAppelObligTableauViaService(t, AAppelOblig, s);
                                     });
 }
 
@@ -350,17 +356,21 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
         if (AContexte.Parametres.ProprietesPlacementModifiables(c, AFractionnable, AMobilite))
             gardes.push_back(c);
     }
-    const int32_t n = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite);
+    TStatut statut;
+    const int32_t n = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite, &statut);
     if (n <= 0) {
         QString texte = Txt_(travailleur.CleAucunModifie);
+        if (!statut)
+            texte += QStringLiteral("\r\n") + statut.Message();
         if (AMobilite == TypeMobiliteCours::Determine)
             texte += QStringLiteral("\r\n") + Txt_(u"SupAffCoursVerifierRegleRendreCoursDetermine");
         AContexte.Dialogues.Information(texte);
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, travailleur);
+    // Some courses refused: the count, then why, told once.
     AfficherBilanOperationCours(AContexte, ListeCoursFiche(AContexte), uint32_t(n), uint32_t(gardes.size()), true,
-                                false);
+                                false, statut ? QString() : statut.Message());
     return true;
 }
 

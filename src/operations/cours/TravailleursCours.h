@@ -23,6 +23,8 @@
 
 namespace orv {
 
+class TStatut;
+
 // Which of the given courses go to the service.
 enum class TypeFiltreTravailleur : uint8_t {
     Tous,        // every given course
@@ -81,10 +83,13 @@ bool ReTrierSiNecessaire(TContexteOperationsCours& AContexte, const TypeTravaill
                          bool AConserverFiche = true);
 
 // The service call of a worker: the courses sent, the courses that carry the change after it;
-// answers how many changed.
-using TAppelServiceTravailleur = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination)>;
+// answers how many changed. AStatut (the frame always hands one) receives why the service
+// refused, when the call says.
+using TAppelServiceTravailleur =
+    std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination, TStatut* AStatut)>;
 
-// The frame: filter, call, re-sort, summary against the number of courses given, refresh.
+// The frame: filter, call, re-sort, summary against the number of courses given, refresh. The
+// service's reason follows "none changed" or the count of those changed, told once.
 bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTravailleurCours& ATravailleur,
                               const TListeCours& ACours, const TAppelServiceTravailleur& AAppel);
 

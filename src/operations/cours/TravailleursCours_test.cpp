@@ -1,5 +1,6 @@
 #include "operations/cours/TravailleursCours.h"
 
+#include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "operations/cours/BilanOperationsCours.h"
@@ -115,11 +116,58 @@ TEST_F(TravailleursCoursEssai, LeBilanDitCombienOntChangeSurCombien)
                 FServices.Cours->Refuses = {FBase.TPLabo, FBase.LatinCours, FBase.AllemandCours};
             EXPECT_TRUE(c.Appeler(FOps.Contexte, Cinq()));
             ASSERT_EQ(FServices.Cours->Operations(), QStringList{QString::fromUtf8(c.Operation)});
-            if (partiel)
-                EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).")});
-            else
+            // The count; the service's reason, where the worker reads it, follows on its own line.
+            if (partiel) {
+                ASSERT_EQ(FOps.Dialogues.Textes.size(), 1);
+                EXPECT_TRUE(FOps.Dialogues.Textes[0].startsWith(QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).")))
+                    << FOps.Dialogues.Textes[0].toStdString();
+            } else
                 EXPECT_TRUE(FOps.Dialogues.Textes.isEmpty());
         }
+    }
+}
+
+// The service refused some courses: the count, then the refused courses' distinct reasons, in
+// one box; it refused them all or raised: "none changed", then why.
+TEST_F(TravailleursCoursEssai, UnRefusDuServiceEstDitAvecSesRaisonsUneFois)
+{
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const IPtr<IResultat> impossible = CreerPartage<TResultatBaseModificationElementImpossible>();
+    const QString raisons = droits->GetStrMessage() + QStringLiteral("\r\n") + impossible->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        std::function<bool(TContexteOperationsCours&, const TListeCours&)> Appeler;
+    } cas[] = {
+        {"effectif", [](auto& c, const auto& l) { return ModifierEffectifCours(c, l, 12); }},
+        {"regroupement", [](auto& c, const auto& l) { return ModifierRegroupementCours(c, l, 4); }},
+        {"pauses", [](auto& c, const auto& l) { return ModifierRespecterPausesCours(c, l, true); }},
+        {"appel obligatoire", [](auto& c, const auto& l) { return ModifierAppelObligatoireCours(c, l, true, false); }},
+        {"propriétés de placement",
+         [](auto& c, const auto& l) { return ModifierProprietesPlacementCours(c, l, true, TypeMobiliteCours::Mobile); }},
+    };
+    const TListeCours trois{FBase.MathsA, FBase.FrancaisB, FBase.LatinCours};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Resultat = test::CompteTableauAvecRefus(
+            {FBase.MathsA}, {{FBase.FrancaisB, droits}, {FBase.LatinCours, impossible}});
+        EXPECT_TRUE(c.Appeler(FOps.Contexte, trois));
+        EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursCoursModifies (1 / 3).\r\n") + raisons});
+
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Resultat = test::CompteTableauAvecRefus(
+            {}, {{FBase.MathsA, droits}, {FBase.FrancaisB, droits}, {FBase.LatinCours, impossible}});
+        EXPECT_FALSE(c.Appeler(FOps.Contexte, trois));
+        EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\n") + raisons});
+
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Resultat = nullptr;
+        FServices.Cours->Levee = test::TypeLevee::RefusDroits;
+        EXPECT_FALSE(c.Appeler(FOps.Contexte, trois));
+        EXPECT_EQ(FOps.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\n") + droits->GetStrMessage()});
+        FServices.Cours->Levee = test::TypeLevee::Aucune;
     }
 }
 

@@ -123,6 +123,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
                                            AFiche.Contexte().NumeroCopieUtilisateurConnecte());
         if (AFiche.NbCoursNonPlacables > 0)
             RendreNonPlacableCoursViaService(cours);
+        // A refused head count leaves the course with the service's own; the course stays made.
         (void)ModifierEffectifCoursViaService(cours, AFiche.EffectifDesCours);
     }
     DefinirDisponibilitesCoursSelonPlaces(cours, AFiche.DisponibilitesFiche, TypeGenreDisponibilite::GRDisponibilite);

@@ -209,7 +209,9 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
         if (k != 0) {
             uint32_t dans = 0;
             uint32_t hors = 0;
-            if (FractionnerViaService(numero, w, k, dans, hors) && dans != 0 && table.Existe(dans)) {
+            // A refused split is no failure of the placement: the course is placed whole, so its
+            // reason is not read.
+            if (FractionnerViaService(numero, w, k, dans, hors).EstSucces() && dans != 0 && table.Existe(dans)) {
                 fractionne = true;
                 resultat.NumCoursDansFraction = dans;
                 resultat.NumCoursHorsFraction = hors;

@@ -262,7 +262,12 @@ bool TMondeGrilleProgramme::RemplacerRessource(uint32_t ANumeroCours, const Type
                                                const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle)
 {
     TTableauNumeros dest;
-    return RemplacerRessourcesDesCours({ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine, false);
+    const TStatut statut =
+        RemplacerRessourcesDesCours({ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine, false);
+    // The grid that asked goes on either way; the refusal is told here once, with its reason.
+    if (!statut)
+        FContexte.Dialogues.Information(statut.Message());
+    return statut.EstSucces();
 }
 
 bool TMondeGrilleProgramme::ConfirmerOuiNon(const QString& AQuestion, bool AMemoriser)

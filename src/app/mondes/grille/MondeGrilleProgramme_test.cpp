@@ -4,13 +4,16 @@
 // dialogues, the rights, and the peak occupation of a room group.
 #include "app/mondes/grille/MondeGrilleProgramme.h"
 
+#include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServicesEssai.h"
 #include "controls/socle/TypesBoiteMessage.h"
 #include "domain/cours/Cours.h"
 #include "domain/matieres/Matiere.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "values/conteneurs/RessourceEx.h"
 #include "users/parametres/ParametresUtilisateur.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,28 @@ TEST_F(MondeGrilleProgramme, ConfirmationsParLesDialogues)
     EXPECT_FALSE(M->ConfirmerCreation({QStringLiteral("Créer ?"), QStringLiteral("avec"), QStringLiteral("sans")},
                                       modele, residus));
     EXPECT_TRUE(residus);
+}
+
+// A replacement the course service refuses is told once with its reason, and answers false.
+TEST_F(MondeGrilleProgramme, UnRemplacementRefuseEstDitAvecSaRaison)
+{
+    test::TServicesEssai services;
+    services.EnregistrerTout();
+    services.Attacher(B.Base);
+    TypeRessourceEx ancienne, nouvelle;
+    ancienne.Initialiser(TypeGenreRessourceEx::SalleEx, 4);
+    nouvelle.Initialiser(TypeGenreRessourceEx::SalleEx, 5);
+    services.Cours->Levee = test::TypeLevee::RefusDroits;
+    EXPECT_FALSE(M->RemplacerRessource(B.MathsA, ancienne, DomainePlein, nouvelle));
+    EXPECT_EQ(O.Dialogues.Textes,
+              QStringList{QStringLiteral("I:") + CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()});
+
+    services.Cours->Levee = test::TypeLevee::Aucune;
+    O.Dialogues.Textes.clear();
+    EXPECT_TRUE(M->RemplacerRessource(B.MathsA, ancienne, DomainePlein, nouvelle));
+    EXPECT_TRUE(O.Dialogues.Textes.isEmpty());
+    EXPECT_EQ(services.Cours->Operations(), (QStringList{QStringLiteral("RemplacerRessourcesPourTableau"),
+                                                         QStringLiteral("RemplacerRessourcesPourTableau")}));
 }
 
 TEST_F(MondeGrilleProgramme, DroitsDesParametresDesOperations)

@@ -132,17 +132,19 @@ void AppliquerStatusExportLumerel(TContexteOperationsCours& AContexte, const TLi
     }
     const TTableauNumeros tableau(ACours.begin(), ACours.end());
     int32_t modifies = 0;
-    (void)ModifierStatusExportLumerelTableauViaService(tableau, status, modifies);
+    const TStatut statut = ModifierStatusExportLumerelTableauViaService(tableau, status, modifies);
+    // Why the service refused, on its own line after the text, told once.
+    const QString raison = statut ? QString() : QStringLiteral("\r\n") + statut.Message();
     const int32_t donnes = int32_t(ACours.size());
     if (modifies <= 0) {
-        AContexte.Dialogues.Information(Txt_(u"SupAffStatusExportLumerelAucunCoursModifie"));
+        AContexte.Dialogues.Information(Txt_(u"SupAffStatusExportLumerelAucunCoursModifie") + raison);
         return;
     }
     if (modifies < donnes)
         // The courses left unchanged out of those given.
         AContexte.Dialogues.Information(Txt_(u"SupAffStatusExportLumerelDesCoursPasModifies") + QStringLiteral(" (") +
                                         QString::number(donnes - modifies) + QLatin1Char('/') +
-                                        QString::number(donnes) + QLatin1Char(')'));
+                                        QString::number(donnes) + QLatin1Char(')') + raison);
     // Sorted again when the list sorts on the status; indicator 2 the first column, 4 the second.
     if (AContexte.Tri.PremiereColonneTri() == TypeColonneCours::ColCoursStatusExportLumerel)
         AContexte.Tri.TrierLesCours(2, true);

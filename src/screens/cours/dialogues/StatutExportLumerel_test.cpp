@@ -4,12 +4,16 @@
 
 #include "screens/cours/dialogues/StatutExportLumerel.h"
 
+#include "business/services/ResultatsServices.h"
+#include "business/testing/ServicesEssai.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "operations/testing/OperationsCoursEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -130,18 +134,33 @@ TEST_F(StatutExportLumerel, ConfirmationsSelonLaPeriodeAffichee)
 TEST_F(StatutExportLumerel, AlertesSelonLesCoursModifies)
 {
     const TListeCours cours{F.MathsA, F.FrancaisB, F.TPLabo};
+    const QString droits = CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage();
+    const QString impossible = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    const auto refus = [](const TTableauNumeros& ASucces, const TTableauNumeros& ARefuses) {
+        std::vector<std::pair<uint32_t, IPtr<IResultat>>> r;
+        for (uint32_t c : ARefuses)
+            r.emplace_back(c, CreerPartage<TResultatBaseDroitsInsuffisants>());
+        return test::CompteTableauAvecRefus(ASucces, r);
+    };
     struct Cas
     {
         const char* Nom;
         QSet<uint32_t> Refuses;
+        IPtr<IResultat> Compte; // the service's account, with the refusals' reasons
+        test::TypeLevee Levee;
         QStringList Alertes;
         bool Trie;
     };
+    // The service's reason follows the alert on its own line, once.
     const Cas cas[] = {
-        {"aucun", {F.MathsA, F.FrancaisB, F.TPLabo}, {QStringLiteral("I:SupAffStatusExportLumerelAucunCoursModifie")}, false},
+        {"aucun", {F.MathsA, F.FrancaisB, F.TPLabo}, refus({}, {F.MathsA, F.FrancaisB, F.TPLabo}), test::TypeLevee::Aucune,
+         {QStringLiteral("I:SupAffStatusExportLumerelAucunCoursModifie\r\n") + droits}, false},
+        {"levée", {}, nullptr, test::TypeLevee::Refus,
+         {QStringLiteral("I:SupAffStatusExportLumerelAucunCoursModifie\r\n") + impossible}, false},
         // The count left unchanged over the count given.
-        {"certains", {F.FrancaisB}, {QStringLiteral("I:SupAffStatusExportLumerelDesCoursPasModifies (1/3)")}, true},
-        {"tous", {}, {}, true},
+        {"certains", {F.FrancaisB}, refus({F.MathsA, F.TPLabo}, {F.FrancaisB}), test::TypeLevee::Aucune,
+         {QStringLiteral("I:SupAffStatusExportLumerelDesCoursPasModifies (1/3)\r\n") + droits}, true},
+        {"tous", {}, nullptr, test::TypeLevee::Aucune, {}, true},
     };
     M.Ops.Tri.Seconde = TypeColonneCours::ColCoursStatusExportLumerel;
     for (const Cas& c : cas) {
@@ -151,7 +170,10 @@ TEST_F(StatutExportLumerel, AlertesSelonLesCoursModifies)
         M.Ops.Ecrans.Appels.clear();
         M.Services.Cours->Journal.clear();
         M.Services.Cours->Refuses = c.Refuses;
+        M.Services.Cours->Resultat = c.Compte;
+        M.Services.Cours->Levee = c.Levee;
         Modifier(cours, S::SLM_NonExporte);
+        M.Services.Cours->Levee = test::TypeLevee::Aucune;
         ASSERT_EQ(AppelsService().size(), 1);
         EXPECT_TRUE(AppelsService()[0].contains(QStringLiteral("[%1,%2,%3]").arg(F.MathsA).arg(F.FrancaisB).arg(F.TPLabo)))
             << AppelsService()[0].toStdString();

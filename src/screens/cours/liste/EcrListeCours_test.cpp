@@ -15,6 +15,8 @@
 #include "screens/cours/testing/MondeListeCoursEssai.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "business/relations/AccesUtilisateur.h"
+#include "business/services/ResultatsServices.h"
+#include "business/testing/ServicesEssai.h"
 #include "data/sql/Couleur.h"
 #include "domain/matieres/TypologieCours.h"
 #include "users/parametres/InfosListes.h"
@@ -611,6 +613,23 @@ TEST_F(ListeCoursEcran, ChaqueColonneOuvreSonChoixPuisPasseParLeService)
     Editer(KC::ColCoursNbSeance, mobile);
     EXPECT_TRUE(M.M.Ops.Edition.Journal.contains(QStringLiteral("Definir(%1,%2)").arg(mobile).arg(seances)))
         << M.M.Ops.Edition.Journal.join(u'|').toStdString();
+}
+
+// The service refuses the subject chosen on a parent row: the screen alerts once, with the
+// service's reason.
+TEST_F(ListeCoursEcran, UnChangementDeMatiereRefuseEstDitAvecSaRaison)
+{
+    const uint32_t pere = BaseEssai().EPSPere;
+    Creer();
+    Selectionner({pere});
+    M.Choix = 3;
+    M.M.Services.Cours->Levee = test::TypeLevee::RefusDroits;
+    M.Journal.clear();
+    Editer(KC::ColCoursMatiere, pere);
+    M.M.Services.Cours->Levee = test::TypeLevee::Aucune;
+    EXPECT_EQ(M.M.Services.Cours->Operations().count(QStringLiteral("ModifierMatiereTableauPere")), 1);
+    EXPECT_EQ(M.Journal.filter(QStringLiteral("Alerte:")),
+              QStringList{QStringLiteral("Alerte:") + CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()});
 }
 
 TEST_F(ListeCoursEcran, UnChoixAnnuleOuUnCoursProtegeNeChangentRien)

@@ -436,7 +436,9 @@ bool TInfoColonneOVListeCours::EditerColonne(const TypeAffichageListeCours& L, i
             return false;
         uint32_t matiere = 0;
         if (FMonde.ChoisirValeurColonne(FGenre, RectangleChoixMatiere(), matiere) && matiere != 0) {
-            (void)ModifierMatiereCoursPereViaService(L.Numero, matiere);
+            // A refusal is told with the service's reason; the sheet shows the course either way.
+            if (const TStatut statut = ModifierMatiereCoursPereViaService(L.Numero, matiere); !statut)
+                FMonde.Alerte(statut.Message());
             SelectionnerCoursDansFicheCours(ops, SelectionSansFils(), true, false);
         }
         return false;

@@ -129,7 +129,7 @@ public:
     // stopped it.
     virtual bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) = 0;
     // The replace-or-add flow of the course sheet for the new resource over the weeks; false
-    // when the user cancelled.
+    // when the user cancelled or the service refused (the world tells the refusal's reason).
     virtual bool RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
                                     const TypeRessourceEx& ANouvelle) = 0;
 
