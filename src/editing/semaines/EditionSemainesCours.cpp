@@ -359,12 +359,15 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
         (void)ModifierMobiliteTableauViaService(b, true);
     TListeCours modifies;
     const bool modification = reponse == TypeReponseConsequences::Confirme;
+    TStatut semaines;
     if (modification)
-        ModifierDomainesTableauViaService(n, AParam, modifies);
+        semaines = ModifierDomainesTableauViaService(n, AParam, modifies);
     if (modification || !d.empty()) {
         const int64_t traites = int64_t(modifies.size()) + int64_t(d.size()) - echecsSuppression;
+        // Courses whose weeks the service refused: the count, then why, told once.
         AfficherBilanOperationCours(FContexte, modifies, uint32_t(std::max<int64_t>(traites, 0)),
-                                    uint32_t(n.size() + x.size() + d.size()), true, false);
+                                    uint32_t(n.size() + x.size() + d.size()), true, false,
+                                    semaines ? QString() : semaines.Message());
     }
     return true;
 }

@@ -153,14 +153,19 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
         envoyes.push_back(c);
     }
     TListeCours destination;
-    const int32_t n = AAppel(envoyes, destination);
+    TStatut statut;
+    const int32_t n = AAppel(envoyes, destination, &statut);
     if (n <= 0) {
-        AContexte.Dialogues.Information(Txt_(ATravailleur.CleAucunModifie));
+        // Nothing changed: the service's reason, when it gave one, follows on its own line.
+        AContexte.Dialogues.Information(statut ? Txt_(ATravailleur.CleAucunModifie)
+                                               : Txt_(ATravailleur.CleAucunModifie) + QStringLiteral("\r\n") +
+                                                     statut.Message());
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, ATravailleur);
+    // Some courses refused: the count, then why the service refused them, told once.
     AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), uint32_t(ACours.size()), true,
-                                false);
+                                false, statut ? QString() : statut.Message());
     if (ATravailleur.Rafraichir)
         AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     return true;
@@ -172,8 +177,8 @@ bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeC
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Ponderation), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
-                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest, s);
                                     });
 }
 
@@ -181,8 +186,8 @@ bool ModifierPonderationT2Cours(TContexteOperationsCours& AContexte, const TList
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::PonderationT2), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
-                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest, s);
                                     });
 }
 
@@ -190,8 +195,8 @@ bool ModifierTypologieCours(TContexteOperationsCours& AContexte, const TListeCou
                             const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Typologie), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
-                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest, s);
                                     });
 }
 
@@ -199,8 +204,8 @@ bool ModifierSiteCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Site), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
-                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest, s);
                                     });
 }
 
@@ -208,15 +213,15 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Memo), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest) {
-                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest, s);
                                     });
 }
 
 bool ModifierEffectifCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, uint32_t AEffectif)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Effectif), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut*) {
                                         int32_t n = 0;
                                         (void)ModifierEffectifTableauViaService(t, AEffectif, n);
                                         return n;
@@ -227,7 +232,7 @@ bool ModifierRespecterPausesCours(TContexteOperationsCours& AContexte, const TLi
 {
     using namespace famillesservices;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::RespecterPauses), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut*) {
                                         int32_t n = 0;
                                         (void)ResultatCompte(&t, TypeCompte::Succes, &n,
                                                              &IServiceCours::ModifierRespecterPausesTableau, t,
@@ -240,7 +245,7 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
                                uint32_t ARegroupement)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Regroupement), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut*) {
                                         int32_t n = 0;
                                         (void)ModifierRegroupementTableauViaService(t, ARegroupement, n);
                                         return n;
@@ -283,7 +288,7 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
                                          Txt_(u"SupConstConfirmez-vous_cette_modification_?6")) != 6)
         return false;
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::AppelOblig), ACours,
-                                    [&](const TListeCours& t, TListeCours&) {
+                                    [&](const TListeCours& t, TListeCours&, TStatut*) {
                                         return ModifierAppelObligTableauViaService(t, AAppelOblig);
                                     });
 }
@@ -317,20 +322,28 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     }
     int32_t n = 0;
     bool resultat = false;
+    TStatut statut;
     if (!gardes.empty()) {
         TListeCours destination;
-        n = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination);
+        n = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination,
+                                           &statut);
         ACours = destination;
         resultat = true;
     }
+    // Why the service refused courses, when it did, follows the count or "none changed".
+    const QString raison = statut ? QString() : statut.Message();
     if (n > 0 || AAutoriseSurIndisp) {
         // The summary reloads the sheet afterwards: the sort need not keep it.
         (void)ReTrierSiNecessaire(AContexte, travailleur, false);
         const TListeCours combinee = CombinerAvecPeres(liste, peres);
         if (!AAutoriseSurIndisp)
-            AfficherBilanOperationCours(AContexte, combinee, uint32_t(n), total, true, false);
+            AfficherBilanOperationCours(AContexte, combinee, uint32_t(n), total, true, false, raison);
+        else if (n <= 0 && !raison.isEmpty())
+            AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie) + QStringLiteral("\r\n") + raison);
     } else {
-        AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie));
+        AContexte.Dialogues.Information(raison.isEmpty() ? Txt_(travailleur.CleAucunModifie)
+                                                         : Txt_(travailleur.CleAucunModifie) +
+                                                               QStringLiteral("\r\n") + raison);
     }
     return resultat;
 }

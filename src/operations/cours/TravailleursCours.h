@@ -23,6 +23,8 @@
 
 namespace orv {
 
+class TStatut;
+
 // Which of the given courses go to the service.
 enum class TypeFiltreTravailleur : uint8_t {
     Tous,        // every given course
@@ -81,10 +83,13 @@ bool ReTrierSiNecessaire(TContexteOperationsCours& AContexte, const TypeTravaill
                          bool AConserverFiche = true);
 
 // The service call of a worker: the courses sent, the courses that carry the change after it;
-// answers how many changed.
-using TAppelServiceTravailleur = std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination)>;
+// answers how many changed. AStatut (never null) receives why the service refused courses, when
+// the call says.
+using TAppelServiceTravailleur =
+    std::function<int32_t(const TListeCours& ACours, TListeCours& ADestination, TStatut* AStatut)>;
 
-// The frame: filter, call, re-sort, summary against the number of courses given, refresh.
+// The frame: filter, call, re-sort, summary against the number of courses given (the service's
+// reasons after it when it refused some), refresh; "none changed" with the reason when none did.
 bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTravailleurCours& ATravailleur,
                               const TListeCours& ACours, const TAppelServiceTravailleur& AAppel);
 
@@ -112,7 +117,8 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
 // period; with AConfirmer the refusal text is part of the question.
 bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AAppelOblig,
                                    bool AConfirmer);
-// ACours becomes the courses the service answered.
+// ACours becomes the courses the service answered; the service's reasons follow the count or
+// "none changed" when it refused courses.
 bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIndisp, TListeCours& ACours,
                         uint32_t ADuree, bool AParLeHaut, const TypeDomaine& ADomaine);
 // Children go as their parents; only the courses whose properties would change are sent.

@@ -1,5 +1,6 @@
 #include "operations/cours/TravailleursCours.h"
 
+#include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "operations/cours/BilanOperationsCours.h"
@@ -115,19 +116,43 @@ TEST_F(TravailleursCoursEssai, LeBilanDitCombienOntChangeSurCombien)
                 FServices.Cours->Refuses = {FBase.TPLabo, FBase.LatinCours, FBase.AllemandCours};
             EXPECT_TRUE(c.Appeler(FOps.Contexte, Cinq()));
             ASSERT_EQ(FServices.Cours->Operations(), QStringList{QString::fromUtf8(c.Operation)});
-            if (partiel)
-                EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).")});
-            else
+            // Partial: the count, then (from the workers that read it) the service's account.
+            if (partiel) {
+                ASSERT_EQ(FOps.Dialogues.Textes.size(), 1);
+                EXPECT_TRUE(FOps.Dialogues.Textes[0].startsWith(QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).")))
+                    << FOps.Dialogues.Textes[0].toStdString();
+            } else
                 EXPECT_TRUE(FOps.Dialogues.Textes.isEmpty());
         }
     }
 }
 
-TEST_F(TravailleursCoursEssai, UnAppelQuiLeveSeLitAucunCoursModifie)
+// A property change the service refuses is told once: "none changed", then its reason; a
+// partial one: the count, then the refused courses' reasons, each once.
+TEST_F(TravailleursCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
 {
-    FServices.Cours->Levee = test::TypeLevee::Exception;
-    EXPECT_FALSE(ModifierPonderationCours(FOps.Contexte, Cinq(), 2));
-    EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie")});
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    for (const TypeCasTravailleur& c : CasTravailleurs()) {
+        if (!c.SansProteges) // the workers whose call answers the service's reasons
+            continue;
+        SCOPED_TRACE(c.Nom);
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Levee = test::TypeLevee::Exception;
+        EXPECT_FALSE(c.Appeler(FOps.Contexte, Cinq()));
+        EXPECT_EQ(FOps.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\nService d'essai en échec")});
+
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Levee = test::TypeLevee::Aucune;
+        FServices.Cours->Refuses = {FBase.TPLabo, FBase.LatinCours, FBase.AllemandCours};
+        FServices.Cours->Resultat = test::CompteTableauAvecRefus(
+            {FBase.MathsA, FBase.FrancaisB}, {{FBase.TPLabo, droits}, {FBase.LatinCours, droits}, {FBase.AllemandCours, droits}});
+        EXPECT_TRUE(c.Appeler(FOps.Contexte, Cinq()));
+        EXPECT_EQ(FOps.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).\r\n") + droits->GetStrMessage()});
+        FServices.Cours->Refuses.clear();
+        FServices.Cours->Resultat = nullptr;
+    }
 }
 
 TEST_F(TravailleursCoursEssai, LaListeEstRetrieeSeulementSurLaColonneDuTravailleur)
