@@ -295,11 +295,14 @@ void TOperationsCoursMenusProgramme::AjouterSeance(int32_t ACours)
         ordre.DPAAjouter = DomainePlein;
         ordre.EtatsOuLeVerrouillageEstActifEnMono = C.Parametres.EtatsVerrouillage(true);
         TTableauNumeros modifies;
-        ModifierDomainesTableauViaService(TTableauNumeros{uint32_t(ACours)}, ordre, modifies);
+        const TStatut statut = ModifierDomainesTableauViaService(TTableauNumeros{uint32_t(ACours)}, ordre, modifies);
         TypeCours apres;
+        // No lesson added: the service's reason, when it refused, follows on its own line.
         if (modifies.empty() || !base.XiCours()->TryGet(modifies.front(), apres)
             || apres.NombreSemaines == cours.NombreSemaines)
-            C.Dialogues.Information(Txt_(u"SupAffDomaineAucunCoursAModifier"));
+            C.Dialogues.Information(statut ? Txt_(u"SupAffDomaineAucunCoursAModifier")
+                                           : Txt_(u"SupAffDomaineAucunCoursAModifier") + QStringLiteral("\r\n") +
+                                                 statut.Message());
     });
 }
 

@@ -102,30 +102,33 @@ bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessour
 
 // ---- one course
 // clang-format off
-uint32_t ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
-uint32_t ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d) { return UnCours(c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
-uint32_t ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d) { return UnCours(c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
-uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d) { return UnCours(c, &S::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer); }
-uint32_t ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d) { return UnCours(c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
-uint32_t DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d) { return UnCours(c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
-uint32_t RendreNonPlacableCoursViaService(uint32_t c) { return UnCours(c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
+uint32_t ModifierPonderationCoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KContinuer); }
+uint32_t ModifierPonderationT2CoursViaService(uint32_t c, uint32_t p, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KContinuer); }
+uint32_t ModifierTypologieCoursViaService(uint32_t c, uint32_t t, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierTypologieTableau, CoursDonnes, t, d, Destination, KContinuer); }
+uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t i, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KContinuer); }
+uint32_t ModifierMemoCoursViaService(uint32_t c, const QString& m, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KContinuer); }
+uint32_t DepositionnerCoursViaService(uint32_t c, TypeEnsembleEtatCours e, const TypeDomaine& d, TStatut* s) { return UnCours(s, c, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+uint32_t RendreNonPlacableCoursViaService(uint32_t c, TStatut* s) { return UnCours(s, c, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
-uint32_t CompacterCoursViaService(uint32_t c)
+uint32_t CompacterCoursViaService(uint32_t c, TStatut* s)
 {
-    if (CompactageVerrouille())
+    if (CompactageVerrouille()) {
+        if (s)
+            *s = TStatut::Succes();
         return c;
-    return UnCours(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+    }
+    return UnCours(s, c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
 }
 
 // ---- array
 // clang-format off
-int32_t ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
-int32_t ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
-int32_t ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t s, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierSiteTableau, CoursDonnes, s, d, Destination, KRetourSucces); }
-int32_t ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
-int32_t ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
-int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r) { return Tableau(t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
+int32_t ModifierPonderationTableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierPonderationTableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& t, uint32_t p, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierPonderationT2Tableau, CoursDonnes, p, d, Destination, KRetourSucces); }
+int32_t ModifierTypologieTableauViaService(const TTableauNumeros& t, uint32_t y, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierTypologieTableau, CoursDonnes, y, d, Destination, KRetourSucces); }
+int32_t ModifierSiteTableauViaService(const TTableauNumeros& t, uint32_t i, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierSiteTableau, CoursDonnes, i, d, Destination, KRetourSucces); }
+int32_t ModifierMemoTableauViaService(const TTableauNumeros& t, const QString& m, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierMemoTableau, CoursDonnes, m, d, Destination, KRetourSucces); }
+int32_t ModifierDureeTableauViaService(const TTableauNumeros& t, uint32_t u, bool h, bool i, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::ModifierDureeTableau, CoursDonnes, u, h, i, d, Destination, KRetourSucces); }
+int32_t DepositionnerTableauViaService(const TTableauNumeros& t, TypeEnsembleEtatCours e, const TypeDomaine& d, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::DepositionnerTableau, CoursDonnes, e, d, Destination, KRetourSucces); }
 int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendreNonPlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 int32_t RendrePlacableTableauViaService(const TTableauNumeros& t, TTableauNumeros& r, TStatut* s) { return TableauAvecStatut(s, t, r, &S::RendrePlacableTableau, CoursDonnes, Destination, KRetourSucces); }
 // clang-format on
@@ -143,15 +146,15 @@ TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const T
         return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     });
 }
-void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
-                                TTableauNumeros& ATableauCoursDest)
+TStatut CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
+                                   TTableauNumeros& ATableauCoursDest)
 {
     if (CompactageVerrouille()) {
         ATableauCoursDest = ATableauCours;
-        return;
+        return TStatut::Succes();
     }
     if (ATableauCours.empty())
-        return;
+        return TStatut::Succes();
     const TTableauNumeros cours = ATableauCours;
     try {
         ATableauCoursDest.clear();
@@ -159,32 +162,36 @@ void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATablea
         c.Services = ABase.ListeProxies();
         if (!c.Services)
             enveloppes::LeverAucuneBaseOuverte();
-        (void)Appeler(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+        const IPtr<IResultat> r = Appeler(c, &S::CompacterTableau, CoursDonnes, Destination, KRetourSucces);
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
         ATableauCoursDest = cours;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
-void CompacterTousLesCoursPeres(TBaseXiOV& ABase)
+TStatut CompacterTousLesCoursPeres(TBaseXiOV& ABase)
 {
     TTableauNumeros compactes;
-    CompacterTableauViaService(ABase, ABase.XiCours()->NumerosCoursPeres(), compactes);
+    return CompacterTableauViaService(ABase, ABase.XiCours()->NumerosCoursPeres(), compactes);
 }
-void ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
-                                       const TypeParamModifExistenceCours& AParamModif,
-                                       TTableauNumeros& ATableauCoursDest)
+TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
+                                          const TypeParamModifExistenceCours& AParamModif,
+                                          TTableauNumeros& ATableauCoursDest)
 {
     ATableauCoursDest.clear();
     if (AParamModif.DPAAjouter == DomaineVide && AParamModif.DPAEnlever == DomaineVide &&
         AParamModif.DCAAjouter == DomaineVide && AParamModif.DCAEnlever == DomaineVide &&
         AParamModif.NouvNbSeances <= 0)
-        return;
+        return TStatut::Succes();
     if (ATableauCours.empty())
-        return;
+        return TStatut::Succes();
     try {
-        (void)enveloppes::ServiceOuvert<S>()->ModifierDomainesTableau(ATableauCours, AParamModif, ATableauCoursDest,
-                                                                      KRetourSucces);
+        const IPtr<IResultat> r = enveloppes::ServiceOuvert<S>()->ModifierDomainesTableau(
+            ATableauCours, AParamModif, ATableauCoursDest, KRetourSucces);
+        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
         ATableauCoursDest.clear();
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
@@ -241,15 +248,15 @@ int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& t, bool a, TS
 // clang-format on
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2)
+    uint32_t p2, TStatut* s)
 {
-    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&S::AjouterUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, s);
 }
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2)
+    uint32_t p2, TStatut* s)
 {
-    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&S::EnleverUneDisponibiliteTableau, t, g, d, j1, j2, p1, p2, s);
 }
 
 // ---- value

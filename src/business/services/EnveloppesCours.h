@@ -5,8 +5,9 @@
 // (a wrapper that takes an optional TStatut* also fills it with the reason, for the screen or
 // command that started it to tell once):
 //
-//   one course   the course given (also when the service gives back no course)
-//   array        0 successes, and the destination receives a copy of the courses given
+//   one course   the course given (also when the service gives back no course), and the reason
+//   array        0 successes, and the destination receives a copy of the courses given, and the
+//                reason (also the refused courses' reasons after a partial success)
 //   call         false
 //   status,      a failure with its reason (the refusal's message), for the screen to tell
 //   result
@@ -65,42 +66,51 @@ uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t AD
 [[nodiscard]] bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
                                                 const TypeDomaine& ADomaine, TStatut* AStatut = nullptr);
 
-// ---- one course: the course that carries the change
+// ---- one course: the course that carries the change. AStatut (when given) receives why the
+// service refused (what it raised, else the course's refusal in its account); success when the
+// change went through.
 uint32_t ModifierPonderationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
-                                            const TypeDomaine& ADomaineTraitement);
+                                            const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
 uint32_t ModifierPonderationT2CoursViaService(uint32_t ANumeroCours, uint32_t ANumeroPonderation,
-                                              const TypeDomaine& ADomaineTraitement);
+                                              const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
 uint32_t ModifierTypologieCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroTypologie,
-                                          const TypeDomaine& ADomaineTraitement);
-uint32_t ModifierSiteCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement);
-uint32_t ModifierMemoCoursViaService(uint32_t ANumeroCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement);
+                                          const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
+uint32_t ModifierSiteCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroSite, const TypeDomaine& ADomaineTraitement,
+                                     TStatut* AStatut = nullptr);
+uint32_t ModifierMemoCoursViaService(uint32_t ANumeroCours, const QString& AMemo, const TypeDomaine& ADomaineTraitement,
+                                     TStatut* AStatut = nullptr);
 uint32_t DepositionnerCoursViaService(uint32_t ANumeroCours, TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                      const TypeDomaine& ADomaineTraitement);
-uint32_t RendreNonPlacableCoursViaService(uint32_t ANumeroCours);
-// While the compacting lock is held, the course given and no call.
-uint32_t CompacterCoursViaService(uint32_t ANumeroCours);
+                                      const TypeDomaine& ADomaineTraitement, TStatut* AStatut = nullptr);
+uint32_t RendreNonPlacableCoursViaService(uint32_t ANumeroCours, TStatut* AStatut = nullptr);
+// While the compacting lock is held, the course given, success and no call.
+uint32_t CompacterCoursViaService(uint32_t ANumeroCours, TStatut* AStatut = nullptr);
 
-// ---- array: the number of successes; ATableauCoursDest receives the service's courses
+// ---- array: the number of successes; ATableauCoursDest receives the service's courses.
+// AStatut (when given) receives why the service refused: what it raised, else the distinct
+// reasons of the refused courses, one a line, also when only some courses were refused; success
+// when every course went through (and for an empty list, which calls nothing).
 int32_t ModifierPonderationTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
-                                             const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+                                             const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
+                                             TStatut* AStatut = nullptr);
 int32_t ModifierPonderationT2TableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroPonderation,
                                                const TypeDomaine& ADomaineTraitement,
-                                               TTableauNumeros& ATableauCoursDest);
+                                               TTableauNumeros& ATableauCoursDest, TStatut* AStatut = nullptr);
 int32_t ModifierTypologieTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroTypologie,
-                                           const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+                                           const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
+                                           TStatut* AStatut = nullptr);
 int32_t ModifierSiteTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ANumeroSite,
-                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
+                                      TStatut* AStatut = nullptr);
 int32_t ModifierMemoTableauViaService(const TTableauNumeros& ATableauCours, const QString& AMemo,
-                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
+                                      const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
+                                      TStatut* AStatut = nullptr);
 int32_t ModifierDureeTableauViaService(const TTableauNumeros& ATableauCours, uint32_t ADuree, bool AParLeHaut,
                                        bool AAutoriseSurIndisp, const TypeDomaine& ADomaineTraitement,
-                                       TTableauNumeros& ATableauCoursDest);
+                                       TTableauNumeros& ATableauCoursDest, TStatut* AStatut = nullptr);
 int32_t DepositionnerTableauViaService(const TTableauNumeros& ATableauCours,
                                        TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                       const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest);
-// AStatut (when given) receives why the service refused: what it raised, else the distinct reasons
-// of the refused courses, one a line, also when only some courses were refused; success when
-// every course went through.
+                                       const TypeDomaine& ADomaineTraitement, TTableauNumeros& ATableauCoursDest,
+                                       TStatut* AStatut = nullptr);
 int32_t RendreNonPlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
                                            TStatut* AStatut = nullptr);
 int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TTableauNumeros& ATableauCoursDest,
@@ -110,17 +120,18 @@ int32_t RendrePlacableTableauViaService(const TTableauNumeros& ATableauCours, TT
 // call left it.
 TStatut DupliquerTableauViaService(const TTableauNumeros& ATableauCours, const TypeDomaine& ADomaineDeReference,
                                    TTableauNumeros& ATableauCoursDupliques);
-// Over the service list of the base given; no count. While the compacting lock is held, the
-// destination receives a copy of the courses and nothing is called.
-void CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
-                                TTableauNumeros& ATableauCoursDest);
-// Every parent course of the base.
-void CompacterTousLesCoursPeres(TBaseXiOV& ABase);
-// Nothing is sent when the four week sets are empty and NouvNbSeances is 0 or less; the
-// destination is empty after a failure.
-void ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
-                                       const TypeParamModifExistenceCours& AParamModif,
-                                       TTableauNumeros& ATableauCoursDest);
+// Over the service list of the base given; no count; a failure says why as above, and the
+// destination then receives a copy of the courses. While the compacting lock is held, the
+// destination receives a copy of the courses, nothing is called and the answer is success.
+TStatut CompacterTableauViaService(TBaseXiOV& ABase, const TTableauNumeros& ATableauCours,
+                                   TTableauNumeros& ATableauCoursDest);
+// Every parent course of the base, as above.
+TStatut CompacterTousLesCoursPeres(TBaseXiOV& ABase);
+// Nothing is sent (success) when the four week sets are empty and NouvNbSeances is 0 or less, or
+// for an empty list; a failure says why as above, and the destination is empty after a raise.
+TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
+                                          const TypeParamModifExistenceCours& AParamModif,
+                                          TTableauNumeros& ATableauCoursDest);
 
 // ---- call: true unless the call raised
 [[nodiscard]] bool AjouterRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
@@ -187,13 +198,17 @@ int32_t ModifierMobiliteTableauViaService(const TTableauNumeros& ATableauCours, 
                                           TStatut* AStatut = nullptr);
 int32_t ModifierAppelObligTableauViaService(const TTableauNumeros& ATableauCours, bool AAppelOblig,
                                             TStatut* AStatut = nullptr);
-// The three counts of the service; all 0 after a failure or for an empty list.
+// The three counts of the service; all 0 after a raise or for an empty list (which calls
+// nothing). AStatut (when given) receives what was raised, else the refused courses' distinct
+// reasons (also when the counts say others changed); success when none was refused.
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteTableauViaService(
     const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+    TStatut* AStatut = nullptr);
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
     const TTableauNumeros& ATableauCours, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+    TStatut* AStatut = nullptr);
 
 // ---- value: the out number, 0 on failure
 uint32_t ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere,

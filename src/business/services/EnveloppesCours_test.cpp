@@ -353,6 +353,19 @@ TEST_F(EnveloppesCours, ReponsesMultiplesDeDisponibilite)
     const TypeReponseMultipleModificationDispo e = EnleverUneDisponibiliteTableauViaService(
         {1}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3);
     EXPECT_EQ(e.NbArticlesTotalementTraites + e.NbArticlesTraitesPartiellement + e.NbArticlesProteges, 0u);
+
+    // Some courses refused: the counts the service gave, and why the others were refused.
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    FCours.Levee = TypeLevee::Aucune;
+    FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, droits}});
+    FCours.Sorties = {1, 0, 1};
+    TStatut statut;
+    const TypeReponseMultipleModificationDispo p = EnleverUneDisponibiliteTableauViaService(
+        {1, 2}, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3, &statut);
+    EXPECT_EQ(p.NbArticlesTotalementTraites, 1u);
+    EXPECT_EQ(p.NbArticlesProteges, 1u);
+    EXPECT_EQ(statut.Message(), droits->GetStrMessage());
+    FCours.Resultat = nullptr;
 }
 
 // ---- pre-checks
@@ -362,19 +375,22 @@ TEST_F(EnveloppesCours, ChangementDeSemainesVideNEnvoieRien)
     TypeParamModifExistenceCours p;
     p.Initialiser();
     Numeros destination{9};
-    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_TRUE(ModifierDomainesTableauViaService({1, 2}, p, destination)) << "nothing to change";
     EXPECT_TRUE(destination.empty());
     EXPECT_TRUE(FCours.Journal.isEmpty());
 
     p.NouvNbSeances = 1;
-    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_TRUE(ModifierDomainesTableauViaService({}, p, destination)) << "no course";
+    EXPECT_TRUE(FCours.Journal.isEmpty());
+    EXPECT_TRUE(ModifierDomainesTableauViaService({1, 2}, p, destination));
     EXPECT_EQ(FCours.Operations(), QStringList{QStringLiteral("ModifierDomainesTableau")});
     EXPECT_EQ(destination, (Numeros{1, 2}));
 
     p.NouvNbSeances = 0;
     p.DCAEnlever = KSemaines12;
     FCours.Levee = TypeLevee::Exception;
-    ModifierDomainesTableauViaService({1, 2}, p, destination);
+    const TStatut echec = ModifierDomainesTableauViaService({1, 2}, p, destination);
+    EXPECT_EQ(echec.Message(), QStringLiteral("Service d'essai en échec"));
     EXPECT_EQ(FCours.Journal.size(), 2);
     EXPECT_TRUE(destination.empty()) << "empty after a failure";
 }
@@ -384,17 +400,18 @@ TEST_F(EnveloppesCours, CompactageRetenuSousLeVerrou)
     VerrouillerCompactage();
     EXPECT_EQ(CompacterCoursViaService(5), 5u);
     Numeros destination;
-    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_TRUE(CompacterTableauViaService(*FBase.Base, {5, 6}, destination));
     EXPECT_EQ(destination, (Numeros{5, 6}));
-    CompacterTousLesCoursPeres(*FBase.Base);
+    EXPECT_TRUE(CompacterTousLesCoursPeres(*FBase.Base));
     EXPECT_TRUE(FCours.Journal.isEmpty());
 
     DeverrouillerCompactage();
     FCours.Destination = Numeros{8};
-    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_TRUE(CompacterTableauViaService(*FBase.Base, {5, 6}, destination));
     EXPECT_EQ(destination, Numeros{8});
     FCours.Levee = TypeLevee::Exception;
-    CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    const TStatut echec = CompacterTableauViaService(*FBase.Base, {5, 6}, destination);
+    EXPECT_EQ(echec.Message(), QStringLiteral("Service d'essai en échec"));
     EXPECT_EQ(destination, (Numeros{5, 6}));
 }
 
@@ -404,7 +421,7 @@ TEST_F(EnveloppesCours, CompacterTousLesCoursPeresEnvoieLesPeresDeLaBase)
     const uint32_t fils = FBase.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 0, 2, KSemaines12);
     (void)FBase.Parente(pere, fils);
     (void)FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::Pose, 3, 2, KSemaines12);
-    CompacterTousLesCoursPeres(*FBase.Base);
+    EXPECT_TRUE(CompacterTousLesCoursPeres(*FBase.Base));
     EXPECT_EQ(FCours.Journal, QStringList{QStringLiteral("CompacterTableau([%1],o2)").arg(pere)});
 }
 
@@ -542,6 +559,90 @@ TEST_F(EnveloppesCours, UneOperationPartielleDitLesRaisonsDesCoursRefuses)
         EXPECT_EQ(destination, (Numeros{1, 2, 3, 4}));
     }
     FCours.Resultat = nullptr;
+}
+
+// The one-course, array, compaction, weeks and availability wrappers answer, through their
+// status, the service's reason: what it raised, else the refusal its account keeps for a course;
+// success when the change went through, and for an empty list, which calls nothing.
+TEST_F(EnveloppesCours, UnRefusDuServiceDitSaRaisonPourChaqueFamille)
+{
+    using TAppel = std::function<TStatut(const Numeros&)>;
+    const auto unCours = [](std::function<uint32_t(uint32_t, TStatut*)> AEnveloppe) -> TAppel {
+        return [AEnveloppe](const Numeros& t) {
+            TStatut s = TStatut::Echec(QStringLiteral("avant"));
+            (void)AEnveloppe(t.empty() ? 0 : t.front(), &s);
+            return s;
+        };
+    };
+    const auto tableau = [](std::function<int32_t(const Numeros&, Numeros&, TStatut*)> AEnveloppe) -> TAppel {
+        return [AEnveloppe](const Numeros& t) {
+            TStatut s = TStatut::Echec(QStringLiteral("avant"));
+            Numeros d;
+            (void)AEnveloppe(t, d, &s);
+            return s;
+        };
+    };
+    TypeParamModifExistenceCours semaines;
+    semaines.Initialiser();
+    semaines.NouvNbSeances = 1;
+    const struct
+    {
+        const char* Nom;
+        TAppel Appel;
+        bool UneListe; // an empty list calls nothing
+    } enveloppes[] = {
+        {"pondération", unCours([](uint32_t c, TStatut* s) { return ModifierPonderationCoursViaService(c, 3, KSemaines12, s); }), false},
+        {"typologie", unCours([](uint32_t c, TStatut* s) { return ModifierTypologieCoursViaService(c, 4, KSemaines12, s); }), false},
+        {"site", unCours([](uint32_t c, TStatut* s) { return ModifierSiteCoursViaService(c, 2, KSemaines12, s); }), false},
+        {"dépositionnement", unCours([](uint32_t c, TStatut* s) { return DepositionnerCoursViaService(c, {}, KSemaines12, s); }), false},
+        {"compactage", unCours([](uint32_t c, TStatut* s) { return CompacterCoursViaService(c, s); }), false},
+        {"pondérations", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierPonderationTableauViaService(t, 3, KSemaines12, d, s); }), true},
+        {"mémos", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierMemoTableauViaService(t, QStringLiteral("note"), KSemaines12, d, s); }), true},
+        {"durées", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return ModifierDureeTableauViaService(t, 2, true, false, KSemaines12, d, s); }), true},
+        {"dépositionnements", tableau([](const Numeros& t, Numeros& d, TStatut* s) { return DepositionnerTableauViaService(t, {}, KSemaines12, d, s); }), true},
+        {"compactages", [&](const Numeros& t) { Numeros d; return CompacterTableauViaService(*FBase.Base, t, d); }, true},
+        {"semaines", [&](const Numeros& t) { Numeros d; return ModifierDomainesTableauViaService(t, semaines, d); }, true},
+        {"disponibilités", [](const Numeros& t) {
+             TStatut s = TStatut::Echec(QStringLiteral("avant"));
+             (void)AjouterUneDisponibiliteTableauViaService(t, TypeGenreDisponibilite::GRVoeu, KSemaines12, 0, 4, 1, 3, &s);
+             return s;
+         }, true},
+    };
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, droits->GetStrMessage()},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
+    for (const auto& e : enveloppes) {
+        SCOPED_TRACE(e.Nom);
+        for (const auto& l : levees) {
+            FCours.Levee = l.Levee;
+            const TStatut s = e.Appel({2});
+            EXPECT_FALSE(s.EstSucces());
+            EXPECT_EQ(s.Message(), l.Raison);
+        }
+        FCours.Levee = TypeLevee::Aucune;
+        // Refused in the service's account rather than raised: the course's own reason.
+        FCours.Refuses = {2};
+        FCours.Resultat = test::CompteTableauAvecRefus({}, {{2, droits}});
+        EXPECT_EQ(e.Appel({2}).Message(), droits->GetStrMessage());
+        FCours.Refuses.clear();
+        FCours.Resultat = nullptr;
+        const TStatut accepte = e.Appel({2});
+        EXPECT_TRUE(accepte.EstSucces()) << accepte.Message().toStdString();
+        if (e.UneListe) {
+            FCours.Journal.clear();
+            FCours.Levee = TypeLevee::Exception;
+            EXPECT_TRUE(e.Appel({}).EstSucces());
+            EXPECT_TRUE(FCours.Journal.isEmpty()) << FCours.Journal.join(QLatin1Char('|')).toStdString();
+            FCours.Levee = TypeLevee::Aucune;
+        }
+    }
 }
 
 // ---- no service

@@ -344,15 +344,15 @@ TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRes
 // ---- counts
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteAuTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2)
+    uint32_t p2, TStatut* s)
 {
-    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&R::AjouterUneDisponibiliteAuTableau, t, g, d, j1, j2, p1, p2, s);
 }
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
     const TTableauNumeros& t, TypeGenreDisponibilite g, const TypeDomaine& d, uint32_t j1, uint32_t j2, uint32_t p1,
-    uint32_t p2)
+    uint32_t p2, TStatut* s)
 {
-    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2);
+    return ReponseModificationDisponibilites(&R::EnleverUneDisponibiliteDuTableau, t, g, d, j1, j2, p1, p2, s);
 }
 
 // ---- guarded class links

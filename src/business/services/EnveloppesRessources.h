@@ -15,7 +15,8 @@
 //   array         an empty list calls nothing and succeeds; otherwise as call (an array's account
 //                 keeps each article's refusal as a child, whose message is the reason)
 //   result        as call, for the operations that answer a result
-//   counts        the three counts of an availability change, all 0 after a failure
+//   counts        the three counts of an availability change, all 0 after a failure, and an
+//                 optional TStatut* with the refused resources' reasons
 //
 // Nothing is shown and nothing is kept between calls: the screen or command that asked tells a
 // failure once, with its reason; a rule or wrapper above these passes the status up.
@@ -226,13 +227,17 @@ TStatut ModifierReceptionEMAILViaService(uint32_t ANumeroRessource, bool AAvecRe
 // message gathers each distinct message of the teachers refused, sorted, each followed by CR LF.
 TStatut ModifierReceptionSMSTableauViaService(const TTableauNumeros& ATableauRessources, bool AAvecReceptionSMS);
 
-// ---- counts
+// ---- counts: the three counts of the service, all 0 after a raise or for an empty list (which
+// calls nothing). AStatut (when given) receives what was raised, else the refused resources'
+// distinct reasons (also when the counts say others changed); success when none was refused.
 TypeReponseMultipleModificationDispo AjouterUneDisponibiliteAuTableauViaService(
     const TTableauNumeros& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+    TStatut* AStatut = nullptr);
 TypeReponseMultipleModificationDispo EnleverUneDisponibiliteDuTableauViaService(
     const TTableauNumeros& ATableauRessources, TypeGenreDisponibilite AGenreDispo, const TypeDomaine& ADomaine,
-    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin);
+    uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
+    TStatut* AStatut = nullptr);
 
 // ---- guarded class links: refused with its reason (nothing called) while the base is not
 // managed by students, or when AConfirmation, given and the links follow the students, answers

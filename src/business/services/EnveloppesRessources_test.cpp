@@ -546,17 +546,24 @@ TEST_F(EnveloppesRessources, MessagesDeLaReceptionDesSMS)
 TEST_F(EnveloppesRessources, ComptesDUnChangementDeDisponibilites)
 {
     FServices.Ressource->Sorties = {3, 1, 2};
+    TStatut statut = TStatut::Echec(QStringLiteral("avant"));
     TypeReponseMultipleModificationDispo r = AjouterUneDisponibiliteAuTableauViaService(
-        {1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite, KSemaine3, 0, 1, 2, 3);
+        {1, 2, 3, 4, 5, 6}, TypeGenreDisponibilite::GRDisponibilite, KSemaine3, 0, 1, 2, 3, &statut);
     EXPECT_EQ(r.NbArticlesTotalementTraites, 3u);
     EXPECT_EQ(r.NbArticlesTraitesPartiellement, 1u);
     EXPECT_EQ(r.NbArticlesProteges, 2u);
-    r = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3);
+    EXPECT_TRUE(statut.EstSucces()) << statut.Message().toStdString();
+    statut = TStatut::Echec(QStringLiteral("avant"));
+    r = EnleverUneDisponibiliteDuTableauViaService({}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
+    EXPECT_TRUE(statut.EstSucces()) << "an empty list calls nothing";
     EXPECT_EQ(FServices.Ressource->Journal.size(), 1);
-    FServices.Ressource->Levee = TypeLevee::Exception;
-    r = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3);
+    // A raising service: the counts at 0, and the service's reason.
+    FServices.Ressource->Levee = TypeLevee::Refus;
+    r = EnleverUneDisponibiliteDuTableauViaService({1}, TypeGenreDisponibilite::GRVoeu, KSemaine3, 0, 1, 2, 3, &statut);
     EXPECT_EQ(r.NbArticlesTotalementTraites + r.NbArticlesTraitesPartiellement + r.NbArticlesProteges, 0u);
+    EXPECT_FALSE(statut.EstSucces());
+    EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
 TEST_F(EnveloppesRessources, SansServiceChaqueEnveloppeEchoue)

@@ -3,9 +3,9 @@
 // line: the family, the operation and its arguments, where placeholders stand for what the family
 // provides:
 //
-//   uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d)
+//   uint32_t ModifierSiteCoursViaService(uint32_t c, uint32_t s, const TypeDomaine& d, TStatut* AStatut)
 //   {
-//       return UnCours(c, &IServiceCours::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer);
+//       return UnCours(AStatut, c, &IServiceCours::ModifierSiteTableau, CoursDonnes, s, d, Destination, KContinuer);
 //   }
 //
 //   CoursDonnes   the list of articles the family works on (for "one course", the list of that one)
@@ -19,8 +19,10 @@
 // the call raises and answers its failure value; nothing is shown. The families:
 //
 //   family                  answers                                       used by
-//   UnCours                 the course given back, else the one given     course wrappers
-//   Tableau, ...AvecStatut  the number of successes (and a TStatut*)      course wrappers
+//   UnCours                 the course given back, else the one given;    course wrappers
+//                           a TStatut* receives why it was refused
+//   TableauAvecStatut       the number of successes; a TStatut* receives  course wrappers
+//                           the refused courses' reasons
 //   Appel                   bool: nothing raised                          course wrappers
 //   Valeur                  the out number, 0 after a failure             course wrappers
 //   StatutAppel             TStatut: nothing raised, no error result      resource "call" and
@@ -29,7 +31,8 @@
 //                           a count through an out number                 course deletion, typologies
 //   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
 //                           succeeds
-//   ReponseModificationDisponibilites  the three counts of a change       both
+//   ReponseModificationDisponibilites  the three counts of a change;      both
+//                           a TStatut* receives the refused articles' reasons
 //
 // A TStatut's failure carries the service's reason: the message of what was raised (a refusal
 // carries the service's result), else of the result that is an error (an array's account keeps
@@ -125,23 +128,6 @@ inline int32_t NombreSucces(IResultat* AResultat)
 
 // ---- the course wrappers' families
 
-// One course: the single-course form of an operation on an array; the first course the service
-// gives back, else the course given.
-template <class... T>
-uint32_t UnCours(uint32_t ACours, T&&... AAppel) noexcept
-{
-    try {
-        const TTableauNumeros liste{ACours};
-        TTableauNumeros destination;
-        TContexteAppel c{&liste, &destination};
-        (void)Appeler(c, std::forward<T>(AAppel)...);
-        if (!destination.empty())
-            return destination.front();
-    } catch (...) {
-    }
-    return ACours;
-}
-
 // Fills the status a caller may hand in (none: nothing) with the failure of what was raised.
 inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
 {
@@ -174,6 +160,30 @@ inline TStatut StatutDeTableau(IResultat* AResultat, const QString& AParDefaut)
     return TStatut::Echec(propre.isEmpty() ? AParDefaut : propre);
 }
 
+// One course: the single-course form of an operation on an array; the first course the service
+// gives back, else the course given. AStatut (when given) receives why the course was refused:
+// what the look-up or the call raised, else the reason of the refused course (StatutDeTableau);
+// success when it went through.
+template <class... T>
+uint32_t UnCours(TStatut* AStatut, uint32_t ACours, T&&... AAppel) noexcept
+{
+    if (AStatut)
+        *AStatut = TStatut::Succes();
+    try {
+        const TTableauNumeros liste{ACours};
+        TTableauNumeros destination;
+        TContexteAppel c{&liste, &destination};
+        const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+        if (AStatut)
+            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        if (!destination.empty())
+            return destination.front();
+    } catch (...) {
+        Remplir(AStatut, std::current_exception());
+    }
+    return ACours;
+}
+
 // Array: an empty list calls nothing and keeps the destination; otherwise the destination
 // receives the service's courses and the answer is the number of successes; after a failure the
 // destination receives the courses given and the answer is 0. AStatut (when given) receives why
@@ -201,11 +211,6 @@ int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTabl
         ADestination = cours;
         return 0;
     }
-}
-template <class... T>
-int32_t Tableau(const TTableauNumeros& ACours, TTableauNumeros& ADestination, T&&... AAppel) noexcept
-{
-    return TableauAvecStatut(nullptr, ACours, ADestination, std::forward<T>(AAppel)...);
 }
 
 // Call: true unless the look-up or the call raised.
@@ -312,25 +317,33 @@ inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
 }
 
 // The counts of an availability change sent for an array of articles (courses or resources):
-// nothing is sent for an empty list, and a raising service leaves the counts at 0.
+// nothing is sent for an empty list (the counts stay at 0, success), and a raising service leaves
+// the counts at 0. AStatut (when given) receives why: what the look-up or the call raised, else
+// the reasons of the refused articles (StatutDeTableau), also when the counts say others were
+// changed; success when nothing was refused.
 template <class I>
 TypeReponseMultipleModificationDispo ReponseModificationDisponibilites(
     IPtr<IResultat> (I::*AOperation)(const TTableauNumeros&, TypeGenreDisponibilite, const TypeDomaine&, uint32_t,
                                      uint32_t, uint32_t, uint32_t, uint32_t&, uint32_t&, uint32_t&,
                                      TypeOptionOperationTableau),
     const TTableauNumeros& AListe, TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine, uint32_t APremierJour,
-    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin) noexcept
+    uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin, TStatut* AStatut) noexcept
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     TypeReponseMultipleModificationDispo reponse;
     if (AListe.empty())
         return reponse;
     try {
         TypeReponseMultipleModificationDispo lue;
-        (void)(enveloppes::ServiceOuvert<I>().get()->*AOperation)(
+        const IPtr<IResultat> r = (enveloppes::ServiceOuvert<I>().get()->*AOperation)(
             AListe, AGenre, ADomaine, APremierJour, ADernierJour, APlaceJourDebut, APlaceJourFin,
             lue.NbArticlesTotalementTraites, lue.NbArticlesTraitesPartiellement, lue.NbArticlesProteges, KRetourSucces);
         reponse = lue;
+        if (AStatut)
+            *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
     }
     return reponse;
 }

@@ -156,7 +156,7 @@ public:
     }
 
     // Step 5: the course unplaced over its lessons and given the sheet's weeks; the course that
-    // carries the change.
+    // carries the change, 0 when the service refused the weeks (the planner was told why).
     uint32_t DepositionnerEtAppliquerSemaines(uint32_t ACours)
     {
         const TypeDomaine lecons = O.Parametres.DomaineTraitement();
@@ -192,7 +192,12 @@ public:
         p.EtatsOuLeVerrouillageEstActifEnMono = verrous;
         p.PeriodeAffichage = affichage;
         TTableauNumeros dest;
-        ModifierDomainesTableauViaService({ACours}, p, dest);
+        // The weeks the service refuses would place the course on weeks not chosen: the planner
+        // is told why, and the move stops.
+        if (const TStatut s = ModifierDomainesTableauViaService({ACours}, p, dest); !s) {
+            Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie") + QStringLiteral("\r\n") + s.Message());
+            return 0;
+        }
         return dest.empty() ? ACours : dest.front();
     }
 
@@ -306,7 +311,8 @@ public:
             return false;
         }
         TTableauNumeros compactes;
-        CompacterTableauViaService(Base, {place_}, compactes);
+        // The course is placed: a compaction the service refuses leaves its lessons as they are.
+        (void)CompacterTableauViaService(Base, {place_}, compactes);
         return true;
     }
 
@@ -351,6 +357,8 @@ bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteO
 
     TTransactionDeplacement transaction(d.Base);
     cours = d.DepositionnerEtAppliquerSemaines(cours);
+    if (cours == 0)
+        return false; // told; the transaction goes back
     d.InsererSallesChoisies(ASalle);
     if (!d.AffecterSallesAuCours(cours) || !d.Placer(cours))
         return false; // the transaction goes back: the course keeps its place, weeks and rooms

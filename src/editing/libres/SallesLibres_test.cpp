@@ -423,6 +423,25 @@ TEST_F(DeplacementPlaceChoisieTest, UnPlacementRefuseLaisseLeCoursCommeIlEtait)
     EXPECT_TRUE(Ops.Dialogues.Textes.contains(QStringLiteral("I:SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie")));
 }
 
+// Weeks the service refuses stop the move: the planner reads why, once, and the transaction
+// gives the course its place and weeks back.
+TEST_F(DeplacementPlaceChoisieTest, DesSemainesRefuseesArretentLeDeplacementEtDisentPourquoi)
+{
+    Preparer(Base.MathsA);
+    Recherche.PlaceChoisie = PlaceLibreMardi();
+    Cours->Levee = test::TypeLevee::Refus;
+    Cours->OperationLevee = QStringLiteral("ModifierDomainesTableau");
+    const TypeEtatBase avant = Instantane();
+    bool deplace = true;
+    (void)Deplacer(deplace);
+    EXPECT_FALSE(deplace);
+    EXPECT_EQ(Placements().size(), 1) << "unplaced, never placed at the chosen place";
+    EXPECT_EQ(Instantane(), avant);
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    EXPECT_EQ(Ops.Dialogues.Textes.filter(QStringLiteral("I:")),
+              QStringList{QStringLiteral("I:SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie\r\n") + raison});
+}
+
 TEST_F(DeplacementPlaceChoisieTest, LeCoursVaALaPlaceChoisieAvecLesSallesChoisies)
 {
     const auto& b = Base;

@@ -370,11 +370,14 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
         (void)ModifierMobiliteTableauViaService(b, true, &statut);
         retenir(statut);
     }
-    const QString raison = raisons.join(QStringLiteral("\r\n"));
     TListeCours modifies;
     const bool modification = reponse == TypeReponseConsequences::Confirme;
+    TStatut semaines;
     if (modification)
-        ModifierDomainesTableauViaService(n, AParam, modifies);
+        semaines = ModifierDomainesTableauViaService(n, AParam, modifies);
+    // The weeks refused after the placement properties refused: the count, then why, told once.
+    retenir(semaines);
+    const QString raison = raisons.join(QStringLiteral("\r\n"));
     bool dit = false;
     if (modification || !d.empty()) {
         const int64_t traites = int64_t(modifies.size()) + int64_t(d.size()) - echecsSuppression;

@@ -2,11 +2,14 @@
 
 #include "business/rubriques/Rubrique.h"
 #include "business/services/ResultatsServices.h"
+#include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "operations/testing/OperationsCoursEssai.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +323,26 @@ TEST_F(EditionSemainesCoursEssai, LeNombreDeSeancesParCommande)
     EXPECT_TRUE(q.front().contains(QStringLiteral("SupAffDomaineAjouterUneSeanceNonPlacee")));
     EXPECT_EQ(Operations(), QStringList{QStringLiteral("ModifierDomainesTableau")});
     EXPECT_EQ(Edition.GenreEditionDomaine(), GED_Aucun);
+}
+
+// Weeks the service refuses: the summary says none changed, then the service's reason, once.
+TEST_F(EditionSemainesCoursEssai, DesSemainesRefuseesDisentLaRaisonDuService)
+{
+    const uint32_t c = CoursPose(B::Semaines(1, 3), B::Semaines(1, 10));
+    Fiche({c});
+    Env.Lignes[GED_Cours] = {B::Semaines(1, 3), {}, DomainePlein, 3, 3, 20, true, false, false};
+    M.Ops.Dialogues.Reponse = 6;
+    M.Services.Cours->Levee = test::TypeLevee::Refus;
+    M.Services.Cours->OperationLevee = QStringLiteral("ModifierDomainesTableau");
+    IEditionSemainesCours& editeur = Edition;
+    editeur.MettreEnEdition();
+    editeur.Definir(c, 4);
+    editeur.TerminerEdition();
+    EXPECT_EQ(Operations(), QStringList{QStringLiteral("ModifierDomainesTableau")});
+    const QStringList infos = M.Ops.Dialogues.Textes.filter(QRegularExpression(QStringLiteral("^I:")));
+    ASSERT_EQ(infos.size(), 1) << M.Ops.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(infos.front(), QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\n") +
+                                 CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
 TEST_F(EditionSemainesCoursEssai, DeuxRubriquesNeFontRien)

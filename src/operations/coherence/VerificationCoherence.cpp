@@ -235,8 +235,12 @@ void TControleCoherence::SemainesCoursSimple(uint32_t ANumero)
 void TControleCoherence::Compacter(uint32_t ANumero)
 {
     CauseCours(ANumero, TypeCauseReparation::CompactageInvalide);
-    if (E.Reparer && CompacterCoursViaService(ANumero) == 0)
-        qCWarning(LogCoherence) << "cours" << ANumero << "non compacté";
+    if (!E.Reparer)
+        return;
+    TStatut statut;
+    (void)CompacterCoursViaService(ANumero, &statut);
+    if (!statut)
+        qCWarning(LogCoherence) << "cours" << ANumero << "non compacté :" << statut.Message();
 }
 
 TypeEnsembleCompactabilite TControleCoherence::Compactabilite(uint32_t APere)

@@ -78,8 +78,8 @@ bool DepositionnerCours(TContexteOperationsCours& AContexte, TListeCours& ACours
     return ExecuterTravailleurEtat(
         AContexte, {TypeGenreTravailleur::Depositionner, true}, ACours,
         [&](uint32_t c) { return VerifierDepositionnementCours(c, etats); },
-        [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-            return DepositionnerTableauViaService(t, etats, traitement, dest);
+        [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+            return DepositionnerTableauViaService(t, etats, traitement, dest, s);
         });
 }
 

@@ -90,6 +90,7 @@ TEST_F(EtatsCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
     } cas[] = {
         {"non plaçable", F.NonPlace, &RendreNonPlacableCours, "I:SupAffCoursAucunCoursPouvoirEtreRenduNonPlacable"},
         {"plaçable", nonPlacable, &RendrePlacableCours, "I:SupAffCoursAucunCoursPouvoirEtreRenduPlacable"},
+        {"dépositionné", F.MathsA, &DepositionnerCours, "I:SupAffCoursAucunCoursPouvoirEtreDepositionne"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);

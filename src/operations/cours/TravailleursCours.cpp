@@ -178,8 +178,8 @@ bool ModifierPonderationCours(TContexteOperationsCours& AContexte, const TListeC
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Ponderation), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierPonderationTableauViaService(t, APonderation, d, dest, s);
                                     });
 }
 
@@ -187,8 +187,8 @@ bool ModifierPonderationT2Cours(TContexteOperationsCours& AContexte, const TList
 {
     const TypeDomaine d = AContexte.Parametres.DomaineTraitement();
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::PonderationT2), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierPonderationT2TableauViaService(t, APonderation, d, dest, s);
                                     });
 }
 
@@ -196,8 +196,8 @@ bool ModifierTypologieCours(TContexteOperationsCours& AContexte, const TListeCou
                             const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Typologie), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierTypologieTableauViaService(t, ATypologie, ADomaine, dest, s);
                                     });
 }
 
@@ -205,8 +205,8 @@ bool ModifierSiteCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Site), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierSiteTableauViaService(t, ASite, ADomaine, dest, s);
                                     });
 }
 
@@ -214,8 +214,8 @@ bool ModifierMemoCours(TContexteOperationsCours& AContexte, const TListeCours& A
                        const TypeDomaine& ADomaine)
 {
     return ExecuterTravailleurCours(AContexte, TravailleurCours(TypeGenreTravailleur::Memo), ACours,
-                                    [&](const TListeCours& t, TListeCours& dest, TStatut*) {
-                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest);
+                                    [&](const TListeCours& t, TListeCours& dest, TStatut* s) {
+                                        return ModifierMemoTableauViaService(t, AMemo, ADomaine, dest, s);
                                     });
 }
 
@@ -323,20 +323,28 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     }
     int32_t n = 0;
     bool resultat = false;
+    TStatut statut;
     if (!gardes.empty()) {
         TListeCours destination;
-        n = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination);
+        n = ModifierDureeTableauViaService(gardes, ADuree, AParLeHaut, AAutoriseSurIndisp, ADomaine, destination,
+                                           &statut);
         ACours = destination;
         resultat = true;
     }
+    // Why the service refused courses, when it did, follows the count or "none changed".
+    const QString raison = statut ? QString() : statut.Message();
     if (n > 0 || AAutoriseSurIndisp) {
         // The summary reloads the sheet afterwards: the sort need not keep it.
         (void)ReTrierSiNecessaire(AContexte, travailleur, false);
         const TListeCours combinee = CombinerAvecPeres(liste, peres);
         if (!AAutoriseSurIndisp)
-            AfficherBilanOperationCours(AContexte, combinee, uint32_t(n), total, true, false);
+            AfficherBilanOperationCours(AContexte, combinee, uint32_t(n), total, true, false, raison);
+        else if (n <= 0 && !raison.isEmpty())
+            AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie) + QStringLiteral("\r\n") + raison);
     } else {
-        AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie));
+        AContexte.Dialogues.Information(raison.isEmpty() ? Txt_(travailleur.CleAucunModifie)
+                                                         : Txt_(travailleur.CleAucunModifie) +
+                                                               QStringLiteral("\r\n") + raison);
     }
     return resultat;
 }

@@ -117,7 +117,8 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
 // period; with AConfirmer the refusal text is part of the question.
 bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AAppelOblig,
                                    bool AConfirmer);
-// ACours becomes the courses the service answered.
+// ACours becomes the courses the service answered; the service's reasons follow the count or
+// "none changed" when it refused courses.
 bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIndisp, TListeCours& ACours,
                         uint32_t ADuree, bool AParLeHaut, const TypeDomaine& ADomaine);
 // Children go as their parents; only the courses whose properties would change are sent.

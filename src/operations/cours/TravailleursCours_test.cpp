@@ -171,11 +171,32 @@ TEST_F(TravailleursCoursEssai, UnRefusDuServiceEstDitAvecSesRaisonsUneFois)
     }
 }
 
-TEST_F(TravailleursCoursEssai, UnAppelQuiLeveSeLitAucunCoursModifie)
+// A property change the service refuses is told once: "none changed", then its reason; a
+// partial one: the count, then the refused courses' reasons, each once.
+TEST_F(TravailleursCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
 {
-    FServices.Cours->Levee = test::TypeLevee::Exception;
-    EXPECT_FALSE(ModifierPonderationCours(FOps.Contexte, Cinq(), 2));
-    EXPECT_EQ(FOps.Dialogues.Textes, QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie")});
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    for (const TypeCasTravailleur& c : CasTravailleurs()) {
+        if (!c.SansProteges) // the workers whose call answers the service's reasons
+            continue;
+        SCOPED_TRACE(c.Nom);
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Levee = test::TypeLevee::Exception;
+        EXPECT_FALSE(c.Appeler(FOps.Contexte, Cinq()));
+        EXPECT_EQ(FOps.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\nService d'essai en échec")});
+
+        FOps.Dialogues.Textes.clear();
+        FServices.Cours->Levee = test::TypeLevee::Aucune;
+        FServices.Cours->Refuses = {FBase.TPLabo, FBase.LatinCours, FBase.AllemandCours};
+        FServices.Cours->Resultat = test::CompteTableauAvecRefus(
+            {FBase.MathsA, FBase.FrancaisB}, {{FBase.TPLabo, droits}, {FBase.LatinCours, droits}, {FBase.AllemandCours, droits}});
+        EXPECT_TRUE(c.Appeler(FOps.Contexte, Cinq()));
+        EXPECT_EQ(FOps.Dialogues.Textes,
+                  QStringList{QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).\r\n") + droits->GetStrMessage()});
+        FServices.Cours->Refuses.clear();
+        FServices.Cours->Resultat = nullptr;
+    }
 }
 
 TEST_F(TravailleursCoursEssai, LaListeEstRetrieeSeulementSurLaColonneDuTravailleur)

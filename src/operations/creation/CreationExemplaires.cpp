@@ -205,10 +205,14 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         bilan.Crees.push_back(c);
         TTableauNumeros dest;
         // A site or memo the service refuses leaves the copy made: the planner is told which
-        // copies lack it, as for the pauses, instead of finding out later.
-        if (ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest) < 1
-            && AParametres.Site != 0)
+        // copies lack it and the first reason, as for the pauses, instead of finding out later.
+        TStatut site;
+        if (ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest, &site) < 1
+            && AParametres.Site != 0) {
             bilan.ExemplairesSansSite.push_back(exemplaire);
+            if (bilan.RaisonSite.isEmpty() && !site)
+                bilan.RaisonSite = site.Message();
+        }
         {
             TGestionCourant_* curseur = base.XiCours()->_Courant();
             TGardeCurseur garde{curseur};
@@ -235,8 +239,12 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
             AEnvironnement.SelectionnerCoursFicheDansListes();
         }
         const QString memo = AParametres.Memo.trimmed();
-        if (ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest) < 1 && !memo.isEmpty())
+        TStatut memoStatut;
+        if (ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest, &memoStatut) < 1 && !memo.isEmpty()) {
             bilan.ExemplairesSansMemo.push_back(exemplaire);
+            if (bilan.RaisonMemo.isEmpty() && !memoStatut)
+                bilan.RaisonMemo = memoStatut.Message();
+        }
         if (AParametres.Protection) {
             if (AParametres.ProtectionGroupeUtilisateur || !AAcces)
                 AAcces = TableAccesGroupeUtilisateur(ASource);
@@ -267,10 +275,16 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         AEnvironnement.Information(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size())
                                        + QStringLiteral("\r\n") + bilan.RaisonProtection,
                                    QString());
+    // The service's reason, when it gave one, on its own line after the count.
+    const auto avecRaison = [](const QString& ATexte, const QString& ARaison) {
+        return ARaison.isEmpty() ? ATexte : ATexte + QStringLiteral("\r\n") + ARaison;
+    };
     if (!bilan.ExemplairesSansSite.empty())
-        AEnvironnement.Information(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), QString());
+        AEnvironnement.Information(avecRaison(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), bilan.RaisonSite),
+                                   QString());
     if (!bilan.ExemplairesSansMemo.empty())
-        AEnvironnement.Information(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), QString());
+        AEnvironnement.Information(
+            avecRaison(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), bilan.RaisonMemo), QString());
     return bilan;
 }
 

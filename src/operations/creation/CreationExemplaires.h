@@ -68,9 +68,12 @@ struct TypeBilanCreationCours
     // The copies whose lunch-break setting the service refused, and the first reason it gave.
     std::vector<uint32_t> ExemplairesSansPauses;
     QString RaisonPauses;
-    // The copies the service left without the site or the memo asked (none asked, none listed).
+    // The copies the service left without the site or the memo asked (none asked, none listed),
+    // and the first reason it gave for each.
     std::vector<uint32_t> ExemplairesSansSite;
+    QString RaisonSite;
     std::vector<uint32_t> ExemplairesSansMemo;
+    QString RaisonMemo;
     bool DomaineAffichageElargi = false;
 };
 

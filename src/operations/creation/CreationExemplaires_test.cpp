@@ -140,9 +140,11 @@ TEST_F(CreationExemplairesEssai, ACopyThatFailsIsSkippedAndThePlannerIsTold)
 }
 
 // A refused site or memo leaves the copies made and is told once, naming how many copies lack
-// it; a refusal of something the planner did not ask for is no news.
+// it, then the service's reason; a refusal of something the planner did not ask for is no news.
 TEST_F(CreationExemplairesEssai, ASiteOrMemoTheServiceRefusesIsTold)
 {
+    const QString raison =
+        QStringLiteral("\r\n") + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
     struct Cas
     {
         const char* Operation;
@@ -153,9 +155,9 @@ TEST_F(CreationExemplairesEssai, ASiteOrMemoTheServiceRefusesIsTold)
     };
     const Cas cas[] = {
         {"ModifierSiteTableau", 4, "", {1, 2}, {},
-         {QStringLiteral("I:Le site n'a pas pu être réglé sur 2 exemplaires.")}},
+         {QStringLiteral("I:Le site n'a pas pu être réglé sur 2 exemplaires.") + raison}},
         {"ModifierMemoTableau", 0, " note ", {}, {1, 2},
-         {QStringLiteral("I:Le mémo n'a pas pu être enregistré sur 2 exemplaires.")}},
+         {QStringLiteral("I:Le mémo n'a pas pu être enregistré sur 2 exemplaires.") + raison}},
         {"ModifierSiteTableau", 0, "", {}, {}, {}},
         {"ModifierMemoTableau", 0, "  ", {}, {}, {}},
     };

@@ -112,17 +112,20 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     if (avecModele)
         (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
     else {
+        // The current typology and weightings are a default the new course takes when it can: a
+        // refusal leaves the service's own default on the course made, which the planner sees.
         if (AAvecProprietesCourantes) {
-            ModifierTypologieCoursViaService(cours, NumeroCourant(base.XiTypologieCours()), DomainePlein);
-            ModifierPonderationCoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
-            ModifierPonderationT2CoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+            (void)ModifierTypologieCoursViaService(cours, NumeroCourant(base.XiTypologieCours()), DomainePlein);
+            (void)ModifierPonderationCoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
+            (void)ModifierPonderationT2CoursViaService(cours, NumeroCourant(base.XiPonderation()), DomainePlein);
         }
         (void)ModifierProtectionViaService(cours,
                                            AFiche.NbCoursProteges > 0 ? TypeProtectionAcces::AccesProtege
                                                                       : TypeProtectionAcces::AccesLibre,
                                            AFiche.Contexte().NumeroCopieUtilisateurConnecte());
+        // A refusal leaves the new course to place, as a course made without the sheet's state.
         if (AFiche.NbCoursNonPlacables > 0)
-            RendreNonPlacableCoursViaService(cours);
+            (void)RendreNonPlacableCoursViaService(cours);
         // A refused head count leaves the course with the service's own; the course stays made.
         (void)ModifierEffectifCoursViaService(cours, AFiche.EffectifDesCours);
     }

@@ -55,7 +55,7 @@ IPtr<IErreur> TVerificateurTypologieCours::Tester(uint32_t ANumero, TOptionsVeri
 IPtr<IErreur> TVerificateurTypologieCours::Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions)
 {
     AOptions->SetStopperVerifications(false);
-    // The wrapper swallows what the service raises: the course is then tested again.
+    // A refusal is knowingly left: the course is tested again and stays listed while wrong.
     (void)ModifierTypologieCoursViaService(ANumero, FBaseXiOV->XiTypologieCours()->FNumeroTypologieAucun, DomainePlein);
     return {};
 }

@@ -99,6 +99,13 @@ bool CoursPartage(uint32_t ACours, const TypeCours& C, uint32_t APartie2)
     return false;
 }
 
+// A refusal of the service is kept, with its reason, for the dialog to tell.
+void NoterRefusElevesEnCommun(const TStatut& AStatut, TypeBilanElevesEnCommun& ABilan)
+{
+    if (!AStatut)
+        ABilan.Refus.push_back(AStatut.Message());
+}
+
 void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanElevesEnCommun& ABilan)
 {
     TBaseXiOV& base = BaseOVCourante();
@@ -129,17 +136,13 @@ void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanEleves
     if (!collision)
         return;
     TTableauNumeros depositionnes;
-    if (DepositionnerTableauViaService({cours}, TypeEnsembleEtatCours(), DomainePlein, depositionnes) <= 0)
+    TStatut statut;
+    if (DepositionnerTableauViaService({cours}, TypeEnsembleEtatCours(), DomainePlein, depositionnes, &statut) <= 0) {
+        NoterRefusElevesEnCommun(statut, ABilan);
         return;
+    }
     ++ABilan.NbCoursDepositionnes;
     AjouterTrie(ABilan.LstCoursAExt, cours);
-}
-
-// A refusal of the service is kept, with its reason, for the dialog to tell.
-void NoterRefusElevesEnCommun(const TStatut& AStatut, TypeBilanElevesEnCommun& ABilan)
-{
-    if (!AStatut)
-        ABilan.Refus.push_back(AStatut.Message());
 }
 
 void RetirerElevesDecoches(TypeBilanElevesEnCommun& ABilan)

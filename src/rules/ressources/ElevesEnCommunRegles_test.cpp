@@ -253,6 +253,9 @@ TEST_F(ElevesEnCommunRegles, UnDepositionnementRefuseNEstPasCompte)
     EXPECT_EQ(Bilan.NbCoursDepositionnes, 0u);
     EXPECT_EQ(Bilan.NbCoursModifies, 1u);
     EXPECT_EQ(Bilan.LstCoursAExt, std::vector<uint32_t>{partage});
+    // The course service's refusal is kept with its reason for the dialog to tell.
+    ASSERT_FALSE(Bilan.Refus.empty());
+    EXPECT_EQ(Bilan.Refus.front(), QStringLiteral("Service d'essai en échec"));
 }
 
 TEST_F(ElevesEnCommunRegles, SansPaireLeDialogueNEstPasMontre)

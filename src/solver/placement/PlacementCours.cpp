@@ -118,7 +118,8 @@ TPlacementCours::~TPlacementCours()
     }
     const TTableauNumeros cours(FCoursDeposes.begin(), FCoursDeposes.end());
     TTableauNumeros dest;
-    CompacterTableauViaService(*base, cours, dest);
+    // Best effort after the unplacing: a course the service does not compact stays as it is.
+    (void)CompacterTableauViaService(*base, cours, dest);
 }
 
 bool TPlacementCours::DeposerGenants(uint32_t ACoursPose, const TypeNumerosEtDomaines& AGenants)
@@ -256,6 +257,8 @@ TypeResultatPose TPlacementCours::PoserCoursSimpleOuFils(uint32_t ANumeroCours, 
         && c.Fractionnement != TypeGenreFractionnement::Superposable)
         TRelationParenteCours::RecalculerDomainesPotentielsDesFils(numero);
 
+    // The course is placed: a compaction the service refuses leaves its lessons as they are, the
+    // placement stands, and the course given is kept.
     const uint32_t q = CompacterCoursViaService(numero);
     const uint32_t courant = table.Existe(q) ? q : numero;
     table._Courant()->Acceder(courant);
@@ -333,6 +336,7 @@ uint32_t PoserCours(uint32_t ACours, TypeEtatCours AEtatChoisi, uint32_t ANP, co
             AResultat.NumCoursPose = ACours;
         }
     }
+    // As above: a refused compaction keeps the course placed.
     AResultat.NumCoursPose = CompacterCoursViaService(AResultat.NumCoursPose);
     return AResultat.NumCoursPose;
 }

@@ -82,8 +82,9 @@ bool PlacerEtAmenagerCours(const IPtr<IProgressionOptimiseur>& AInterface, uint3
         if (base.XiCours()->Existe(m))
             aCompacter.push_back(m);
     TTableauNumeros dest;
+    // Tidying after the search: a course the service does not compact stays as the search left it.
     if (!aCompacter.empty())
-        CompacterTableauViaService(base, aCompacter, dest);
+        (void)CompacterTableauViaService(base, aCompacter, dest);
     ACours = succes ? cours : ACours;
     if (!base.XiCours()->Existe(ACours))
         ACours = pere;

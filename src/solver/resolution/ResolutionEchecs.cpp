@@ -61,8 +61,9 @@ bool ResoudreAvecCompactage(const IPtr<IProgressionSolutionneur>& AInterface, co
     DeverrouillerCompactage();
     const TTableauNumeros cours(modifies.begin(), modifies.end());
     TTableauNumeros dest;
+    // Tidying after the passes: a course the service does not compact stays as the passes left it.
     if (!cours.empty())
-        CompacterTableauViaService(BaseOVCourante(), cours, dest);
+        (void)CompacterTableauViaService(BaseOVCourante(), cours, dest);
     return resultat;
 }
 

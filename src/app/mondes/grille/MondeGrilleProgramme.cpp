@@ -234,10 +234,10 @@ bool TMondeGrilleProgramme::LesCoursSontPermutables(uint32_t ACours1, uint32_t A
 }
 
 bool TMondeGrilleProgramme::ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree,
-                                         const TypeDomaine& ADomaine)
+                                         const TypeDomaine& ADomaine, TStatut& AStatut)
 {
     TTableauNumeros dest;
-    return ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest) > 0;
+    return ModifierDureeTableauViaService({ANumeroCours}, ADuree, ADebutDeplace, false, ADomaine, dest, &AStatut) > 0;
 }
 
 bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu)

@@ -83,7 +83,8 @@ public:
     void RemplacerDansSelection(uint32_t AAncien, uint32_t ANouveau) override;
     bool LesCoursSontPermutables(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
                                  bool& AAvecPbMatiere) override;
-    bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine) override;
+    bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
+                      TStatut& AStatut) override;
     bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) override;
     bool RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
                             const TypeRessourceEx& ANouvelle) override;

@@ -16,8 +16,9 @@ namespace orv {
 
 namespace {
 
-// What a course made by the run may lack.
-QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool AType, bool AModele, bool ACursus)
+// What a course made by the run may lack, then the services' distinct reasons in parentheses.
+QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool AType, bool AModele, bool ACursus,
+                           const QStringList& ARaisons)
 {
     QStringList manques;
     if (!AType)
@@ -26,7 +27,17 @@ QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool A
         manques << QStringLiteral("modèle");
     if (!ACursus)
         manques << QStringLiteral("cursus");
-    return ALigne.Tri1.trimmed() + QStringLiteral(" : sans ") + manques.join(QStringLiteral(", "));
+    QString d = ALigne.Tri1.trimmed() + QStringLiteral(" : sans ") + manques.join(QStringLiteral(", "));
+    if (!ARaisons.isEmpty())
+        d += QStringLiteral(" (") + ARaisons.join(QStringLiteral(" ; ")) + QStringLiteral(")");
+    return d;
+}
+
+// Keeps a refusal's reason once.
+void NoterRaison(const TStatut& AStatut, QStringList& ARaisons)
+{
+    if (!AStatut && !AStatut.Message().isEmpty() && !ARaisons.contains(AStatut.Message()))
+        ARaisons << AStatut.Message();
 }
 
 } // namespace
@@ -60,13 +71,16 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, true);
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
-            const bool type = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest) > 0;
+            QStringList raisons;
+            TStatut typologie;
+            const bool type = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest, &typologie) > 0;
+            NoterRaison(typologie, raisons);
             const bool modele = l.NumeroModeleCours == 0
                                 || AppliquerModeleCoursViaService(c, l.NumeroModeleCours, DomainePlein, false, false);
             const bool cursus = AffecterCursusViaService(c, l.NumeroCursus);
             if (!type || !modele || !cursus) {
                 bilan.Incomplets.push_back(c);
-                bilan.DescriptionsIncomplets << DescriptionManques(l, type, modele, cursus);
+                bilan.DescriptionsIncomplets << DescriptionManques(l, type, modele, cursus, raisons);
             }
         }
     }

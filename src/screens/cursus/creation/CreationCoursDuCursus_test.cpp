@@ -123,6 +123,20 @@ TEST_F(CreationCoursDuCursusRun, CoursIncompletNomme)
     EXPECT_TRUE(texte.contains(QStringLiteral("sans cursus"))) << texte.toStdString();
 }
 
+// A type the course service refuses: the course is made, named incomplete with the reason.
+TEST_F(CreationCoursDuCursusRun, TypeRefuseNommeAvecSaRaison)
+{
+    Services.Cours->Levee = test::TypeLevee::Refus;
+    Services.Cours->OperationLevee = QStringLiteral("ModifierTypologieTableau");
+    const TypeBilanCreationCoursDuCursus b = CreerLesCours(*F.Base, F.Promo, Lignes.Liste());
+    ASSERT_EQ(b.Crees.size(), 1u);
+    EXPECT_EQ(b.Incomplets, b.Crees);
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    ASSERT_EQ(b.DescriptionsIncomplets.size(), 1);
+    EXPECT_TRUE(b.DescriptionsIncomplets[0].endsWith(QStringLiteral(" : sans type (") + raison + QStringLiteral(")")))
+        << b.DescriptionsIncomplets[0].toStdString();
+}
+
 TEST_F(CreationCoursDuCursusRun, LigneDetermineCreeSurSesSemaines)
 {
     Ligne->MB = MobiliteDetermine;

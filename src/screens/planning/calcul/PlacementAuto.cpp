@@ -84,7 +84,9 @@ TContextePlacementAuto CompleterContextePlacementAuto(TContextePlacementAuto ACo
                                                                         base.XiCopieUtilisateur());
         };
     if (!AContexte.CompacterCoursPeres)
-        AContexte.CompacterCoursPeres = [] { CompacterTousLesCoursPeres(BaseOVCourante()); };
+        // Tidying after the run: a parent the service does not compact keeps the lessons the run
+        // gave it, and the run's own account is what the planner reads.
+        AContexte.CompacterCoursPeres = [] { (void)CompacterTousLesCoursPeres(BaseOVCourante()); };
     if (!AContexte.MettreAJourTauxOccupation)
         AContexte.MettreAJourTauxOccupation = [] { MettreAJourTauxOccupationRessources(); };
     if (!AContexte.ActualiserListePrimaire)

@@ -21,6 +21,8 @@
 
 namespace orv {
 
+class TStatut;
+
 // The kinds of a grid operation, in this order.
 enum class TypeOperationGrille : uint8_t { ogCreationEtPlacement, ogPlacement, ogDeplacement, ogCreationDemande };
 
@@ -119,10 +121,13 @@ public:
     // declined when creating a course); true keeps it.
     virtual uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
                                              const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement) = 0;
+    // AStatut receives why the service refused the weeks (0 answered), for the grid to tell.
     virtual uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
-                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve) = 0;
+                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) = 0;
     virtual bool AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) = 0;
-    virtual bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine) = 0;
+    // AStatut receives why the service refused the duration (false answered), for the grid to tell.
+    virtual bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
+                              TStatut& AStatut) = 0;
     virtual bool Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
                           std::vector<uint32_t>& ACours) = 0;
     // Place and arrange behind its progress window: true on success; AInterrompu when the user

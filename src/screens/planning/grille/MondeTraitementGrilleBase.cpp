@@ -73,7 +73,7 @@ uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCou
 
 uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
                                                    const TypeDomaine& APotentielAjoute, const TypeDomaine& AAjoute,
-                                                   const TypeDomaine& AEnleve)
+                                                   const TypeDomaine& AEnleve, TStatut& AStatut)
 {
     TypeParamModifExistenceCours p;
     p.DPAAjouter = APotentielAjoute;
@@ -85,8 +85,8 @@ uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint3
     p.DeplacementDomaineAEnleverVersDomaineAJouter = true;
     p.PeriodeAffichage = Reglages().DomaineAffichage;
     TTableauNumeros dest;
-    ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
-    return dest.empty() ? 0 : dest.front();
+    AStatut = ModifierDomainesTableauViaService({ANumeroCours}, p, dest);
+    return AStatut && !dest.empty() ? dest.front() : 0;
 }
 
 bool TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine)

@@ -32,7 +32,7 @@ public:
     uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
                                      const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement) override;
     uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
-                            const TypeDomaine& AAjoute, const TypeDomaine& AEnleve) override;
+                            const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) override;
     bool AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) override;
     bool Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
                   std::vector<uint32_t>& ACours) override;

@@ -9,6 +9,7 @@
 #include "screens/planning/grille/MondeTraitementGrille.h"
 
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Statut.h"
 
 #include <QStringList>
 
@@ -30,6 +31,8 @@ public:
     uint32_t NbFiche = 1, NbProteges = 0;
     bool Reponses = true;
     bool ServiceLeve = false;
+    // Not empty: the course service refuses the weeks, or the duration, with this reason.
+    QString RefusSemaines, RefusDuree;
     bool Permutables = true, PbMatiere = false;
     // Noted.
     QStringList Questions;
@@ -98,14 +101,23 @@ public:
         Cours[n].Place = APlace;
         return n;
     }
-    uint32_t EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&, const TypeDomaine&) override
+    uint32_t EtendreDomaine(uint32_t n, uint32_t, const TypeDomaine&, const TypeDomaine&, const TypeDomaine&,
+                            TStatut& AStatut) override
     {
+        if (!RefusSemaines.isEmpty()) {
+            AStatut = TStatut::Echec(RefusSemaines);
+            return 0;
+        }
         return n;
     }
     bool AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return true; }
-    bool ChangerDuree(uint32_t n, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine&) override
+    bool ChangerDuree(uint32_t n, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine&, TStatut& AStatut) override
     {
         Durees << QStringLiteral("%1:%2:%3").arg(n).arg(ADuree).arg(ADebutDeplace ? QStringLiteral("debut") : QStringLiteral("fin"));
+        if (!RefusDuree.isEmpty()) {
+            AStatut = TStatut::Echec(RefusDuree);
+            return false;
+        }
         return true;
     }
     bool Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier, std::vector<uint32_t>& ACours) override

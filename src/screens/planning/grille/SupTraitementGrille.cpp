@@ -1,5 +1,6 @@
 #include "screens/planning/grille/SupTraitementGrille.h"
 
+#include "platform/rtl/Statut.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
@@ -346,7 +347,12 @@ uint32_t EtendreDomaineCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCou
                              const TypeDomaine& APotentielAjoute, const TypeDomaine& ADomaineCible,
                              const TypeDomaine& ADomaineSource)
 {
-    return AMonde.EtendreDomaine(ANumeroCours, APlace, APotentielAjoute, ADomaineCible, ADomaineSource);
+    TStatut statut;
+    const uint32_t c = AMonde.EtendreDomaine(ANumeroCours, APlace, APotentielAjoute, ADomaineCible, ADomaineSource, statut);
+    // The placement stops here: the planner reads why, once.
+    if (c == 0 && !statut)
+        Message(statut.Message(), TitrePlacementImpossible(), TOzMMsgDlgType::MDTAlerte);
+    return c;
 }
 
 uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t APlace,
@@ -392,8 +398,13 @@ uint32_t ChangerDureeCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours
         + T(u"SupGrillNouvelleDureeCours", "Confirmez-vous la nouvelle durée du cours ?");
     if (!AMonde.ConfirmerOuiNon(question, false))
         return 0;
-    if (!AMonde.ChangerDuree(ANumeroCours, ADebutDeplace, ADuree, ADomaine))
+    if (TStatut statut; !AMonde.ChangerDuree(ANumeroCours, ADebutDeplace, ADuree, ADomaine, statut)) {
+        // The course keeps its duration: the planner reads why, once, when the service said.
+        if (!statut)
+            Message(statut.Message(), T(u"SupTraitementModificationDuree", "Modification de la durée"),
+                    TOzMMsgDlgType::MDTAlerte);
         return 0;
+    }
     AMonde.RafraichirListeCourante();
     return ANumeroCours;
 }

@@ -1,6 +1,7 @@
 // The placement operations over a scripted world: the wording of the confirmations after the
-// operation and the weeks found, the refusals, the booking request made without placing, the
-// silent drop on the course's own place, and the waiting box gone when the service raises.
+// operation and the weeks found, the refusals (the course service's told with its reason), the
+// booking request made without placing, the silent drop on the course's own place, and the
+// waiting box gone when the service raises.
 #include "screens/planning/grille/SupTraitementGrille.h"
 
 #include "screens/planning/grille/MondeTraitementGrilleEssai.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace orv {
@@ -257,6 +259,41 @@ TEST_F(SupTraitementGrilleTest, PermutationDeDeuxCoursVerrouilles)
     Monde.Permutables = false;
     EXPECT_FALSE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, true));
     EXPECT_EQ(Dialogues.Textes.last(), QStringLiteral("Impossible de permuter ces 2 cours."));
+}
+
+// A duration or weeks change the course service refuses answers no course, and the planner reads
+// the service's reason once, as an alert under the change's title; accepted, nothing is told.
+TEST_F(SupTraitementGrilleTest, UnRefusDuServiceDesCoursEstDitAvecSaRaison)
+{
+    Monde.Cours[1] = CoursEssai(10, TypeEtatCours::Pose, 100);
+    const struct
+    {
+        const char* Nom;
+        QString TMondeEssai::*Refus;
+        std::function<uint32_t()> Changer;
+        const char* Titre;
+    } cas[] = {
+        {"durée", &TMondeEssai::RefusDuree, [&] { return ChangerDureeCours(Monde, 1, 3, false, DomainePlein); },
+         "Modification de la durée"},
+        {"semaines", &TMondeEssai::RefusSemaines,
+         [&] { return EtendreDomaineCours(Monde, 1, 100, Semaines(11, 12), Semaines(1, 12), Semaines(1, 10)); },
+         "Placement impossible"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Dialogues.Textes.clear();
+        Monde.*c.Refus = QStringLiteral("Vous n'avez pas le droit de modifier ce cours.");
+        EXPECT_EQ(c.Changer(), 0u);
+        EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Vous n'avez pas le droit de modifier ce cours.")});
+        ASSERT_FALSE(Dialogues.Titres.isEmpty());
+        EXPECT_EQ(Dialogues.Titres.last(), QString::fromUtf8(c.Titre));
+        EXPECT_EQ(Dialogues.Types.last(), TOzMMsgDlgType::MDTAlerte);
+
+        Dialogues.Textes.clear();
+        (Monde.*c.Refus).clear();
+        EXPECT_EQ(c.Changer(), 1u);
+        EXPECT_TRUE(Dialogues.Textes.isEmpty()) << Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+    }
 }
 
 TEST_F(SupTraitementGrilleTest, CreationParDemandeSurUneSalleProtegee)
