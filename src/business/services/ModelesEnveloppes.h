@@ -136,28 +136,15 @@ inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
 }
 
 // The reasons of an array operation's account: success when it is no error and lists no failed
-// article; otherwise the distinct messages of its refused articles (the children in error that an
-// array's account keeps, one a line, in the order met), else its own message, else AParDefaut. A
-// result that is not an array's account gives its own message first, as StatutDeResultat.
+// article; otherwise the reason of the refusal (StatutDeRefus: the distinct texts of the refused
+// articles, one a line, in the order met, else its own message, else AParDefaut).
 inline TStatut StatutDeTableau(IResultat* AResultat, const QString& AParDefaut)
 {
     if (!AResultat)
         return TStatut::Succes();
     const IPtr<IResultatOperationTableau> compte = Supports<IResultatOperationTableau>(AResultat);
     const bool refus = AResultat->GetEstUneErreur() || (compte && compte->NombreEchecs() > 0);
-    if (!refus)
-        return TStatut::Succes();
-    if (!compte)
-        return StatutDeResultat(AResultat, AParDefaut);
-    QStringList raisons;
-    for (const IPtr<IResultat>& d : AResultat->Descendants())
-        if (d && d->GetEstUneErreur())
-            if (const QString m = d->GetStrMessage().trimmed(); !m.isEmpty() && !raisons.contains(m))
-                raisons << m;
-    if (!raisons.isEmpty())
-        return TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
-    const QString propre = AResultat->GetStrMessage().trimmed();
-    return TStatut::Echec(propre.isEmpty() ? AParDefaut : propre);
+    return refus ? StatutDeRefus(*AResultat, AParDefaut) : TStatut::Succes();
 }
 
 // One course: the single-course form of an operation on an array; the first course the service

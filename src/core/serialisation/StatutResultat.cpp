@@ -33,11 +33,16 @@ TStatut StatutDeResultat(IResultat* AResultat, const QString& AParDefaut)
 {
     if (!AResultat || !AResultat->GetEstUneErreur())
         return TStatut::Succes();
+    return StatutDeRefus(*AResultat, AParDefaut);
+}
+
+TStatut StatutDeRefus(IResultat& AResultat, const QString& AParDefaut)
+{
     QStringList raisons;
-    AjouterRaisons(*AResultat, raisons);
+    AjouterRaisons(AResultat, raisons);
     if (!raisons.isEmpty())
         return TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
-    const QString message = AResultat->GetStrMessage().trimmed();
+    const QString message = AResultat.GetStrMessage().trimmed();
     return TStatut::Echec(message.isEmpty() ? AParDefaut : message);
 }
 

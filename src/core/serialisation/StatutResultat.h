@@ -16,5 +16,9 @@ namespace orv {
 struct IResultat;
 
 TStatut StatutDeResultat(IResultat* AResultat, const QString& AParDefaut);
+// The failure AResultat says, for a caller that knows it is a refusal although the answer is not
+// flagged an error (an array's account that lists failed articles after a partial success): its
+// reason as above.
+TStatut StatutDeRefus(IResultat& AResultat, const QString& AParDefaut);
 
 } // namespace orv
