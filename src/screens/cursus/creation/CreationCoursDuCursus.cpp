@@ -29,6 +29,13 @@ QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool A
     return ALigne.Tri1.trimmed() + QStringLiteral(" : sans ") + manques.join(QStringLiteral(", "));
 }
 
+// A refusal of the service: its reason joins the account's, once.
+void NoterRaison(const TStatut& AStatut, TypeBilanCreationCoursDuCursus& ABilan)
+{
+    if (!AStatut && !ABilan.Raisons.contains(AStatut.Message()))
+        ABilan.Raisons << AStatut.Message();
+}
+
 } // namespace
 
 TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessource, const TListeAffichage& ALignes)
@@ -50,10 +57,11 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             ++bilan.Demandes;
             TAssociationCardinalDomaine ressources;
             ressources.SetValeur(ARessource, l.DomainePot);
-            const bool cree = l.MB != MobiliteDetermine
-                                  ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
-                                                                 l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
-                                  : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
+            const TStatut cree = l.MB != MobiliteDetermine
+                                     ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
+                                                                    l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
+                                     : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
+            NoterRaison(cree, bilan);
             const uint32_t c = cree ? ABase.XiCours()->_Courant()->Numero() : 0;
             if (c == 0)
                 continue;
@@ -61,12 +69,15 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
             const bool type = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest) > 0;
-            const bool modele = l.NumeroModeleCours == 0
-                                || AppliquerModeleCoursViaService(c, l.NumeroModeleCours, DomainePlein, false, false);
-            const bool cursus = AffecterCursusViaService(c, l.NumeroCursus);
+            const TStatut modele = l.NumeroModeleCours == 0 ? TStatut::Succes()
+                                                              : AppliquerModeleCoursViaService(
+                                                                    c, l.NumeroModeleCours, DomainePlein, false, false);
+            const TStatut cursus = AffecterCursusViaService(c, l.NumeroCursus);
+            NoterRaison(modele, bilan);
+            NoterRaison(cursus, bilan);
             if (!type || !modele || !cursus) {
                 bilan.Incomplets.push_back(c);
-                bilan.DescriptionsIncomplets << DescriptionManques(l, type, modele, cursus);
+                bilan.DescriptionsIncomplets << DescriptionManques(l, type, bool(modele), bool(cursus));
             }
         }
     }
@@ -83,6 +94,8 @@ QString TexteBilanCreationCoursDuCursus(const TypeBilanCreationCoursDuCursus& AB
         for (const QString& d : ABilan.DescriptionsIncomplets)
             texte += QStringLiteral("\r\n- ") + d;
     }
+    for (const QString& r : ABilan.Raisons)
+        texte += QStringLiteral("\r\n") + r;
     return texte;
 }
 
