@@ -33,6 +33,7 @@
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/dialogues/StatutExportLumerel.h"
 #include "screens/cours/liste/RectangleListeCours.h"
@@ -183,7 +184,12 @@ void TOperationsCoursMenusProgramme::Executer(TypeOperationCours AOperation)
     case TypeOperationCours::RendrePresentesRessources:
         // The resources selected on the sheet join all its courses on every week they can.
         if (FSurExtraction)
-            FSurExtraction([](const TContexteExtraction& C) { RendreRessourcesPresentesSurTouteLaPeriode(C); });
+            FSurExtraction([](const TContexteExtraction& C) {
+                // The courses the service refused the resources on: its reasons, told once.
+                if (const TStatut s = RendreRessourcesPresentesSurTouteLaPeriode(C); !s)
+                    (void)DonnerDialoguesApplication().OzmMessage(s.Message(), Txt_(u"SupEditeModificationImpossible"),
+                                                                  TOzMMsgDlgType::MDTInformation, MDBOK);
+            });
         return;
     case TypeOperationCours::NommerRegroupement:
     case TypeOperationCours::RenommerRegroupement:

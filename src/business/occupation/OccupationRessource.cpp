@@ -33,7 +33,7 @@ class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 public:
     bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
-        // The writer answers success only, like the course wrappers beside it.
+        // The writer answers success only, for the resource and the course wrappers alike.
         return SupprimerDisponibilitesRessourceViaService(ANumeroRessource).EstSucces();
     }
     bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
@@ -44,17 +44,17 @@ public:
     }
     bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
-        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
+        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre).EstSucces();
     }
     bool EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                    const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre).EstSucces();
     }
     bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                    const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
+        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre).EstSucces();
     }
 };
 

@@ -30,11 +30,11 @@ void ListesDeRessources(const TAssociationCardinalDomaine& ARessources, TTableau
     }
 }
 
-// Calls Creer, then stands the course cursor on the new course: the cursor's answer. What the
-// look-up or the call raised goes into AStatut (when given) with its reason.
-bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                         bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
-                         int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable, TStatut* AStatut) noexcept
+// Calls Creer, then stands the course cursor on the new course. A failure says why: what the
+// look-up or the call raised, or a course made that the cursor could not reach.
+TStatut CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                            bool AEstVariable, const TypeDomaine& ADomaineCours, const TypeDomaine& ADomainePotentiel,
+                            int32_t ANombreSemaine, bool AEstMobile, bool AEstCumulable) noexcept
 {
     try {
         TTableauNumeros ressources;
@@ -44,28 +44,29 @@ bool CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssoci
         enveloppes::ServiceOuvert<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
                                               ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
                                               TypeOptionsOrdreCours{}, cree);
-        return BaseOVCourante().XiCours()->_Courant()->Acceder(cree);
+        if (!BaseOVCourante().XiCours()->_Courant()->Acceder(cree))
+            return TStatut::Echec(services::MsgArticleCreeNonCourant());
+        return TStatut::Succes();
     } catch (...) {
-        Remplir(AStatut, std::current_exception());
-        return false;
+        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
     }
 }
 
 } // namespace
 
 // ---- creation
-bool CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                                  bool AEstVariable, const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
-                                  bool AEstCumulable)
+TStatut CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                     const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                     const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstCumulable)
 {
     return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, DomaineVide, ADomainePotentiel,
-                               ANombreSemaine, true, AEstCumulable, nullptr);
+                               ANombreSemaine, true, AEstCumulable);
 }
-bool CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
-                          const TypeDomaine& ADomaine, bool AEstVariable)
+TStatut CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                             const TypeDomaine& ADomaine, bool AEstVariable)
 {
     return CreerCoursEtAcceder(ANumeroMatiere, ADuree, ARessources, AEstVariable, ADomaine, ADomaine,
-                               int32_t(ADomaine.NombreSemaines()), false, false, nullptr);
+                               int32_t(ADomaine.NombreSemaines()), false, false);
 }
 uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
                                             const TypeDomaine& ADomaine, bool AEstVariable, TStatut* AStatut)
@@ -76,9 +77,13 @@ uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t AD
         TAssociationCardinalDomaine association;
         for (uint32_t r : ARessources)
             association.SetValeur(r, ADomaine);
-        if (!CreerCoursEtAcceder(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
-                                 int32_t(ADomaine.NombreSemaines()), false, false, AStatut))
+        TStatut cree = CreerCoursEtAcceder(ANumeroMatiere, ADuree, association, AEstVariable, ADomaine, ADomaine,
+                                           int32_t(ADomaine.NombreSemaines()), false, false);
+        if (!cree) {
+            if (AStatut)
+                *AStatut = std::move(cree);
             return 0;
+        }
         return BaseOVCourante().XiCours()->_Courant()->Numero();
     } catch (...) {
         Remplir(AStatut, std::current_exception());
@@ -197,21 +202,21 @@ TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
 
 // ---- call
 // clang-format off
-bool AjouterRessourceViaService(uint32_t c, uint32_t r, const TypeDomaine& d, bool p) { return Appel(&S::AjouterRessource, c, r, d, p); }
-bool AffecterCursusViaService(uint32_t c, uint32_t u) { return Appel(&S::AffecterCursus, c, u); }
-bool AppliquerModeleCoursViaService(uint32_t c, uint32_t m, const TypeDomaine& d, bool t, bool p) { return Appel(&S::AppliquerModeleCours, c, m, d, t, p); }
-bool ModifierProtectionViaService(uint32_t c, TypeProtectionAcces p, uint32_t u) { return Appel(&S::ModifierProtection, c, p, u); }
-bool CreerProtectionViaService(uint32_t c, const TypePointeurAffichageUtilisateurOuGroupe& u) { return Appel(&S::CreerProtection, c, u.Administre.Genre, u.Administre.NumeroAdministre); }
-bool SupprimerProtectionViaService(uint32_t p) { return Appel(&S::SupprimerProtection, p); }
-void MAJRelationsCoursPourPereViaService(uint32_t c) { (void)Appel(&S::MAJRelationsCoursPourPere, c); }
-bool AjouterDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return Appel(&S::AjouterDisponibilite, c, a, b, d, g); }
-bool EnleverDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return Appel(&S::EnleverDisponibilite, c, a, b, d, g); }
-bool SupprimerDisponibilitesDuGenreViaService(uint32_t c, TypeGenreDisponibilite g) { return Appel(&S::SupprimerDisponibilitesDuGenre, c, g); }
-bool ModifierRelationCoursViaService(uint32_t r, const TypeDomaine& d) { return Appel(&S::ModifierRelationCours, r, d); }
-bool SupprimerRelationCoursViaService(uint32_t r, bool f) { return Appel(&S::SupprimerRelationCours, r, f); }
-bool SupprimerRelationCoursPourRessourceViaService(uint32_t c, uint32_t r) { return Appel(&S::SupprimerRelationCoursPourRessource, c, r); }
-bool ModifierAppelObligViaService(uint32_t c, bool a) { return Appel(&S::ModifierAppelOblig, c, a); }
-bool PermuterViaService(uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return Appel(&S::Permuter, c, c2, d, e, p1, p2); }
+TStatut AjouterRessourceViaService(uint32_t c, uint32_t r, const TypeDomaine& d, bool p) { return StatutAppel(&S::AjouterRessource, c, r, d, p); }
+TStatut AffecterCursusViaService(uint32_t c, uint32_t u) { return StatutAppel(&S::AffecterCursus, c, u); }
+TStatut AppliquerModeleCoursViaService(uint32_t c, uint32_t m, const TypeDomaine& d, bool t, bool p) { return StatutAppel(&S::AppliquerModeleCours, c, m, d, t, p); }
+TStatut ModifierProtectionViaService(uint32_t c, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&S::ModifierProtection, c, p, u); }
+TStatut CreerProtectionViaService(uint32_t c, const TypePointeurAffichageUtilisateurOuGroupe& u) { return StatutAppel(&S::CreerProtection, c, u.Administre.Genre, u.Administre.NumeroAdministre); }
+TStatut SupprimerProtectionViaService(uint32_t p) { return StatutAppel(&S::SupprimerProtection, p); }
+TStatut MAJRelationsCoursPourPereViaService(uint32_t c) { return StatutAppel(&S::MAJRelationsCoursPourPere, c); }
+TStatut AjouterDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&S::AjouterDisponibilite, c, a, b, d, g); }
+TStatut EnleverDisponibiliteViaService(uint32_t c, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&S::EnleverDisponibilite, c, a, b, d, g); }
+TStatut SupprimerDisponibilitesDuGenreViaService(uint32_t c, TypeGenreDisponibilite g) { return StatutAppel(&S::SupprimerDisponibilitesDuGenre, c, g); }
+TStatut ModifierRelationCoursViaService(uint32_t r, const TypeDomaine& d) { return StatutAppel(&S::ModifierRelationCours, r, d); }
+TStatut SupprimerRelationCoursViaService(uint32_t r, bool f) { return StatutAppel(&S::SupprimerRelationCours, r, f); }
+TStatut SupprimerRelationCoursPourRessourceViaService(uint32_t c, uint32_t r) { return StatutAppel(&S::SupprimerRelationCoursPourRessource, c, r); }
+TStatut ModifierAppelObligViaService(uint32_t c, bool a) { return StatutAppel(&S::ModifierAppelOblig, c, a); }
+TStatut PermuterViaService(uint32_t c, uint32_t c2, const TypeDomaine& d, TypeEnsembleEtatCours e, uint32_t& p1, uint32_t& p2) { return StatutAppel(&S::Permuter, c, c2, d, e, p1, p2); }
 
 // ---- result
 // clang-format off
@@ -261,16 +266,18 @@ TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
 
 // ---- value
 // clang-format off
-uint32_t ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d) { return Valeur(&S::ModifierMatiere, c, m, d, Sortie); }
-uint32_t ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool s) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, s); }
-uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool s) { return Valeur(&S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, s); }
+uint32_t ModifierMatiereViaService(uint32_t c, uint32_t m, const TypeDomaine& d, TStatut* s) { return Valeur(s, &S::ModifierMatiere, c, m, d, Sortie); }
+uint32_t ModifierPlaceSurDomaineViaService(uint32_t c, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x, TStatut* s) { return Valeur(s, &S::ModifierPlaceSurDomaine, c, Sortie, Ignore, p, e, d, b, r, f, v, t, x); }
+uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(uint32_t c, uint32_t& h, uint32_t p, TypeEtatCours e, const TypeDomaine& d, bool b, bool r, bool f, TypeEnsembleEtatCours v, const TypeDomaine& t, bool x, TStatut* s) { return Valeur(s, &S::ModifierPlaceSurDomaine, c, Sortie, h, p, e, d, b, r, f, v, t, x); }
 // clang-format on
 uint32_t ModifierDomaineRessourceTableauViaService(uint32_t r, const TTableauNumeros& t,
-                                                   const TypeParamModifDomaineRessource& p)
+                                                   const TypeParamModifDomaineRessource& p, TStatut* s)
 {
+    if (s)
+        *s = TStatut::Succes();
     if (t.empty())
         return 0;
-    return Valeur(&S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
+    return Valeur(s, &S::ModifierDomaineRessourceTableau, t, r, p, Sortie, KRetourSucces);
 }
 
 } // namespace orv

@@ -8,8 +8,7 @@
 //   one course   the course given (also when the service gives back no course), and the reason
 //   array        0 successes, and the destination receives a copy of the courses given, and the
 //                reason (also the refused courses' reasons after a partial success)
-//   call         false
-//   status,      a failure with its reason (the refusal's message), for the screen to tell
+//   call, status a failure with its reason (the refusal's message), for the screen to tell
 //   result
 //   value        0
 //
@@ -45,19 +44,18 @@ struct TypePointeurAffichageUtilisateurOuGroupe
     bool NonProtegeInterdit = false;
 };
 
-// ---- creation: true when the new course could be made the current course
+// ---- creation: success when the new course was made and made the current course; a failure
+// says why (what the service raised, else a course made that could not be made current).
 // ARessources: resource → its weeks, sent in key order. Not placed, mobile, weeks to come.
-[[nodiscard]] bool CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
-                                                const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
-                                                const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine,
-                                                bool AEstCumulable);
+TStatut CreerCoursNonPlaceViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
+                                     const TAssociationCardinalDomaine& ARessources, bool AEstVariable,
+                                     const TypeDomaine& ADomainePotentiel, int32_t ANombreSemaine, bool AEstCumulable);
 // The course and its potential weeks are ADomaine.
-[[nodiscard]] bool CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree,
-                                        const TAssociationCardinalDomaine& ARessources, const TypeDomaine& ADomaine,
-                                        bool AEstVariable);
+TStatut CreerCoursViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TAssociationCardinalDomaine& ARessources,
+                             const TypeDomaine& ADomaine, bool AEstVariable);
 // Every resource on ADomaine (a resource listed twice is sent once); the new course's number, 0
-// on failure. AStatut (when given) receives why the service refused, for the screen to tell, and
-// success when nothing was refused.
+// on failure. AStatut (when given) receives why the service refused (or that the course made
+// could not be made current), for the screen to tell, and success when nothing was refused.
 uint32_t CreerCoursAvecRessourcesViaService(uint32_t ANumeroMatiere, uint32_t ADuree, const TTableauNumeros& ARessources,
                                             const TypeDomaine& ADomaine, bool AEstVariable,
                                             TStatut* AStatut = nullptr);
@@ -133,31 +131,31 @@ TStatut ModifierDomainesTableauViaService(const TTableauNumeros& ATableauCours,
                                           const TypeParamModifExistenceCours& AParamModif,
                                           TTableauNumeros& ATableauCoursDest);
 
-// ---- call: true unless the call raised
-[[nodiscard]] bool AjouterRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
-                                              const TypeDomaine& ADomaineAAjouter, bool AAffectationPartielle);
-[[nodiscard]] bool AffecterCursusViaService(uint32_t ANumeroCours, uint32_t ANumeroCursus);
-[[nodiscard]] bool AppliquerModeleCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroModeleCours,
-                                                  const TypeDomaine& ADomaine, bool AAppliquerType,
-                                                  bool AAppliquerProprietesPlacement);
-[[nodiscard]] bool ModifierProtectionViaService(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
-                                                uint32_t ANumeroCopieUtilisateur);
-[[nodiscard]] bool CreerProtectionViaService(uint32_t ANumeroCours,
-                                             const TypePointeurAffichageUtilisateurOuGroupe& AUtilisateurOuGroupe);
-[[nodiscard]] bool SupprimerProtectionViaService(uint32_t ANumeroProtectionCours);
-void MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
-[[nodiscard]] bool AjouterDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
-                                                  const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
-[[nodiscard]] bool EnleverDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
-                                                  const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
-[[nodiscard]] bool SupprimerDisponibilitesDuGenreViaService(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre);
-[[nodiscard]] bool ModifierRelationCoursViaService(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine);
-[[nodiscard]] bool SupprimerRelationCoursViaService(uint32_t ANumeroRelationCours, bool AAussiLesFils);
-[[nodiscard]] bool SupprimerRelationCoursPourRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource);
-[[nodiscard]] bool ModifierAppelObligViaService(uint32_t ANumeroCours, bool AAppelOblig);
-[[nodiscard]] bool PermuterViaService(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine,
-                                      TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                      uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2);
+// ---- call: success unless the call raised; the failure carries the service's reason
+TStatut AjouterRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource,
+                                   const TypeDomaine& ADomaineAAjouter, bool AAffectationPartielle);
+TStatut AffecterCursusViaService(uint32_t ANumeroCours, uint32_t ANumeroCursus);
+TStatut AppliquerModeleCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroModeleCours,
+                                       const TypeDomaine& ADomaine, bool AAppliquerType,
+                                       bool AAppliquerProprietesPlacement);
+TStatut ModifierProtectionViaService(uint32_t ANumeroCours, TypeProtectionAcces AProtection,
+                                     uint32_t ANumeroCopieUtilisateur);
+TStatut CreerProtectionViaService(uint32_t ANumeroCours,
+                                  const TypePointeurAffichageUtilisateurOuGroupe& AUtilisateurOuGroupe);
+TStatut SupprimerProtectionViaService(uint32_t ANumeroProtectionCours);
+TStatut MAJRelationsCoursPourPereViaService(uint32_t ANumeroCours);
+TStatut AjouterDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
+                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
+TStatut EnleverDisponibiliteViaService(uint32_t ANumeroCours, uint32_t ADebut, uint32_t AFin,
+                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre);
+TStatut SupprimerDisponibilitesDuGenreViaService(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre);
+TStatut ModifierRelationCoursViaService(uint32_t ANumeroRelationCours, const TypeDomaine& ADomaine);
+TStatut SupprimerRelationCoursViaService(uint32_t ANumeroRelationCours, bool AAussiLesFils);
+TStatut SupprimerRelationCoursPourRessourceViaService(uint32_t ANumeroCours, uint32_t ANumeroRessource);
+TStatut ModifierAppelObligViaService(uint32_t ANumeroCours, bool AAppelOblig);
+TStatut PermuterViaService(uint32_t ANumeroCours, uint32_t ANumeroCours2, const TypeDomaine& ADomaine,
+                           TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
+                           uint32_t& ANumeroCoursPermuter1, uint32_t& ANumeroCoursPermuter2);
 
 // ---- result: success, else the service's reason: what the look-up or the call raised, else the
 // distinct reasons of the courses it refused (the one course's, for a single course), else its
@@ -210,21 +208,25 @@ TypeReponseMultipleModificationDispo EnleverUneDisponibiliteTableauViaService(
     uint32_t APremierJour, uint32_t ADernierJour, uint32_t APlaceJourDebut, uint32_t APlaceJourFin,
     TStatut* AStatut = nullptr);
 
-// ---- value: the out number, 0 on failure
-uint32_t ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere,
-                                   const TypeDomaine& ADomaineTraitement);
+// ---- value: the out number, 0 when the call raised. AStatut (when given) receives success, else
+// why the service refused: what it raised, else its error result (for an array, the distinct
+// reasons of the refused courses, also when the others went through).
+uint32_t ModifierMatiereViaService(uint32_t ANumeroCours, uint32_t ANumeroMatiere, const TypeDomaine& ADomaineTraitement,
+                                   TStatut* AStatut = nullptr);
 uint32_t ModifierPlaceSurDomaineViaService(uint32_t ANumeroCours, uint32_t APlace, TypeEtatCours AEtat,
                                            const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge,
                                            bool APlacementSurJourFerie,
                                            TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif,
-                                           const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction);
+                                           const TypeDomaine& ADomaineTraitement, bool ASupprimerCoursHorsFraction,
+                                           TStatut* AStatut = nullptr);
 uint32_t ModifierPlaceSurDomaineAvecHorsPlacementViaService(
     uint32_t ANumeroCours, uint32_t& ANumeroCoursHorsPlacement, uint32_t APlace, TypeEtatCours AEtat,
     const TypeDomaine& ADomaine, bool AForcerSurBleu, bool AForcerSurRouge, bool APlacementSurJourFerie,
     TypeEnsembleEtatCours AEtatsouLeVerrouillageEstActif, const TypeDomaine& ADomaineTraitement,
-    bool ASupprimerCoursHorsFraction);
-// 0 also for an empty list.
+    bool ASupprimerCoursHorsFraction, TStatut* AStatut = nullptr);
+// 0 and success for an empty list, which calls nothing.
 uint32_t ModifierDomaineRessourceTableauViaService(uint32_t ANumeroRessource, const TTableauNumeros& ATableauCours,
-                                                   const TypeParamModifDomaineRessource& AParamModif);
+                                                   const TypeParamModifDomaineRessource& AParamModif,
+                                                   TStatut* AStatut = nullptr);
 
 } // namespace orv

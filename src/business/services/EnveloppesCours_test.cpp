@@ -141,7 +141,7 @@ TEST_F(EnveloppesCours, TableauSurLaListeDonneeElleMeme)
 struct TCasAppel
 {
     const char* Appel;
-    std::function<bool()> Enveloppe;
+    std::function<TStatut()> Enveloppe;
 };
 
 const TCasAppel KCasAppel[] = {
@@ -156,7 +156,7 @@ const TCasAppel KCasAppel[] = {
          return CreerProtectionViaService(5, u);
      }},
     {"SupprimerProtection(9)", [] { return SupprimerProtectionViaService(9); }},
-    {"MAJRelationsCoursPourPere(5)", [] { MAJRelationsCoursPourPereViaService(5); return true; }},
+    {"MAJRelationsCoursPourPere(5)", [] { return MAJRelationsCoursPourPereViaService(5); }},
     {"AjouterDisponibilite(5,1,3,s{1,2},e1)", [] { return AjouterDisponibiliteViaService(5, 1, 3, KSemaines12, TypeGenreDisponibilite::GRDisponibilite); }},
     {"EnleverDisponibilite(5,1,3,s{1,2},e0)", [] { return EnleverDisponibiliteViaService(5, 1, 3, KSemaines12, TypeGenreDisponibilite::GRVoeu); }},
     {"SupprimerDisponibilitesDuGenre(5,e0)", [] { return SupprimerDisponibilitesDuGenreViaService(5, TypeGenreDisponibilite::GRVoeu); }},
@@ -166,22 +166,38 @@ const TCasAppel KCasAppel[] = {
     {"ModifierAppelOblig(5,vrai)", [] { return ModifierAppelObligViaService(5, true); }},
     {"Permuter(5,6,s{1,2},e0)", [] {
          uint32_t a = 0, b = 0;
-         return PermuterViaService(5, 6, KSemaines12, {}, a, b) && a == 40 && b == 40;
+         TStatut s = PermuterViaService(5, 6, KSemaines12, {}, a, b);
+         return s && (a != 40 || b != 40) ? TStatut::Echec(QStringLiteral("cours permutés non rendus")) : s;
      }},
 };
 
-TEST_F(EnveloppesCours, AppelVraiSaufSiLeServiceLeve)
+// A call answers success, or the service's reason for what it raised.
+TEST_F(EnveloppesCours, AppelDitLaRaisonDuService)
 {
     FCours.NumeroCree = 40;
+    const struct
+    {
+        TypeLevee Levee;
+        QString Raison;
+    } levees[] = {
+        {TypeLevee::Refus, CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {TypeLevee::RefusDroits, CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()},
+        {TypeLevee::Exception, QStringLiteral("Service d'essai en échec")},
+    };
     for (const TCasAppel& cas : KCasAppel) {
         SCOPED_TRACE(cas.Appel);
         FCours.Journal.clear();
         FCours.Levee = TypeLevee::Aucune;
-        EXPECT_TRUE(cas.Enveloppe());
+        const TStatut fait = cas.Enveloppe();
+        EXPECT_TRUE(fait.EstSucces()) << fait.Message().toStdString();
         EXPECT_EQ(FCours.Journal, QStringList{QString::fromUtf8(cas.Appel)});
-        FCours.Levee = TypeLevee::RefusDroits;
-        const bool attendu = QByteArray(cas.Appel).startsWith("MAJRelations"); // nothing reported
-        EXPECT_EQ(cas.Enveloppe(), attendu);
+        for (const auto& l : levees) {
+            FCours.Levee = l.Levee;
+            const TStatut refus = cas.Enveloppe();
+            EXPECT_FALSE(refus.EstSucces());
+            EXPECT_FALSE(l.Raison.isEmpty());
+            EXPECT_EQ(refus.Message(), l.Raison);
+        }
     }
 }
 
@@ -439,12 +455,12 @@ TEST_F(EnveloppesCours, CreationRendLeNouveauCoursCourant)
 
     TAssociationCardinalDomaine ressources;
     (void)ressources.AjouterDomaine(9, test::TBaseEssaiVide::Semaines(3, 3));
-    EXPECT_TRUE(CreerCoursNonPlaceViaService(3, 1, ressources, true, semaines, 1, true));
+    EXPECT_TRUE(CreerCoursNonPlaceViaService(3, 1, ressources, true, semaines, 1, true).EstSucces());
     EXPECT_EQ(FCours.Journal.last(), QStringLiteral("Creer(3,1,[9],[s{3}],vrai,s{},s{1,2},i1,vrai,vrai,e0)"));
 
     FCours.Levee = TypeLevee::Refus;
     EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {8}, semaines, false), 0u);
-    EXPECT_FALSE(CreerCoursViaService(3, 2, ressources, semaines, false));
+    EXPECT_FALSE(CreerCoursViaService(3, 2, ressources, semaines, false).EstSucces());
 }
 
 TEST_F(EnveloppesCours, CreationDUneRelationDeCours)
@@ -469,6 +485,18 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     const uint32_t ressource = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
     const auto nouveauCours = [&] { return FBase.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, KSemaines12); };
     const auto nouvelleRelation = [&] { return FBase.RelationCours(cours, ressource, KSemaines12); };
+    const auto unNumero = [] { return 44u; };
+    // A wrapper that answers its status: success is its value, the status goes where it is asked.
+    const auto rendre = [](TStatut* s, TStatut r) {
+        const bool fait = r.EstSucces();
+        if (s)
+            *s = std::move(r);
+        return fait;
+    };
+    TAssociationCardinalDomaine uneRessource;
+    (void)uneRessource.AjouterDomaine(9, KSemaines12);
+    TypeParamModifDomaineRessource domaineRessource;
+    domaineRessource.Initialiser();
     const struct
     {
         const char* Nom;
@@ -479,6 +507,12 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
         {"CreerRelationCours", nouvelleRelation, [&](TStatut* s) { return CreerRelationCoursViaService(cours, ressource, KSemaines12, s); }},
         {"RendreNonPlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendreNonPlacableTableauViaService({1, 2}, d, s) == 2; }},
         {"RendrePlacableTableau", nullptr, [](TStatut* s) { Numeros d; return RendrePlacableTableauViaService({1, 2}, d, s) == 2; }},
+        {"CreerCoursNonPlace", nouveauCours, [&](TStatut* s) { return rendre(s, CreerCoursNonPlaceViaService(3, 1, uneRessource, true, KSemaines12, 1, true)); }},
+        {"CreerCours", nouveauCours, [&](TStatut* s) { return rendre(s, CreerCoursViaService(3, 2, uneRessource, KSemaines12, false)); }},
+        {"ModifierMatiere", unNumero, [](TStatut* s) { return ModifierMatiereViaService(5, 6, KSemaines12, s) != 0; }},
+        {"ModifierPlaceSurDomaine", unNumero, [](TStatut* s) { return ModifierPlaceSurDomaineViaService(5, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
+        {"ModifierPlaceSurDomaineAvecHorsPlacement", unNumero, [](TStatut* s) { uint32_t h = 0; return ModifierPlaceSurDomaineAvecHorsPlacementViaService(5, h, 12, TypeEtatCours::Pose, KSemaines12, false, false, false, {}, KSemaines12, false, s) != 0; }},
+        {"ModifierDomaineRessourceTableau", unNumero, [&](TStatut* s) { return ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, s) != 0; }},
     };
     const struct
     {
@@ -513,6 +547,24 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     EXPECT_EQ(RendrePlacableTableauViaService({2}, destination, &statut), 0);
     EXPECT_FALSE(statut.EstSucces());
     EXPECT_FALSE(statut.Message().isEmpty());
+    // The resource's weeks changed on some courses: the value the service gave, and why the others
+    // were refused; an empty list calls nothing and succeeds.
+    FCours.Creation = unNumero;
+    FCours.Resultat = test::CompteTableauAvecRefus({1}, {{2, CreerPartage<TResultatBaseDroitsInsuffisants>()}});
+    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {1, 2}, domaineRessource, &statut), 44u);
+    EXPECT_EQ(statut.Message(), CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage());
+    FCours.Resultat = nullptr;
+    FCours.Journal.clear();
+    statut = TStatut::Echec(QStringLiteral("avant"));
+    EXPECT_EQ(ModifierDomaineRessourceTableauViaService(8, {}, domaineRessource, &statut), 0u);
+    EXPECT_TRUE(statut.EstSucces());
+    EXPECT_TRUE(FCours.Journal.isEmpty());
+    // A course made that the course table does not hold: not made current, and said so.
+    FCours.Creation = [] { return 999u; };
+    const TStatut nonCourant = CreerCoursViaService(3, 2, uneRessource, KSemaines12, false);
+    EXPECT_EQ(nonCourant.Message(), services::MsgArticleCreeNonCourant());
+    EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {9}, KSemaines12, false, &statut), 0u);
+    EXPECT_EQ(statut.Message(), services::MsgArticleCreeNonCourant());
 }
 
 // A partial state change or duplication: the count and the destination of what went through,
@@ -657,8 +709,11 @@ TEST_F(EnveloppesCours, SansServiceChaqueEnveloppeRendSaValeurDEchec)
         EXPECT_EQ(cas.Enveloppe({1, 2}, destination), 0) << cas.Appel;
         EXPECT_EQ(destination, (Numeros{1, 2})) << cas.Appel;
     }
-    for (const TCasAppel& cas : KCasAppel)
-        EXPECT_EQ(cas.Enveloppe(), QByteArray(cas.Appel).startsWith("MAJRelations")) << cas.Appel;
+    for (const TCasAppel& cas : KCasAppel) {
+        const TStatut s = cas.Enveloppe();
+        EXPECT_FALSE(s.EstSucces()) << cas.Appel;
+        EXPECT_FALSE(s.Message().isEmpty()) << cas.Appel << ": no service says so";
+    }
     for (const TCasResultatCours& cas : KCasResultat) {
         int32_t compte = 0;
         EXPECT_FALSE(cas.Enveloppe({1, 2, 3}, compte)) << cas.Appel;

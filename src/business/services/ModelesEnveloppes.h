@@ -23,10 +23,10 @@
 //                           a TStatut* receives why it was refused
 //   TableauAvecStatut       the number of successes; a TStatut* receives  course wrappers
 //                           the refused courses' reasons
-//   Appel                   bool: nothing raised                          course wrappers
-//   Valeur                  the out number, 0 after a failure             course wrappers
-//   StatutAppel             TStatut: nothing raised, no error result      resource "call" and
-//                                                                         "result" wrappers
+//   Valeur                  the out number, 0 after a failure; a          course wrappers
+//                           TStatut* receives why
+//   StatutAppel             TStatut: nothing raised, no error result      course "call", resource
+//                                                                         "call" and "result"
 //   StatutCompte            TStatut: nothing raised, no error result;     course "result" wrappers,
 //                           a count through an out number                 course deletion, typologies
 //   TableauRessources       TStatut; an empty list calls nothing and      resource "array" wrappers
@@ -200,19 +200,6 @@ int32_t TableauAvecStatut(TStatut* AStatut, const TTableauNumeros& ACours, TTabl
     }
 }
 
-// Call: true unless the look-up or the call raised.
-template <class... T>
-bool Appel(T&&... AAppel) noexcept
-{
-    try {
-        TContexteAppel c;
-        (void)Appeler(c, std::forward<T>(AAppel)...);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 // Call with reason: success unless the look-up or the call raised, or the call answered a result
 // that is an error; the failure carries the message of what it raised (a refusal carries the
 // service's reason) or of the result.
@@ -264,15 +251,28 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
     }
 }
 
-// Value: the out value the placeholder Sortie stands for; 0 when anything raised.
+// Value: the out value the placeholder Sortie stands for; 0 when anything raised. AStatut (when
+// given) receives success, else why: what the look-up or the call raised, else, for an operation
+// that answers a result, the reasons of its error or of the refused articles (StatutDeTableau;
+// the value is then the one the call gave).
 template <class... T>
-uint32_t Valeur(T&&... AAppel) noexcept
+uint32_t Valeur(TStatut* AStatut, T&&... AAppel) noexcept
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     try {
         TContexteAppel c;
-        (void)Appeler(c, std::forward<T>(AAppel)...);
+        using R = decltype(Appeler(c, std::forward<T>(AAppel)...));
+        if constexpr (std::is_same_v<std::decay_t<R>, IPtr<IResultat>>) {
+            const IPtr<IResultat> r = Appeler(c, std::forward<T>(AAppel)...);
+            if (AStatut)
+                *AStatut = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        } else {
+            (void)Appeler(c, std::forward<T>(AAppel)...);
+        }
         return c.Sortie;
     } catch (...) {
+        Remplir(AStatut, std::current_exception());
         return 0;
     }
 }

@@ -2,6 +2,7 @@
 // services attached to it (a course service that writes the relations of the resources it adds,
 // a request service that records), the course operations' fakes and the commands' own, and the
 // keys of the commands' texts loaded as themselves.
+#include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "core/serialisation/Resultat.h"
@@ -552,7 +553,9 @@ TEST_F(DemandesRegroupementFicheTest, UnRefusDuCoursOuDUneComposanteEstSignale)
         QStringList Phrases;
     } cas[] = {
         {"accepté", false, false, {}},
-        {"cours refusé", true, false, {QStringLiteral("n'a pas pu être ajouté au cours")}},
+        {"cours refusé", true, false,
+         {QStringLiteral("n'a pas pu être ajouté au cours.\r\n") +
+          CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()}},
         {"composante refusée", false, true, {QStringLiteral("n'ont pas pu être ajoutées au groupe")}},
     };
     m.Charger({m.Base.MathsA});

@@ -17,6 +17,8 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
 
+#include <QStringList>
+
 namespace orv {
 
 namespace {
@@ -149,6 +151,7 @@ uint32_t RemplacerMatiereDesCoursFiche(TContexteCommandesFiche& AContexte, uint3
     const std::vector<uint32_t> cours = RemplacerCoursPeresParLeursFils(base, gardes);
     const TypeDomaine lecons = ops.Parametres.DomaineTraitement();
     uint32_t changes = 0;
+    QStringList raisons;
     ops.Ecrans.DebuterPatience(Txt_(u"SupConstTraitement_en_cours_...7"), int32_t(cours.size()));
     for (uint32_t c : cours) {
         ops.Ecrans.AvancerPatience();
@@ -156,11 +159,16 @@ uint32_t RemplacerMatiereDesCoursFiche(TContexteCommandesFiche& AContexte, uint3
         if (!base.XiCours()->TryGet(c, article) || AContexte.Acces.CoursProtege(c) ||
             (article.DomainePotentiel & lecons).EstVide() || article.NumeroMatiere != AContexte.Etat.MatiereARemplacer)
             continue;
-        if (ModifierMatiereViaService(c, ANouvelleMatiere, lecons) != 0)
+        TStatut statut;
+        if (ModifierMatiereViaService(c, ANouvelleMatiere, lecons, &statut) != 0)
             ++changes;
+        else if (!statut && !raisons.contains(statut.Message()))
+            raisons << statut.Message();
     }
     ops.Ecrans.TerminerPatience();
-    AfficherBilanOperationCours(ops, gardes, changes, uint32_t(cours.size()), true, false);
+    // The count of courses changed, then the service's distinct reasons for those it refused.
+    AfficherBilanOperationCours(ops, gardes, changes, uint32_t(cours.size()), true, false,
+                                raisons.join(QStringLiteral("\r\n")));
     return changes;
 }
 

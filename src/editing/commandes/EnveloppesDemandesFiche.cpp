@@ -19,6 +19,11 @@ QString MsgSalleNonAjouteeALaDemande()
     return QStringLiteral("La salle n'a pas été ajoutée au cours de la demande.");
 }
 
+QString MsgSalleNonAjouteeAuCours()
+{
+    return QStringLiteral("La salle n'a pas été ajoutée au cours.");
+}
+
 QString MsgDemandesNonCreees(int32_t ANombre)
 {
     return ANombre == 1 ? QStringLiteral("Une demande de réservation n'a pas été créée.")

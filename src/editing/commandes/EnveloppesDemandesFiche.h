@@ -18,6 +18,7 @@ namespace orv {
 
 // The commands' own texts before the service's reason.
 QString MsgSalleNonAjouteeALaDemande();
+QString MsgSalleNonAjouteeAuCours();
 QString MsgDemandesNonCreees(int32_t ANombre);
 
 // The room added to the request's course on those weeks.

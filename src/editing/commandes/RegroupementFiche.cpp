@@ -81,8 +81,9 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         if (cours != 0)
             fiche.AjouterLesCours({cours});
     }
-    const bool groupeRefuse =
-        cours != 0 && !AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false);
+    const TStatut ajoutAuCours = cours != 0 ? AjouterRessourceViaService(cours, groupe, ops.Parametres.DomaineTraitement(), false)
+                                            : TStatut::Succes();
+    const bool groupeRefuse = !ajoutAuCours;
     SelectionnerCoursDansFicheCours(ops, gardes, true, true);
     ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     // The group exists whatever follows: the planner is told what it lacks, so that he completes
@@ -93,7 +94,8 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
             lignes << QStringLiteral("Certaines classes de la fiche n'ont pas pu être ajoutées au groupe « %1 ».").arg(nom)
                    << refusComposantes.Message();
         if (groupeRefuse)
-            lignes << QStringLiteral("Le groupe « %1 » a été créé, mais il n'a pas pu être ajouté au cours.").arg(nom);
+            lignes << QStringLiteral("Le groupe « %1 » a été créé, mais il n'a pas pu être ajouté au cours.").arg(nom)
+                   << ajoutAuCours.Message();
         ops.Dialogues.Information(lignes.join(QStringLiteral("\r\n")), Txt_(u"SupEditeModificationImpossible"));
     }
 }

@@ -162,6 +162,8 @@ public:
         const TypeDomaine lecons = O.Parametres.DomaineTraitement();
         const TypeEnsembleEtatCours verrous = O.Parametres.EtatsVerrouillage(true);
         TypeCours c = Base.XiCours()->Get(ACours);
+        // Unplacing refused leaves the course where it is: the placing at the chosen place that
+        // follows tells its own refusal.
         if (const uint32_t n = ModifierPlaceSurDomaineViaService(
                 ACours, Temps.NONPLACE(), TypeEtatCours::APoser, c.DomaineCours & lecons, false, false,
                 O.Parametres.PlacementSurJourFerie(), verrous, E.PeriodeActive(), false);
@@ -258,6 +260,8 @@ public:
         TypeCours c;
         const bool pere = Base.XiCours()->TryGet(ACours, c) && c.ParenteCours == TypeParenteCours::CoursPere;
         const TTableauNumeros cours = pere ? Base.RequetesCours()->ListeFils(ACours) : TTableauNumeros{ACours};
+        // A room the service refused is told with its reason; the others are still given.
+        TStatut refus;
         for (TRubrique* r : rubriques) {
             if (r->NumeroRessource() == 0)
                 continue;
@@ -267,8 +271,14 @@ public:
             TypeParamModifDomaineRessource p;
             p.DRCAAjouter = w;
             p.CreerSiInexistante = true;
-            (void)ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p);
+            TStatut s;
+            (void)ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p, &s);
+            if (!s && refus)
+                refus = std::move(s);
         }
+        if (!refus)
+            Informer(MsgSalleNonAjouteeAuCours() + QStringLiteral("\r\n") + refus.Message(),
+                     Txt_(u"SupLibreModificationImpossible"));
         return true;
     }
 
@@ -303,11 +313,14 @@ public:
                                : Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
             return false;
         }
+        TStatut statut;
         const uint32_t place_ = ModifierPlaceSurDomaineViaService(
             ACours, place, E.EtatPourCoursPoseManuellement(), w, true, false, ferie,
-            O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false);
+            O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false, &statut);
         if (place_ == 0) {
-            Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"));
+            // The service's reason, when it gave one, follows on its own line.
+            Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie") +
+                     (statut ? QString() : QStringLiteral("\r\n") + statut.Message()));
             return false;
         }
         TTableauNumeros compactes;
@@ -343,7 +356,13 @@ bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteO
             (void)fiche.InsererDansLaListe(matiere, 0, false, false, DomaineVide, DomaineVide,
                                            TypeGenreRubrique::RubMatiere, 0);
         d.InsererSallesChoisies(ASalle);
-        return AEnvironnement.CreerCoursSelonFiche(AModele);
+        // A creation the service refused is told with its reason.
+        TStatut statut;
+        const bool cree = AEnvironnement.CreerCoursSelonFiche(AModele, statut);
+        if (!statut)
+            d.Informer(Txt_(u"EcrCoursAucunCoursCree") + QStringLiteral("\r\n") + statut.Message(),
+                       Txt_(u"SupLibreModificationImpossible"));
+        return cree;
     }
 
     if (fiche.Cours.size() != 1) {

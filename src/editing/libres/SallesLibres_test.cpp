@@ -8,6 +8,7 @@
 #include "editing/libres/PlacementPlaceChoisie.h"
 #include "editing/libres/RechercheSallesLibres.h"
 
+#include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "data/basexi/BaseXi.h"
@@ -16,8 +17,10 @@
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "editing/commandes/EnveloppesDemandesFiche.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Statut.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
@@ -79,7 +82,12 @@ struct TMondeSallesLibresEssai : IMondeSallesLibres
     void MasquerPatience() override { --Patiences; }
     uint32_t PremiereDemandeSelectionnee() const override { return Demande; }
     uint32_t MatiereReservation() override { return 0; }
-    bool CreerCoursSelonFiche(uint32_t) override { return true; }
+    bool CreerCoursSelonFiche(uint32_t, TStatut& AStatut) override
+    {
+        AStatut = RefusCreation;
+        return RefusCreation.EstSucces();
+    }
+    TStatut RefusCreation; // success: the course is created
     void VerifierLiensSalles(uint32_t) override {}
 
     std::set<uint32_t> Proteges, SallesProtegees;
@@ -132,7 +140,7 @@ protected:
                           "SupLibreImpossibleDeplacerCoursVerrouille", "SupLibreAttentionCoursVerrouilles",
                           "SupLibreConfirmezVousDeplacement", "SupLibreCoursSupprimeParUnAutreUtil",
                           "SupLibreImpossibleDePlacerLeCoursALaPlaceChoisieCauseJourFerie",
-                          "SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"});
+                          "SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie", "EcrCoursAucunCoursCree"});
         Recherche.Initialiser();
     }
     ~SallesLibresTest() override
@@ -567,6 +575,48 @@ TEST_F(DeplacementPlaceChoisieTest, SurLOngletDesDemandesUneSelectionVideEstRefu
     EXPECT_FALSE(deplace);
     EXPECT_EQ(Instantane(), avant);
     EXPECT_EQ(Ops.Dialogues.Titres.back(), QStringLiteral("SupLibreModificationImpossible"));
+}
+
+// What the course service refuses on the way is told with its reason on its own line: the placing
+// (nothing moved), a room of the sheet (the course moved without it), the booking course.
+TEST_F(DeplacementPlaceChoisieTest, UnRefusDuServiceEstDitAvecSaRaison)
+{
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    ASSERT_FALSE(raison.isEmpty());
+    const struct
+    {
+        const char* Nom;
+        const char* Operation; // the service's operation that refuses, none: the world's creation
+        TypeRechercheSalle Mode;
+        bool Deplace;
+        QString Texte;
+    } cas[] = {
+        {"placement", "ModifierPlaceSurDomaine", TypeRechercheSalle::tr_RechercheSallePourCours, false,
+         QStringLiteral("I:SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie\r\n") + raison},
+        {"salle", "ModifierDomaineRessourceTableau", TypeRechercheSalle::tr_RechercheSallePourCours, true,
+         QStringLiteral("I:") + MsgSalleNonAjouteeAuCours() + QStringLiteral("\r\n") + raison},
+        {"création", nullptr, TypeRechercheSalle::tr_ReservationSalle, false,
+         QStringLiteral("I:EcrCoursAucunCoursCree\r\n") + raison},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Preparer(Base.MathsA);
+        Recherche.PlaceChoisie = PlaceLibreMardi();
+        ChoisirSalles({Base.Salle102});
+        Ops.Dialogues.Textes.clear();
+        if (c.Operation) {
+            Cours->Levee = test::TypeLevee::Refus;
+            Cours->OperationLevee = QString::fromUtf8(c.Operation);
+        } else {
+            Environnement.RefusCreation = TStatut::Echec(raison);
+        }
+        uint32_t salle = 0;
+        EXPECT_EQ(DeplacerCoursALaPlaceChoisie(Recherche, Ops.Contexte, Environnement, c.Mode, salle, 0), c.Deplace);
+        EXPECT_EQ(Ops.Dialogues.Textes.count(c.Texte), 1) << Ops.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+        Cours->Levee = test::TypeLevee::Aucune;
+        Cours->OperationLevee.clear();
+        Environnement.RefusCreation = TStatut::Succes();
+    }
 }
 
 TEST(EditeurSemainesSalleSkinne, LesSemainesSaisiesEtLaListeQuiPartLaPremiere)

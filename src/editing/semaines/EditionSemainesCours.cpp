@@ -541,9 +541,12 @@ bool TEditionSemainesCours::ModifierPresenceRessourceCoursFiche(const TypeEtatLi
     (void)TableauIndicesDepuisTableau(l1, ListerCoursFiche());
     const TypeTableauIndices l2 = TCours::CoursPeresDeListeCours(l1, true);
     const auto nombre = uint32_t(RemplacerCoursPeresParLeursFils(base, c).size());
-    const uint32_t modifies = ModifierDomaineRessourceTableauViaService(ressource, c, z);
+    TStatut statut;
+    const uint32_t modifies = ModifierDomaineRessourceTableauViaService(ressource, c, z, &statut);
     TCours::CombinerListesCours(l1, l2);
-    AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false);
+    // The count of courses changed, then why the service refused the others.
+    AfficherBilanOperationCours(FContexte, TableauIndicesVersCardinaux(l1), modifies, nombre, true, false,
+                                statut ? QString() : statut.Message());
     return modifies != 0;
 }
 

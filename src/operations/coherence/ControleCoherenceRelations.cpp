@@ -44,15 +44,35 @@ std::vector<std::vector<uint32_t>> RelationsRepetees(TXiRelationCours* ARelation
     return r;
 }
 
+// The first repair the service refused stays in the run, with its reason, for the command that
+// started the repair to tell; each refusal goes to the journal.
+void NoterRefus(TParcoursCoherence& AParcours, const TStatut& AStatut)
+{
+    if (!AStatut && AParcours.Refus)
+        AParcours.Refus = AStatut;
+}
+
+// A parent's relations made again from its children's.
+void ReconstruireRelationsDuPere(TParcoursCoherence& AParcours, uint32_t APere)
+{
+    const TStatut s = MAJRelationsCoursPourPereViaService(APere);
+    if (s)
+        return;
+    qCWarning(LogCoherence) << "relations du cours père" << APere << "non reconstruites :" << s.Message();
+    NoterRefus(AParcours, s);
+}
+
 } // namespace
 
 bool TControleCoherence::ModifierRelation(uint32_t ARelation, const TypeDomaine& ADomaine)
 {
     if (!E.Reparer)
         return false;
-    if (ModifierRelationCoursViaService(ARelation, ADomaine))
+    const TStatut s = ModifierRelationCoursViaService(ARelation, ADomaine);
+    if (s)
         return true;
-    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non modifiée";
+    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non modifiée :" << s.Message();
+    NoterRefus(E, s);
     return false;
 }
 
@@ -60,9 +80,11 @@ bool TControleCoherence::SupprimerRelation(uint32_t ARelation, bool AAussiLesFil
 {
     if (!E.Reparer)
         return false;
-    if (SupprimerRelationCoursViaService(ARelation, AAussiLesFils))
+    const TStatut s = SupprimerRelationCoursViaService(ARelation, AAussiLesFils);
+    if (s)
         return true;
-    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non supprimée";
+    qCWarning(LogCoherence) << "relation de cours" << ARelation << "non supprimée :" << s.Message();
+    NoterRefus(E, s);
     return false;
 }
 
@@ -70,7 +92,7 @@ void TControleCoherence::ReconstruireRelationsPere(uint32_t AFils)
 {
     const uint32_t pere = B.RequetesCours()->NumeroPere(AFils);
     if (E.Reparer && pere != 0)
-        MAJRelationsCoursPourPereViaService(pere);
+        ReconstruireRelationsDuPere(E, pere);
 }
 
 bool TControleCoherence::SupprimerCours(uint32_t ANumero)
@@ -184,7 +206,7 @@ void TControleCoherence::RelationsDuPere(uint32_t APere)
         if (!E.Reparer)
             continue;
         if (duPere.empty())
-            MAJRelationsCoursPourPereViaService(APere);
+            ReconstruireRelationsDuPere(E, APere);
         else
             ModifierRelation(duPere.front(), semaines);
     }

@@ -370,6 +370,24 @@ TEST_F(ControleCoherence, LesRelationsDUnCours)
     EXPECT_TRUE(FServices.Cours->Journal.isEmpty()) << qPrintable(Journal());
 }
 
+// A relation's repair the course service refuses comes back in the run's record with its reason,
+// for the command that started the repair; the run goes on.
+TEST_F(ControleCoherence, UneReparationDeRelationRefuseeRevientAvecSaRaison)
+{
+    const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
+    const uint32_t n = Simple(TBaseEssaiVide::Semaines(1, 10));
+    const uint32_t r = F.RelationCours(n, prof, TBaseEssaiVide::Semaines(20, 30));
+    FServices.Cours->Levee = test::TypeLevee::Refus;
+    FServices.Cours->OperationLevee = QStringLiteral("SupprimerRelationCours");
+    TParcoursCoherence e;
+    e.FixerGenre(TypeGenreVerification::AvecReparation);
+    VerifierBaseComplete(B(), e);
+    EXPECT_TRUE(FServices.Cours->Journal.contains(QStringLiteral("SupprimerRelationCours(%1,faux)").arg(r)))
+        << qPrintable(Journal());
+    EXPECT_FALSE(e.Refus.EstSucces());
+    EXPECT_EQ(e.Refus.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
+}
+
 TEST_F(ControleCoherence, LesRelationsDuPereSontCellesDeSesFils)
 {
     const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));

@@ -196,9 +196,14 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         TypeDomaine(DomainePlein.Masquee() & ~AEnvironnement.DomaineVerrouillage().Masquee());
 
     for (uint32_t exemplaire = 1; exemplaire <= demandes; ++exemplaire) {
-        // A copy that fails is skipped: the copies made stay, and the planner is told below.
-        if (!CreerCoursSelonFiche(ACreation, true, 0))
+        // A copy that fails is skipped: the copies made stay, and the planner is told below, with
+        // the service's first reason.
+        TStatut creation;
+        if (!CreerCoursSelonFiche(ACreation, true, 0, &creation)) {
+            if (!creation && bilan.RaisonCreation.isEmpty())
+                bilan.RaisonCreation = creation.Message();
             continue;
+        }
         const uint32_t c = base.XiCours()->_Courant()->Numero();
         if (c == 0)
             continue;
@@ -264,7 +269,10 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         APrincipale->MAJDisponibilites();
     }
     if (bilan.Crees.size() < demandes)
-        AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes), QString());
+        AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes)
+                                       + (bilan.RaisonCreation.isEmpty() ? QString()
+                                                                         : QStringLiteral("\r\n") + bilan.RaisonCreation),
+                                   QString());
     if (!bilan.ExemplairesNonProteges.empty())
         AEnvironnement.Information(TexteNonProteges(bilan.ExemplairesNonProteges, demandes), QString());
     if (!bilan.ExemplairesSansPauses.empty())

@@ -61,6 +61,8 @@ struct TypeParametresCreationCours
 struct TypeBilanCreationCours
 {
     std::vector<uint32_t> Crees;
+    // The first reason the service gave for a copy it refused to create (told after the count).
+    QString RaisonCreation;
     std::vector<uint32_t> ExemplairesNonProteges; // copy numbers, from 1
     // The copies whose protection the service refused in part, and the first reason it gave.
     std::vector<uint32_t> ExemplairesProtectionRefusee;

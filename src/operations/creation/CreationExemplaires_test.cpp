@@ -9,6 +9,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/protection/TablePointeursAffichage.h"
 #include "operations/testing/SourceProtectionEssai.h"
+#include "platform/rtl/Exception.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -50,8 +51,9 @@ protected:
         Services.Attacher(F.Base);
         Services.Cours->Creation = [this] {
             ++Appels;
+            // A copy refused raises, as the service does, with its reason.
             if (Echecs.contains(Appels))
-                return uint32_t(0);
+                throw EInvalidOperation(QStringLiteral("création refusée"));
             const uint32_t c =
                 F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, TBaseEssaiVide::Semaines(1, 10));
             F.RelationCours(c, F.Durand, TBaseEssaiVide::Semaines(1, 10));
@@ -136,7 +138,7 @@ TEST_F(CreationExemplairesEssai, ACopyThatFailsIsSkippedAndThePlannerIsTold)
     const TypeBilanCreationCours b = Creer(p);
     EXPECT_EQ(b.Crees.size(), 2u);
     EXPECT_EQ(Environnement.Evenements.filter(QStringLiteral("I:")),
-              QStringList{QStringLiteral("I:2 cours créés sur les 3 demandés.")});
+              QStringList{QStringLiteral("I:2 cours créés sur les 3 demandés.\r\ncréation refusée")});
 }
 
 // A refused site or memo leaves the copies made and is told once, naming how many copies lack

@@ -19,7 +19,8 @@ namespace orv {
 
 namespace {
 
-// Replaces the records of the genre of the course by one record per run of set places.
+// Replaces the records of the genre of the course by one record per run of set places. A record
+// the service refuses is left out: the course stays made, with the places it took.
 void DefinirDisponibilitesCoursSelonPlaces(uint32_t ANumeroCours, const TypeOccupation& APlaces,
                                            TypeGenreDisponibilite AGenre)
 {
@@ -75,8 +76,11 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
     return libelle;
 }
 
-bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele)
+bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele,
+                          TStatut* AStatut)
 {
+    if (AStatut)
+        *AStatut = TStatut::Succes();
     if (!AFiche.ContientAuMoinsUneRessourceValide())
         return false;
     TBaseXiOV& base = AFiche.Base();
@@ -97,7 +101,7 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
     }
     const uint32_t matiere = AFiche.NumeroPremiereMatiere();
     const uint32_t duree = uint32_t(std::max(0, AFiche.DureeDesCours));
-    const bool cree =
+    TStatut cree =
         AFiche.MobiliteFiche != TypeMobiliteCours::Determine
             ? CreerCoursNonPlaceViaService(matiere, duree, ressources,
                                            AFiche.FractionnementFiche != TypeGenreFractionnement::NonFractionnable,
@@ -105,10 +109,14 @@ bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes,
                                            AFiche.MobiliteFiche == TypeMobiliteCours::Cumulable)
             : CreerCoursViaService(matiere, duree, ressources, AFiche.DomaineFiche,
                                    AFiche.FractionnementFiche == TypeGenreFractionnement::SansSuperposition);
-    if (!cree)
+    if (!cree) {
+        if (AStatut)
+            *AStatut = std::move(cree);
         return false;
+    }
     const uint32_t cours = NumeroCourant(base.XiCours());
-    // Each later step reports its own failure and never undoes the creation.
+    // A later step the service refuses never undoes the creation: the course stays made for the
+    // planner to complete, so those refusals are knowingly left unsaid.
     if (avecModele)
         (void)AppliquerModeleCoursViaService(cours, ANumeroModele, DomainePlein, true, true);
     else {

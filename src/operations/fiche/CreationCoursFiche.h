@@ -18,6 +18,7 @@ namespace orv {
 class TBaseXiOV;
 class TNomsRessources;
 class TRubrique;
+class TStatut;
 class TypeFicheCours;
 
 // The caption of a booking request, by its number (the request texts give it).
@@ -30,11 +31,13 @@ QString LibelleRessourceRubrique(TBaseXiOV& ABase, const TNomsRessources& ANoms,
                                  bool AAvecAucun, const TLibelleDemande& ALibelleDemande = {});
 
 // True when a course was created (the course table is then on it). Nothing is created for a
-// sheet without a rubric of an existing resource. A template that exists gives the splitting
+// sheet without a rubric of an existing resource. AStatut (when given) receives why the service
+// refused the creation, for the command that asked to tell; success otherwise. A template that exists gives the splitting
 // and the mobility (a superposable template gives a cumulable course) and is applied to the
 // new course; without one, the current typology and weightings are given when asked, then the
 // protection, the unplaceable state and the head count of the sheet. The sheet's
 // unavailabilities and wishes become the new course's.
-bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele);
+bool CreerCoursSelonFiche(TypeFicheCours& AFiche, bool AAvecProprietesCourantes, uint32_t ANumeroModele,
+                          TStatut* AStatut = nullptr);
 
 } // namespace orv

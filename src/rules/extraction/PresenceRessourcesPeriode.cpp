@@ -4,10 +4,13 @@
 #include "rules/extraction/EcransExtraction.h"
 
 #include "business/services/EnveloppesCours.h"
+#include "platform/rtl/Statut.h"
+
+#include <QStringList>
 
 namespace orv {
 
-void RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AContexte)
+TStatut RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AContexte)
 {
     IEcransExtraction& ecrans = AContexte.Ecrans;
     const std::vector<uint32_t> cours = ecrans.CoursFiche();
@@ -16,11 +19,19 @@ void RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& ACont
     ordre.Initialiser();
     ordre.DRCAAjouter = DomainePlein;
     ordre.AffecterPartiellement = true;
-    for (uint32_t ressource : ecrans.RessourcesSelectionneesFiche())
-        (void)ModifierDomaineRessourceTableauViaService(ressource, cours, ordre);
+    QStringList raisons; // distinct, in the order met
+    for (uint32_t ressource : ecrans.RessourcesSelectionneesFiche()) {
+        TStatut s;
+        (void)ModifierDomaineRessourceTableauViaService(ressource, cours, ordre, &s);
+        if (!s)
+            for (const QString& r : s.Message().split(QStringLiteral("\r\n")))
+                if (!raisons.contains(r))
+                    raisons << r;
+    }
     ecrans.ActualiserDomainesFiche();
     ecrans.ActualiserAffichageCourant();
     ecrans.AfficherFicheCours();
+    return raisons.isEmpty() ? TStatut::Succes() : TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
 }
 
 } // namespace orv

@@ -56,16 +56,23 @@ TEST_F(PresenceRessourcesPeriode, ChaqueRessourceDeLaFicheSurTousLesCoursPuisLaF
         std::vector<uint32_t> Ressources;
         std::set<uint32_t> Refusees;
         QStringList Appels;
+        QString Raisons; // empty: success
     };
     const std::vector<Cas> cas = {
         {"two resources over the sheet's courses", {11, 12}, {3, 5}, {},
          {QStringLiteral("ModifierDomaineRessourceTableau([11,12],3,{…},o2)"),
-          QStringLiteral("ModifierDomaineRessourceTableau([11,12],5,{…},o2)")}},
-        {"a refused resource does not stop the next one", {11}, {3, 5}, {3},
+          QStringLiteral("ModifierDomaineRessourceTableau([11,12],5,{…},o2)")},
+         {}},
+        {"a refused resource does not stop the next one, and its reason is answered", {11}, {3, 5}, {3},
          {QStringLiteral("ModifierDomaineRessourceTableau([11],3,{…},o2)"),
-          QStringLiteral("ModifierDomaineRessourceTableau([11],5,{…},o2)")}},
-        {"no resource selected: nothing asked", {11, 12}, {}, {}, {}},
-        {"an empty sheet: nothing asked", {}, {3}, {}, {}},
+          QStringLiteral("ModifierDomaineRessourceTableau([11],5,{…},o2)")},
+         QStringLiteral("Service d'essai en échec")},
+        {"the same reason twice is answered once", {11}, {3, 5}, {3, 5},
+         {QStringLiteral("ModifierDomaineRessourceTableau([11],3,{…},o2)"),
+          QStringLiteral("ModifierDomaineRessourceTableau([11],5,{…},o2)")},
+         QStringLiteral("Service d'essai en échec")},
+        {"no resource selected: nothing asked", {11, 12}, {}, {}, {}, {}},
+        {"an empty sheet: nothing asked", {}, {3}, {}, {}, {}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
@@ -76,9 +83,11 @@ TEST_F(PresenceRessourcesPeriode, ChaqueRessourceDeLaFicheSurTousLesCoursPuisLaF
         X.Ecrans.Fiche = c.Fiche;
         X.Ecrans.RessourcesFiche = c.Ressources;
 
-        RendreRessourcesPresentesSurTouteLaPeriode(X.Contexte);
+        const TStatut statut = RendreRessourcesPresentesSurTouteLaPeriode(X.Contexte);
 
         EXPECT_EQ(Cours->Journal, c.Appels);
+        EXPECT_EQ(statut.EstSucces(), c.Raisons.isEmpty());
+        EXPECT_EQ(statut.Message(), c.Raisons);
         for (const TypeParamModifDomaineRessource& o : Cours->Ordres) {
             EXPECT_EQ(o.DRCAAjouter, DomainePlein);
             EXPECT_TRUE(o.DRCAEnlever.EstVide());

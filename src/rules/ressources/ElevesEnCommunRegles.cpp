@@ -117,14 +117,16 @@ void ResoudreConflitCours(uint32_t ARelation, uint32_t APartie2, TypeBilanEleves
     const uint32_t cours = relation.NumeroCours;
     if (CoursPartage(cours, c, APartie2)) {
         // Counted only when the course did lose a part.
-        const bool partie1 = SupprimerRelationCoursPourRessourceViaService(cours, relation.NumeroRessource);
-        const bool partie2 = SupprimerRelationCoursPourRessourceViaService(cours, APartie2);
+        const TStatut partie1 = SupprimerRelationCoursPourRessourceViaService(cours, relation.NumeroRessource);
+        const TStatut partie2 = SupprimerRelationCoursPourRessourceViaService(cours, APartie2);
+        NoterRefusElevesEnCommun(partie1, ABilan);
+        NoterRefusElevesEnCommun(partie2, ABilan);
         if (!partie1 && !partie2)
             return;
         ++ABilan.NbCoursModifies;
         AjouterTrie(ABilan.LstCoursAExt, cours);
         if (c.ParenteCours == TypeParenteCours::CoursFils)
-            MAJRelationsCoursPourPereViaService(cours);
+            NoterRefusElevesEnCommun(MAJRelationsCoursPourPereViaService(cours), ABilan);
         return;
     }
     if (c.ParenteCours == TypeParenteCours::CoursPere || !EstPlace(c))

@@ -258,6 +258,26 @@ TEST_F(ElevesEnCommunRegles, UnDepositionnementRefuseNEstPasCompte)
     EXPECT_EQ(Bilan.Refus.front(), QStringLiteral("Service d'essai en échec"));
 }
 
+// A course that keeps both parts because the course service refused to take them off is not
+// counted, and the refusal's reason is kept for the dialog to tell.
+TEST_F(ElevesEnCommunRegles, UnRetraitDePartieRefuseNEstPasCompteEtDitSaRaison)
+{
+    CoursPlace(0, {F.TD6AG1, F.TD6AG2});
+    Services.Cours->Levee = test::TypeLevee::Exception;
+    Services.Cours->OperationLevee = QStringLiteral("SupprimerRelationCoursPourRessource");
+    Verifier([&](TypeBilanElevesEnCommun& ABilan) {
+        ASSERT_TRUE(AccederNiemeEleve(1));
+        BasculerEleve(2);
+        EXPECT_TRUE(BasculerLienDeLaPaire());
+        ValiderElevesEnCommun(ABilan);
+    });
+    EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("SupprimerRelationCoursPourRessource")), 2);
+    EXPECT_EQ(Bilan.NbCoursModifies, 0u);
+    EXPECT_TRUE(Bilan.LstCoursAExt.empty());
+    ASSERT_FALSE(Bilan.Refus.empty());
+    EXPECT_EQ(Bilan.Refus.front(), QStringLiteral("Service d'essai en échec"));
+}
+
 TEST_F(ElevesEnCommunRegles, SansPaireLeDialogueNEstPasMontre)
 {
     EXPECT_FALSE(VerifierElevesEnCommun({F.Classe6B}, 0, true, Bilan, &Fiche, {}));

@@ -178,9 +178,9 @@ uint32_t TMondeSallesLibresProgramme::MatiereReservation()
     return CreerMatiere(QString(), nom) ? matieres->_Courant()->Numero() : 0;
 }
 
-bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele)
+bool TMondeSallesLibresProgramme::CreerCoursSelonFiche(uint32_t AModele, TStatut& AStatut)
 {
-    return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele);
+    return orv::CreerCoursSelonFiche(FFicheRecherche, true, AModele, &AStatut);
 }
 
 } // namespace orv

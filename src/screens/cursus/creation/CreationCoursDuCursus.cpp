@@ -16,9 +16,8 @@ namespace orv {
 
 namespace {
 
-// What a course made by the run may lack, then the services' distinct reasons in parentheses.
-QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool AType, bool AModele, bool ACursus,
-                           const QStringList& ARaisons)
+// What a course made by the run may lack; the services' reasons are told once after the account.
+QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool AType, bool AModele, bool ACursus)
 {
     QStringList manques;
     if (!AType)
@@ -27,17 +26,14 @@ QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool A
         manques << QStringLiteral("modèle");
     if (!ACursus)
         manques << QStringLiteral("cursus");
-    QString d = ALigne.Tri1.trimmed() + QStringLiteral(" : sans ") + manques.join(QStringLiteral(", "));
-    if (!ARaisons.isEmpty())
-        d += QStringLiteral(" (") + ARaisons.join(QStringLiteral(" ; ")) + QStringLiteral(")");
-    return d;
+    return ALigne.Tri1.trimmed() + QStringLiteral(" : sans ") + manques.join(QStringLiteral(", "));
 }
 
-// Keeps a refusal's reason once.
-void NoterRaison(const TStatut& AStatut, QStringList& ARaisons)
+// A refusal of the service: its reason joins the account's, once.
+void NoterRaison(const TStatut& AStatut, TypeBilanCreationCoursDuCursus& ABilan)
 {
-    if (!AStatut && !AStatut.Message().isEmpty() && !ARaisons.contains(AStatut.Message()))
-        ARaisons << AStatut.Message();
+    if (!AStatut && !ABilan.Raisons.contains(AStatut.Message()))
+        ABilan.Raisons << AStatut.Message();
 }
 
 } // namespace
@@ -61,26 +57,29 @@ TypeBilanCreationCoursDuCursus CreerLesCours(TBaseXiOV& ABase, uint32_t ARessour
             ++bilan.Demandes;
             TAssociationCardinalDomaine ressources;
             ressources.SetValeur(ARessource, l.DomainePot);
-            const bool cree = l.MB != MobiliteDetermine
-                                  ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
-                                                                 l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
-                                  : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
+            const TStatut cree = l.MB != MobiliteDetermine
+                                     ? CreerCoursNonPlaceViaService(l.NumeroMatiere, duree, ressources, l.SP == 1,
+                                                                    l.DomainePot, l.NbSeance, l.MB == MobiliteCumulable)
+                                     : CreerCoursViaService(l.NumeroMatiere, duree, ressources, l.DomainePot, l.SP == 1);
+            NoterRaison(cree, bilan);
             const uint32_t c = cree ? ABase.XiCours()->_Courant()->Numero() : 0;
             if (c == 0)
                 continue;
             TRelationParenteCours::ModifierEstExtraitFamilleCours(c, true, true);
             bilan.Crees.push_back(c);
             TTableauNumeros dest;
-            QStringList raisons;
             TStatut typologie;
             const bool type = ModifierTypologieTableauViaService({c}, l.NumeroType, semainesLibres, dest, &typologie) > 0;
-            NoterRaison(typologie, raisons);
-            const bool modele = l.NumeroModeleCours == 0
-                                || AppliquerModeleCoursViaService(c, l.NumeroModeleCours, DomainePlein, false, false);
-            const bool cursus = AffecterCursusViaService(c, l.NumeroCursus);
+            const TStatut modele = l.NumeroModeleCours == 0 ? TStatut::Succes()
+                                                              : AppliquerModeleCoursViaService(
+                                                                    c, l.NumeroModeleCours, DomainePlein, false, false);
+            const TStatut cursus = AffecterCursusViaService(c, l.NumeroCursus);
+            NoterRaison(typologie, bilan);
+            NoterRaison(modele, bilan);
+            NoterRaison(cursus, bilan);
             if (!type || !modele || !cursus) {
                 bilan.Incomplets.push_back(c);
-                bilan.DescriptionsIncomplets << DescriptionManques(l, type, modele, cursus, raisons);
+                bilan.DescriptionsIncomplets << DescriptionManques(l, type, bool(modele), bool(cursus));
             }
         }
     }
@@ -97,6 +96,8 @@ QString TexteBilanCreationCoursDuCursus(const TypeBilanCreationCoursDuCursus& AB
         for (const QString& d : ABilan.DescriptionsIncomplets)
             texte += QStringLiteral("\r\n- ") + d;
     }
+    for (const QString& r : ABilan.Raisons)
+        texte += QStringLiteral("\r\n") + r;
     return texte;
 }
 

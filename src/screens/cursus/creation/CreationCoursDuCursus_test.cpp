@@ -4,7 +4,9 @@
 #include "screens/cursus/creation/CreationCoursDuCursus.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 
+#include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
+#include "platform/rtl/Exception.h"
 
 #include "business/testing/BaseEssaiCursus.h"
 #include "rules/testing/ParametresUtilisateurEssai.h"
@@ -34,10 +36,11 @@ protected:
         F.Suivre(F.Promo, Cursus, 0, {{F.Maths, CM, 3000}});
         Services.EnregistrerTout();
         Services.Attacher(F.Base);
-        // Each creation makes a real course, so that the wrapper finds it.
+        // Each creation makes a real course, so that the wrapper finds it; the one refused raises
+        // as the service does.
         Services.Cours->Creation = [this] {
             if (++Appels == Refuse)
-                return 0u;
+                throw EInvalidOperation(QStringLiteral("création refusée"));
             return F.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 3, DomainePlein);
         };
         Lignes.ConstruireLignes();
@@ -107,7 +110,8 @@ TEST_F(CreationCoursDuCursusRun, ExemplaireRefuseSauteEtBilan)
     EXPECT_EQ(b.Crees.size(), 2u);
     EXPECT_FALSE(b.EstComplet());
     EXPECT_EQ(Services.Cours->Operations().count(QStringLiteral("AffecterCursus")), 2);
-    EXPECT_EQ(TexteBilanCreationCoursDuCursus(b), QStringLiteral("2 cours créés sur les 3 demandés."));
+    // The count, then the service's reason.
+    EXPECT_EQ(TexteBilanCreationCoursDuCursus(b), QStringLiteral("2 cours créés sur les 3 demandés.\r\ncréation refusée"));
 }
 
 TEST_F(CreationCoursDuCursusRun, CoursIncompletNomme)
@@ -121,9 +125,13 @@ TEST_F(CreationCoursDuCursusRun, CoursIncompletNomme)
     const QString texte = TexteBilanCreationCoursDuCursus(b);
     EXPECT_TRUE(texte.startsWith(QStringLiteral("2 cours créés sur les 2 demandés."))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("sans cursus"))) << texte.toStdString();
+    // Both refused for the same reason: it is told once, last.
+    const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n") + raison)) << texte.toStdString();
+    EXPECT_EQ(texte.count(raison), 1) << texte.toStdString();
 }
 
-// A type the course service refuses: the course is made, named incomplete with the reason.
+// A type the course service refuses: the course is made, named incomplete, and the reason follows.
 TEST_F(CreationCoursDuCursusRun, TypeRefuseNommeAvecSaRaison)
 {
     Services.Cours->Levee = test::TypeLevee::Refus;
@@ -133,8 +141,9 @@ TEST_F(CreationCoursDuCursusRun, TypeRefuseNommeAvecSaRaison)
     EXPECT_EQ(b.Incomplets, b.Crees);
     const QString raison = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
     ASSERT_EQ(b.DescriptionsIncomplets.size(), 1);
-    EXPECT_TRUE(b.DescriptionsIncomplets[0].endsWith(QStringLiteral(" : sans type (") + raison + QStringLiteral(")")))
+    EXPECT_TRUE(b.DescriptionsIncomplets[0].endsWith(QStringLiteral(" : sans type")))
         << b.DescriptionsIncomplets[0].toStdString();
+    EXPECT_EQ(b.Raisons, QStringList{raison});
 }
 
 TEST_F(CreationCoursDuCursusRun, LigneDetermineCreeSurSesSemaines)

@@ -10,6 +10,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "grid/cours/PreferencesGrilleCours.h"
+#include "platform/rtl/Statut.h"
 #include "timetable/requetes/RequetesCours.h"
 #include "values/conteneurs/RessourceEx.h"
 #include "values/temps/Domaine.h"
@@ -118,18 +119,22 @@ public:
     // ---- services; each answers false (or 0) when the service refused or raised
     // The resulting course; AHorsPlacement the residual course, 0 for none. ACreerResidus false:
     // the part of the course outside ADomaine is deleted (the residual lessons the planner
-    // declined when creating a course); true keeps it.
+    // declined when creating a course); true keeps it. AStatut receives success, else the
+    // service's reason, for the grid to tell.
     virtual uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
-                                             const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement) = 0;
+                                             const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement,
+                                             TStatut& AStatut) = 0;
     // AStatut receives why the service refused the weeks (0 answered), for the grid to tell.
     virtual uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
                                     const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) = 0;
-    virtual bool AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) = 0;
+    // A failure carries the service's reason, for the grid to tell.
+    virtual TStatut AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) = 0;
     // AStatut receives why the service refused the duration (false answered), for the grid to tell.
     virtual bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
                               TStatut& AStatut) = 0;
-    virtual bool Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
-                          std::vector<uint32_t>& ACours) = 0;
+    // A failure carries the service's reason, for the grid to tell.
+    virtual TStatut Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
+                             std::vector<uint32_t>& ACours) = 0;
     // Place and arrange behind its progress window: true on success; AInterrompu when the user
     // stopped it.
     virtual bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) = 0;

@@ -59,7 +59,7 @@ TypeReponseDomainePlacement TMondeTraitementGrilleBase::DomainePlacement(uint32_
 
 uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
                                                             const TypeDomaine& ADomaine, bool AImpose,
-                                                            uint32_t& AHorsPlacement)
+                                                            uint32_t& AHorsPlacement, TStatut& AStatut)
 {
     const TypeReglagesTraitementGrille& r = Reglages();
     // Lessons left out of the placing make a residual course unless the planner declined them:
@@ -68,7 +68,7 @@ uint32_t TMondeTraitementGrilleBase::ModifierPlaceSurDomaine(uint32_t ANumeroCou
     // analysis of failures reads it), so the service has no parameter for it.
     return ModifierPlaceSurDomaineAvecHorsPlacementViaService(
         ANumeroCours, AHorsPlacement, APlace, r.EtatPourCoursPoseManuellement, ADomaine, AImpose, AImpose,
-        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus);
+        r.PlacementSurJourFerie, r.EtatsOuLeVerrouillageEstActif, DomaineSeance(), !ACreerResidus, &AStatut);
 }
 
 uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace,
@@ -89,20 +89,22 @@ uint32_t TMondeTraitementGrilleBase::EtendreDomaine(uint32_t ANumeroCours, uint3
     return AStatut && !dest.empty() ? dest.front() : 0;
 }
 
-bool TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine)
+TStatut TMondeTraitementGrilleBase::AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele,
+                                                         const TypeDomaine& ADomaine)
 {
     return AppliquerModeleCoursViaService(ANumeroCours, AModele, ADomaine, true, true);
 }
 
-bool TMondeTraitementGrilleBase::Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
-                                          uint32_t& APremier, std::vector<uint32_t>& ACours)
+TStatut TMondeTraitementGrilleBase::Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
+                                             uint32_t& APremier, std::vector<uint32_t>& ACours)
 {
     uint32_t c1 = 0, c2 = 0;
-    if (!PermuterViaService(ACours1, ACours2, ADomaine, Reglages().EtatsOuLeVerrouillageEstActif, c1, c2))
-        return false;
+    TStatut s = PermuterViaService(ACours1, ACours2, ADomaine, Reglages().EtatsOuLeVerrouillageEstActif, c1, c2);
+    if (!s)
+        return s;
     APremier = c1;
     ACours = {c1, c2};
-    return true;
+    return s;
 }
 
 } // namespace orv

@@ -30,12 +30,13 @@ public:
                                                  const TypeDomaine& APeriodeActive, bool AImpose) override;
 
     uint32_t ModifierPlaceSurDomaine(uint32_t ANumeroCours, uint32_t APlace, bool ACreerResidus,
-                                     const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement) override;
+                                     const TypeDomaine& ADomaine, bool AImpose, uint32_t& AHorsPlacement,
+                                     TStatut& AStatut) override;
     uint32_t EtendreDomaine(uint32_t ANumeroCours, uint32_t APlace, const TypeDomaine& APotentielAjoute,
                             const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, TStatut& AStatut) override;
-    bool AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) override;
-    bool Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
-                  std::vector<uint32_t>& ACours) override;
+    TStatut AppliquerModeleCours(uint32_t ANumeroCours, uint32_t AModele, const TypeDomaine& ADomaine) override;
+    TStatut Permuter(uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine, uint32_t& APremier,
+                     std::vector<uint32_t>& ACours) override;
 
 protected:
     TBaseXiOV& FXiB;

@@ -34,6 +34,10 @@ public:
     // Not empty: the course service refuses the weeks, or the duration, with this reason.
     QString RefusSemaines, RefusDuree;
     bool Permutables = true, PbMatiere = false;
+    // The refusals the service's swap, template application and placing answer (success: none).
+    TStatut RefusPermutation, RefusModele, RefusPlacement;
+    // The course template the creation confirmation chooses (0: none).
+    uint32_t ModeleChoisi = 0;
     // Noted.
     QStringList Questions;
     TypeChoixCreation DerniereCreation;
@@ -91,12 +95,15 @@ public:
         return Permutables;
     }
     uint32_t ModifierPlaceSurDomaine(uint32_t n, uint32_t APlace, bool AGarderHors, const TypeDomaine&, bool,
-                                     uint32_t& AHors) override
+                                     uint32_t& AHors, TStatut& AStatut) override
     {
         ++NbPlacements;
         HorsGarde = AGarderHors;
         if (ServiceLeve)
             throw Exception(QStringLiteral("service en panne"));
+        AStatut = RefusPlacement;
+        if (!RefusPlacement)
+            return 0;
         AHors = 0;
         Cours[n].Place = APlace;
         return n;
@@ -110,7 +117,7 @@ public:
         }
         return n;
     }
-    bool AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return true; }
+    TStatut AppliquerModeleCours(uint32_t, uint32_t, const TypeDomaine&) override { return RefusModele; }
     bool ChangerDuree(uint32_t n, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine&, TStatut& AStatut) override
     {
         Durees << QStringLiteral("%1:%2:%3").arg(n).arg(ADuree).arg(ADebutDeplace ? QStringLiteral("debut") : QStringLiteral("fin"));
@@ -120,11 +127,14 @@ public:
         }
         return true;
     }
-    bool Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier, std::vector<uint32_t>& ACours) override
+    TStatut Permuter(uint32_t c1, uint32_t c2, const TypeDomaine&, uint32_t& APremier,
+                     std::vector<uint32_t>& ACours) override
     {
+        if (!RefusPermutation)
+            return RefusPermutation;
         APremier = c1;
         ACours = {c1, c2};
-        return true;
+        return TStatut::Succes();
     }
     bool PlacerEtAmenager(uint32_t, uint32_t, bool& AInterrompu) override
     {
@@ -148,7 +158,7 @@ public:
         ++NbConfirmations;
         DerniereCreation = AChoix;
         Questions << AChoix.Question;
-        AModele = 0;
+        AModele = ModeleChoisi;
         AAvecResidus = ResidusChoisis;
         return Reponses;
     }

@@ -5,6 +5,7 @@
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <memory>
+#include <utility>
 
 namespace orv {
 
@@ -338,8 +339,11 @@ uint32_t TraiterPlacementCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroC
         const bool garderHors = r.CreerResidus || !r.ResidusProposes;
         c = PlacerCoursAvecAttente(AMonde, c, APlace, W, garderHors, hors, AImpose, r.ToutesSemainesSpeciales);
     }
+    // The course stays placed when its template is refused: the planner is told why.
     if (c != 0 && r.ModeleCours != 0)
-        (void)AMonde.AppliquerModeleCours(c, r.ModeleCours, ADomaineSource);
+        if (const TStatut s = AMonde.AppliquerModeleCours(c, r.ModeleCours, ADomaineSource); !s)
+            Message(QStringLiteral("Le modèle de cours n'a pas pu être appliqué.") + CRLF + s.Message(),
+                    T(u"SupEditeModificationImpossible", "Modification impossible"), TOzMMsgDlgType::MDTInformation);
     return c;
 }
 
@@ -359,20 +363,34 @@ uint32_t PlacerCoursAvecAttente(IMondeTraitementGrille& AMonde, uint32_t ANumero
                                 const TypeDomaine& ADomaine, bool ACreerResidus, uint32_t& ACoursHorsPlacement,
                                 bool AImpose, bool /*AToutesSemainesSpeciales*/)
 {
-    TAttenteTraitement attente;
     ACoursHorsPlacement = 0;
-    uint32_t resultat =
-        AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose, ACoursHorsPlacement);
-    if (resultat == 0)
-        resultat = ANumeroCours;
-    TypeCours hors;
-    if (AImpose && ACoursHorsPlacement != 0 && AMonde.LireCours(ACoursHorsPlacement, hors) && !EstPlaceTraitement(hors))
-        resultat = ACoursHorsPlacement;
-    if (resultat != ANumeroCours)
-        AMonde.RemplacerDansSelection(ANumeroCours, resultat);
-    AMonde.AjouterCoursFiche(resultat, AMonde.Reglages().DomaineAffichage, true);
-    AMonde.SelectionnerCoursFiche();
-    AMonde.RafraichirListeCourante();
+    // A placing the service refused leaves the course as it was; the planner is told why once
+    // the waiting box is gone.
+    TStatut refus;
+    uint32_t resultat = 0;
+    {
+        TAttenteTraitement attente;
+        TStatut statut;
+        resultat = AMonde.ModifierPlaceSurDomaine(ANumeroCours, APlace, ACreerResidus, ADomaine, AImpose,
+                                                  ACoursHorsPlacement, statut);
+        if (resultat == 0) {
+            refus = std::move(statut);
+            resultat = ANumeroCours;
+        }
+        TypeCours hors;
+        if (AImpose && ACoursHorsPlacement != 0 && AMonde.LireCours(ACoursHorsPlacement, hors) &&
+            !EstPlaceTraitement(hors))
+            resultat = ACoursHorsPlacement;
+        if (resultat != ANumeroCours)
+            AMonde.RemplacerDansSelection(ANumeroCours, resultat);
+        AMonde.AjouterCoursFiche(resultat, AMonde.Reglages().DomaineAffichage, true);
+        AMonde.SelectionnerCoursFiche();
+        AMonde.RafraichirListeCourante();
+    }
+    if (!refus)
+        Message(T(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie", "Impossible de placer le cours à la place choisie.")
+                    + CRLF + refus.Message(),
+                QString(), TOzMMsgDlgType::MDTInformation);
     return resultat;
 }
 
@@ -479,9 +497,11 @@ bool RemplacerRessourceCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCou
 bool PermuterDeuxCours(IMondeTraitementGrille& AMonde, uint32_t ACours1, uint32_t ACours2, const TypeDomaine& ADomaine,
                        std::vector<uint32_t>& ACours, uint32_t& APremierCours, bool ACommeCours)
 {
-    const auto refuser = [&] {
-        Message(ACommeCours ? QStringLiteral("Impossible de permuter ces 2 cours.")
-                            : QStringLiteral("Impossible de permuter ces 2 séances."),
+    // The service's reason, when it gave one, follows on its own line.
+    const auto refuser = [&](const TStatut& AStatut = TStatut::Succes()) {
+        Message((ACommeCours ? QStringLiteral("Impossible de permuter ces 2 cours.")
+                             : QStringLiteral("Impossible de permuter ces 2 séances."))
+                    + (AStatut ? QString() : CRLF + AStatut.Message()),
                 QString(), TOzMMsgDlgType::MDTInformation);
         return false;
     };
@@ -508,8 +528,8 @@ bool PermuterDeuxCours(IMondeTraitementGrille& AMonde, uint32_t ACours1, uint32_
         return false;
     ACours.clear();
     APremierCours = 0;
-    if (!AMonde.Permuter(ACours1, ACours2, ADomaine, APremierCours, ACours))
-        return refuser();
+    if (const TStatut s = AMonde.Permuter(ACours1, ACours2, ADomaine, APremierCours, ACours); !s)
+        return refuser(s);
     AMonde.AjouterCoursFiche(APremierCours, AMonde.Reglages().DomaineAffichage, true);
     for (uint32_t c : ACours)
         if (c != APremierCours)

@@ -296,6 +296,61 @@ TEST_F(SupTraitementGrilleTest, UnRefusDuServiceDesCoursEstDitAvecSaRaison)
     }
 }
 
+// A placing, template or swap the service refuses is told once, after the grid's own text, with
+// the service's reason on its own line.
+TEST_F(SupTraitementGrilleTest, UnRefusDuServiceEstDitAvecSaRaison)
+{
+    const QString raison = QStringLiteral("Le cours est protégé.");
+    const struct
+    {
+        const char* Nom;
+        TStatut TMondeEssai::*Refus;
+        std::function<void()> Action;
+        QString Texte;
+    } cas[] = {
+        {"placement", &TMondeEssai::RefusPlacement,
+         [&] {
+             uint32_t hors = 0;
+             EXPECT_EQ(PlacerCoursAvecAttente(Monde, 1, 40, Semaines(1, 4), false, hors, false, false), 1u)
+                 << "the course as it was";
+         },
+         QStringLiteral("Impossible de placer le cours à la place choisie.\r\n") + raison},
+        {"modèle", &TMondeEssai::RefusModele,
+         [&] {
+             Monde.Cours[1] = CoursEssai(4, TypeEtatCours::APoser, 100);
+             Monde.Reponse.Domaine = Semaines(1, 4);
+             Monde.ModeleChoisi = 7;
+             uint32_t modele = 0;
+             EXPECT_EQ(TraiterPlacementCours(Monde, 1, 12, O::ogCreationEtPlacement, modele, false, false,
+                                             Semaines(1, 4), Semaines(1, 4)),
+                       1u)
+                 << "the course stays placed";
+             EXPECT_EQ(modele, 7u);
+         },
+         QStringLiteral("Le modèle de cours n'a pas pu être appliqué.\r\n") + raison},
+        {"permutation", &TMondeEssai::RefusPermutation,
+         [&] {
+             Monde.Cours[2] = CoursEssai(4, TypeEtatCours::Pose, 20);
+             std::vector<uint32_t> cours;
+             uint32_t premier = 0;
+             EXPECT_FALSE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, true));
+         },
+         QStringLiteral("Impossible de permuter ces 2 cours.\r\n") + raison},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Monde.Cours[1] = CoursEssai(4, TypeEtatCours::Pose, 30);
+        Monde.*c.Refus = TStatut::Echec(raison);
+        Dialogues.Textes.clear();
+        c.Action();
+        ASSERT_FALSE(Dialogues.Textes.isEmpty());
+        EXPECT_EQ(Dialogues.Textes.last(), c.Texte);
+        EXPECT_EQ(Dialogues.Textes.count(c.Texte), 1) << "told once";
+        Monde.*c.Refus = TStatut::Succes();
+        Monde.ModeleChoisi = 0;
+    }
+}
+
 TEST_F(SupTraitementGrilleTest, CreationParDemandeSurUneSalleProtegee)
 {
     EXPECT_TRUE(CreationParDemandeReservation(Monde, {CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 99)}));

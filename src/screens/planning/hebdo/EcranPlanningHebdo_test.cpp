@@ -56,12 +56,12 @@ using VE = TBaseEssaiVide;
 class TMondePermutationEssai : public test::TMondeEssai
 {
 public:
-    bool Permuter(uint32_t c1, uint32_t c2, const TypeDomaine& ADomaine, uint32_t& APremier,
-                  std::vector<uint32_t>& ACours) override
+    TStatut Permuter(uint32_t c1, uint32_t c2, const TypeDomaine& ADomaine, uint32_t& APremier,
+                     std::vector<uint32_t>& ACours) override
     {
         Permutations << QStringLiteral("%1<>%2 %3").arg(c1).arg(c2).arg(ADomaine.EnChaine());
         if (EchecPermutation)
-            return false;
+            return TStatut::Echec(QStringLiteral("permutation refusée"));
         return test::TMondeEssai::Permuter(c1, c2, ADomaine, APremier, ACours);
     }
     QStringList Permutations;

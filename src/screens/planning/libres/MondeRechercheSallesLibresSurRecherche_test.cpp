@@ -54,7 +54,7 @@ struct TEnvironnementEcranEssai : IMondeSallesLibres
     void MasquerPatience() override {}
     uint32_t PremiereDemandeSelectionnee() const override { return 0; }
     uint32_t MatiereReservation() override { return 0; }
-    bool CreerCoursSelonFiche(uint32_t) override { return true; }
+    bool CreerCoursSelonFiche(uint32_t, TStatut&) override { return true; }
     void VerifierLiensSalles(uint32_t) override {}
 };
 
