@@ -1,5 +1,7 @@
 #include "controls/couleurs/DroitesParMorceaux.h"
 
+#include <cstddef>
+
 namespace orv {
 
 void TDroitesParMorceaux::AjoutePoint(double AX, double AY)

@@ -23,8 +23,6 @@ namespace orv {
 
 namespace {
 
-constexpr int32_t KNombreSkinData = 4;
-
 // Lowers (or raises) the saturation and luminance of a colour by points of their 0-100 scales.
 int32_t DecalerSaturationLuminance(int32_t ACouleur, double ADecalage)
 {

@@ -7,6 +7,7 @@
 #include "data/lignes/CleTriTexte.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
+#include "domain/cursus/Programme.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/DateTime.h"

@@ -16,6 +16,9 @@ TBaseXiOV*& VariableBaseXiOVCourante()
 
 } // namespace
 
+TMajGlobalesTablesXiOV::TMajGlobalesTablesXiOV() = default;
+TMajGlobalesTablesXiOV::~TMajGlobalesTablesXiOV() = default;
+
 void TMajGlobalesTablesXiOV::AjouterGlobalesAGerer()
 {
     AjouterBaseXi(0, VariableBaseXiOVCourante());

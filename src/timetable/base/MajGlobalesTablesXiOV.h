@@ -22,7 +22,9 @@ struct ISites;
 class TMajGlobalesTablesXiOV : public TMajGlobalesTablesXi
 {
 public:
-    TMajGlobalesTablesXiOV() = default;
+    // Out of line, where the sites object is complete: the sites member's destructor needs it.
+    TMajGlobalesTablesXiOV();
+    ~TMajGlobalesTablesXiOV() override;
 
 protected:
     // The current base (rank 0), then the sites object's tables (when there is a sites object).

@@ -10,6 +10,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/ListeCouranteRessourcesEssai.h"
 #include "screens/listes/eleves/ContexteElevesListes.h"
+#include "timetable/base/BaseXiOV.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/partitions/PartitionRegles.h"
 #include "domain/referentiel/CopieUtilisateur.h"
+#include "domain/ressources/Ressource.h"
 #include "domain/temps/SemaineEtPlace.h"
 #include "platform/rtl/DateTime.h"
 #include "timetable/base/BaseXiOV.h"

@@ -8,6 +8,8 @@
 #include "screens/personnes/listes/ListeEdition.h"
 #include "screens/personnes/listes/MondeListeEditionEssai.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 

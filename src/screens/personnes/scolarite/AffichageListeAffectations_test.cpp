@@ -5,6 +5,7 @@
 
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
 
+#include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
 
 #include <QStringList>

@@ -16,6 +16,7 @@
 #include "controls/grillevue/GabaritDeplacement.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "grid/cours/ContexteGrilleCours.h"
+#include "grid/cours/InfoCommuneGrilleCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"

@@ -11,6 +11,7 @@
 #include "controls/mobilier/SXbsSkinTabControl.h"
 #include "grid/cours/InfoCommuneGrilleCours.h"
 #include "grid/standard/DetailSelectionGrille.h"
+#include "grid/standard/InfoGrilleStd.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <QResizeEvent>

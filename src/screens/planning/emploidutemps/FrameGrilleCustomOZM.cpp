@@ -1,5 +1,6 @@
 #include "screens/planning/emploidutemps/FrameGrilleCustomOZM.h"
 
+#include "screens/planning/cadres/FrameEnsembleGrille.h"
 #include "screens/planning/config/FicheConfigurationPlanning.h"
 #include "screens/planning/grille/SXGrilleCours.h"
 

@@ -6,6 +6,7 @@
 #include "controls/grillemodele/InfoBloc.h"
 #include "controls/grillemodele/InfoCommuneGrille.h"
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/RangeurBlocs.h"
 #include "controls/grillevue/MultiGrille.h"
 #include "domain/cours/Cours.h"
 #include "domain/temps/ParametresTemps.h"

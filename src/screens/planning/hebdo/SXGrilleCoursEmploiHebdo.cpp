@@ -12,6 +12,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/ContexteGrilleCours.h"
 #include "grid/cours/DiagnosticGrilleCours.h"
+#include "grid/standard/ContextesGrilleStd.h"
 #include "solver/diagnostic/Diagnostics.h"
 #include "solver/valeurs/ValPlaces.h"
 #include "timetable/base/BaseXiOV.h"

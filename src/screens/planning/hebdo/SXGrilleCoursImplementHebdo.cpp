@@ -7,6 +7,7 @@
 #include "domain/temps/JourOV.h"
 #include "domain/temps/ParametresTemps.h"
 #include "grid/cours/ContexteGrilleCours.h"
+#include "grid/standard/ContextesGrilleStd.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "values/temps/MethodesDomaine.h"

@@ -2,6 +2,7 @@
 
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 
+#include "controls/grillemodele/InfoCours.h"
 #include "grid/standard/RessourceGrilleStd.h"
 
 #include "domain/temps/JoursOuvres.h"

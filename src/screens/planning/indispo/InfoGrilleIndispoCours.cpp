@@ -4,6 +4,7 @@
 #include "screens/planning/grille/VoeuxEtIndispoCouleur.h"
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 
+#include "controls/grillemodele/InfoCours.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"

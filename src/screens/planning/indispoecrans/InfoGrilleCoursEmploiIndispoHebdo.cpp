@@ -7,6 +7,7 @@
 #include "screens/planning/indispo/InfoGrilleCoursEmploiIndispoJours.h"
 #include "screens/planning/indispo/InfoGrilleImplementIndispo.h"
 
+#include "controls/grillemodele/InfoCours.h"
 #include "grid/standard/RessourceGrilleStd.h"
 
 #include "domain/temps/JoursOuvres.h"

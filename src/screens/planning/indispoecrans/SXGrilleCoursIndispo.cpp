@@ -3,6 +3,7 @@
 #include "screens/planning/indispoecrans/SXBlocOccupationIndispo.h"
 
 #include "controls/grillemodele/InfoGrille.h"
+#include "controls/grillemodele/RangeurBlocs.h"
 #include "controls/images/GraphiqueRessource.h"
 #include "controls/listes/CurseursPartages.h"
 #include "grid/zones/ActionneurGrilleIndispo.h"

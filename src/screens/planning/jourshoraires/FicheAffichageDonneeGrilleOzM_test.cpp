@@ -3,6 +3,7 @@
 #include "screens/planning/jourshoraires/CustomGrilleZoom.h"
 #include "screens/planning/jourshoraires/MondeGrilleDisponibilitesEssai.h"
 
+#include "controls/anciens/CadreLibelles.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/images/GestionCacheImages.h"
 #include "controls/testing/ImagesReferenceEssai.h"
