@@ -88,7 +88,7 @@ struct TContexteFicheCalcul
     TParametresFicheCalcul Parametres;
 };
 
-class TFicheCalcul : public virtual IProgressionCalculCours, public virtual IProgressionSolutionneur
+class TFicheCalcul final : public virtual IProgressionCalculCours, public virtual IProgressionSolutionneur
 {
 public:
     explicit TFicheCalcul(const TContexteFicheCalcul& AContexte);
