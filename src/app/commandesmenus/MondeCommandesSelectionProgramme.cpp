@@ -246,7 +246,10 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::Modifier(C AChamp, co
                                                          : TStatut::Echec(MsgCalendrierSupprime());
             break;
         case C::Civilite: fait = ModifierCiviliteDuTableauViaService({r}, AValeur); break;
-        case C::MotDePasse: fait = TStatut::Echec(QString()); break;
+        case C::MotDePasse:
+            // Passwords go through ModifierMotDePasse; a value here is refused, not sent.
+            fait = TStatut::Echec(QStringLiteral("Le mot de passe ne se modifie pas par cette commande."));
+            break;
         }
         Noter(refus, r, fait);
     }

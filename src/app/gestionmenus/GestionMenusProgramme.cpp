@@ -391,6 +391,16 @@ TIdentifiantsMenus IdentifiantsProgramme()
     i.ModifierIdentifiantConnexionEleve = [](uint32_t AEleve, const QString& AIdentifiant) {
         return TEnveloppesEleve::ModifierIdentifiantConnexion(AEleve, AIdentifiant);
     };
+    i.IdentifiantConnexionPris = [](TypeGenreListe AGenre, uint32_t ANumero, const QString& AIdentifiant) {
+        TBaseXiOV* base = DonnerBaseXiOVCourante();
+        if (!base || AIdentifiant.isEmpty())
+            return false;
+        const uint32_t ressource =
+            base->XiRessource() ? base->XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiant) : 0;
+        const uint32_t eleve = base->XiEleve() ? base->XiEleve()->NumeroArticleDIdentifiantConnexion(AIdentifiant) : 0;
+        return (ressource != 0 && !(AGenre == TypeGenreListe::GL_Professeur && ressource == ANumero))
+               || (eleve != 0 && !(AGenre == TypeGenreListe::GL_Eleve && eleve == ANumero));
+    };
     i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
         const TTableauNumeros ressources(ARessources.begin(), ARessources.end());
         switch (AQuoi) {

@@ -12,6 +12,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -73,8 +74,7 @@ void NommerRegroupement(TContexteCommandesFiche& AContexte, IEcransRegroupementF
         const uint32_t sauve = base.XiCours()->_Courant()->Numero();
         for (TRubrique* r : fiche.Rubriques())
             if (r->NumeroRessource() != 0 && EstGenreComposante(r->GenreRubrique()))
-                if (TStatut s = AjouterComposanteGroupe(r->NumeroRessource(), groupe); !s && refusComposantes)
-                    refusComposantes = std::move(s);
+                GarderPremierRefus(refusComposantes, AjouterComposanteGroupe(r->NumeroRessource(), groupe));
         if (sauve != 0)
             (void)base.XiCours()->_Courant()->Acceder(sauve);
         fiche.Reinitialiser(ops.Parametres.DomaineAffichage());

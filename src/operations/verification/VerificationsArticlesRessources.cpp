@@ -23,6 +23,15 @@ bool EstPartie(TypeGenreRessource AGenre)
     return AGenre == TypeGenreRessource::TD || AGenre == TypeGenreRessource::Option;
 }
 
+// A repair the service refused, as the error the verification adds to its report; none for a
+// repair made.
+IPtr<IErreur> ErreurDeRefus(const TStatut& AStatut)
+{
+    if (AStatut)
+        return {};
+    return IPtr<IErreur>(CreerPartage<TErreur>(AStatut.Message()));
+}
+
 } // namespace
 
 IPtr<IErreur> TVerificateurLienLegitime::Tester(uint32_t ANumero, TOptionsVerificationArticle*)
@@ -72,8 +81,9 @@ IPtr<IErreur> TVerificateurSiteDeSalle::Corriger(uint32_t ANumero, TOptionsVerif
 {
     AOptions->SetStopperVerifications(false);
     const uint32_t groupe = FBaseXiOV->RequetesSalles()->NumeroGroupeDeSalles(ANumero);
-    (void)ModifierSiteViaService(ANumero, FBaseXiOV->RequetesSites()->NumeroSiteDeRessourceNumero(groupe));
-    return {};
+    // A refusal joins the verification's report with its reason; the room stays reported.
+    return ErreurDeRefus(
+        ModifierSiteViaService(ANumero, FBaseXiOV->RequetesSites()->NumeroSiteDeRessourceNumero(groupe)));
 }
 
 IPtr<IErreur> TVerificateurUniciteRessource::Tester(uint32_t ANumero, TOptionsVerificationArticle*)
@@ -100,8 +110,8 @@ IPtr<IErreur> TVerificateurUniciteRessource::Tester(uint32_t ANumero, TOptionsVe
 IPtr<IErreur> TVerificateurUniciteRessource::Corriger(uint32_t ANumero, TOptionsVerificationArticle* AOptions)
 {
     AOptions->SetStopperVerifications(false);
-    (void)ModifierNomRessourceViaService(ANumero, verificationov::PrefixeDoublon() + FBaseXiOV->XiRessource()->Get(ANumero).Nom);
-    return {};
+    return ErreurDeRefus(ModifierNomRessourceViaService(
+        ANumero, verificationov::PrefixeDoublon() + FBaseXiOV->XiRessource()->Get(ANumero).Nom));
 }
 
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "domain/matieres/TypologieCours.h"
 #include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "presentation/typologies/Messages.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -130,8 +131,7 @@ TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32
     for (uint32_t t : ATypologies)
         if (const TStatut s = ModifierDureeTypologieCours(t, ADuree); !s) {
             ++refuses;
-            if (!raisons.contains(s.Message()))
-                raisons << s.Message();
+            AjouterRaisonDistincte(raisons, s.Message());
         }
     if (refuses == 0)
         return TStatut::Succes();
@@ -188,6 +188,11 @@ bool EstTypologieCoursParDefaut(uint32_t ATypologie)
 {
     TXiTypologieCours* table = TableTypologies();
     return ATypologie != 0 && (ATypologie == table->FNumeroTypologieAucun || table->EstTypologieAucun(ATypologie));
+}
+
+uint32_t TypologieCoursDeNom(const QString& ANom)
+{
+    return TableTypologies()->NumeroArticleDeNom(ANom);
 }
 
 bool TypologieCoursModifiable(uint32_t ATypologie)

@@ -64,6 +64,9 @@ TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
 bool EstTypologieCoursParDefaut(uint32_t ATypologie);
 // The type may be renamed and given a presence (false for the default type and unknown ones).
 bool TypologieCoursModifiable(uint32_t ATypologie);
+// The type of that name (case ignored), 0 when none: a refused name change tells a duplicate
+// only when another type holds the name.
+uint32_t TypologieCoursDeNom(const QString& ANom);
 // Every type in name order, the default one among them.
 TNumerosTypologie TypologiesCoursTriees();
 // Whether a course of one of the types exists, and those courses.

@@ -12,6 +12,7 @@
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/RefusCumules.h"
 #include "rules/traitement/ParametresTraitement.h"
 #include "rules/extraction/EcransExtraction.h"
 #include "rules/extraction/ExtractionCours.h"
@@ -541,10 +542,7 @@ TStatut TCompositionGroupeSalles::AppliquerCompositionGroupe()
     const QString attente = Txt_(u"SupConstDéploiement_en_cours4");
     // The first refusal is kept; the steps after it still run.
     TStatut ok;
-    const auto garder = [&ok](TStatut AEtape) {
-        if (ok && !AEtape)
-            ok = std::move(AEtape);
-    };
+    const auto garder = [&ok](const TStatut& AEtape) { GarderPremierRefus(ok, AEtape); };
     const TTableauNumeros retirees(FSallesRetirees.begin(), FSallesRetirees.end());
     C.Ecrans.ExecuterAvecPatience(attente, [&] { garder(ModifierGroupeDeSalleDuTableauViaService(retirees, 0)); });
 

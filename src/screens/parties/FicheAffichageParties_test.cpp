@@ -184,6 +184,39 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
     EXPECT_EQ(B.Monde.Alertes, QStringList{QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10")});
 }
 
+// A TD renamed or recoded onto the key of another TD of its partition is told as a name already
+// in the list, with the service's reason; a refusal for another reason by its reason alone.
+TEST_F(EcranParties, TDRenommeRefuseDitDoublonSeulementPourUnDoublon)
+{
+    const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
+    B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G2"));
+    B.Monde.Promotions = {P6A};
+    ChoisirPartition(1);
+    ASSERT_EQ(Ecran().Contexte().TableTD().size(), 2u);
+    const struct
+    {
+        const char* Nom;
+        bool Droits;
+        QString Saisie;
+        bool Doublon;
+    } cas[] = {
+        {"doublon", true, QStringLiteral("G2"), true},
+        {"droits", false, QStringLiteral("G3"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        B.DroitsServices->ModificationDeTD = c.Droits;
+        B.Monde.Alertes.clear();
+        B.Monde.Saisies = {{c.Saisie, true}};
+        Editer(*Ecran().ListeTD, QStringLiteral("2"), Rang(*Ecran().ListeTD, 1));
+        EXPECT_EQ(B.Ressource_(a).Nom, QStringLiteral("G1"));
+        ASSERT_EQ(B.Monde.Alertes.size(), 1);
+        EXPECT_EQ(B.Monde.Alertes[0].startsWith(QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10\n")), c.Doublon)
+            << B.Monde.Alertes[0].toStdString();
+        EXPECT_FALSE(B.Monde.Alertes[0].endsWith(QLatin1Char('\n')));
+    }
+}
+
 // A TD the service refuses to create, for another reason than a name already taken, is told with
 // the service's reason; nothing is made.
 TEST_F(EcranParties, TDRefuseParLeServiceDitSaRaison)

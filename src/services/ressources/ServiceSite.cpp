@@ -156,37 +156,47 @@ void TServiceSite::Supprimer(uint32_t ANumeroSite)
     });
 }
 
-// ---- site settings: the catalogue stores them as asked by the service itself (it answers
-// false only for a value it does not keep, such as a pause other than 1 to 3)
+// ---- site settings: the catalogue stores them as asked by the service itself; what it could
+// not store (no site settings in the open base, no sites object) is raised as the service's
+// refusal, so that the client tells the reason instead of a change that looks done
+
+namespace {
+
+template <class F>
+void StockerParLeCatalogue(F AStocker)
+{
+    TSites* sites = DonnerTSites();
+    if (!sites)
+        throw EInvalidOperation(QStringLiteral("Les paramètres des sites ne sont pas disponibles."));
+    if (const TStatut s = AStocker(*sites); !s)
+        throw EInvalidOperation(s.Message());
+}
+
+} // namespace
 
 void TServiceSite::ModifierActivation(uint8_t AGenreActivation)
 {
-    if (TSites* sites = DonnerTSites())
-        (void)sites->SetGenreActivation(TypeGenreActivation(AGenreActivation), true);
+    StockerParLeCatalogue([&](TSites& S) { return S.SetGenreActivation(TypeGenreActivation(AGenreActivation), true); });
 }
 
 void TServiceSite::ModifierActivationPause(int32_t ANumeroPause, bool AActivation)
 {
-    if (TSites* sites = DonnerTSites())
-        (void)sites->SetActivationPause(ANumeroPause, AActivation, true);
+    StockerParLeCatalogue([&](TSites& S) { return S.SetActivationPause(ANumeroPause, AActivation, true); });
 }
 
 void TServiceSite::ModifierPositionPause(int32_t ANumeroPause, uint32_t APlace)
 {
-    if (TSites* sites = DonnerTSites())
-        (void)sites->SetPlacePause(ANumeroPause, APlace, true);
+    StockerParLeCatalogue([&](TSites& S) { return S.SetPlacePause(ANumeroPause, APlace, true); });
 }
 
 void TServiceSite::ModifierMaxChangementsProf(uint32_t AValeur)
 {
-    if (TSites* sites = DonnerTSites())
-        (void)sites->SetMaxChangements(TypeGenreRessource::Professeur, AValeur, true);
+    StockerParLeCatalogue([&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Professeur, AValeur, true); });
 }
 
 void TServiceSite::ModifierMaxChangementsEleves(uint32_t AValeur)
 {
-    if (TSites* sites = DonnerTSites())
-        (void)sites->SetMaxChangements(TypeGenreRessource::Classe, AValeur, true);
+    StockerParLeCatalogue([&](TSites& S) { return S.SetMaxChangements(TypeGenreRessource::Classe, AValeur, true); });
 }
 
 } // namespace orv

@@ -19,10 +19,14 @@
 #include "services/ressources/ServicesRessourcesOV.h"
 #include "services/testing/ServicesVoisinsEssai.h"
 #include "timetable/base/BaseXiOV.h"
+#include "timetable/base/MajGlobalesTablesXiOV.h"
 #include "timetable/tables/TrajetSite.h"
 #include "users/base/DroitsFonctionnels.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 namespace orv {
 namespace {
@@ -241,6 +245,23 @@ TEST_F(ServiceSite, LesReglagesDeSitePassentParLeCatalogue)
     Service->ModifierMaxChangementsEleves(1);
     EXPECT_EQ(sites->GetMaxChangements(TypeGenreRessource::Professeur), 2u);
     EXPECT_EQ(sites->GetMaxChangements(TypeGenreRessource::Classe), 1u);
+}
+
+TEST_F(ServiceSite, UnReglageQueLeCatalogueNePeutStockerEstRefuseAvecSaRaison)
+{
+    // Without an open base the catalogue has no settings to write: each change is refused with
+    // that reason rather than looking stored.
+    ReinitialiserBaseXiOVCourante();
+    const QString raison = QStringLiteral("Les paramètres des sites ne sont pas disponibles : aucune base n'est ouverte.");
+    const std::function<void()> changements[] = {
+        [&] { Service->ModifierActivation(uint8_t(TypeGenreActivation::SurPauses)); },
+        [&] { Service->ModifierActivationPause(2, true); },
+        [&] { Service->ModifierPositionPause(3, 7); },
+        [&] { Service->ModifierMaxChangementsProf(2); },
+        [&] { Service->ModifierMaxChangementsEleves(1); },
+    };
+    for (size_t i = 0; i < std::size(changements); ++i)
+        EXPECT_EQ(RefusSite(changements[i]), raison) << i;
 }
 
 } // namespace

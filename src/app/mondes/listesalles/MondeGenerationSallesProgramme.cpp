@@ -248,8 +248,12 @@ QString TMondeGenerationSallesProgramme::PeriodeTraitement()
 TStatut TMondeGenerationSallesProgramme::Repartir()
 {
     TParametresTraitement* traitement = FSources.Traitement ? FSources.Traitement() : nullptr;
-    if (!FComposition || !traitement)
+    if (!FComposition)
         return TStatut::Echec(extraction::MsgAucunGroupeEnEdition());
+    // The spreading covers the processing period: without its settings nothing is spread.
+    if (!traitement)
+        return TStatut::Echec(QStringLiteral("Les paramètres de traitement ne sont pas disponibles : "
+                                             "les salles ne peuvent pas être réparties."));
     // The spreading runs after a refused composition too; the first refusal is the one told.
     const TStatut composition = FComposition->AppliquerCompositionGroupe();
     TTableauNumeros salles;

@@ -2,6 +2,8 @@
 
 #include "controls/socle/MessageOzm.h"
 #include "platform/rtl/FormatTraduit.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/ResourceString.h"
 
@@ -77,9 +79,15 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
     else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve &&
              FI.ModifierIdentifiantConnexionEleve && !FI.ModifierIdentifiantConnexionEleve(numero, *saisi))
         accepte = TStatut::Echec(QString()); // the students' wrapper gives no reason
-    if (!accepte)
-        OzmMessage(true, AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte),
-                   Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation, MDBOK);
+    if (!accepte) {
+        // "Already used" only when someone else holds the login; any other refusal by its reason.
+        const bool pris = FI.IdentifiantConnexionPris && FI.IdentifiantConnexionPris(genre, numero, *saisi);
+        const QString texte = pris ? AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte)
+                              : accepte.Message().isEmpty() ? MsgEchecSansRaison()
+                                                            : accepte.Message();
+        OzmMessage(true, texte, Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation,
+                   MDBOK);
+    }
     FMonde.RafraichirLignes(genre);
 }
 
@@ -166,8 +174,7 @@ void TCommandesIdentifiants::ReporterUIDVersCAS() const
         TStatut refus;
         for (const uint32_t r : Ressources(selection))
             if (!FI.RessourceExiste || FI.RessourceExiste(r))
-                if (TStatut s = FI.ReporterUIDVersCASRessource(r); !s && refus)
-                    refus = std::move(s);
+                GarderPremierRefus(refus, FI.ReporterUIDVersCASRessource(r));
         if (!refus)
             OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
                        TOzMMsgDlgType::MDTInformation, MDBOK);

@@ -64,12 +64,9 @@ void TCommandesVerification::VerifierBase() const
                 TOzMMsgDlgType::MDTAlerte, MDBOK);
         return;
     }
-    if (!reparation.Repare) {
-        // A refusal that left nothing repaired is told, whatever the confirmation setting.
-        if (!reparation.Refus)
-            Message(true, reparation.Refus.Message(), QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
+    // Nothing repaired: the services refuse only inside a repair, so nothing is left to tell.
+    if (!reparation.Repare)
         return;
-    }
     if (FV.TerminerReparation)
         FV.TerminerReparation();
     // A repair the services refused is told once, on its own line after the command's text.

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <tuple>
 #include <stdexcept>
 
 using namespace orv;
@@ -391,10 +392,14 @@ TEST_F(GestionMenus, EffacerLesIdentifiantsSuitLesDroitsDeChaqueListe)
     EXPECT_EQ(patiences, 4);
 }
 
-TEST_F(GestionMenus, UnIdentifiantDejaUtiliseEstRefuseEtLesLignesRafraichies)
+// A refused login is told once, "already used" first only when someone else holds it, else by
+// the service's reason alone (a rights refusal); the rows are refreshed either way.
+TEST_F(GestionMenus, UnIdentifiantRefuseEstDitSelonSaRaisonEtLesLignesRafraichies)
 {
     std::map<uint32_t, QString> identifiants{{7, QStringLiteral("ancien")}};
     QString proposé;
+    bool pris = false;
+    std::vector<std::tuple<TypeGenreListe, uint32_t, QString>> questions;
     Contexte.Identifiants.RessourceDeRelation = [](uint32_t R) { return R - 10; };
     Contexte.Identifiants.IdentifiantConnexionRessource = [&](uint32_t R) { return identifiants[R]; };
     Contexte.Identifiants.SaisirTexte = [&](const QString&, const QString&, const QString& V) -> std::optional<QString> {
@@ -404,16 +409,39 @@ TEST_F(GestionMenus, UnIdentifiantDejaUtiliseEstRefuseEtLesLignesRafraichies)
     Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [](uint32_t, const QString&) {
         return TStatut::Echec(QStringLiteral("Droits insuffisants"));
     };
+    Contexte.Identifiants.IdentifiantConnexionPris = [&](TypeGenreListe G, uint32_t N, const QString& I) {
+        questions.emplace_back(G, N, I);
+        return pris;
+    };
     Creer();
     Genre = TypeGenreListe::GL_Professeur;
     Selections[Genre] = {17};
     Droits.ModificationDeProf = true;
-    Cliquer(u"CmdSaisirIdentifiantConnexion");
-    EXPECT_EQ(proposé, QStringLiteral("ancien"));
-    EXPECT_EQ(identifiants[7], QStringLiteral("ancien"));
-    ASSERT_EQ(Boite.Messages.size(), 1);
-    EXPECT_EQ(Boite.Messages[0].Message, QStringLiteral("Cet identifiant est déjà utilisé\nDroits insuffisants"));
-    EXPECT_EQ(Journal, QStringList{QStringLiteral("lignes %1").arg(int(TypeGenreListe::GL_Professeur))});
+    const struct
+    {
+        const char* Nom;
+        bool Pris;
+        QString Message;
+    } cas[] = {
+        {"déjà utilisé", true, QStringLiteral("Cet identifiant est déjà utilisé\nDroits insuffisants")},
+        {"droits", false, QStringLiteral("Droits insuffisants")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        pris = c.Pris;
+        proposé.clear();
+        questions.clear();
+        Boite.Messages.clear();
+        Journal.clear();
+        Cliquer(u"CmdSaisirIdentifiantConnexion");
+        EXPECT_EQ(proposé, QStringLiteral("ancien"));
+        EXPECT_EQ(identifiants[7], QStringLiteral("ancien"));
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0], std::make_tuple(TypeGenreListe::GL_Professeur, uint32_t(7), QStringLiteral("pris")));
+        ASSERT_EQ(Boite.Messages.size(), 1);
+        EXPECT_EQ(Boite.Messages[0].Message, c.Message);
+        EXPECT_EQ(Journal, QStringList{QStringLiteral("lignes %1").arg(int(TypeGenreListe::GL_Professeur))});
+    }
 }
 
 TEST_F(GestionMenus, ChangerDeConnexionRendLUtilisateurEtLaBaseQuandOnAnnule)
@@ -703,7 +731,7 @@ TEST_F(GestionMenus, NonALaReparationNeChangeRien)
 }
 
 // A repair the services refused is told once, its reason on its own line after the command's
-// text; a repair that could not run tells why, and nothing follows it.
+// text.
 TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
 {
     const struct
@@ -715,8 +743,6 @@ TEST_F(GestionMenus, UnRefusDeLaReparationEstDitUneFoisAvecSaRaison)
     } cas[] = {
         {"refused inside the repair", {true, {}, {}, TStatut::Echec(QStringLiteral("Relations refusées."))},
          {"reparer", "terminer"}, {"Défauts\nRéparer ?", "Effectuée\nRelations refusées."}},
-        {"the repair stopped", {false, {}, {}, TStatut::Echec(QStringLiteral("Droits insuffisants"))}, {"reparer"},
-         {"Défauts\nRéparer ?", "Droits insuffisants"}},
     };
     QStringList appels;
     TResultatReparation reparation;

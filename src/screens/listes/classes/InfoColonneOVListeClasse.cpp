@@ -6,7 +6,6 @@
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
 #include "domain/ressources/Partition.h"
-#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
@@ -14,6 +13,7 @@
 #include "screens/listes/classes/ColonnesListeClasse.h"
 #include "screens/listes/classes/MondeColonnesClasse.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
+#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/ressources/AffichageListePromotion.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/tables/RelationRessources.h"
@@ -440,23 +440,18 @@ void TInfoColonneOVListeClasse::CreerPromotionSaisie(TypeInfosEdition& AEdition)
     const bool abandon = AEdition.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.PromotionSaisie();
-        // A promotion of that code and name is refused: the list says so itself, and any other
-        // refusal with the service's reason. The typed values stay for another try.
-        TStatut statut;
-        if (NumeroRessourceDeCle(*FMonde.Base().XiRessource(), TypeGenreRessource::Classe, saisie.Nom, QString(),
-                                                            saisie.Code)
-            != 0) {
-            statut = TStatut::Echec(Txt_(u"EcrClasseRessourceExistante"));
-        } else if (const uint32_t promotion = FMonde.CreerPromotion(saisie.Code, saisie.Nom, statut); promotion != 0) {
+        // A promotion of that code and name is refused with the list's own text. The typed values
+        // stay for another try.
+        if (const uint32_t promotion =
+                CreerRessourceSaisie(Commun(), *FMonde.Base().XiRessource(), TypeGenreRessource::Classe, saisie,
+                                     Txt_(u"EcrClasseRessourceExistante"),
+                                     [&](TStatut& S) { return FMonde.CreerPromotion(saisie.Code, saisie.Nom, S); });
+            promotion != 0) {
             const uint32_t relation =
                 FMonde.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(promotion, promotion);
             FMonde.MarquerPromotionExtraite(promotion);
             MettreAJourLignesRelations({relation});
             saisie = TypeRessource();
-        }
-        if (!statut) {
-            Commun().Bip();
-            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     AEdition.ContinuerEdition = !abandon;

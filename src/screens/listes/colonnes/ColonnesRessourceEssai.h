@@ -26,6 +26,11 @@ public:
     bool EchecDroits = false;
     // The reason a refused change gives.
     QString RaisonRefus = QStringLiteral("refusé");
+    // The resource the key look-ups answer (0: the value is free).
+    uint32_t Homonyme = 0;
+
+    uint32_t RessourceDeCle(TypeGenreRessource, const QString&, const QString&, const QString&) override { return Homonyme; }
+    uint32_t RessourceDIdentifiantConnexion(const QString&) override { return Homonyme; }
 
     TStatut Noter(const QString& AAppel)
     {

@@ -5,6 +5,7 @@
 
 #include "controls/listeskinnee/SXInfoColonneClientGraphique.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
@@ -179,17 +180,22 @@ void TInfoColonneOVListeRessource::Terminer(TEdition& AEdition, const TSaisieCel
 }
 
 void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus,
-                                         bool ARefusPourDroits)
+                                         bool ARefusPourDroits, bool ADoublon)
 {
-    // Without the right, the reason alone says it all; otherwise the column's text, then the
-    // service's reason on its own line.
-    if (ARefusPourDroits) {
-        FMonde.Alerter(ARefus.Message(), Txt_(u"SupConstCreationModificationImpossible"));
-        return;
-    }
-    FMonde.Alerter(Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message(),
+    // A value another resource holds: the column's text, then the service's reason on its own
+    // line; any other refusal (rights, protection...) by its reason alone.
+    FMonde.Alerter(ADoublon ? Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message() : ARefus.Message(),
                    Txt_(u"SupConstCreationModificationImpossible"));
-    AEdition.Infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
+    // Without the right the edit ends there; otherwise the input stays on the cell.
+    if (!ARefusPourDroits)
+        AEdition.Infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
+}
+
+bool TInfoColonneOVListeRessource::CleTenueParUneAutre(uint32_t ARessource, const TypeRessource& ACle)
+{
+    const QString prenom = ACle.Genre == TypeGenreRessource::Professeur ? ACle.Prenom : QString();
+    const uint32_t autre = FEnveloppes.RessourceDeCle(ACle.Genre, ACle.Nom, prenom, ACle.Code);
+    return autre != 0 && autre != ARessource;
 }
 
 int32_t TInfoColonneOVListeRessource::LongueurMotDePasseMinimum() const
@@ -223,9 +229,9 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
     };
     // A change the service may refuse: a refusal is told once, with its reason.
     const auto enregistre = [&](const TStatut& AStatut) {
-        if (!AStatut)
-            FMonde.Alerter(AStatut.Message(), Txt_(u"SupRessourceModificationImpossible"));
-        stocke(AStatut.EstSucces());
+        stocke(ReussiSinonDire(AStatut, [&](const QString& AMessage) {
+            FMonde.Alerter(AMessage, Txt_(u"SupRessourceModificationImpossible"));
+        }));
     };
     // A text input, trimmed (or only its trailing blanks removed).
     const auto texte = [&](int32_t ALongueur, bool AObligatoire, bool AMotDePasse, QString& ATexte, bool AFinSeule = false) {
@@ -270,10 +276,13 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             return;
         }
         FMonde.Bip();
+        TypeRessource cle = saisie;
+        cle.Code = code;
+        const bool doublon = CleTenueParUneAutre(r, cle);
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Code = stockee.Code;
-        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, droits);
+        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, droits, doublon);
         return;
     }
     case E::Nom: {
@@ -299,10 +308,13 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             return;
         }
         FMonde.Bip();
+        TypeRessource cle = saisie;
+        cle.Nom = nom;
+        const bool doublon = CleTenueParUneAutre(r, cle);
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Nom = stockee.Nom;
-        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, droits);
+        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, droits, doublon);
         return;
     }
     case E::EffectifSaisi: {
@@ -448,8 +460,11 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         if (const TStatut s = FEnveloppes.ModifierPrenom(r, prenom)) {
             saisie.Prenom = prenom;
             stocke(true);
-        } else
-            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, false);
+        } else {
+            TypeRessource cle = saisie;
+            cle.Prenom = prenom;
+            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, false, CleTenueParUneAutre(r, cle));
+        }
         return;
     }
     case E::Civilite: {
@@ -478,9 +493,14 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString identifiant = saisie.IdentifiantConnexion;
         if (!texte(FParametres.LongueurIdentifiant, false, false, identifiant))
             return;
-        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant); !s)
-            FMonde.Alerter(colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + s.Message(),
+        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant); !s) {
+            // "Already used" only when another resource holds the login; otherwise the reason alone.
+            const uint32_t autre = identifiant.isEmpty() ? 0 : FEnveloppes.RessourceDIdentifiantConnexion(identifiant);
+            FMonde.Alerter(autre != 0 && autre != r
+                               ? colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + s.Message()
+                               : s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
+        }
         stocke(true);
         return;
     }

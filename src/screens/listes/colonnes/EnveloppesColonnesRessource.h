@@ -15,9 +15,17 @@
 
 namespace orv {
 
+enum class TypeGenreRessource : uint8_t;
+
 struct IEnveloppesColonnesRessource
 {
     virtual ~IEnveloppesColonnesRessource() = default;
+    // The first resource of the kind holding that key (name, first name, code), the resource
+    // whose login is that text; 0 for none. A refused change tells its column's "already in the
+    // list" only when another resource holds the value; any other refusal by its reason alone.
+    virtual uint32_t RessourceDeCle(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
+                                    const QString& ACode) = 0;
+    virtual uint32_t RessourceDIdentifiantConnexion(const QString& AIdentifiant) = 0;
     // ARefusPourDroits: whether a refusal is for lack of rights (told by its reason alone).
     virtual TStatut ModifierCode(uint32_t ARessource, const QString& ACode, bool& ARefusPourDroits) = 0;
     virtual TStatut ModifierNom(uint32_t ARessource, const QString& ANom, bool& ARefusPourDroits) = 0;

@@ -1,7 +1,11 @@
 #include "screens/listes/colonnes/EnveloppesColonnesRessourceServices.h"
 
+#include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
+#include "domain/ressources/CleRessource.h"
+#include "domain/ressources/Ressource.h"
 #include "rules/noms/ModificationsSalles.h"
+#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
@@ -30,6 +34,17 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierJoursParSemaineMaximum(uin
 TStatut TEnveloppesColonnesRessourceServices::ModifierDemiJoursParSemaineMaximum(uint32_t r, int32_t v) { return ModifierDemiJoursParSemaineMaximumViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierReceptionSMS(uint32_t r, bool v) { return ModifierReceptionSMSViaService(r, v); }
 // clang-format on
+
+uint32_t TEnveloppesColonnesRessourceServices::RessourceDeCle(TypeGenreRessource AGenre, const QString& ANom,
+                                                             const QString& APrenom, const QString& ACode)
+{
+    return NumeroRessourceDeCle(*BaseOVCourante().XiRessource(), AGenre, ANom, APrenom, ACode);
+}
+
+uint32_t TEnveloppesColonnesRessourceServices::RessourceDIdentifiantConnexion(const QString& AIdentifiant)
+{
+    return BaseOVCourante().XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiant);
+}
 
 TStatut TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre)
 {

@@ -11,6 +11,9 @@ namespace orv {
 class TEnveloppesColonnesRessourceServices : public IEnveloppesColonnesRessource
 {
 public:
+    uint32_t RessourceDeCle(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
+                            const QString& ACode) override;
+    uint32_t RessourceDIdentifiantConnexion(const QString& AIdentifiant) override;
     TStatut ModifierCode(uint32_t ARessource, const QString& ACode, bool& ARefusPourDroits) override;
     TStatut ModifierNom(uint32_t ARessource, const QString& ANom, bool& ARefusPourDroits) override;
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;

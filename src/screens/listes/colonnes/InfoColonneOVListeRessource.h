@@ -113,9 +113,13 @@ private:
     void SaisirEtStocker(TypeEditeurRessource AEditeur, TEdition& AEdition);
     // An in-place input's end: the list goes on unless it was abandoned or told to stop.
     static void Terminer(TEdition& AEdition, const TSaisieCellule& ASaisie);
-    // A refusal: after a rights refusal the edit ends quietly, else the alert.
-    // A change refused: told once (see the definition), the cell kept.
-    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, bool ARefusPourDroits);
+    // A change refused: told once (the column's text first only for a duplicate, ADoublon), the
+    // cell kept; after a rights refusal the edit ends.
+    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, bool ARefusPourDroits,
+               bool ADoublon);
+    // Whether a resource other than ARessource holds the key of ACle (its kind, name, first name
+    // for a teacher, code).
+    bool CleTenueParUneAutre(uint32_t ARessource, const TypeRessource& ACle);
     int32_t LongueurMotDePasseMinimum() const;
 
     IMondeColonnesRessource& FMonde;

@@ -215,11 +215,19 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 {
     Monde.Texte = QStringLiteral("102");
     Espion.Accepter = false;
-    // A name the service refuses: the column's text then the reason, the stored name back, tvAucune.
+    // A name the service refuses while another resource holds the key: the column's text then
+    // the reason, the stored name back, tvAucune.
+    Espion.Homonyme = 99;
     TypeInfosEdition e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvAucune);
     EXPECT_EQ(Saisie.Nom, QStringLiteral("101"));
     EXPECT_EQ(Monde.Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nrefusé")});
+    // No other resource holds it: the reason alone, the input stays on the cell.
+    Espion.Homonyme = 0;
+    Monde.Alertes.clear();
+    e = Editer(E::Nom);
+    EXPECT_EQ(e.ToucheFinale, T::tvAucune);
+    EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("refusé")});
     // Refused for lack of rights: the reason alone, once, and the edit ends.
     Espion.EchecDroits = true;
     Espion.RaisonRefus = QStringLiteral("Droits insuffisants");
@@ -240,7 +248,7 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
     Monde.Droits = false;
     Ressource(6, G::Classe, QStringLiteral("6A"));
     e = Editer(E::Nom, 6);
-    EXPECT_EQ(Monde.Saisies, 3);
+    EXPECT_EQ(Monde.Saisies, 4);
     EXPECT_TRUE(Espion.Appels.isEmpty());
     // The owner's dialog goes on for every row, and the list stops editing after it.
     e = Editer(E::Proprio);
@@ -261,6 +269,9 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         E Editeur;
         uint32_t Ressource;
         QString Alerte;
+        // The resource the key or login look-up answers: the column's "already" text only when
+        // it is another one.
+        uint32_t Homonyme = 0;
     };
     const QString raison = QStringLiteral("Droits insuffisants");
     const Cas cas[] = {
@@ -274,10 +285,14 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         {"password", [](TMondeEssai& m) { m.Texte = "abcdefghij"; }, E::MotDePasse, 8, raison},
         {"presence days", [](TMondeEssai& m) { m.Entier = 3; }, E::JoursParSemaineMaximum, 8, raison},
         {"room capacity", [](TMondeEssai& m) { m.Entier = 20; }, E::EffectifSaisi, 5, raison},
-        {"first name", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8,
-         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison},
-        {"connection identifier", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion, 8,
-         colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison},
+        {"first name", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8, raison},
+        {"first name held by another", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8,
+         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison, 99},
+        {"connection identifier", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion, 8, raison},
+        {"connection identifier held by another", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion,
+         8, colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison, 99},
+        {"connection identifier held by itself", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion,
+         8, raison, 8},
         {"text messages", [](TMondeEssai&) {}, E::ReceptionSMS, 8, raison},
     };
     for (const Cas& c : cas) {
@@ -288,6 +303,7 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         Espion.Appels.clear();
         Espion.Accepter = false;
         Espion.RaisonRefus = raison;
+        Espion.Homonyme = c.Homonyme;
         c.Preparer(Monde);
         const TypeInfosEdition e = Editer(c.Editeur, c.Ressource);
         EXPECT_EQ(Espion.Appels.size(), 1);

@@ -1,6 +1,7 @@
 #include "screens/listes/edition/CommandesSelectionRessources.h"
 
 #include "platform/rtl/Format.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 
 #include <algorithm>
@@ -391,13 +392,10 @@ void AffecterMatieresEnseigneesSelection(IMondeCommandesSelection& AMonde)
     const std::vector<uint32_t> professeurs = ProfesseursSelectionnes(AMonde);
     if (professeurs.empty())
         return;
-    TStatut fait;
-    try {
-        fait = AMonde.AffecterMatieresEnseignees(professeurs);
-    } catch (const std::exception& e) {
-        // Told below as a refusal of every teacher.
-        fait = TStatut::Echec(QString::fromLocal8Bit(e.what()));
-    }
+    // What it raised is told below as a refusal of every teacher, with a text of its own when
+    // the exception carries none.
+    const TStatut fait =
+        StatutDeAppel(MsgEchecSansRaison(), [&] { return AMonde.AffecterMatieresEnseignees(professeurs); });
     RafraichirApresMatieres(AMonde);
     if (!fait)
         SignalerRefus(AMonde, {professeurs, fait.Message()});

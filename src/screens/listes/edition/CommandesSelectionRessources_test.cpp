@@ -9,6 +9,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace orv {
 namespace {
@@ -46,6 +47,7 @@ public:
     bool AvecListe = true;
     bool RefusLiens = false;
     bool LeveEnseignees = false;
+    std::string MessageLeve = "service";
     int32_t CoursFiche = 0;
 
     TypeGenreListe GenreListe() override { return Genre; }
@@ -146,7 +148,7 @@ public:
     {
         Journal << QStringLiteral("enseignees %1").arg(AProfesseurs.size());
         if (LeveEnseignees)
-            throw std::runtime_error("service");
+            throw std::runtime_error(MessageLeve);
         return TStatut::Succes();
     }
     void Retrier(C AChamp) override { Journal << QStringLiteral("tri %1").arg(int(AChamp)); }
@@ -448,18 +450,24 @@ TEST_F(CommandesSelection, MatieresDesProfesseursRafraichissentLAffichageAvecLis
         bool Enseignees;
         bool AvecListe;
         bool Leve;
+        std::string MessageLeve;
         QStringList Journal;
     } cas[] = {
-        {false, true, false, {"matieres 2", "lignes", "affichage"}},
-        {false, false, false, {"matieres 2"}},
-        {true, true, false, {"enseignees 2", "lignes", "affichage"}},
+        {false, true, false, "", {"matieres 2", "lignes", "affichage"}},
+        {false, false, false, "", {"matieres 2"}},
+        {true, true, false, "", {"enseignees 2", "lignes", "affichage"}},
         // A failing service's teachers are named, then what it raised.
-        {true, true, true, {"enseignees 2", "lignes", "affichage", "info refus\nDurand, Martin\nservice"}},
+        {true, true, true, "service", {"enseignees 2", "lignes", "affichage", "info refus\nDurand, Martin\nservice"}},
+        // An exception without a text still gives the teachers a reason.
+        {true, true, true, "",
+         {"enseignees 2", "lignes", "affichage",
+          "info refus\nDurand, Martin\nL'opération a échoué sans donner de raison."}},
     };
     for (const auto& c : cas) {
         M.Journal.clear();
         M.AvecListe = c.AvecListe;
         M.LeveEnseignees = c.Leve;
+        M.MessageLeve = c.MessageLeve;
         if (c.Enseignees)
             AffecterMatieresEnseigneesSelection(M);
         else

@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/TypesListe.h"
+#include "domain/ressources/CleRessource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/ContexteEditionListes.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
@@ -103,13 +104,21 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
                 } else {
                     Biper(AContexte);
                     // Without the right, the reason alone, and the editing ends; any other
-                    // refusal is told after the name's text and the input goes on.
+                    // refusal keeps the input going, told after the name's text only when another
+                    // resource holds the new key, else by its reason alone.
                     if (refusPourDroits) {
                         Alerter(AContexte, s.Message());
                         AContinuerEdition = false;
                         return;
                     }
-                    Alerter(AContexte, Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + s.Message());
+                    const QString prenom =
+                        ressource.Genre == TypeGenreRessource::Professeur ? ressource.Prenom : QString();
+                    const uint32_t autre = NumeroRessourceDeCle(*BaseOVCourante().XiRessource(), ressource.Genre,
+                                                                texte, prenom, ressource.Code);
+                    Alerter(AContexte, autre != 0 && autre != ALigne.Ressource
+                                           ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n')
+                                                 + s.Message()
+                                           : s.Message());
                     etat.NomEnSaisie = ressource.Nom;
                     AToucheFinale = TypeToucheDeValidation::tvAucune;
                 }

@@ -6,6 +6,7 @@
 #include "business/services/EnveloppesRessources.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
+#include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/ContexteEditionListes.h"
 #include "screens/listes/edition/ListeCouranteRessourcesEssai.h"
@@ -93,16 +94,28 @@ TEST_F(EditionNomRessource, UneSalleProtegeeFinitLEdition)
     EXPECT_TRUE(Appels().isEmpty());
 }
 
-TEST_F(EditionNomRessource, UnNomDejaPrisBipeAvecLeMessageEtGardeLAncienNom)
+// A refused name beeps and keeps the old name; the list's "already in the list" comes first only
+// when another room holds the new key (name and code), any other refusal by its reason alone.
+TEST_F(EditionNomRessource, UnNomRefuseBipeEtGardeLAncienNom)
 {
     Services.Ressource->Levee = test::TypeLevee::Refus;
-    Saisie.Texte = QStringLiteral("102");
-    Editer({.Ressource = F.Salle101});
-    EXPECT_EQ(Bips, 1);
-    EXPECT_EQ(Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nModification impossible")});
-    EXPECT_EQ(Etat.NomEnSaisie, QStringLiteral("101"));
-    EXPECT_EQ(Touche, T::tvAucune);
-    EXPECT_TRUE(Continuer);
+    for (const bool homonyme : {true, false}) {
+        SCOPED_TRACE(homonyme);
+        TypeRessource autre = F.Base->XiRessource()->Get(F.Salle102);
+        autre.Code = homonyme ? F.Base->XiRessource()->Get(F.Salle101).Code : QStringLiteral("102");
+        F.Base->XiRessource()->ModifierArticle(F.Salle102, autre);
+        Alertes.clear();
+        Bips = 0;
+        Saisie.Texte = autre.Nom;
+        Editer({.Ressource = F.Salle101});
+        EXPECT_EQ(Bips, 1);
+        const QString raison = QStringLiteral("Modification impossible");
+        EXPECT_EQ(Alertes, QStringList{homonyme ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + raison
+                                                : raison});
+        EXPECT_EQ(Etat.NomEnSaisie, QStringLiteral("101"));
+        EXPECT_EQ(Touche, T::tvAucune);
+        EXPECT_TRUE(Continuer);
+    }
 }
 
 // The service's refusal for lack of rights is told once, by its reason alone, and ends the editing.

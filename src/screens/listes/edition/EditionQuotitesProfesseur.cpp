@@ -3,6 +3,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/TypesListe.h"
+#include "platform/rtl/RefusCumules.h"
 #include "screens/listes/edition/ContexteEditionListes.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
 #include "screens/listes/edition/SaisieCelluleListe.h"
@@ -52,16 +53,18 @@ TStatut EnvoyerQuotite(uint32_t AProfesseur, TypeQuotiteProfesseur AQuotite, int
     case TypeQuotiteProfesseur::T3:
         return ModifierQuotiteT3ViaService(AProfesseur, ACentiemes);
     }
-    return TStatut::Succes();
+    // A kind this list does not know sends nothing: the cell must not look stored.
+    return TStatut::Echec(QStringLiteral("Cette quotité ne peut pas être modifiée."));
 }
 
 // Whether the service stored the value; a refusal is told with its reason, the cell keeps the
 // stored value.
 bool Stockee(const TContexteEditionListes& AContexte, const TStatut& AStatut)
 {
-    if (!AStatut && AContexte.Alerte)
-        AContexte.Alerte(AStatut.Message());
-    return AStatut.EstSucces();
+    return ReussiSinonDire(AStatut, [&](const QString& AMessage) {
+        if (AContexte.Alerte)
+            AContexte.Alerte(AMessage);
+    });
 }
 
 void RetrierSiFin(const TContexteEditionListes& AContexte, bool AContinuerEdition, bool ADerniereLigne)

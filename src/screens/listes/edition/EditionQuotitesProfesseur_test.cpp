@@ -11,6 +11,8 @@
 #include "screens/listes/edition/SaisieCelluleListeEssai.h"
 #include "timetable/base/BaseXiOV.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace orv {
@@ -130,6 +132,18 @@ TEST_F(QuotitesProfesseur, UnRefusDuServiceLaisseLaToucheCommeElleEtait)
     EditerQuotite(Contexte, Q::T1, F.Durand, false, continuer, touche);
     EXPECT_EQ(touche, T::tvFlecheBas);
     EXPECT_TRUE(continuer);
+}
+
+TEST_F(QuotitesProfesseur, UneQuotiteInconnueNEstPasDiteStockee)
+{
+    QStringList alertes;
+    Contexte.Alerte = [&](const QString& AMessage) { alertes << AMessage; };
+    Saisie.Valeur = 45;
+    bool continuer = true;
+    T touche = T::tvFlecheBas;
+    EditerQuotite(Contexte, static_cast<Q>(99), F.Durand, false, continuer, touche);
+    EXPECT_EQ(touche, T::tvFlecheBas);
+    EXPECT_EQ(alertes, QStringList{QStringLiteral("Cette quotité ne peut pas être modifiée.")});
 }
 
 TEST_F(QuotitesProfesseur, MoisDeTravailEtModeDeCalcul)

@@ -3,11 +3,11 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
-#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
 #include "screens/listes/groupes/MondeListeGroupe.h"
 #include "screens/listes/personnes/AffichageListeRegroupement.h"
@@ -288,14 +288,12 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.FRegroupementSaisi;
-        // A group of that code and name is refused: the list says so itself, and any other
-        // refusal with the service's reason.
-        TStatut statut;
-        if (NumeroRessourceDeCle(*FMondeGroupe.Base().XiRessource(), TypeGenreRessource::Groupe, saisie.Nom, QString(),
-                                                                  saisie.Code)
-            != 0) {
-            statut = TStatut::Echec(Txt_(u"EcrGroupeRessourceExistante"));
-        } else if (const uint32_t groupe = FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom, statut); groupe != 0) {
+        // A group of that code and name is refused with the list's own text.
+        if (const uint32_t groupe =
+                CreerRessourceSaisie(Commun(), *FMondeGroupe.Base().XiRessource(), TypeGenreRessource::Groupe, saisie,
+                                     Txt_(u"EcrGroupeRessourceExistante"),
+                                     [&](TStatut& S) { return FMondeGroupe.CreerGroupe(saisie.Code, saisie.Nom, S); });
+            groupe != 0) {
             const uint32_t relation =
                 FMondeGroupe.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(groupe, groupe);
             MettreAJourAffichage({relation});
@@ -311,10 +309,6 @@ void TInfoColonneOVListeGroupe::CreerGroupeSaisi(TypeInfosEdition& E)
             if (FMondeGroupe.IdentifiantAffichage(0) != groupes || FMondeGroupe.IdentifiantAffichage(1) != onglet
                 || FMondeGroupe.IdentifiantAffichage(2) != composante)
                 FMondeGroupe.AllerAffichage(groupes, onglet, composante);
-        }
-        if (!statut) {
-            Commun().Bip();
-            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = false;

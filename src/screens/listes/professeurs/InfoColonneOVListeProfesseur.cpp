@@ -4,13 +4,13 @@
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/skin/JeuxCouleurs.h"
 #include "controls/socle/Canevas.h"
-#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/Statut.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
 #include "presentation/colonnes/JeuxColonnes.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/colonnes/BandeSemainesPresence.h"
+#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/professeurs/MondeListeProfesseur.h"
 #include "screens/listes/ressources/AffichageListeProfesseur.h"
@@ -385,24 +385,20 @@ void TInfoColonneOVListeProfesseur::CreerProfesseurSaisi(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.ProfSaisi();
-        // A teacher of that name, first name and code is refused: the list says so itself, and
-        // any other refusal with the service's reason. The typed values stay for another try.
-        TStatut statut;
-        if (NumeroRessourceDeCle(*FMondeProfesseur.Base().XiRessource(), TypeGenreRessource::Professeur, saisie.Nom,
-                                                                      saisie.Prenom, saisie.Code)
-            != 0) {
-            statut = TStatut::Echec(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
-        } else if (const uint32_t prof = FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom,
-                                                                           FMondeProfesseur.ApportParDefaut(), statut);
-                   prof != 0) {
+        // A teacher of that name, first name and code is refused with the list's own text. The
+        // typed values stay for another try.
+        if (const uint32_t prof = CreerRessourceSaisie(
+                Commun(), *FMondeProfesseur.Base().XiRessource(), TypeGenreRessource::Professeur, saisie,
+                Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"),
+                [&](TStatut& S) {
+                    return FMondeProfesseur.CreerProfesseur(saisie.Code, saisie.Nom, saisie.Prenom,
+                                                            FMondeProfesseur.ApportParDefaut(), S);
+                });
+            prof != 0) {
             const uint32_t relation =
                 FMondeProfesseur.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(prof, prof);
             MettreAJourLignesEtNombre({relation});
             saisie = TypeRessource();
-        }
-        if (!statut) {
-            Commun().Bip();
-            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = !abandon;

@@ -217,8 +217,13 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;
         }
-        // The page's text, then the service's reason on its own line.
-        Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + statut.Message());
+        // A name another type holds: the page's text, then the service's reason on its own line;
+        // any other refusal (rights, protection...) by its reason alone.
+        const uint32_t homonyme = TypologieCoursDeNom(texte);
+        if (homonyme != 0 && homonyme != t)
+            Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + statut.Message());
+        else
+            Informer(statut.Message());
         if (!creation) {
             AContinuer = false;
             return;

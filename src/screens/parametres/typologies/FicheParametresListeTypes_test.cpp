@@ -342,6 +342,34 @@ TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
     EXPECT_EQ(Table()->Get(Defaut).Nom, QStringLiteral("Aucun"));
 }
 
+// A rename refused for another reason than a name already used (here the service is gone) is
+// told by its reason alone, never as a duplicate.
+TEST_F(FicheParametresListeTypesEssai, UnRenommageRefuseSansDoublonDitSaRaisonSeule)
+{
+    const uint32_t tp = Type(QStringLiteral("TP"));
+    TFicheParametresListeTypes& page = Ouvrir();
+    TOzMStringList* liste = page.ListeTypes()->Liste();
+    TInfoColonne* nom = Colonne("2");
+    ASSERT_NE(nom, nullptr);
+    Services.Liste.Vider();
+    Dialogues.Textes.clear();
+    EnsuiteDansLaBoucle([&] {
+        QLineEdit* editeur = liste->findChild<QLineEdit*>();
+        ASSERT_NE(editeur, nullptr);
+        editeur->selectAll();
+        QTest::keyClicks(editeur, QStringLiteral("Travaux"));
+        QTest::keyClick(editeur, Qt::Key_Return);
+    });
+    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+    bool continuer = false;
+    nom->AppliquerProcedureEdition(liste->NumeroColonneParNom(QStringLiteral("2")) - 1, int32_t(Ligne(tp)) + 2, touche,
+                                   continuer);
+    EXPECT_EQ(Table()->Get(tp).Nom, QStringLiteral("TP"));
+    ASSERT_EQ(Dialogues.Textes.size(), 1);
+    EXPECT_FALSE(Dialogues.Textes[0].isEmpty());
+    EXPECT_FALSE(Dialogues.Textes[0].startsWith(QStringLiteral("Déjà dans la liste."))) << Dialogues.Textes[0].toStdString();
+}
+
 TEST_F(FicheParametresListeTypesEssai, LaPageCommeLaVoitLUtilisateur)
 {
     const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM"));

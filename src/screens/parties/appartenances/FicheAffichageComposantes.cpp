@@ -14,6 +14,8 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "rules/noms/NomsRessources.h"
 #include "rules/traitement/LiensRessourcesCours.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -210,35 +212,69 @@ void TFicheAffichageComposantes::Actualiser()
 
 // ---- the checked operations
 
-bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
+namespace {
+
+// Told once, the reasons one a line; nothing for none.
+void SignalerRefusAjout(IMondeComposantes& AMonde, const QStringList& ARaisons)
+{
+    if (!ARaisons.isEmpty())
+        AMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), ARaisons.join(QLatin1Char('\n')));
+}
+
+void SignalerRefusSuppression(IMondeComposantes& AMonde, const QStringList& ARaisons)
+{
+    if (!ARaisons.isEmpty())
+        AMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible") + QStringLiteral("\n")
+                                     + ARaisons.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+TStatut TFicheAffichageComposantes::AjouterComposante(uint32_t AComposante, uint32_t AGroupe)
 {
     switch (TLiensRessourcesCours::TesterAjoutComposanteGroupe(AComposante, AGroupe)) {
     case TypeCodeAjoutGroupe::Autorise:
         break;
     case TypeCodeAjoutGroupe::DejaDansLeGroupe:
-        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteLiee"));
-        return false;
+        return TStatut::Echec(Txt_(u"SupAffGroupeAjoutImpossibleComposanteLiee"));
     case TypeCodeAjoutGroupe::EmploisDuTempsIncompatibles:
-        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteAvoirCours1"));
-        return false;
+        return TStatut::Echec(Txt_(u"SupAffGroupeAjoutImpossibleComposanteAvoirCours1"));
     case TypeCodeAjoutGroupe::IndisponibilitesIncompatibles:
-        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), Txt_(u"SupAffGroupeAjoutImpossibleComposanteIndispo"));
-        return false;
+        return TStatut::Echec(Txt_(u"SupAffGroupeAjoutImpossibleComposanteIndispo"));
     default:
         // Not a component or a group, a missing resource, the group itself: refused silently.
-        return false;
+        return TStatut::Echec(QString());
     }
     const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
-    if (const TStatut s = FMonde.AjouterComposante(AComposante, AGroupe); !s) {
-        FMonde.Alerte(Txt_(u"SupAffGroupeAjoutImpossible"), s.Message());
-        return false;
-    }
+    if (TStatut s = FMonde.AjouterComposante(AComposante, AGroupe); !s)
+        return s;
     SignalerCoursProteges(proteges);
     FMonde.RelireFicheCours();
-    return true;
+    return TStatut::Succes();
 }
 
-// The protected courses of the group kept their components: one course "has", several "have".
+TStatut TFicheAffichageComposantes::SoustraireComposante(uint32_t AComposante, uint32_t AGroupe)
+{
+    // The removal check runs in the group service; its refusal is told by the caller.
+    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
+    TStatut s = FMonde.SoustraireComposante(AComposante, AGroupe);
+    if (s) {
+        SignalerCoursProteges(proteges);
+        FMonde.RelireFicheCours();
+    }
+    return s;
+}
+
+bool TFicheAffichageComposantes::AjouterComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
+{
+    const TStatut s = AjouterComposante(AComposante, AGroupe);
+    QStringList raisons;
+    AjouterRaisonDistincte(raisons, s.Message());
+    SignalerRefusAjout(FMonde, raisons);
+    return s.EstSucces();
+}
+
+// The group's protected courses kept their components: one course "has", several "have".
 void TFicheAffichageComposantes::SignalerCoursProteges(int32_t ANombre)
 {
     if (ANombre != 0)
@@ -248,16 +284,13 @@ void TFicheAffichageComposantes::SignalerCoursProteges(int32_t ANombre)
 
 bool TFicheAffichageComposantes::SoustraireComposanteAvecControle(uint32_t AComposante, uint32_t AGroupe)
 {
-    // The removal check runs in the group service; its refusal is told here.
-    const int32_t proteges = FMonde.NombreCoursProtegesDuGroupe(AGroupe);
-    const TStatut s = FMonde.SoustraireComposante(AComposante, AGroupe);
-    if (s) {
-        SignalerCoursProteges(proteges);
-        FMonde.RelireFicheCours();
-        return true;
-    }
-    FMonde.Alerte(QString(), Txt_(u"SupAffGroupeSuppressionComposanteImpossible") + QStringLiteral("\n") + s.Message());
-    return false;
+    const TStatut s = SoustraireComposante(AComposante, AGroupe);
+    QStringList raisons;
+    AjouterRaisonDistincte(raisons, s.Message());
+    if (!s && raisons.isEmpty())
+        raisons << MsgEchecSansRaison();
+    SignalerRefusSuppression(FMonde, raisons);
+    return s.EstSucces();
 }
 
 bool TFicheAffichageComposantes::SupprimerComposantesAvecConfirmation(const std::vector<uint32_t>& ARelations)
@@ -269,12 +302,22 @@ bool TFicheAffichageComposantes::SupprimerComposantesAvecConfirmation(const std:
                                                            : u"SupAffGroupeDesComposantesSelectionnees");
     if (!FMonde.Confirmer(question))
         return false;
+    // Each removal is tried; the refusals are told once at the end, each reason once.
     TXiRelationRessources* relations = BaseOVCourante().XiRelationRessources();
+    QStringList raisons;
+    bool refus = false;
     for (const uint32_t n : ARelations) {
         TypeRelationRessources r;
-        if (relations->TryGet(n, r))
-            (void)SoustraireComposanteAvecControle(r.NumeroRessource2, r.NumeroRessource1);
+        if (!relations->TryGet(n, r))
+            continue;
+        if (const TStatut s = SoustraireComposante(r.NumeroRessource2, r.NumeroRessource1); !s) {
+            refus = true;
+            AjouterRaisonDistincte(raisons, s.Message());
+        }
     }
+    if (refus && raisons.isEmpty())
+        raisons << MsgEchecSansRaison();
+    SignalerRefusSuppression(FMonde, raisons);
     return true;
 }
 
@@ -291,8 +334,12 @@ void TFicheAffichageComposantes::EditerCreation(TypeToucheDeValidation&, bool& A
         return;
     // The new components' rows follow the group: shown when it is unfolded, not otherwise.
     const bool deploye = FMonde.GroupeDeploye(FGroupe);
+    // Each chosen component is tried; the refusals are told once at the end, each reason once.
+    QStringList raisons;
     for (const uint32_t c : choisies)
-        (void)AjouterComposanteAvecControle(c, FGroupe);
+        if (const TStatut s = AjouterComposante(c, FGroupe); !s)
+            AjouterRaisonDistincte(raisons, s.Message());
+    SignalerRefusAjout(FMonde, raisons);
     FMonde.MarquerComposantesExtraites(FGroupe, deploye);
     FMonde.MettreAJourLignesGroupes({selection.front()});
     Actualiser();

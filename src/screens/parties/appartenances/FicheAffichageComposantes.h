@@ -28,6 +28,7 @@ namespace orv {
 class TRegistreClassesCadres;
 class TSXSkinListe;
 class TSXSkinPanelTitre;
+class TStatut;
 struct IMondeComposantes;
 enum class TypeToucheDeValidation : uint8_t;
 
@@ -80,6 +81,10 @@ private:
     const TypeLigneComposante* LigneDeRang(int32_t ARow) const;
     QString NomComposante(uint32_t ARessource) const;
     void SignalerCoursProteges(int32_t ANombre);
+    // The checked operations without telling: a failure carries what to tell (an empty text for
+    // an addition refused silently).
+    TStatut AjouterComposante(uint32_t AComposante, uint32_t AGroupe);
+    TStatut SoustraireComposante(uint32_t AComposante, uint32_t AGroupe);
     void Disposer();
 
     IMondeComposantes& FMonde;

@@ -290,6 +290,28 @@ TEST_F(EcranComposantes, TroisRetiresApresUneQuestion)
     EXPECT_EQ(Numeros(), std::vector<uint32_t>{P6B});
 }
 
+// Several components refused by the service, on adding or removing them, are told in one box,
+// each reason once, after the rule's own refusal.
+TEST_F(EcranComposantes, PlusieursRefusSontDitsUneFois)
+{
+    Monde.Relations = {LigneLatin};
+    const uint32_t p7A = B.Promotion(QStringLiteral("7A"));
+    Monde.Refuser = true;
+    Monde.Choix = {P6A, P6B, p7A};
+    EditerCreation();
+    EXPECT_EQ(Monde.Appels.size(), 2);
+    EXPECT_EQ(Monde.Alertes,
+              QStringList{QStringLiteral("SupAffGroupeAjoutImpossibleComposanteLiee\nrefus du service")});
+
+    Monde.Alertes.clear();
+    for (uint32_t l = 1; l <= 3; ++l)
+        Ecran().ListeComposantes->AjouterSelection(l);
+    Ecran().ListeComposantesSurSuppression();
+    EXPECT_EQ(Monde.Appels.size(), 5);
+    EXPECT_EQ(Monde.Alertes, QStringList{QStringLiteral("SupAffGroupeSuppressionComposanteImpossible\nrefus du service")});
+    EXPECT_EQ(Numeros(), (std::vector<uint32_t>{P6A, Z1, A1}));
+}
+
 TEST_F(EcranComposantes, ConsultationNeChangeRien)
 {
     Monde.AccesSession = TypeAcces::Consultation;

@@ -147,10 +147,13 @@ public:
     {
         TypeDroitsFonctionnels d = ConvertirEnsembleDroitsEnDroitsFonctionnels(MasqueComplet());
         d.CreationDeTD = CreationDeTD;
+        d.ModificationDeTD = ModificationDeTD;
         return d;
     }
-    // False: the services refuse to create a TD or an option (the screen itself allows it).
+    // False: the services refuse to create (to change) a TD or an option (the screen itself
+    // allows it).
     bool CreationDeTD = true;
+    bool ModificationDeTD = true;
 };
 
 class TBasePartiesEssai : public TBaseEssaiVide

@@ -1,6 +1,7 @@
 #include "screens/planning/parametres/FicheParametreEtablissementSites.h"
 
 #include "display/arbre/RegistreClassesCadres.h"
+#include "platform/rtl/RefusCumules.h"
 #include "screens/planning/parametres/CatalogueSites.h"
 #include "screens/planning/parametres/MondeParametresEtablissement.h"
 #include "screens/planning/parametres/FicheDelaiTrajetSite.h"
@@ -479,10 +480,7 @@ void TFicheParametreEtablissementSites::ComboBoxPauseChange(int ATag, int AIndex
     const uint32_t choix = uint32_t(AIndex);
     // The first refusal is told once, though the breaks it pushes are tried too.
     TStatut statut;
-    const auto poser = [&](int APause, uint32_t APlace) {
-        if (TStatut s = sites->SetPlacePause(APause, APlace); !s && statut)
-            statut = std::move(s);
-    };
+    const auto poser = [&](int APause, uint32_t APlace) { GarderPremierRefus(statut, sites->SetPlacePause(APause, APlace)); };
     // Each break stays after the one before it: a break moved onto the next pushes it later.
     if (ATag == 0) {
         poser(1, choix + 1);

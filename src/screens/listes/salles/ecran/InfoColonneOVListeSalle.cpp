@@ -8,9 +8,9 @@
 #include "platform/rtl/Statut.h"
 #include "presentation/affichage/AffichageSites.h"
 #include "presentation/colonnes/CatalogueColonnes.h"
-#include "domain/ressources/CleRessource.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
+#include "screens/listes/colonnes/CreationRessourceSaisie.h"
 #include "screens/listes/colonnes/EnveloppesColonnesRessource.h"
 #include "screens/listes/colonnes/Messages.h"
 #include "screens/listes/colonnes/SourisListesRessource.h"
@@ -425,24 +425,18 @@ void TInfoColonneOVListeSalle::CreerSalleSaisie(TypeInfosEdition& E)
     const bool abandon = E.ToucheFinale == TypeToucheDeValidation::tvAucune;
     if (!abandon && SurLigneCreation()) {
         TypeRessource& saisie = FTableAffichage.SalleSaisie();
-        // A room of that code and name is refused: the list says so itself, and any other refusal
-        // with the service's reason.
-        TStatut statut;
-        if (NumeroRessourceDeCle(*FMondeSalle.Base().XiRessource(), TypeGenreRessource::Salle, saisie.Nom, QString(),
-                                                                 saisie.Code)
-            != 0) {
-            statut = TStatut::Echec(Txt_(u"EcrSalleRessourceExistante"));
-        } else if (const uint32_t salle =
-                       FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut(), statut);
-                   salle != 0) {
+        // A room of that code and name is refused with the list's own text.
+        if (const uint32_t salle = CreerRessourceSaisie(
+                Commun(), *FMondeSalle.Base().XiRessource(), TypeGenreRessource::Salle, saisie,
+                Txt_(u"EcrSalleRessourceExistante"),
+                [&](TStatut& S) {
+                    return FMondeSalle.CreerSalle(saisie.Code, saisie.Nom, FMondeSalle.EffectifSallesParDefaut(), S);
+                });
+            salle != 0) {
             const uint32_t relation =
                 FMondeSalle.Base().XiRelationRessources()->NumeroArticleDeRessource1EtRessource2(salle, salle);
             MettreAJourLignesEtNombre({relation});
             saisie = TypeRessource();
-        }
-        if (!statut) {
-            Commun().Bip();
-            Commun().Alerter(statut.Message(), Txt_(u"SupConstCreationModificationImpossible"));
         }
     }
     E.ContinuerEdition = !abandon;
