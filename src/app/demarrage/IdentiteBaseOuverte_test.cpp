@@ -4,8 +4,9 @@
 // program registered for "IDENTITE" of the teachers tab shows him, and an e-mail typed in the
 // identity dialog over the program's world is in the base after "Valider", the other fields
 // untouched; an e-mail the teachers service refuses is named in the summary with the service's
-// reason. The students' record shows its identity tab over the program's world; the letters and
-// SMS of an identity view run the current display's mailing actions.
+// reason, and so is an e-mail the students service refuses. The students' record shows its
+// identity tab over the program's world; the letters and SMS of an identity view run the current
+// display's mailing actions.
 
 #include "app/demarrage/ProgrammeSurBaseEssai.h"
 
@@ -18,6 +19,8 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/saisie/SXbsSkinEdit.h"
 #include "data/acces/Enveloppes.h"
+#include "data/testing/AccesEssai.h"
+#include "platform/rtl/Exception.h"
 #include "display/composition/ActionsPublipostage.h"
 #include "display/composition/CompositionAffichage.h"
 #include "display/moteur/AccesMoteursAffichage.h"
@@ -251,6 +254,78 @@ TEST(IdentiteBaseOuverte, LeNumeroNationalDUnAutreEtudiantEstRefuseEtNommeLePren
         EXPECT_TRUE(messages.contains(QStringLiteral("numéro national"))) << messages.toStdString();
         EXPECT_FALSE(messages.contains(QStringLiteral("droits"))) << messages.toStdString();
     });
+}
+
+namespace {
+
+// A students service that refuses every e-mail with its own reason and takes the other changes.
+class TServiceEleveRefusEmail : public test::TServiceEleveEssai
+{
+public:
+    void ModifierEmail(uint32_t n, const QString& v) override
+    {
+        TServiceEleveEssai::ModifierEmail(n, v);
+        throw EInvalidOperation(QStringLiteral("Adresse réservée au personnel"));
+    }
+};
+
+} // namespace
+
+// The students service refuses the e-mail typed in a student's identity dialog (a fake of that
+// service stands in the open base's service list for the time of "Valider"): the summary shown
+// once names the field with the service's reason; the first name typed beside it was sent.
+TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailDeLEtudiantEstDansLeBilan)
+{
+    test::TProgrammeSurBaseEssai programme(mrOk);
+    ASSERT_TRUE(programme.Preparer());
+    bool verifie = false;
+    QStringList messages, operations;
+    (void)programme.Executer(programme.Base, [&](TNetBaseTrans& ANet, TBaseXiOV& ABase) {
+        uint32_t eleve = 0;
+        {
+            IPtr<ITransactionBase> t = ANet.CreerTransaction(false);
+            TypeEleve e;
+            ABase.XiEleve()->InitialiserArticle(e);
+            e.Nom = QStringLiteral("BILAN ELEVE");
+            e.Prenom = QStringLiteral("Essai");
+            eleve = ABase.XiEleve()->CreerCS(e);
+            t->Commit();
+        }
+        ASSERT_NE(eleve, 0u);
+        TypeInfosListe& infos = SelectionsDesListes()[size_t(TypeGenreListe::GL_Eleve)];
+        infos.Selection = {};
+        infos.NoElementSelectionne = eleve;
+
+        TMondeIdentiteEleveProgramme monde(ABase);
+        TFicheAffichageInfosEleveIdentEdition dialogue(monde);
+        dialogue.show();
+        ASSERT_EQ(dialogue.Eleve(), eleve);
+        for (auto [champ, texte] : {std::pair{dialogue.OzMPanelPrenoms, QStringLiteral("Nouveau")},
+                                    std::pair{dialogue.OzMPanelEmail, QStringLiteral("refuse@exemple.fr")}}) {
+            champ->setFocus();
+            champ->selectAll();
+            QTest::keyClicks(champ, texte);
+        }
+        const IPtr<TServiceEleveRefusEmail> faux = CreerPartage<TServiceEleveRefusEmail>();
+        programme.Messages.clear();
+        {
+            const test::TServiceRemplaceEssai remplace(ABase, IServiceEleve::IID, *faux);
+            dialogue.BtnValiderClick();
+        }
+        messages = programme.Messages;
+        operations = faux->Journal;
+        verifie = true;
+    });
+    EXPECT_TRUE(programme.BaseOuverte);
+    ASSERT_TRUE(verifie);
+    ASSERT_EQ(operations.size(), 2) << operations.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(operations.filter(QStringLiteral("ModifierPrenom(")).size() == 1) << operations.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(operations.filter(QStringLiteral("ModifierEmail(")).size() == 1) << operations.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+    const QStringList lignes = messages.front().split(QLatin1Char('\n'));
+    EXPECT_EQ(lignes.front(), QStringLiteral("Une modification a été refusée.")) << messages.front().toStdString();
+    EXPECT_TRUE(lignes.back().endsWith(QStringLiteral(" : Adresse réservée au personnel"))) << messages.front().toStdString();
+    EXPECT_FALSE(messages.front().contains(QStringLiteral("sans donner de raison")));
 }
 
 // The identity tab of the student record the program registered for "IDENTITE" of the students

@@ -412,10 +412,11 @@ TIdentifiantsMenus IdentifiantsProgramme()
     };
     i.EffacerIdentifiantsEleves = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& AEleves) {
         switch (AQuoi) {
-        case TypeIdentifiantEfface::Connexion: (void)TEnveloppesEleve::EffacerIdentifiantConnexionTableau(AEleves); break;
-        case TypeIdentifiantEfface::CAS: (void)TEnveloppesEleve::EffacerIdentifiantCASTableau(AEleves); break;
-        case TypeIdentifiantEfface::Identifiant: (void)TEnveloppesEleve::EffacerIdentifiantTableau(AEleves); break;
+        case TypeIdentifiantEfface::Connexion: return TEnveloppesEleve::EffacerIdentifiantConnexionTableau(AEleves);
+        case TypeIdentifiantEfface::CAS: return TEnveloppesEleve::EffacerIdentifiantCASTableau(AEleves);
+        case TypeIdentifiantEfface::Identifiant: break;
         }
+        return TEnveloppesEleve::EffacerIdentifiantTableau(AEleves);
     };
     i.RessourceExiste = [](uint32_t ARessource) { return Ressource(ARessource).has_value(); };
     i.ReporterUIDVersCASRessource = [](uint32_t ARessource) {
@@ -426,7 +427,8 @@ TIdentifiantsMenus IdentifiantsProgramme()
     i.EleveExiste = [](uint32_t AEleve) { return Eleve(AEleve).has_value(); };
     i.ReporterUIDVersCASEleve = [](uint32_t AEleve) {
         if (const std::optional<TypeEleve> e = Eleve(AEleve))
-            (void)TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
+            return TEnveloppesEleve::ModifierIdentifiantCAS(AEleve, e->Identifiant);
+        return TStatut::Succes(); // gone since the selection: nothing to carry over
     };
     i.UtilisateurConnecte = []() -> uint32_t {
         const IPtr<IGestionUtilisateurConnecte> connecte = DonnerGestionUtilisateurConnecte();

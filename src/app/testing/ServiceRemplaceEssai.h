@@ -13,15 +13,16 @@ namespace orv {
 
 class TBaseXi;
 class TListeProxiesServicesInvocables;
+class TObjetInterfacable;
 
 namespace test {
-
-class TComportementServiceEssai;
 
 class TServiceRemplaceEssai
 {
 public:
-    TServiceRemplaceEssai(TBaseXi& ABase, const TGUID& AService, TComportementServiceEssai& AFaux);
+    // AFaux: any test object that implements the service's interface (the business and data
+    // layers' fakes).
+    TServiceRemplaceEssai(TBaseXi& ABase, const TGUID& AService, TObjetInterfacable& AFaux);
     ~TServiceRemplaceEssai();
     TServiceRemplaceEssai(const TServiceRemplaceEssai&) = delete;
     TServiceRemplaceEssai& operator=(const TServiceRemplaceEssai&) = delete;

@@ -138,9 +138,9 @@ std::vector<uint32_t> ProgrammesPossedes(uint32_t ARessource)
 void AttacherDocumentsDe(uint32_t AOrigine, uint32_t ACopie)
 {
     for (uint32_t d : DocumentsJointsDuContenu(AOrigine)) {
-        const bool attache = enveloppes::Modifier<IServiceDocumentJoint>(
+        // A document that could not be attached leaves the copy without it.
+        (void)enveloppes::Modifier<IServiceDocumentJoint>(
             [&](IServiceDocumentJoint& s) { return s.AjouterAuProgrammeContenu(d, ACopie); });
-        (void)attache; // a document that could not be attached leaves the copy without it
     }
 }
 
@@ -148,11 +148,11 @@ void AttacherDocumentsDe(uint32_t AOrigine, uint32_t ACopie)
 // asked.
 void CopierContenu(const TypeProgrammeContenu& AOrigine, uint32_t ANumeroOrigine, uint32_t ACopie, bool AAvecOrdre)
 {
-    bool ok = ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
-    ok = ModifierNbSeanceContenuProgramme(ACopie, AOrigine.NbSeance) && ok;
+    // Each change is the service's to refuse; the copy goes on with the others.
+    (void)ModifierDescriptionContenuProgramme(ACopie, AOrigine.Description);
+    (void)ModifierNbSeanceContenuProgramme(ACopie, AOrigine.NbSeance);
     if (AAvecOrdre)
-        ok = ModifierNoOrdreContenuProgramme(ACopie, AOrigine.NoOrdre, false) && ok;
-    (void)ok; // each change is the service's to refuse; the copy goes on with the others
+        (void)ModifierNoOrdreContenuProgramme(ACopie, AOrigine.NoOrdre, false);
     AttacherDocumentsDe(ANumeroOrigine, ACopie);
 }
 
@@ -174,14 +174,14 @@ uint32_t CreerSousNomDeCopie(const QString& AOrigine, int32_t ATailleMaxi, F&& A
 
 } // namespace
 
-bool CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
+TStatut CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero)
 {
     return enveloppes::Creer<IServiceProgrammeContenu>(
         QStringLiteral("TXiProgrammeContenu"), ANumero,
         [&](IServiceProgrammeContenu& s, uint32_t& n) { s.Creer(ANumeroProgramme, ANom, n); });
 }
 
-bool CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
+TStatut CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
                                      std::vector<uint32_t>& ANumeros)
 {
     ANumeros.clear();
@@ -189,72 +189,72 @@ bool CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre,
         [&](IServiceProgrammeContenu& s) { s.CreerXNouveaux(ANumeroProgramme, ANombre, ATexte, ANumeros); });
 }
 
-bool ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom)
+TStatut ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom)
 {
     return enveloppes::Modifier<IServiceProgrammeContenu>([&](IServiceProgrammeContenu& s) { s.ModifierNom(ANumero, ANom); });
 }
 
-bool ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription)
+TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription)
 {
     return enveloppes::Modifier<IServiceProgrammeContenu>(
         [&](IServiceProgrammeContenu& s) { s.ModifierDescription(ANumero, ADescription); });
 }
 
-bool ModifierDescriptionContenuProgrammeCourant(const QString& ADescription)
+TStatut ModifierDescriptionContenuProgrammeCourant(const QString& ADescription)
 {
     return ModifierDescriptionContenuProgramme(Contenus()->_Courant()->Numero(), ADescription);
 }
 
-bool ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
+TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion)
 {
     return enveloppes::Modifier<IServiceProgrammeContenu>(
         [&](IServiceProgrammeContenu& s) { s.ModifierNoOrdre(ANumero, ANoOrdre, AAvecInversion); });
 }
 
-bool ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion)
+TStatut ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion)
 {
     return ModifierNoOrdreContenuProgramme(Contenus()->_Courant()->Numero(), ANoOrdre, AAvecInversion);
 }
 
-bool ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
+TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance)
 {
     return enveloppes::Modifier<IServiceProgrammeContenu>(
         [&](IServiceProgrammeContenu& s) { s.ModifierNbSeance(ANumero, ANbSeance); });
 }
 
-bool ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance)
+TStatut ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance)
 {
     return ModifierNbSeanceContenuProgramme(Contenus()->_Courant()->Numero(), ANbSeance);
 }
 
-bool SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros)
+TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros)
 {
     return enveloppes::Tableau<IServiceProgrammeContenu>(
         ANumeros, [&](IServiceProgrammeContenu& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });
 }
 
-bool CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
+TStatut CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero)
 {
     return enveloppes::Creer<IServiceProgramme>(QStringLiteral("TXiProgramme"), ANumero,
                                                 [&](IServiceProgramme& s, uint32_t& n) { s.Creer(ANumeroRessource, ANom, n); });
 }
 
-bool ModifierNomProgramme(uint32_t ANumero, const QString& ANom)
+TStatut ModifierNomProgramme(uint32_t ANumero, const QString& ANom)
 {
     return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierNom(ANumero, ANom); });
 }
 
-bool ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye)
+TStatut ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye)
 {
     return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.ModifierDeploiement(ANumero, AEstDeploye); });
 }
 
-bool EnleverServicesAssociesProgramme(uint32_t ANumero)
+TStatut EnleverServicesAssociesProgramme(uint32_t ANumero)
 {
     return enveloppes::Modifier<IServiceProgramme>([&](IServiceProgramme& s) { s.EnleverLeServiceAssocie(ANumero); });
 }
 
-bool SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
+TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros)
 {
     return enveloppes::Tableau<IServiceProgramme>(
         ANumeros, [&](IServiceProgramme& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ANumeros, o); });

@@ -12,10 +12,12 @@
 //   NumerosSeancesContenu(n);   // "1, 2", "3", "4 - 6"
 //
 // Queries read the open base and put back the cursors they move unless said otherwise. A wrapper
-// takes its service from the open base at each call and answers false instead of raising.
+// takes its service from the open base at each call and answers a TStatut instead of raising:
+// success, or failure with the service's reason, which the screen that asked tells.
 // Threads: the user-interface thread only.
 
 #include "business/parcours/DelegueParcours.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -26,28 +28,28 @@
 namespace orv {
 
 // Wrappers of the content service.
-// The new content becomes the content cursor's article; false when that fails too.
-[[nodiscard]] bool CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
-[[nodiscard]] bool CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
+// The new content becomes the content cursor's article; a failure when that fails too.
+[[nodiscard]] TStatut CreerContenuProgramme(uint32_t ANumeroProgramme, const QString& ANom, uint32_t& ANumero);
+[[nodiscard]] TStatut CreerXNouveauxContenusProgramme(uint32_t ANumeroProgramme, int32_t ANombre, const QString& ATexte,
                                                    std::vector<uint32_t>& ANumeros);
-[[nodiscard]] bool ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom);
-[[nodiscard]] bool ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription);
-[[nodiscard]] bool ModifierDescriptionContenuProgrammeCourant(const QString& ADescription);
-[[nodiscard]] bool ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion);
-[[nodiscard]] bool ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion);
-[[nodiscard]] bool ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance);
-[[nodiscard]] bool ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance);
+[[nodiscard]] TStatut ModifierNomContenuProgramme(uint32_t ANumero, const QString& ANom);
+[[nodiscard]] TStatut ModifierDescriptionContenuProgramme(uint32_t ANumero, const QString& ADescription);
+[[nodiscard]] TStatut ModifierDescriptionContenuProgrammeCourant(const QString& ADescription);
+[[nodiscard]] TStatut ModifierNoOrdreContenuProgramme(uint32_t ANumero, int32_t ANoOrdre, bool AAvecInversion);
+[[nodiscard]] TStatut ModifierNoOrdreContenuProgrammeCourant(int32_t ANoOrdre, bool AAvecInversion);
+[[nodiscard]] TStatut ModifierNbSeanceContenuProgramme(uint32_t ANumero, int32_t ANbSeance);
+[[nodiscard]] TStatut ModifierNbSeanceContenuProgrammeCourant(int32_t ANbSeance);
 // Continues after an error; nothing is called for an empty array; false when the result is an
 // error.
-[[nodiscard]] bool SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros);
+[[nodiscard]] TStatut SupprimerContenusProgramme(const std::vector<uint32_t>& ANumeros);
 
 // Wrappers of the programme service.
-[[nodiscard]] bool CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
-[[nodiscard]] bool ModifierNomProgramme(uint32_t ANumero, const QString& ANom);
-[[nodiscard]] bool ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye);
+[[nodiscard]] TStatut CreerProgramme(uint32_t ANumeroRessource, const QString& ANom, uint32_t& ANumero);
+[[nodiscard]] TStatut ModifierNomProgramme(uint32_t ANumero, const QString& ANom);
+[[nodiscard]] TStatut ModifierDeploiementProgramme(uint32_t ANumero, bool AEstDeploye);
 // Every service the programme is associated with.
-[[nodiscard]] bool EnleverServicesAssociesProgramme(uint32_t ANumero);
-[[nodiscard]] bool SupprimerProgrammes(const std::vector<uint32_t>& ANumeros);
+[[nodiscard]] TStatut EnleverServicesAssociesProgramme(uint32_t ANumero);
+[[nodiscard]] TStatut SupprimerProgrammes(const std::vector<uint32_t>& ANumeros);
 
 // Contents.
 QString NomContenuProgrammeCourant();

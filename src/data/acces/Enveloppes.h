@@ -1,28 +1,36 @@
 #pragma once
 // The shapes of the client-side wrappers. A wrapper performs one service operation for a screen:
 // it takes the service of the open timetable base through its accessor, calls the operation,
-// catches any exception and turns the outcome into a success flag; nothing is shown. An
+// catches any exception and answers a TStatut: success, or failure with the service's reason
+// (the message of what was raised, else of the result that is an error). Nothing is shown and
+// nothing is kept: the screen or command that asked tells a failure once, with its reason. An
 // operation that answers a result succeeds when there is none or it is not an error.
 //
-//   bool ok = enveloppes::Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierNom(n, nom); });
-//   bool ok = enveloppes::Creer<IServiceProvince>(QStringLiteral("TXiProvince"), numero,
-//                                                 [&](IServiceProvince& s, uint32_t& n) { s.Creer(nom, n); });
-//   bool ok = enveloppes::Tableau<IServiceEleve>(eleves, [&](IServiceEleve& s, TypeOptionOperationTableau o) {
-//       return s.ModifierSexeTableau(eleves, true, o); });
+//   if (const TStatut s = enveloppes::Modifier<IServiceEleve>([&](IServiceEleve& e) { e.ModifierNom(n, nom); }); !s)
+//       monde.Alerter(s.Message(), titre);
+//   TStatut s = enveloppes::Creer<IServiceProvince>(QStringLiteral("TXiProvince"), numero,
+//                                                   [&](IServiceProvince& p, uint32_t& n) { p.Creer(nom, n); });
+//   TStatut s = enveloppes::Tableau<IServiceEleve>(eleves, [&](IServiceEleve& e, TypeOptionOperationTableau o) {
+//       return e.ModifierSexeTableau(eleves, true, o); });
 //
 // A creation makes the new article the current article of its table's cursor and answers the
 // cursor's answer; an array operation is not called for an empty array.
 
 #include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/BaseOuverte.h"
+#include "data/acces/Messages.h"
 #include "data/acces/ServicesOV.h"
 #include "data/basexi/BaseXi.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -58,71 +66,31 @@ inline bool ResultatAccepte(IResultat* AResultat)
 // The current article of the open base's table of that class (0 when none).
 uint32_t NumeroCourant(const QString& ANomTable);
 
-// Change: AAppel(service) answers nothing or a result.
+// Change: AAppel(service) answers nothing or a result. A failure carries the service's reason:
+// the message of what the look-up or the call raised, else of the result that is an error (its
+// own, else its first child's: an array's account keeps each article's refusal as a child).
 template <class I, class F>
-[[nodiscard]] bool Modifier(F&& AAppel) noexcept
+[[nodiscard]] TStatut Modifier(F&& AAppel) noexcept
 {
     try {
         const IPtr<I> service = ServiceOuvert<I>();
         if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
             AAppel(*service);
-            return true;
+            return TStatut::Succes();
         } else {
             const IPtr<IResultat> r = AAppel(*service);
-            return ResultatAccepte(r.get());
+            return StatutDeResultat(r.get(), MsgEchecSansRaison());
         }
     } catch (...) {
-        return false;
-    }
-}
-
-// Change that also gives the result's message (empty without result).
-template <class I, class F>
-[[nodiscard]] bool ModifierAvecMessage(QString& AMessage, F&& AAppel) noexcept
-{
-    AMessage.clear();
-    try {
-        const IPtr<I> service = ServiceOuvert<I>();
-        const IPtr<IResultat> r = AAppel(*service);
-        if (r)
-            AMessage = r->GetStrMessage();
-        return ResultatAccepte(r.get());
-    } catch (...) {
-        return false;
-    }
-}
-
-// Change that also gives the reason of a refusal: the message of the exception the service
-// raised, or of the result it answered in error (empty when it gave none).
-template <class I, class F>
-[[nodiscard]] bool ModifierAvecRaison(QString& ARaison, F&& AAppel) noexcept
-{
-    ARaison.clear();
-    try {
-        const IPtr<I> service = ServiceOuvert<I>();
-        if constexpr (std::is_void_v<std::invoke_result_t<F, I&>>) {
-            AAppel(*service);
-            return true;
-        } else {
-            const IPtr<IResultat> r = AAppel(*service);
-            if (!ResultatAccepte(r.get())) {
-                ARaison = r->GetStrMessage();
-                return false;
-            }
-            return true;
-        }
-    } catch (const Exception& E) {
-        ARaison = E.Message();
-        return false;
-    } catch (...) {
-        return false;
+        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
     }
 }
 
 // Creation: AAppel(service, out number); the new article becomes the current article of the
-// table named ANomTable (no table name: nothing is made current). ANumero is 0 on failure.
+// table named ANomTable (no table name: nothing is made current). ANumero is 0 on failure; an
+// article made but not made current is a failure of its own.
 template <class I, class F>
-[[nodiscard]] bool Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
+[[nodiscard]] TStatut Creer(const QString& ANomTable, uint32_t& ANumero, F&& AAppel) noexcept
 {
     ANumero = 0;
     try {
@@ -130,21 +98,22 @@ template <class I, class F>
         uint32_t numero = 0;
         AAppel(*service, numero);
         if (!ANomTable.isEmpty() && !RendreCourant(ANomTable, numero))
-            return false;
+            return TStatut::Echec(acces::MsgCreeNonCourant());
         ANumero = numero;
-        return true;
+        return TStatut::Succes();
     } catch (...) {
         ANumero = 0;
-        return false;
+        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
     }
 }
 
-// Array: AAppel(service, option) answers the operation's result; an empty array calls nothing.
+// Array: AAppel(service, option) answers the operation's result; an empty array calls nothing
+// and succeeds; otherwise as Modifier.
 template <class I, class F>
-[[nodiscard]] bool Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
+[[nodiscard]] TStatut Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
 {
     if (ATableau.empty())
-        return true;
+        return TStatut::Succes();
     return Modifier<I>([&](I& s) { return AAppel(s, KOptionTableau); });
 }
 

@@ -19,27 +19,27 @@ uint32_t TEnveloppesResponsable::CreerSurModele(TypeResponsable& AResponsable)
     return numero;
 }
 
-bool TEnveloppesResponsable::Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable)
+TStatut TEnveloppesResponsable::Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable)
 {
     return enveloppes::Modifier<IServiceResponsable>(
         [&](IServiceResponsable& s) { s.Modifier(ANumeroResponsable, AResponsable); });
 }
 
-bool TEnveloppesResponsable::ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur)
+TStatut TEnveloppesResponsable::ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur)
 {
     return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.ModifierAutorisationEmailTableau(AResponsables, AValeur, o);
     });
 }
 
-bool TEnveloppesResponsable::ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur)
+TStatut TEnveloppesResponsable::ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur)
 {
     return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.ModifierAutorisationSMSTableau(AResponsables, AValeur, o);
     });
 }
 
-bool TEnveloppesResponsable::SupprimerTableau(const TTableau& AResponsables)
+TStatut TEnveloppesResponsable::SupprimerTableau(const TTableau& AResponsables)
 {
     return Tableau<IServiceResponsable>(AResponsables, [&](IServiceResponsable& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(AResponsables, o);
@@ -48,12 +48,12 @@ bool TEnveloppesResponsable::SupprimerTableau(const TTableau& AResponsables)
 
 // ---------------------------------------------------------------------------------------------
 
-bool TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
+TStatut TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource)
 {
     return AjouterMatiere(ANumeroRessource, ANumeroMatiere, AGenreRessource, 0);
 }
 
-bool TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+TStatut TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                           uint32_t ANumeroMatierePerso)
 {
     uint32_t numero = 0;
@@ -79,14 +79,14 @@ TStatut TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessource
     return TStatut::Echec(acces::MsgEchecCreationRelationRessourceMatiere() + QLatin1Char('\n') + s.Message());
 }
 
-bool TEnveloppesRessource::EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres)
+TStatut TEnveloppesRessource::EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres)
 {
     return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {
         return s.EnleverMatieresAuTableau(ARessources, AMatieres, o);
     });
 }
 
-bool TEnveloppesRessource::ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+TStatut TEnveloppesRessource::ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                          uint32_t ANumeroMatierePerso, bool AUniquement)
 {
     return Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& s, TypeOptionOperationTableau o) {

@@ -1,6 +1,7 @@
 #pragma once
 // The client-side wrappers of the parents' service and of the resources' links with subjects
-// (see Enveloppes.h).
+// (see Enveloppes.h): a TStatut, success or failure with the service's reason; an empty array
+// calls nothing and succeeds.
 
 #include "platform/rtl/Statut.h"
 
@@ -20,10 +21,10 @@ public:
     // The new parent becomes the current parent of TXiResponsable; its number, 0 when the
     // creation failed or the cursor refused it.
     [[nodiscard]] static uint32_t CreerSurModele(TypeResponsable& AResponsable);
-    [[nodiscard]] static bool Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
-    [[nodiscard]] static bool ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
-    [[nodiscard]] static bool ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
-    [[nodiscard]] static bool SupprimerTableau(const TTableau& AResponsables);
+    [[nodiscard]] static TStatut Modifier(uint32_t ANumeroResponsable, TypeResponsable& AResponsable);
+    [[nodiscard]] static TStatut ModifierAutorisationEmailTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static TStatut ModifierAutorisationSMSTableau(const TTableau& AResponsables, bool AValeur);
+    [[nodiscard]] static TStatut SupprimerTableau(const TTableau& AResponsables);
 };
 
 // AGenreRessource: the ordinal of the resources' kind (TypeGenreRessource).
@@ -34,16 +35,16 @@ public:
     using TTableau = std::vector<uint32_t>;
 
     // The relation created becomes the current one of TXiRelationRessourceMatiere.
-    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
-    [[nodiscard]] static bool AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
+    [[nodiscard]] static TStatut AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource);
+    [[nodiscard]] static TStatut AjouterMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere, uint8_t AGenreRessource,
                                uint32_t ANumeroMatierePerso);
     // A refusal, raised or answered by the service, is a failure whose message is "Echec à la
     // création de la relation ressource matière" with the service's reason on the next line;
     // nothing is shown here: the screen that asked tells it.
     [[nodiscard]] static TStatut AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                          uint8_t AGenreRessource, uint32_t ANumeroMatierePerso = 0);
-    [[nodiscard]] static bool EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
-    [[nodiscard]] static bool ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
+    [[nodiscard]] static TStatut EnleverMatieresAuTableau(const TTableau& ARessources, const TTableau& AMatieres);
+    [[nodiscard]] static TStatut ModifierMatierePersoDuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                               uint32_t ANumeroMatierePerso, bool AUniquement);
 };
 

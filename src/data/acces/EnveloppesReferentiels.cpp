@@ -17,7 +17,7 @@ const QString KTableRelationCursusModule = QStringLiteral("TXiRelationCursusModu
 
 } // namespace
 
-// The creations that answer a number tell a failure by 0: their flag is not kept.
+// The creations that answer a number tell a failure by 0: their status is not kept.
 using enveloppes::Modifier;
 using enveloppes::Tableau;
 
@@ -30,14 +30,14 @@ uint32_t CreerLienParenteSurModele(TypeLienParente& ALienParente)
     return numero;
 }
 
-bool CreerLienParente(const QString& ALibelle)
+TStatut CreerLienParente(const QString& ALibelle)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceLienParente>(KTableLienParente, numero,
                                                   [&](IServiceLienParente& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-bool SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente)
+TStatut SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente)
 {
     return Tableau<IServiceLienParente>(ALiensParente, [&](IServiceLienParente& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(ALiensParente, o);
@@ -53,92 +53,92 @@ uint32_t CreerLieu(const QString& ALibelle)
     return numero;
 }
 
-bool ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle)
+TStatut ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle)
 {
     return Modifier<IServiceLieu>([&](IServiceLieu& s) { s.ModifierLibelle(ANumeroLieu, ALibelle); });
 }
 
-bool SupprimerLieu(uint32_t ANumeroLieu)
+TStatut SupprimerLieu(uint32_t ANumeroLieu)
 {
     return Modifier<IServiceLieu>([&](IServiceLieu& s) { s.Supprimer(ANumeroLieu); });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-bool CreerModaliteAdmission(const QString& ALibelle)
+TStatut CreerModaliteAdmission(const QString& ALibelle)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceModaliteAdmission>(
         KTableModaliteAdmission, numero, [&](IServiceModaliteAdmission& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-bool ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const QString& ALibelle)
+TStatut ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const QString& ALibelle)
 {
     return Modifier<IServiceModaliteAdmission>(
         [&](IServiceModaliteAdmission& s) { s.ModifierLibelle(ANumeroModaliteAdmission, ALibelle); });
 }
 
-bool SupprimerModaliteAdmission(uint32_t ANumeroModaliteAdmission)
+TStatut SupprimerModaliteAdmission(uint32_t ANumeroModaliteAdmission)
 {
     return Modifier<IServiceModaliteAdmission>(
         [&](IServiceModaliteAdmission& s) { s.Supprimer(ANumeroModaliteAdmission); });
 }
 
-bool ModifierLibelleModaliteAdmissionCourante(const QString& ALibelle)
+TStatut ModifierLibelleModaliteAdmissionCourante(const QString& ALibelle)
 {
     return ModifierLibelleModaliteAdmission(enveloppes::NumeroCourant(KTableModaliteAdmission), ALibelle);
 }
 
-bool SupprimerModaliteAdmissionCourante()
+TStatut SupprimerModaliteAdmissionCourante()
 {
     return SupprimerModaliteAdmission(enveloppes::NumeroCourant(KTableModaliteAdmission));
 }
 
 // ---------------------------------------------------------------------------------------------
 
-bool CreerPays(const QString& ANom, const QString& ANationalite, const QString& ACode)
+TStatut CreerPays(const QString& ANom, const QString& ANationalite, const QString& ACode)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServicePays>(
         KTablePays, numero, [&](IServicePays& s, uint32_t& n) { s.Creer(ANom, ANationalite, ACode, n); });
 }
 
-bool ModifierNomPays(uint32_t ANumeroPays, const QString& ANom)
+TStatut ModifierNomPays(uint32_t ANumeroPays, const QString& ANom)
 {
     return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierNom(ANumeroPays, ANom); });
 }
 
-bool ModifierNationalitePays(uint32_t ANumeroPays, const QString& ANationalite)
+TStatut ModifierNationalitePays(uint32_t ANumeroPays, const QString& ANationalite)
 {
     return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierNationalite(ANumeroPays, ANationalite); });
 }
 
-bool ModifierCodePays(uint32_t ANumeroPays, const QString& ACode)
+TStatut ModifierCodePays(uint32_t ANumeroPays, const QString& ACode)
 {
     return Modifier<IServicePays>([&](IServicePays& s) { s.ModifierCode(ANumeroPays, ACode); });
 }
 
-bool SupprimerPays(uint32_t ANumeroPays)
+TStatut SupprimerPays(uint32_t ANumeroPays)
 {
     return Modifier<IServicePays>([&](IServicePays& s) { s.Supprimer(ANumeroPays); });
 }
 
-bool ModifierNomPaysCourant(const QString& ANom)
+TStatut ModifierNomPaysCourant(const QString& ANom)
 {
     return ModifierNomPays(enveloppes::NumeroCourant(KTablePays), ANom);
 }
 
-bool ModifierNationalitePaysCourant(const QString& ANationalite)
+TStatut ModifierNationalitePaysCourant(const QString& ANationalite)
 {
     return ModifierNationalitePays(enveloppes::NumeroCourant(KTablePays), ANationalite);
 }
 
-bool ModifierCodePaysCourant(const QString& ACode)
+TStatut ModifierCodePaysCourant(const QString& ACode)
 {
     return ModifierCodePays(enveloppes::NumeroCourant(KTablePays), ACode);
 }
 
-bool SupprimerPaysCourant()
+TStatut SupprimerPaysCourant()
 {
     return SupprimerPays(enveloppes::NumeroCourant(KTablePays));
 }
@@ -154,14 +154,14 @@ uint32_t CreerProfessionSurModele(TypeProfession& AProfession)
     return numero;
 }
 
-bool CreerProfession(const QString& ALibelle)
+TStatut CreerProfession(const QString& ALibelle)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceProfession>(KTableProfession, numero,
                                                  [&](IServiceProfession& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-bool SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions)
+TStatut SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions)
 {
     return Tableau<IServiceProfession>(AProfessions, [&](IServiceProfession& s, TypeOptionOperationTableau o) {
         return s.SupprimerTableau(AProfessions, o);
@@ -170,26 +170,26 @@ bool SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions)
 
 // ---------------------------------------------------------------------------------------------
 
-bool CreerProvince(const QString& ANom)
+TStatut CreerProvince(const QString& ANom)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceProvince>(KTableProvince, numero,
                                                [&](IServiceProvince& s, uint32_t& n) { s.Creer(ANom, n); });
 }
 
-bool ModifierProvince(uint32_t ANumeroProvince, const QString& ANom)
+TStatut ModifierProvince(uint32_t ANumeroProvince, const QString& ANom)
 {
     return Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Modifier(ANumeroProvince, ANom); });
 }
 
-bool SupprimerProvince(uint32_t ANumeroProvince)
+TStatut SupprimerProvince(uint32_t ANumeroProvince)
 {
     return Modifier<IServiceProvince>([&](IServiceProvince& s) { s.Supprimer(ANumeroProvince); });
 }
 
 // ---------------------------------------------------------------------------------------------
 
-bool AjouterModuleAuCursus(uint32_t ANumeroCursus, uint32_t ANumeroModule)
+TStatut AjouterModuleAuCursus(uint32_t ANumeroCursus, uint32_t ANumeroModule)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceCursus>(KTableRelationCursusModule, numero, [&](IServiceCursus& s, uint32_t& n) {

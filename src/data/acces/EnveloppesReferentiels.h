@@ -1,8 +1,11 @@
 #pragma once
 // The client-side wrappers of the reference lists of persons and of the cursus-module links (see
-// Enveloppes.h). A creation "made current" leaves its table's cursor on the new article; the
-// "Courant(e)" wrappers apply to the current article of their table.
+// Enveloppes.h): a TStatut, success or failure with the service's reason; a creation that answers
+// a number answers 0 when nothing was created. A creation "made current" leaves its table's
+// cursor on the new article; the "Courant(e)" wrappers apply to the current article of their
+// table.
 
+#include "platform/rtl/Statut.h"
 #include "values/numerique/ChaineCourte.h"
 
 #include <QString>
@@ -19,58 +22,58 @@ using TTableauNumerosEnveloppes = std::vector<uint32_t>;
 
 // Parental links (TXiLienParente).
 [[nodiscard]] uint32_t CreerLienParenteSurModele(TypeLienParente& ALienParente);
-[[nodiscard]] bool CreerLienParente(const QString& ALibelle);
-[[nodiscard]] bool SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente);
+[[nodiscard]] TStatut CreerLienParente(const QString& ALibelle);
+[[nodiscard]] TStatut SupprimerLiensParenteTableau(const TTableauNumerosEnveloppes& ALiensParente);
 
 // Places: the new place's number (without country), 0 on failure; not made current.
 [[nodiscard]] uint32_t CreerLieu(const QString& ALibelle);
-[[nodiscard]] bool ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle);
-[[nodiscard]] bool SupprimerLieu(uint32_t ANumeroLieu);
+[[nodiscard]] TStatut ModifierLibelleLieu(uint32_t ANumeroLieu, const QString& ALibelle);
+[[nodiscard]] TStatut SupprimerLieu(uint32_t ANumeroLieu);
 
 // Admission modes (TXiModaliteAdmission), whose labels are short strings of their records.
-[[nodiscard]] bool CreerModaliteAdmission(const QString& ALibelle);
+[[nodiscard]] TStatut CreerModaliteAdmission(const QString& ALibelle);
 template <int N>
-[[nodiscard]] bool CreerModaliteAdmission(const TypeChaineCourte<N>& ALibelle)
+[[nodiscard]] TStatut CreerModaliteAdmission(const TypeChaineCourte<N>& ALibelle)
 {
     return CreerModaliteAdmission(ALibelle.EnChaine());
 }
-[[nodiscard]] bool ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const QString& ALibelle);
+[[nodiscard]] TStatut ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const QString& ALibelle);
 template <int N>
-[[nodiscard]] bool ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const TypeChaineCourte<N>& ALibelle)
+[[nodiscard]] TStatut ModifierLibelleModaliteAdmission(uint32_t ANumeroModaliteAdmission, const TypeChaineCourte<N>& ALibelle)
 {
     return ModifierLibelleModaliteAdmission(ANumeroModaliteAdmission, ALibelle.EnChaine());
 }
-[[nodiscard]] bool SupprimerModaliteAdmission(uint32_t ANumeroModaliteAdmission);
-[[nodiscard]] bool ModifierLibelleModaliteAdmissionCourante(const QString& ALibelle);
+[[nodiscard]] TStatut SupprimerModaliteAdmission(uint32_t ANumeroModaliteAdmission);
+[[nodiscard]] TStatut ModifierLibelleModaliteAdmissionCourante(const QString& ALibelle);
 template <int N>
-[[nodiscard]] bool ModifierLibelleModaliteAdmissionCourante(const TypeChaineCourte<N>& ALibelle)
+[[nodiscard]] TStatut ModifierLibelleModaliteAdmissionCourante(const TypeChaineCourte<N>& ALibelle)
 {
     return ModifierLibelleModaliteAdmissionCourante(ALibelle.EnChaine());
 }
-[[nodiscard]] bool SupprimerModaliteAdmissionCourante();
+[[nodiscard]] TStatut SupprimerModaliteAdmissionCourante();
 
 // Countries (TXiPays).
-[[nodiscard]] bool CreerPays(const QString& ANom, const QString& ANationalite, const QString& ACode);
-[[nodiscard]] bool ModifierNomPays(uint32_t ANumeroPays, const QString& ANom);
-[[nodiscard]] bool ModifierNationalitePays(uint32_t ANumeroPays, const QString& ANationalite);
-[[nodiscard]] bool ModifierCodePays(uint32_t ANumeroPays, const QString& ACode);
-[[nodiscard]] bool SupprimerPays(uint32_t ANumeroPays);
-[[nodiscard]] bool ModifierNomPaysCourant(const QString& ANom);
-[[nodiscard]] bool ModifierNationalitePaysCourant(const QString& ANationalite);
-[[nodiscard]] bool ModifierCodePaysCourant(const QString& ACode);
-[[nodiscard]] bool SupprimerPaysCourant();
+[[nodiscard]] TStatut CreerPays(const QString& ANom, const QString& ANationalite, const QString& ACode);
+[[nodiscard]] TStatut ModifierNomPays(uint32_t ANumeroPays, const QString& ANom);
+[[nodiscard]] TStatut ModifierNationalitePays(uint32_t ANumeroPays, const QString& ANationalite);
+[[nodiscard]] TStatut ModifierCodePays(uint32_t ANumeroPays, const QString& ACode);
+[[nodiscard]] TStatut SupprimerPays(uint32_t ANumeroPays);
+[[nodiscard]] TStatut ModifierNomPaysCourant(const QString& ANom);
+[[nodiscard]] TStatut ModifierNationalitePaysCourant(const QString& ANationalite);
+[[nodiscard]] TStatut ModifierCodePaysCourant(const QString& ACode);
+[[nodiscard]] TStatut SupprimerPaysCourant();
 
 // Professions (TXiProfession).
 [[nodiscard]] uint32_t CreerProfessionSurModele(TypeProfession& AProfession);
-[[nodiscard]] bool CreerProfession(const QString& ALibelle);
-[[nodiscard]] bool SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions);
+[[nodiscard]] TStatut CreerProfession(const QString& ALibelle);
+[[nodiscard]] TStatut SupprimerProfessionsTableau(const TTableauNumerosEnveloppes& AProfessions);
 
 // Provinces (TXiProvince).
-[[nodiscard]] bool CreerProvince(const QString& ANom);
-[[nodiscard]] bool ModifierProvince(uint32_t ANumeroProvince, const QString& ANom);
-[[nodiscard]] bool SupprimerProvince(uint32_t ANumeroProvince);
+[[nodiscard]] TStatut CreerProvince(const QString& ANom);
+[[nodiscard]] TStatut ModifierProvince(uint32_t ANumeroProvince, const QString& ANom);
+[[nodiscard]] TStatut SupprimerProvince(uint32_t ANumeroProvince);
 
 // Cursus: the relation created becomes the current one of TXiRelationCursusModule.
-[[nodiscard]] bool AjouterModuleAuCursus(uint32_t ANumeroCursus, uint32_t ANumeroModule);
+[[nodiscard]] TStatut AjouterModuleAuCursus(uint32_t ANumeroCursus, uint32_t ANumeroModule);
 
 } // namespace orv

@@ -63,10 +63,9 @@ TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
 {
     using E = TEnveloppesEleve;
     const std::vector<uint32_t> t{4, 7};
-    QString message;
     const struct
     {
-        std::function<bool()> Appel;
+        std::function<TStatut()> Appel;
         const char* Attendu;
     } cas[] = {
         {[] { return E::ModifierNom(3, "Durand"); }, "ModifierNom(3,\"Durand\")"},
@@ -99,7 +98,7 @@ TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
         {[] { return E::ModifierTelephoneFixe(3, "01"); }, "ModifierTelephoneFixe(3,\"01\")"},
         {[] { return E::ModifierTelephonePortable(3, "06"); }, "ModifierTelephonePortable(3,\"06\")"},
         {[] { return E::ModifierTelephonePortableIndicatif(3, "+33"); }, "ModifierTelephonePortableIndicatif(3,\"+33\")"},
-        {[&] { return E::ModifierReceptionSMS(3, true, message); }, "ModifierReceptionSMS(3,vrai)"},
+        {[] { return E::ModifierReceptionSMS(3, true); }, "ModifierReceptionSMS(3,vrai)"},
         {[&] { return E::ModifierLieuTableau(t, 5); }, "ModifierLieuTableau([4,7],5,o1)"},
         {[&] { return E::ModifierPaysTableau(t, 6); }, "ModifierPaysTableau([4,7],6,o1)"},
         {[&] { return E::ModifierModaliteAdmissionTableau(t, 7); }, "ModifierModaliteAdmissionTableau([4,7],7,o1)"},
@@ -110,7 +109,7 @@ TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
         {[&] { return E::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(t, true); },
          "ModifierDestinataireEnvoiInfoEleveTabeauPourTableau([4,7],vrai,o1)"},
         {[&] { return E::ModifierMotDePasseDuTableau(t, "m"); }, "ModifierMotDePasseDuTableau([4,7],\"m\",o1)"},
-        {[&] { return E::ModifierReceptionSMSTableau(t, false, message); }, "ModifierReceptionSMSTableau([4,7],faux,o2)"},
+        {[&] { return E::ModifierReceptionSMSTableau(t, false); }, "ModifierReceptionSMSTableau([4,7],faux,o2)"},
         {[&] { return E::EffacerIdentifiantTableau(t); }, "EffacerIdentifiantTableau([4,7],o1)"},
         {[&] { return E::EffacerIdentifiantCASTableau(t); }, "EffacerIdentifiantCASTableau([4,7],o1)"},
         {[&] { return E::EffacerIdentifiantConnexionTableau(t); }, "EffacerIdentifiantConnexionTableau([4,7],o1)"},
@@ -124,51 +123,79 @@ TEST_F(EnveloppesEleve, ChaqueEnveloppeAppelleSonOperation)
     }
 }
 
-TEST_F(EnveloppesEleve, LesEchecsDevienentFauxSansExceptionNiMessage)
+// A refusal, raised or answered, is a failure carrying the service's reason; nothing opens.
+TEST_F(EnveloppesEleve, UnRefusRepondLaRaisonDuService)
 {
     const std::vector<uint32_t> t{4};
-    // The service raises.
-    FEleves->Lever = true;
-    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
-    EXPECT_FALSE(TEnveloppesEleve::ModifierSexeTableau(t, true));
-    EXPECT_FALSE(TEnveloppesEleve::SupprimerTous());
-    // The operation answers an error, a cancellation or a warning.
-    FEleves->Lever = false;
+    const std::function<TStatut()> appels[] = {
+        [] { return TEnveloppesEleve::ModifierNumeroNational(3, "A"); },
+        [&] { return TEnveloppesEleve::ModifierSexeTableau(t, true); },
+        [] { return TEnveloppesEleve::SupprimerTous(); },
+    };
     const struct
     {
+        bool Lever;
         IPtr<IResultat> Resultat;
         bool Succes;
+        const char* Raison;
     } cas[] = {
-        {IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("doublon"))), false},
-        {IPtr<IResultat>(CreerPartage<TErreurAnnulation>(QStringLiteral("annulé"))), false},
-        {IPtr<IResultat>(CreerPartage<TResultat>()), true},
-        {nullptr, true},
+        {true, nullptr, false, "refusé"},
+        {false, IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("doublon"))), false, "doublon"},
+        {false, IPtr<IResultat>(CreerPartage<TErreurAnnulation>(QStringLiteral("annulé"))), false, "annulé"},
+        // An array's account has no text of its own: the first refused article's reason.
+        {false, [] {
+             IPtr<IResultat> compte(CreerPartage<TErreur>(QString()));
+             compte->Add(CreerPartage<TErreur>(QStringLiteral("Zoé : refusée")).get());
+             return compte;
+         }(), false, "Zoé : refusée"},
+        // An error with nothing that says why still fails, with a sentence of its own.
+        {false, IPtr<IResultat>(CreerPartage<TErreur>(QString())), false,
+         "L'opération a échoué sans donner de raison."},
+        {false, IPtr<IResultat>(CreerPartage<TResultat>()), true, ""},
+        {false, nullptr, true, ""},
     };
     for (const auto& c : cas) {
+        FEleves->Lever = c.Lever;
         FEleves->Resultat = c.Resultat;
-        EXPECT_EQ(TEnveloppesEleve::ModifierNumeroNational(3, "A"), c.Succes);
-        EXPECT_EQ(TEnveloppesEleve::ModifierSexeTableau(t, true), c.Succes);
-        EXPECT_EQ(TEnveloppesEleve::SupprimerTous(), c.Succes);
+        for (const auto& appel : appels) {
+            const TStatut s = appel();
+            EXPECT_EQ(s.EstSucces(), c.Succes) << c.Raison;
+            EXPECT_EQ(s.Message(), QString::fromUtf8(c.Raison));
+        }
     }
-    // No base open, or no such service: false as well.
-    VariableBaseXiOV() = nullptr;
-    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
-    VariableBaseXiOV() = FBase.get();
-    FListe.DefinirProxy(IServiceEleve::IID, nullptr);
-    EXPECT_FALSE(TEnveloppesEleve::ModifierNom(3, "x"));
     EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 
-TEST_F(EnveloppesEleve, UnTableauVideNAppelleRien)
+TEST_F(EnveloppesEleve, SansBaseNiServiceLEchecLeDit)
 {
-    QString messages = QStringLiteral("ancien");
-    EXPECT_TRUE(TEnveloppesEleve::ModifierLieuTableau({}, 5));
-    EXPECT_TRUE(TEnveloppesEleve::SupprimerTableau({}));
-    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({}, true, messages));
-    EXPECT_TRUE(messages.isEmpty());
+    VariableBaseXiOV() = nullptr;
+    const TStatut sansBase = TEnveloppesEleve::ModifierNom(3, "x");
+    EXPECT_FALSE(sansBase);
+    EXPECT_EQ(sansBase.Message(), QStringLiteral("Aucune base ouverte"));
+    VariableBaseXiOV() = FBase.get();
+    FListe.DefinirProxy(IServiceEleve::IID, nullptr);
+    const TStatut sansService = TEnveloppesEleve::ModifierNom(3, "x");
+    EXPECT_FALSE(sansService);
+    EXPECT_TRUE(sansService.Message().startsWith(QStringLiteral("Service non recensé"))) << sansService.Message().toStdString();
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
+}
+
+TEST_F(EnveloppesEleve, UnTableauVideNAppelleRienEtReussit)
+{
     // Even a service that would raise is not reached.
     FEleves->Lever = true;
-    EXPECT_TRUE(TEnveloppesEleve::EffacerIdentifiantTableau({}));
+    const std::function<TStatut()> appels[] = {
+        [] { return TEnveloppesEleve::ModifierLieuTableau({}, 5); },
+        [] { return TEnveloppesEleve::SupprimerTableau({}); },
+        [] { return TEnveloppesEleve::ModifierReceptionSMSTableau({}, true); },
+        [] { return TEnveloppesEleve::EffacerIdentifiantTableau({}); },
+        [] { return TEnveloppesResponsable::SupprimerTableau({}); },
+        [] { return SupprimerLiensParenteTableau({}); },
+    };
+    for (const auto& appel : appels) {
+        const TStatut s = appel();
+        EXPECT_TRUE(s) << s.Message().toStdString();
+    }
     EXPECT_TRUE(FEleves->Journal.isEmpty());
 }
 
@@ -181,41 +208,48 @@ TEST_F(EnveloppesEleve, LaCreationRendLEleveCourantSaufSiLeServiceEchoue)
     EXPECT_EQ(numero, 1u);
     EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
 
-    // The service raises: false, number 0, the cursor stays where it was.
+    // The service raises: its reason, number 0, the cursor stays where it was.
     CreerDans(FBase->Eleves, QStringLiteral("Martin"));
     FEleves->Lever = true;
-    EXPECT_FALSE(TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true, &numero));
+    const TStatut refus = TEnveloppesEleve::Creer("Martin", "Léa", TDateTime(36000), true, &numero);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("refusé"));
     EXPECT_EQ(numero, 0u);
     EXPECT_EQ(FBase->Eleves->_Courant()->Numero(), 1u);
 
-    // A number the cursor cannot reach: false and 0.
+    // A number the cursor cannot reach: a failure that says so, and 0.
     FEleves->Lever = false;
     FEleves->Creation = nullptr;
     FEleves->NumeroCree = 40;
-    EXPECT_FALSE(TEnveloppesEleve::Creer("Absent", "X", TDateTime(36000), true, &numero));
+    const TStatut nonCourant = TEnveloppesEleve::Creer("Absent", "X", TDateTime(36000), true, &numero);
+    EXPECT_FALSE(nonCourant);
+    EXPECT_EQ(nonCourant.Message(), QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant."));
     EXPECT_EQ(numero, 0u);
 }
 
-TEST_F(EnveloppesEleve, LaReceptionSMSDonneLesMessagesDuResultat)
+TEST_F(EnveloppesEleve, LaReceptionSMSEchoueAvecLeMessageDuService)
 {
-    QString message;
     FEleves->Resultat = IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("Pas de portable")));
-    EXPECT_FALSE(TEnveloppesEleve::ModifierReceptionSMS(3, true, message));
-    EXPECT_EQ(message, QStringLiteral("Pas de portable"));
+    const TStatut refus = TEnveloppesEleve::ModifierReceptionSMS(3, true);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), QStringLiteral("Pas de portable"));
     FEleves->Resultat = nullptr;
-    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(3, true, message));
-    EXPECT_TRUE(message.isEmpty());
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(3, true));
 
-    // Array: the messages of every descendant, distinct and sorted, each on its line.
+    // Array: the account answers success past the students refused; any refusal makes it a
+    // failure with the messages of every descendant, distinct and sorted, each on its line.
     IPtr<IResultat> collecteur(CreerPartage<TResultat>());
     IPtr<IResultat> a(CreerPartage<TErreur>(QStringLiteral("Zoé : pas de portable")));
     a->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
     collecteur->Add(a.get());
     collecteur->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
     FEleves->Resultat = collecteur;
-    QString messages;
-    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true, messages));
-    EXPECT_EQ(messages, QStringLiteral("Adam : pas de portable\r\nZoé : pas de portable\r\n"));
+    const TStatut partiel = TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true);
+    EXPECT_FALSE(partiel);
+    EXPECT_EQ(partiel.Message(), QStringLiteral("Adam : pas de portable\r\nZoé : pas de portable\r\n"));
+    // Every student went through: success.
+    FEleves->Resultat = IPtr<IResultat>(CreerPartage<TResultat>());
+    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true));
 }
 
 TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)

@@ -10,5 +10,10 @@ inline QString MsgEchecCreationRelationRessourceMatiere()
     return QStringLiteral("Echec à la création de la relation ressource matière");
 }
 inline QString MsgAucuneBaseOuverte() { return QStringLiteral("Aucune base ouverte"); }
+// An article was created but its table's cursor refused to make it the current article.
+inline QString MsgCreeNonCourant()
+{
+    return QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant.");
+}
 
 } // namespace orv::acces

@@ -273,12 +273,13 @@ void TFicheAffichageMatierePerso::Depersonnaliser()
     const std::vector<uint32_t> matieres = MatieresSelectionnees();
     const std::vector<uint32_t> ressources = FTable->Ressources();
     if (!matieres.empty() && !ressources.empty() && FMonde.Confirmer(Txt_(u"EcrAffMatiereConfirmationSuppression"))) {
-        bool reussi = true;
+        TStatut reussi;
         FMonde.ExecuterSousAttente(Txt_(u"SupConstTraitement_en_cours_...7"), [&] {
             reussi = TEnveloppesRessource::EnleverMatieresAuTableau(ressources, matieres);
         });
+        // The screen's text, then the service's reason on its own line.
         if (!reussi)
-            FMonde.Alerte(Txt_(u"EcrAffMatierePersoEchecSuppression"));
+            FMonde.Alerte(Txt_(u"EcrAffMatierePersoEchecSuppression") + QLatin1Char('\n') + reussi.Message());
     }
     FMonde.RafraichirAffichageCourant(false);
 }

@@ -46,7 +46,7 @@ const TypeAffichageContrainte* TTableContraintesMatiere::Ligne(int32_t ARang) co
     return ARang >= 1 && ARang <= int32_t(FLignes.size()) ? &FLignes[size_t(ARang - 1)] : nullptr;
 }
 
-bool CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2)
+TStatut CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceIncompatibiliteMatieres>(
@@ -54,7 +54,7 @@ bool CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2)
         [&](IServiceIncompatibiliteMatieres& s, uint32_t& n) { s.Creer(AMatiere1, AMatiere2, n); });
 }
 
-bool RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2)
+TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2)
 {
     return enveloppes::Modifier<IServiceIncompatibiliteMatieres>(
         [&](IServiceIncompatibiliteMatieres& s) { s.RendreCompatible(AMatiere1, AMatiere2); });

@@ -9,6 +9,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -47,9 +49,9 @@ private:
 
 // The service's creation of the relation (subject 1, subject 2); the relation table's cursor is
 // put on the new relation. False when the service refused or the relation is not found.
-[[nodiscard]] bool CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2);
+[[nodiscard]] TStatut CreerIncompatibiliteMatieres(uint32_t AMatiere1, uint32_t AMatiere2);
 // The service makes the two subjects compatible again; false when it refused.
-[[nodiscard]] bool RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2);
+[[nodiscard]] TStatut RendreMatieresCompatibles(uint32_t AMatiere1, uint32_t AMatiere2);
 // Whether the subject's daily maximum makes its constraint with itself ignored.
 bool AutoContrainteIgnoree(uint32_t AMatiere);
 

@@ -569,8 +569,8 @@ void TFicheAffichageProgramme::Supprimer()
         question = Txt_(u"EcrAffProgrammeCertainsProgrammeOccupee") + QLatin1Char('\n') + question;
     if (!FMonde.Confirmer(question))
         return;
-    const bool contenusSupprimes = SupprimerContenusProgramme(contenus);
-    const bool programmesSupprimes = SupprimerProgrammes(programmes);
+    const TStatut contenusSupprimes = SupprimerContenusProgramme(contenus);
+    const TStatut programmesSupprimes = SupprimerProgrammes(programmes);
     FListeProgramme->DeselectionnerLignes();
     FSelection.clear();
     FMonde.RafraichirAffichageCourant();

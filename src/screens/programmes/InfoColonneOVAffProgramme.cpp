@@ -255,8 +255,8 @@ bool TInfoColonneOVAffProgramme::EditerLibelle(const TypeAffichageProgramme* L, 
         FMonde.Bip();
         return false;
     }
-    const bool fait = L->EstLigneContenu() ? ModifierNomContenuProgramme(L->NumeroContenu, texte)
-                                           : ModifierNomProgramme(L->NumeroProgramme, texte);
+    const TStatut fait = L->EstLigneContenu() ? ModifierNomContenuProgramme(L->NumeroContenu, texte)
+                                              : ModifierNomProgramme(L->NumeroProgramme, texte);
     const bool continuer = fait && FinieParUneTouche(ATouche) && suivanteEstContenu;
     if (fait)
         ATouche = TypeToucheDeValidation::tvRetour;

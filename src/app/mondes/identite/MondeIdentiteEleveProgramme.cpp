@@ -3,6 +3,8 @@
 #include "data/acces/EnveloppesEleve.h"
 #include "display/moteur/RafraichirAffichage.h"
 #include "domain/eleves/Eleve.h"
+#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/identite/FicheAffichageInfosEleveIdentEdition.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/DroitsUtilisateur.h"
@@ -58,39 +60,41 @@ bool TMondeIdentiteEleveProgramme::EstMajeur(uint32_t ANumero)
 
 bool TMondeIdentiteEleveProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    QString message;
-    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur, message);
+    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur);
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin)
 {
-    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin);
+    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu)
 {
-    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu);
+    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays)
 {
-    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays);
+    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur);
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur).EstSucces();
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur,
                                                                QString& AMessages)
 {
-    return TEnveloppesEleve::ModifierReceptionSMSTableau(AEleves, AValeur, AMessages);
+    // The screen tells the refused students' messages.
+    const TStatut statut = TEnveloppesEleve::ModifierReceptionSMSTableau(AEleves, AValeur);
+    AMessages = statut.Message();
+    return statut.EstSucces();
 }
 
 void TMondeIdentiteEleveProgramme::ActualiserListePrimaire()
@@ -115,8 +119,7 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
     using C = TypeChampIdentiteEleve;
     using E = TEnveloppesEleve;
     const TypeAdresse& a = ACopie.Adresse;
-    QString message;
-    bool ok = false;
+    TStatut ok;
     switch (AChamp) {
     case C::Nom: ok = E::ModifierNom(ANumero, ACopie.Nom); break;
     case C::NomJF: ok = E::ModifierNomJF(ANumero, ACopie.NomJF); break;
@@ -133,7 +136,7 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
     case C::IndicatifPortable:
         ok = E::ModifierTelephonePortableIndicatif(ANumero, ACopie.Telephone.Portable.Indicatif);
         break;
-    case C::ReceptionSMS: ok = E::ModifierReceptionSMS(ANumero, ReceptionSMSEnvoyee(ACopie), message); break;
+    case C::ReceptionSMS: ok = E::ModifierReceptionSMS(ANumero, ReceptionSMSEnvoyee(ACopie)); break;
     case C::DestinataireEnvoiInfo: ok = E::ModifierDestinataireEnvoiInfo(ANumero, ACopie.DestinataireEnvoiInfo); break;
     case C::Sexe: ok = E::ModifierSexe(ANumero, ACopie.InfoNaissance.Sexe); break;
     case C::LieuNaissance: ok = E::ModifierLieu(ANumero, ACopie.InfoNaissance.NumeroLieu); break;
@@ -146,9 +149,12 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
     }
     if (ok)
         return {};
-    // The student wrappers answer no reason: the base tells which of the service's checks refused.
+    // The summary's own line tells a refusal for lack of rights, so its reason is not kept; nor is
+    // the text of a failure that gave no reason, which adds nothing to the summary's lines.
     if (!DroitModification())
         return {TypeRefusIdentite::DroitsInsuffisants, {}};
+    const QString raison = ok.Message() == MsgEchecSansRaison() ? QString() : ok.Message();
+    // The base tells which of the service's checks refused.
     TXiEleve* eleves = FBase.XiEleve();
     TypeEleve stocke;
     if (eleves && LireEleve(ANumero, stocke)) {
@@ -157,7 +163,7 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
             masque.NumeroNational = ACopie.NumeroNational;
             const uint32_t autre = eleves->FIndexParNumeroNational->TrouverNumero(masque);
             if (autre != 0 && autre != ANumero)
-                return {TypeRefusIdentite::NumeroNationalExistant, {}};
+                return {TypeRefusIdentite::NumeroNationalExistant, raison};
         }
         if (AChamp == C::Nom || AChamp == C::Prenom || AChamp == C::DateNaissance) {
             const QString nom = AChamp == C::Nom ? ACopie.Nom : stocke.Nom;
@@ -165,10 +171,10 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
             const TDateTime date = AChamp == C::DateNaissance ? ACopie.InfoNaissance.Date : stocke.InfoNaissance.Date;
             const uint32_t autre = eleves->NumeroArticleDeNomPrenomEtDateNaissance(nom, prenom, date);
             if (autre != 0 && autre != ANumero)
-                return {TypeRefusIdentite::IdentiteExistante, {}};
+                return {TypeRefusIdentite::IdentiteExistante, raison};
         }
     }
-    return {TypeRefusIdentite::Autre, {}};
+    return {TypeRefusIdentite::Autre, raison};
 }
 
 } // namespace orv

@@ -11,6 +11,8 @@
 #include "domain/referentiel/Profession.h"
 #include "domain/referentiel/Province.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesLieu.h"
 #include "timetable/requetes/RequetesPays.h"
@@ -104,7 +106,7 @@ uint32_t TMondeListeEditionProgramme::Creer(TypeGenreListeEdition AGenre, const 
 {
     const QString texte = ATextes.value(0);
     uint32_t numero = 0;
-    bool ok = false;
+    TStatut ok;
     switch (AGenre) {
     case G::EditionLieuNaissance:
         ok = enveloppes::Creer<IServiceLieu>(QString(), numero,
@@ -193,7 +195,10 @@ bool TMondeListeEditionProgramme::EstSupprimable(TypeGenreListeEdition AGenre, u
     return false;
 }
 
-bool TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
+namespace {
+
+// The deletion through the list's service.
+TStatut SupprimerParService(TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
     switch (AGenre) {
     case G::EditionLieuNaissance:
@@ -217,7 +222,15 @@ bool TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32
             return s.SupprimerTableau({ANumero}, o);
         });
     }
-    return false;
+    return TStatut::Echec(MsgEchecSansRaison());
+}
+
+} // namespace
+
+bool TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
+{
+    // The screens beep and keep the entry: a refused deletion is seen in the list.
+    return SupprimerParService(AGenre, ANumero).EstSucces();
 }
 
 void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero)

@@ -382,13 +382,16 @@ uint32_t TMondeListeSalleProgramme::CreerSalle(const QString& ACode, const QStri
     return salle;
 }
 
-// A refusal or an exception answers false, with the service's message when it gives one.
+// A refusal or an exception answers false, AMessage receiving the service's reason (empty on
+// success).
 bool TMondeListeSalleProgramme::ModifierAccessibleALaReservation(uint32_t ASalle, bool AValeur, QString& AMessage)
 {
-    return enveloppes::ModifierAvecMessage<IServiceSalle>(AMessage, [&](IServiceSalle& AService) {
+    const TStatut statut = enveloppes::Modifier<IServiceSalle>([&](IServiceSalle& AService) {
         return AService.ModifierAccessibleALaReservationTableau(TTableauNumeros{ASalle}, AValeur,
                                                                 TypeOptionOperationTableau::OOT_ContinuerSiErreur);
     });
+    AMessage = statut.Message();
+    return statut.EstSucces();
 }
 
 // The attached-documents dialog is not in this version: the user is told so.

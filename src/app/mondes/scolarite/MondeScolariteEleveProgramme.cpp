@@ -13,6 +13,8 @@
 #include "domain/referentiel/ModaliteAdmission.h"
 #include "domain/ressources/Ressource.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/Statut.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/selection/SaisieDate.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "runtime/traduction/TxtOuDefaut.h"
@@ -175,12 +177,12 @@ TDateTime TMondeScolariteEleveProgramme::Aujourdhui()
 
 bool TMondeScolariteEleveProgramme::ModifierDateEntree(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(ARelation, ADate);
+    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(ARelation, ADate).EstSucces();
 }
 
 bool TMondeScolariteEleveProgramme::ModifierDateSortie(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(ARelation, ADate);
+    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(ARelation, ADate).EstSucces();
 }
 
 std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::vector<uint32_t>& ARelations,
@@ -199,6 +201,7 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::
 std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesEntree(const std::vector<uint32_t>& ARelations,
                                                                          TDateTime ADate)
 {
+    // The relations left unchanged tell the screen which ones the service refused.
     (void)TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
     return DatesInchangees(ARelations, ADate, true);
 }
@@ -206,13 +209,14 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesEntree(const s
 std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesSortie(const std::vector<uint32_t>& ARelations,
                                                                          TDateTime ADate)
 {
+    // The relations left unchanged tell the screen which ones the service refused.
     (void)TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
     return DatesInchangees(ARelations, ADate, false);
 }
 
 bool TMondeScolariteEleveProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
 {
-    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(ARelations);
+    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(ARelations).EstSucces();
 }
 
 bool TMondeScolariteEleveProgramme::SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow,
@@ -317,12 +321,14 @@ uint32_t TMondeScolariteEleveProgramme::EditerModalitesAdmission()
 
 void TMondeScolariteEleveProgramme::ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant)
 {
+    // The screen shows the students as the base holds them after the change, refused ones unchanged.
     (void)TEnveloppesEleve::ModifierRedoublantTableau(AEleves, ARedoublant);
 }
 
 void TMondeScolariteEleveProgramme::ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves,
                                                                      uint32_t AModalite)
 {
+    // The screen shows the students as the base holds them after the change, refused ones unchanged.
     (void)TEnveloppesEleve::ModifierModaliteAdmissionTableau(AEleves, AModalite);
 }
 
@@ -337,28 +343,33 @@ QString TMondeScolariteEleveProgramme::RaisonParDefaut(uint32_t AEleve)
     return QString();
 }
 
+// ARaison: the service's reason of a refusal; when the service gave none, what the world can
+// tell (rights, a student gone).
+bool TMondeScolariteEleveProgramme::Raison(const TStatut& AStatut, uint32_t AEleve, QString& ARaison)
+{
+    ARaison.clear();
+    if (AStatut)
+        return true;
+    if (AStatut.Message() != MsgEchecSansRaison())
+        ARaison = AStatut.Message();
+    if (ARaison.isEmpty())
+        ARaison = RaisonParDefaut(AEleve);
+    return false;
+}
+
 bool TMondeScolariteEleveProgramme::ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison)
 {
-    const bool ok = TEnveloppesEleve::ModifierCursus(AEleve, ACursus, ARaison);
-    if (!ok && ARaison.isEmpty())
-        ARaison = RaisonParDefaut(AEleve);
-    return ok;
+    return Raison(TEnveloppesEleve::ModifierCursus(AEleve, ACursus), AEleve, ARaison);
 }
 
 bool TMondeScolariteEleveProgramme::ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison)
 {
-    const bool ok = TEnveloppesEleve::ModifierRedoublant(AEleve, ARedoublant, ARaison);
-    if (!ok && ARaison.isEmpty())
-        ARaison = RaisonParDefaut(AEleve);
-    return ok;
+    return Raison(TEnveloppesEleve::ModifierRedoublant(AEleve, ARedoublant), AEleve, ARaison);
 }
 
 bool TMondeScolariteEleveProgramme::ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison)
 {
-    const bool ok = TEnveloppesEleve::ModifierModaliteAdmission(AEleve, AModalite, ARaison);
-    if (!ok && ARaison.isEmpty())
-        ARaison = RaisonParDefaut(AEleve);
-    return ok;
+    return Raison(TEnveloppesEleve::ModifierModaliteAdmission(AEleve, AModalite), AEleve, ARaison);
 }
 
 void TMondeScolariteEleveProgramme::EditerScolarite()

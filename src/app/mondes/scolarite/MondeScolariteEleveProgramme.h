@@ -20,6 +20,7 @@
 namespace orv {
 
 class TBaseXiOV;
+class TStatut;
 struct IMondeIdentiteEleve;
 struct IParametresUtilisateurClient;
 
@@ -77,6 +78,8 @@ private:
     IParametresUtilisateurClient* Parametres();
     // The reason of a refusal the service did not give.
     QString RaisonParDefaut(uint32_t AEleve);
+    // Whether the change went through; ARaison receives why not.
+    bool Raison(const TStatut& AStatut, uint32_t AEleve, QString& ARaison);
 
     TBaseXiOV& FBase;
     IMondeIdentiteEleve& FIdentite;

@@ -77,8 +77,8 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
     if (numero != 0 && genre == TypeGenreListe::GL_Professeur && droits.ModificationDeProf && FI.ModifierIdentifiantConnexionRessource)
         accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi);
     else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve &&
-             FI.ModifierIdentifiantConnexionEleve && !FI.ModifierIdentifiantConnexionEleve(numero, *saisi))
-        accepte = TStatut::Echec(QString()); // the students' wrapper gives no reason
+             FI.ModifierIdentifiantConnexionEleve)
+        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi);
     if (!accepte) {
         // "Already used" only when someone else holds the login; any other refusal by its reason.
         const bool pris = FI.IdentifiantConnexionPris && FI.IdentifiantConnexionPris(genre, numero, *saisi);
@@ -121,7 +121,7 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
     const TypeDroitsFonctionnels d = FMonde.DroitsConnecte();
     const std::vector<uint32_t> selection = FMonde.SelectionDe(genre);
     std::function<void()> travail;
-    TStatut refus; // the resources service's, told once the waiting box is gone
+    TStatut refus; // the service's, told once the waiting box is gone
     switch (genre) {
     case TypeGenreListe::GL_Matiere:
         if (AQuoi == TypeIdentifiantEfface::Identifiant && d.ModificationDeMatiere && FI.EffacerIdentifiantsMatieres)
@@ -129,7 +129,7 @@ void TCommandesIdentifiants::EffacerIdentifiants(TypeIdentifiantEfface AQuoi) co
         break;
     case TypeGenreListe::GL_Eleve:
         if (d.ModificationDeEleve && FI.EffacerIdentifiantsEleves)
-            travail = [&] { FI.EffacerIdentifiantsEleves(AQuoi, selection); };
+            travail = [&] { refus = FI.EffacerIdentifiantsEleves(AQuoi, selection); };
         break;
     case TypeGenreListe::GL_Professeur:
     case TypeGenreListe::GL_Classe:
@@ -179,9 +179,15 @@ void TCommandesIdentifiants::ReporterUIDVersCAS() const
             OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
                        TOzMMsgDlgType::MDTInformation, MDBOK);
     } else if (genre == TypeGenreListe::GL_Eleve && FI.ReporterUIDVersCASEleve) {
+        // Each student is tried; the first refusal's reason is told at the end.
+        TStatut refus;
         for (const uint32_t e : selection)
             if (!FI.EleveExiste || FI.EleveExiste(e))
-                FI.ReporterUIDVersCASEleve(e);
+                if (TStatut s = FI.ReporterUIDVersCASEleve(e); !s && refus)
+                    refus = std::move(s);
+        if (!refus)
+            OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
+                       TOzMMsgDlgType::MDTInformation, MDBOK);
     }
     FMonde.RafraichirLignes(genre);
 }

@@ -34,18 +34,18 @@ struct TIdentifiantsMenus
     // A refusal (an identifier already used, rights...); the teachers' carries the service's
     // reason, which the command tells.
     std::function<TStatut(uint32_t ARessource, const QString& AIdentifiant)> ModifierIdentifiantConnexionRessource;
-    std::function<bool(uint32_t AEleve, const QString& AIdentifiant)> ModifierIdentifiantConnexionEleve;
+    std::function<TStatut(uint32_t AEleve, const QString& AIdentifiant)> ModifierIdentifiantConnexionEleve;
     // Whether a teacher's resource or a student other than the one of that list kind and number
     // holds the login: a refusal says "already used" only then, else its reason alone.
     std::function<bool(TypeGenreListe AGenre, uint32_t ANumero, const QString& AIdentifiant)> IdentifiantConnexionPris;
     std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& ARessources)> EffacerIdentifiantsRessources;
-    std::function<void(TypeIdentifiantEfface, const std::vector<uint32_t>& AEleves)> EffacerIdentifiantsEleves;
+    std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& AEleves)> EffacerIdentifiantsEleves;
     std::function<void(const std::vector<uint32_t>& AMatieres)> EffacerIdentifiantsMatieres;
     // Whether that teacher's resource, that student exists.
     std::function<bool(uint32_t ARessource)> RessourceExiste;
     std::function<bool(uint32_t AEleve)> EleveExiste;
     std::function<TStatut(uint32_t ARessource)> ReporterUIDVersCASRessource;
-    std::function<void(uint32_t AEleve)> ReporterUIDVersCASEleve;
+    std::function<TStatut(uint32_t AEleve)> ReporterUIDVersCASEleve;
     // Runs the work behind the waiting box; none: runs it as it is.
     std::function<void(const std::function<void()>& ATravail)> AvecPatience;
 

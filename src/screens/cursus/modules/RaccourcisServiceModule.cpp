@@ -5,30 +5,30 @@
 
 namespace orv {
 
-bool CreerModule(const QString& ALibelle, uint32_t& ANumero)
+TStatut CreerModule(const QString& ALibelle, uint32_t& ANumero)
 {
     return enveloppes::Creer<IServiceModule>(QString(), ANumero,
                                              [&](IServiceModule& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-bool CreerModuleAvecCode(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
+TStatut CreerModuleAvecCode(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
 {
     return enveloppes::Creer<IServiceModule>(QStringLiteral("TXiModule"), ANumero, [&](IServiceModule& s, uint32_t& n) {
         s.CreerAvecCode(ALibelle, ACode, n);
     });
 }
 
-bool ModifierLibelleModule(uint32_t ANumeroModule, const QString& ALibelle)
+TStatut ModifierLibelleModule(uint32_t ANumeroModule, const QString& ALibelle)
 {
     return enveloppes::Modifier<IServiceModule>([&](IServiceModule& s) { s.ModifierLibelle(ANumeroModule, ALibelle); });
 }
 
-bool ModifierCodeModule(uint32_t ANumeroModule, const QString& ACode)
+TStatut ModifierCodeModule(uint32_t ANumeroModule, const QString& ACode)
 {
     return enveloppes::Modifier<IServiceModule>([&](IServiceModule& s) { s.ModifierCode(ANumeroModule, ACode); });
 }
 
-bool ModifierProprioModules(const std::vector<uint32_t>& AModules, uint32_t ANumeroCopieUtilisateur)
+TStatut ModifierProprioModules(const std::vector<uint32_t>& AModules, uint32_t ANumeroCopieUtilisateur)
 {
     return enveloppes::Tableau<IServiceModule>(AModules, [&](IServiceModule& s, TypeOptionOperationTableau AOption) {
         return s.ModifierProprioTableau(AModules, ANumeroCopieUtilisateur, AOption);

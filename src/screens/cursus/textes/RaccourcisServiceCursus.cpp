@@ -5,23 +5,23 @@
 
 namespace orv {
 
-bool CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
+TStatut CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero)
 {
     return enveloppes::Creer<IServiceCursus>(QStringLiteral("TXiCursus"), ANumero,
                                              [&](IServiceCursus& s, uint32_t& n) { s.Creer(ALibelle, ACode, n); });
 }
 
-bool ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle)
+TStatut ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle)
 {
     return enveloppes::Modifier<IServiceCursus>([&](IServiceCursus& s) { s.ModifierLibelle(ANumeroCursus, ALibelle); });
 }
 
-bool ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode)
+TStatut ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode)
 {
     return enveloppes::Modifier<IServiceCursus>([&](IServiceCursus& s) { s.ModifierCode(ANumeroCursus, ACode); });
 }
 
-bool ModifierProprioCursus(const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur)
+TStatut ModifierProprioCursus(const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur)
 {
     return enveloppes::Tableau<IServiceCursus>(ACursus, [&](IServiceCursus& s, TypeOptionOperationTableau AOption) {
         return s.ModifierProprioTableau(ACursus, ANumeroCopieUtilisateur, AOption);

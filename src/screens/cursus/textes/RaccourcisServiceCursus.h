@@ -1,12 +1,14 @@
 #pragma once
 // The changes of a cursus that the cursus screens make through the cursus service of the open
-// base, each answering whether it went through (a service that raises, or answers an error,
-// gives false; nothing is shown).
+// base, each answering a TStatut (a service that raises, or answers an error, gives a failure
+// carrying its reason; nothing is shown).
 //
 //   if (!ModifierLibelleCursus(cursus, nom))
 //       ...;  // the screen beeps and tells the refusal
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -17,10 +19,10 @@ namespace orv {
 
 // Creates the cursus (name, code); the new cursus becomes the current article of the cursus
 // table. ANumero receives it (0 on failure).
-bool CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero);
-bool ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle);
-bool ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode);
+TStatut CreerCursusEtLeRendreCourant(const QString& ALibelle, const QString& ACode, uint32_t& ANumero);
+TStatut ModifierLibelleCursus(uint32_t ANumeroCursus, const QString& ALibelle);
+TStatut ModifierCodeCursus(uint32_t ANumeroCursus, const QString& ACode);
 // The owner (a user copy) of every cursus of the array; true at once for an empty array.
-bool ModifierProprioCursus(const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur);
+TStatut ModifierProprioCursus(const std::vector<uint32_t>& ACursus, uint32_t ANumeroCopieUtilisateur);
 
 } // namespace orv

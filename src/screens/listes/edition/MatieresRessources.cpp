@@ -161,8 +161,15 @@ bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint
             aRetirer.push_back(ligne.NoElement);
         }
     }
-    if (!ressources.empty() && !aRetirer.empty())
-        toutReussi &= AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
+    if (!ressources.empty() && !aRetirer.empty()) {
+        // A refused removal is told with the additions' refusals.
+        const TStatut s = AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
+        if (!s) {
+            toutReussi = false;
+            if (!refus.contains(s.Message()))
+                refus << s.Message();
+        }
+    }
     if (!refus.isEmpty())
         (void)DonnerDialoguesApplication().OzmMessage(refus.join(QLatin1Char('\n')), QString(), TOzMMsgDlgType::MDTAlerte,
                                                       MDBOK);

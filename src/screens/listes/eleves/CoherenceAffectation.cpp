@@ -151,8 +151,7 @@ bool AbandonnerGestionParEleves(const TContexteElevesListes& AContexte)
         return false;
     if (supprimer && DonnerDialoguesApplication().OzmMessage(Txt_(u"SupEleveConfirmersuppressionTousEleves"), QString(),
                                                              TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBNo) == mrYes) {
-        if (!TEnveloppesEleve::SupprimerTous())
-            AlerterRefus(TStatut::Echec(MsgEchecSansRaison()));
+        AlerterRefus(TEnveloppesEleve::SupprimerTous());
         return true;
     }
     std::unique_ptr<IFichePatience> attente = DonnerDialoguesApplication().CreerFichePatience(

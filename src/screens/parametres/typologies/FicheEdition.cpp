@@ -371,8 +371,10 @@ void TFicheEdition::ListeParametresDonneesSurSuppression()
         (void)BaseOVCourante().XiGenreEtablissement()->_Courant()->Acceder(selection.front());
         if (GenreEtablissementNonSupprimable())
             InformerEdition(LoadResString(EcransTypologies_RS_GenreNonSupprimable), Txt_(u"SupEditeSuppressionImpossible"));
+        else if (const TStatut s = SupprimerGenreEtablissementCourant(); s)
+            supprime = true;
         else
-            supprime = SupprimerGenreEtablissementCourant();
+            InformerEdition(s.Message(), Txt_(u"SupEditeSuppressionImpossible"));
         break;
     }
     if (supprime)
@@ -414,7 +416,7 @@ void TFicheEdition::EditerGenreEtablissement(int32_t ACol, int32_t ARow, TypeTou
         texte = texte.trimmed();
         if (!valide || texte.isEmpty())
             return;
-        const bool reussi = creation ? CreerGenreEtablissement(texte) : ModifierLibelleGenreEtablissement(genre, texte);
+        const TStatut reussi = creation ? CreerGenreEtablissement(texte) : ModifierLibelleGenreEtablissement(genre, texte);
         if (reussi) {
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;

@@ -10,7 +10,7 @@
 
 namespace orv {
 
-bool CreerGenreEtablissement(const QString& ALibelle)
+TStatut CreerGenreEtablissement(const QString& ALibelle)
 {
     uint32_t numero = 0;
     return enveloppes::Creer<IServiceGenreEtablissement>(
@@ -18,23 +18,23 @@ bool CreerGenreEtablissement(const QString& ALibelle)
         [&](IServiceGenreEtablissement& s, uint32_t& n) { s.Creer(ALibelle, n); });
 }
 
-bool ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle)
+TStatut ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle)
 {
     return enveloppes::Modifier<IServiceGenreEtablissement>(
         [&](IServiceGenreEtablissement& s) { s.ModifierLibelle(AGenre, ALibelle); });
 }
 
-bool SupprimerGenreEtablissement(uint32_t AGenre)
+TStatut SupprimerGenreEtablissement(uint32_t AGenre)
 {
     return enveloppes::Modifier<IServiceGenreEtablissement>([&](IServiceGenreEtablissement& s) { s.Supprimer(AGenre); });
 }
 
-bool SupprimerGenreEtablissementCourant()
+TStatut SupprimerGenreEtablissementCourant()
 {
     try {
         return SupprimerGenreEtablissement(BaseOVCourante().XiGenreEtablissement()->_Courant()->Numero());
-    } catch (const Exception&) {
-        return false;
+    } catch (const Exception& E) {
+        return TStatut::Echec(E.Message());
     }
 }
 

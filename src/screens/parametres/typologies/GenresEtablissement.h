@@ -1,8 +1,11 @@
 #pragma once
 // The kinds of establishment over the open base: the client wrappers of their service and the
-// test of a kind that cannot go. The wrappers never raise: a refusal gives false.
+// test of a kind that cannot go. The wrappers never raise: a refusal is a failure carrying the
+// service's reason, which the screen that asked tells.
 //
 // Threads: the user-interface thread only.
+
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -14,10 +17,10 @@ namespace orv {
 inline constexpr int LongueurMaxLibelleGenreEtablissement = 25;
 
 // Creates the kind; the table is positioned on it.
-bool CreerGenreEtablissement(const QString& ALibelle);
-bool ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle);
-bool SupprimerGenreEtablissement(uint32_t AGenre);
-bool SupprimerGenreEtablissementCourant();
+TStatut CreerGenreEtablissement(const QString& ALibelle);
+TStatut ModifierLibelleGenreEtablissement(uint32_t AGenre, const QString& ALibelle);
+TStatut SupprimerGenreEtablissement(uint32_t AGenre);
+TStatut SupprimerGenreEtablissementCourant();
 // An establishment is of the current kind, or the table does not let it go.
 bool GenreEtablissementNonSupprimable();
 

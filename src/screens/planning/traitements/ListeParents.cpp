@@ -85,11 +85,9 @@ TStatut SupprimerParentsParService(const std::vector<uint32_t>& AParents)
 {
     if (AParents.empty())
         return TStatut::Succes();
-    QString message;
-    const bool fait = enveloppes::ModifierAvecMessage<IServiceResponsable>(message, [&](IServiceResponsable& AService) {
+    return enveloppes::Modifier<IServiceResponsable>([&](IServiceResponsable& AService) {
         return AService.SupprimerTableau(AParents, enveloppes::KOptionTableau);
     });
-    return fait ? TStatut::Succes() : TStatut::Echec(message.isEmpty() ? MsgEchecSansRaison() : message);
 }
 
 void SupprimerParentsSelectionnes(IEcransSuppressionSelection& AEcrans)
