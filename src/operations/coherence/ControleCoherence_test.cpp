@@ -6,6 +6,7 @@
 
 #include "business/relations/Compactage.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServiceFamilleEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/DisponibiliteCours.h"
@@ -53,19 +54,6 @@ public:
     void ModifierPausePlace(int32_t, uint32_t) override {}
 };
 
-// The family service: answers the relations it is told to delete, or refuses them.
-class TServiceFamilleEssai : public test::TComportementServiceEssai, public virtual IServiceFamille
-{
-public:
-    ORV_INTERFACES(test::TComportementServiceEssai, IServiceFamille)
-    void Creer(const TypeGenresFamilles&, const QString&, uint32_t&) override {}
-    void ModifierNom(uint32_t, const QString&) override {}
-    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
-    IPtr<IResultat> SupprimerTableauRelationsFamille(const TNumeros& ARelations, TOption AOption) override
-    {
-        return Repondre(test::Appel("SupprimerTableauRelationsFamille", ARelations, AOption));
-    }
-};
 
 class ControleCoherence : public ::testing::Test
 {
@@ -109,7 +97,7 @@ protected:
     TBaseEssaiVide F;
     test::TServicesEssai FServices;
     IPtr<TServiceDemiPensionEssai> FDemiPension = CreerPartage<TServiceDemiPensionEssai>();
-    IPtr<TServiceFamilleEssai> FFamilles = CreerPartage<TServiceFamilleEssai>();
+    IPtr<test::TServiceFamilleEssai> FFamilles = CreerPartage<test::TServiceFamilleEssai>();
     TParcoursCoherence Parcours;
 };
 

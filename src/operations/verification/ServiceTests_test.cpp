@@ -1,6 +1,7 @@
 #include "operations/verification/ServiceTests.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "business/testing/ServiceFamilleEssai.h"
 #include "business/testing/ServicesEssai.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/proxies/InfoMethodeServiceInvocable.h"
@@ -43,19 +44,6 @@ QString TexteComplet(const IPtr<IErreur>& AErreur)
     return t;
 }
 
-// The family service: answers the relations it is told to delete, or refuses them.
-class TServiceFamilleEssai : public test::TComportementServiceEssai, public virtual IServiceFamille
-{
-public:
-    ORV_INTERFACES(test::TComportementServiceEssai, IServiceFamille)
-    void Creer(const TypeGenresFamilles&, const QString&, uint32_t&) override {}
-    void ModifierNom(uint32_t, const QString&) override {}
-    void AjouterGenre(uint32_t, TypeGenreFamilles) override {}
-    IPtr<IResultat> SupprimerTableauRelationsFamille(const TNumeros& ARelations, TOption AOption) override
-    {
-        return Repondre(test::Appel("SupprimerTableauRelationsFamille", ARelations, AOption));
-    }
-};
 
 class ServiceTestsBase : public ::testing::Test
 {
@@ -103,7 +91,7 @@ protected:
 
     test::TBaseEssaiRelations F;
     test::TServicesEssai FServices;
-    IPtr<TServiceFamilleEssai> FFamilles = CreerPartage<TServiceFamilleEssai>();
+    IPtr<test::TServiceFamilleEssai> FFamilles = CreerPartage<test::TServiceFamilleEssai>();
     IPtr<TServiceTests> FService;
     uint32_t Relation = 0;
 };
