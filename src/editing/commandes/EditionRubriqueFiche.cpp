@@ -6,6 +6,7 @@
 #include "editing/commandes/ContexteCommandesFiche.h"
 #include "editing/commandes/DemandesSallesFiche.h"
 #include "editing/commandes/RemplacementRessourcesFiche.h"
+#include "platform/rtl/RefusCumules.h"
 #include "rules/fiche/ChoixRessourcesFiche.h"
 #include "rules/fiche/ChoixRubriqueFiche.h"
 #include "operations/cours/BilanOperationsCours.h"
@@ -162,8 +163,8 @@ uint32_t RemplacerMatiereDesCoursFiche(TContexteCommandesFiche& AContexte, uint3
         TStatut statut;
         if (ModifierMatiereViaService(c, ANouvelleMatiere, lecons, &statut) != 0)
             ++changes;
-        else if (!statut && !raisons.contains(statut.Message()))
-            raisons << statut.Message();
+        else if (!statut)
+            AjouterRaisonDistincte(raisons, statut.Message());
     }
     ops.Ecrans.TerminerPatience();
     // The count of courses changed, then the service's distinct reasons for those it refused.

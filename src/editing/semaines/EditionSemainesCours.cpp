@@ -14,6 +14,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "editing/semaines/PermissionsRessourceCours.h"
 #include "editing/semaines/SemainesRessourceCours.h"
+#include "platform/rtl/RefusCumules.h"
 #include "rules/traitement/ModifExistenceCours.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/SelectionFicheCours.h"
@@ -358,8 +359,8 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
     // reason once.
     QStringList raisons;
     const auto retenir = [&](const TStatut& AStatut) {
-        if (!AStatut && !raisons.contains(AStatut.Message()))
-            raisons << AStatut.Message();
+        if (!AStatut)
+            AjouterRaisonDistincte(raisons, AStatut.Message());
     };
     TStatut statut;
     if (!k.empty()) {

@@ -10,6 +10,7 @@
 #include "operations/cours/SelectionFicheCours.h"
 #include "operations/cours/TravailleursCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
@@ -184,8 +185,8 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
             CreerCoursExtrait(AContexte.Ecrans.MatierePourRessource(r), placesParHeure, {r}, traitement, &statut);
         if (c != 0)
             crees.push_back(c);
-        else if (!statut && !statut.Message().isEmpty() && !raisons.contains(statut.Message()))
-            raisons << statut.Message();
+        else if (!statut)
+            AjouterRaisonDistincte(raisons, statut.Message());
     }
     const QString raison = raisons.join(QStringLiteral("\r\n"));
     if (crees.empty()) {

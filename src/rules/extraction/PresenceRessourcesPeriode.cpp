@@ -1,5 +1,6 @@
 #include "rules/extraction/PresenceRessourcesPeriode.h"
 
+#include "platform/rtl/RefusCumules.h"
 #include "rules/extraction/ContexteExtraction.h"
 #include "rules/extraction/EcransExtraction.h"
 
@@ -25,8 +26,7 @@ TStatut RendreRessourcesPresentesSurTouteLaPeriode(const TContexteExtraction& AC
         (void)ModifierDomaineRessourceTableauViaService(ressource, cours, ordre, &s);
         if (!s)
             for (const QString& r : s.Message().split(QStringLiteral("\r\n")))
-                if (!raisons.contains(r))
-                    raisons << r;
+                AjouterRaisonDistincte(raisons, r);
     }
     ecrans.ActualiserDomainesFiche();
     ecrans.ActualiserAffichageCourant();

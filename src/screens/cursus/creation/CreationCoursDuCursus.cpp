@@ -5,6 +5,7 @@
 #include "domain/cours/Cours.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/RefusCumules.h"
 #include "screens/cursus/creation/LignesCreationCoursDuCursus.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/OuvertureOperation.h"
@@ -32,8 +33,8 @@ QString DescriptionManques(const TAffichageCreationCoursDuCursus& ALigne, bool A
 // A refusal of the service: its reason joins the account's, once.
 void NoterRaison(const TStatut& AStatut, TypeBilanCreationCoursDuCursus& ABilan)
 {
-    if (!AStatut && !ABilan.Raisons.contains(AStatut.Message()))
-        ABilan.Raisons << AStatut.Message();
+    if (!AStatut)
+        AjouterRaisonDistincte(ABilan.Raisons, AStatut.Message());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/acces/ServicesOV.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
@@ -101,8 +102,8 @@ void TCandidatsDestinataires::Envoyer(bool AAjout, const TypeTableauAdministre& 
         return StatutDeResultat(r.get(), echec);
     });
     AReussi = bool(s);
-    if (!s && !AEchecs.contains(s.Message()))
-        AEchecs << s.Message();
+    if (!s)
+        AjouterRaisonDistincte(AEchecs, s.Message());
 }
 
 void TCandidatsDestinataires::Appliquer(const std::vector<int32_t>& ALignesPlus, const std::vector<int32_t>& ALignesMoins,
@@ -140,8 +141,8 @@ void TCandidatsDestinataires::Appliquer(const std::vector<int32_t>& ALignesPlus,
                 FDemandes, motif, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
             return StatutDeResultat(r.get(), echec);
         });
-        if (!s && !echecs.contains(s.Message()))
-            echecs << s.Message();
+        if (!s)
+            AjouterRaisonDistincte(echecs, s.Message());
     }
     if (!echecs.isEmpty() && FContexte.Message)
         FContexte.Message(echecs.join(QStringLiteral("\n")));

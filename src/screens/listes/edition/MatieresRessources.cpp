@@ -9,6 +9,7 @@
 #include "data/acces/EnveloppesPersonnes.h"
 #include "domain/matieres/Matiere.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cours/selectionmatieres/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
@@ -154,8 +155,7 @@ bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint
                 [&] { return TEnveloppesRessource::AjouterMatiereAuTableau(ressources, ligne.NoElement, genre); });
             if (!s) {
                 toutReussi = false;
-                if (!refus.contains(s.Message()))
-                    refus << s.Message();
+                AjouterRaisonDistincte(refus, s.Message());
             }
         } else if (!ligne.EstCocheGris) {
             aRetirer.push_back(ligne.NoElement);
@@ -166,8 +166,7 @@ bool AppliquerSelectionMatieres(TXiSelecPourMatiere& ATable, const std::set<uint
         const TStatut s = AvecAttenteMatieres([&] { return TEnveloppesRessource::EnleverMatieresAuTableau(ressources, aRetirer); });
         if (!s) {
             toutReussi = false;
-            if (!refus.contains(s.Message()))
-                refus << s.Message();
+            AjouterRaisonDistincte(refus, s.Message());
         }
     }
     if (!refus.isEmpty())
