@@ -1,6 +1,7 @@
 #include "core/serialisation/StatutResultat.h"
 
 #include "core/serialisation/Resultat.h"
+#include "platform/rtl/RefusCumules.h"
 
 #include <QStringList>
 
@@ -11,20 +12,24 @@ namespace {
 // The distinct messages of the deepest errors under AResultat, in the order met: a child in error
 // gives the reasons of its own children in error, else its own message. An array operation's
 // account and a single article's refusal both carry a general text ("Erreur(s) lors de…") above
-// the article's own reason, so the deepest text is the one that says why.
-void AjouterRaisons(IResultat& AResultat, QStringList& ARaisons)
+// the article's own reason, so the deepest text is the one that says why. Answers whether any
+// reason was met below AResultat, also one already kept (two articles refused for one reason).
+bool AjouterRaisons(IResultat& AResultat, QStringList& ARaisons)
 {
+    bool trouvee = false;
     for (const IPtr<IResultat>& f : AResultat.Fils()) {
         if (!f || !f->GetEstUneErreur())
             continue;
-        const qsizetype avant = ARaisons.size();
-        AjouterRaisons(*f, ARaisons);
-        if (ARaisons.size() > avant)
+        if (AjouterRaisons(*f, ARaisons)) {
+            trouvee = true;
             continue;
-        const QString m = f->GetStrMessage().trimmed();
-        if (!m.isEmpty() && !ARaisons.contains(m))
-            ARaisons << m;
+        }
+        if (const QString m = f->GetStrMessage().trimmed(); !m.isEmpty()) {
+            AjouterRaisonDistincte(ARaisons, m);
+            trouvee = true;
+        }
     }
+    return trouvee;
 }
 
 } // namespace
@@ -39,7 +44,7 @@ TStatut StatutDeResultat(IResultat* AResultat, const QString& AParDefaut)
 TStatut StatutDeRefus(IResultat& AResultat, const QString& AParDefaut)
 {
     QStringList raisons;
-    AjouterRaisons(AResultat, raisons);
+    (void)AjouterRaisons(AResultat, raisons);
     if (!raisons.isEmpty())
         return TStatut::Echec(raisons.join(QStringLiteral("\r\n")));
     const QString message = AResultat.GetStrMessage().trimmed();

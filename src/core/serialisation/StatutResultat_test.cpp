@@ -21,6 +21,10 @@ TEST(StatutResultat, LaRaisonEstCelleDesErreursLesPlusProfondesSinonLeMessageDeL
     IPtr<IResultat> article = CreerPartage<TErreur>(QStringLiteral("Erreur(s) lors de la suppression d'un article"));
     article->Add(CreerPartage<TErreur>(QStringLiteral("La salle 2 est protégée.")).get());
     general->Add(article.get());
+    // A second article refused for the same reason, under its own general text.
+    IPtr<IResultat> article2 = CreerPartage<TErreur>(QStringLiteral("Erreur(s) lors de la suppression d'un article"));
+    article2->Add(CreerPartage<TErreur>(QStringLiteral("La salle 2 est protégée.")).get());
+    general->Add(article2.get());
     general->Add(CreerPartage<TErreur>(QStringLiteral("Droits insuffisants")).get());
     general->Add(CreerPartage<TErreur>(QStringLiteral("Droits insuffisants")).get());
     struct Cas
