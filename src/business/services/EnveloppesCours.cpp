@@ -6,6 +6,7 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/relations/Compactage.h"
 #include "business/services/ModelesEnveloppes.h"
+#include "data/acces/Messages.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -44,8 +45,10 @@ TStatut CreerCoursEtAcceder(uint32_t ANumeroMatiere, uint32_t ADuree, const TAss
         enveloppes::ServiceOuvert<S>()->Creer(ANumeroMatiere, ADuree, ressources, domaines, AEstVariable, ADomaineCours,
                                               ADomainePotentiel, ANombreSemaine, AEstMobile, AEstCumulable,
                                               TypeOptionsOrdreCours{}, cree);
+        if (cree == 0)
+            return TStatut::Echec(services::MsgEchecServiceSansRaison());
         if (!BaseOVCourante().XiCours()->_Courant()->Acceder(cree))
-            return TStatut::Echec(services::MsgArticleCreeNonCourant());
+            return TStatut::Echec(acces::MsgCreeNonCourant());
         return TStatut::Succes();
     } catch (...) {
         return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
@@ -98,7 +101,17 @@ bool CreerRelationCoursViaService(uint32_t ANumeroCours, uint32_t ANumeroRessour
     try {
         uint32_t cree = 0;
         enveloppes::ServiceOuvert<S>()->CreerRelationCours(ANumeroCours, ANumeroRessource, ADomaine, true, cree);
-        return BaseOVCourante().XiRelationCours()->_Courant()->Acceder(cree);
+        if (cree == 0) {
+            if (AStatut)
+                *AStatut = TStatut::Echec(services::MsgEchecServiceSansRaison());
+            return false;
+        }
+        if (!BaseOVCourante().XiRelationCours()->_Courant()->Acceder(cree)) {
+            if (AStatut)
+                *AStatut = TStatut::Echec(acces::MsgCreeNonCourant());
+            return false;
+        }
+        return true;
     } catch (...) {
         Remplir(AStatut, std::current_exception());
         return false;

@@ -5,6 +5,7 @@
 #include "business/services/ResultatsServices.h"
 #include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/acces/Messages.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "timetable/base/BaseXiOV.h"
@@ -562,9 +563,19 @@ TEST_F(EnveloppesCours, LesEnveloppesAvecStatutDisentPourquoiLeServiceRefuse)
     // A course made that the course table does not hold: not made current, and said so.
     FCours.Creation = [] { return 999u; };
     const TStatut nonCourant = CreerCoursViaService(3, 2, uneRessource, KSemaines12, false);
-    EXPECT_EQ(nonCourant.Message(), services::MsgArticleCreeNonCourant());
+    EXPECT_EQ(nonCourant.Message(), acces::MsgCreeNonCourant());
     EXPECT_EQ(CreerCoursAvecRessourcesViaService(3, 2, {9}, KSemaines12, false, &statut), 0u);
-    EXPECT_EQ(statut.Message(), services::MsgArticleCreeNonCourant());
+    EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant());
+    statut = TStatut::Succes();
+    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
+    EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant()) << "a relation made but not reached is no success";
+    // A service that answers no number without raising: a failure, not "made but not current".
+    FCours.Creation = [] { return 0u; };
+    EXPECT_EQ(CreerCoursViaService(3, 2, uneRessource, KSemaines12, false).Message(),
+              services::MsgEchecServiceSansRaison());
+    statut = TStatut::Succes();
+    EXPECT_FALSE(CreerRelationCoursViaService(cours, ressource, KSemaines12, &statut));
+    EXPECT_EQ(statut.Message(), services::MsgEchecServiceSansRaison());
 }
 
 // A partial state change or duplication: the count and the destination of what went through,

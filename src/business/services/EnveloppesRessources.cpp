@@ -5,6 +5,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/services/ModelesEnveloppes.h"
+#include "data/acces/Messages.h"
 #include "runtime/application/ApplicationOV.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
@@ -69,7 +70,7 @@ uint32_t Creation(TStatut* AStatut, TGestionCourant_* (*ACurseur)(), A&&... AApp
         return 0;
     }
     if (!Positionner(ACurseur, cree) && AStatut)
-        *AStatut = TStatut::Echec(services::MsgArticleCreeNonCourant());
+        *AStatut = TStatut::Echec(acces::MsgCreeNonCourant());
     return cree;
 }
 // Create, answering only what happened: the failure of Creation.
@@ -248,14 +249,11 @@ TStatut ModifierQuotiteT1MaxCycleViaService(int32_t v) { return ModifierQuotiteT
 TStatut ModifierCalendrierRessourceViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierCalendrier, r, v); }
 TStatut ModifierNombreSallesViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
 TStatut ModifierNombreSallesViaService(uint32_t v) { return ModifierNombreSallesViaService(RessourceCourante(), v); }
-TStatut ModifierEffectifSaisiAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&R::ModifierEffectifSaisi, r, v); }
-TStatut ModifierNombreSallesAvecRaisonViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierNombreSalles, r, v); }
-TStatut SoustraireComposanteAvecRaisonViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
+TStatut SoustraireComposanteViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
 TStatut ModifierEmailResponsableViaService(uint32_t r, const QString& v) { return StatutAppel(&Sa::ModifierEmailResponsable, r, v); }
 TStatut ModifierSiteViaService(uint32_t r, uint32_t v) { return StatutAppel(&Sa::ModifierSite, r, v); }
 TStatut ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& t, uint32_t g) { return t.empty() ? TStatut::Succes() : StatutAppel(&Sa::ModifierGroupeDeSalleDuTableau, t, g, KContinuer); }
 TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G::AjouterComposante, r, g); }
-TStatut SoustraireComposanteViaService(uint32_t r, uint32_t g) { return StatutAppel(&G::SoustraireComposante, r, g); }
 TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
 TStatut ModifierAccesLimiteViaService(TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(), p, u); }
 TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }

@@ -150,9 +150,6 @@ TStatut ModifierNombreSallesViaService(uint32_t ANumeroRessource, uint32_t ANomb
 TStatut ModifierNombreSallesViaService(uint32_t ANombreSalles);
 TStatut ModifierEmailResponsableViaService(uint32_t ANumeroRessource, const QString& AEmail);
 TStatut ModifierSiteViaService(uint32_t ANumeroRessource, uint32_t ANumeroSite);
-TStatut ModifierEffectifSaisiAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t AEffectif);
-TStatut ModifierNombreSallesAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t ANombreSalles);
-TStatut SoustraireComposanteAvecRaisonViaService(uint32_t ANumeroRessource, uint32_t ANumeroGroupe);
 
 // An empty list calls nothing and succeeds.
 TStatut ModifierGroupeDeSalleDuTableauViaService(const TTableauNumeros& ATableauSalles,

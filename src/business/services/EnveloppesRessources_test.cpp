@@ -5,6 +5,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/DictionnaireExtensions.h"
+#include "data/acces/Messages.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/ressources/Ressource.h"
 #include "timetable/base/BaseXiOV.h"
@@ -417,11 +418,11 @@ TEST_F(EnveloppesRessources, CreationQuiNePeutDevenirCouranteEstUnEchec)
     for (const auto& creation : KCreations) {
         TStatut statut;
         EXPECT_EQ(creation(&statut), 999u);
-        EXPECT_EQ(statut.Message(), services::MsgArticleCreeNonCourant());
+        EXPECT_EQ(statut.Message(), acces::MsgCreeNonCourant());
     }
     for (const TStatut& s : {DupliquerRessourceViaService(1, 2), AjouterLibelleClasseViaService(1, QStringLiteral("l")),
                              AjouterLibelleSalleViaService(1, QStringLiteral("l"))})
-        EXPECT_EQ(s.Message(), services::MsgArticleCreeNonCourant());
+        EXPECT_EQ(s.Message(), acces::MsgCreeNonCourant());
 
     PourTous([](TComportementServiceEssai& s) { s.NumeroCree = 0; });
     for (const auto& creation : KCreations) {

@@ -15,11 +15,6 @@ inline QString MsgAnnulationTraitementSansErreur()
 }
 // A service call failed with nothing that says why.
 inline QString MsgEchecServiceSansRaison() { return QStringLiteral("Le service a échoué sans donner de raison."); }
-// A resource or label was created but could not be made the current article of its table.
-inline QString MsgArticleCreeNonCourant()
-{
-    return QStringLiteral("L'article a été créé mais n'a pas pu devenir l'article courant.");
-}
 inline QString MsgDroitsInsuffisants() { return QStringLiteral("Droits insuffisants"); }
 inline QString MsgSuppressionElementImpossible() { return QStringLiteral("Erreur(s) lors de la suppression d'un article"); }
 inline QString MsgModificationElementImpossible() { return QStringLiteral("Modification impossible"); }

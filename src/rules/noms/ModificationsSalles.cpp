@@ -18,7 +18,7 @@ TStatut ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombreSalles
     if (AVerdict)
         *AVerdict = verdict;
     if (VerificationNombreSallesAcceptee(verdict))
-        return ModifierNombreSallesAvecRaisonViaService(ASalle, ANombreSalles);
+        return ModifierNombreSallesViaService(ASalle, ANombreSalles);
     uint32_t necessaires = 0;
     if (verdict == VerifNombreSallesTropFaible) {
         TBaseXiOV& base = BaseOVCourante();
@@ -36,7 +36,7 @@ TStatut VerifierCapaciteSalle(uint32_t ASalle, uint32_t ACapacite)
     TypeRessource g;
     if (groupe != 0 && groupe != ASalle && base.XiRessource()->TryGet(groupe, g) && ACapacite < g.EffectifSaisi)
         return TStatut::Echec(QStringLiteral("Une salle ne peut pas avoir une capacité inférieure à celle de son groupe."));
-    return ModifierEffectifSaisiAvecRaisonViaService(ASalle, ACapacite);
+    return ModifierEffectifSaisiViaService(ASalle, ACapacite);
 }
 
 } // namespace orv

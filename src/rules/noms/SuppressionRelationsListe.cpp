@@ -95,7 +95,7 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
             uint32_t refuses = 0;
             QString raison;
             for (const auto& [groupe, composante] : liens)
-                if (const TStatut statut = SoustraireComposanteAvecRaisonViaService(composante, groupe); !statut) {
+                if (const TStatut statut = SoustraireComposanteViaService(composante, groupe); !statut) {
                     if (refuses++ == 0)
                         raison = statut.Message();
                 }
