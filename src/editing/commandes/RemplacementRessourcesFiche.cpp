@@ -133,9 +133,6 @@ bool RemplacerRessourceDesCoursDeLaFiche(TContexteCommandesFiche& AContexte, con
     const uint32_t traites = ABilanAvecCompte ? uint32_t(m.size()) : n;
     const QString raison = statut ? QString() : statut.Message();
     AfficherBilanOperationCours(ops, l, traites, n, AActualiser, false, raison);
-    // A summary without a count says nothing: the refusal is told alone, once.
-    if (!raison.isEmpty() && traites >= n)
-        ops.Dialogues.Information(raison);
     if (AActualiser) {
         ActualiserApresOperationCours(ops, l, true);
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);

@@ -379,17 +379,15 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
     // The weeks refused after the placement properties refused: the count, then why, told once.
     retenir(semaines);
     const QString raison = raisons.join(QStringLiteral("\r\n"));
-    bool dit = false;
     if (modification || !d.empty()) {
         const int64_t traites = int64_t(modifies.size()) + int64_t(d.size()) - echecsSuppression;
         const uint32_t total = uint32_t(n.size() + x.size() + d.size());
         AfficherBilanOperationCours(FContexte, modifies, uint32_t(std::max<int64_t>(traites, 0)), total, true, false,
                                     raison);
-        dit = traites < int64_t(total);
-    }
-    // No summary shown: the refusal is told alone, once.
-    if (!dit && !raison.isEmpty())
+    } else if (!raison.isEmpty()) {
+        // No summary: the refusal is told alone, once.
         FContexte.Dialogues.Information(raison);
+    }
     return true;
 }
 

@@ -20,8 +20,13 @@ void AfficherBilanOperationCours(TContexteOperationsCours& AContexte, const TLis
 {
     if (AReselectionner)
         SelectionnerCoursDansFicheCours(AContexte, ACoursFiche, true, true);
-    if (ANbTraites >= ANbTotal)
+    if (ANbTraites >= ANbTotal) {
+        // Every course counted, yet the service gave a reason (a refusal the count does not show):
+        // the reason alone.
+        if (!ARaison.isEmpty())
+            AContexte.Dialogues.Information(ARaison);
         return;
+    }
     QString texte;
     if (ANbTraites == 0)
         texte = ASuppression ? Txt_(u"SupConstAucun_cours_na_pu_être_supprimé_!10") : Txt_(u"SupAffCoursAucunCoursEtreModifie");

@@ -21,9 +21,9 @@ inline constexpr uint8_t KRefusProtege = 1;
 inline constexpr uint8_t KRefusDroit = 2;
 inline constexpr uint8_t KRefusPeriodeCloturee = 4;
 
-// With AReselectionner the sheet is reloaded with ACoursFiche first. Nothing is shown when
-// ANbTraites reaches ANbTotal; otherwise "none changed" or the count against the total, followed
-// on its own line by ARaison (why the service refused) when there is one.
+// With AReselectionner the sheet is reloaded with ACoursFiche first. When ANbTraites reaches
+// ANbTotal only ARaison is shown (nothing without one); otherwise "none changed" or the count
+// against the total, followed on its own line by ARaison (why the service refused) when there is one.
 void AfficherBilanOperationCours(TContexteOperationsCours& AContexte, const TListeCours& ACoursFiche,
                                  uint32_t ANbTraites, uint32_t ANbTotal, bool AReselectionner, bool ASuppression,
                                  const QString& ARaison = QString());
