@@ -14,6 +14,7 @@
 #include "editing/libres/RechercheSallesLibres.h"
 #include "operations/cours/ContexteOperationsCours.h"
 #include "operations/fiche/FicheCours.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "solver/cours/EvaluerCours.h"
 #include "solver/diagnostic/Diagnostics.h"
@@ -273,8 +274,7 @@ public:
             p.CreerSiInexistante = true;
             TStatut s;
             (void)ModifierDomaineRessourceTableauViaService(r->NumeroRessource(), cours, p, &s);
-            if (!s && refus)
-                refus = std::move(s);
+            GarderPremierRefus(refus, s);
         }
         if (!refus)
             Informer(MsgSalleNonAjouteeAuCours() + QStringLiteral("\r\n") + refus.Message(),

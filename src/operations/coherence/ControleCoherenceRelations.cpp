@@ -11,6 +11,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/coherence/ControleCoherence.h"
 #include "operations/coherence/VerificationCoherence.h"
+#include "platform/rtl/RefusCumules.h"
 #include "solver/placement/PlacementCours.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
@@ -48,8 +49,7 @@ std::vector<std::vector<uint32_t>> RelationsRepetees(TXiRelationCours* ARelation
 // started the repair to tell; each refusal goes to the journal.
 void NoterRefus(TParcoursCoherence& AParcours, const TStatut& AStatut)
 {
-    if (!AStatut && AParcours.Refus)
-        AParcours.Refus = AStatut;
+    GarderPremierRefus(AParcours.Refus, AStatut);
 }
 
 // A parent's relations made again from its children's.

@@ -183,8 +183,7 @@ void TCommandesIdentifiants::ReporterUIDVersCAS() const
         TStatut refus;
         for (const uint32_t e : selection)
             if (!FI.EleveExiste || FI.EleveExiste(e))
-                if (TStatut s = FI.ReporterUIDVersCASEleve(e); !s && refus)
-                    refus = std::move(s);
+                GarderPremierRefus(refus, FI.ReporterUIDVersCASEleve(e));
         if (!refus)
             OzmMessage(true, refus.Message(), Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"),
                        TOzMMsgDlgType::MDTInformation, MDBOK);

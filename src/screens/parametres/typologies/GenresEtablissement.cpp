@@ -31,11 +31,10 @@ TStatut SupprimerGenreEtablissement(uint32_t AGenre)
 
 TStatut SupprimerGenreEtablissementCourant()
 {
-    try {
+    // The current type's look-up may raise too; a raise without text gets the default reason.
+    return StatutDeAppel(MsgEchecSansRaison(), [] {
         return SupprimerGenreEtablissement(BaseOVCourante().XiGenreEtablissement()->_Courant()->Numero());
-    } catch (const Exception& E) {
-        return TStatut::Echec(E.Message());
-    }
+    });
 }
 
 bool GenreEtablissementNonSupprimable()
