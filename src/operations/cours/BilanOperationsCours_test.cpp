@@ -31,17 +31,22 @@ TEST_F(BilanOperationsEssai, LeBilanSelonLesNombres)
         uint32_t Traites, Total;
         bool Suppression;
         QString Attendu; // empty: nothing shown
+        QString Raison;
     } cas[] = {
-        {5, 5, false, {}},
-        {6, 5, true, {}},
-        {0, 5, false, QStringLiteral("I:SupAffCoursAucunCoursEtreModifie")},
-        {0, 5, true, QStringLiteral("I:SupConstAucun_cours_na_pu_être_supprimé_!10")},
-        {2, 5, false, QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).")},
-        {2, 5, true, QStringLiteral("I:SupAffCoursCoursSupprimes (2 / 5).")},
+        {5, 5, false, {}, {}},
+        {6, 5, true, {}, {}},
+        {0, 5, false, QStringLiteral("I:SupAffCoursAucunCoursEtreModifie"), {}},
+        {0, 5, true, QStringLiteral("I:SupConstAucun_cours_na_pu_être_supprimé_!10"), {}},
+        {2, 5, false, QStringLiteral("I:SupAffCoursCoursModifies (2 / 5)."), {}},
+        {2, 5, true, QStringLiteral("I:SupAffCoursCoursSupprimes (2 / 5)."), {}},
+        // A reason: after the count, or alone, once, when every course is counted.
+        {2, 5, false, QStringLiteral("I:SupAffCoursCoursModifies (2 / 5).\r\nDroits insuffisants"),
+         QStringLiteral("Droits insuffisants")},
+        {5, 5, false, QStringLiteral("I:Droits insuffisants"), QStringLiteral("Droits insuffisants")},
     };
     for (const auto& k : cas) {
         O.Dialogues.Textes.clear();
-        AfficherBilanOperationCours(O.Contexte, {}, k.Traites, k.Total, false, k.Suppression);
+        AfficherBilanOperationCours(O.Contexte, {}, k.Traites, k.Total, false, k.Suppression, k.Raison);
         EXPECT_EQ(O.Dialogues.Textes, k.Attendu.isEmpty() ? QStringList{} : QStringList{k.Attendu}) << k.Traites;
     }
 }
