@@ -15,6 +15,8 @@
 //   if (ReussiSinonDire(Modifier(r), [&](const QString& M) { Alerter(M); }))
 //       touche = tvRetour;
 //
+//   Informer(TexteAvecRaison(MsgAucunCoursModifie(), refus));  // the text, then the reason below
+//
 // Threads: any; nothing is kept.
 
 #include "platform/rtl/Statut.h"
@@ -47,6 +49,19 @@ bool ReussiSinonDire(const TStatut& AStatut, F&& ADire)
     if (!AStatut)
         std::forward<F>(ADire)(AStatut.Message());
     return AStatut.EstSucces();
+}
+
+// ATexte, then ARaison on a line of its own when there is one: how a screen tells what did not
+// happen and why.
+inline QString TexteAvecRaison(const QString& ATexte, const QString& ARaison)
+{
+    return ARaison.isEmpty() ? ATexte : ATexte + QStringLiteral("\r\n") + ARaison;
+}
+
+// The same with a step's status: a success adds nothing.
+inline QString TexteAvecRaison(const QString& ATexte, const TStatut& AStatut)
+{
+    return AStatut ? ATexte : TexteAvecRaison(ATexte, AStatut.Message());
 }
 
 } // namespace orv
