@@ -4,6 +4,7 @@
 #include "core/objet/DictionnaireExtensions.h"
 #include "platform/rtl/Exception.h"
 #include "operations/cours/TravailleursCours.h"
+#include "operations/testing/DroitModificationEssai.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "solver/operations/VerificationsCours.h"
 
@@ -139,22 +140,7 @@ TEST_F(CommandesCoursFicheEssai, UnCoursParRessource)
 namespace orv {
 namespace {
 
-// The connected user's right to modify courses, as the users layer registers it.
-class TDroitModificationEssai : public TObjetInterfacable, public virtual IDroitModificationCours
-{
-public:
-    ORV_INTERFACES(TObjetInterfacable, IDroitModificationCours)
-    bool DroitUtilisateurModificationDeCours() override { return Droit; }
-    bool Droit = true;
-};
-
-// Registered for the life of the object, so that a failed assertion leaves no right behind.
-struct TDroitEnregistre
-{
-    TDroitEnregistre() { TSingletonDictionnaireExtensions::AjouterExtension(IDroitModificationCours::IID, Droit.get()); }
-    ~TDroitEnregistre() { TSingletonDictionnaireExtensions::SupprimerExtension(IDroitModificationCours::IID); }
-    IPtr<TDroitModificationEssai> Droit = CreerPartage<TDroitModificationEssai>();
-};
+using test::TDroitEnregistre;
 
 TEST_F(CommandesCoursFicheEssai, LaDureeRetrieSurLesDeuxCriteresSansGarderLaFiche)
 {
