@@ -258,16 +258,11 @@ bool TMondeGrilleProgramme::PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APl
     return succes;
 }
 
-bool TMondeGrilleProgramme::RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne,
-                                               const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle)
+TStatut TMondeGrilleProgramme::RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne,
+                                                  const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle)
 {
     TTableauNumeros dest;
-    const TStatut statut =
-        RemplacerRessourcesDesCours({ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine, false);
-    // The grid that asked goes on either way; the refusal is told here once, with its reason.
-    if (!statut)
-        FContexte.Dialogues.Information(statut.Message());
-    return statut.EstSucces();
+    return RemplacerRessourcesDesCours({ANumeroCours}, dest, AAncienne.Numero, {ANouvelle.Numero}, ADomaine, false);
 }
 
 bool TMondeGrilleProgramme::ConfirmerOuiNon(const QString& AQuestion, bool AMemoriser)

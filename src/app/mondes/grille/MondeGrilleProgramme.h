@@ -86,8 +86,8 @@ public:
     bool ChangerDuree(uint32_t ANumeroCours, bool ADebutDeplace, uint32_t ADuree, const TypeDomaine& ADomaine,
                       TStatut& AStatut) override;
     bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) override;
-    bool RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
-                            const TypeRessourceEx& ANouvelle) override;
+    TStatut RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
+                               const TypeRessourceEx& ANouvelle) override;
     bool ConfirmerOuiNon(const QString& AQuestion, bool AMemoriser) override;
     bool ConfirmerCreation(const TypeChoixCreation& AChoix, uint32_t& AModele, bool& AAvecResidus) override;
 

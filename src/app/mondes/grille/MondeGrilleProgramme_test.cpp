@@ -115,8 +115,9 @@ TEST_F(MondeGrilleProgramme, ConfirmationsParLesDialogues)
     EXPECT_TRUE(residus);
 }
 
-// A replacement the course service refuses is told once with its reason, and answers false.
-TEST_F(MondeGrilleProgramme, UnRemplacementRefuseEstDitAvecSaRaison)
+// A replacement the course service refuses answers the service's reason and tells nothing itself:
+// the grid that asked tells it.
+TEST_F(MondeGrilleProgramme, UnRemplacementRefuseRendSaRaisonSansRienDire)
 {
     test::TServicesEssai services;
     services.EnregistrerTout();
@@ -125,12 +126,12 @@ TEST_F(MondeGrilleProgramme, UnRemplacementRefuseEstDitAvecSaRaison)
     ancienne.Initialiser(TypeGenreRessourceEx::SalleEx, 4);
     nouvelle.Initialiser(TypeGenreRessourceEx::SalleEx, 5);
     services.Cours->Levee = test::TypeLevee::RefusDroits;
-    EXPECT_FALSE(M->RemplacerRessource(B.MathsA, ancienne, DomainePlein, nouvelle));
-    EXPECT_EQ(O.Dialogues.Textes,
-              QStringList{QStringLiteral("I:") + CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage()});
+    const TStatut refus = M->RemplacerRessource(B.MathsA, ancienne, DomainePlein, nouvelle);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage());
+    EXPECT_TRUE(O.Dialogues.Textes.isEmpty()) << O.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
 
     services.Cours->Levee = test::TypeLevee::Aucune;
-    O.Dialogues.Textes.clear();
     EXPECT_TRUE(M->RemplacerRessource(B.MathsA, ancienne, DomainePlein, nouvelle));
     EXPECT_TRUE(O.Dialogues.Textes.isEmpty());
     EXPECT_EQ(services.Cours->Operations(), (QStringList{QStringLiteral("RemplacerRessourcesPourTableau"),

@@ -138,10 +138,10 @@ public:
     // Place and arrange behind its progress window: true on success; AInterrompu when the user
     // stopped it.
     virtual bool PlacerEtAmenager(uint32_t ANumeroCours, uint32_t APlace, bool& AInterrompu) = 0;
-    // The replace-or-add flow of the course sheet for the new resource over the weeks; false
-    // when the user cancelled or the service refused (the world tells the refusal's reason).
-    virtual bool RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne, const TypeDomaine& ADomaine,
-                                    const TypeRessourceEx& ANouvelle) = 0;
+    // The course's old resource replaced by the new one over the weeks. A failure carries the
+    // service's reason, for the grid to tell.
+    virtual TStatut RemplacerRessource(uint32_t ANumeroCours, const TypeRessourceEx& AAncienne,
+                                       const TypeDomaine& ADomaine, const TypeRessourceEx& ANouvelle) = 0;
 
     // ---- confirmations of the course layer
     // Yes/no; AMemoriser: the confirmation that remembers its check box.

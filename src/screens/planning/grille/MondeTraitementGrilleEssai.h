@@ -34,8 +34,9 @@ public:
     // Not empty: the course service refuses the weeks, or the duration, with this reason.
     QString RefusSemaines, RefusDuree;
     bool Permutables = true, PbMatiere = false;
-    // The refusals the service's swap, template application and placing answer (success: none).
-    TStatut RefusPermutation, RefusModele, RefusPlacement;
+    // The refusals the service's swap, template application, placing and resource replacement
+    // answer (success: none).
+    TStatut RefusPermutation, RefusModele, RefusPlacement, RefusRemplacement;
     // The course template the creation confirmation chooses (0: none).
     uint32_t ModeleChoisi = 0;
     // Noted.
@@ -141,11 +142,11 @@ public:
         AInterrompu = false;
         return true;
     }
-    bool RemplacerRessource(uint32_t n, const TypeRessourceEx& AAncienne, const TypeDomaine&,
-                            const TypeRessourceEx& ANouvelle) override
+    TStatut RemplacerRessource(uint32_t n, const TypeRessourceEx& AAncienne, const TypeDomaine&,
+                               const TypeRessourceEx& ANouvelle) override
     {
         Remplacements << QStringLiteral("%1:%2>%3").arg(n).arg(AAncienne.Numero).arg(ANouvelle.Numero);
-        return true;
+        return RefusRemplacement;
     }
     bool ConfirmerOuiNon(const QString& AQuestion, bool) override
     {

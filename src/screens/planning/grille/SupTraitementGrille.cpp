@@ -488,8 +488,12 @@ bool RemplacerRessourceCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCou
                 T(u"SupEditeModificationImpossible", "Modification impossible"), TOzMMsgDlgType::MDTInformation);
         return false;
     }
-    const bool fait = AMonde.RemplacerRessource(ANumeroCours, ARemplacee, ADomaine, ANouvelle);
-    if (fait && ACoursSimule != 0 && AMonde.CoursExiste(ACoursSimule))
+    // A refused replacement is told once, with the service's reason; the grid goes on with the
+    // course as it is.
+    if (const TStatut s = AMonde.RemplacerRessource(ANumeroCours, ARemplacee, ADomaine, ANouvelle); !s)
+        Message(s.Message(), T(u"SupEditeModificationImpossible", "Modification impossible"),
+                TOzMMsgDlgType::MDTInformation);
+    else if (ACoursSimule != 0 && AMonde.CoursExiste(ACoursSimule))
         AMonde.AjouterCoursFiche(ACoursSimule, ADomaine, false);
     return true;
 }

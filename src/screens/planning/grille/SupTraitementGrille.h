@@ -65,6 +65,8 @@ void PlacerEtAmenagerCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours
                            uint32_t& ACoursResultat);
 // A course on these resources is created as a booking request.
 bool CreationParDemandeReservation(IMondeTraitementGrille& AMonde, const std::vector<TypeRessourceEx>& ARessources);
+// False only when the new resource is protected for the user; a replacement the service refuses
+// is told with its reason and answers true: the grid goes on with the course as it is.
 bool RemplacerRessourceCours(IMondeTraitementGrille& AMonde, uint32_t ANumeroCours, uint32_t ACoursSimule,
                              const TypeRessourceEx& ARemplacee, const TypeDomaine& ADomaine,
                              const TypeRessourceEx& ANouvelle);

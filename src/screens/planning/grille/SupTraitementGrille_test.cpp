@@ -296,8 +296,8 @@ TEST_F(SupTraitementGrilleTest, UnRefusDuServiceDesCoursEstDitAvecSaRaison)
     }
 }
 
-// A placing, template or swap the service refuses is told once, after the grid's own text, with
-// the service's reason on its own line.
+// A placing, template, swap or resource replacement the service refuses is told once, after the
+// grid's own text when it has one, with the service's reason on its own line.
 TEST_F(SupTraitementGrilleTest, UnRefusDuServiceEstDitAvecSaRaison)
 {
     const QString raison = QStringLiteral("Le cours est protégé.");
@@ -336,6 +336,16 @@ TEST_F(SupTraitementGrilleTest, UnRefusDuServiceEstDitAvecSaRaison)
              EXPECT_FALSE(PermuterDeuxCours(Monde, 1, 2, DomainePlein, cours, premier, true));
          },
          QStringLiteral("Impossible de permuter ces 2 cours.\r\n") + raison},
+        // The replacement has no text of its own: the reason alone, and the grid goes on.
+        {"remplacement de ressource", &TMondeEssai::RefusRemplacement,
+         [&] {
+             Monde.Cours[5] = CoursEssai(4, TypeEtatCours::Pose, 30);
+             const std::size_t fiche = Monde.Fiche.size();
+             EXPECT_TRUE(RemplacerRessourceCours(Monde, 1, 5, CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 3),
+                                                 DomainePlein, CreerRessourceEx(TypeGenreRessourceEx::SalleEx, 4)));
+             EXPECT_EQ(Monde.Fiche.size(), fiche) << "the simulated course is not added to the sheet";
+         },
+         raison},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
