@@ -349,19 +349,24 @@ bool TEditionSemainesCours::ModifierDomainesCoursFiche(TypeParamModifExistenceCo
         return true;
     }
 
-    int32_t echecsSuppression = 0;
-    if (!d.empty()) {
-        const TypeDomaine semaines = SaufEdition(DomainePlein, base.ParametresTemps()->DomaineVerrouillage());
-        if (!SupprimerTableauViaService(d, semaines, FContexte.Parametres.EtatsVerrouillage(true), echecsSuppression))
-            echecsSuppression = int32_t(d.size());
-    }
-    // Why the service refused the courses' new placement properties (cumulable, mobile), each
-    // reason once.
+    // Why the service refused the deletion of the courses left without weeks, then their new
+    // placement properties (cumulable, mobile), then the weeks: each reason once.
     QStringList raisons;
     const auto retenir = [&](const TStatut& AStatut) {
         if (!AStatut)
             AjouterRaisonDistincte(raisons, AStatut.Message());
     };
+    int32_t echecsSuppression = 0;
+    if (!d.empty()) {
+        const TypeDomaine semaines = SaufEdition(DomainePlein, base.ParametresTemps()->DomaineVerrouillage());
+        const TStatut suppression =
+            SupprimerTableauViaService(d, semaines, FContexte.Parametres.EtatsVerrouillage(true), echecsSuppression);
+        // The service's count of the courses it refused stands; a refusal that names none (the
+        // call raised, or answered an error) leaves every course of the list undeleted.
+        if (!suppression && echecsSuppression == 0)
+            echecsSuppression = int32_t(d.size());
+        retenir(suppression);
+    }
     TStatut statut;
     if (!k.empty()) {
         (void)ModifierProprietesPlacementTableauViaService(k, true, TypeMobiliteCours::Cumulable, &statut);

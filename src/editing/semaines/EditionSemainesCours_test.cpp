@@ -345,6 +345,53 @@ TEST_F(EditionSemainesCoursEssai, DesSemainesRefuseesDisentLaRaisonDuService)
                                  CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
+// Courses left without weeks are deleted: the summary counts the ones the service refused (not
+// the whole list), then says why, once.
+TEST_F(EditionSemainesCoursEssai, UneSuppressionRefuseeGardeLeCompteEtDitSaRaison)
+{
+    const uint32_t b1 = CoursPose(B::Semaines(5, 6), B::Semaines(5, 6));
+    const uint32_t b2 = CoursPose(B::Semaines(5, 6), B::Semaines(5, 6));
+    const QString raison = CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Service;
+        QString Bilan;
+    } cas[] = {
+        {"un cours refusé sur deux",
+         [&] {
+             M.Services.Cours->Resultat =
+                 test::CompteTableauAvecRefus({b1}, {{b2, CreerPartage<TResultatBaseDroitsInsuffisants>()}});
+         },
+         QStringLiteral("I:SupAffCoursCoursModifies (1 / 2).\r\n") + raison},
+        {"l'appel refusé en entier",
+         [&] {
+             M.Services.Cours->Levee = test::TypeLevee::RefusDroits;
+             M.Services.Cours->OperationLevee = QStringLiteral("SupprimerTableau");
+         },
+         QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\n") + raison},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Fiche({b1, b2});
+        M.Ops.Dialogues.Textes.clear();
+        M.Ops.Dialogues.Reponse = 6;
+        M.Services.Cours->Journal.clear();
+        c.Service();
+        TypeParamModifExistenceCours p;
+        p.Initialiser();
+        p.DCAEnlever = B::Semaines(5, 6);
+        p.PlaceFutur = BaseOVCourante().ParametresTemps()->NONPLACE();
+        EXPECT_TRUE(Edition.ModifierDomainesCoursFiche(p));
+        M.Services.Cours->Resultat = nullptr;
+        M.Services.Cours->Levee = test::TypeLevee::Aucune;
+        M.Services.Cours->OperationLevee.clear();
+        EXPECT_EQ(Operations(), QStringList{QStringLiteral("SupprimerTableau")});
+        const QStringList infos = M.Ops.Dialogues.Textes.filter(QRegularExpression(QStringLiteral("^I:")));
+        EXPECT_EQ(infos, QStringList{c.Bilan}) << M.Ops.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(EditionSemainesCoursEssai, DeuxRubriquesNeFontRien)
 {
     const uint32_t c = CoursPose(B::Semaines(1, 10), B::Semaines(1, 10));
