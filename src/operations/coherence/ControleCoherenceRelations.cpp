@@ -5,6 +5,7 @@
 // free of other courses at its place.
 
 #include "business/services/EnveloppesCours.h"
+#include "business/services/Messages.h"
 #include "domain/cours/Cours.h"
 #include "domain/cours/RelationCours.h"
 #include "domain/ressources/Ressource.h"
@@ -105,9 +106,11 @@ bool TControleCoherence::SupprimerCours(uint32_t ANumero)
     }
     coherence::TSansCompactage sansCompactage;
     int32_t echecs = 0;
-    if (SupprimerTableauViaService({ANumero}, DomainePlein, TypeEnsembleEtatCours(), echecs) && echecs == 0)
+    const TStatut s = SupprimerTableauViaService({ANumero}, DomainePlein, TypeEnsembleEtatCours(), echecs);
+    if (s && echecs == 0)
         return true;
-    qCWarning(LogCoherence) << "cours" << ANumero << "sans ressource non supprimé";
+    qCWarning(LogCoherence) << "cours" << ANumero << "sans ressource non supprimé :" << s.Message();
+    NoterRefus(E, s ? TStatut::Echec(services::MsgEchecServiceSansRaison()) : s);
     return false;
 }
 

@@ -3,9 +3,11 @@
 // the family's fractionation and mobility.
 
 #include "business/services/EnveloppesCours.h"
+#include "business/services/Messages.h"
 #include "domain/cours/Cours.h"
 #include "operations/coherence/ControleCoherence.h"
 #include "operations/coherence/VerificationCoherence.h"
+#include "platform/rtl/RefusCumules.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesCours.h"
 
@@ -103,8 +105,13 @@ void TControleCoherence::SemainesFamille(uint32_t APere)
     if (E.Reparer && !aSupprimer.empty()) {
         coherence::TSansCompactage sansCompactage;
         int32_t echecs = 0;
-        if (!SupprimerTableauViaService(aSupprimer, DomainePlein, TypeEnsembleEtatCours(), echecs) || echecs != 0)
-            qCWarning(LogCoherence) << "cours fils sans séance non supprimés :" << aSupprimer.size() << echecs;
+        const TStatut s = SupprimerTableauViaService(aSupprimer, DomainePlein, TypeEnsembleEtatCours(), echecs);
+        if (!s || echecs != 0) {
+            qCWarning(LogCoherence) << "cours fils sans séance non supprimés :" << aSupprimer.size() << echecs
+                                    << s.Message();
+            // The run goes on; the first refusal comes back to the command that started it.
+            GarderPremierRefus(E.Refus, s ? TStatut::Echec(services::MsgEchecServiceSansRaison()) : s);
+        }
     }
 
     if (mobile) {

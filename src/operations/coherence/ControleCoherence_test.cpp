@@ -376,6 +376,62 @@ TEST_F(ControleCoherence, UneReparationDeRelationRefuseeRevientAvecSaRaison)
     EXPECT_EQ(e.Refus.Message(), CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage());
 }
 
+// A course left without any week, or a child left without any lesson, whose deletion the course
+// service refuses comes back in the run's record with the service's reason; the run goes on.
+TEST_F(ControleCoherence, UneSuppressionRefuseeRevientAvecSaRaison)
+{
+    const QString droits = CreerPartage<TResultatBaseDroitsInsuffisants>()->GetStrMessage();
+    const QString impossible = CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        test::TypeLevee Levee;
+        std::function<uint32_t()> Creer; // the course whose deletion is refused
+        QString Raison;
+    } cas[] = {
+        {"cours sans semaine", test::TypeLevee::Refus, [&] { return Simple(DomaineVide, TypeEtatCours::APoser); },
+         impossible},
+        {"fils sans séance", test::TypeLevee::RefusDroits,
+         [&] {
+             // Not mobile, to place, with no week of its own: it counts no lesson. Its teacher's
+             // weeks keep it from counting as a course without resource.
+             const uint32_t pere =
+                 F.Cours(TypeParenteCours::CoursPere, TypeEtatCours::Pose, 0, 1, TBaseEssaiVide::Semaines(1, 5));
+             const uint32_t pose =
+                 F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::Pose, 3, 1, TBaseEssaiVide::Semaines(1, 5));
+             const uint32_t vide = F.Cours(TypeParenteCours::CoursFils, TypeEtatCours::APoser, 0, 1, DomaineVide);
+             Changer(vide, [](TypeCours& k) {
+                 k.DomainePotentiel = TBaseEssaiVide::Semaines(6, 8);
+                 k.NombreSemaines = 3;
+             });
+             F.Parente(pere, pose);
+             F.Parente(pere, vide);
+             F.RelationCours(vide, F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand")),
+                             TBaseEssaiVide::Semaines(6, 8));
+             return vide;
+         },
+         droits},
+    };
+    uint32_t precedent = 0;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        // The course of the case before, still in the fake's base, no longer needs deleting.
+        if (precedent != 0)
+            Changer(precedent, [](TypeCours& k) { k.DomainePotentiel = TBaseEssaiVide::Semaines(1, 4); });
+        FServices.Cours->Journal.clear();
+        FServices.Cours->Levee = c.Levee;
+        FServices.Cours->OperationLevee = QStringLiteral("SupprimerTableau");
+        const uint32_t n = c.Creer();
+        VerifierBase();
+        EXPECT_TRUE(Journal().contains(QStringLiteral("SupprimerTableau([%1]").arg(n))) << qPrintable(Journal());
+        EXPECT_FALSE(Parcours.Refus.EstSucces());
+        EXPECT_EQ(Parcours.Refus.Message(), c.Raison);
+        EXPECT_EQ(NiveauVerrouillageCompactage(), 0u);
+        precedent = n;
+    }
+    FServices.Cours->Levee = test::TypeLevee::Aucune;
+}
+
 TEST_F(ControleCoherence, LesRelationsDuPereSontCellesDeSesFils)
 {
     const uint32_t prof = F.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));
