@@ -336,11 +336,10 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     if (n > 0 || AAutoriseSurIndisp) {
         // The summary reloads the sheet afterwards: the sort need not keep it.
         (void)ReTrierSiNecessaire(AContexte, travailleur, false);
-        const TListeCours combinee = CombinerAvecPeres(liste, peres);
-        if (!AAutoriseSurIndisp)
-            AfficherBilanOperationCours(AContexte, combinee, uint32_t(n), total, true, false, raison);
-        else if (n <= 0 && !raison.isEmpty())
-            AContexte.Dialogues.Information(Txt_(travailleur.CleAucunModifie) + QStringLiteral("\r\n") + raison);
+        // With unavailable slots allowed the sheet is left as it is, but the courses not changed
+        // are told all the same: the count, then why.
+        AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), total,
+                                    !AAutoriseSurIndisp, false, raison);
     } else {
         AContexte.Dialogues.Information(raison.isEmpty() ? Txt_(travailleur.CleAucunModifie)
                                                          : Txt_(travailleur.CleAucunModifie) +

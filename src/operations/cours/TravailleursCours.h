@@ -118,7 +118,8 @@ bool ModifierRegroupementCours(TContexteOperationsCours& AContexte, const TListe
 bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TListeCours& ACours, bool AAppelOblig,
                                    bool AConfirmer);
 // ACours becomes the courses the service answered; the service's reasons follow the count or
-// "none changed" when it refused courses.
+// "none changed" when it refused courses. With AAutoriseSurIndisp the sheet is not reloaded,
+// the count and the reasons are told the same way.
 bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIndisp, TListeCours& ACours,
                         uint32_t ADuree, bool AParLeHaut, const TypeDomaine& ADomaine);
 // Children go as their parents; only the courses whose properties would change are sent.

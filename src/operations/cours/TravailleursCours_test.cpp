@@ -4,6 +4,7 @@
 #include "business/testing/BaseEssaiRelations.h"
 #include "business/testing/ServicesEssai.h"
 #include "operations/cours/BilanOperationsCours.h"
+#include "operations/testing/DroitModificationEssai.h"
 #include "operations/testing/OperationsCoursEssai.h"
 #include "runtime/testing/TraductionsEssai.h"
 
@@ -197,6 +198,39 @@ TEST_F(TravailleursCoursEssai, UnRefusDuServiceEstDitAvecSaRaison)
         FServices.Cours->Refuses.clear();
         FServices.Cours->Resultat = nullptr;
     }
+}
+
+// A duration change the service refuses for some courses tells the count, then why, also when
+// unavailable slots are allowed; refused for all, "none changed", then why.
+TEST_F(TravailleursCoursEssai, UneDureeEnPartieRefuseeDitLeCompteEtLaRaison)
+{
+    test::TDroitEnregistre droit;
+    const IPtr<IResultat> droits = CreerPartage<TResultatBaseDroitsInsuffisants>();
+    const QString raison = droits->GetStrMessage();
+    const struct
+    {
+        const char* Nom;
+        TTableauNumeros Succes;
+        QString Texte;
+    } refus[] = {
+        {"un cours sur deux", {FBase.NonPlace}, QStringLiteral("I:SupAffCoursCoursModifies (1 / 2).\r\n") + raison},
+        {"aucun", {}, QStringLiteral("I:SupAffCoursAucunCoursEtreModifie\r\n") + raison},
+    };
+    for (const bool surIndisponibilites : {false, true})
+        for (const auto& c : refus) {
+            SCOPED_TRACE(std::string(c.Nom) + (surIndisponibilites ? " (indisponibilités permises)" : ""));
+            FOps.Dialogues.Textes.clear();
+            FServices.Cours->Journal.clear();
+            std::vector<std::pair<uint32_t, IPtr<IResultat>>> refuses{{FBase.Mobile, droits}};
+            if (c.Succes.empty())
+                refuses.push_back({FBase.NonPlace, droits});
+            FServices.Cours->Resultat = test::CompteTableauAvecRefus(c.Succes, refuses);
+            TListeCours cours{FBase.NonPlace, FBase.Mobile};
+            EXPECT_TRUE(ModifierDureeCours(FOps.Contexte, surIndisponibilites, cours, 3, false, DomainePlein));
+            EXPECT_EQ(FServices.Cours->Operations(), QStringList{QStringLiteral("ModifierDureeTableau")});
+            EXPECT_EQ(FOps.Dialogues.Textes, QStringList{c.Texte});
+        }
+    FServices.Cours->Resultat = nullptr;
 }
 
 TEST_F(TravailleursCoursEssai, LaListeEstRetrieeSeulementSurLaColonneDuTravailleur)
