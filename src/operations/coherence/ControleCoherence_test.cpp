@@ -415,7 +415,8 @@ TEST_F(ControleCoherence, UneSuppressionRefuseeRevientAvecSaRaison)
     uint32_t precedent = 0;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
-        // The course of the case before, still in the fake's base, no longer needs deleting.
+        // The fake service deletes nothing: the course of the case before gets weeks, so that
+        // this case's refusal is the only one of the run.
         if (precedent != 0)
             Changer(precedent, [](TypeCours& k) { k.DomainePotentiel = TBaseEssaiVide::Semaines(1, 4); });
         FServices.Cours->Journal.clear();
