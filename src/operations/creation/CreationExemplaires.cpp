@@ -13,6 +13,7 @@
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
 #include "platform/rtl/StatutException.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/OuvertureOperation.h"
@@ -268,31 +269,26 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         APrincipale->ActualiserDomaines(true);
         APrincipale->MAJDisponibilites();
     }
+    // The service's reason, when it gave one, on its own line after the count.
     if (bilan.Crees.size() < demandes)
-        AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes)
-                                       + (bilan.RaisonCreation.isEmpty() ? QString()
-                                                                         : QStringLiteral("\r\n") + bilan.RaisonCreation),
-                                   QString());
+        AEnvironnement.Information(
+            TexteAvecRaison(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes), bilan.RaisonCreation),
+            QString());
     if (!bilan.ExemplairesNonProteges.empty())
         AEnvironnement.Information(TexteNonProteges(bilan.ExemplairesNonProteges, demandes), QString());
     if (!bilan.ExemplairesSansPauses.empty())
-        AEnvironnement.Information(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()) + QStringLiteral("\r\n")
-                                       + bilan.RaisonPauses,
-                                   QString());
+        AEnvironnement.Information(
+            TexteAvecRaison(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()), bilan.RaisonPauses), QString());
     if (!bilan.ExemplairesProtectionRefusee.empty())
-        AEnvironnement.Information(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size())
-                                       + QStringLiteral("\r\n") + bilan.RaisonProtection,
-                                   QString());
-    // The service's reason, when it gave one, on its own line after the count.
-    const auto avecRaison = [](const QString& ATexte, const QString& ARaison) {
-        return ARaison.isEmpty() ? ATexte : ATexte + QStringLiteral("\r\n") + ARaison;
-    };
+        AEnvironnement.Information(
+            TexteAvecRaison(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size()), bilan.RaisonProtection),
+            QString());
     if (!bilan.ExemplairesSansSite.empty())
-        AEnvironnement.Information(avecRaison(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), bilan.RaisonSite),
+        AEnvironnement.Information(TexteAvecRaison(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), bilan.RaisonSite),
                                    QString());
     if (!bilan.ExemplairesSansMemo.empty())
         AEnvironnement.Information(
-            avecRaison(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), bilan.RaisonMemo), QString());
+            TexteAvecRaison(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), bilan.RaisonMemo), QString());
     return bilan;
 }
 
