@@ -19,6 +19,7 @@
 #include "timetable/requetes/RequetesTypologieCours.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/conteneurs/StatutTableau.h"
 
 #include <QStringList>
 
@@ -136,7 +137,7 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
     const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IServiceTypologieCours> service = enveloppes::ServiceOuvert<IServiceTypologieCours>();
         const IPtr<IResultat> r = service->ModifierAppelObligatoireTableau(ATypologies, AValeur, enveloppes::KOptionTableau);
-        const TStatut s = famillesservices::StatutDeTableau(r.get(), MsgEchecSansRaison());
+        const TStatut s = StatutDeTableau(r.get(), MsgEchecSansRaison());
         const IPtr<IResultatOperationTableau> tableau = r ? Supports<IResultatOperationTableau>(r.get()) : nullptr;
         if (!tableau) {
             // Without the detail of the articles, an error leaves nothing known to be done.
