@@ -17,6 +17,7 @@
 #include "domain/temps/ParametresTemps.h"
 #include "operations/fiche/FicheCours.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "screens/selection/ChoixFicheSelection.h"
 #include "screens/selection/ChoixProprietesCours.h"
@@ -60,8 +61,7 @@ void Noter(TRefusCommandeSelection& ARefus, uint32_t ARessource, const TStatut& 
     if (AStatut)
         return;
     ARefus.Ressources.push_back(ARessource);
-    if (ARefus.Raison.isEmpty())
-        ARefus.Raison = AStatut.Message();
+    GarderPremierRefus(ARefus.Raison, AStatut);
 }
 
 } // namespace
@@ -331,7 +331,7 @@ TRefusCommandeSelection TMondeCommandesSelectionProgramme::ModifierLiensSelonEle
     // students, a refusal of the service) every class kept its links, for that reason.
     if (s || refuseeParVerification)
         return {};
-    return {AClasses, s.Message()};
+    return {AClasses, s};
 }
 
 void TMondeCommandesSelectionProgramme::ModifierMatieres(const std::vector<uint32_t>& AProfesseurs)

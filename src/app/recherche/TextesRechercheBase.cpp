@@ -1,5 +1,6 @@
 #include "app/recherche/TextesRechercheBase.h"
 
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <array>
@@ -49,10 +50,7 @@ QString Texte(QStringView ACle)
 
 QString MsgSuppressionImpossible(const QString& AChemin, const QString& ARaison)
 {
-    QString message = Texte(u"EcrRechercherBaseEchecSuppression") + QStringLiteral("\r\n") + AChemin;
-    if (!ARaison.isEmpty())
-        message += QStringLiteral("\r\n") + ARaison;
-    return message;
+    return TexteAvecRaison(Texte(u"EcrRechercherBaseEchecSuppression") + QStringLiteral("\r\n") + AChemin, ARaison);
 }
 
 } // namespace orv::recherche

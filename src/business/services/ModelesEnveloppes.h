@@ -47,6 +47,7 @@
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/conteneurs/StatutTableau.h"
 
 #include <QStringList>
 
@@ -133,18 +134,6 @@ inline void Remplir(TStatut* AStatut, std::exception_ptr AException)
 {
     if (AStatut)
         *AStatut = StatutDeException(std::move(AException), services::MsgEchecServiceSansRaison());
-}
-
-// The reasons of an array operation's account: success when it is no error and lists no failed
-// article; otherwise the reason of the refusal (StatutDeRefus: the distinct texts of the refused
-// articles, one a line, in the order met, else its own message, else AParDefaut).
-inline TStatut StatutDeTableau(IResultat* AResultat, const QString& AParDefaut)
-{
-    if (!AResultat)
-        return TStatut::Succes();
-    const IPtr<IResultatOperationTableau> compte = Supports<IResultatOperationTableau>(AResultat);
-    const bool refus = AResultat->GetEstUneErreur() || (compte && compte->NombreEchecs() > 0);
-    return refus ? StatutDeRefus(*AResultat, AParDefaut) : TStatut::Succes();
 }
 
 // One course: the single-course form of an operation on an array; the first course the service

@@ -26,6 +26,7 @@
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutException.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/conteneurs/StatutTableau.h"
 
 #include <QString>
 
@@ -107,14 +108,21 @@ template <class I, class F>
     }
 }
 
-// Array: AAppel(service, option) answers the operation's result; an empty array calls nothing
-// and succeeds; otherwise as Modifier.
+// Array: AAppel(service, option) answers the operation's account; an empty array calls nothing
+// and succeeds. A failure carries the message of what the look-up or the call raised, else the
+// reasons of the refused articles (StatutDeTableau), also when the others went through.
 template <class I, class F>
 [[nodiscard]] TStatut Tableau(const std::vector<uint32_t>& ATableau, F&& AAppel) noexcept
 {
     if (ATableau.empty())
         return TStatut::Succes();
-    return Modifier<I>([&](I& s) { return AAppel(s, KOptionTableau); });
+    try {
+        const IPtr<I> service = ServiceOuvert<I>();
+        const IPtr<IResultat> r = AAppel(*service, KOptionTableau);
+        return StatutDeTableau(r.get(), MsgEchecSansRaison());
+    } catch (...) {
+        return StatutDeException(std::current_exception(), MsgEchecSansRaison());
+    }
 }
 
 // The messages of every descendant of a result, distinct and sorted, each followed by a line

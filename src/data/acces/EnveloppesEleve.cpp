@@ -251,20 +251,12 @@ TStatut TEnveloppesEleve::SupprimerTableau(const TTableau& AEleves)
 
 TStatut TEnveloppesEleve::ModifierReceptionSMSTableau(const TTableau& AEleves, bool AAvecReceptionSMS)
 {
-    if (AEleves.empty())
-        return TStatut::Succes();
-    QString messages;
-    TStatut statut = Modifier<IServiceEleve>([&](IServiceEleve& s) {
-        IPtr<IResultat> r = s.ModifierReceptionSMSTableau(AEleves, AAvecReceptionSMS,
-                                                          TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
-        messages = enveloppes::MessagesDesDescendants(r.get());
-        return r;
+    // The account comes back also when every student went through; a student refused makes the
+    // change a failure told with the refused students' reasons.
+    return Tableau<IServiceEleve>(AEleves, [&](IServiceEleve& s, TypeOptionOperationTableau) {
+        return s.ModifierReceptionSMSTableau(AEleves, AAvecReceptionSMS,
+                                             TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
     });
-    // The array may answer success past a student refused: each refusal is a child with its
-    // reason, and any of them makes the change a failure told with all of them.
-    if (statut && !messages.isEmpty())
-        return TStatut::Echec(messages);
-    return statut;
 }
 
 TStatut TEnveloppesEleve::SupprimerTous()

@@ -1,10 +1,8 @@
 #include "data/acces/EnveloppesPersonnes.h"
 
-#include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/Messages.h"
 #include "data/acces/ServicesPersonnes.h"
-#include "platform/rtl/StatutException.h"
 
 namespace orv {
 
@@ -66,12 +64,8 @@ TStatut TEnveloppesRessource::AjouterMatiere(uint32_t ANumeroRessource, uint32_t
 TStatut TEnveloppesRessource::AjouterMatiereAuTableau(const TTableau& ARessources, uint32_t ANumeroMatiere,
                                                       uint8_t AGenreRessource, uint32_t ANumeroMatierePerso)
 {
-    if (ARessources.empty())
-        return TStatut::Succes();
-    const TStatut s = StatutDeAppel(MsgEchecSansRaison(), [&] {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceRessource>()->AjouterMatiereAuTableau(
-            ARessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, enveloppes::KOptionTableau);
-        return StatutDeResultat(r.get(), MsgEchecSansRaison());
+    const TStatut s = Tableau<IServiceRessource>(ARessources, [&](IServiceRessource& r, TypeOptionOperationTableau o) {
+        return r.AjouterMatiereAuTableau(ARessources, ANumeroMatiere, AGenreRessource, ANumeroMatierePerso, o);
     });
     if (s)
         return s;

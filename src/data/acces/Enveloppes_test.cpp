@@ -4,16 +4,36 @@
 #include "data/testing/AccesEssai.h"
 #include "data/acces/ServicesOV.h"
 
+#include "values/conteneurs/ResultatOperationTableau.h"
 #include "values/testing/TexteQtEssai.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace orv {
 namespace {
 
 using namespace test;
+
+IPtr<IResultat> Erreur(const QString& AMessage)
+{
+    return IPtr<IResultat>(CreerPartage<TErreur>(AMessage));
+}
+
+// The account an array operation answers when it goes on past errors: each article with its own
+// answer (none: it went through).
+IPtr<IResultat> Compte(std::initializer_list<std::pair<uint32_t, IPtr<IResultat>>> AArticles)
+{
+    const IPtr<TResultatOperationTableau> compte = CreerPartage<TResultatOperationTableau>();
+    for (const auto& [numero, reponse] : AArticles)
+        (void)compte->TraiterResultat(reponse.get(), numero, TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
+    IPtr<IResultat> r;
+    (void)compte->DonnerResultat(r, TypeOptionOperationTableau::OOT_ContinuerSiErreurRetourSucces);
+    return r;
+}
 
 class Accesseurs : public AccesEssai
 {
@@ -236,20 +256,49 @@ TEST_F(EnveloppesEleve, LaReceptionSMSEchoueAvecLeMessageDuService)
     FEleves->Resultat = nullptr;
     EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMS(3, true));
 
-    // Array: the account answers success past the students refused; any refusal makes it a
-    // failure with the messages of every descendant, distinct and sorted, each on its line.
-    IPtr<IResultat> collecteur(CreerPartage<TResultat>());
-    IPtr<IResultat> a(CreerPartage<TErreur>(QStringLiteral("Zoé : pas de portable")));
-    a->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
-    collecteur->Add(a.get());
-    collecteur->Add(CreerPartage<TErreur>(QStringLiteral("Adam : pas de portable")).get());
-    FEleves->Resultat = collecteur;
-    const TStatut partiel = TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true);
-    EXPECT_FALSE(partiel);
-    EXPECT_EQ(partiel.Message(), QStringLiteral("Adam : pas de portable\r\nZoé : pas de portable\r\n"));
-    // Every student went through: success.
-    FEleves->Resultat = IPtr<IResultat>(CreerPartage<TResultat>());
-    EXPECT_TRUE(TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3}, true));
+    // Array: the account comes back also when every student went through; a refused student
+    // makes the change a failure told with the refused students' distinct reasons.
+    const QString sansPortable = QStringLiteral("Pas de portable"), invalide = QStringLiteral("Numéro invalide");
+    const struct
+    {
+        const char* Cas;
+        IPtr<IResultat> Compte;
+        bool Succes;
+        QString Raison;
+    } cas[] = {
+        {"every student went through", Compte({{1, nullptr}, {2, nullptr}}), true, {}},
+        {"a student's answer that is no error", Compte({{1, CreerPartage<TResultat>()}, {2, nullptr}}), true, {}},
+        {"students refused, past one that went through",
+         Compte({{1, nullptr}, {2, Erreur(sansPortable)}, {3, Erreur(invalide)}, {4, Erreur(sansPortable)}}), false,
+         sansPortable + QStringLiteral("\r\n") + invalide},
+    };
+    for (const auto& c : cas) {
+        FEleves->Resultat = c.Compte;
+        const TStatut s = TEnveloppesEleve::ModifierReceptionSMSTableau({1, 2, 3, 4}, true);
+        EXPECT_EQ(s.EstSucces(), c.Succes) << c.Cas;
+        EXPECT_EQ(s.Message(), c.Raison) << c.Cas;
+    }
+    EXPECT_EQ(FEleves->Journal.last(), QStringLiteral("ModifierReceptionSMSTableau([1,2,3,4],vrai,o2)"));
+}
+
+// An array wrapper told a partial refusal: the refused students' reason, not the account's
+// general text, and the students that went through are not a failure.
+TEST_F(EnveloppesEleve, UnRefusPartielDUnTableauDitLaRaisonDeLArticleRefuse)
+{
+    IPtr<IResultat> raison(CreerPartage<TErreur>(QStringLiteral("Erreur(s) lors de la modification d'un élève")));
+    raison->Add(Erreur(QStringLiteral("Zoé : élève verrouillé")).get());
+    FEleves->Resultat = Compte({{4, nullptr}, {7, raison}});
+    const std::function<TStatut()> appels[] = {
+        [] { return TEnveloppesEleve::ModifierSexeTableau({4, 7}, true); },
+        [] { return TEnveloppesEleve::SupprimerTableau({4, 7}); },
+        [] { return TEnveloppesEleve::ModifierReceptionSMSTableau({4, 7}, true); },
+    };
+    for (const auto& appel : appels) {
+        const TStatut s = appel();
+        EXPECT_FALSE(s);
+        EXPECT_EQ(s.Message(), QStringLiteral("Zoé : élève verrouillé"));
+    }
+    EXPECT_TRUE(FDialogues.Messages.isEmpty());
 }
 
 TEST_F(AccesEssai, LesEnveloppesSurLArticleCourantPrennentLeCurseurDeLaTable)

@@ -12,6 +12,7 @@
 #include "operations/fiche/FicheCours.h"
 #include "operations/fiche/ListesCoursFiche.h"
 #include "platform/rtl/FormatTraduit.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/requetes/RequetesDemandeReservation.h"
@@ -149,8 +150,7 @@ uint8_t RepondreDemandeAvecSalleChoisie(TContexteCommandesFiche& AContexte, uint
     SelectionnerCoursDansFicheCours(ops, ListerCoursFicheSansFilsRedondants(*ops.Fiche), true, true);
     ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     if (!ajoute)
-        ops.Dialogues.Information(MsgSalleNonAjouteeALaDemande() + QStringLiteral("\r\n") + ajoute.Message(),
-                                  Txt_(u"SupEditeModificationImpossible"));
+        ops.Dialogues.Information(TexteAvecRaison(MsgSalleNonAjouteeALaDemande(), ajoute), Txt_(u"SupEditeModificationImpossible"));
     return ajoute ? KCodeModifie : KCodeRefusOuSansEffet;
 }
 
@@ -198,8 +198,7 @@ void AjouterSallesEtCreerDemandes(TContexteCommandesFiche& AContexte)
             }
     }
     if (refusees > 0)
-        ops.Dialogues.Information(MsgDemandesNonCreees(refusees) + QStringLiteral("\r\n") + refus.Message(),
-                                  Txt_(u"SupEditeModificationImpossible"));
+        ops.Dialogues.Information(TexteAvecRaison(MsgDemandesNonCreees(refusees), refus), Txt_(u"SupEditeModificationImpossible"));
     SelectionnerCoursDansFicheCours(ops, cours, true, true);
     if (!creees.empty() && ops.Ecrans.IdentifiantNiveau1() == QStringLiteral("DEMANDE") && ops.Ecrans.AvecListePrimaire())
         ops.Ecrans.SelectionnerDansListePrimaire(creees);

@@ -198,7 +198,7 @@ public:
         // The weeks the service refuses would place the course on weeks not chosen: the planner
         // is told why, and the move stops.
         if (const TStatut s = ModifierDomainesTableauViaService({ACours}, p, dest); !s) {
-            Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie") + QStringLiteral("\r\n") + s.Message());
+            Informer(TexteAvecRaison(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"), s));
             return 0;
         }
         return dest.empty() ? ACours : dest.front();
@@ -254,8 +254,7 @@ public:
                         !s && refus)
                         refus = std::move(s);
             if (!refus)
-                Informer(MsgSalleNonAjouteeALaDemande() + QStringLiteral("\r\n") + refus.Message(),
-                         Txt_(u"SupLibreModificationImpossible"));
+                Informer(TexteAvecRaison(MsgSalleNonAjouteeALaDemande(), refus), Txt_(u"SupLibreModificationImpossible"));
             return true;
         }
         TypeCours c;
@@ -277,8 +276,7 @@ public:
             GarderPremierRefus(refus, s);
         }
         if (!refus)
-            Informer(MsgSalleNonAjouteeAuCours() + QStringLiteral("\r\n") + refus.Message(),
-                     Txt_(u"SupLibreModificationImpossible"));
+            Informer(TexteAvecRaison(MsgSalleNonAjouteeAuCours(), refus), Txt_(u"SupLibreModificationImpossible"));
         return true;
     }
 
@@ -319,8 +317,7 @@ public:
             O.Parametres.EtatsVerrouillage(true), E.PeriodeActive(), false, &statut);
         if (place_ == 0) {
             // The service's reason, when it gave one, follows on its own line.
-            Informer(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie") +
-                     (statut ? QString() : QStringLiteral("\r\n") + statut.Message()));
+            Informer(TexteAvecRaison(Txt_(u"SupLibreImpossibleDePlacerLeCoursALaPlaceChoisie"), statut));
             return false;
         }
         TTableauNumeros compactes;
@@ -360,8 +357,7 @@ bool DeplacerCoursALaPlaceChoisie(TRechercheSallesLibres& ARecherche, TContexteO
         TStatut statut;
         const bool cree = AEnvironnement.CreerCoursSelonFiche(AModele, statut);
         if (!statut)
-            d.Informer(Txt_(u"EcrCoursAucunCoursCree") + QStringLiteral("\r\n") + statut.Message(),
-                       Txt_(u"SupLibreModificationImpossible"));
+            d.Informer(TexteAvecRaison(Txt_(u"EcrCoursAucunCoursCree"), statut), Txt_(u"SupLibreModificationImpossible"));
         return cree;
     }
 

@@ -4,6 +4,7 @@
 #include "business/testing/ServicesEssai.h"
 #include "rules/ressources/ServicesAnnexes.h"
 #include "runtime/testing/ApplicationEssai.h"
+#include "runtime/testing/PatienceEnregistreeEssai.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 
@@ -170,10 +171,7 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         {"the service stopped", test::TypeLevee::Exception, {}, {}, QStringLiteral("Service d'essai en échec")},
     };
     QStringList boites;
-    const TAvecPatience patience = [&](const QString& ATexte, const std::function<void()>& ATravail) {
-        boites << ATexte;
-        ATravail();
-    };
+    const TAvecPatience patience = test::PatienceEnregistree(boites);
     for (const auto& c : cas) {
         boites.clear();
         FService->Levee = c.Levee;
@@ -186,9 +184,12 @@ TEST_F(VerificationAvecPatience, LeRefusDUneReparationRevientAvecSaRaison)
         EXPECT_EQ(refus.Message(), c.Attendu) << c.Nom;
         EXPECT_EQ(statut.EstSucces(), c.Interrompu.isEmpty()) << c.Nom;
         EXPECT_EQ(statut.Message(), c.Interrompu) << c.Nom;
-        QStringList attendues{Txt_(u"SupTestsVerificationEnCours")};
-        if (c.Levee == test::TypeLevee::Aucune)
-            attendues << QStringLiteral("réparation");
+        // The repair's box opens inside the verification's, and each closes, also when the
+        // service stops.
+        const QString verification = Txt_(u"SupTestsVerificationEnCours"), fin = QStringLiteral("fin");
+        const QStringList attendues = c.Levee == test::TypeLevee::Aucune
+                                          ? QStringList{verification, QStringLiteral("réparation"), fin, fin}
+                                          : QStringList{verification, fin};
         EXPECT_EQ(boites, attendues) << c.Nom;
     }
 }

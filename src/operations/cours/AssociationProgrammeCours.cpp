@@ -5,6 +5,7 @@
 #include "business/programmes/ServicesProgrammes.h"
 #include "domain/cours/Cours.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtFormat.h"
@@ -80,11 +81,9 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
         const TStatut enleve = DesassocierService(service);
         if (!enleve || ChercherServiceAssocie(professeur, AMatiere, APublic, service, AAutre)) {
             // The service's reason, when it gave one, on its line after the text.
-            QString texte = TexteAssociation(AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS",
-                                             professeur, AMatiere, APublic);
-            if (!enleve)
-                texte += QStringLiteral("\r\n") + enleve.Message();
-            AContexte.Dialogues.Information(texte, Txt_(u"SupEditeModificationImpossible"));
+            const QString texte = TexteAssociation(
+                AContexte, u"SupAffCoursDesassociationImpossibleLeServiceEstDejaassocie_SSSS", professeur, AMatiere, APublic);
+            AContexte.Dialogues.Information(TexteAvecRaison(texte, enleve), Txt_(u"SupEditeModificationImpossible"));
             return false;
         }
     }
@@ -93,8 +92,7 @@ bool AssocierService(TContexteOperationsCours& AContexte, uint32_t AMatiere, con
             return TStatut::Succes();
         });
         !s) {
-        AContexte.Dialogues.Information(MsgServiceNonAssocie() + QStringLiteral("\r\n") + s.Message(),
-                                        Txt_(u"SupEditeModificationImpossible"));
+        AContexte.Dialogues.Information(TexteAvecRaison(MsgServiceNonAssocie(), s), Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
     AfficherBilanAssociation(AContexte, AMatiere, APublic, AProgramme);

@@ -190,16 +190,15 @@ TListeCours CreerCoursParRessource(TContexteOperationsCours& AContexte, const st
     }
     const QString raison = raisons.join(QStringLiteral("\r\n"));
     if (crees.empty()) {
-        AContexte.Dialogues.Information(Txt_(u"EcrCoursAucunCoursCree") +
-                                        (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison));
+        AContexte.Dialogues.Information(TexteAvecRaison(Txt_(u"EcrCoursAucunCoursCree"), raison));
         return crees;
     }
     // Some resources got no course: the count, then why, told once.
     if (crees.size() < ARessources.size())
-        AContexte.Dialogues.Information(Txt_(u"EcrCoursCoursCrees") + QStringLiteral(" (") +
-                                        QString::number(crees.size()) + QStringLiteral(" / ") +
-                                        QString::number(ARessources.size()) + QStringLiteral(").") +
-                                        (raison.isEmpty() ? QString() : QStringLiteral("\r\n") + raison));
+        AContexte.Dialogues.Information(TexteAvecRaison(Txt_(u"EcrCoursCoursCrees") + QStringLiteral(" (") +
+                                                            QString::number(crees.size()) + QStringLiteral(" / ") +
+                                                            QString::number(ARessources.size()) + QStringLiteral(")."),
+                                                        raison));
     if (selectionner) {
         AContexte.Ecrans.RendreAffichageCourant(QStringLiteral("PLANNINGS"), QStringLiteral("COURS"),
                                                 QStringLiteral("LISTE"));

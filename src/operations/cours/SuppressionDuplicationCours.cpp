@@ -8,6 +8,7 @@
 #include "domain/cours/Cours.h"
 #include "operations/cours/BilanOperationsCours.h"
 #include "operations/cours/TravailleursCours.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/Statut.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -155,7 +156,7 @@ bool DupliquerCours(TContexteOperationsCours& AContexte, const TListeCours& ACou
         }
     if (existants.empty()) {
         // The service's reason, when it refused, on its own line after the text.
-        AContexte.Dialogues.Information(duplication ? aucun : aucun + QStringLiteral("\r\n") + duplication.Message());
+        AContexte.Dialogues.Information(TexteAvecRaison(aucun, duplication));
         return true;
     }
     AContexte.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);

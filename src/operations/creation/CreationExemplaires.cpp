@@ -13,6 +13,7 @@
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
 #include "platform/rtl/StatutException.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "users/base/OuvertureOperation.h"
@@ -114,14 +115,11 @@ std::unique_ptr<TXiPointeurAffichageUtilisateurOuGroupe> TableAccesGroupeUtilisa
 }
 
 // False when the connected user may not protect the course; a change the service refuses leaves
-// its reason in ARaisonRefus (the first one) and the others are still sent.
+// its refusal in ARefus (the first one) and the others are still sent.
 bool ProtegerNouveauCours(uint32_t ACours, uint32_t AProprietaire, const TXiPointeurAffichageUtilisateurOuGroupe& AAcces,
-                          ISourceProtection& ASource, IModificationsProtection& AModifications, QString& ARaisonRefus)
+                          ISourceProtection& ASource, IModificationsProtection& AModifications, TStatut& ARefus)
 {
-    const auto noter = [&ARaisonRefus](const TStatut& AStatut) {
-        if (!AStatut && ARaisonRefus.isEmpty())
-            ARaisonRefus = AStatut.Message();
-    };
+    const auto noter = [&ARefus](const TStatut& AStatut) { GarderPremierRefus(ARefus, AStatut); };
     const uint32_t proprietaireCours = ASource.Proprietaire(ACours);
     if (!ASource.ConnecteAdministrateur()) {
         const uint32_t connecte = ASource.UtilisateurConnecte();
@@ -200,8 +198,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         // the service's first reason.
         TStatut creation;
         if (!CreerCoursSelonFiche(ACreation, true, 0, &creation)) {
-            if (!creation && bilan.RaisonCreation.isEmpty())
-                bilan.RaisonCreation = creation.Message();
+            GarderPremierRefus(bilan.RaisonCreation, creation);
             continue;
         }
         const uint32_t c = base.XiCours()->_Courant()->Numero();
@@ -215,8 +212,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         if (ModifierSiteTableauViaService(UnCours(c), AParametres.Site, semainesLibres, dest, &site) < 1
             && AParametres.Site != 0) {
             bilan.ExemplairesSansSite.push_back(exemplaire);
-            if (bilan.RaisonSite.isEmpty() && !site)
-                bilan.RaisonSite = site.Message();
+            GarderPremierRefus(bilan.RaisonSite, site);
         }
         {
             TGestionCourant_* curseur = base.XiCours()->_Courant();
@@ -234,8 +230,7 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
                     });
                     !s) {
                     bilan.ExemplairesSansPauses.push_back(exemplaire);
-                    if (bilan.RaisonPauses.isEmpty())
-                        bilan.RaisonPauses = s.Message();
+                    GarderPremierRefus(bilan.RaisonPauses, s);
                 }
         }
         TypeCours cours;
@@ -247,19 +242,17 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         TStatut memoStatut;
         if (ModifierMemoTableauViaService(UnCours(c), memo, DomainePlein, dest, &memoStatut) < 1 && !memo.isEmpty()) {
             bilan.ExemplairesSansMemo.push_back(exemplaire);
-            if (bilan.RaisonMemo.isEmpty() && !memoStatut)
-                bilan.RaisonMemo = memoStatut.Message();
+            GarderPremierRefus(bilan.RaisonMemo, memoStatut);
         }
         if (AParametres.Protection) {
             if (AParametres.ProtectionGroupeUtilisateur || !AAcces)
                 AAcces = TableAccesGroupeUtilisateur(ASource);
-            QString raison;
-            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications, raison))
+            TStatut refus;
+            if (!ProtegerNouveauCours(c, AParametres.NoProprietaire, *AAcces, ASource, AModifications, refus))
                 bilan.ExemplairesNonProteges.push_back(exemplaire);
-            else if (!raison.isEmpty()) {
+            else if (!refus) {
                 bilan.ExemplairesProtectionRefusee.push_back(exemplaire);
-                if (bilan.RaisonProtection.isEmpty())
-                    bilan.RaisonProtection = raison;
+                GarderPremierRefus(bilan.RaisonProtection, refus);
             }
         }
     }
@@ -268,31 +261,26 @@ TypeBilanCreationCours CreerExemplairesCours(TypeFicheCours& ACreation, TypeFich
         APrincipale->ActualiserDomaines(true);
         APrincipale->MAJDisponibilites();
     }
+    // The service's reason, when it gave one, on its own line after the count.
     if (bilan.Crees.size() < demandes)
-        AEnvironnement.Information(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes)
-                                       + (bilan.RaisonCreation.isEmpty() ? QString()
-                                                                         : QStringLiteral("\r\n") + bilan.RaisonCreation),
-                                   QString());
+        AEnvironnement.Information(
+            TexteAvecRaison(TexteCopiesCreees(static_cast<uint32_t>(bilan.Crees.size()), demandes), bilan.RaisonCreation),
+            QString());
     if (!bilan.ExemplairesNonProteges.empty())
         AEnvironnement.Information(TexteNonProteges(bilan.ExemplairesNonProteges, demandes), QString());
     if (!bilan.ExemplairesSansPauses.empty())
-        AEnvironnement.Information(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()) + QStringLiteral("\r\n")
-                                       + bilan.RaisonPauses,
-                                   QString());
+        AEnvironnement.Information(
+            TexteAvecRaison(MsgPausesNonReglees(bilan.ExemplairesSansPauses.size()), bilan.RaisonPauses), QString());
     if (!bilan.ExemplairesProtectionRefusee.empty())
-        AEnvironnement.Information(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size())
-                                       + QStringLiteral("\r\n") + bilan.RaisonProtection,
-                                   QString());
-    // The service's reason, when it gave one, on its own line after the count.
-    const auto avecRaison = [](const QString& ATexte, const QString& ARaison) {
-        return ARaison.isEmpty() ? ATexte : ATexte + QStringLiteral("\r\n") + ARaison;
-    };
+        AEnvironnement.Information(
+            TexteAvecRaison(MsgProtectionRefusee(bilan.ExemplairesProtectionRefusee.size()), bilan.RaisonProtection),
+            QString());
     if (!bilan.ExemplairesSansSite.empty())
-        AEnvironnement.Information(avecRaison(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), bilan.RaisonSite),
+        AEnvironnement.Information(TexteAvecRaison(MsgSiteNonRegle(bilan.ExemplairesSansSite.size()), bilan.RaisonSite),
                                    QString());
     if (!bilan.ExemplairesSansMemo.empty())
         AEnvironnement.Information(
-            avecRaison(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), bilan.RaisonMemo), QString());
+            TexteAvecRaison(MsgMemoNonEnregistre(bilan.ExemplairesSansMemo.size()), bilan.RaisonMemo), QString());
     return bilan;
 }
 

@@ -12,6 +12,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
 #include "values/temps/Domaine.h"
 
 #include <QString>
@@ -61,21 +62,21 @@ struct TypeParametresCreationCours
 struct TypeBilanCreationCours
 {
     std::vector<uint32_t> Crees;
-    // The first reason the service gave for a copy it refused to create (told after the count).
-    QString RaisonCreation;
+    // The first refusal of the service for a copy it did not create (told after the count).
+    TStatut RaisonCreation;
     std::vector<uint32_t> ExemplairesNonProteges; // copy numbers, from 1
-    // The copies whose protection the service refused in part, and the first reason it gave.
+    // The copies whose protection the service refused in part, and its first refusal.
     std::vector<uint32_t> ExemplairesProtectionRefusee;
-    QString RaisonProtection;
-    // The copies whose lunch-break setting the service refused, and the first reason it gave.
+    TStatut RaisonProtection;
+    // The copies whose lunch-break setting the service refused, and its first refusal.
     std::vector<uint32_t> ExemplairesSansPauses;
-    QString RaisonPauses;
+    TStatut RaisonPauses;
     // The copies the service left without the site or the memo asked (none asked, none listed),
-    // and the first reason it gave for each.
+    // and its first refusal for each.
     std::vector<uint32_t> ExemplairesSansSite;
-    QString RaisonSite;
+    TStatut RaisonSite;
     std::vector<uint32_t> ExemplairesSansMemo;
-    QString RaisonMemo;
+    TStatut RaisonMemo;
     bool DomaineAffichageElargi = false;
 };
 

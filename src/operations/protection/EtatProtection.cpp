@@ -1,5 +1,7 @@
 #include "operations/protection/EtatProtection.h"
 
+#include "platform/rtl/RefusCumules.h"
+
 #include <algorithm>
 
 namespace orv {
@@ -399,8 +401,8 @@ void TBilanRefus::Noter(const TStatut& AStatut)
 {
     if (AStatut)
         return;
-    if (Nombre++ == 0)
-        PremiereRaison = AStatut.Message();
+    ++Nombre;
+    GarderPremierRefus(PremierRefus, AStatut);
 }
 
 TStatut TBilanRefus::Statut() const
@@ -408,10 +410,10 @@ TStatut TBilanRefus::Statut() const
     if (Nombre == 0)
         return TStatut::Succes();
     if (Nombre == 1)
-        return TStatut::Echec(QStringLiteral("Une modification des droits d'accès a été refusée : %1").arg(PremiereRaison));
+        return TStatut::Echec(QStringLiteral("Une modification des droits d'accès a été refusée : %1").arg(PremierRefus.Message()));
     return TStatut::Echec(QStringLiteral("%1 modifications des droits d'accès ont été refusées. Première raison : %2")
                               .arg(Nombre)
-                              .arg(PremiereRaison));
+                              .arg(PremierRefus.Message()));
 }
 
 TStatut TEtatProtection::Valider(IModificationsProtection& AModifications,

@@ -16,6 +16,7 @@
 
 #include "operations/protection/SourceProtection.h"
 #include "operations/protection/TablePointeursAffichage.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -27,11 +28,11 @@ namespace orv {
 
 enum class TypeMarqueLigne : uint8_t { Aucune, Verte, Grise };
 
-// The changes a validation sent that the services refused: how many, and the first reason.
+// The changes a validation sent that the services refused: how many, and the first refusal.
 struct TBilanRefus
 {
     uint32_t Nombre = 0;
-    QString PremiereRaison;
+    TStatut PremierRefus;
     void Noter(const TStatut& AStatut);
     TStatut Statut() const;
 };

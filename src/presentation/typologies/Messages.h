@@ -16,8 +16,5 @@ ORV_RESOURCESTRING(TypologiesCours_RS_NonRenseigne, 64965, "Non renseigné")
 ORV_RESOURCESTRING(TypologiesCours_RS_Oui, 64966, "Oui")
 ORV_RESOURCESTRING(TypologiesCours_RS_Non, 64967, "Non")
 ORV_RESOURCESTRING(TypologiesCours_RS_CoursNonModifies, 64968, "%d/%d cours n'ont pas pu être modifiés.")
-ORV_RESOURCESTRING(TypologiesCours_RS_ServiceSansRaison, 64969,
-                   "Le service des types de cours a échoué sans donner de raison.")
-ORV_RESOURCESTRING(TypologiesCours_RS_TypeCreeIntrouvable, 64959, "Le type de cours créé est introuvable.")
 
 } // namespace orv

@@ -9,7 +9,6 @@
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
-#include "core/serialisation/StatutResultat.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
@@ -20,6 +19,7 @@
 #include "timetable/requetes/RequetesTypologieCours.h"
 #include "timetable/visu/RequetesVisuTypologieCours.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/conteneurs/StatutTableau.h"
 
 #include <QStringList>
 
@@ -62,24 +62,11 @@ bool EstSupprimable(uint32_t ATypologie)
 
 namespace {
 
-QString MsgSansRaison() { return LoadResString(TypologiesCours_RS_ServiceSansRaison); }
-
-// Calls AAppel on the course-type service of the open base; the failure of what it raised (a
-// refusal carries the service's reason, no open base says so).
-template <class F>
-TStatut AppelerService(F AAppel)
-{
-    return StatutDeAppel(MsgSansRaison(), [&] {
-        AAppel(*enveloppes::ServiceOuvert<IServiceTypologieCours>());
-        return TStatut::Succes();
-    });
-}
-
 // The current type of the table; raises without an open base.
 template <class F>
 TStatut SurTypologieCourante(F AModifier)
 {
-    return StatutDeAppel(MsgSansRaison(), [&] { return AModifier(TypologieCourante()); });
+    return StatutDeAppel(MsgEchecSansRaison(), [&] { return AModifier(TypologieCourante()); });
 }
 
 } // namespace
@@ -87,16 +74,14 @@ TStatut SurTypologieCourante(F AModifier)
 TStatut CreerTypologieCours(const QString& ANom)
 {
     uint32_t numero = 0;
-    if (TStatut s = AppelerService([&](IServiceTypologieCours& S) { S.Creer(ANom, numero); }); !s)
-        return s;
-    return enveloppes::RendreCourant(QStringLiteral("TXiTypologieCours"), numero)
-               ? TStatut::Succes()
-               : TStatut::Echec(LoadResString(TypologiesCours_RS_TypeCreeIntrouvable));
+    return enveloppes::Creer<IServiceTypologieCours>(QStringLiteral("TXiTypologieCours"), numero,
+                                                     [&](IServiceTypologieCours& s, uint32_t& n) { s.Creer(ANom, n); });
 }
 
 TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom)
 {
-    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
 }
 
 TStatut ModifierNomTypologieCoursCourante(const QString& ANom)
@@ -106,12 +91,14 @@ TStatut ModifierNomTypologieCoursCourante(const QString& ANom)
 
 TStatut ModifierDureeTypologieCours(uint32_t ATypologie, int32_t ADuree)
 {
-    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierDuree(ATypologie, ADuree); });
 }
 
 TStatut ModifierCouleurTypologieCours(uint32_t ATypologie, TColor ACouleur)
 {
-    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierCouleur(ATypologie, ACouleur); });
 }
 
 TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur)
@@ -121,7 +108,8 @@ TStatut ModifierCouleurTypologieCoursCourante(TColor ACouleur)
 
 TStatut ModifierAppelObligatoireTypologieCours(uint32_t ATypologie, TypeAppelObligTypologieCours AValeur)
 {
-    return AppelerService([&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
+    return enveloppes::Modifier<IServiceTypologieCours>(
+        [&](IServiceTypologieCours& s) { s.ModifierAppelObligatoire(ATypologie, AValeur); });
 }
 
 TStatut ModifierDureeTypologiesCours(const TNumerosTypologie& ATypologies, int32_t ADuree)
@@ -146,10 +134,10 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
     if (ATypologies.empty())
         return TStatut::Succes();
     TNumerosTypologie modifies;
-    const TStatut statut = StatutDeAppel(MsgSansRaison(), [&] {
+    const TStatut statut = StatutDeAppel(MsgEchecSansRaison(), [&] {
         const IPtr<IServiceTypologieCours> service = enveloppes::ServiceOuvert<IServiceTypologieCours>();
         const IPtr<IResultat> r = service->ModifierAppelObligatoireTableau(ATypologies, AValeur, enveloppes::KOptionTableau);
-        const TStatut s = famillesservices::StatutDeTableau(r.get(), MsgSansRaison());
+        const TStatut s = StatutDeTableau(r.get(), MsgEchecSansRaison());
         const IPtr<IResultatOperationTableau> tableau = r ? Supports<IResultatOperationTableau>(r.get()) : nullptr;
         if (!tableau) {
             // Without the detail of the articles, an error leaves nothing known to be done.
@@ -163,7 +151,7 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
             if (!Contient(echecs, t) && !Contient(annulations, t))
                 modifies.push_back(t);
         if (s && modifies.size() < ATypologies.size())
-            return TStatut::Echec(MsgSansRaison()); // cancelled without a reason of their own
+            return TStatut::Echec(MsgEchecSansRaison()); // cancelled without a reason of their own
         return s;
     });
     AModifies = std::move(modifies);
@@ -172,14 +160,8 @@ TStatut ModifierAppelObligatoireTypologiesCours(const TNumerosTypologie& ATypolo
 
 TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies)
 {
-    if (ATypologies.empty())
-        return TStatut::Succes();
-    const QString sansRaison = MsgSansRaison();
-    return StatutDeAppel(sansRaison, [&] {
-        const IPtr<IResultat> r = enveloppes::ServiceOuvert<IServiceTypologieCours>()->SupprimerTableau(
-            ATypologies, enveloppes::KOptionTableau);
-        return StatutDeResultat(r.get(), sansRaison);
-    });
+    return enveloppes::Tableau<IServiceTypologieCours>(
+        ATypologies, [&](IServiceTypologieCours& s, TypeOptionOperationTableau o) { return s.SupprimerTableau(ATypologies, o); });
 }
 
 // ---- the table

@@ -5,6 +5,7 @@
 #include "business/relations/RelationRessourcesRegles.h"
 #include "business/ressources/RessourceRegles.h"
 #include "business/services/EnveloppesRessources.h"
+#include "platform/rtl/RefusCumules.h"
 #include "rules/noms/EcransListesRessources.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -118,8 +119,8 @@ bool SupprimerRelationsDeLaListe(const std::vector<uint32_t>& ARelations, TypeGe
                 // A refusal lists what stayed; a call that raised deleted nothing. The service's
                 // reason follows the count on its own line.
                 resultat = !refusees.empty() && refusees.size() < ressources.size();
-                Informer(AEcrans, TexteUtilisees(uint32_t(refusees.empty() ? ressources.size() : refusees.size())) +
-                                      QStringLiteral("\r\n") + statut.Message());
+                const uint32_t restees = uint32_t(refusees.empty() ? ressources.size() : refusees.size());
+                Informer(AEcrans, TexteAvecRaison(TexteUtilisees(restees), statut));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "domain/cursus/RessourceCursus.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
@@ -21,10 +22,8 @@ namespace {
 // ARaison, when the service gave one, on its line after the count.
 TStatut EchecCursusNonSupprimes(int32_t AEchecs, int32_t ATotal, const QString& ARaison)
 {
-    QString texte = Format(Txt_(u"SupAffCursusSuppressionImpossibleCursusAssocies"), {AEchecs, ATotal});
-    if (!ARaison.isEmpty())
-        texte += QStringLiteral("\r\n") + ARaison;
-    return TStatut::Echec(texte);
+    return TStatut::Echec(
+        TexteAvecRaison(Format(Txt_(u"SupAffCursusSuppressionImpossibleCursusAssocies"), {AEchecs, ATotal}), ARaison));
 }
 
 IPtr<IServiceCursus> ServiceCursusOuvert()

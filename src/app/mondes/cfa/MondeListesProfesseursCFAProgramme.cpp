@@ -24,6 +24,7 @@
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RefusCumules.h"
 #include "presentation/confirmations/EcrConfi.h"
 #include "presentation/colonnes/StockageColonnes.h"
 #include "controls/formes/SXSkinFormArrondie.h"
@@ -385,7 +386,7 @@ void TMondeListesProfesseursCFAProgramme::SupprimerProfesseurs(const std::vector
         != mrYes)
         return;
     if (TStatut statut; !SupprimerRessources(profs, nullptr, &statut))
-        Alerter(Txt_(u"SupConstCreationModificationImpossible") + QStringLiteral("\r\n") + statut.Message());
+        Alerter(TexteAvecRaison(Txt_(u"SupConstCreationModificationImpossible"), statut));
 }
 
 // The resource relations' sort keys of the teachers, on the user's column.

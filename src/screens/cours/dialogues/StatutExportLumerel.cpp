@@ -11,6 +11,7 @@
 #include "runtime/traduction/Dictionnaire.h"
 #include "timetable/base/BaseXiOV.h"
 #include "business/parcours/BaseCourante.h"
+#include "platform/rtl/RefusCumules.h"
 
 #include <QPushButton>
 
@@ -133,18 +134,18 @@ void AppliquerStatusExportLumerel(TContexteOperationsCours& AContexte, const TLi
     const TTableauNumeros tableau(ACours.begin(), ACours.end());
     int32_t modifies = 0;
     const TStatut statut = ModifierStatusExportLumerelTableauViaService(tableau, status, modifies);
-    // Why the service refused, on its own line after the text, told once.
-    const QString raison = statut ? QString() : QStringLiteral("\r\n") + statut.Message();
     const int32_t donnes = int32_t(ACours.size());
+    // Why the service refused, on its own line after the text, told once.
     if (modifies <= 0) {
-        AContexte.Dialogues.Information(Txt_(u"SupAffStatusExportLumerelAucunCoursModifie") + raison);
+        AContexte.Dialogues.Information(TexteAvecRaison(Txt_(u"SupAffStatusExportLumerelAucunCoursModifie"), statut));
         return;
     }
     if (modifies < donnes)
         // The courses left unchanged out of those given.
-        AContexte.Dialogues.Information(Txt_(u"SupAffStatusExportLumerelDesCoursPasModifies") + QStringLiteral(" (") +
-                                        QString::number(donnes - modifies) + QLatin1Char('/') +
-                                        QString::number(donnes) + QLatin1Char(')') + raison);
+        AContexte.Dialogues.Information(TexteAvecRaison(Txt_(u"SupAffStatusExportLumerelDesCoursPasModifies") +
+                                                            QStringLiteral(" (") + QString::number(donnes - modifies) +
+                                                            QLatin1Char('/') + QString::number(donnes) + QLatin1Char(')'),
+                                                        statut));
     // Sorted again when the list sorts on the status; indicator 2 the first column, 4 the second.
     if (AContexte.Tri.PremiereColonneTri() == TypeColonneCours::ColCoursStatusExportLumerel)
         AContexte.Tri.TrierLesCours(2, true);

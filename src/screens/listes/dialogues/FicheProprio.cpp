@@ -21,6 +21,7 @@
 #include "domain/referentiel/Calendrier.h"
 #include "domain/referentiel/ServiceCalendrier.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/application/Dialogues.h"
 #include "runtime/traduction/Dictionnaire.h"
@@ -281,9 +282,7 @@ void TFicheProprio::BtnValiderClick()
     if (attente)
         attente->Masquer();
     if (FNonModifies > 0) {
-        QString texte = Txt_(u"SupProprioElementsNonModifies").arg(FNonModifies);
-        if (!raison.isEmpty())
-            texte += QStringLiteral("\r\n") + raison;
+        const QString texte = TexteAvecRaison(Txt_(u"SupProprioElementsNonModifies").arg(FNonModifies), raison);
         (void)DonnerDialoguesApplication().OzmMessage(texte, QString(), TOzMMsgDlgType::MDTAlerte, MDBOK);
     }
     Fermer(true);

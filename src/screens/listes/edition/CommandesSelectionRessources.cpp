@@ -1,6 +1,7 @@
 #include "screens/listes/edition/CommandesSelectionRessources.h"
 
 #include "platform/rtl/Format.h"
+#include "platform/rtl/RefusCumules.h"
 #include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 
@@ -47,8 +48,8 @@ void SignalerRefus(IMondeCommandesSelection& AMonde, TRefusCommandeSelection ARe
     for (uint32_t r : refusees)
         noms << AMonde.NomRessource(r);
     QString texte = Txt_(u"EcrRessoSalleNonModifiable") + QStringLiteral("\n") + noms.join(QStringLiteral(", "));
-    if (!ARefus.Raison.isEmpty())
-        texte += QStringLiteral("\n") + ARefus.Raison;
+    if (!ARefus.Raison)
+        texte += QStringLiteral("\n") + ARefus.Raison.Message();
     AMonde.Informer(texte, QString());
 }
 
@@ -56,8 +57,7 @@ void SignalerRefus(IMondeCommandesSelection& AMonde, TRefusCommandeSelection ARe
 void Ajouter(TRefusCommandeSelection& ARefus, const TRefusCommandeSelection& AService)
 {
     ARefus.Ressources.insert(ARefus.Ressources.end(), AService.Ressources.begin(), AService.Ressources.end());
-    if (ARefus.Raison.isEmpty())
-        ARefus.Raison = AService.Raison;
+    GarderPremierRefus(ARefus.Raison, AService.Raison);
 }
 
 // The teachers among the selected resources.
@@ -398,7 +398,7 @@ void AffecterMatieresEnseigneesSelection(IMondeCommandesSelection& AMonde)
         StatutDeAppel(MsgEchecSansRaison(), [&] { return AMonde.AffecterMatieresEnseignees(professeurs); });
     RafraichirApresMatieres(AMonde);
     if (!fait)
-        SignalerRefus(AMonde, {professeurs, fait.Message()});
+        SignalerRefus(AMonde, {professeurs, fait});
 }
 
 } // namespace orv

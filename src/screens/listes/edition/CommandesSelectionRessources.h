@@ -50,11 +50,11 @@ struct TLimitesCommandesSelection
     int32_t VerdictNombreSallesAccepte = 5;
 };
 
-// The resources a change refused, and the first refusal's reason (empty when none gave one).
+// The resources a change refused, and the first refusal (a success when none gave a reason).
 struct TRefusCommandeSelection
 {
     std::vector<uint32_t> Ressources;
-    QString Raison;
+    TStatut Raison;
 };
 
 struct IMondeCommandesSelection

@@ -27,6 +27,7 @@ public:
     std::vector<uint32_t> RefusService;
     // The reason the service gives with its refusals (none: it gives none).
     QString RaisonService;
+    TStatut Raison() const { return RaisonService.isEmpty() ? TStatut::Succes() : TStatut::Echec(RaisonService); }
     TypeGenreRessource GenreCourant = TypeGenreRessource::Salle;
     bool DroitTD = true;
     bool DroitProf = true;
@@ -111,7 +112,7 @@ public:
         for (uint32_t n : ARessources)
             if (std::find(RefusService.begin(), RefusService.end(), n) != RefusService.end())
                 refus.push_back(n);
-        return {refus, refus.empty() ? QString() : RaisonService};
+        return {refus, refus.empty() ? TStatut::Succes() : Raison()};
     }
     TRefusCommandeSelection ModifierMotDePasse(const std::vector<uint32_t>& ARessources, const QString& AMotDePasse) override
     {
@@ -138,7 +139,7 @@ public:
         for (uint32_t n : AClasses)
             r << QString::number(n);
         Journal << QStringLiteral("liens [%1] %2").arg(r.join(',')).arg(AAvecEleves);
-        return RefusLiens ? TRefusCommandeSelection{AClasses, RaisonService} : TRefusCommandeSelection{};
+        return RefusLiens ? TRefusCommandeSelection{AClasses, Raison()} : TRefusCommandeSelection{};
     }
     void ModifierMatieres(const std::vector<uint32_t>& AProfesseurs) override
     {

@@ -7,6 +7,7 @@
 
 #include "domain/temps/JoursOuvres.h"
 #include "domain/temps/ParametresTemps.h"
+#include "platform/rtl/RefusCumules.h"
 #include "timetable/base/BaseXiOV.h"
 
 #include <algorithm>
@@ -57,11 +58,9 @@ std::unique_ptr<TVoeuxEtIndispoCouleur> CopierIndispos(const TBaseXiOV& AXiB, co
 
 QString MessageEchecEcritureDispo(const TypeEcritureDispo& AEcriture)
 {
-    QString texte = QStringLiteral("La modification n'a pas pu être enregistrée : la grille montre de nouveau "
-                                   "ce que contient la base.");
-    if (!AEcriture.MessageEchec.isEmpty())
-        texte += QStringLiteral("\r\n") + AEcriture.MessageEchec;
-    return texte;
+    return TexteAvecRaison(QStringLiteral("La modification n'a pas pu être enregistrée : la grille montre de nouveau "
+                                          "ce que contient la base."),
+                           AEcriture.MessageEchec);
 }
 
 TInfoGrilleCoursEmploiIndispoJours::TInfoGrilleCoursEmploiIndispoJours(TInfoCommuneGrilleCoursIndispoJour* AInfoCommune)
