@@ -385,21 +385,11 @@ TIdentifiantsMenus IdentifiantsProgramme()
         const std::optional<TypeEleve> e = Eleve(ANumero);
         return e ? e->IdentifiantConnexion : QString();
     };
-    i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant) {
-        return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant);
+    i.ModifierIdentifiantConnexionRessource = [](uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon) {
+        return ModifierIdentifiantConnexionViaService(ARessource, AIdentifiant, &ADoublon);
     };
-    i.ModifierIdentifiantConnexionEleve = [](uint32_t AEleve, const QString& AIdentifiant) {
-        return TEnveloppesEleve::ModifierIdentifiantConnexion(AEleve, AIdentifiant);
-    };
-    i.IdentifiantConnexionPris = [](TypeGenreListe AGenre, uint32_t ANumero, const QString& AIdentifiant) {
-        TBaseXiOV* base = DonnerBaseXiOVCourante();
-        if (!base || AIdentifiant.isEmpty())
-            return false;
-        const uint32_t ressource =
-            base->XiRessource() ? base->XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiant) : 0;
-        const uint32_t eleve = base->XiEleve() ? base->XiEleve()->NumeroArticleDIdentifiantConnexion(AIdentifiant) : 0;
-        return (ressource != 0 && !(AGenre == TypeGenreListe::GL_Professeur && ressource == ANumero))
-               || (eleve != 0 && !(AGenre == TypeGenreListe::GL_Eleve && eleve == ANumero));
+    i.ModifierIdentifiantConnexionEleve = [](uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon) {
+        return TEnveloppesEleve::ModifierIdentifiantConnexion(AEleve, AIdentifiant, &ADoublon);
     };
     i.EffacerIdentifiantsRessources = [](TypeIdentifiantEfface AQuoi, const std::vector<uint32_t>& ARessources) {
         const TTableauNumeros ressources(ARessources.begin(), ARessources.end());

@@ -5,6 +5,7 @@
 
 #include "business/parcours/BaseCourante.h"
 #include "business/services/ModelesEnveloppes.h"
+#include "data/base/RefusDoublon.h"
 #include "data/acces/Messages.h"
 #include "runtime/application/ApplicationOV.h"
 #include "domain/etablissements/LibelleClasse.h"
@@ -82,13 +83,16 @@ TStatut CreationPositionnee(TGestionCourant_* (*ACurseur)(), A&&... AAppel) noex
     return statut;
 }
 
-// Call with rights flag: as StatutAppel; ARefusPourDroits (when given) says whether what was
-// raised is a refusal for lack of rights.
+// Call with flags: as StatutAppel; ARefusPourDroits (when given) says whether what was raised is
+// a refusal for lack of rights, ADoublon (when given) whether it is a duplicate (another article
+// holds the value).
 template <class... A>
-TStatut AppelDroits(bool* ARefusPourDroits, A&&... AAppel) noexcept
+TStatut AppelDroits(bool* ARefusPourDroits, bool* ADoublon, A&&... AAppel) noexcept
 {
     if (ARefusPourDroits)
         *ARefusPourDroits = false;
+    if (ADoublon)
+        *ADoublon = false;
     try {
         TContexteAppel c;
         (void)Appeler(c, std::forward<A>(AAppel)...);
@@ -97,6 +101,32 @@ TStatut AppelDroits(bool* ARefusPourDroits, A&&... AAppel) noexcept
         const std::exception_ptr e = std::current_exception();
         if (ARefusPourDroits)
             *ARefusPourDroits = EstRefusPourDroits(e);
+        if (ADoublon)
+            *ADoublon = EstRefusDoublon(e);
+        return StatutDeException(e, services::MsgEchecServiceSansRaison());
+    }
+}
+
+// Array with duplicate flag: as TableauRessources; ADoublon (when given) says whether what was
+// raised, or one of the refused articles, is a duplicate.
+template <class... A>
+TStatut TableauDoublon(bool* ADoublon, const TTableauNumeros& ARessources, A&&... AAppel) noexcept
+{
+    if (ADoublon)
+        *ADoublon = false;
+    if (ARessources.empty())
+        return TStatut::Succes();
+    try {
+        TContexteAppel c{&ARessources};
+        const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
+        TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        if (ADoublon && !s)
+            *ADoublon = EstRefusDoublon(r.get());
+        return s;
+    } catch (...) {
+        const std::exception_ptr e = std::current_exception();
+        if (ADoublon)
+            *ADoublon = EstRefusDoublon(e);
         return StatutDeException(e, services::MsgEchecServiceSansRaison());
     }
 }
@@ -198,10 +228,12 @@ TStatut CreerTDsPourPartitionsViaService(const QString& c, const QString& n, con
 
 // ---- call with rights flag
 // clang-format off
-TStatut ModifierNomRessourceViaService(uint32_t r, const QString& n, bool* d) { return AppelDroits(d, &R::ModifierNom, r, n); }
+TStatut ModifierNomRessourceViaService(uint32_t r, const QString& n, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierNom, r, n); }
 TStatut ModifierNomRessourceCouranteViaService(const QString& n, bool* d) { return ModifierNomRessourceViaService(RessourceCourante(), n, d); }
-TStatut ModifierCodeRessourceViaService(uint32_t r, const QString& c, bool* d) { return AppelDroits(d, &R::ModifierCode, r, c); }
-TStatut ModifierPublicationViaService(uint32_t r, bool p, bool* d) { return AppelDroits(d, &R::ModifierPublication, r, p); }
+TStatut ModifierCodeRessourceViaService(uint32_t r, const QString& c, bool* d, bool* x) { return AppelDroits(d, x, &R::ModifierCode, r, c); }
+TStatut ModifierPublicationViaService(uint32_t r, bool p, bool* d) { return AppelDroits(d, nullptr, &R::ModifierPublication, r, p); }
+TStatut ModifierPrenomViaService(uint32_t r, const QString& v, bool* x) { return AppelDroits(nullptr, x, &P::ModifierPrenom, r, v); }
+TStatut ModifierIdentifiantConnexionViaService(uint32_t r, const QString& v, bool* x) { return AppelDroits(nullptr, x, &R::ModifierIdentifiantConnexion, r, v); }
 
 // ---- call
 TStatut ModifierRessourceViaService(uint32_t r, TypeRessource& v) { return StatutAppel(&R::Modifier, r, v); }
@@ -212,7 +244,6 @@ TStatut ModifierHorsEnseignementViaService(uint32_t r, bool v) { return StatutAp
 TStatut ModifierCiviliteViaService(uint32_t r, uint32_t v) { return StatutAppel(&P::ModifierCivilite, r, v); }
 TStatut ModifierCiviliteRessourceCouranteViaService(uint32_t v) { return ModifierCiviliteViaService(RessourceCourante(), v); }
 TStatut ModifierMotDePasseViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierMotDePasse, r, v); }
-TStatut ModifierPrenomViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierPrenom, r, v); }
 TStatut ModifierPrenomRessourceCouranteViaService(const QString& v) { return ModifierPrenomViaService(RessourceCourante(), v); }
 TStatut ModifierEmailViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierEmail, r, v); }
 TStatut ModifierNomJFViaService(uint32_t r, const QString& v) { return StatutAppel(&P::ModifierNomJF, r, v); }
@@ -257,7 +288,6 @@ TStatut AjouterComposanteGroupe(uint32_t r, uint32_t g) { return StatutAppel(&G:
 TStatut ModifierAccesLimiteViaService(uint32_t r, TypeProtectionAcces p, uint32_t u) { return StatutAppel(&R::ModifierAccesLimite, r, p, u); }
 TStatut ModifierAccesLimiteViaService(TypeProtectionAcces p, uint32_t u) { return ModifierAccesLimiteViaService(RessourceCourante(), p, u); }
 TStatut ModifierIdentifiantViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiant, r, v); }
-TStatut ModifierIdentifiantConnexionViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantConnexion, r, v); }
 TStatut MettreAJourDomaineModifieViaService(uint32_t r, bool a, const TypeDomaine& d) { return a && !SuiviPublicationHTMLActif() ? TStatut::Succes() : StatutAppel(&R::MettreAJourDomaineModifie, r, a, d); }
 TStatut AjouterDisponibiliteRessourceViaService(uint32_t r, uint32_t a, uint32_t b, const TypeDomaine& d, TypeGenreDisponibilite g) { return StatutAppel(&R::AjouterDisponibilite, r, a, b, d, g); }
 TStatut SupprimerDisponibilitesRessourceViaService(uint32_t r) { return StatutAppel(&R::SupprimerDisponibilites, r); }
@@ -269,8 +299,8 @@ TStatut ModifierDemiJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { re
 TStatut ModifierIdentifiantCASViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantCAS, r, v); }
 
 // ---- array
-TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierNomTableau, t, v, KContinuer); }
-TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v) { return TableauRessources(t, &R::ModifierCodeTableau, t, v, KContinuer); }
+TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return TableauDoublon(x, t, &R::ModifierNomTableau, t, v, KContinuer); }
+TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return TableauDoublon(x, t, &R::ModifierCodeTableau, t, v, KContinuer); }
 TStatut ModifierMHJDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
 TStatut ModifierMHHDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
 TStatut ModifierEffectifDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }

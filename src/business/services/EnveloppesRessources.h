@@ -10,8 +10,10 @@
 //                 failure of its own
 //   call          a TStatut: success, or failure with the service's reason (what the look-up or
 //                 the call raised, or the result it answered that is an error)
-//   call with rights flag   as call; an optional out flag says whether the refusal is for lack
-//                 of rights, for the callers that tell that reason alone
+//   call with flags   as call; optional out flags say whether the refusal is for lack of rights,
+//                 for the callers that tell that reason alone, and whether it is a duplicate
+//                 (another article holds the value), for the callers that then tell their own
+//                 "already in the list" before the reason
 //   array         an empty list calls nothing and succeeds; otherwise as call (an array's account
 //                 keeps each article's refusal as a child, whose message is the reason)
 //   result        as call, for the operations that answer a result
@@ -90,15 +92,21 @@ TStatut CreerTDsPourPartitionsViaService(const QString& ACode, const QString& AN
                                          const TTableauNumeros& ATableauPartitions, bool ACreerRelationsTDs,
                                          uint32_t AEffectif, TTableauNumeros& ANumerosCrees);
 
-// ---- call with rights flag
+// ---- call with flags
 // ARefusPourDroits (when given) says whether the refusal is for lack of rights: the name and code
-// columns of the lists tell that reason alone rather than after their "already in the list".
+// columns of the lists tell that reason alone. ADoublon (when given) says whether the service
+// refused the value as held by another resource (the key of the kind: name, first name and code;
+// the resources' logins): the columns, the lists' name input and the Manage menu's login then
+// tell their "already in the list" or "already used" before the reason.
 TStatut ModifierNomRessourceViaService(uint32_t ANumeroRessource, const QString& ANom,
-                                       bool* ARefusPourDroits = nullptr);
+                                       bool* ARefusPourDroits = nullptr, bool* ADoublon = nullptr);
 TStatut ModifierNomRessourceCouranteViaService(const QString& ANom, bool* ARefusPourDroits = nullptr);
 TStatut ModifierCodeRessourceViaService(uint32_t ANumeroRessource, const QString& ACode,
-                                        bool* ARefusPourDroits = nullptr);
+                                        bool* ARefusPourDroits = nullptr, bool* ADoublon = nullptr);
 TStatut ModifierPublicationViaService(uint32_t ANumeroRessource, bool AEstPublie, bool* ARefusPourDroits = nullptr);
+TStatut ModifierPrenomViaService(uint32_t ANumeroRessource, const QString& APrenom, bool* ADoublon = nullptr);
+TStatut ModifierIdentifiantConnexionViaService(uint32_t ANumeroRessource, const QString& AIdentifiant,
+                                               bool* ADoublon = nullptr);
 
 // ---- call
 TStatut ModifierRessourceViaService(uint32_t ANumeroRessource, TypeRessource& ARessource);
@@ -109,7 +117,6 @@ TStatut ModifierHorsEnseignementViaService(uint32_t ANumeroRessource, bool AHors
 TStatut ModifierCiviliteViaService(uint32_t ANumeroRessource, uint32_t ANumeroCivilite);
 TStatut ModifierCiviliteRessourceCouranteViaService(uint32_t ANumeroCivilite);
 TStatut ModifierMotDePasseViaService(uint32_t ANumeroRessource, const QString& AMotDePasse);
-TStatut ModifierPrenomViaService(uint32_t ANumeroRessource, const QString& APrenom);
 TStatut ModifierPrenomRessourceCouranteViaService(const QString& APrenom);
 TStatut ModifierEmailViaService(uint32_t ANumeroRessource, const QString& AEmail);
 TStatut ModifierNomJFViaService(uint32_t ANumeroRessource, const QString& ANom);
@@ -160,7 +167,6 @@ TStatut ModifierAccesLimiteViaService(uint32_t ANumeroRessource, TypeProtectionA
                                                  uint32_t ANumeroCopieUtilisateur);
 TStatut ModifierAccesLimiteViaService(TypeProtectionAcces AProtection, uint32_t ANumeroCopieUtilisateur);
 TStatut ModifierIdentifiantViaService(uint32_t ANumeroRessource, const QString& AIdentifiant);
-TStatut ModifierIdentifiantConnexionViaService(uint32_t ANumeroRessource, const QString& AIdentifiant);
 // An addition is sent only while SuiviPublicationHTMLActif (otherwise nothing is called and it
 // succeeds: there is nothing to follow); a removal always.
 TStatut MettreAJourDomaineModifieViaService(uint32_t ANumeroRessource, bool AAjout,
@@ -178,8 +184,11 @@ TStatut ModifierDemiJoursParSemaineMaximumViaService(uint32_t ANumeroRessource, 
 TStatut ModifierIdentifiantCASViaService(uint32_t ANumeroRessource, const QString& AIdentifiantCAS);
 
 // ---- array
-TStatut ModifierNomTableauViaService(const TTableauNumeros& ATableauRessources, const QString& ANom);
-TStatut ModifierCodeTableauViaService(const TTableauNumeros& ATableauRessources, const QString& ACode);
+// ADoublon (when given): whether a refused resource was refused as a duplicate.
+TStatut ModifierNomTableauViaService(const TTableauNumeros& ATableauRessources, const QString& ANom,
+                                     bool* ADoublon = nullptr);
+TStatut ModifierCodeTableauViaService(const TTableauNumeros& ATableauRessources, const QString& ACode,
+                                      bool* ADoublon = nullptr);
 TStatut ModifierMHJDuTableauViaService(const TTableauNumeros& ATableauRessources, uint32_t AMaxHeuresJour);
 TStatut ModifierMHHDuTableauViaService(const TTableauNumeros& ATableauRessources, uint32_t AMaxHeuresHebdo);
 TStatut ModifierEffectifDuTableauViaService(const TTableauNumeros& ATableauRessources, uint32_t AEffectif);

@@ -202,6 +202,48 @@ TEST_F(EnveloppesRessources, RefusPourDroitsDitParLAppel)
     }
 }
 
+// The duplicate flag says, per call, whether the service refused the value as held by another
+// article: raised by the call, or an array's refused article; the reason is the service's.
+TEST_F(EnveloppesRessources, RefusPourDoublonDitParLAppel)
+{
+    const std::function<TStatut(bool*)> avecDrapeau[] = {
+        [](bool* d) { return ModifierNomRessourceViaService(5, QStringLiteral("A"), nullptr, d); },
+        [](bool* d) { return ModifierCodeRessourceViaService(5, QStringLiteral("A"), nullptr, d); },
+        [](bool* d) { return ModifierPrenomViaService(5, QStringLiteral("A"), d); },
+        [](bool* d) { return ModifierIdentifiantConnexionViaService(5, QStringLiteral("a"), d); },
+        [](bool* d) { return ModifierNomTableauViaService({5, 6}, QStringLiteral("A"), d); },
+        [](bool* d) { return ModifierCodeTableauViaService({5, 6}, QStringLiteral("A"), d); },
+    };
+    const QString existe = CreerPartage<TResultatBaseCleDejaTenue>()->GetStrMessage();
+    const auto lever = [this](TypeLevee ALevee) { PourTous([&](TComportementServiceEssai& s) { s.Levee = ALevee; }); };
+    for (const auto& enveloppe : avecDrapeau) {
+        bool doublon = true;
+        lever(TypeLevee::RefusDroits);
+        EXPECT_FALSE(enveloppe(&doublon));
+        EXPECT_FALSE(doublon) << "a refusal for another reason";
+        lever(TypeLevee::RefusDoublon);
+        const TStatut s = enveloppe(&doublon);
+        EXPECT_TRUE(doublon);
+        EXPECT_EQ(s.Message(), existe);
+        lever(TypeLevee::Aucune);
+        EXPECT_TRUE(enveloppe(&doublon));
+        EXPECT_FALSE(doublon) << "a success clears it";
+    }
+    // In an array, one article refused as a duplicate among others refused otherwise.
+    const IPtr<IEditionResultatOperationTableau> partiel = CreerResultatModificationTableauPartielle();
+    IPtr<IResultat> autre = CreerPartage<TErreur>(QStringLiteral("Le TD 5 est protégé"));
+    IPtr<IResultat> doublon = CreerPartage<TResultatBaseCleDejaTenue>();
+    Supports<IResultat>(partiel.get())->Add(autre.get());
+    Supports<IResultat>(partiel.get())->Add(doublon.get());
+    partiel->AjouterEchec(5);
+    partiel->AjouterEchec(6);
+    FServices.Ressource->Resultat = Supports<IResultat>(partiel.get());
+    bool pris = false;
+    const TStatut s = ModifierNomTableauViaService({5, 6}, QStringLiteral("A"), &pris);
+    EXPECT_TRUE(pris);
+    EXPECT_EQ(s.Message(), QStringLiteral("Le TD 5 est protégé\r\n") + existe);
+}
+
 TEST_F(EnveloppesRessources, FormesSurLaRessourceCourante)
 {
     const uint32_t r = FBase.Ressource(TypeGenreRessource::Professeur, QStringLiteral("Durand"));

@@ -57,8 +57,9 @@ inline IPtr<IResultat> CompteTableauAvecRefus(const TTableauNumeros& ASucces,
 enum class TypeLevee : uint8_t {
     Aucune,
     Exception,  // an EInvalidOperation
-    Refus,      // a result exception carrying TResultatBaseModificationElementImpossible
-    RefusDroits // a result exception carrying TResultatBaseDroitsInsuffisants
+    Refus,       // a result exception carrying TResultatBaseModificationElementImpossible
+    RefusDroits, // a result exception carrying TResultatBaseDroitsInsuffisants
+    RefusDoublon // a result exception carrying TResultatBaseCleDejaTenue (another holds the key)
 };
 
 // What every fake shares: the journal of calls and the answers.
@@ -129,6 +130,8 @@ private:
             r = CreerPartage<TResultatBaseModificationElementImpossible>();
         else if (Levee == TypeLevee::RefusDroits)
             r = CreerPartage<TResultatBaseDroitsInsuffisants>();
+        else if (Levee == TypeLevee::RefusDoublon)
+            r = CreerPartage<TResultatBaseCleDejaTenue>();
         else
             throw EInvalidOperation(QStringLiteral("Service d'essai en échec"));
         r->DeclencherException(); // a cancellation raises EResultatAnnulation, as the services do

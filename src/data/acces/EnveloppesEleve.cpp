@@ -1,6 +1,7 @@
 #include "data/acces/EnveloppesEleve.h"
 
 #include "data/acces/Enveloppes.h"
+#include "data/base/RefusDoublon.h"
 #include "data/acces/ServicesEleves.h"
 
 namespace orv {
@@ -65,9 +66,20 @@ TStatut TEnveloppesEleve::ModifierMotDePasse(uint32_t ANumeroEleve, const QStrin
     return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierMotDePasse(ANumeroEleve, AValeur); });
 }
 
-TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QString& AValeur)
+TStatut TEnveloppesEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QString& AValeur, bool* ADoublon)
 {
-    return Modifier<IServiceEleve>([&](IServiceEleve& s) { s.ModifierIdentifiantConnexion(ANumeroEleve, AValeur); });
+    if (ADoublon)
+        *ADoublon = false;
+    return Modifier<IServiceEleve>([&](IServiceEleve& s) {
+        try {
+            s.ModifierIdentifiantConnexion(ANumeroEleve, AValeur);
+        } catch (...) {
+            // Read before the wrapper turns the refusal into its reason.
+            if (ADoublon)
+                *ADoublon = EstRefusDoublon(std::current_exception());
+            throw;
+        }
+    });
 }
 
 TStatut TEnveloppesEleve::ModifierIdentifiant(uint32_t ANumeroEleve, const QString& AValeur)

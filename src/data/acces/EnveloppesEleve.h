@@ -44,7 +44,9 @@ public:
     [[nodiscard]] static TStatut ModifierCursus(uint32_t ANumeroEleve, const QString& ACursus);
     [[nodiscard]] static TStatut ModifierEmail(uint32_t ANumeroEleve, const QString& AEmail);
     [[nodiscard]] static TStatut ModifierMotDePasse(uint32_t ANumeroEleve, const QString& AMotDePasse);
-    [[nodiscard]] static TStatut ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QString& AIdentifiant);
+    // ADoublon (when given): whether the service refused the login as held by another student.
+    [[nodiscard]] static TStatut ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QString& AIdentifiant,
+                                                              bool* ADoublon = nullptr);
     [[nodiscard]] static TStatut ModifierIdentifiant(uint32_t ANumeroEleve, const QString& AIdentifiant);
     [[nodiscard]] static TStatut ModifierIdentifiantCAS(uint32_t ANumeroEleve, const QString& AIdentifiantCAS);
     [[nodiscard]] static TStatut ModifierAdresse1(uint32_t ANumeroEleve, const QString& AAdresse);

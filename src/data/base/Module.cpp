@@ -39,6 +39,7 @@ void InitialiserModule_data_base()
     EnregistrerClasse<TResultatBaseArticleInexistant>();
     EnregistrerClasse<TResultatBaseInfosIndex>();
     EnregistrerClasse<TResultatBaseCreationImpossible>();
+    EnregistrerClasse<TResultatBaseCleDejaTenue>();
     EnregistrerClasse<TResultatBaseModificationImpossible>();
     EnregistrerClasse<TResultatBaseSuppressionImpossible>();
     EnregistrerClasse<TResultatBaseArticleParDefaut>();

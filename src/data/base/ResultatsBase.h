@@ -3,12 +3,15 @@
 //
 //   TResultatBaseArticleInexistant        "Article Inexistant" (answers IBaseArticleInexistant)
 //   TResultatBaseCreationImpossible       "Cet article existe déjà[: index (table)]"
+//   TResultatBaseCleDejaTenue             "Cet article existe déjà" (answers IResultatDoublon)
 //   TResultatBaseModificationImpossible   "Modification impossible[: index (table)]"
 //   TResultatBaseSuppressionImpossible    "Suppression impossible"
 //   TResultatBaseArticleParDefaut         "Le traitement n'est pas autorisé sur un article par défaut"
 //
 // A creation or modification refused by a unique index (FIdentifiantIndexErreur not empty) is a
-// duplicate: a cancellation, whose message names the index and the table.
+// duplicate: a cancellation, whose message names the index and the table. A service that finds
+// the key taken before it writes refuses with a result that answers IResultatDoublon, so that the
+// screen that asked tells its own "already in the list" from the refusal alone (EstRefusDoublon).
 
 #include "core/serialisation/Erreur.h"
 
@@ -22,6 +25,13 @@ struct IBaseArticleInexistant : virtual IInterface
 {
     ORV_INTERFACE("{ED120C0B-6811-4A90-BC4C-3CB5DB054342}")
     virtual uint32_t GetNumeroArticle() = 0;
+};
+
+// A refusal because another article holds the key, login or identifier asked for; no operation
+// of its own, it is only asked for.
+struct IResultatDoublon : virtual IInterface
+{
+    ORV_INTERFACE("{2A891C97-2EC5-43FA-8B5F-28297C77F865}")
 };
 
 class TResultatBase : public TErreur_
@@ -87,6 +97,16 @@ public:
     using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return ErreurDoublon(); }
+};
+
+// A name, first name or code change, or a new article, refused because another article of the
+// kind already holds that key.
+class TResultatBaseCleDejaTenue : public TResultatBaseCreationImpossible, public virtual IResultatDoublon
+{
+public:
+    ORV_META_CLASSE(TResultatBaseCleDejaTenue, TResultatBaseCreationImpossible)
+    TResultatBaseCleDejaTenue() = default;
+    ORV_INTERFACES(TResultatBaseCreationImpossible, IResultatDoublon)
 };
 
 class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex

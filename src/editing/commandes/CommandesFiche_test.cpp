@@ -609,6 +609,40 @@ TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisOuUnRefusEstDit)
     EXPECT_TRUE(m.Cours->Journal.isEmpty());
 }
 
+// A group renamed onto a name the service refuses as another group's is told "already in the
+// list" with the reason; any other refusal by its reason alone (before, every refusal but the
+// rights' was told as a name already taken).
+TEST_F(DemandesRegroupementFicheTest, UnRenommageRefuseDitDoublonSeulementPourUnDoublon)
+{
+    const uint32_t cours = m.Base.Cours(TypeParenteCours::CoursSimple, TypeEtatCours::APoser, 0, 2, DomainePlein);
+    const uint32_t langues = m.Base.Ressource(TypeGenreRessource::Groupe, QStringLiteral("Langues"));
+    m.Base.RelationCours(cours, langues, DomainePlein);
+    m.Charger({cours});
+    const struct
+    {
+        const char* Nom;
+        test::TypeLevee Levee;
+        QString Texte;
+    } cas[] = {
+        {"doublon", test::TypeLevee::RefusDoublon,
+         QStringLiteral("I:SupConstCe_nom_est_déjà_dans_la_liste.10\r\n")
+             + CreerPartage<TResultatBaseCleDejaTenue>()->GetStrMessage()},
+        {"autre refus", test::TypeLevee::Refus,
+         QStringLiteral("I:") + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
+        {"droits", test::TypeLevee::RefusDroits, QStringLiteral("I:Droits insuffisants")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        m.Services.Ressource->Levee = c.Levee;
+        m.Services.Ressource->Journal.clear();
+        m.Ops.Dialogues.Textes.clear();
+        ecrans.Nom = QStringLiteral("Latinistes");
+        ModifierNomGroupe(m.Contexte, ecrans);
+        EXPECT_EQ(m.Services.Ressource->Journal,
+                  QStringList{QStringLiteral("ModifierNom(%1,\"Latinistes\")").arg(langues)});
+        EXPECT_EQ(m.Ops.Dialogues.Textes, QStringList{c.Texte});
+    }
+}
 
 // ---- the clicks on the sheet's lines
 

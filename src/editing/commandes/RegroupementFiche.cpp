@@ -118,14 +118,14 @@ void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFi
     const QString nom = AEcrans.SaisirNomGroupe(actuel);
     if (nom.isEmpty() || groupe == 0)
         return;
-    bool refusPourDroits = false;
-    if (const TStatut s = ModifierNomRessourceViaService(groupe, nom, &refusPourDroits))
+    // A name another group holds (the service says so): the list's text, then the reason; any
+    // other refusal (rights, protection...) by its reason alone.
+    bool doublon = false;
+    if (const TStatut s = ModifierNomRessourceViaService(groupe, nom, nullptr, &doublon))
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
-    else if (refusPourDroits)
-        ops.Dialogues.Information(s.Message());
     else
-        ops.Dialogues.Information(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\r\n") +
-                                  s.Message());
+        ops.Dialogues.Information(doublon ? TexteAvecRaison(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), s.Message())
+                                          : s.Message());
 }
 
 } // namespace orv

@@ -113,27 +113,6 @@ void DessinerTitreParties(TOzMStringList* L, const QRect& ARect, const QString& 
     canevas->Police.setBold(false);
 }
 
-// Whether a part other than AParties holds, in the partition of one of them, the key it would
-// take (its kind, name, first name and code, with the new name or code): the service's refusal
-// of the change is then a duplicate.
-bool CleDePartiePrise(TBaseXiOV& ABase, const std::vector<uint32_t>& AParties, bool ACode, const QString& AValeur)
-{
-    TXiRessource* table = ABase.XiRessource();
-    TXiRelationRessourcePartition* partitions = ABase.XiRelationRessourcePartition();
-    for (const uint32_t p : AParties) {
-        TypeRessource cle;
-        if (!table->TryGet(p, cle))
-            continue;
-        (ACode ? cle.Code : cle.Nom) = AValeur;
-        const uint32_t partition = partitions->NumeroPartitionDeRessourceNumero(p);
-        for (const uint32_t n : table->FIndexParGenreEtNomEtPrenomEtCode->TrouverNumeros(cle, 4))
-            if (std::find(AParties.begin(), AParties.end(), n) == AParties.end()
-                && partitions->NumeroPartitionDeRessourceNumero(n) == partition)
-                return true;
-    }
-    return false;
-}
-
 } // namespace
 
 TFicheAffichageParties::TFicheAffichageParties(QWidget* AProprietaire, IMondeParties& AMonde)
@@ -838,11 +817,13 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     }
     if (texte == (code ? r.Code : r.Nom))
         return;
-    const TStatut reussi = code ? ModifierCodeTableauViaService(ressources, texte)
-                                : ModifierNomTableauViaService(ressources, texte);
+    bool doublon = false;
+    const TStatut reussi = code ? ModifierCodeTableauViaService(ressources, texte, &doublon)
+                                : ModifierNomTableauViaService(ressources, texte, &doublon);
     if (!reussi) {
-        // "Already in the list" only for a duplicate; any other refusal by its reason alone.
-        if (CleDePartiePrise(BaseOVCourante(), ressources, code, texte))
+        // "Already in the list" only when the service refused the key as held by another part;
+        // any other refusal by its reason alone.
+        if (doublon)
             Refus(reussi);
         else
             RefusDuService(reussi);

@@ -185,7 +185,8 @@ TEST_F(EcranParties, TDCreeSurLaLigneDeCreation)
 }
 
 // A TD renamed or recoded onto the key of another TD of its partition is told as a name already
-// in the list, with the service's reason; a refusal for another reason by its reason alone.
+// in the list, with the service's reason; a refusal for another reason by its reason alone, also
+// when the name typed is another TD's (the service refuses for the rights first).
 TEST_F(EcranParties, TDRenommeRefuseDitDoublonSeulementPourUnDoublon)
 {
     const uint32_t a = B.TD(Groupes6A, QStringLiteral("G1"), QStringLiteral("G1"));
@@ -202,6 +203,7 @@ TEST_F(EcranParties, TDRenommeRefuseDitDoublonSeulementPourUnDoublon)
     } cas[] = {
         {"doublon", true, QStringLiteral("G2"), true},
         {"droits", false, QStringLiteral("G3"), false},
+        {"droits sur un doublon", false, QStringLiteral("G2"), false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);

@@ -24,11 +24,13 @@ public:
     QString GetStrMessage() override;
 };
 
-class TResultatBaseIdentifiantDejaAffecte : public TResultatBase
+// An identifier or login another article holds already: a duplicate (IResultatDoublon).
+class TResultatBaseIdentifiantDejaAffecte : public TResultatBase, public virtual IResultatDoublon
 {
 public:
     ORV_META_CLASSE(TResultatBaseIdentifiantDejaAffecte, TResultatBase)
     TResultatBaseIdentifiantDejaAffecte() = default;
+    ORV_INTERFACES(TResultatBase, IResultatDoublon)
     QString GetStrMessage() override;
 };
 

@@ -486,7 +486,7 @@ void TServiceEleve::ModifierIdentifiantConnexion(uint32_t ANumeroEleve, const QS
     if (detenteur == ANumeroEleve)
         return;
     if (detenteur != 0)
-        Refuser<TResultatBaseModificationImpossible>();
+        Refuser<TResultatBaseIdentifiantDejaAffecte>();
     EcrireEleve(ANumeroEleve, [&](TypeEleve& e) { return Changer(e.IdentifiantConnexion, login); });
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "business/services/ResultatsServices.h"
+#include "data/base/RefusDoublon.h"
 #include "data/base/ResultatsBase.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "domain/eleves/Eleve.h"
@@ -98,10 +99,23 @@ TEST_F(ServiceEleve, LIdentifiantDeConnexionPerdSesBlancsEtResteUnique)
     const uint32_t b = Creer(QStringLiteral("Durand"));
     Eleves->ModifierIdentifiantConnexion(a, QStringLiteral(" l e a "));
     EXPECT_EQ(E(a).IdentifiantConnexion, QStringLiteral("lea"));
-    // Held by the student itself: nothing; held by another: refused.
+    // Held by the student itself: nothing; held by another (inner blanks left out): refused as a
+    // duplicate, with a text that says so.
     EXPECT_TRUE(Refus([&] { Eleves->ModifierIdentifiantConnexion(a, QStringLiteral("le a")); }).isEmpty());
-    EXPECT_EQ(Refus([&] { Eleves->ModifierIdentifiantConnexion(b, QStringLiteral("lea")); }),
-              Message<TResultatBaseModificationImpossible>());
+    for (const QString& saisi : {QStringLiteral("lea"), QStringLiteral(" l ea")}) {
+        SCOPED_TRACE(saisi.toStdString());
+        bool doublon = false;
+        EXPECT_EQ(Refus([&] {
+                      try {
+                          Eleves->ModifierIdentifiantConnexion(b, saisi);
+                      } catch (...) {
+                          doublon = EstRefusDoublon(std::current_exception());
+                          throw;
+                      }
+                  }),
+                  QStringLiteral("Cet identifiant est déjà affecté à un autre élément"));
+        EXPECT_TRUE(doublon);
+    }
     EXPECT_EQ(E(b).IdentifiantConnexion, QStringLiteral("Durand"));
     // Cleared for several students: none holds an empty login against another.
     EXPECT_FALSE(Eleves->EffacerIdentifiantConnexionTableau({a, b}, Continuer));

@@ -52,7 +52,7 @@ void TServiceRessource::Modifier(uint32_t ANumeroRessource, TypeRessource& ARess
     const uint32_t partition = PartitionDeRessource(ressources->IdentEnNumero(ARessource.Ident));
     if (DetenteurCle(ARessource.Genre, ARessource.Nom, ARessource.Prenom, ARessource.Code, partition,
                      ANumeroRessource) != 0)
-        Refuser<TResultatBaseCreationImpossible>();
+        Refuser<TResultatBaseCleDejaTenue>();
     ARessource.Ident = ressources->Get(ANumeroRessource).Ident;
     ressources->ModifierCS(ANumeroRessource, ARessource);
 }
@@ -90,7 +90,7 @@ void TServiceRessource::ModifierNomOuCode(uint32_t ANumeroRessource, const QStri
     (ANom ? r.Nom : r.Code) = AValeur;
     ExecuterDansTransaction(*this, true, [&] {
         if (DetenteurCle(r.Genre, r.Nom, r.Prenom, r.Code, PartitionDeRessource(ANumeroRessource), ANumeroRessource))
-            Refuser<TResultatBaseCreationImpossible>();
+            Refuser<TResultatBaseCleDejaTenue>();
         ressources->ModifierCS(ANumeroRessource, r);
         RecopierNomEtCodeDansRelations(ANumeroRessource);
     });
@@ -265,7 +265,7 @@ void TServiceRessource::ModifierIdentifiant(uint32_t ANumeroRessource, const QSt
     if (!AIdentifiant.isEmpty() && EstClasseOuPartie(r.Genre))
         for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::TD, TypeGenreRessource::Option})
             if (g != r.Genre && !detenteurs(g).empty())
-                Refuser<TResultatBaseModificationImpossible>();
+                Refuser<TResultatBaseIdentifiantDejaAffecte>();
     if (Changer(r.Identifiant, AIdentifiant))
         ressources->ModifierCS(ANumeroRessource, r);
 }
@@ -288,8 +288,9 @@ void TServiceRessource::ModifierIdentifiantConnexion(uint32_t ANumeroRessource, 
     const uint32_t detenteur = identifiant.isEmpty() ? 0 : ressources->NumeroArticleDIdentifiantConnexion(identifiant);
     if (detenteur == ANumeroRessource)
         return;
+    // Only the resources' logins count: a teacher may take a login a student holds.
     if (detenteur != 0)
-        Refuser<TResultatBaseModificationImpossible>();
+        Refuser<TResultatBaseIdentifiantDejaAffecte>();
     if (Changer(r.IdentifiantConnexion, identifiant))
         ressources->ModifierCS(ANumeroRessource, r);
 }

@@ -177,7 +177,7 @@ void TServiceProfesseur::ModifierPrenom(uint32_t ANumeroRessource, const QString
         if (r.Prenom == APrenom)
             return false;
         if (DetenteurCle(r.Genre, r.Nom, APrenom, r.Code, 0, ANumeroRessource) != 0)
-            Refuser<TResultatBaseCreationImpossible>();
+            Refuser<TResultatBaseCleDejaTenue>();
         r.Prenom = APrenom;
         return true;
     });

@@ -115,7 +115,7 @@ void TServiceRessource::CreerRessource(uint8_t AGenreRessource, const QString& A
         if (partie && ANumeroPartition == 0 && (!ACode.isEmpty() || !ANom.isEmpty()))
             Refuser<TResultatBaseCreationImpossible>();
         if (DetenteurCle(genre, ANom, APrenom, ACode, ANumeroPartition) != 0)
-            Refuser<TResultatBaseCreationImpossible>();
+            Refuser<TResultatBaseCleDejaTenue>();
 
         uint32_t classe = 0;
         TypePartition partition;

@@ -8,10 +8,12 @@
 #include "business/services/ResultatsServices.h"
 #include "business/testing/BaseEssaiRelations.h"
 #include "core/objet/MetaInfo.h"
+#include "data/base/RefusDoublon.h"
 #include "data/base/ResultatsBase.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
 #include "domain/cours/ProtectionRessource.h"
+#include "domain/eleves/Eleve.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/parametres/ParametresConfiguration.h"
 #include "domain/publication/PublicationSurInternet.h"
@@ -36,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <functional>
 
 namespace orv {
 namespace {
@@ -188,10 +192,74 @@ TEST_F(ServiceRessource, ProfesseurIdentifiantEtMotDePasse)
     Service->ModifierIdentifiantConnexion(p, QStringLiteral(" j dupont "));
     EXPECT_EQ(R(p).IdentifiantConnexion, QStringLiteral("jdupont"));
     EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantConnexion(p2, QStringLiteral("jdupont")); }),
-              QStringLiteral("Modification impossible"));
+              QStringLiteral("Cet identifiant est déjà affecté à un autre élément"));
     const uint32_t salle = Creer(G::Salle, QStringLiteral("101"));
     EXPECT_EQ(Refus([&] { Service->ModifierIdentifiantConnexion(salle, QStringLiteral("x")); }),
               QStringLiteral("Droits insuffisants"));
+}
+
+// A value another resource holds is refused with a text that says so, as a duplicate the
+// wrappers tell apart (EstRefusDoublon); the other refusals of the same calls are not.
+TEST_F(ServiceRessource, UnDoublonEstRefuseCommeTel)
+{
+    const uint32_t classe = Creer(G::Classe, QStringLiteral("6A"), QStringLiteral("6A"));
+    const uint32_t memeCode = Creer(G::Classe, QStringLiteral("6B"), QStringLiteral("6A"));
+    const uint32_t memeNom = Creer(G::Classe, QStringLiteral("6A"), QStringLiteral("6C"));
+    const uint32_t td = Creer(G::TD, QStringLiteral("G1"), QStringLiteral("G1"), Partitions(classe).front());
+    const uint32_t p = Creer(G::Professeur, QStringLiteral("Martin"), QStringLiteral("MA"));
+    const uint32_t p2 = Creer(G::Professeur, QStringLiteral("Petit"), QStringLiteral("PE"));
+    Service->ModifierIdentifiantConnexion(p, QStringLiteral("jmartin"));
+    Service->ModifierIdentifiant(classe, QStringLiteral("ID6A"));
+    // A student's login: only the resources' logins count for a teacher.
+    TypeEleve eleve;
+    eleve.Nom = QStringLiteral("Durand");
+    eleve.IdentifiantConnexion = QStringLiteral("edurand");
+    (void)B.XiEleve()->CreerCS(eleve);
+
+    const QString existe = QStringLiteral("Cet article existe déjà");
+    const QString identifiant = QStringLiteral("Cet identifiant est déjà affecté à un autre élément");
+    const struct
+    {
+        const char* Nom;
+        std::function<void()> Appel;
+        QString Message; // empty: accepted
+        bool Doublon;
+    } cas[] = {
+        {"a name onto another class's key", [&] { Service->ModifierNom(memeCode, QStringLiteral("6A")); }, existe, true},
+        {"a code onto another class's key", [&] { Service->ModifierCode(memeNom, QStringLiteral("6A")); }, existe, true},
+        {"a whole record onto another's key",
+         [&] {
+             TypeRessource r = R(memeCode);
+             r.Nom = QStringLiteral("6A");
+             Service->Modifier(memeCode, r);
+         },
+         existe, true},
+        {"a login with inner blanks held by another teacher",
+         [&] { Service->ModifierIdentifiantConnexion(p2, QStringLiteral(" j mar tin ")); }, identifiant, true},
+        {"a part's identifier held by a class", [&] { Service->ModifierIdentifiant(td, QStringLiteral("ID6A")); },
+         identifiant, true},
+        {"a teacher's login equal to a student's",
+         [&] { Service->ModifierIdentifiantConnexion(p2, QStringLiteral("edurand")); }, QString(), false},
+        {"a login for a class", [&] { Service->ModifierIdentifiantConnexion(classe, QStringLiteral("x")); },
+         QStringLiteral("Droits insuffisants"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QString message;
+        bool doublon = false;
+        try {
+            c.Appel();
+        } catch (const Exception& e) {
+            message = e.Message();
+            doublon = EstRefusDoublon(std::current_exception());
+        }
+        EXPECT_EQ(message, c.Message);
+        EXPECT_EQ(doublon, c.Doublon);
+    }
+    EXPECT_EQ(R(memeCode).Nom, QStringLiteral("6B"));
+    EXPECT_EQ(R(memeNom).Code, QStringLiteral("6C"));
+    EXPECT_EQ(R(p2).IdentifiantConnexion, QStringLiteral("edurand"));
+    EXPECT_TRUE(R(td).Identifiant.isEmpty());
 }
 
 TEST_F(ServiceRessource, CreationAutomatiqueDeTD)
@@ -710,7 +778,8 @@ TEST_F(ServiceRessource, ModifierIdentifiant)
     Service->ModifierIdentifiant(td, x);
     EXPECT_EQ(R(td).Identifiant, x);
     // Held by a TD: refused to a class; left alone for another teacher than its holder.
-    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiant(classe, x); }), QStringLiteral("Modification impossible"));
+    EXPECT_EQ(Refus([&] { Service->ModifierIdentifiant(classe, x); }),
+              QStringLiteral("Cet identifiant est déjà affecté à un autre élément"));
     EXPECT_TRUE(R(classe).Identifiant.isEmpty());
     Service->ModifierIdentifiant(p1, x); // another genre than class, TD and option: free
     EXPECT_EQ(R(p1).Identifiant, x);

@@ -74,14 +74,15 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
         return;
     const TypeDroitsFonctionnels droits = FMonde.DroitsConnecte();
     TStatut accepte;
+    bool pris = false;
     if (numero != 0 && genre == TypeGenreListe::GL_Professeur && droits.ModificationDeProf && FI.ModifierIdentifiantConnexionRessource)
-        accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi);
+        accepte = FI.ModifierIdentifiantConnexionRessource(numero, *saisi, pris);
     else if (numero != 0 && genre == TypeGenreListe::GL_Eleve && droits.ModificationDeEleve &&
              FI.ModifierIdentifiantConnexionEleve)
-        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi);
+        accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi, pris);
     if (!accepte) {
-        // "Already used" only when someone else holds the login; any other refusal by its reason.
-        const bool pris = FI.IdentifiantConnexionPris && FI.IdentifiantConnexionPris(genre, numero, *saisi);
+        // "Already used" only when the service refused the login as held by someone else; any
+        // other refusal by its reason.
         const QString texte = pris ? AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte)
                               : accepte.Message().isEmpty() ? MsgEchecSansRaison()
                                                             : accepte.Message();

@@ -31,13 +31,12 @@ struct TIdentifiantsMenus
     std::function<QString(uint32_t AEleve)> IdentifiantConnexionEleve;
     // The text input; nullopt when it was cancelled.
     std::function<std::optional<QString>(const QString& ATitre, const QString& ALibelle, const QString& AValeur)> SaisirTexte;
-    // A refusal (an identifier already used, rights...); the teachers' carries the service's
-    // reason, which the command tells.
-    std::function<TStatut(uint32_t ARessource, const QString& AIdentifiant)> ModifierIdentifiantConnexionRessource;
-    std::function<TStatut(uint32_t AEleve, const QString& AIdentifiant)> ModifierIdentifiantConnexionEleve;
-    // Whether a teacher's resource or a student other than the one of that list kind and number
-    // holds the login: a refusal says "already used" only then, else its reason alone.
-    std::function<bool(TypeGenreListe AGenre, uint32_t ANumero, const QString& AIdentifiant)> IdentifiantConnexionPris;
+    // A refusal (an identifier already used, rights...) carries the service's reason, which the
+    // command tells; ADoublon says whether the service refused the login as held by another (the
+    // command's "already used" then comes first, else the reason alone).
+    std::function<TStatut(uint32_t ARessource, const QString& AIdentifiant, bool& ADoublon)>
+        ModifierIdentifiantConnexionRessource;
+    std::function<TStatut(uint32_t AEleve, const QString& AIdentifiant, bool& ADoublon)> ModifierIdentifiantConnexionEleve;
     std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& ARessources)> EffacerIdentifiantsRessources;
     std::function<TStatut(TypeIdentifiantEfface, const std::vector<uint32_t>& AEleves)> EffacerIdentifiantsEleves;
     std::function<void(const std::vector<uint32_t>& AMatieres)> EffacerIdentifiantsMatieres;

@@ -392,26 +392,26 @@ TEST_F(GestionMenus, EffacerLesIdentifiantsSuitLesDroitsDeChaqueListe)
     EXPECT_EQ(patiences, 4);
 }
 
-// A refused login is told once, "already used" first only when someone else holds it, else by
-// the service's reason alone (a rights refusal); the rows are refreshed either way.
+// A refused login is told once, "already used" first only when the service refused it as held by
+// someone else, else by the service's reason alone (a rights refusal); the rows are refreshed
+// either way.
 TEST_F(GestionMenus, UnIdentifiantRefuseEstDitSelonSaRaisonEtLesLignesRafraichies)
 {
     std::map<uint32_t, QString> identifiants{{7, QStringLiteral("ancien")}};
     QString proposé;
     bool pris = false;
-    std::vector<std::tuple<TypeGenreListe, uint32_t, QString>> questions;
+    QString raison;
+    std::vector<std::tuple<uint32_t, QString>> appels;
     Contexte.Identifiants.RessourceDeRelation = [](uint32_t R) { return R - 10; };
     Contexte.Identifiants.IdentifiantConnexionRessource = [&](uint32_t R) { return identifiants[R]; };
     Contexte.Identifiants.SaisirTexte = [&](const QString&, const QString&, const QString& V) -> std::optional<QString> {
         proposé = V;
         return QStringLiteral("pris");
     };
-    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [](uint32_t, const QString&) {
-        return TStatut::Echec(QStringLiteral("Droits insuffisants"));
-    };
-    Contexte.Identifiants.IdentifiantConnexionPris = [&](TypeGenreListe G, uint32_t N, const QString& I) {
-        questions.emplace_back(G, N, I);
-        return pris;
+    Contexte.Identifiants.ModifierIdentifiantConnexionRessource = [&](uint32_t R, const QString& I, bool& ADoublon) {
+        appels.emplace_back(R, I);
+        ADoublon = pris;
+        return TStatut::Echec(raison);
     };
     Creer();
     Genre = TypeGenreListe::GL_Professeur;
@@ -421,23 +421,26 @@ TEST_F(GestionMenus, UnIdentifiantRefuseEstDitSelonSaRaisonEtLesLignesRafraichie
     {
         const char* Nom;
         bool Pris;
+        QString Raison;
         QString Message;
     } cas[] = {
-        {"déjà utilisé", true, QStringLiteral("Cet identifiant est déjà utilisé\nDroits insuffisants")},
-        {"droits", false, QStringLiteral("Droits insuffisants")},
+        {"déjà utilisé", true, QStringLiteral("Cet identifiant est déjà affecté à un autre élément"),
+         QStringLiteral("Cet identifiant est déjà utilisé\nCet identifiant est déjà affecté à un autre élément")},
+        {"droits", false, QStringLiteral("Droits insuffisants"), QStringLiteral("Droits insuffisants")},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Nom);
         pris = c.Pris;
+        raison = c.Raison;
         proposé.clear();
-        questions.clear();
+        appels.clear();
         Boite.Messages.clear();
         Journal.clear();
         Cliquer(u"CmdSaisirIdentifiantConnexion");
         EXPECT_EQ(proposé, QStringLiteral("ancien"));
         EXPECT_EQ(identifiants[7], QStringLiteral("ancien"));
-        ASSERT_EQ(questions.size(), 1u);
-        EXPECT_EQ(questions[0], std::make_tuple(TypeGenreListe::GL_Professeur, uint32_t(7), QStringLiteral("pris")));
+        ASSERT_EQ(appels.size(), 1u);
+        EXPECT_EQ(appels[0], std::make_tuple(uint32_t(7), QStringLiteral("pris")));
         ASSERT_EQ(Boite.Messages.size(), 1);
         EXPECT_EQ(Boite.Messages[0].Message, c.Message);
         EXPECT_EQ(Journal, QStringList{QStringLiteral("lignes %1").arg(int(TypeGenreListe::GL_Professeur))});

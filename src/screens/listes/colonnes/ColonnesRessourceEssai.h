@@ -17,7 +17,7 @@
 namespace orv::test {
 
 // Records every call; a call answers Accepter, a refusal with RaisonRefus (for lack of rights
-// when EchecDroits).
+// when EchecDroits, as a duplicate when EchecDoublon).
 class TEnveloppesEspion : public IEnveloppesColonnesRessource
 {
 public:
@@ -26,25 +26,22 @@ public:
     bool EchecDroits = false;
     // The reason a refused change gives.
     QString RaisonRefus = QStringLiteral("refusé");
-    // The resource the key look-ups answer (0: the value is free).
-    uint32_t Homonyme = 0;
-
-    uint32_t RessourceDeCle(TypeGenreRessource, const QString&, const QString&, const QString&) override { return Homonyme; }
-    uint32_t RessourceDIdentifiantConnexion(const QString&) override { return Homonyme; }
+    bool EchecDoublon = false;
 
     TStatut Noter(const QString& AAppel)
     {
         Appels << AAppel;
         return Accepter ? TStatut::Succes() : TStatut::Echec(RaisonRefus);
     }
-    TStatut NoterAvecDroits(const QString& AAppel, bool& ARefusPourDroits)
+    TStatut NoterAvecRefus(const QString& AAppel, TypeRefusCle& ARefus)
     {
-        ARefusPourDroits = !Accepter && EchecDroits;
+        ARefus.PourDroits = !Accepter && EchecDroits;
+        ARefus.Doublon = !Accepter && EchecDoublon;
         return Noter(AAppel);
     }
     // clang-format off
-    TStatut ModifierCode(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Code %1 %2").arg(r).arg(v), d); }
-    TStatut ModifierNom(uint32_t r, const QString& v, bool& d) override { return NoterAvecDroits(QStringLiteral("Nom %1 %2").arg(r).arg(v), d); }
+    TStatut ModifierCode(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Code %1 %2").arg(r).arg(v), x); }
+    TStatut ModifierNom(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Nom %1 %2").arg(r).arg(v), x); }
     TStatut ModifierEffectifSaisi(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Effectif %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresJour(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxJour %1 %2").arg(r).arg(v)); }
     TStatut ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("MaxHebdo %1 %2").arg(r).arg(v)); }
@@ -56,10 +53,10 @@ public:
     TStatut ModifierCalendrier(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Calendrier %1 %2").arg(r).arg(v)); }
     TStatut ModifierHorsEnseignement(uint32_t r, bool v) override { return Noter(QStringLiteral("HorsEns %1 %2").arg(r).arg(v)); }
     TStatut ModifierLiensSelonEleves(uint32_t r, bool v) override { return Noter(QStringLiteral("Liens %1 %2").arg(r).arg(v)); }
-    TStatut ModifierPrenom(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Prenom %1 %2").arg(r).arg(v)); }
+    TStatut ModifierPrenom(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Prenom %1 %2").arg(r).arg(v), x); }
     TStatut ModifierCivilite(uint32_t r, uint32_t v) override { return Noter(QStringLiteral("Civilite %1 %2").arg(r).arg(v)); }
     TStatut ModifierMotDePasse(uint32_t r, const QString& v) override { return Noter(QStringLiteral("MotDePasse %1 %2").arg(r).arg(v)); }
-    TStatut ModifierIdentifiantConnexion(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Identifiant %1 %2").arg(r).arg(v)); }
+    TStatut ModifierIdentifiantConnexion(uint32_t r, const QString& v, TypeRefusCle& x) override { return NoterAvecRefus(QStringLiteral("Identifiant %1 %2").arg(r).arg(v), x); }
     TStatut ModifierEmail(uint32_t r, const QString& v) override { return Noter(QStringLiteral("Email %1 %2").arg(r).arg(v)); }
     TStatut ModifierQuotiteService(uint32_t r, int32_t v) override { return Noter(QStringLiteral("Quotite %1 %2").arg(r).arg(v)); }
     TStatut ModifierPublication(uint32_t r, bool v) override { return Noter(QStringLiteral("Publication %1 %2").arg(r).arg(v)); }

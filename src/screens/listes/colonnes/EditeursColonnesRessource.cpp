@@ -180,22 +180,16 @@ void TInfoColonneOVListeRessource::Terminer(TEdition& AEdition, const TSaisieCel
 }
 
 void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus,
-                                         bool ARefusPourDroits, bool ADoublon)
+                                         const TypeRefusCle& AGenre)
 {
-    // A value another resource holds: the column's text, then the service's reason on its own
-    // line; any other refusal (rights, protection...) by its reason alone.
-    FMonde.Alerter(ADoublon ? Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message() : ARefus.Message(),
+    // Refused as held by another resource (the service says so): the column's text, then the
+    // service's reason on its own line; any other refusal (rights, protection...) by its reason
+    // alone.
+    FMonde.Alerter(AGenre.Doublon ? Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message() : ARefus.Message(),
                    Txt_(u"SupConstCreationModificationImpossible"));
     // Without the right the edit ends there; otherwise the input stays on the cell.
-    if (!ARefusPourDroits)
+    if (!AGenre.PourDroits)
         AEdition.Infos.ToucheFinale = TypeToucheDeValidation::tvAucune;
-}
-
-bool TInfoColonneOVListeRessource::CleTenueParUneAutre(uint32_t ARessource, const TypeRessource& ACle)
-{
-    const QString prenom = ACle.Genre == TypeGenreRessource::Professeur ? ACle.Prenom : QString();
-    const uint32_t autre = FEnveloppes.RessourceDeCle(ACle.Genre, ACle.Nom, prenom, ACle.Code);
-    return autre != 0 && autre != ARessource;
 }
 
 int32_t TInfoColonneOVListeRessource::LongueurMotDePasseMinimum() const
@@ -268,21 +262,18 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString code = saisie.Code;
         if (!texte(FParametres.LongueurCode, false, false, code))
             return;
-        bool droits = false;
-        const TStatut s = FEnveloppes.ModifierCode(r, code, droits);
+        TypeRefusCle refus;
+        const TStatut s = FEnveloppes.ModifierCode(r, code, refus);
         if (s) {
             saisie.Code = code;
             stocke(true);
             return;
         }
         FMonde.Bip();
-        TypeRessource cle = saisie;
-        cle.Code = code;
-        const bool doublon = CleTenueParUneAutre(r, cle);
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Code = stockee.Code;
-        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, droits, doublon);
+        Refus(AEdition, QStringLiteral("EcrRessoCodeDejaDansListe"), s, refus);
         return;
     }
     case E::Nom: {
@@ -300,21 +291,18 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        bool droits = false;
-        const TStatut s = FEnveloppes.ModifierNom(r, nom, droits);
+        TypeRefusCle refus;
+        const TStatut s = FEnveloppes.ModifierNom(r, nom, refus);
         if (s) {
             saisie.Nom = nom;
             stocke(true);
             return;
         }
         FMonde.Bip();
-        TypeRessource cle = saisie;
-        cle.Nom = nom;
-        const bool doublon = CleTenueParUneAutre(r, cle);
         TypeRessource stockee;
         if (FMonde.LireRessource(r, stockee))
             saisie.Nom = stockee.Nom;
-        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, droits, doublon);
+        Refus(AEdition, QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), s, refus);
         return;
     }
     case E::EffectifSaisi: {
@@ -457,13 +445,12 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             stocke(true);
             return;
         }
-        if (const TStatut s = FEnveloppes.ModifierPrenom(r, prenom)) {
+        TypeRefusCle refus;
+        if (const TStatut s = FEnveloppes.ModifierPrenom(r, prenom, refus)) {
             saisie.Prenom = prenom;
             stocke(true);
         } else {
-            TypeRessource cle = saisie;
-            cle.Prenom = prenom;
-            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, false, CleTenueParUneAutre(r, cle));
+            Refus(AEdition, QStringLiteral("SupConstEnseignantDejaDansListe"), s, refus);
         }
         return;
     }
@@ -493,10 +480,11 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
         QString identifiant = saisie.IdentifiantConnexion;
         if (!texte(FParametres.LongueurIdentifiant, false, false, identifiant))
             return;
-        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant); !s) {
-            // "Already used" only when another resource holds the login; otherwise the reason alone.
-            const uint32_t autre = identifiant.isEmpty() ? 0 : FEnveloppes.RessourceDIdentifiantConnexion(identifiant);
-            FMonde.Alerter(autre != 0 && autre != r
+        TypeRefusCle refus;
+        if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant, refus); !s) {
+            // "Already used" only when the service refused the login as held by another resource;
+            // otherwise the reason alone.
+            FMonde.Alerter(refus.Doublon
                                ? colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + s.Message()
                                : s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));

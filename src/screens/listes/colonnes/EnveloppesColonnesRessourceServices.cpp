@@ -1,17 +1,13 @@
 #include "screens/listes/colonnes/EnveloppesColonnesRessourceServices.h"
 
-#include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
-#include "domain/ressources/CleRessource.h"
-#include "domain/ressources/Ressource.h"
 #include "rules/noms/ModificationsSalles.h"
-#include "timetable/base/BaseXiOV.h"
 
 namespace orv {
 
 // clang-format off
-TStatut TEnveloppesColonnesRessourceServices::ModifierCode(uint32_t r, const QString& v, bool& d) { return ModifierCodeRessourceViaService(r, v, &d); }
-TStatut TEnveloppesColonnesRessourceServices::ModifierNom(uint32_t r, const QString& v, bool& d) { return ModifierNomRessourceViaService(r, v, &d); }
+TStatut TEnveloppesColonnesRessourceServices::ModifierCode(uint32_t r, const QString& v, TypeRefusCle& x) { return ModifierCodeRessourceViaService(r, v, &x.PourDroits, &x.Doublon); }
+TStatut TEnveloppesColonnesRessourceServices::ModifierNom(uint32_t r, const QString& v, TypeRefusCle& x) { return ModifierNomRessourceViaService(r, v, &x.PourDroits, &x.Doublon); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierEffectifSaisi(uint32_t r, uint32_t v) { return ModifierEffectifSaisiViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresJour(uint32_t r, uint32_t v) { return ModifierMaxHeuresJourViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMaxHeuresHebdo(uint32_t r, uint32_t v) { return ModifierMaxHeuresHebdoViaService(r, v); }
@@ -22,10 +18,10 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierEmailResponsable(uint32_t 
 TStatut TEnveloppesColonnesRessourceServices::ModifierCalendrier(uint32_t r, uint32_t v) { return ModifierCalendrierRessourceViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierHorsEnseignement(uint32_t r, bool v) { return ModifierHorsEnseignementViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierLiensSelonEleves(uint32_t r, bool v) { return ModifierLiensSelonElevesViaService(r, v); }
-TStatut TEnveloppesColonnesRessourceServices::ModifierPrenom(uint32_t r, const QString& v) { return ModifierPrenomViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::ModifierPrenom(uint32_t r, const QString& v, TypeRefusCle& x) { x.PourDroits = false; return ModifierPrenomViaService(r, v, &x.Doublon); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierCivilite(uint32_t r, uint32_t v) { return ModifierCiviliteViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierMotDePasse(uint32_t r, const QString& v) { return ModifierMotDePasseViaService(r, v); }
-TStatut TEnveloppesColonnesRessourceServices::ModifierIdentifiantConnexion(uint32_t r, const QString& v) { return ModifierIdentifiantConnexionViaService(r, v); }
+TStatut TEnveloppesColonnesRessourceServices::ModifierIdentifiantConnexion(uint32_t r, const QString& v, TypeRefusCle& x) { x.PourDroits = false; return ModifierIdentifiantConnexionViaService(r, v, &x.Doublon); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierEmail(uint32_t r, const QString& v) { return ModifierEmailViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierQuotiteService(uint32_t r, int32_t v) { return ModifierQuotiteServiceViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierPublication(uint32_t r, bool v) { return ModifierPublicationViaService(r, v); }
@@ -34,17 +30,6 @@ TStatut TEnveloppesColonnesRessourceServices::ModifierJoursParSemaineMaximum(uin
 TStatut TEnveloppesColonnesRessourceServices::ModifierDemiJoursParSemaineMaximum(uint32_t r, int32_t v) { return ModifierDemiJoursParSemaineMaximumViaService(r, v); }
 TStatut TEnveloppesColonnesRessourceServices::ModifierReceptionSMS(uint32_t r, bool v) { return ModifierReceptionSMSViaService(r, v); }
 // clang-format on
-
-uint32_t TEnveloppesColonnesRessourceServices::RessourceDeCle(TypeGenreRessource AGenre, const QString& ANom,
-                                                             const QString& APrenom, const QString& ACode)
-{
-    return NumeroRessourceDeCle(*BaseOVCourante().XiRessource(), AGenre, ANom, APrenom, ACode);
-}
-
-uint32_t TEnveloppesColonnesRessourceServices::RessourceDIdentifiantConnexion(const QString& AIdentifiant)
-{
-    return BaseOVCourante().XiRessource()->NumeroArticleDIdentifiantConnexion(AIdentifiant);
-}
 
 TStatut TEnveloppesColonnesRessourceServices::ModifierNombreSallesAvecControle(uint32_t ASalle, uint32_t ANombre)
 {

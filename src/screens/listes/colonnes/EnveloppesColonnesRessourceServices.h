@@ -11,11 +11,8 @@ namespace orv {
 class TEnveloppesColonnesRessourceServices : public IEnveloppesColonnesRessource
 {
 public:
-    uint32_t RessourceDeCle(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom,
-                            const QString& ACode) override;
-    uint32_t RessourceDIdentifiantConnexion(const QString& AIdentifiant) override;
-    TStatut ModifierCode(uint32_t ARessource, const QString& ACode, bool& ARefusPourDroits) override;
-    TStatut ModifierNom(uint32_t ARessource, const QString& ANom, bool& ARefusPourDroits) override;
+    TStatut ModifierCode(uint32_t ARessource, const QString& ACode, TypeRefusCle& ARefus) override;
+    TStatut ModifierNom(uint32_t ARessource, const QString& ANom, TypeRefusCle& ARefus) override;
     TStatut ModifierEffectifSaisi(uint32_t ARessource, uint32_t AEffectif) override;
     TStatut ModifierMaxHeuresJour(uint32_t ARessource, uint32_t APlaces) override;
     TStatut ModifierMaxHeuresHebdo(uint32_t ARessource, uint32_t APlaces) override;
@@ -27,10 +24,11 @@ public:
     TStatut ModifierCalendrier(uint32_t ARessource, uint32_t ACalendrier) override;
     TStatut ModifierHorsEnseignement(uint32_t ATD, bool AValeur) override;
     TStatut ModifierLiensSelonEleves(uint32_t AClasse, bool AValeur) override;
-    TStatut ModifierPrenom(uint32_t AProfesseur, const QString& APrenom) override;
+    TStatut ModifierPrenom(uint32_t AProfesseur, const QString& APrenom, TypeRefusCle& ARefus) override;
     TStatut ModifierCivilite(uint32_t AProfesseur, uint32_t ACivilite) override;
     TStatut ModifierMotDePasse(uint32_t AProfesseur, const QString& AMotDePasse) override;
-    TStatut ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant) override;
+    TStatut ModifierIdentifiantConnexion(uint32_t ARessource, const QString& AIdentifiant,
+                                         TypeRefusCle& ARefus) override;
     TStatut ModifierEmail(uint32_t AProfesseur, const QString& AEmail) override;
     TStatut ModifierQuotiteService(uint32_t AProfesseur, int32_t AQuotite) override;
     TStatut ModifierPublication(uint32_t ARessource, bool AEstPublie) override;

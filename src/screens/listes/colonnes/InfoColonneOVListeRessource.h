@@ -27,6 +27,7 @@ namespace orv {
 struct IEnveloppesColonnesRessource;
 class TStatut;
 struct TypeRessource;
+struct TypeRefusCle;
 class TSXbsSkinData;
 
 // The columns that share an editor.
@@ -113,13 +114,9 @@ private:
     void SaisirEtStocker(TypeEditeurRessource AEditeur, TEdition& AEdition);
     // An in-place input's end: the list goes on unless it was abandoned or told to stop.
     static void Terminer(TEdition& AEdition, const TSaisieCellule& ASaisie);
-    // A change refused: told once (the column's text first only for a duplicate, ADoublon), the
-    // cell kept; after a rights refusal the edit ends.
-    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, bool ARefusPourDroits,
-               bool ADoublon);
-    // Whether a resource other than ARessource holds the key of ACle (its kind, name, first name
-    // for a teacher, code).
-    bool CleTenueParUneAutre(uint32_t ARessource, const TypeRessource& ACle);
+    // A change refused: told once (the column's text first only for a refusal the service gave
+    // as a duplicate), the cell kept; after a rights refusal the edit ends.
+    void Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus, const TypeRefusCle& AGenre);
     int32_t LongueurMotDePasseMinimum() const;
 
     IMondeColonnesRessource& FMonde;

@@ -215,15 +215,15 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 {
     Monde.Texte = QStringLiteral("102");
     Espion.Accepter = false;
-    // A name the service refuses while another resource holds the key: the column's text then
-    // the reason, the stored name back, tvAucune.
-    Espion.Homonyme = 99;
+    // A name the service refuses as held by another resource: the column's text then the
+    // reason, the stored name back, tvAucune.
+    Espion.EchecDoublon = true;
     TypeInfosEdition e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvAucune);
     EXPECT_EQ(Saisie.Nom, QStringLiteral("101"));
     EXPECT_EQ(Monde.Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nrefusé")});
-    // No other resource holds it: the reason alone, the input stays on the cell.
-    Espion.Homonyme = 0;
+    // Any other refusal: the reason alone, the input stays on the cell.
+    Espion.EchecDoublon = false;
     Monde.Alertes.clear();
     e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvAucune);
@@ -269,9 +269,9 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         E Editeur;
         uint32_t Ressource;
         QString Alerte;
-        // The resource the key or login look-up answers: the column's "already" text only when
-        // it is another one.
-        uint32_t Homonyme = 0;
+        // The service refuses the value as held by another resource: the column's "already" text
+        // comes first.
+        bool Doublon = false;
     };
     const QString raison = QStringLiteral("Droits insuffisants");
     const Cas cas[] = {
@@ -287,12 +287,10 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         {"room capacity", [](TMondeEssai& m) { m.Entier = 20; }, E::EffectifSaisi, 5, raison},
         {"first name", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8, raison},
         {"first name held by another", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8,
-         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison, 99},
+         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison, true},
         {"connection identifier", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion, 8, raison},
         {"connection identifier held by another", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion,
-         8, colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison, 99},
-        {"connection identifier held by itself", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion,
-         8, raison, 8},
+         8, colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison, true},
         {"text messages", [](TMondeEssai&) {}, E::ReceptionSMS, 8, raison},
     };
     for (const Cas& c : cas) {
@@ -303,7 +301,7 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         Espion.Appels.clear();
         Espion.Accepter = false;
         Espion.RaisonRefus = raison;
-        Espion.Homonyme = c.Homonyme;
+        Espion.EchecDoublon = c.Doublon;
         c.Preparer(Monde);
         const TypeInfosEdition e = Editer(c.Editeur, c.Ressource);
         EXPECT_EQ(Espion.Appels.size(), 1);

@@ -3,7 +3,6 @@
 #include "business/parcours/BaseCourante.h"
 #include "business/services/EnveloppesRessources.h"
 #include "controls/listes/TypesListe.h"
-#include "domain/ressources/CleRessource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/edition/ContexteEditionListes.h"
 #include "screens/listes/edition/ListeCouranteRessources.h"
@@ -97,28 +96,25 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
             etat.NomEnSaisie = texte;
             if (!ALigne.Creation) {
                 bool refusPourDroits = false;
-                if (const TStatut s = ModifierNomRessourceViaService(ALigne.Ressource, texte, &refusPourDroits)) {
+                bool doublon = false;
+                if (const TStatut s =
+                        ModifierNomRessourceViaService(ALigne.Ressource, texte, &refusPourDroits, &doublon)) {
                     AToucheFinale = TypeToucheDeValidation::tvRetour;
                     if (AContexte.Liste)
                         AContexte.Liste->MettreAJourLignes(AContexte.Liste->Selection(), true);
                 } else {
                     Biper(AContexte);
                     // Without the right, the reason alone, and the editing ends; any other
-                    // refusal keeps the input going, told after the name's text only when another
-                    // resource holds the new key, else by its reason alone.
+                    // refusal keeps the input going, told after the name's text when the service
+                    // refused the name as held by another resource, else by its reason alone.
                     if (refusPourDroits) {
                         Alerter(AContexte, s.Message());
                         AContinuerEdition = false;
                         return;
                     }
-                    const QString prenom =
-                        ressource.Genre == TypeGenreRessource::Professeur ? ressource.Prenom : QString();
-                    const uint32_t autre = NumeroRessourceDeCle(*BaseOVCourante().XiRessource(), ressource.Genre,
-                                                                texte, prenom, ressource.Code);
-                    Alerter(AContexte, autre != 0 && autre != ALigne.Ressource
-                                           ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n')
-                                                 + s.Message()
-                                           : s.Message());
+                    Alerter(AContexte, doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")
+                                                     + QLatin1Char('\n') + s.Message()
+                                               : s.Message());
                     etat.NomEnSaisie = ressource.Nom;
                     AToucheFinale = TypeToucheDeValidation::tvAucune;
                 }

@@ -95,23 +95,34 @@ TEST_F(EditionNomRessource, UneSalleProtegeeFinitLEdition)
 }
 
 // A refused name beeps and keeps the old name; the list's "already in the list" comes first only
-// when another room holds the new key (name and code), any other refusal by its reason alone.
+// when the service refused the name as held by another resource, any other refusal by its reason
+// alone. Whether another room holds the key no longer matters: the refusal says it.
 TEST_F(EditionNomRessource, UnNomRefuseBipeEtGardeLAncienNom)
 {
-    Services.Ressource->Levee = test::TypeLevee::Refus;
-    for (const bool homonyme : {true, false}) {
-        SCOPED_TRACE(homonyme);
-        TypeRessource autre = F.Base->XiRessource()->Get(F.Salle102);
-        autre.Code = homonyme ? F.Base->XiRessource()->Get(F.Salle101).Code : QStringLiteral("102");
-        F.Base->XiRessource()->ModifierArticle(F.Salle102, autre);
+    const struct
+    {
+        const char* Nom;
+        test::TypeLevee Levee;
+        QString Alerte;
+    } cas[] = {
+        {"doublon", test::TypeLevee::RefusDoublon,
+         Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nCet article existe déjà")},
+        {"autre refus", test::TypeLevee::Refus, QStringLiteral("Modification impossible")},
+    };
+    // The other room holds the key the refused name would make: a look-up would call it a
+    // duplicate; only the service's refusal decides.
+    TypeRessource autre = F.Base->XiRessource()->Get(F.Salle102);
+    autre.Code = F.Base->XiRessource()->Get(F.Salle101).Code;
+    F.Base->XiRessource()->ModifierArticle(F.Salle102, autre);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Services.Ressource->Levee = c.Levee;
         Alertes.clear();
         Bips = 0;
         Saisie.Texte = autre.Nom;
         Editer({.Ressource = F.Salle101});
         EXPECT_EQ(Bips, 1);
-        const QString raison = QStringLiteral("Modification impossible");
-        EXPECT_EQ(Alertes, QStringList{homonyme ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + raison
-                                                : raison});
+        EXPECT_EQ(Alertes, QStringList{c.Alerte});
         EXPECT_EQ(Etat.NomEnSaisie, QStringLiteral("101"));
         EXPECT_EQ(Touche, T::tvAucune);
         EXPECT_TRUE(Continuer);

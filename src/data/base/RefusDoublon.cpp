@@ -1,0 +1,47 @@
+#include "data/base/RefusDoublon.h"
+
+#include "data/base/ResultatsBase.h"
+#include "platform/rtl/Exception.h"
+
+namespace orv {
+
+namespace {
+
+bool EstDoublon(IResultat& AResultat)
+{
+    if (Supports<IResultatDoublon>(&AResultat))
+        return true;
+    const auto* index = dynamic_cast<const TResultatBaseInfosIndex*>(&AResultat);
+    return index && index->ErreurDoublon();
+}
+
+} // namespace
+
+bool EstRefusDoublon(IResultat* AResultat)
+{
+    if (!AResultat)
+        return false;
+    if (EstDoublon(*AResultat))
+        return true;
+    for (const IPtr<IResultat>& d : AResultat->Descendants())
+        if (d && d->GetEstUneErreur() && EstDoublon(*d))
+            return true;
+    return false;
+}
+
+bool EstRefusDoublon(const std::exception_ptr& AException) noexcept
+{
+    try {
+        std::rethrow_exception(AException);
+    } catch (Exception& E) {
+        auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
+        if (!avecResultat)
+            return false;
+        const IPtr<IResultat> r = avecResultat->GetResultat();
+        return EstRefusDoublon(r.get());
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace orv
