@@ -40,6 +40,14 @@ if(ORV_SANITIZE)
   # -no-pie goes to executables alone: a shared library is position-independent by nature, and
   # clang warns of the unused argument on its link line.
   add_link_options(-fsanitize=${ORV_SANITIZE} $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+  # Under clang, AddressSanitizer's checks are calls into its runtime instead of inline code:
+  # the same checks, less code to optimise and generate in every sanitized object (with clang,
+  # the cold build costs 30 % less than GCC's with inline checks: docs/architecture.md,
+  # "Measured"). GCC folders keep their inline checks, so that the compiler cache they filled
+  # still serves them.
+  if(ORV_SANITIZE MATCHES "address" AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+  endif()
   if(ORV_SANITIZE MATCHES "undefined")
     # An undefined behaviour stops the test that caused it instead of printing and going on.
     add_compile_options(-fno-sanitize-recover=undefined)
