@@ -328,6 +328,20 @@ TEST(IdentiteBaseOuverte, LaRaisonDuServiceQuiRefuseLEMailDeLEtudiantEstDansLeBi
     EXPECT_FALSE(messages.front().contains(QStringLiteral("sans donner de raison")));
 }
 
+namespace {
+
+// A students service that refuses every change of sex of several students with its own reason.
+class TServiceEleveRefusSexe : public test::TServiceEleveEssai
+{
+public:
+    IPtr<IResultat> ModifierSexeTableau(const TTableauNumeros&, bool, TypeOptionOperationTableau) override
+    {
+        throw EInvalidOperation(QStringLiteral("Sexe verrouillé par l'établissement"));
+    }
+};
+
+} // namespace
+
 // The identity tab of the student record the program registered for "IDENTITE" of the students
 // tab: one student selected shows him, and his consent to the letters about absences switched in
 // the view is in the base; two students of different sex selected show the shared group, and
@@ -394,6 +408,25 @@ TEST(IdentiteBaseOuverte, LaVueIdentiteDeLaFicheEtudiantEcritSesChoixDansLaBase)
         ASSERT_GE(masculin, 0);
         vue->CBBoxMultiSexe->SetItemIndex(masculin);
         vue->CBBoxMultiSexeChange();
+        for (const uint32_t eleve : {fille, garcon}) {
+            ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, lu));
+            EXPECT_FALSE(lu.InfoNaissance.Sexe) << lu.Nom.toStdString();
+        }
+
+        // The students service refuses the change of both: the view tells its reason once and
+        // the base keeps both students as they were.
+        {
+            const IPtr<TServiceEleveRefusSexe> faux = CreerPartage<TServiceEleveRefusSexe>();
+            const test::TServiceRemplaceEssai remplace(ABase, IServiceEleve::IID, *faux);
+            programme.Messages.clear();
+            const int feminin = vue->CBBoxMultiSexe->findText(QStringLiteral("Féminin"));
+            ASSERT_GE(feminin, 0);
+            // Choosing the line runs the change once, as the user's choice does.
+            vue->CBBoxMultiSexe->SetItemIndex(feminin);
+            ASSERT_EQ(programme.Messages.size(), 1) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(programme.Messages.front().contains(QStringLiteral("Sexe verrouillé par l'établissement")))
+                << programme.Messages.front().toStdString();
+        }
         for (const uint32_t eleve : {fille, garcon}) {
             ASSERT_TRUE(ABase.XiEleve()->TryGet(eleve, lu));
             EXPECT_FALSE(lu.InfoNaissance.Sexe) << lu.Nom.toStdString();

@@ -31,30 +31,28 @@ IEcritureDisponibilites* GEcritureDisponibilites = nullptr;
 class TEcritureDisponibilitesViaServices : public IEcritureDisponibilites
 {
 public:
-    bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
+    TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
-        // The writer answers success only, for the resource and the course wrappers alike.
-        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource).EstSucces();
+        return SupprimerDisponibilitesRessourceViaService(ANumeroRessource);
     }
-    bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    TStatut AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                          const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre)
-            .EstSucces();
+        return AjouterDisponibiliteRessourceViaService(ANumeroRessource, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
-    bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
+    TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) override
     {
-        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre).EstSucces();
+        return SupprimerDisponibilitesDuGenreViaService(ANumeroCours, AGenre);
     }
-    bool EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                   const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    TStatut EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                      const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre).EstSucces();
+        return EnleverDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
-    bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                   const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    TStatut AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                      const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
-        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre).EstSucces();
+        return AjouterDisponibiliteViaService(ANumeroCours, APlaceDebut, APlaceFin, ADomaine, AGenre);
     }
 };
 
@@ -403,14 +401,14 @@ IEcritureDisponibilites* DonnerEcritureDisponibilites()
 
 namespace {
 
-// Runs AEcrire in one transaction of the base: committed when it answers true, rolled back
+// Runs AEcrire in one transaction of the base: committed when it answers a success, rolled back
 // otherwise (and when it raises, the exception going on).
 template <class F>
-bool EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
+TStatut EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 {
     IEcritureDisponibilites* ecriture = DonnerEcritureDisponibilites();
     IPtr<ITransactionBase> transaction = ABase.CreerTransaction(false);
-    bool reussi = false;
+    TStatut reussi;
     try {
         reussi = AEcrire(*ecriture);
     } catch (...) {
@@ -426,37 +424,41 @@ bool EcrireEnTransaction(TBaseXiOV& ABase, F AEcrire)
 
 } // namespace
 
-bool EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau)
+TStatut EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau)
 {
     TBaseXiOV& base = BaseOVCourante();
     return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
-        if (!AEcriture.SupprimerDisponibilitesRessource(ANumeroRessource))
-            return false;
+        if (TStatut s = AEcriture.SupprimerDisponibilitesRessource(ANumeroRessource); !s)
+            return s;
         for (uint32_t p = 0; p < uint32_t(ATableau.size()); ++p) {
             const TypeDrapeauxOccupation f = DrapeauxOccupation(ATableau[p]);
-            if (f.Indisponible && !AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein,
-                                                                            TypeGenreDisponibilite::GRDisponibilite))
-                return false;
-            if (f.Voeu &&
-                !AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein, TypeGenreDisponibilite::GRVoeu))
-                return false;
+            if (f.Indisponible)
+                if (TStatut s = AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein,
+                                                                        TypeGenreDisponibilite::GRDisponibilite);
+                    !s)
+                    return s;
+            if (f.Voeu)
+                if (TStatut s = AEcriture.AjouterDisponibiliteRessource(ANumeroRessource, p, p, DomainePlein,
+                                                                        TypeGenreDisponibilite::GRVoeu);
+                    !s)
+                    return s;
         }
-        return true;
+        return TStatut::Succes();
     });
 }
 
-bool EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
-                                      TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine)
+TStatut EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+                                         TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine)
 {
     TBaseXiOV& base = BaseOVCourante();
     const TParametresTemps& temps = *base.ParametresTemps();
     return EcrireEnTransaction(base, [&](IEcritureDisponibilites& AEcriture) {
         const bool annee = (ADomaine & DomainePlein) == DomainePlein;
-        const bool enleve = annee ? AEcriture.SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre)
-                                  : AEcriture.EnleverDisponibiliteCours(ANumeroCours, 0, temps.PlacesParSemaine() - 1,
-                                                                         ADomaine, AGenre);
+        TStatut enleve = annee ? AEcriture.SupprimerDisponibilitesCoursDuGenre(ANumeroCours, AGenre)
+                               : AEcriture.EnleverDisponibiliteCours(ANumeroCours, 0, temps.PlacesParSemaine() - 1,
+                                                                      ADomaine, AGenre);
         if (!enleve)
-            return false;
+            return enleve;
         const TConversionGrilleHoraire& conversion = ConversionGrilleHoraire();
         const bool enConversion = conversion.AnciennesPlacesParJour != 0;
         int64_t derniere = int64_t(temps.PlacesParSemaine()) - 1;
@@ -477,10 +479,10 @@ bool EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupatio
             p = q + 1;
             if (enConversion && !ConvertirIntervallePlaces(debut, fin, temps))
                 continue;
-            if (!AEcriture.AjouterDisponibiliteCours(ANumeroCours, debut, fin, ADomaine, AGenre))
-                return false;
+            if (TStatut s = AEcriture.AjouterDisponibiliteCours(ANumeroCours, debut, fin, ADomaine, AGenre); !s)
+                return s;
         }
-        return true;
+        return TStatut::Succes();
     });
 }
 

@@ -15,6 +15,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "business/parcours/DelegueParcours.h"
+#include "platform/rtl/Statut.h"
 #include "domain/ressources/GenreDisponibilite.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "values/numerique/BitSet.h"
@@ -76,19 +77,19 @@ void PlacesDisponibiliteCoursDeGenre(uint32_t ANumeroCours, TypeOccupation& APla
 
 // The writer of availability records: by default the client wrappers of the resource and course
 // services (AjouterDisponibiliteRessourceViaService...); tests install their own. Each answers
-// false on a refusal.
+// success, or the service's reason of a refusal.
 class IEcritureDisponibilites
 {
 public:
     virtual ~IEcritureDisponibilites() = default;
-    virtual bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) = 0;
-    virtual bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                               const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
-    virtual bool SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) = 0;
-    virtual bool EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                           const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
-    virtual bool AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                           const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
+    virtual TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) = 0;
+    virtual TStatut AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                                  const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
+    virtual TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t ANumeroCours, TypeGenreDisponibilite AGenre) = 0;
+    virtual TStatut EnleverDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                              const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
+    virtual TStatut AjouterDisponibiliteCours(uint32_t ANumeroCours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                              const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) = 0;
 };
 // Installs a writer (not owned) in place of the service wrappers; nullptr puts them back.
 void DefinirEcritureDisponibilites(IEcritureDisponibilites* AEcriture);
@@ -96,14 +97,14 @@ IEcritureDisponibilites* DonnerEcritureDisponibilites();
 
 // Replaces every record of the resource by one-place records read from the array (a place gives
 // an unavailability and a wish at most), all the weeks of the year. The deletion and the
-// additions run in one transaction of the base, rolled back when any call fails: false then,
-// and the resource keeps its records.
-[[nodiscard]] bool EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau);
+// additions run in one transaction of the base, rolled back when any call fails: the refusal
+// then, with the service's reason, and the resource keeps its records.
+TStatut EcrireDisponibilitesRessource(uint32_t ANumeroRessource, const TypeTableauParPlace& ATableau);
 // Replaces the course's records of the genre on the weeks by one record per run of consecutive
 // places of the set (3-5 and 9-9 for 3, 4, 5 and 9); during a conversion of the time grid, the
 // runs are read on the former grid and converted. In one transaction, as above.
-[[nodiscard]] bool EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
-                                                    TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine);
+TStatut EcrireDisponibilitesCoursDeGenre(uint32_t ANumeroCours, const TypeOccupation& APlaces,
+                                         TypeGenreDisponibilite AGenre, const TypeDomaine& ADomaine);
 
 // Moves a place interval of the former time grid (set below) to the current grid; false when
 // nothing of it is left on the working days.

@@ -38,17 +38,20 @@ public:
     std::vector<TypeAjout> AjoutsCours;
     int32_t SuppressionsCours = 0, RetraitsCours = 0;
 
-    bool SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
+    // The reason the addition of rank EchecAuRang is refused with.
+    QString RaisonEchec = QStringLiteral("Place hors de la grille.");
+
+    TStatut SupprimerDisponibilitesRessource(uint32_t ANumeroRessource) override
     {
         for (uint32_t n : FBase.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(ANumeroRessource))
             FBase.XiDisponibiliteRessource()->DetruireCS(n);
-        return true;
+        return TStatut::Succes();
     }
-    bool AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
-                                       const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
+    TStatut AjouterDisponibiliteRessource(uint32_t ANumeroRessource, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                          const TypeDomaine& ADomaine, TypeGenreDisponibilite AGenre) override
     {
         if (++Ajouts == EchecAuRang)
-            return false;
+            return TStatut::Echec(RaisonEchec);
         TypeDisponibiliteRessource d;
         FBase.XiDisponibiliteRessource()->InitialiserArticle(d);
         d.NumeroRessource = ANumeroRessource;
@@ -56,23 +59,23 @@ public:
         d.PlaceFin = APlaceFin;
         d.DomaineDisponibilite = ADomaine;
         d.Genre = AGenre;
-        return FBase.XiDisponibiliteRessource()->CreerCS(d) != 0;
+        return FBase.XiDisponibiliteRessource()->CreerCS(d) != 0 ? TStatut::Succes() : TStatut::Echec(RaisonEchec);
     }
-    bool SupprimerDisponibilitesCoursDuGenre(uint32_t, TypeGenreDisponibilite) override
+    TStatut SupprimerDisponibilitesCoursDuGenre(uint32_t, TypeGenreDisponibilite) override
     {
         ++SuppressionsCours;
-        return true;
+        return TStatut::Succes();
     }
-    bool EnleverDisponibiliteCours(uint32_t, uint32_t, uint32_t, const TypeDomaine&, TypeGenreDisponibilite) override
+    TStatut EnleverDisponibiliteCours(uint32_t, uint32_t, uint32_t, const TypeDomaine&, TypeGenreDisponibilite) override
     {
         ++RetraitsCours;
-        return true;
+        return TStatut::Succes();
     }
-    bool AjouterDisponibiliteCours(uint32_t, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine,
-                                   TypeGenreDisponibilite) override
+    TStatut AjouterDisponibiliteCours(uint32_t, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine,
+                                      TypeGenreDisponibilite) override
     {
         AjoutsCours.push_back({APlaceDebut, APlaceFin, ADomaine});
-        return ++Ajouts != EchecAuRang;
+        return ++Ajouts != EchecAuRang ? TStatut::Succes() : TStatut::Echec(RaisonEchec);
     }
 
 private:
@@ -306,7 +309,9 @@ TEST_F(OccupationRessource, EcritureDesDisponibilitesDUneRessourceEnUneTransacti
     TEcritureEssai ecriture(B);
     // The second addition fails: the deletion and the first addition are undone.
     ecriture.EchecAuRang = 2;
-    EXPECT_FALSE(EcrireDisponibilitesRessource(prof, t));
+    const TStatut refus = EcrireDisponibilitesRessource(prof, t);
+    EXPECT_FALSE(refus);
+    EXPECT_EQ(refus.Message(), ecriture.RaisonEchec);
     EXPECT_EQ(B.XiDisponibiliteRessource()->NumerosArticlesDeRessourceNumero(prof), std::vector<uint32_t>{ancienne});
 
     ecriture.EchecAuRang = 0;

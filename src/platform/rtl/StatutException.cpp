@@ -9,6 +9,16 @@ QString MsgEchecSansRaison()
     return QStringLiteral("L'opération a échoué sans donner de raison.");
 }
 
+QString RaisonDonnee(const TStatut& AStatut, const QString& AAutreSansRaison)
+{
+    if (AStatut)
+        return {};
+    const QString& message = AStatut.Message();
+    if (message == MsgEchecSansRaison() || (!AAutreSansRaison.isEmpty() && message == AAutreSansRaison))
+        return {};
+    return message;
+}
+
 TStatut StatutDeException(std::exception_ptr AException, const QString& AParDefaut)
 {
     QString message;

@@ -20,6 +20,11 @@ namespace orv {
 // "L'opération a échoué sans donner de raison."
 QString MsgEchecSansRaison();
 
+// The reason AStatut gives: its message, empty for a success or for a failure that gave none
+// (MsgEchecSansRaison(), or AAutreSansRaison: a wrapper family's own "no reason" text), so that
+// a screen's own line is not followed by a sentence that adds nothing.
+QString RaisonDonnee(const TStatut& AStatut, const QString& AAutreSansRaison = QString());
+
 // The failure of AException: its message, else AParDefaut (an exception that is neither the
 // project's nor a standard one, or one with an empty message).
 TStatut StatutDeException(std::exception_ptr AException, const QString& AParDefaut);

@@ -43,3 +43,24 @@ TEST(StatutException, CeQueLAppelRepondPasseTelQuel)
     EXPECT_EQ(refus.Message(), QStringLiteral("Refusé."));
     EXPECT_EQ(StatutDeException(nullptr, MsgEchecSansRaison()).Message(), MsgEchecSansRaison());
 }
+
+TEST(StatutException, LaRaisonDonneeLaisseDeCoteLesTextesSansRaison)
+{
+    const QString autreSansRaison = QStringLiteral("Le service a échoué sans donner de raison.");
+    struct Cas
+    {
+        const char* Nom;
+        TStatut Statut;
+        QString Attendu;
+    };
+    const Cas cas[] = {
+        {"succès", TStatut::Succes(), QString()},
+        {"raison du service", TStatut::Echec(QStringLiteral("Nom déjà utilisé.")), QStringLiteral("Nom déjà utilisé.")},
+        {"échec sans raison", TStatut::Echec(MsgEchecSansRaison()), QString()},
+        {"sans raison d'une famille d'enveloppes", TStatut::Echec(autreSansRaison), QString()},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(RaisonDonnee(c.Statut, autreSansRaison), c.Attendu) << c.Nom;
+    // Without the family's own text, that text is a reason like any other.
+    EXPECT_EQ(RaisonDonnee(TStatut::Echec(autreSansRaison)), autreSansRaison);
+}

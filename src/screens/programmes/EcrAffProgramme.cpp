@@ -9,6 +9,8 @@
 #include "controls/listeskinnee/DureeHintListe.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "domain/cursus/Programme.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "timetable/base/BaseXiOV.h"
 #include "controls/menus/SXSkinPopupMenu.h"
 #include "controls/mobilier/SXSkinSplitter.h"
@@ -585,8 +587,14 @@ void TFicheAffichageProgramme::Supprimer()
             if (FMonde.Base().XiProgramme()->Existe(p))
                 restes << NomProgramme(p);
         restes.removeDuplicates();
+        // Then the service's reasons, each once.
+        QStringList raisons;
+        AjouterRaisonDistincte(raisons, RaisonDonnee(contenusSupprimes));
+        AjouterRaisonDistincte(raisons, RaisonDonnee(programmesSupprimes));
         if (!restes.isEmpty())
-                FMonde.Message(Txt_(u"EcrAffProgrammeSuppressionImpossible") + QLatin1Char('\n') + restes.join(QStringLiteral(", ")),
+            FMonde.Message(TexteAvecRaison(Txt_(u"EcrAffProgrammeSuppressionImpossible") + QLatin1Char('\n')
+                                               + restes.join(QStringLiteral(", ")),
+                                           raisons.join(QStringLiteral("\r\n"))),
                            QString());
     }
 }

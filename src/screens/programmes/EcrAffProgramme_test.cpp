@@ -252,7 +252,7 @@ public:
     void ModifierDeploiement(uint32_t ANumero, bool ADeploye) override { Reel->ModifierDeploiement(ANumero, ADeploye); }
     IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override
     {
-        return IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("refus")));
+        return IPtr<IResultat>(CreerPartage<TErreur>(QStringLiteral("Programme verrouillé.")));
     }
     void AssocierUnService(uint32_t AProgramme, const std::vector<uint32_t>& ARessources,
                            const std::vector<uint32_t>& AProfesseurs, uint32_t AMatiere) override
@@ -283,7 +283,7 @@ TEST_F(EcranProgrammes, SuppressionRefuseeNommeLesRestesUneFois)
     // The content went; both programmes are left and named once, after the refresh.
     EXPECT_FALSE(F.Base->XiProgrammeContenu()->Existe(c));
     EXPECT_TRUE(F.Base->XiProgramme()->Existe(p));
-    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Restent :\nLatin, Maths")});
+    EXPECT_EQ(Monde.Messages, QStringList{QStringLiteral("Restent :\nLatin, Maths\r\nProgramme verrouillé.")});
     EXPECT_EQ(Fiche->Table().NombreLignesAffichees(), 2);
 }
 

@@ -58,34 +58,34 @@ bool TMondeIdentiteEleveProgramme::EstMajeur(uint32_t ANumero)
     return FBase.XiEleve() && FBase.XiEleve()->LEleveNumeroEstMajeur(ANumero);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
+TStatut TMondeIdentiteEleveProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur).EstSucces();
+    return TEnveloppesEleve::ModifierReceptionSMS(ANumero, AValeur);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur)
+TStatut TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur).EstSucces();
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfo(ANumero, AValeur);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin)
+TStatut TMondeIdentiteEleveProgramme::ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin)
 {
-    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin).EstSucces();
+    return TEnveloppesEleve::ModifierSexeTableau(AEleves, AFeminin);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu)
+TStatut TMondeIdentiteEleveProgramme::ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu)
 {
-    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu).EstSucces();
+    return TEnveloppesEleve::ModifierLieuTableau(AEleves, ALieu);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays)
+TStatut TMondeIdentiteEleveProgramme::ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays)
 {
-    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays).EstSucces();
+    return TEnveloppesEleve::ModifierPaysTableau(AEleves, APays);
 }
 
-bool TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
+TStatut TMondeIdentiteEleveProgramme::ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur)
 {
-    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur).EstSucces();
+    return TEnveloppesEleve::ModifierDestinataireEnvoiInfoEleveTabeauPourTableau(AEleves, AValeur);
 }
 
 bool TMondeIdentiteEleveProgramme::ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur,
@@ -153,7 +153,7 @@ TReponseChampIdentite TMondeIdentiteEleveProgramme::ModifierChamp(uint32_t ANume
     // the text of a failure that gave no reason, which adds nothing to the summary's lines.
     if (!DroitModification())
         return {TypeRefusIdentite::DroitsInsuffisants, {}};
-    const QString raison = ok.Message() == MsgEchecSansRaison() ? QString() : ok.Message();
+    const QString raison = RaisonDonnee(ok);
     // The base tells which of the service's checks refused.
     TXiEleve* eleves = FBase.XiEleve();
     TypeEleve stocke;

@@ -45,12 +45,12 @@ public:
     std::vector<uint32_t> ElevesSelectionnes() override;
     QString NomEleve(uint32_t ANumero) override;
     bool EstMajeur(uint32_t ANumero) override;
-    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
-    bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override;
-    bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override;
-    bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override;
-    bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override;
-    bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override;
+    TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
+    TStatut ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override;
+    TStatut ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override;
+    TStatut ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override;
+    TStatut ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override;
+    TStatut ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override;
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override;
     void ActualiserListePrimaire() override;
     void EditerIdentite() override;

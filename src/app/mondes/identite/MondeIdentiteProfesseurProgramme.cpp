@@ -19,8 +19,8 @@
 #include "domain/referentiel/Pays.h"
 #include "domain/referentiel/Province.h"
 #include "domain/ressources/Ressource.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/application/ApplicationOV.h"
-#include "runtime/traduction/Dictionnaire.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/FicheAffichageInfosProfIdentEdition.h"
 #include "screens/personnes/listes/FicheListeEdition.h"
@@ -224,23 +224,14 @@ QString TMondeIdentiteProfesseurProgramme::NomProfesseur(uint32_t ANumero)
     return NomCompletRessource(ANumero, false, true);
 }
 
-// The screen's buttons answer whether the change went through; a refusal is told here, once,
-// with the service's reason.
-bool TMondeIdentiteProfesseurProgramme::Stocke(const TStatut& AStatut)
+TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
 {
-    if (!AStatut)
-        Alerter(Txt_(u"SupRessourceModificationImpossible"), AStatut.Message());
-    return AStatut.EstSucces();
+    return ModifierReceptionSMSViaService(ANumero, AValeur);
 }
 
-bool TMondeIdentiteProfesseurProgramme::ModifierReceptionSMS(uint32_t ANumero, bool AValeur)
+TStatut TMondeIdentiteProfesseurProgramme::ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur)
 {
-    return Stocke(ModifierReceptionSMSViaService(ANumero, AValeur));
-}
-
-bool TMondeIdentiteProfesseurProgramme::ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur)
-{
-    return Stocke(ModifierReceptionEMAILViaService(ANumero, AValeur));
+    return ModifierReceptionEMAILViaService(ANumero, AValeur);
 }
 
 // The screen tells the messages with its own title.
@@ -304,8 +295,7 @@ TReponseChampIdentite TMondeIdentiteProfesseurProgramme::ModifierChamp(uint32_t 
     // failure that gave no reason, which adds nothing to the summary's "refused" line.
     if (refusPourDroits || !DroitModification())
         return {TypeRefusIdentite::DroitsInsuffisants, {}};
-    return {TypeRefusIdentite::Autre,
-            ok.Message() == services::MsgEchecServiceSansRaison() ? QString() : ok.Message()};
+    return {TypeRefusIdentite::Autre, RaisonDonnee(ok, services::MsgEchecServiceSansRaison())};
 }
 
 } // namespace orv

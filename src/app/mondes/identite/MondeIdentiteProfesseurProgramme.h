@@ -15,7 +15,6 @@
 namespace orv {
 
 class TBaseXiOV;
-class TStatut;
 
 class TMondeIdentiteProfesseurProgramme : public IMondeIdentiteProfesseur
 {
@@ -45,8 +44,8 @@ public:
     bool DroitModification() override;
     std::vector<uint32_t> ProfesseursSelectionnes() override;
     QString NomProfesseur(uint32_t ANumero) override;
-    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
-    bool ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override;
+    TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override;
+    TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override;
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString& AMessages) override;
     void EditerIdentite() override;
 
@@ -55,9 +54,6 @@ public:
                                         const TypeRessource& ACopie) override;
 
 private:
-    // Whether the change went through; a refusal is told once, with its reason.
-    bool Stocke(const TStatut& AStatut);
-
     TBaseXiOV& FBase;
 };
 

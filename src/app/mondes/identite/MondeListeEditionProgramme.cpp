@@ -227,10 +227,9 @@ TStatut SupprimerParService(TypeGenreListeEdition AGenre, uint32_t ANumero)
 
 } // namespace
 
-bool TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
+TStatut TMondeListeEditionProgramme::Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero)
 {
-    // The screens beep and keep the entry: a refused deletion is seen in the list.
-    return SupprimerParService(AGenre, ANumero).EstSucces();
+    return SupprimerParService(AGenre, ANumero);
 }
 
 void TMondeListeEditionProgramme::RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero)

@@ -28,7 +28,7 @@ public:
     bool Renommer(TypeGenreListeEdition AGenre, uint32_t ANumero, int AColonne, const QString& ATexte,
                   QString& AMessage) override;
     bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
-    bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
+    TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) override;
     bool Confirmer(const QString& AQuestion) override;
     void Alerter(const QString& ATitre, const QString& ATexte) override;

@@ -61,7 +61,7 @@ void TMondeDisponibiliteStandardProgramme::LireDisponibilites(uint32_t ARessourc
     AjouterDisponibilitesRessourceAuTableauParPlace(ARessource, ATableau, SemainesAnnee());
 }
 
-bool TMondeDisponibiliteStandardProgramme::EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau)
+TStatut TMondeDisponibiliteStandardProgramme::EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau)
 {
     return EcrireDisponibilitesRessource(ARessource, ATableau);
 }

@@ -25,7 +25,7 @@ public:
     bool OngletPromotions() override;
     uint32_t RessourceStandard(TypeRessourceStandard AGenre) override;
     void LireDisponibilites(uint32_t ARessource, TypeTableauParPlace& ATableau) override;
-    bool EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) override;
+    TStatut EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) override;
     TypeGenreDisponibilite GenrePinceau() override;
     void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) override;
     void Patienter(const QString& ATexte, const std::function<void()>& AAction) override;

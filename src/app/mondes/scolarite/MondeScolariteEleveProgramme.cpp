@@ -175,14 +175,14 @@ TDateTime TMondeScolariteEleveProgramme::Aujourdhui()
     return Date();
 }
 
-bool TMondeScolariteEleveProgramme::ModifierDateEntree(uint32_t ARelation, TDateTime ADate)
+TStatut TMondeScolariteEleveProgramme::ModifierDateEntree(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(ARelation, ADate).EstSucces();
+    return TEnveloppesEleve::ModifierDateEntreeDansLaPromoEleve(ARelation, ADate);
 }
 
-bool TMondeScolariteEleveProgramme::ModifierDateSortie(uint32_t ARelation, TDateTime ADate)
+TStatut TMondeScolariteEleveProgramme::ModifierDateSortie(uint32_t ARelation, TDateTime ADate)
 {
-    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(ARelation, ADate).EstSucces();
+    return TEnveloppesEleve::ModifierDateSortieDansLaPromoEleve(ARelation, ADate);
 }
 
 std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::vector<uint32_t>& ARelations,
@@ -198,25 +198,24 @@ std::vector<uint32_t> TMondeScolariteEleveProgramme::DatesInchangees(const std::
     return inchangees;
 }
 
+// The relations left unchanged tell the screen which ones the service refused, ARefus why.
 std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesEntree(const std::vector<uint32_t>& ARelations,
-                                                                         TDateTime ADate)
+                                                                         TDateTime ADate, TStatut& ARefus)
 {
-    // The relations left unchanged tell the screen which ones the service refused.
-    (void)TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
+    ARefus = TEnveloppesEleve::ModifierDateEntreeDansTableauPromoEleve(ARelations, ADate);
     return DatesInchangees(ARelations, ADate, true);
 }
 
 std::vector<uint32_t> TMondeScolariteEleveProgramme::ModifierDatesSortie(const std::vector<uint32_t>& ARelations,
-                                                                         TDateTime ADate)
+                                                                         TDateTime ADate, TStatut& ARefus)
 {
-    // The relations left unchanged tell the screen which ones the service refused.
-    (void)TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
+    ARefus = TEnveloppesEleve::ModifierDateSortieDansTableauPromoEleve(ARelations, ADate);
     return DatesInchangees(ARelations, ADate, false);
 }
 
-bool TMondeScolariteEleveProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
+TStatut TMondeScolariteEleveProgramme::SupprimerRelations(const std::vector<uint32_t>& ARelations)
 {
-    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(ARelations).EstSucces();
+    return TEnveloppesEleve::SupprimerTableauRelationsRessourceEleve(ARelations);
 }
 
 bool TMondeScolariteEleveProgramme::SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow,
@@ -319,17 +318,15 @@ uint32_t TMondeScolariteEleveProgramme::EditerModalitesAdmission()
     return EditerListeReference(listes, TypeGenreListeEdition::EditionModaliteAdmission, numero) ? numero : 0;
 }
 
-void TMondeScolariteEleveProgramme::ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant)
+TStatut TMondeScolariteEleveProgramme::ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant)
 {
-    // The screen shows the students as the base holds them after the change, refused ones unchanged.
-    (void)TEnveloppesEleve::ModifierRedoublantTableau(AEleves, ARedoublant);
+    return TEnveloppesEleve::ModifierRedoublantTableau(AEleves, ARedoublant);
 }
 
-void TMondeScolariteEleveProgramme::ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves,
-                                                                     uint32_t AModalite)
+TStatut TMondeScolariteEleveProgramme::ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves,
+                                                                        uint32_t AModalite)
 {
-    // The screen shows the students as the base holds them after the change, refused ones unchanged.
-    (void)TEnveloppesEleve::ModifierModaliteAdmissionTableau(AEleves, AModalite);
+    return TEnveloppesEleve::ModifierModaliteAdmissionTableau(AEleves, AModalite);
 }
 
 QString TMondeScolariteEleveProgramme::RaisonParDefaut(uint32_t AEleve)
@@ -350,8 +347,7 @@ bool TMondeScolariteEleveProgramme::Raison(const TStatut& AStatut, uint32_t AEle
     ARaison.clear();
     if (AStatut)
         return true;
-    if (AStatut.Message() != MsgEchecSansRaison())
-        ARaison = AStatut.Message();
+    ARaison = RaisonDonnee(AStatut);
     if (ARaison.isEmpty())
         ARaison = RaisonParDefaut(AEleve);
     return false;

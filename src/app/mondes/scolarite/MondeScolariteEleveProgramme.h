@@ -3,7 +3,7 @@
 // open base: his memberships of promotions, TD groups and options with their texts after the
 // user's labels and sort of diplomas, the school year, the student service's changes through the
 // student wrappers (a change of several dates reads the base again to name the relations left
-// unchanged; a refused schooling value keeps the service's reason), the in-place and window date
+// unchanged; a refusal keeps the service's reason), the in-place and window date
 // inputs, the admission methods and their pick list, the schooling dialog, the dialog of the
 // promotions at a date, the refresh of the current display and the boxes. The selection and the
 // names are the students' identity world's.
@@ -20,7 +20,6 @@
 namespace orv {
 
 class TBaseXiOV;
-class TStatut;
 struct IMondeIdentiteEleve;
 struct IParametresUtilisateurClient;
 
@@ -41,11 +40,13 @@ public:
     TypeAcces Acces() override;
     bool TerminerSaisieDynamique() override;
     TDateTime Aujourdhui() override;
-    bool ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override;
-    bool ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override;
-    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
-    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate) override;
-    bool SupprimerRelations(const std::vector<uint32_t>& ARelations) override;
+    TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override;
+    TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override;
+    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                              TStatut& ARefus) override;
+    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                              TStatut& ARefus) override;
+    TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override;
     bool SaisirDateCellule(TOzMStringList* AListe, int32_t ACol, int32_t ARow, TDateTime ADateMax,
                            TypeToucheDeValidation& ATouche, TDateTime& ADate) override;
     bool SaisirDate(const QString& ATitre, const QString& ALibelle, TDateTime& ADate) override;
@@ -62,8 +63,8 @@ public:
     QString TexteOptions(uint32_t AEleve) override;
     std::vector<TypeEntreeModaliteAdmission> ModalitesAdmission() override;
     uint32_t EditerModalitesAdmission() override;
-    void ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override;
-    void ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override;
+    TStatut ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override;
+    TStatut ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override;
     bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) override;
     bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) override;
     bool ModifierModaliteAdmission(uint32_t AEleve, uint32_t AModalite, QString& ARaison) override;

@@ -16,6 +16,7 @@
 #include "display/cadres/EnregistrementEcranMonde.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/RefusCumules.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/colonnes/ColonnesListe.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -400,7 +401,7 @@ void TFicheAffichageApportMatiere::AppliquerEdition(int32_t ACol, int32_t ARow, 
                       [&] { return service->PersonnaliserTableauCursus(liens, entree, type, coche, OptionContinuerApports); })
                 : TIssueServiceCursus{false, false, 0, QString()};
     if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupEditeModificationImpossible"), QString());
+        FMonde.Message(TexteAvecRaison(Txt_(u"SupEditeModificationImpossible"), issue.Raison), QString());
     else
         AValide = true;
     FSurRafraichissement = true;
@@ -428,7 +429,7 @@ void TFicheAffichageApportMatiere::CocheEnteteClick(uint32_t ATypologie)
         })
                 : TIssueServiceCursus{false, false, 0, QString()};
     if (!issue.Reussi)
-        FMonde.Message(Txt_(u"SupEditeModificationImpossible"), QString());
+        FMonde.Message(TexteAvecRaison(Txt_(u"SupEditeModificationImpossible"), issue.Raison), QString());
     FSurRafraichissement = true;
     FTableAffichage->MettreAJourAffichage();
     FListe->InitialiserNombreLignes(FTableAffichage->NombreArticlesVisibles(), 0);
@@ -457,8 +458,7 @@ void TFicheAffichageApportMatiere::ListeApportMatiereSurSuppression()
     Actualiser();
     // The rebuilt rows show what the base holds; the user is told what was refused.
     if (!issue.Reussi)
-        FMonde.Message(Txt_(u"EcrAffApportMatiereCursusNonEnleve")
-                           + (issue.Raison.isEmpty() ? QString() : QStringLiteral("\n") + issue.Raison),
+        FMonde.Message(TexteAvecRaison(Txt_(u"EcrAffApportMatiereCursusNonEnleve"), issue.Raison),
                        Txt_(u"SupEditeModificationImpossible"));
 }
 
@@ -620,8 +620,7 @@ void TFicheAffichageApportMatiere::CocherSelection(uint32_t ATypologie, bool AEs
     MettreAJourBoutonCreation();
     // The rows show what the base holds; one message tells that part of the change was refused.
     if (refus > 0)
-        FMonde.Message(Txt_(u"EcrAffApportMatiereCertainsApportsNonModifies")
-                           + (raison.isEmpty() ? QString() : QStringLiteral("\n") + raison),
+        FMonde.Message(TexteAvecRaison(Txt_(u"EcrAffApportMatiereCertainsApportsNonModifies"), raison),
                        Txt_(u"SupEditeModificationImpossible"));
 }
 

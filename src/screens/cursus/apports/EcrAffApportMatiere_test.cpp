@@ -293,10 +293,11 @@ TEST_F(EcranApportMatiere, LaCaseDUneCelluleCocheToutesLesRessourcesDeLaLigne)
     EXPECT_TRUE(Pris(LienA, MathsCM) && Pris(LienB, MathsCM));
     EXPECT_TRUE(Ligne(QStringLiteral("Maths")).EstCocheVerteDeType(CM));
 
-    // A refused change is told and not validated.
+    // A refused change is told once, with the service's reason, and not validated.
     Monde.Service->Refus = true;
     EXPECT_FALSE(CliquerCellule(CM, LigneDe(Fiche->Table(), QStringLiteral("Maths")), 5));
-    EXPECT_EQ(Monde.Messages.size(), 1);
+    ASSERT_EQ(Monde.Messages.size(), 1);
+    EXPECT_TRUE(Monde.Messages.front().endsWith(QStringLiteral("\r\nRefusé par le service")));
 }
 
 TEST_F(EcranApportMatiere, LaCaseDEnTeteDUnTypeMixteCocheTout)
@@ -312,6 +313,12 @@ TEST_F(EcranApportMatiere, LaCaseDEnTeteDUnTypeMixteCocheTout)
     Fiche->CocheEnteteClick(CM);
     EXPECT_TRUE(Fiche->Table().TousLesElementsDeTypeSontDecoches(CM));
     EXPECT_TRUE(Monde.Messages.isEmpty());
+    // Refused: told once with the service's reason, nothing changed.
+    Monde.Service->Refus = true;
+    Fiche->CocheEnteteClick(CM);
+    EXPECT_TRUE(Fiche->Table().TousLesElementsDeTypeSontDecoches(CM));
+    ASSERT_EQ(Monde.Messages.size(), 1);
+    EXPECT_TRUE(Monde.Messages.front().endsWith(QStringLiteral("\r\nRefusé par le service")));
 }
 
 TEST_F(EcranApportMatiere, BoutonDeCreationDesCoursPourUneSeuleRessource)

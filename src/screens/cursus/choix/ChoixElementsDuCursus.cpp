@@ -4,10 +4,13 @@
 #include "controls/selection/SXSelec.h"
 #include "controls/skin/IGestionSkin.h"
 #include "core/serialisation/Resultat.h"
+#include "core/serialisation/StatutResultat.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/matieres/Famille.h"
 #include "domain/matieres/Matiere.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "rules/ressources/ParametresUtilisateurClient.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -242,19 +245,22 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderModules()
 {
     // The box closes in every case; a failure is told once.
     bool echec = false;
+    QString raison;
     IServiceCursus* service = C.ServiceCursus ? C.ServiceCursus() : nullptr;
     try {
         echec = !service || service->AjouterModulesPourTableau(FSelectionCursus, FModules->NumerosModulesCochees(),
                                                                TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-    } catch (const Exception&) {
+    } catch (const Exception& E) {
         echec = true;
+        raison = E.Message();
     }
     if (echec && C.Alerte)
-        C.Alerte(Txt_(u"SupContenuSelecModulesErreurSurAjout"), Txt_(u"SupConstAffectationImpossible"));
+        C.Alerte(TexteAvecRaison(Txt_(u"SupContenuSelecModulesErreurSurAjout"), raison),
+                 Txt_(u"SupConstAffectationImpossible"));
     return true;
 }
 
-void TFrameDecoSelecMatieresDuCursus::AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre)
+void TFrameDecoSelecMatieresDuCursus::AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre, const QString& ARaison)
 {
     if (AEchecs <= 0 || !C.Alerte)
         return;
@@ -263,7 +269,7 @@ void TFrameDecoSelecMatieresDuCursus::AlerterEchecsMatieres(int32_t AEchecs, int
                                                           : Txt_(u"SupContenuSelecMatiereConfirmationTousCursus"))
                                                : (modules ? Txt_(u"SupContenuSelecMatiereConfirmationCertainsModules")
                                                           : Txt_(u"SupContenuSelecMatiereConfirmationCertainsCursus"));
-    C.Alerte(message, Txt_(u"SupConstAffectationImpossible"));
+    C.Alerte(TexteAvecRaison(message, ARaison), Txt_(u"SupConstAffectationImpossible"));
 }
 
 bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
@@ -285,12 +291,16 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieres()
         const IPtr<IResultat> resultat = service->AjouterMatieresPourElementsDuGenre(
             cochees, FGenre, FSelectionCursus, nature, libelle, 0,
             TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
-            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()));
-    } catch (const Exception&) {
+        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get());
+            t && C.Alerte && t->NombreEchecs() > 0)
+            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()),
+                                  RaisonDonnee(StatutDeRefus(*resultat, MsgEchecSansRaison())));
+    } catch (const Exception& E) {
         if (C.Alerte)
-            C.Alerte(FGenre == TypeGenreApport::ApportModule ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
-                                                             : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+            C.Alerte(TexteAvecRaison(FGenre == TypeGenreApport::ApportModule
+                                         ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
+                                         : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+                                     E.Message()),
                      Txt_(u"SupConstAffectationImpossible"));
         return false;
     }
@@ -332,12 +342,16 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderMatieresDesLibelles()
             throw Exception();
         const IPtr<IResultat> resultat = service->ModifierMatieresDesLibelles(
             cochees, decochees, FGenre, FLibelles, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get()); t && C.Alerte)
-            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()));
-    } catch (const Exception&) {
+        if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(resultat.get());
+            t && C.Alerte && t->NombreEchecs() > 0)
+            AlerterEchecsMatieres(t->NombreEchecs(), int32_t(cochees.size()),
+                                  RaisonDonnee(StatutDeRefus(*resultat, MsgEchecSansRaison())));
+    } catch (const Exception& E) {
         if (C.Alerte)
-            C.Alerte(FGenre == TypeGenreApport::ApportModule ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
-                                                             : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+            C.Alerte(TexteAvecRaison(FGenre == TypeGenreApport::ApportModule
+                                         ? Txt_(u"SupContenuSelecMatiereErreurLibelleModules")
+                                         : Txt_(u"SupContenuSelecMatiereErreurLibelleCursus"),
+                                     E.Message()),
                      Txt_(u"SupConstAffectationImpossible"));
         return false;
     }

@@ -75,7 +75,8 @@ protected:
 
 private:
     // Failed articles of an addition are told once (none failed: nothing is said).
-    void AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre);
+    // ARaison: the service's reasons of the refused articles, told below the count's text.
+    void AlerterEchecsMatieres(int32_t AEchecs, int32_t ANombre, const QString& ARaison);
     bool ValiderModules();
     bool ValiderMatieres();
 

@@ -6,6 +6,7 @@
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/MatiereCursus.h"
 #include "domain/matieres/TypologieCours.h"
+#include "platform/rtl/RefusCumules.h"
 #include "presentation/typologies/DessinTypologieCours.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/cursus/SupAffCursus.h"
@@ -271,7 +272,8 @@ bool TInfoColonneOVAffCursus::ModifierDuree(const TypeAffichageDetailCursus& ALi
                                               : TIssueServiceCursus{false, false, 0, QString()};
     if (!issue.Reussi) {
         FMonde.Bip();
-        FMonde.Message(Txt_(u"SupAffCursusModuleModificationApportImpossible"), Txt_(u"SupEditeModificationImpossible"));
+        FMonde.Message(TexteAvecRaison(Txt_(u"SupAffCursusModuleModificationApportImpossible"), issue.Raison),
+                       Txt_(u"SupEditeModificationImpossible"));
         return false;
     }
     return true;

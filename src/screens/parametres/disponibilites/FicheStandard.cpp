@@ -7,6 +7,8 @@
 #include "controls/saisie/SXbsSkinComboBox.h"
 #include "controls/socle/CacheImages.h"
 #include "display/cadres/EnregistrementEcranMonde.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandard.h"
 #include "screens/parametres/disponibilites/TraitDisponibiliteStandard.h"
@@ -244,12 +246,16 @@ void TFicheStandard::Enregistrer()
 {
     const uint32_t standard = FMonde.RessourceStandard(GenreRessource());
     bool enregistre = false;
-    FMonde.Patienter(Txt_(u"EcrStandVeuillezPatienter"),
-                     [&] { enregistre = standard != 0 && FMonde.EcrireDisponibilites(standard, FSemaine); });
+    TStatut refus;
+    FMonde.Patienter(Txt_(u"EcrStandVeuillezPatienter"), [&] {
+        if (standard != 0)
+            refus = FMonde.EcrireDisponibilites(standard, FSemaine);
+        enregistre = standard != 0 && refus;
+    });
     if (enregistre)
         return;
     // The grid never shows what the base does not hold.
-    FMonde.Message(Txt_(u"EcrStandEnregistrementIncomplet"));
+    FMonde.Message(TexteAvecRaison(Txt_(u"EcrStandEnregistrementIncomplet"), RaisonDonnee(refus)));
     ChargerGrilleStandard();
 }
 

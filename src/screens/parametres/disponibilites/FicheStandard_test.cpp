@@ -137,7 +137,8 @@ TEST_F(PageDisponibiliteStandard, UnEnregistrementRefuseEstDitEtLaBaseRelue)
     Monde.Journal.clear();
     Trait(*page, {{0, 0}, {4, 7}});
     EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Patienter Patience"), QStringLiteral("Ecrire 1"),
-                                          QStringLiteral("Message Non enregistré."), QStringLiteral("Lire 1")}));
+                                          QStringLiteral("Message Non enregistré.\r\nRessource verrouillée."),
+                                          QStringLiteral("Lire 1")}));
     EXPECT_EQ(page->Mot(0, 0), 0u) << "the grid shows the base again";
     EXPECT_EQ(page->Mot(4, 7), 0u);
 }

@@ -10,6 +10,7 @@
 
 #include "business/occupation/Occupation.h"
 #include "domain/ressources/GenreDisponibilite.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -42,8 +43,8 @@ struct IMondeDisponibiliteStandard
     // (Occupation.h); ATableau has the week's places.
     virtual void LireDisponibilites(uint32_t ARessource, TypeTableauParPlace& ATableau) = 0;
     // Replaces the resource's wishes and unavailabilities by those of the array, every week;
-    // false when the base refused it (nothing is then changed).
-    virtual bool EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) = 0;
+    // the refusal with its reason when the base refused it (nothing is then changed).
+    virtual TStatut EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) = 0;
     // The user's pen, kept in his settings.
     virtual TypeGenreDisponibilite GenrePinceau() = 0;
     virtual void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) = 0;

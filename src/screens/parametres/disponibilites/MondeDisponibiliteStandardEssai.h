@@ -39,13 +39,13 @@ public:
         Journal << QStringLiteral("Lire %1").arg(ARessource);
         ATableau = Semaines[ARessource];
     }
-    bool EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) override
+    TStatut EcrireDisponibilites(uint32_t ARessource, const TypeTableauParPlace& ATableau) override
     {
         Journal << QStringLiteral("Ecrire %1").arg(ARessource);
         if (Refus)
-            return false;
+            return TStatut::Echec(RaisonRefus);
         Semaines[ARessource] = ATableau;
-        return true;
+        return TStatut::Succes();
     }
     TypeGenreDisponibilite GenrePinceau() override { return Pinceau; }
     void DefinirGenrePinceau(TypeGenreDisponibilite AGenre) override { Pinceau = AGenre; }
@@ -57,6 +57,8 @@ public:
     void Message(const QString& AMessage) override { Journal << QStringLiteral("Message ") + AMessage; }
 
     bool EnConsultation = false, Promotions = false, Refus = false;
+    // The base's reason of a refused save.
+    QString RaisonRefus = QStringLiteral("Ressource verrouillée.");
     TypeGenreDisponibilite Pinceau = TypeGenreDisponibilite::GRDisponibilite;
     std::map<uint32_t, TypeTableauParPlace> Semaines;
     QStringList Journal;

@@ -9,6 +9,7 @@
 #include "domain/eleves/Eleve.h"
 #include "platform/rtl/FormatSettings.h"
 #include "runtime/traduction/TxtOuDefaut.h"
+#include "screens/personnes/identite/ChangementRefuse.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/ListesReferences.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
@@ -443,7 +444,7 @@ void TFicheAffichageInfosEleveIdent::ImgBtnAccepteSMSClick()
     TypeEleve e;
     if (OnActualise || !Modifiable() || !FMonde.LireEleve(FEleveSelectionne, e))
         return;
-    if (FMonde.ModifierReceptionSMS(FEleveSelectionne, !e.AvecReceptionSMS))
+    if (ChangementAccepte(FMonde, FMonde.ModifierReceptionSMS(FEleveSelectionne, !e.AvecReceptionSMS)))
         FMonde.ActualiserAffichageCourant(false);
     Reafficher();
 }
@@ -453,7 +454,7 @@ void TFicheAffichageInfosEleveIdent::ImgDestinataireAbsenceClick()
     TypeEleve e;
     if (OnActualise || !Modifiable() || !FMonde.LireEleve(FEleveSelectionne, e))
         return;
-    (void)FMonde.ModifierDestinataireEnvoiInfo(FEleveSelectionne, !e.DestinataireEnvoiInfo);
+    (void)ChangementAccepte(FMonde, FMonde.ModifierDestinataireEnvoiInfo(FEleveSelectionne, !e.DestinataireEnvoiInfo));
     Reafficher();
 }
 
@@ -461,7 +462,7 @@ void TFicheAffichageInfosEleveIdent::CBBoxMultiSexeChange()
 {
     if (IgnorerChangement() || CBBoxMultiSexe->ItemIndex() < 0)
         return;
-    (void)FMonde.ModifierSexeTableau(FSelection, CBBoxMultiSexe->ItemIndex() == 0);
+    (void)ChangementAccepte(FMonde, FMonde.ModifierSexeTableau(FSelection, CBBoxMultiSexe->ItemIndex() == 0));
     FMonde.ActualiserListePrimaire();
     RemplirMultiSelection();
 }
@@ -470,8 +471,9 @@ void TFicheAffichageInfosEleveIdent::CBBoxMultiLieuNaissanceChange()
 {
     if (IgnorerChangement())
         return;
-    (void)FMonde.ModifierLieuTableau(
-        FSelection, NumeroReference(FMonde.Liste(TypeListeReference::Lieux), CBBoxMultiLieuNaissance->ItemIndex()));
+    (void)ChangementAccepte(
+        FMonde, FMonde.ModifierLieuTableau(FSelection, NumeroReference(FMonde.Liste(TypeListeReference::Lieux),
+                                                                       CBBoxMultiLieuNaissance->ItemIndex())));
     RemplirMultiSelection();
 }
 
@@ -479,8 +481,9 @@ void TFicheAffichageInfosEleveIdent::CBBoxMultiNationaliteChange()
 {
     if (IgnorerChangement())
         return;
-    (void)FMonde.ModifierPaysTableau(
-        FSelection, NumeroReference(FMonde.Liste(TypeListeReference::Nationalites), CBBoxMultiNationalite->ItemIndex()));
+    (void)ChangementAccepte(
+        FMonde, FMonde.ModifierPaysTableau(FSelection, NumeroReference(FMonde.Liste(TypeListeReference::Nationalites),
+                                                                       CBBoxMultiNationalite->ItemIndex())));
     RemplirMultiSelection();
 }
 
@@ -489,7 +492,7 @@ void TFicheAffichageInfosEleveIdent::BtnMultiLieuNaissanceClick()
     if (IgnorerChangement())
         return;
     if (const uint32_t lieu = FMonde.EditerListe(TypeListeEditable::Lieux))
-        (void)FMonde.ModifierLieuTableau(FSelection, lieu);
+        (void)ChangementAccepte(FMonde, FMonde.ModifierLieuTableau(FSelection, lieu));
     RemplirMultiSelection();
 }
 
@@ -498,7 +501,7 @@ void TFicheAffichageInfosEleveIdent::BtnMultiNationaliteClick()
     if (IgnorerChangement())
         return;
     if (const uint32_t pays = FMonde.EditerListe(TypeListeEditable::Nationalites))
-        (void)FMonde.ModifierPaysTableau(FSelection, pays);
+        (void)ChangementAccepte(FMonde, FMonde.ModifierPaysTableau(FSelection, pays));
     RemplirMultiSelection();
 }
 
@@ -506,7 +509,7 @@ void TFicheAffichageInfosEleveIdent::CheckBoxMultiAbsenceClick()
 {
     if (IgnorerChangement())
         return;
-    (void)FMonde.ModifierDestinataireEnvoiInfoTableau(FSelection, CheckBoxMultiAbsence->Checked());
+    (void)ChangementAccepte(FMonde, FMonde.ModifierDestinataireEnvoiInfoTableau(FSelection, CheckBoxMultiAbsence->Checked()));
     RemplirMultiSelection();
 }
 

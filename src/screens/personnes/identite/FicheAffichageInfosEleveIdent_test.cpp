@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace orv {
@@ -142,6 +145,53 @@ TEST_F(IdentiteEleve, OneOfThreeAcceptingSmsGreysTheBoxAndTickingAppliesToAll)
     ASSERT_GE(Monde.Journal.size(), 2u);
     EXPECT_EQ(Monde.Journal[0], QStringLiteral("ModifierReceptionSMSTableau"));
     EXPECT_TRUE(Monde.Journal[1].contains(QStringLiteral("BLANC")));
+}
+
+TEST_F(IdentiteEleve, EachRefusedChangeIsToldOnceWithItsReasonAndChangesNothing)
+{
+    const QString raison = QStringLiteral("La fiche est verrouillée par un autre utilisateur.");
+    struct Cas
+    {
+        const char* Operation;
+        std::vector<uint32_t> Selection;
+        std::function<void(TFicheAffichageInfosEleveIdent&)> Agir;
+    };
+    const Cas cas[] = {
+        {"ModifierReceptionSMS", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgBtnAccepteSMSClick(); }},
+        {"ModifierDestinataireEnvoiInfo", {1}, [](TFicheAffichageInfosEleveIdent& F) { F.ImgDestinataireAbsenceClick(); }},
+        {"ModifierSexeTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiSexe->ChangeIndex(1); }},
+        {"ModifierLieuTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiLieuNaissance->ChangeIndex(2); }},
+        {"ModifierPaysTableau", {1, 2}, [](TFicheAffichageInfosEleveIdent& F) { F.CBBoxMultiNationalite->ChangeIndex(1); }},
+        {"ModifierDestinataireEnvoiInfoTableau", {1, 2},
+         [](TFicheAffichageInfosEleveIdent& F) { F.CheckBoxMultiAbsence->SetState(TCheckBoxState::cbChecked); }},
+    };
+    const std::map<uint32_t, TypeEleve> avant = Monde.Eleves;
+    for (const Cas& c : cas) {
+        test::MondeIdentiteEleveEssai monde;
+        monde.Eleves = avant;
+        monde.Selection = c.Selection;
+        monde.RefusOperations[QString::fromLatin1(c.Operation)] = raison;
+        std::unique_ptr<TFicheAffichageInfosEleveIdent> vue(
+            TImplFrameAffichage::Construire<TFicheAffichageInfosEleveIdent>(nullptr, monde));
+        vue->resize(650, 420);
+        vue->show();
+        vue->ActualiserAffichageInfosEleveIdent(false);
+        monde.Journal.clear();
+        c.Agir(*vue);
+        EXPECT_EQ(std::count(monde.Journal.begin(), monde.Journal.end(), QString::fromLatin1(c.Operation)), 1)
+            << c.Operation;
+        EXPECT_EQ(std::count(monde.Journal.begin(), monde.Journal.end(), QStringLiteral("Alerter:") + raison), 1)
+            << c.Operation;
+        EXPECT_EQ(std::count(monde.Journal.begin(), monde.Journal.end(), QStringLiteral("ActualiserAffichage")), 0)
+            << c.Operation;
+        for (const auto& [n, e] : avant) {
+            EXPECT_EQ(monde.Eleves[n].AvecReceptionSMS, e.AvecReceptionSMS) << c.Operation;
+            EXPECT_EQ(monde.Eleves[n].DestinataireEnvoiInfo, e.DestinataireEnvoiInfo) << c.Operation;
+            EXPECT_EQ(monde.Eleves[n].InfoNaissance.Sexe, e.InfoNaissance.Sexe) << c.Operation;
+            EXPECT_EQ(monde.Eleves[n].InfoNaissance.NumeroLieu, e.InfoNaissance.NumeroLieu) << c.Operation;
+            EXPECT_EQ(monde.Eleves[n].InfoNaissance.Nationalite, e.InfoNaissance.Nationalite) << c.Operation;
+        }
+    }
 }
 
 TEST_F(IdentiteEleve, ConsultationDisablesThePanelAndTheGroup)

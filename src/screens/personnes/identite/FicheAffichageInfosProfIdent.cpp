@@ -9,6 +9,7 @@
 #include "display/composition/SXCompositionAffichage.h"
 #include "domain/ressources/Ressource.h"
 #include "platform/rtl/FormatSettings.h"
+#include "screens/personnes/identite/ChangementRefuse.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/identite/MondeIdentitePersonnes.h"
 #include "screens/personnes/identite/TextesIdentite.h"
@@ -327,7 +328,7 @@ void TFicheAffichageInfosProfIdent::ImgBtnAccepteSMSClick()
     TypeRessource p;
     if (OnActualise || !Modifiable() || !FMonde.LireProfesseur(FNumeroProfSelectionne, p))
         return;
-    if (FMonde.ModifierReceptionSMS(FNumeroProfSelectionne, !p.AvecReceptionSMS))
+    if (ChangementAccepte(FMonde, FMonde.ModifierReceptionSMS(FNumeroProfSelectionne, !p.AvecReceptionSMS)))
         FMonde.ActualiserAffichageCourant(false);
     Reafficher();
 }
@@ -337,7 +338,7 @@ void TFicheAffichageInfosProfIdent::ImgBtnAccepterMailClick()
     TypeRessource p;
     if (OnActualise || !Modifiable() || !FMonde.LireProfesseur(FNumeroProfSelectionne, p))
         return;
-    if (FMonde.ModifierReceptionEMAIL(FNumeroProfSelectionne, !p.AvecReceptionEMAIL))
+    if (ChangementAccepte(FMonde, FMonde.ModifierReceptionEMAIL(FNumeroProfSelectionne, !p.AvecReceptionEMAIL)))
         FMonde.ActualiserAffichageCourant(false);
     Reafficher();
 }

@@ -91,6 +91,25 @@ TEST_F(VueIdentiteProfesseur, OneTeacherShowsNameDateAndItsSwitches)
                                                    QStringLiteral("ActualiserAffichage")}));
 }
 
+TEST_F(VueIdentiteProfesseur, ARefusedSwitchIsToldOnceWithItsReasonAndStaysAsStored)
+{
+    const QString raison = QStringLiteral("Droits insuffisants sur cet enseignant.");
+    Monde.Selection = {1};
+    Monde.RefusOperations[QStringLiteral("ModifierReceptionSMS")] = raison;
+    Monde.RefusOperations[QStringLiteral("ModifierReceptionEMAIL")] = raison;
+    Vue();
+    Fiche->ImgBtnAccepterMailClick();
+    Fiche->ImgBtnAccepteSMSClick();
+    EXPECT_FALSE(Monde.Professeurs[1].AvecReceptionEMAIL);
+    EXPECT_TRUE(Monde.Professeurs[1].AvecReceptionSMS);
+    EXPECT_FALSE(Fiche->ImgBtnAccepterMail->Down());
+    EXPECT_TRUE(Fiche->ImgBtnAccepteSMS->Down());
+    EXPECT_EQ(Monde.Journal, (std::vector<QString>{QStringLiteral("ModifierReceptionEMAIL"),
+                                                   QStringLiteral("Alerter:") + raison,
+                                                   QStringLiteral("ModifierReceptionSMS"),
+                                                   QStringLiteral("Alerter:") + raison}));
+}
+
 TEST_F(VueIdentiteProfesseur, NoMobileNorEmailDisablesBothSwitchesWithTheirHints)
 {
     Monde.Selection = {2};

@@ -9,6 +9,7 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
 #include "screens/personnes/identite/EnregistrementIdentite.h"
 
 #include <QString>
@@ -94,8 +95,9 @@ struct IMondeIdentiteProfesseur : IMondeIdentitePersonnes, IEnregistreurIdentite
     // The name as the user's display settings write it.
     virtual QString NomProfesseur(uint32_t ANumero) = 0;
 
-    virtual bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
-    virtual bool ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) = 0;
+    // Success, or the service's reason (the view tells it).
+    virtual TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
+    virtual TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) = 0;
     // AMessages: the per-teacher messages, distinct, sorted, each followed by a line break.
     virtual bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur,
                                              QString& AMessages) = 0;
@@ -113,13 +115,15 @@ struct IMondeIdentiteEleve : IMondeIdentitePersonnes, IEnregistreurIdentiteEleve
     virtual QString NomEleve(uint32_t ANumero) = 0;
     virtual bool EstMajeur(uint32_t ANumero) = 0;
 
-    virtual bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
-    virtual bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) = 0;
-    // The array operations go on past a student refused.
-    virtual bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) = 0;
-    virtual bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) = 0;
-    virtual bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) = 0;
-    virtual bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) = 0;
+    // Success, or the service's reason (the view tells it).
+    virtual TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) = 0;
+    virtual TStatut ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) = 0;
+    // The array operations go on past a student refused; success, or the refused students'
+    // reasons.
+    virtual TStatut ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) = 0;
+    virtual TStatut ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) = 0;
+    virtual TStatut ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) = 0;
+    virtual TStatut ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) = 0;
     // AMessages: the per-student messages, distinct, sorted, each followed by a line break.
     virtual bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) = 0;
     // The current display's primary list is refreshed (its order may have changed).

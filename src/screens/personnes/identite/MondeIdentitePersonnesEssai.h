@@ -24,6 +24,17 @@ struct MondeIdentiteCommunEssai : I
     std::vector<QString> Journal;
     uint32_t ChoixListe = 0;
     TListeReferences Lieux{{0, {}}, {5, QStringLiteral("Lyon")}, {6, QStringLiteral("Paris")}};
+    // The service's reason answered by an operation of the views ("ModifierReceptionSMS" …),
+    // which then changes nothing.
+    std::map<QString, QString> RefusOperations;
+
+    // The refusal kept for AOperation, recorded; a success when there is none.
+    TStatut Operation(const QString& AOperation)
+    {
+        Journal.push_back(AOperation);
+        const auto r = RefusOperations.find(AOperation);
+        return r == RefusOperations.end() ? TStatut::Succes() : TStatut::Echec(r->second);
+    }
 
     TypeAcces Acces() override { return AccesSession; }
     bool ApplicationClient() override { return Client; }
@@ -93,17 +104,19 @@ struct MondeIdentitePersonnesEssai : MondeIdentiteCommunEssai<IMondeIdentiteProf
         const auto p = Professeurs.find(ANumero);
         return p == Professeurs.end() ? QString() : p->second.Nom + u' ' + p->second.Prenom;
     }
-    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
+    TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        Journal.push_back(QStringLiteral("ModifierReceptionSMS"));
-        Professeurs[ANumero].AvecReceptionSMS = AValeur;
-        return true;
+        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
+        if (s)
+            Professeurs[ANumero].AvecReceptionSMS = AValeur;
+        return s;
     }
-    bool ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override
+    TStatut ModifierReceptionEMAIL(uint32_t ANumero, bool AValeur) override
     {
-        Journal.push_back(QStringLiteral("ModifierReceptionEMAIL"));
-        Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
-        return true;
+        TStatut s = Operation(QStringLiteral("ModifierReceptionEMAIL"));
+        if (s)
+            Professeurs[ANumero].AvecReceptionEMAIL = AValeur;
+        return s;
     }
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AProfesseurs, bool AValeur, QString&) override
     {
@@ -148,39 +161,43 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     std::vector<uint32_t> ElevesSelectionnes() override { return Selection; }
     QString NomEleve(uint32_t ANumero) override { return Eleves[ANumero].Nom; }
     bool EstMajeur(uint32_t) override { return true; }
-    bool ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
+    TStatut ModifierReceptionSMS(uint32_t ANumero, bool AValeur) override
     {
-        Journal.push_back(QStringLiteral("ModifierReceptionSMS"));
-        Eleves[ANumero].AvecReceptionSMS = AValeur;
-        return true;
+        TStatut s = Operation(QStringLiteral("ModifierReceptionSMS"));
+        if (s)
+            Eleves[ANumero].AvecReceptionSMS = AValeur;
+        return s;
     }
-    bool ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override
+    TStatut ModifierDestinataireEnvoiInfo(uint32_t ANumero, bool AValeur) override
     {
-        Journal.push_back(QStringLiteral("ModifierDestinataireEnvoiInfo"));
-        Eleves[ANumero].DestinataireEnvoiInfo = AValeur;
-        return true;
+        TStatut s = Operation(QStringLiteral("ModifierDestinataireEnvoiInfo"));
+        if (s)
+            Eleves[ANumero].DestinataireEnvoiInfo = AValeur;
+        return s;
     }
+    // A refused array operation changes no student.
     template <class F>
-    bool Tableau(const char* AOperation, const std::vector<uint32_t>& AEleves, F&& AChanger)
+    TStatut Tableau(const char* AOperation, const std::vector<uint32_t>& AEleves, F&& AChanger)
     {
-        Journal.push_back(QString::fromLatin1(AOperation));
-        for (uint32_t n : AEleves)
-            AChanger(Eleves[n]);
-        return true;
+        TStatut s = Operation(QString::fromLatin1(AOperation));
+        if (s)
+            for (uint32_t n : AEleves)
+                AChanger(Eleves[n]);
+        return s;
     }
-    bool ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override
+    TStatut ModifierSexeTableau(const std::vector<uint32_t>& AEleves, bool AFeminin) override
     {
         return Tableau("ModifierSexeTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.Sexe = AFeminin; });
     }
-    bool ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override
+    TStatut ModifierLieuTableau(const std::vector<uint32_t>& AEleves, uint32_t ALieu) override
     {
         return Tableau("ModifierLieuTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.NumeroLieu = ALieu; });
     }
-    bool ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override
+    TStatut ModifierPaysTableau(const std::vector<uint32_t>& AEleves, uint32_t APays) override
     {
         return Tableau("ModifierPaysTableau", AEleves, [&](TypeEleve& e) { e.InfoNaissance.Nationalite = APays; });
     }
-    bool ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override
+    TStatut ModifierDestinataireEnvoiInfoTableau(const std::vector<uint32_t>& AEleves, bool AValeur) override
     {
         return Tableau("ModifierDestinataireEnvoiInfoTableau", AEleves,
                        [&](TypeEleve& e) { e.DestinataireEnvoiInfo = AValeur; });
@@ -188,7 +205,8 @@ struct MondeIdentiteEleveEssai : MondeIdentiteCommunEssai<IMondeIdentiteEleve>
     bool ModifierReceptionSMSTableau(const std::vector<uint32_t>& AEleves, bool AValeur, QString& AMessages) override
     {
         AMessages = MessagesSMS;
-        return Tableau("ModifierReceptionSMSTableau", AEleves, [&](TypeEleve& e) { e.AvecReceptionSMS = AValeur; });
+        return Tableau("ModifierReceptionSMSTableau", AEleves, [&](TypeEleve& e) { e.AvecReceptionSMS = AValeur; })
+            .EstSucces();
     }
     void ActualiserListePrimaire() override { Journal.push_back(QStringLiteral("ActualiserListePrimaire")); }
 

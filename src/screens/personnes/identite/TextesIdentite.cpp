@@ -45,6 +45,10 @@ QString MsgMailInterdit()
 QString MsgEnvoyerCourrier() { return TxtOuDefaut(u"EcrAffInfosIdentiteEnvoyerCourrier", QStringLiteral("Envoyer un courrier")); }
 QString MsgEnvoyerSMS() { return TxtOuDefaut(u"EcrAffInfosIdentiteEnvoyerSMS", QStringLiteral("Envoyer un SMS")); }
 QString MsgEnvoyerEMail() { return TxtOuDefaut(u"EcrAffInfosIdentiteEnvoyerEMail", QStringLiteral("Envoyer un e-mail")); }
+QString MsgModificationImpossible()
+{
+    return TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible"));
+}
 QString MsgModificationPartielle()
 {
     return TxtOuDefaut(u"SupRessourceModificationPartielle", QStringLiteral("Modification partielle"));

@@ -25,6 +25,8 @@ QString MsgEnvoyerCourrier();
 QString MsgEnvoyerSMS();
 QString MsgEnvoyerEMail();
 QString MsgModificationPartielle();
+// The title of a refused change.
+QString MsgModificationImpossible();
 QString MsgEtudiantsSelectionnes();
 QString MsgCourrierAutorise();
 QString MsgCourrierInterdit();

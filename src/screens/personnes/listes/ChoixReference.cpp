@@ -1,5 +1,11 @@
 #include "screens/personnes/listes/ChoixReference.h"
 
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/traduction/TxtOuDefaut.h"
+
+#include <QStringList>
+
 #include <algorithm>
 
 namespace orv {
@@ -36,16 +42,22 @@ bool TChoixReference::Supprimer(const std::vector<int>& ALignes)
     for (int l : ALignes)
         if (l >= 0 && size_t(l) < FListe.Lignes().size())
             numeros.push_back(FListe.Lignes()[size_t(l)].Numero);
+    QStringList raisons;
     bool tous = true;
     for (uint32_t n : numeros) {
-        if (!FMonde.Supprimer(FListe.Genre(), n)) {
+        if (const TStatut supprime = FMonde.Supprimer(FListe.Genre(), n); !supprime) {
             tous = false;
+            AjouterRaisonDistincte(raisons, supprime.Message().isEmpty() ? MsgEchecSansRaison() : supprime.Message());
             continue;
         }
         if (n == FNumero)
             FNumero = 0;
     }
     FListe.Construire();
+    // The entries refused stay in the list; their reasons are told once, after every deletion.
+    if (!tous)
+        FMonde.Alerter(TxtOuDefaut(u"EcrLstSelectionSuppressionImpossible3", QStringLiteral("Suppression impossible")),
+                       raisons.join(QStringLiteral("\r\n")));
     return tous;
 }
 

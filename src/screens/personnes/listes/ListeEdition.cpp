@@ -1,5 +1,6 @@
 #include "screens/personnes/listes/ListeEdition.h"
 
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 
 #include <algorithm>
@@ -158,8 +159,15 @@ bool TListeEdition::Supprimer(int ALigne)
                        Texte(t.Refus, t.RefusDefaut));
         return false;
     }
-    if (!FMonde.Confirmer(Texte(t.Question, t.QuestionDefaut)) || !FMonde.Supprimer(FGenre, numero))
+    if (!FMonde.Confirmer(Texte(t.Question, t.QuestionDefaut)))
         return false;
+    if (const TStatut supprime = FMonde.Supprimer(FGenre, numero); !supprime) {
+        // The entry stays; the service's reason says why.
+        FMonde.Bip();
+        FMonde.Alerter(Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"),
+                       supprime.Message().isEmpty() ? MsgEchecSansRaison() : supprime.Message());
+        return false;
+    }
     FLignes.erase(FLignes.begin() + ALigne);
     FSelection = -1;
     return true;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 
 namespace orv {
 namespace {
@@ -142,6 +144,38 @@ TEST(ListeEdition, AnUnusedPlaceIsDeletedAfterTheQuestionAUsedOneIsRefused)
     EXPECT_EQ(monde.Journal[2], QStringLiteral("Supprimer:1"));
     EXPECT_EQ(liste.Lignes().size(), 1u);
     EXPECT_EQ(liste.Selection(), -1);
+}
+
+TEST(ListesEditionRefus, ADeletionTheServiceRefusesIsToldOnceWithItsReasonAndTheEntryStays)
+{
+    // The edit list (one row after its question) and the pick list (several rows, going on past
+    // a refusal) alike.
+    struct Cas
+    {
+        const char* Nom;
+        std::function<bool(test::MondeListeEditionEssai&)> Supprimer;
+        size_t LignesRestantes;
+    };
+    const Cas cas[] = {
+        {"liste", [](test::MondeListeEditionEssai& M) { return TListeEdition(M, G::EditionLieuNaissance).Supprimer(0); }, 2},
+        {"choix",
+         [](test::MondeListeEditionEssai& M) { return TChoixReference(M, G::EditionLieuNaissance, 0).Supprimer({0, 1}); },
+         1},
+    };
+    for (const Cas& c : cas) {
+        test::MondeListeEditionEssai monde;
+        monde.Tables[G::EditionLieuNaissance] = {{1, {QStringLiteral("Lyon")}}, {2, {QStringLiteral("Paris")}}};
+        monde.SuppressionsRefusees = {1};
+        EXPECT_FALSE(c.Supprimer(monde)) << c.Nom;
+        EXPECT_EQ(std::count(monde.Journal.begin(), monde.Journal.end(), QStringLiteral("Alerter:") + monde.RaisonSuppression), 1)
+            << c.Nom;
+        EXPECT_EQ(std::count_if(monde.Journal.begin(), monde.Journal.end(),
+                                [](const QString& J) { return J.startsWith(QStringLiteral("Alerter:")); }),
+                  1)
+            << c.Nom;
+        EXPECT_EQ(monde.Entrees(G::EditionLieuNaissance).size(), c.LignesRestantes) << c.Nom;
+        EXPECT_EQ(monde.Entrees(G::EditionLieuNaissance).front().Numero, 1u) << c.Nom;
+    }
 }
 
 TEST(ChoixReference, OpensOnTheChosenRowAndValidatingWithoutARowGivesZero)

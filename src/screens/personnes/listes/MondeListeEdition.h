@@ -7,6 +7,8 @@
 //
 // Threads: the user-interface thread only.
 
+#include "platform/rtl/Statut.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +49,8 @@ struct IMondeListeEdition
                           QString& AMessage) = 0;
     // Nothing else refers to the entry.
     virtual bool EstSupprimable(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
-    virtual bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
+    // Success, or the service's reason (the list tells it).
+    virtual TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
     // The entry becomes the current article of its base table, where the callers read it.
     virtual void RendreCourant(TypeGenreListeEdition AGenre, uint32_t ANumero) = 0;
 

@@ -15,6 +15,9 @@ struct MondeListeEditionEssai : IMondeListeEdition
     std::map<TypeGenreListeEdition, std::vector<TypeEntreeEdition>> Tables;
     std::vector<uint32_t> Utilises;
     std::vector<uint32_t> RenommagesRefuses;
+    // The deletions the service refuses, with its reason.
+    std::vector<uint32_t> SuppressionsRefusees;
+    QString RaisonSuppression = QStringLiteral("Entrée verrouillée par le service.");
     bool Reponse = true;
     uint32_t Prochain = 100;
     uint32_t Courant = 0;
@@ -52,12 +55,14 @@ struct MondeListeEditionEssai : IMondeListeEdition
     {
         return std::count(Utilises.begin(), Utilises.end(), ANumero) == 0;
     }
-    bool Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override
+    TStatut Supprimer(TypeGenreListeEdition AGenre, uint32_t ANumero) override
     {
         Journal.push_back(QStringLiteral("Supprimer:%1").arg(ANumero));
+        if (std::count(SuppressionsRefusees.begin(), SuppressionsRefusees.end(), ANumero))
+            return TStatut::Echec(RaisonSuppression);
         auto& t = Tables[AGenre];
         t.erase(std::remove_if(t.begin(), t.end(), [&](const TypeEntreeEdition& e) { return e.Numero == ANumero; }), t.end());
-        return true;
+        return TStatut::Succes();
     }
     void RendreCourant(TypeGenreListeEdition, uint32_t ANumero) override { Courant = ANumero; }
     bool Confirmer(const QString& AQuestion) override

@@ -6,6 +6,8 @@
 #include "controls/cases/SXSkinRadioButton.h"
 #include "controls/listes/CurseursPartages.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/StatutException.h"
+#include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/identite/CreationControles.h"
 #include "screens/personnes/scolarite/FrameHistoriquePromosEtudiant.h"
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
@@ -41,6 +43,15 @@ int HauteurTexte(const QLabel* ALabel)
     if (ALabel->text().isEmpty())
         return 0;
     return int(ALabel->text().count(QLatin1Char('\n')) + 1) * QFontMetrics(ALabel->font()).height() + 2;
+}
+
+// A change of the selected students the service refused, told once with its reasons; the view
+// then shows the students as the base holds them.
+void DireRefusTableau(IMondeScolariteEleve& AMonde, const TStatut& AStatut)
+{
+    if (!AStatut)
+        AMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
+                       AStatut.Message().isEmpty() ? MsgEchecSansRaison() : AStatut.Message());
 }
 
 } // namespace
@@ -255,7 +266,8 @@ void TFicheAffichageInfosEleveScola::CBEleveMultiRedoublantClick()
     if (IgnorerChangement())
         return;
     // A grey box clicked becomes ticked: the value sent is the box's new state.
-    FMonde.ModifierRedoublantTableau(FSelection, CBEleveMultiRedoublant->State() != TCheckBoxState::cbUnchecked);
+    DireRefusTableau(FMonde, FMonde.ModifierRedoublantTableau(FSelection, CBEleveMultiRedoublant->State()
+                                                                             != TCheckBoxState::cbUnchecked));
     RemplirMultiSelection(true);
 }
 
@@ -263,8 +275,8 @@ void TFicheAffichageInfosEleveScola::CBModaliteMultiAdmissionChange()
 {
     if (IgnorerChangement())
         return;
-    FMonde.ModifierModaliteAdmissionTableau(FSelection,
-                                            ModaliteAdmissionDeLigne(FMonde, CBModaliteMultiAdmission->ItemIndex()));
+    DireRefusTableau(FMonde, FMonde.ModifierModaliteAdmissionTableau(
+                                 FSelection, ModaliteAdmissionDeLigne(FMonde, CBModaliteMultiAdmission->ItemIndex())));
     RemplirMultiSelection(false);
 }
 
@@ -273,7 +285,7 @@ void TFicheAffichageInfosEleveScola::BtnModaliteMultiAdmissionClick()
     if (IgnorerChangement())
         return;
     if (const uint32_t modalite = FMonde.EditerModalitesAdmission())
-        FMonde.ModifierModaliteAdmissionTableau(FSelection, modalite);
+        DireRefusTableau(FMonde, FMonde.ModifierModaliteAdmissionTableau(FSelection, modalite));
     RemplirMultiSelection(true);
 }
 

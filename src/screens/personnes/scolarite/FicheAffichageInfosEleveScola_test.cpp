@@ -85,6 +85,22 @@ TEST_F(ScolariteEleve, DesModalitesDifferentesNeMontrentAucuneLigneUnChoixLaDonn
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierModaliteAdmissionTableau")), 2);
 }
 
+TEST_F(ScolariteEleve, UnChangementDePlusieursElevesRefuseEstDitUneFoisAvecSaRaison)
+{
+    Monde.Selection = {1, 2};
+    Monde.TableauxEnEchec = true;
+    Monde.RaisonRefus = QStringLiteral("PETIT : modification refusée par le service.");
+    const bool redoublant2 = Monde.Scolarites[2].Redoublant;
+    Vue().CBEleveMultiRedoublant->SetState(TCheckBoxState::cbChecked);
+    Vue().CBModaliteMultiAdmission->ChangeIndex(2);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:") + Monde.RaisonRefus), 2);
+    EXPECT_EQ(Monde.Compter(QStringLiteral("Alerter:")), 2);
+    // The view shows the students as they stay.
+    EXPECT_EQ(Monde.Scolarites[2].Redoublant, redoublant2);
+    EXPECT_EQ(Vue().CBEleveMultiRedoublant->State(), TCheckBoxState::cbGrayed);
+    EXPECT_EQ(Vue().CBModaliteMultiAdmission->ItemIndex(), -1);
+}
+
 TEST_F(ScolariteEleve, UnEleveMontreSesValeursEtLHistoriquePuisLaListe)
 {
     Monde.Selection = {1};

@@ -6,6 +6,8 @@
 #include "controls/listeskinnee/RestaurationVisibilite.h"
 #include "controls/menus/MenuContextuel.h"
 #include "controls/menus/SXPopupMenu.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
@@ -216,8 +218,9 @@ void TFrameListeAffectationsPromosEtudiants::ListeAffectationsSurSuppression()
     const std::vector<uint32_t> relations = FTableAffichage->GetRelationsRessourceEleveSelectionnes();
     if (relations.empty())
         return;
-    if (FMonde.Confirmer(MsgConfirmerSuppressionAffectations()) && !FMonde.SupprimerRelations(relations))
-        FMonde.Alerter(QString(), MsgSuppressionAffectationsImpossible());
+    if (FMonde.Confirmer(MsgConfirmerSuppressionAffectations()))
+        if (const TStatut supprime = FMonde.SupprimerRelations(relations); !supprime)
+            FMonde.Alerter(QString(), TexteAvecRaison(MsgSuppressionAffectationsImpossible(), RaisonDonnee(supprime)));
     FTableAffichage->MettreAJourLignes(relations);
     RemettreNombreLignes();
     ResynchroniserSelection();
@@ -234,8 +237,9 @@ void TFrameListeAffectationsPromosEtudiants::ModifierDatesSelection(bool AEntree
     TDateTime date = std::clamp<double>(FMonde.Aujourdhui(), FMonde.PremiereDate(), FMonde.DerniereDate());
     if (!FMonde.SaisirDate(MsgModifierDateAffectation(), libelle, date))
         return;
-    const std::vector<uint32_t> inchangees =
-        AEntree ? FMonde.ModifierDatesEntree(relations, date) : FMonde.ModifierDatesSortie(relations, date);
+    TStatut refus;
+    const std::vector<uint32_t> inchangees = AEntree ? FMonde.ModifierDatesEntree(relations, date, refus)
+                                                     : FMonde.ModifierDatesSortie(relations, date, refus);
     FTableAffichage->MettreAJourLignes(relations);
     RemettreNombreLignes();
     ResynchroniserSelection();
@@ -249,7 +253,8 @@ void TFrameListeAffectationsPromosEtudiants::ModifierDatesSelection(bool AEntree
             texte += QLatin1Char('\n') + lue.TexteAvecPromotion;
     }
     FMonde.Bip();
-    FMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")), texte);
+    FMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
+                   TexteAvecRaison(texte, RaisonDonnee(refus)));
 }
 
 void TFrameListeAffectationsPromosEtudiants::AjusterColonnes()

@@ -6,6 +6,7 @@
 #include "screens/personnes/scolarite/FrameListeAffectationsPromosEtudiants.h"
 
 #include "controls/listeskinnee/SXSkinListe.h"
+#include "platform/rtl/StatutException.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
 #include "screens/personnes/scolarite/MondeScolariteEleveEssai.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace orv {
@@ -136,6 +138,55 @@ TEST_F(ListeAffectationsEdition, PlusieursDatesNommentLesAffectationsInchangees)
     Monde.SaisieValidee = false;
     Cadre().ModifierDatesSelection(true);
     EXPECT_EQ(Monde.Compter(QStringLiteral("ModifierDateEntree")), 3);
+}
+
+TEST(ListeAffectationsRefus, ChaqueRefusDuServiceEstDitUneFoisAvecSaRaisonSousLeTexteDeLEcran)
+{
+    struct Cas
+    {
+        const char* Nom;
+        // The refusal is set up on the world, then the action runs on the list.
+        std::function<void(test::MondeScolariteEleveEssai&, TFrameListeAffectationsPromosEtudiants&)> Agir;
+        QString Texte;
+    };
+    const Cas cas[] = {
+        {"une date",
+         [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
+             M.RelationsRefusees = {1};
+             M.DateSaisie = TDateTime(45030);
+             L.EditerDate(1, true);
+         },
+         QStringLiteral("Les affectations n'ont pas pu être modifiées")},
+        {"plusieurs dates",
+         [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
+             M.RelationsRefusees = {1};
+             M.DateSaisie = TDateTime(45040);
+             L.ToutSelectionner();
+             L.ModifierDatesSelection(false);
+         },
+         QStringLiteral("Ces affectations n'ont pas été modifiées :\nP1")},
+        {"une suppression",
+         [](test::MondeScolariteEleveEssai& M, TFrameListeAffectationsPromosEtudiants& L) {
+             M.SuppressionEnEchec = true;
+             L.TableAffichage().SetSelection({1});
+             L.ListeAffectationsSurSuppression();
+         },
+         QStringLiteral("Impossible de supprimer ces affectations")},
+    };
+    for (const Cas& c : cas) {
+        // A reason of the service comes on its own line; a failure without one adds nothing.
+        for (const QString& raison : {QStringLiteral("Sortie antérieure à l'entrée."), MsgEchecSansRaison()}) {
+            test::MondeScolariteEleveEssai monde;
+            monde.AjouterRessource(10, TypeGenreRessource::Classe, QStringLiteral("P1"));
+            monde.AjouterRelation(1, KEleveListe, 10, 0, 45050);
+            monde.RaisonRefus = raison;
+            TFrameListeAffectationsPromosEtudiants liste(nullptr, monde, true, KEleveListe);
+            c.Agir(monde, liste);
+            const QString attendu = raison == MsgEchecSansRaison() ? c.Texte : c.Texte + QStringLiteral("\r\n") + raison;
+            EXPECT_EQ(monde.Compter(QStringLiteral("Alerter:")), 1) << c.Nom;
+            EXPECT_EQ(monde.Compter(QStringLiteral("Alerter:") + attendu), 1) << c.Nom << " " << monde.Journal.back().toStdString();
+        }
+    }
 }
 
 TEST_F(ListeAffectationsEdition, LeTitreNePeutEtreNiSelectionneNiEditeNiSupprime)

@@ -4,6 +4,8 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "controls/socle/Canevas.h"
+#include "platform/rtl/RefusCumules.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/traduction/TxtOuDefaut.h"
 #include "screens/personnes/scolarite/AffichageHistorique.h"
 #include "screens/personnes/scolarite/AffichageListeAffectations.h"
@@ -129,13 +131,14 @@ void TInfoColonneOVListeAffectations::EditerDate(uint32_t ARang, bool AEntree, i
                                                             QStringLiteral("n'est pas une date valide")));
                 ATouche = TypeToucheDeValidation::tvAucune;
             } else if (date != ancienne) {
-                const bool ok = AEntree ? FMonde.ModifierDateEntree(relation, date)
-                                        : FMonde.ModifierDateSortie(relation, date);
+                const TStatut ok = AEntree ? FMonde.ModifierDateEntree(relation, date)
+                                           : FMonde.ModifierDateSortie(relation, date);
                 if (!ok) {
                     FMonde.Bip();
                     FMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
-                                   TxtOuDefaut(u"EcrSelectionPromoEtudiantsErreurAffectations",
-                                               QStringLiteral("Les affectations n'ont pas pu être modifiées")));
+                                   TexteAvecRaison(TxtOuDefaut(u"EcrSelectionPromoEtudiantsErreurAffectations",
+                                                               QStringLiteral("Les affectations n'ont pas pu être modifiées")),
+                                                   RaisonDonnee(ok)));
                     ATouche = TypeToucheDeValidation::tvAucune;
                 }
             }

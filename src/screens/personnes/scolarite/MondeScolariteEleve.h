@@ -10,6 +10,7 @@
 // Threads: the user-interface thread only.
 
 #include "platform/rtl/DateTime.h"
+#include "platform/rtl/Statut.h"
 
 #include <QString>
 
@@ -70,14 +71,17 @@ struct IMondeAffectationsEleve : IMondeAppartenancesEleve
     virtual bool TerminerSaisieDynamique() = 0;
     virtual TDateTime Aujourdhui() = 0;
 
-    // One relation's date; false when the service refused it.
-    virtual bool ModifierDateEntree(uint32_t ARelation, TDateTime ADate) = 0;
-    virtual bool ModifierDateSortie(uint32_t ARelation, TDateTime ADate) = 0;
-    // Several relations at once; the answer is the relations whose date the service left unchanged.
-    virtual std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate) = 0;
-    virtual std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate) = 0;
-    // False when the service raised.
-    virtual bool SupprimerRelations(const std::vector<uint32_t>& ARelations) = 0;
+    // One relation's date; success, or the service's reason.
+    virtual TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) = 0;
+    virtual TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) = 0;
+    // Several relations at once; the answer is the relations whose date the service left
+    // unchanged, ARefus the service's refusal (a success when it refused none).
+    virtual std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                                      TStatut& ARefus) = 0;
+    virtual std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& ARelations, TDateTime ADate,
+                                                      TStatut& ARefus) = 0;
+    // Success, or the service's reason.
+    virtual TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) = 0;
 
     // The in-place date input over a cell of the list, bounded above by ADateMax; true when
     // validated (ADate holds the day, 0 when emptied), ATouche the key that ended it.
@@ -127,9 +131,10 @@ struct IMondeScolariteEleve : IMondeAffectationsEleve
     // user did not validate one.
     virtual uint32_t EditerModalitesAdmission() = 0;
 
-    // Array operations, going on past a refused student; the result is not told.
-    virtual void ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) = 0;
-    virtual void ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) = 0;
+    // Array operations, going on past a refused student; success, or the refused students'
+    // reasons.
+    virtual TStatut ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) = 0;
+    virtual TStatut ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) = 0;
     // One student's value; false with the service's reason (empty when it gave none).
     virtual bool ModifierCursus(uint32_t AEleve, const QString& ACursus, QString& ARaison) = 0;
     virtual bool ModifierRedoublant(uint32_t AEleve, bool ARedoublant, QString& ARaison) = 0;

@@ -42,6 +42,9 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     std::set<uint32_t> RelationsRefusees;
     bool SuppressionEnEchec = false;
     QString RaisonRefusScolarite;
+    // The service's reason of a refused date, deletion or array change.
+    QString RaisonRefus = QStringLiteral("Refusé par le service.");
+    bool TableauxEnEchec = false;
     bool SaisieEnCours = false;
     bool Confirmation = true;
     uint32_t ChoixPickList = 0;
@@ -103,42 +106,46 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
     TypeAcces Acces() override { return AccesSession; }
     bool TerminerSaisieDynamique() override { return std::exchange(SaisieEnCours, false); }
     TDateTime Aujourdhui() override { return Jour; }
-    bool ModifierDate(uint32_t ARelation, TDateTime ADate, bool AEntree)
+    TStatut ModifierDate(uint32_t ARelation, TDateTime ADate, bool AEntree)
     {
         Journal.push_back(QStringLiteral("%1:%2").arg(AEntree ? QStringLiteral("ModifierDateEntree")
                                                               : QStringLiteral("ModifierDateSortie"))
                               .arg(ARelation));
         if (RelationsRefusees.count(ARelation) || !Relations.count(ARelation))
-            return false;
+            return TStatut::Echec(RaisonRefus);
         (AEntree ? Relations[ARelation].DateEntree : Relations[ARelation].DateSortie) = ADate;
-        return true;
+        return TStatut::Succes();
     }
-    bool ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, true); }
-    bool ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, false); }
-    std::vector<uint32_t> ModifierDates(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree)
+    TStatut ModifierDateEntree(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, true); }
+    TStatut ModifierDateSortie(uint32_t ARelation, TDateTime ADate) override { return ModifierDate(ARelation, ADate, false); }
+    std::vector<uint32_t> ModifierDates(const std::vector<uint32_t>& ARelations, TDateTime ADate, bool AEntree,
+                                        TStatut& ARefus)
     {
         std::vector<uint32_t> inchangees;
+        ARefus = TStatut::Succes();
         for (const uint32_t r : ARelations)
-            if (!ModifierDate(r, ADate, AEntree))
+            if (const TStatut s = ModifierDate(r, ADate, AEntree); !s) {
                 inchangees.push_back(r);
+                ARefus = s;
+            }
         return inchangees;
     }
-    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& A, TDateTime D) override
+    std::vector<uint32_t> ModifierDatesEntree(const std::vector<uint32_t>& A, TDateTime D, TStatut& ARefus) override
     {
-        return ModifierDates(A, D, true);
+        return ModifierDates(A, D, true, ARefus);
     }
-    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& A, TDateTime D) override
+    std::vector<uint32_t> ModifierDatesSortie(const std::vector<uint32_t>& A, TDateTime D, TStatut& ARefus) override
     {
-        return ModifierDates(A, D, false);
+        return ModifierDates(A, D, false, ARefus);
     }
-    bool SupprimerRelations(const std::vector<uint32_t>& ARelations) override
+    TStatut SupprimerRelations(const std::vector<uint32_t>& ARelations) override
     {
         Journal.push_back(QStringLiteral("SupprimerRelations:%1").arg(ARelations.size()));
         if (SuppressionEnEchec)
-            return false;
+            return TStatut::Echec(RaisonRefus);
         for (const uint32_t r : ARelations)
             Relations.erase(r);
-        return true;
+        return TStatut::Succes();
     }
     bool SaisirDateCellule(TOzMStringList*, int32_t, int32_t, TDateTime, TypeToucheDeValidation& ATouche,
                            TDateTime& ADate) override
@@ -190,17 +197,23 @@ struct MondeScolariteEleveEssai : IMondeScolariteEleve
         Journal.push_back(QStringLiteral("EditerModalitesAdmission"));
         return ChoixPickList;
     }
-    void ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override
+    TStatut ModifierRedoublantTableau(const std::vector<uint32_t>& AEleves, bool ARedoublant) override
     {
         Journal.push_back(QStringLiteral("ModifierRedoublantTableau:%1:%2").arg(AEleves.size()).arg(ARedoublant));
+        if (TableauxEnEchec)
+            return TStatut::Echec(RaisonRefus);
         for (const uint32_t e : AEleves)
             Scolarites[e].Redoublant = ARedoublant;
+        return TStatut::Succes();
     }
-    void ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override
+    TStatut ModifierModaliteAdmissionTableau(const std::vector<uint32_t>& AEleves, uint32_t AModalite) override
     {
         Journal.push_back(QStringLiteral("ModifierModaliteAdmissionTableau:%1:%2").arg(AEleves.size()).arg(AModalite));
+        if (TableauxEnEchec)
+            return TStatut::Echec(RaisonRefus);
         for (const uint32_t e : AEleves)
             Scolarites[e].NumeroModaliteAdmission = AModalite;
+        return TStatut::Succes();
     }
     template <class V>
     bool ModifierScolarite(const char* AOperation, uint32_t AEleve, V TypeScolariteEleve::*AChamp, const V& AValeur,
