@@ -6,6 +6,7 @@
 #include "business/services/ModelesEnveloppes.h"
 #include "data/acces/Enveloppes.h"
 #include "data/acces/ServicesOV.h"
+#include "data/base/RefusDoublon.h"
 #include "domain/cours/Cours.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/matieres/TypologieCours.h"
@@ -24,6 +25,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace orv {
@@ -71,17 +73,40 @@ TStatut SurTypologieCourante(F AModifier)
 
 } // namespace
 
-TStatut CreerTypologieCours(const QString& ANom)
+namespace {
+
+// Runs the service's call; ADoublon (when given) says whether what it raised is a duplicate
+// refusal, read before the shared wrapper turns the refusal into its reason.
+template <class F>
+void AppelNom(bool* ADoublon, F&& AAppel)
 {
-    uint32_t numero = 0;
-    return enveloppes::Creer<IServiceTypologieCours>(QStringLiteral("TXiTypologieCours"), numero,
-                                                     [&](IServiceTypologieCours& s, uint32_t& n) { s.Creer(ANom, n); });
+    try {
+        AAppel();
+    } catch (...) {
+        if (ADoublon)
+            *ADoublon = EstRefusDoublon(std::current_exception());
+        throw;
+    }
 }
 
-TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom)
+} // namespace
+
+TStatut CreerTypologieCours(const QString& ANom, bool* ADoublon)
 {
+    if (ADoublon)
+        *ADoublon = false;
+    uint32_t numero = 0;
+    return enveloppes::Creer<IServiceTypologieCours>(
+        QStringLiteral("TXiTypologieCours"), numero,
+        [&](IServiceTypologieCours& s, uint32_t& n) { AppelNom(ADoublon, [&] { s.Creer(ANom, n); }); });
+}
+
+TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool* ADoublon)
+{
+    if (ADoublon)
+        *ADoublon = false;
     return enveloppes::Modifier<IServiceTypologieCours>(
-        [&](IServiceTypologieCours& s) { s.ModifierNom(ATypologie, ANom); });
+        [&](IServiceTypologieCours& s) { AppelNom(ADoublon, [&] { s.ModifierNom(ATypologie, ANom); }); });
 }
 
 TStatut ModifierNomTypologieCoursCourante(const QString& ANom)
@@ -170,11 +195,6 @@ bool EstTypologieCoursParDefaut(uint32_t ATypologie)
 {
     TXiTypologieCours* table = TableTypologies();
     return ATypologie != 0 && (ATypologie == table->FNumeroTypologieAucun || table->EstTypologieAucun(ATypologie));
-}
-
-uint32_t TypologieCoursDeNom(const QString& ANom)
-{
-    return TableTypologies()->NumeroArticleDeNom(ANom);
 }
 
 bool TypologieCoursModifiable(uint32_t ATypologie)

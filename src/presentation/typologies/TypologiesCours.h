@@ -35,9 +35,11 @@ inline constexpr int LongueurMaxNomTypologieCours = 13;
 
 // ---- service wrappers
 
-// Creates the type; the course-type table is positioned on it.
-TStatut CreerTypologieCours(const QString& ANom);
-TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom);
+// Creates the type; the course-type table is positioned on it. ADoublon (when given) says whether
+// the service refused the name as held by another type, for the screen to tell its "already in
+// the list" before the reason (any other refusal by its reason alone).
+TStatut CreerTypologieCours(const QString& ANom, bool* ADoublon = nullptr);
+TStatut ModifierNomTypologieCours(uint32_t ATypologie, const QString& ANom, bool* ADoublon = nullptr);
 // The course-type table's current type.
 TStatut ModifierNomTypologieCoursCourante(const QString& ANom);
 // ADuree: two-place steps.
@@ -64,9 +66,6 @@ TStatut SupprimerTypologiesCours(const TNumerosTypologie& ATypologies);
 bool EstTypologieCoursParDefaut(uint32_t ATypologie);
 // The type may be renamed and given a presence (false for the default type and unknown ones).
 bool TypologieCoursModifiable(uint32_t ATypologie);
-// The type of that name (case ignored), 0 when none: a refused name change tells a duplicate
-// only when another type holds the name.
-uint32_t TypologieCoursDeNom(const QString& ANom);
 // Every type in name order, the default one among them.
 TNumerosTypologie TypologiesCoursTriees();
 // Whether a course of one of the types exists, and those courses.

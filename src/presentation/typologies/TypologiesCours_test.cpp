@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -108,25 +109,44 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     EXPECT_EQ(t.Couleur, 0x00336699);
     EXPECT_EQ(t.AppelObligatoire, A::aotcOui);
 
+    // Each refusal with its reason; the duplicate flag set only when another type holds the name.
+    const uint32_t cm = Creer(QStringLiteral("CM"));
     struct Refus
     {
         const char* Cas;
-        std::function<TStatut()> Appel;
+        std::function<TStatut(bool*)> Appel;
+        std::optional<bool> Doublon; // none: the wrapper has no duplicate flag
     };
     const Refus refus[] = {
-        {"a name already in the list", [&] { return CreerTypologieCours(QStringLiteral("td")); }},
-        {"an empty name", [&] { return CreerTypologieCours(QString()); }},
-        {"the default type renamed", [&] { return ModifierNomTypologieCours(Defaut, QStringLiteral("Autre")); }},
-        {"the default type's presence", [&] { return ModifierAppelObligatoireTypologieCours(Defaut, A::aotcOui); }},
-        {"an unknown type", [&] { return ModifierNomTypologieCours(999999, QStringLiteral("X")); }},
+        {"a new name already in the list", [&](bool* d) { return CreerTypologieCours(QStringLiteral("td"), d); }, true},
+        {"a rename to a name already in the list",
+         [&](bool* d) { return ModifierNomTypologieCours(cm, QStringLiteral("Td"), d); }, true},
+        {"an empty name", [&](bool* d) { return CreerTypologieCours(QString(), d); }, false},
+        {"the default type renamed",
+         [&](bool* d) { return ModifierNomTypologieCours(Defaut, QStringLiteral("Autre"), d); }, false},
+        {"the default type renamed to a name already in the list",
+         [&](bool* d) { return ModifierNomTypologieCours(Defaut, QStringLiteral("TD"), d); }, false},
+        {"the default type's presence",
+         [&](bool*) { return ModifierAppelObligatoireTypologieCours(Defaut, A::aotcOui); }, std::nullopt},
+        {"an unknown type", [&](bool* d) { return ModifierNomTypologieCours(999999, QStringLiteral("X"), d); }, false},
     };
     for (const Refus& r : refus) {
         SCOPED_TRACE(r.Cas);
-        const TStatut s = r.Appel();
+        bool doublon = !r.Doublon.value_or(false);
+        const TStatut s = r.Appel(r.Doublon ? &doublon : nullptr);
         EXPECT_FALSE(s.EstSucces());
         EXPECT_FALSE(s.Message().trimmed().isEmpty()) << "the service's reason, for the screen to tell";
+        if (r.Doublon) {
+            EXPECT_EQ(doublon, *r.Doublon);
+        }
     }
     EXPECT_EQ(Type(Defaut).Nom, QStringLiteral("Aucun"));
+    EXPECT_EQ(Type(cm).Nom, QStringLiteral("CM"));
+    // A name taken back by its own type in another case is no duplicate; the flag is cleared.
+    bool doublon = true;
+    EXPECT_TRUE(ModifierNomTypologieCours(cm, QStringLiteral("cm"), &doublon));
+    EXPECT_FALSE(doublon);
+    EXPECT_EQ(Type(cm).Nom, QStringLiteral("cm"));
     // A duration on several types: those refused counted, their reason told once with the count.
     const TStatut durees = ModifierDureeTypologiesCours({tp, 999998, 999999}, 2);
     EXPECT_EQ(Type(tp).Duree, 2);
@@ -143,12 +163,15 @@ TEST_F(TypologiesCoursEssai, LesEnveloppesEcriventDansLaBaseEtRefusentSansLever)
     // Without a service, every wrapper answers a failure that says why.
     TSetupBaseXi::SetListeProxies(F.Base, nullptr);
     Numeros modifies{tp};
-    for (const TStatut& s : {ModifierDureeTypologieCours(tp, 4), CreerTypologieCours(QStringLiteral("CM")),
+    bool sansServiceDoublon = true;
+    for (const TStatut& s : {ModifierDureeTypologieCours(tp, 4),
+                             CreerTypologieCours(QStringLiteral("cm"), &sansServiceDoublon),
                              ModifierAppelObligatoireTypologiesCours({tp}, A::aotcNon, modifies)}) {
         EXPECT_FALSE(s.EstSucces());
         EXPECT_FALSE(s.Message().isEmpty());
     }
     EXPECT_TRUE(modifies.empty()) << "none when the call raises";
+    EXPECT_FALSE(sansServiceDoublon) << "a missing service is no duplicate, even for a name held";
     Services.Attacher(F.Base);
 }
 

@@ -11,6 +11,21 @@
 
 namespace orv {
 
+namespace {
+
+// A name another type holds (case ignored, as the table's name index compares) is refused as a
+// duplicate before the table is written, so that the screen can tell "already in the list": the
+// table's own refusal names its index only when it writes through the stored base. AType: the
+// type renamed, 0 for a new one.
+void RefuserNomTenu(TXiTypologieCours* ATypes, const QString& ANom, uint32_t AType)
+{
+    const uint32_t detenteur = ATypes->NumeroArticleDeNom(ANom);
+    if (detenteur != 0 && detenteur != AType)
+        IPtr<IResultat>(CreerPartage<TResultatBaseCleDejaTenue>())->DeclencherException();
+}
+
+} // namespace
+
 void TServiceTypologieCours::DefinirProxies()
 {
     EnregistrerServiceLocal(IServiceTypologieCours::IID);
@@ -26,6 +41,7 @@ void TServiceTypologieCours::Creer(const QString& ANom, uint32_t& ANumero)
     ExecuterDansTransaction(*this, true, [&] {
         if (ANom.isEmpty())
             IPtr<IResultat>(CreerPartage<TResultatBaseContexteIncorrect>())->DeclencherException();
+        RefuserNomTenu(Types(), ANom, 0);
         TypeTypologieCours t;
         Types()->InitialiserArticle(t);
         t.Nom = ANom;
@@ -39,7 +55,7 @@ void TServiceTypologieCours::ModifierNom(uint32_t ANumeroTypologieCours, const Q
 {
     ModifierArticleSiDifferent(
         *this, Types(), ANumeroTypologieCours, [&](TypeTypologieCours& t) { return Changer(t.Nom, ANom); },
-        [](const TypeTypologieCours&) {}, false);
+        [&](const TypeTypologieCours&) { RefuserNomTenu(Types(), ANom, ANumeroTypologieCours); }, false);
 }
 
 void TServiceTypologieCours::ModifierAppelObligatoire(uint32_t ANumeroTypologieCours,

@@ -2,7 +2,8 @@
 // TServiceTypologieCours: the course-type service. It names no user operation and checks no
 // functional right. The type named "Aucun" stands for no type: a type of that name in any case
 // keeps its name and call rule, and the type named exactly "Aucun" is never deleted; a type
-// still in use is refused as a cancellation.
+// still in use is refused as a cancellation. A name another type holds (case ignored) is refused
+// as a duplicate (TResultatBaseCleDejaTenue), at creation and at renaming.
 //
 //   (void)CreerPartage<TServiceTypologieCours>(liste, netBase, base);
 //

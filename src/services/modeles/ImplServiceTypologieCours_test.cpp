@@ -4,6 +4,8 @@
 #include "services/modeles/ImplServiceTypologieCours.h"
 
 #include "business/testing/BaseEssaiRelations.h"
+#include "data/base/RefusDoublon.h"
+#include "data/base/ResultatsBase.h"
 #include "data/basexi/BaseXi.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "data/testing/BaseXiEssai.h"
@@ -16,6 +18,10 @@
 #include "timetable/base/BaseXiOV.h"
 
 #include <gtest/gtest.h>
+
+#include <exception>
+#include <functional>
+#include <optional>
 
 namespace orv {
 namespace {
@@ -107,6 +113,49 @@ TEST_F(ServiceTypologieCours, LeTypeAucunGardeSonNomEtSonAppel)
         // Only the type named exactly "Aucun" is never deleted.
         EXPECT_EQ(Refus([&] { Service->Supprimer(t); }), nom == QStringLiteral("Aucun") ? Affecte : QString());
     }
+}
+
+// A name another type holds, in any case, is refused as a duplicate at creation and at renaming
+// (the table is left as it was); the type's own name in another case is no duplicate, nor is any
+// other refusal.
+TEST_F(ServiceTypologieCours, UnNomTenuParUnAutreTypeEstRefuseCommeDoublon)
+{
+    const uint32_t tp = Type(QStringLiteral("TP")), cm = Type(QStringLiteral("CM"));
+    const auto doublon = [](const std::function<void()>& AAppel) -> std::optional<bool> {
+        try {
+            AAppel();
+        } catch (...) {
+            return EstRefusDoublon(std::current_exception());
+        }
+        return std::nullopt;
+    };
+    struct Cas
+    {
+        const char* Nom;
+        std::function<void()> Appel;
+        std::optional<bool> Doublon; // none: the call went through
+    };
+    uint32_t n = 0;
+    const Cas cas[] = {
+        {"a new type with a held name", [&] { Service->Creer(QStringLiteral("CM"), n); }, true},
+        {"a new type with a held name in another case", [&] { Service->Creer(QStringLiteral("cm"), n); }, true},
+        {"a new type named as the no-type article", [&] { Service->Creer(QStringLiteral("AUCUN"), n); }, true},
+        {"a type renamed as another", [&] { Service->ModifierNom(tp, QStringLiteral("Cm")); }, true},
+        {"an empty name", [&] { Service->Creer(QString(), n); }, false},
+        {"the no-type article renamed",
+         [&] { Service->ModifierNom(B.XiTypologieCours()->FNumeroTypologieAucun, QStringLiteral("CM")); }, false},
+        {"a type renamed in another case", [&] { Service->ModifierNom(cm, QStringLiteral("cm")); }, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const int32_t avant = B.XiTypologieCours()->NombreArticles();
+        EXPECT_EQ(doublon(c.Appel), c.Doublon);
+        EXPECT_EQ(B.XiTypologieCours()->NombreArticles(), avant);
+    }
+    EXPECT_EQ(B.XiTypologieCours()->Get(tp).Nom, QStringLiteral("TP"));
+    EXPECT_EQ(B.XiTypologieCours()->Get(cm).Nom, QStringLiteral("cm"));
+    EXPECT_EQ(Refus([&] { Service->Creer(QStringLiteral("TP"), n); }),
+              CreerPartage<TResultatBaseCleDejaTenue>()->GetStrMessage());
 }
 
 TEST_F(ServiceTypologieCours, CasDeSuppression)

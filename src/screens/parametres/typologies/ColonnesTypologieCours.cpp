@@ -210,17 +210,18 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = false;
             return;
         }
-        const TStatut statut = creation ? CreerTypologieCours(texte) : ModifierNomTypologieCours(t, texte);
+        bool doublon = false;
+        const TStatut statut =
+            creation ? CreerTypologieCours(texte, &doublon) : ModifierNomTypologieCours(t, texte, &doublon);
         if (statut) {
             Rafraichir();
             // The walk goes on only when the input ended by a key, not by a click elsewhere.
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;
         }
-        // A name another type holds: the page's text, then the service's reason on its own line;
-        // any other refusal (rights, protection...) by its reason alone.
-        const uint32_t homonyme = TypologieCoursDeNom(texte);
-        if (homonyme != 0 && homonyme != t)
+        // Refused as a name another type holds: the page's text, then the service's reason on its
+        // own line; any other refusal (rights, protection...) by its reason alone.
+        if (doublon)
             Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + statut.Message());
         else
             Informer(statut.Message());

@@ -308,6 +308,8 @@ TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
     const Cas cas[] = {
         {"a 14th character is refused", QStringLiteral("Travaux pratiq"), QStringLiteral("Travaux prati"), {}},
         {"a name already used", QStringLiteral("CM"), QStringLiteral("Travaux prati"), QStringLiteral("Déjà dans la liste.")},
+        {"a name already used, in another case", QStringLiteral("cM"), QStringLiteral("Travaux prati"),
+         QStringLiteral("Déjà dans la liste.")},
         {"blanks change nothing", QStringLiteral("   "), QStringLiteral("Travaux prati"), {}},
     };
     for (const Cas& c : cas) {
@@ -343,31 +345,47 @@ TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
 }
 
 // A rename refused for another reason than a name already used (here the service is gone) is
-// told by its reason alone, never as a duplicate.
+// told by its reason alone, never as a duplicate: also when the name typed is another type's,
+// since the refusal, not the table, says what happened.
 TEST_F(FicheParametresListeTypesEssai, UnRenommageRefuseSansDoublonDitSaRaisonSeule)
 {
     const uint32_t tp = Type(QStringLiteral("TP"));
+    Type(QStringLiteral("CM"));
     TFicheParametresListeTypes& page = Ouvrir();
     TOzMStringList* liste = page.ListeTypes()->Liste();
     TInfoColonne* nom = Colonne("2");
     ASSERT_NE(nom, nullptr);
     Services.Liste.Vider();
-    Dialogues.Textes.clear();
-    EnsuiteDansLaBoucle([&] {
-        QLineEdit* editeur = liste->findChild<QLineEdit*>();
-        ASSERT_NE(editeur, nullptr);
-        editeur->selectAll();
-        QTest::keyClicks(editeur, QStringLiteral("Travaux"));
-        QTest::keyClick(editeur, Qt::Key_Return);
-    });
-    TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
-    bool continuer = false;
-    nom->AppliquerProcedureEdition(liste->NumeroColonneParNom(QStringLiteral("2")) - 1, int32_t(Ligne(tp)) + 2, touche,
-                                   continuer);
-    EXPECT_EQ(Table()->Get(tp).Nom, QStringLiteral("TP"));
-    ASSERT_EQ(Dialogues.Textes.size(), 1);
-    EXPECT_FALSE(Dialogues.Textes[0].isEmpty());
-    EXPECT_FALSE(Dialogues.Textes[0].startsWith(QStringLiteral("Déjà dans la liste."))) << Dialogues.Textes[0].toStdString();
+    struct Cas
+    {
+        const char* Nom;
+        QString Frappe;
+    };
+    const Cas cas[] = {
+        {"a free name", QStringLiteral("Travaux")},
+        {"another type's name", QStringLiteral("CM")},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        Dialogues.Textes.clear();
+        EnsuiteDansLaBoucle([&] {
+            QLineEdit* editeur = liste->findChild<QLineEdit*>();
+            ASSERT_NE(editeur, nullptr);
+            editeur->selectAll();
+            QTest::keyClicks(editeur, c.Frappe);
+            QTest::keyClick(editeur, Qt::Key_Return);
+        });
+        TypeToucheDeValidation touche = TypeToucheDeValidation::tvAucune;
+        bool continuer = false;
+        nom->AppliquerProcedureEdition(liste->NumeroColonneParNom(QStringLiteral("2")) - 1, int32_t(Ligne(tp)) + 2,
+                                       touche, continuer);
+        EXPECT_EQ(Table()->Get(tp).Nom, QStringLiteral("TP"));
+        ASSERT_EQ(Dialogues.Textes.size(), 1);
+        EXPECT_FALSE(Dialogues.Textes[0].isEmpty());
+        EXPECT_FALSE(Dialogues.Textes[0].contains(QStringLiteral("Déjà dans la liste.")))
+            << Dialogues.Textes[0].toStdString();
+        EXPECT_FALSE(continuer);
+    }
 }
 
 TEST_F(FicheParametresListeTypesEssai, LaPageCommeLaVoitLUtilisateur)
