@@ -20,6 +20,7 @@
 #include "timetable/base/BaseXiOV.h"
 #include "timetable/visu/RequetesVisuMatiere.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
+#include "values/conteneurs/StatutTableau.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -243,19 +244,21 @@ bool TFrameDecoSelecMatieresDuCursus::ValiderSelection(TSXSelec*, const TTableau
 
 bool TFrameDecoSelecMatieresDuCursus::ValiderModules()
 {
-    // The box closes in every case; a failure is told once.
-    bool echec = false;
-    QString raison;
+    // The box closes in every case; a failure is told once, with the reason of the refused
+    // modules when the service gives one (it goes on past them and answers their account).
+    TStatut statut = TStatut::Succes();
     IServiceCursus* service = C.ServiceCursus ? C.ServiceCursus() : nullptr;
     try {
-        echec = !service || service->AjouterModulesPourTableau(FSelectionCursus, FModules->NumerosModulesCochees(),
-                                                               TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-    } catch (const Exception& E) {
-        echec = true;
-        raison = E.Message();
+        if (!service)
+            throw Exception();
+        const IPtr<IResultat> resultat = service->AjouterModulesPourTableau(
+            FSelectionCursus, FModules->NumerosModulesCochees(), TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+        statut = StatutDeTableau(resultat.get(), MsgEchecSansRaison());
+    } catch (const Exception&) {
+        statut = StatutDeException(std::current_exception(), MsgEchecSansRaison());
     }
-    if (echec && C.Alerte)
-        C.Alerte(TexteAvecRaison(Txt_(u"SupContenuSelecModulesErreurSurAjout"), raison),
+    if (!statut && C.Alerte)
+        C.Alerte(TexteAvecRaison(Txt_(u"SupContenuSelecModulesErreurSurAjout"), RaisonDonnee(statut)),
                  Txt_(u"SupConstAffectationImpossible"));
     return true;
 }

@@ -11,6 +11,7 @@
 #include "controls/testing/ImagesReferenceEssai.h"
 #include "controls/testing/SkinEssai.h"
 #include "core/objet/ObjetInterfacable.h"
+#include "core/serialisation/Erreur.h"
 #include "data/acces/ServicesCursus.h"
 #include "domain/cursus/Cursus.h"
 #include "domain/cursus/MatiereCursus.h"
@@ -25,6 +26,8 @@
 #include "values/conteneurs/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,9 +47,13 @@ public:
     IPtr<IResultat> AjouterModulesPourTableau(const TTableauNumeros&, const TTableauNumeros& AModules, TOption) override
     {
         Modules = AModules;
+        if (Reponse)
+            return Reponse();
         throw Exception(QStringLiteral("refusé"));
     }
     std::vector<uint32_t> Modules;
+    // What the service answers; none raises "refusé".
+    std::function<IPtr<IResultat>()> Reponse;
 };
 
 class TServiceMatiereCursusChoixEssai : public TObjetInterfacable, public virtual IServiceMatiereCursus
@@ -145,6 +152,45 @@ TEST_F(FrameDecoSelecMatieresDuCursus, ClicsSurModulesEtAjoutRefuseDitUneFois)
     EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
     EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
     EXPECT_EQ(Alertes.size(), 1);
+}
+
+// The addition of modules goes on past the refused ones and answers their account: the usual
+// line is told with the reason the service gave, alone when it gave none, and nothing on success.
+TEST_F(FrameDecoSelecMatieresDuCursus, AjoutDeModulesDitLaRaisonDuRefus)
+{
+    test::TTraductionsEssai traductions;
+    ASSERT_TRUE(traductions.Charger({{"SupContenuSelecModulesErreurSurAjout", "Modules non ajoutés."}}));
+    const auto compte = [](const QString& ARaison) -> std::function<IPtr<IResultat>()> {
+        return [ARaison] {
+            IPtr<TResultatOperationTableau> r = CreerPartage<TResultatOperationTableau>();
+            r->AjouterEchec(1);
+            if (!ARaison.isEmpty())
+                Supports<IResultat>(r.get())->Add(CreerPartage<TErreur>(ARaison).get());
+            return IPtr<IResultat>(Supports<IResultat>(r.get()));
+        };
+    };
+    const struct
+    {
+        const char* Cas;
+        std::function<IPtr<IResultat>()> Reponse;
+        QStringList Attendues;
+    } cas[] = {
+        {"accepted", [] { return IPtr<IResultat>(); }, {}},
+        {"refused with a reason", compte(QStringLiteral("Le module Algèbre est protégé")),
+         {QStringLiteral("Modules non ajoutés.\r\nLe module Algèbre est protégé")}},
+        {"refused without a reason", compte(QString()), {QStringLiteral("Modules non ajoutés.")}},
+        {"raised", {}, {QStringLiteral("Modules non ajoutés.\r\nrefusé")}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        Alertes.clear();
+        ServiceCursus->Reponse = c.Reponse;
+        TFrameDecoSelecMatieresDuCursus frame(Contexte, {Licence});
+        (void)frame.OnRequeteClic(nullptr, 0, 1);
+        EXPECT_TRUE(frame.ValiderSelection(nullptr, {}, {}));
+        EXPECT_EQ(ServiceCursus->Modules, std::vector<uint32_t>{Module});
+        EXPECT_EQ(Alertes, c.Attendues);
+    }
 }
 
 // How the box adding to cursus looks in the forms' skin, first on the modules not in every
