@@ -1,5 +1,6 @@
 #include "screens/parametres/disponibilites/FicheStandard.h"
 
+#include "business/services/Messages.h"
 #include "controls/anciens/CadreLibelles.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/formes/SXSkinPanelTitre.h"
@@ -254,8 +255,10 @@ void TFicheStandard::Enregistrer()
     });
     if (enregistre)
         return;
-    // The grid never shows what the base does not hold.
-    FMonde.Message(TexteAvecRaison(Txt_(u"EcrStandEnregistrementIncomplet"), RaisonDonnee(refus)));
+    // The grid never shows what the base does not hold. The resource wrappers' own "no reason"
+    // text is not a reason: the line is then told alone.
+    FMonde.Message(TexteAvecRaison(Txt_(u"EcrStandEnregistrementIncomplet"),
+                                   RaisonDonnee(refus, services::MsgEchecServiceSansRaison())));
     ChargerGrilleStandard();
 }
 

@@ -4,9 +4,11 @@
 
 #include "screens/parametres/disponibilites/FicheStandard.h"
 
+#include "business/services/Messages.h"
 #include "controls/boutons/SXbsSkinButton.h"
 #include "controls/grillesimple/SXCustomGrille.h"
 #include "controls/saisie/SXbsSkinComboBox.h"
+#include "platform/rtl/StatutException.h"
 #include "runtime/testing/TraductionsEssai.h"
 #include "screens/parametres/disponibilites/MondeDisponibiliteStandardEssai.h"
 #include "screens/parametres/disponibilites/TraitDisponibiliteStandard.h"
@@ -130,17 +132,29 @@ TEST_F(PageDisponibiliteStandard, RevenirEnArriereRendLesCellulesQuittees)
     EXPECT_EQ(Stocke(1, 3, 1), 0u);
 }
 
+// The refusal is told with its reason; the wrappers' "no reason" texts are no reason.
 TEST_F(PageDisponibiliteStandard, UnEnregistrementRefuseEstDitEtLaBaseRelue)
 {
-    Monde.Refus = true;
-    std::unique_ptr<TFicheStandard> page = Creer();
-    Monde.Journal.clear();
-    Trait(*page, {{0, 0}, {4, 7}});
-    EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Patienter Patience"), QStringLiteral("Ecrire 1"),
-                                          QStringLiteral("Message Non enregistré.\r\nRessource verrouillée."),
-                                          QStringLiteral("Lire 1")}));
-    EXPECT_EQ(page->Mot(0, 0), 0u) << "the grid shows the base again";
-    EXPECT_EQ(page->Mot(4, 7), 0u);
+    const struct
+    {
+        QString Raison, Message;
+    } cas[] = {
+        {QStringLiteral("Ressource verrouillée."), QStringLiteral("Message Non enregistré.\r\nRessource verrouillée.")},
+        {services::MsgEchecServiceSansRaison(), QStringLiteral("Message Non enregistré.")},
+        {MsgEchecSansRaison(), QStringLiteral("Message Non enregistré.")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Raison.toStdString());
+        Monde.Refus = true;
+        Monde.RaisonRefus = c.Raison;
+        std::unique_ptr<TFicheStandard> page = Creer();
+        Monde.Journal.clear();
+        Trait(*page, {{0, 0}, {4, 7}});
+        EXPECT_EQ(Monde.Journal, (QStringList{QStringLiteral("Patienter Patience"), QStringLiteral("Ecrire 1"), c.Message,
+                                              QStringLiteral("Lire 1")}));
+        EXPECT_EQ(page->Mot(0, 0), 0u) << "the grid shows the base again";
+        EXPECT_EQ(page->Mot(4, 7), 0u);
+    }
 }
 
 TEST_F(PageDisponibiliteStandard, EnConsultationRienNeSePeint)
