@@ -19,6 +19,13 @@ QString RaisonDonnee(const TStatut& AStatut, const QString& AAutreSansRaison)
     return message;
 }
 
+QString MessageOuSansRaison(const TStatut& AStatut)
+{
+    if (AStatut)
+        return {};
+    return AStatut.Message().isEmpty() ? MsgEchecSansRaison() : AStatut.Message();
+}
+
 TStatut StatutDeException(std::exception_ptr AException, const QString& AParDefaut)
 {
     QString message;

@@ -25,6 +25,10 @@ QString MsgEchecSansRaison();
 // a screen's own line is not followed by a sentence that adds nothing.
 QString RaisonDonnee(const TStatut& AStatut, const QString& AAutreSansRaison = QString());
 
+// What a failure says on its own line under a screen's title: its message, else
+// MsgEchecSansRaison(), so that a refusal never shows an empty text; empty for a success.
+QString MessageOuSansRaison(const TStatut& AStatut);
+
 // The failure of AException: its message, else AParDefaut (an exception that is neither the
 // project's nor a standard one, or one with an empty message).
 TStatut StatutDeException(std::exception_ptr AException, const QString& AParDefaut);

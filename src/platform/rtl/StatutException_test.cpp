@@ -64,3 +64,21 @@ TEST(StatutException, LaRaisonDonneeLaisseDeCoteLesTextesSansRaison)
     // Without the family's own text, that text is a reason like any other.
     EXPECT_EQ(RaisonDonnee(TStatut::Echec(autreSansRaison)), autreSansRaison);
 }
+
+TEST(StatutException, UnEchecDitToujoursQuelqueChose)
+{
+    struct Cas
+    {
+        const char* Nom;
+        TStatut Statut;
+        QString Attendu;
+    };
+    const Cas cas[] = {
+        {"succès", TStatut::Succes(), QString()},
+        {"raison du service", TStatut::Echec(QStringLiteral("Nom déjà utilisé.")), QStringLiteral("Nom déjà utilisé.")},
+        {"échec sans message", TStatut::Echec(QString()), MsgEchecSansRaison()},
+        {"échec sans raison", TStatut::Echec(MsgEchecSansRaison()), MsgEchecSansRaison()},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(MessageOuSansRaison(c.Statut), c.Attendu) << c.Nom;
+}

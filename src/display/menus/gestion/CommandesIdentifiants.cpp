@@ -84,8 +84,7 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
         // "Already used" only when the service refused the login as held by someone else; any
         // other refusal by its reason.
         const QString texte = pris ? AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte)
-                              : accepte.Message().isEmpty() ? MsgEchecSansRaison()
-                                                            : accepte.Message();
+                              : MessageOuSansRaison(accepte);
         OzmMessage(true, texte, Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation,
                    MDBOK);
     }

@@ -13,7 +13,7 @@ bool ChangementAccepte(IMondeIdentitePersonnes& AMonde, const TStatut& AStatut)
         return true;
     // A failure always says something: the service's reason, else that it gave none.
     AMonde.Alerter(identite::MsgModificationImpossible(),
-                   AStatut.Message().isEmpty() ? MsgEchecSansRaison() : AStatut.Message());
+                   MessageOuSansRaison(AStatut));
     return false;
 }
 

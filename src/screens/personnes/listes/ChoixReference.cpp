@@ -47,7 +47,7 @@ bool TChoixReference::Supprimer(const std::vector<int>& ALignes)
     for (uint32_t n : numeros) {
         if (const TStatut supprime = FMonde.Supprimer(FListe.Genre(), n); !supprime) {
             tous = false;
-            AjouterRaisonDistincte(raisons, supprime.Message().isEmpty() ? MsgEchecSansRaison() : supprime.Message());
+            AjouterRaisonDistincte(raisons, MessageOuSansRaison(supprime));
             continue;
         }
         if (n == FNumero)

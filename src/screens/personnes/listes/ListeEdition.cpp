@@ -165,7 +165,7 @@ bool TListeEdition::Supprimer(int ALigne)
         // The entry stays; the service's reason says why.
         FMonde.Bip();
         FMonde.Alerter(Texte(u"EcrLstSelectionSuppressionImpossible3", u"Suppression impossible"),
-                       supprime.Message().isEmpty() ? MsgEchecSansRaison() : supprime.Message());
+                       MessageOuSansRaison(supprime));
         return false;
     }
     FLignes.erase(FLignes.begin() + ALigne);

@@ -51,7 +51,7 @@ void DireRefusTableau(IMondeScolariteEleve& AMonde, const TStatut& AStatut)
 {
     if (!AStatut)
         AMonde.Alerter(TxtOuDefaut(u"SupEditeModificationImpossible", QStringLiteral("Modification impossible")),
-                       AStatut.Message().isEmpty() ? MsgEchecSansRaison() : AStatut.Message());
+                       MessageOuSansRaison(AStatut));
 }
 
 } // namespace
