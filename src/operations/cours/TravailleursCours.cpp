@@ -336,10 +336,12 @@ bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIn
     if (n > 0 || AAutoriseSurIndisp) {
         // The summary reloads the sheet afterwards: the sort need not keep it.
         (void)ReTrierSiNecessaire(AContexte, travailleur, false);
-        // With unavailable slots allowed the sheet is left as it is, but the courses not changed
-        // are told all the same: the count, then why.
-        AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), total,
-                                    !AAutoriseSurIndisp, false, raison);
+        // With unavailable slots allowed the sheet is left as it is and only the service's
+        // refusals are told (the count, then why): the courses the checks or the weeks left out
+        // were never sent, so a run the service fully accepted says nothing.
+        if (!AAutoriseSurIndisp || !statut)
+            AfficherBilanOperationCours(AContexte, CombinerAvecPeres(liste, peres), uint32_t(n), total,
+                                        !AAutoriseSurIndisp, false, raison);
     } else {
         AContexte.Dialogues.Information(raison.isEmpty() ? Txt_(travailleur.CleAucunModifie)
                                                          : Txt_(travailleur.CleAucunModifie) +

@@ -119,7 +119,7 @@ bool ModifierAppelObligatoireCours(TContexteOperationsCours& AContexte, const TL
                                    bool AConfirmer);
 // ACours becomes the courses the service answered; the service's reasons follow the count or
 // "none changed" when it refused courses. With AAutoriseSurIndisp the sheet is not reloaded,
-// the count and the reasons are told the same way.
+// and the count and the reasons are told only when the service refused courses.
 bool ModifierDureeCours(TContexteOperationsCours& AContexte, bool AAutoriseSurIndisp, TListeCours& ACours,
                         uint32_t ADuree, bool AParLeHaut, const TypeDomaine& ADomaine);
 // Children go as their parents; only the courses whose properties would change are sent.

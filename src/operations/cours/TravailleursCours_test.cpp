@@ -233,6 +233,27 @@ TEST_F(TravailleursCoursEssai, UneDureeEnPartieRefuseeDitLeCompteEtLaRaison)
     FServices.Cours->Resultat = nullptr;
 }
 
+// With unavailable slots allowed, courses the weeks leave out are not refusals: when the service
+// refused nothing, nothing is told, whether some or none of the courses were sent.
+TEST_F(TravailleursCoursEssai, UneDureeSurIndisponibilitesSansRefusNeDitRien)
+{
+    const struct
+    {
+        const char* Nom;
+        TypeDomaine Semaines;
+    } cas[] = {
+        {"one sent, the other out of the weeks", FBase.SemainesDe({2})},
+        {"none sent", TypeDomaine()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        FOps.Dialogues.Textes.clear();
+        TListeCours cours{FBase.NonPlace, FBase.Mobile};
+        (void)ModifierDureeCours(FOps.Contexte, true, cours, 3, false, c.Semaines);
+        EXPECT_TRUE(FOps.Dialogues.Textes.isEmpty()) << FOps.Dialogues.Textes.join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST_F(TravailleursCoursEssai, LaListeEstRetrieeSeulementSurLaColonneDuTravailleur)
 {
     for (const TypeCasTravailleur& c : CasTravailleurs()) {
