@@ -299,17 +299,8 @@ TStatut TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noe
 // What was raised carries a refusal for lack of rights.
 inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
 {
-    try {
-        std::rethrow_exception(AException);
-    } catch (Exception& E) {
-        auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
-        if (!avecResultat)
-            return false;
-        const IPtr<IResultat> r = avecResultat->GetResultat();
-        return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
-    } catch (...) {
-        return false;
-    }
+    const IPtr<IResultat> r = ResultatDeException(AException);
+    return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
 }
 
 // The counts of an availability change sent for an array of articles (courses or resources):
