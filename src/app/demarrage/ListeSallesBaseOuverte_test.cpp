@@ -9,7 +9,6 @@
 #include "controls/listes/OzMStringList.h"
 #include "controls/listeskinnee/SXSkinListe.h"
 #include "data/base/NetBaseTrans.h"
-#include "data/base/ResultatsBase.h"
 #include "domain/ressources/Ressource.h"
 #include "runtime/traduction/Dictionnaire.h"
 #include "screens/listes/salles/AffichageListeSalle.h"
@@ -79,8 +78,9 @@ TEST(ListeSallesBaseOuverte, LaListeMontreLesSallesEtEcritDansLaBase)
 }
 
 // A name the rooms service refuses (another room holds it) is told once, through the program's
-// message box: the column's text, then the service's reason; the base keeps the room as it was.
-TEST(ListeSallesBaseOuverte, UnRenommageRefuseEstDitUneFoisAvecSaRaison)
+// message box: the column's text alone (the refusal is a duplicate, whose own text would say it
+// again); the base keeps the room as it was.
+TEST(ListeSallesBaseOuverte, UnRenommageEnDoublonEstDitUneFois)
 {
     test::TProgrammeSurBaseEssai programme(mrOk);
     ASSERT_TRUE(programme.Preparer());
@@ -112,11 +112,10 @@ TEST(ListeSallesBaseOuverte, UnRenommageRefuseEstDitUneFoisAvecSaRaison)
         ASSERT_EQ(salles.size(), 2u) << programme.Messages.join(QStringLiteral(" | ")).toStdString();
         const TypeRessource premiere = ABase.XiRessource()->Get(salles[0].first);
         const TypeRessource seconde = ABase.XiRessource()->Get(salles[1].first);
-        const QString raison = CreerPartage<TResultatBaseCreationImpossible>()->GetStrMessage();
         programme.Messages.clear();
         test::SaisirDansCellule(*fiche, colNom, salles[0].second, seconde.Nom);
-        EXPECT_EQ(programme.Messages,
-                  QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + raison});
+        // The list's text alone: the service's duplicate text would tell it a second time.
+        EXPECT_EQ(programme.Messages, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")});
         EXPECT_EQ(ABase.XiRessource()->Get(salles[0].first).Nom, premiere.Nom);
         verifie = true;
     });

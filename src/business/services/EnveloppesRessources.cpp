@@ -107,30 +107,6 @@ TStatut AppelDroits(bool* ARefusPourDroits, bool* ADoublon, A&&... AAppel) noexc
     }
 }
 
-// Array with duplicate flag: as TableauRessources; ADoublon (when given) says whether what was
-// raised, or one of the refused articles, is a duplicate.
-template <class... A>
-TStatut TableauDoublon(bool* ADoublon, const TTableauNumeros& ARessources, A&&... AAppel) noexcept
-{
-    if (ADoublon)
-        *ADoublon = false;
-    if (ARessources.empty())
-        return TStatut::Succes();
-    try {
-        TContexteAppel c{&ARessources};
-        const IPtr<IResultat> r = Appeler(c, std::forward<A>(AAppel)...);
-        TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
-        if (ADoublon && !s)
-            *ADoublon = EstRefusDoublon(r.get());
-        return s;
-    } catch (...) {
-        const std::exception_ptr e = std::current_exception();
-        if (ADoublon)
-            *ADoublon = EstRefusDoublon(e);
-        return StatutDeException(e, services::MsgEchecServiceSansRaison());
-    }
-}
-
 // Why parts made for an array of partitions were refused: the first partition's own refusal (a
 // refused article without refused articles under it), rather than the account's general text
 // that gathers them; else what StatutDeResultat reads.
@@ -299,8 +275,8 @@ TStatut ModifierDemiJoursParSemaineMaximumViaService(uint32_t r, int32_t v) { re
 TStatut ModifierIdentifiantCASViaService(uint32_t r, const QString& v) { return StatutAppel(&R::ModifierIdentifiantCAS, r, v); }
 
 // ---- array
-TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return TableauDoublon(x, t, &R::ModifierNomTableau, t, v, KContinuer); }
-TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return TableauDoublon(x, t, &R::ModifierCodeTableau, t, v, KContinuer); }
+TStatut ModifierNomTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, x, &R::ModifierNomTableau, t, v, KContinuer); }
+TStatut ModifierCodeTableauViaService(const TTableauNumeros& t, const QString& v, bool* x) { return StatutCompte(&t, TypeCompte::Aucun, nullptr, x, &R::ModifierCodeTableau, t, v, KContinuer); }
 TStatut ModifierMHJDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHJDuTableau, t, v, KContinuer); }
 TStatut ModifierMHHDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierMHHDuTableau, t, v, KContinuer); }
 TStatut ModifierEffectifDuTableauViaService(const TTableauNumeros& t, uint32_t v) { return TableauRessources(t, &R::ModifierEffectifDuTableau, t, v, KContinuer); }

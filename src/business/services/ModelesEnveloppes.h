@@ -43,6 +43,7 @@
 #include "business/services/ServiceCours.h"
 #include "core/serialisation/StatutResultat.h"
 #include "data/acces/Enveloppes.h"
+#include "data/base/RefusDoublon.h"
 #include "data/reseau/ListeProxiesServicesInvocables.h"
 #include "platform/rtl/Statut.h"
 #include "platform/rtl/StatutException.h"
@@ -219,11 +220,17 @@ enum class TypeCompte : uint8_t { Aucun, Succes, Echecs };
 // of its refused articles, also when the others went through; else the result's own message).
 // ACompte receives the successes or the failures the result lists, also after a refusal of some
 // articles; 0 when anything raised. With a list, an empty one calls nothing and succeeds.
+// ADoublon (when given) says whether the refusal is a duplicate, another article holding the value
+// asked for: what was raised, or one of the refused articles of the result (EstRefusDoublon);
+// false on success.
 template <class... T>
-TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
+TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, bool* ADoublon,
+                     T&&... AAppel) noexcept
 {
     if (ACompte)
         *ACompte = 0;
+    if (ADoublon)
+        *ADoublon = false;
     if (ACours && ACours->empty())
         return TStatut::Succes();
     try {
@@ -234,10 +241,23 @@ TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int3
         else if (ACompte && ATypeCompte == TypeCompte::Echecs)
             if (const IPtr<IResultatOperationTableau> t = Supports<IResultatOperationTableau>(r.get()))
                 *ACompte = int32_t(t->Echecs().size());
-        return StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        TStatut s = StatutDeTableau(r.get(), services::MsgEchecServiceSansRaison());
+        if (ADoublon && !s)
+            *ADoublon = EstRefusDoublon(r.get());
+        return s;
     } catch (...) {
-        return StatutDeException(std::current_exception(), services::MsgEchecServiceSansRaison());
+        const std::exception_ptr e = std::current_exception();
+        if (ADoublon)
+            *ADoublon = EstRefusDoublon(e);
+        return StatutDeException(e, services::MsgEchecServiceSansRaison());
     }
+}
+
+// Without the duplicate flag.
+template <class... T>
+TStatut StatutCompte(const TTableauNumeros* ACours, TypeCompte ATypeCompte, int32_t* ACompte, T&&... AAppel) noexcept
+{
+    return StatutCompte(ACours, ATypeCompte, ACompte, static_cast<bool*>(nullptr), std::forward<T>(AAppel)...);
 }
 
 // Value: the out value the placeholder Sortie stands for; 0 when anything raised. AStatut (when
@@ -279,17 +299,8 @@ TStatut TableauRessources(const TTableauNumeros& ARessources, T&&... AAppel) noe
 // What was raised carries a refusal for lack of rights.
 inline bool EstRefusPourDroits(const std::exception_ptr& AException) noexcept
 {
-    try {
-        std::rethrow_exception(AException);
-    } catch (Exception& E) {
-        auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
-        if (!avecResultat)
-            return false;
-        const IPtr<IResultat> r = avecResultat->GetResultat();
-        return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
-    } catch (...) {
-        return false;
-    }
+    const IPtr<IResultat> r = ResultatDeException(AException);
+    return Supports<IResultatDroitsInsuffisant>(r.get()) != nullptr;
 }
 
 // The counts of an availability change sent for an array of articles (courses or resources):

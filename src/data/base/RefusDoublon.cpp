@@ -29,19 +29,24 @@ bool EstRefusDoublon(IResultat* AResultat)
     return false;
 }
 
-bool EstRefusDoublon(const std::exception_ptr& AException) noexcept
+IPtr<IResultat> ResultatDeException(const std::exception_ptr& AException) noexcept
 {
+    if (!AException)
+        return nullptr;
     try {
         std::rethrow_exception(AException);
     } catch (Exception& E) {
         auto* avecResultat = dynamic_cast<IExceptionAvecResultat*>(&E);
-        if (!avecResultat)
-            return false;
-        const IPtr<IResultat> r = avecResultat->GetResultat();
-        return EstRefusDoublon(r.get());
+        return avecResultat ? avecResultat->GetResultat() : nullptr;
     } catch (...) {
-        return false;
+        return nullptr;
     }
+}
+
+bool EstRefusDoublon(const std::exception_ptr& AException) noexcept
+{
+    const IPtr<IResultat> r = ResultatDeException(AException);
+    return EstRefusDoublon(r.get());
 }
 
 } // namespace orv

@@ -610,7 +610,7 @@ TEST_F(DemandesRegroupementFicheTest, UnNomDejaPrisOuUnRefusEstDit)
 }
 
 // A group renamed onto a name the service refuses as another group's is told "already in the
-// list" with the reason; any other refusal by its reason alone (before, every refusal but the
+// list" alone, not followed by the service's own duplicate text; any other refusal by its reason alone (before, every refusal but the
 // rights' was told as a name already taken).
 TEST_F(DemandesRegroupementFicheTest, UnRenommageRefuseDitDoublonSeulementPourUnDoublon)
 {
@@ -624,9 +624,7 @@ TEST_F(DemandesRegroupementFicheTest, UnRenommageRefuseDitDoublonSeulementPourUn
         test::TypeLevee Levee;
         QString Texte;
     } cas[] = {
-        {"doublon", test::TypeLevee::RefusDoublon,
-         QStringLiteral("I:SupConstCe_nom_est_déjà_dans_la_liste.10\r\n")
-             + CreerPartage<TResultatBaseCleDejaTenue>()->GetStrMessage()},
+        {"doublon", test::TypeLevee::RefusDoublon, QStringLiteral("I:SupConstCe_nom_est_déjà_dans_la_liste.10")},
         {"autre refus", test::TypeLevee::Refus,
          QStringLiteral("I:") + CreerPartage<TResultatBaseModificationElementImpossible>()->GetStrMessage()},
         {"droits", test::TypeLevee::RefusDroits, QStringLiteral("I:Droits insuffisants")},

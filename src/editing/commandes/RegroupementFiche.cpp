@@ -118,14 +118,14 @@ void ModifierNomGroupe(TContexteCommandesFiche& AContexte, IEcransRegroupementFi
     const QString nom = AEcrans.SaisirNomGroupe(actuel);
     if (nom.isEmpty() || groupe == 0)
         return;
-    // A name another group holds (the service says so): the list's text, then the reason; any
-    // other refusal (rights, protection...) by its reason alone.
+    // A name another group holds (the service says so): the list's text alone, the service's
+    // duplicate text would say it again; any other refusal (rights, protection...) by its reason
+    // alone.
     bool doublon = false;
     if (const TStatut s = ModifierNomRessourceViaService(groupe, nom, nullptr, &doublon))
         ops.Ecrans.RafraichirAffichageCourant(1, 1, 1, 0);
     else
-        ops.Dialogues.Information(doublon ? TexteAvecRaison(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"), s.Message())
-                                          : s.Message());
+        ops.Dialogues.Information(doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
 }
 
 } // namespace orv

@@ -650,12 +650,6 @@ void TFicheAffichageParties::Refus()
     FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
 }
 
-void TFicheAffichageParties::Refus(const TStatut& ARefus)
-{
-    FMonde.Bip();
-    FMonde.Alerte(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + ARefus.Message());
-}
-
 void TFicheAffichageParties::RefusDuService(const TStatut& AStatut)
 {
     FMonde.Bip();
@@ -821,10 +815,10 @@ void TFicheAffichageParties::EditerPartie(bool ATDs, const QString& AColonne, in
     const TStatut reussi = code ? ModifierCodeTableauViaService(ressources, texte, &doublon)
                                 : ModifierNomTableauViaService(ressources, texte, &doublon);
     if (!reussi) {
-        // "Already in the list" only when the service refused the key as held by another part;
-        // any other refusal by its reason alone.
+        // "Already in the list" alone when the service refused the key as held by another part
+        // (its own text would say it again); any other refusal by its reason alone.
         if (doublon)
-            Refus(reussi);
+            Refus();
         else
             RefusDuService(reussi);
         return;

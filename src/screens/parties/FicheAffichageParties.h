@@ -145,8 +145,6 @@ private:
                       bool& AContinuer);
     // A name already in the list.
     void Refus();
-    // A renaming or recoding refused: the text, then the service's reason on its own line.
-    void Refus(const TStatut& ARefus);
     // A refusal of the service, told with its reason.
     void RefusDuService(const TStatut& AStatut);
     void CreerMenus();

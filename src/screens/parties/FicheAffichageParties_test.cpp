@@ -213,7 +213,8 @@ TEST_F(EcranParties, TDRenommeRefuseDitDoublonSeulementPourUnDoublon)
         Editer(*Ecran().ListeTD, QStringLiteral("2"), Rang(*Ecran().ListeTD, 1));
         EXPECT_EQ(B.Ressource_(a).Nom, QStringLiteral("G1"));
         ASSERT_EQ(B.Monde.Alertes.size(), 1);
-        EXPECT_EQ(B.Monde.Alertes[0].startsWith(QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10\n")), c.Doublon)
+        // A duplicate is told by the list's text alone, without the service's duplicate text.
+        EXPECT_EQ(B.Monde.Alertes[0] == QStringLiteral("SupConstCe_nom_est_déjà_dans_la_liste.10"), c.Doublon)
             << B.Monde.Alertes[0].toStdString();
         EXPECT_FALSE(B.Monde.Alertes[0].endsWith(QLatin1Char('\n')));
     }

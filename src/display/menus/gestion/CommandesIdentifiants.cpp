@@ -21,12 +21,6 @@ bool ConfirmerIdentifiants(const char16_t* ACle)
     return OzmMessage(true, Txt_(ACle), QString(), TOzMMsgDlgType::MDTConfirmation, MDBYes | MDBCancel) == mrYes;
 }
 
-// The command's text, then the reason on its own line when the refusal gives one.
-QString AvecRaison(const QString& ATexte, const TStatut& ARefus)
-{
-    return ARefus.Message().isEmpty() ? ATexte : ATexte + QLatin1Char('\n') + ARefus.Message();
-}
-
 } // namespace
 
 std::vector<uint32_t> TCommandesIdentifiants::Ressources(const std::vector<uint32_t>& ARelations) const
@@ -81,9 +75,9 @@ void TCommandesIdentifiants::SaisirIdentifiantConnexion() const
              FI.ModifierIdentifiantConnexionEleve)
         accepte = FI.ModifierIdentifiantConnexionEleve(numero, *saisi, pris);
     if (!accepte) {
-        // "Already used" only when the service refused the login as held by someone else; any
-        // other refusal by its reason.
-        const QString texte = pris ? AvecRaison(LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion), accepte)
+        // "Already used" alone when the service refused the login as held by someone else (its own
+        // text would say it again); any other refusal by its reason.
+        const QString texte = pris ? LoadResString(EcrMenus_RS_ModifImpossibleIdentifiantConnexion)
                               : MessageOuSansRaison(accepte);
         OzmMessage(true, texte, Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"), TOzMMsgDlgType::MDTInformation,
                    MDBOK);

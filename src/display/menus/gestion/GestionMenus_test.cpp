@@ -425,7 +425,7 @@ TEST_F(GestionMenus, UnIdentifiantRefuseEstDitSelonSaRaisonEtLesLignesRafraichie
         QString Message;
     } cas[] = {
         {"déjà utilisé", true, QStringLiteral("Cet identifiant est déjà affecté à un autre élément"),
-         QStringLiteral("Cet identifiant est déjà utilisé\nCet identifiant est déjà affecté à un autre élément")},
+         QStringLiteral("Cet identifiant est déjà utilisé")},
         {"droits", false, QStringLiteral("Droits insuffisants"), QStringLiteral("Droits insuffisants")},
     };
     for (const auto& c : cas) {

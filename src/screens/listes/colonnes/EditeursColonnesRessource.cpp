@@ -182,10 +182,10 @@ void TInfoColonneOVListeRessource::Terminer(TEdition& AEdition, const TSaisieCel
 void TInfoColonneOVListeRessource::Refus(TEdition& AEdition, const QString& ACleMessage, const TStatut& ARefus,
                                          const TypeRefusCle& AGenre)
 {
-    // Refused as held by another resource (the service says so): the column's text, then the
-    // service's reason on its own line; any other refusal (rights, protection...) by its reason
-    // alone.
-    FMonde.Alerter(AGenre.Doublon ? Txt_(ACleMessage) + QLatin1Char('\n') + ARefus.Message() : ARefus.Message(),
+    // Refused as held by another resource (the service says so): the column's own text alone, the
+    // service's duplicate text would say it again; any other refusal (rights, protection...) by its
+    // reason alone.
+    FMonde.Alerter(AGenre.Doublon ? Txt_(ACleMessage) : ARefus.Message(),
                    Txt_(u"SupConstCreationModificationImpossible"));
     // Without the right the edit ends there; otherwise the input stays on the cell.
     if (!AGenre.PourDroits)
@@ -482,11 +482,9 @@ void TInfoColonneOVListeRessource::SaisirEtStocker(TypeEditeurRessource AEditeur
             return;
         TypeRefusCle refus;
         if (const TStatut s = FEnveloppes.ModifierIdentifiantConnexion(r, identifiant, refus); !s) {
-            // "Already used" only when the service refused the login as held by another resource;
-            // otherwise the reason alone.
-            FMonde.Alerter(refus.Doublon
-                               ? colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + s.Message()
-                               : s.Message(),
+            // "Already used" alone when the service refused the login as held by another resource
+            // (its own text would say it again); otherwise the reason alone.
+            FMonde.Alerter(refus.Doublon ? colonnesressource::MsgIdentifiantDejaUtilise() : s.Message(),
                            Txt_(u"EcrArchivageEtSauvegardeModificationImpossible"));
         }
         stocke(true);

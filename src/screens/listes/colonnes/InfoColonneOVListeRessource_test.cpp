@@ -215,13 +215,13 @@ TEST_F(ColonnesRessourceTest, RefusEtAbandon)
 {
     Monde.Texte = QStringLiteral("102");
     Espion.Accepter = false;
-    // A name the service refuses as held by another resource: the column's text then the
-    // reason, the stored name back, tvAucune.
+    // A name the service refuses as held by another resource: the column's text alone (the
+    // service's duplicate text would tell it twice), the stored name back, tvAucune.
     Espion.EchecDoublon = true;
     TypeInfosEdition e = Editer(E::Nom);
     EXPECT_EQ(e.ToucheFinale, T::tvAucune);
     EXPECT_EQ(Saisie.Nom, QStringLiteral("101"));
-    EXPECT_EQ(Monde.Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nrefusé")});
+    EXPECT_EQ(Monde.Alertes, QStringList{Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")});
     // Any other refusal: the reason alone, the input stays on the cell.
     Espion.EchecDoublon = false;
     Monde.Alertes.clear();
@@ -270,7 +270,7 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         uint32_t Ressource;
         QString Alerte;
         // The service refuses the value as held by another resource: the column's "already" text
-        // comes first.
+        // alone, without the service's own duplicate text.
         bool Doublon = false;
     };
     const QString raison = QStringLiteral("Droits insuffisants");
@@ -287,10 +287,10 @@ TEST_F(ColonnesRessourceTest, UnChangementRefuseDitLaRaisonDuService)
         {"room capacity", [](TMondeEssai& m) { m.Entier = 20; }, E::EffectifSaisi, 5, raison},
         {"first name", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8, raison},
         {"first name held by another", [](TMondeEssai& m) { m.Texte = "Jean"; }, E::Prenom, 8,
-         Txt_(u"SupConstEnseignantDejaDansListe") + QLatin1Char('\n') + raison, true},
+         Txt_(u"SupConstEnseignantDejaDansListe"), true},
         {"connection identifier", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion, 8, raison},
         {"connection identifier held by another", [](TMondeEssai& m) { m.Texte = "jmartin"; }, E::IdentifiantConnexion,
-         8, colonnesressource::MsgIdentifiantDejaUtilise() + QLatin1Char('\n') + raison, true},
+         8, colonnesressource::MsgIdentifiantDejaUtilise(), true},
         {"text messages", [](TMondeEssai&) {}, E::ReceptionSMS, 8, raison},
     };
     for (const Cas& c : cas) {

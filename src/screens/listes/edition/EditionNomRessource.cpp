@@ -105,16 +105,14 @@ void EditerNomRessourceCFA(const TContexteEditionListes& AContexte, const TypeLi
                 } else {
                     Biper(AContexte);
                     // Without the right, the reason alone, and the editing ends; any other
-                    // refusal keeps the input going, told after the name's text when the service
+                    // refusal keeps the input going, told by the name's text alone when the service
                     // refused the name as held by another resource, else by its reason alone.
                     if (refusPourDroits) {
                         Alerter(AContexte, s.Message());
                         AContinuerEdition = false;
                         return;
                     }
-                    Alerter(AContexte, doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")
-                                                     + QLatin1Char('\n') + s.Message()
-                                               : s.Message());
+                    Alerter(AContexte, doublon ? Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") : s.Message());
                     etat.NomEnSaisie = ressource.Nom;
                     AToucheFinale = TypeToucheDeValidation::tvAucune;
                 }

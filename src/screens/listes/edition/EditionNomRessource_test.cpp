@@ -94,9 +94,9 @@ TEST_F(EditionNomRessource, UneSalleProtegeeFinitLEdition)
     EXPECT_TRUE(Appels().isEmpty());
 }
 
-// A refused name beeps and keeps the old name; the list's "already in the list" comes first only
-// when the service refused the name as held by another resource, any other refusal by its reason
-// alone. Whether another room holds the key no longer matters: the refusal says it.
+// A refused name beeps and keeps the old name; the list's "already in the list" alone when the
+// service refused the name as held by another resource (not its duplicate text after it), any
+// other refusal by its reason alone. Whether another room holds the key no longer matters: the refusal says it.
 TEST_F(EditionNomRessource, UnNomRefuseBipeEtGardeLAncienNom)
 {
     const struct
@@ -105,8 +105,7 @@ TEST_F(EditionNomRessource, UnNomRefuseBipeEtGardeLAncienNom)
         test::TypeLevee Levee;
         QString Alerte;
     } cas[] = {
-        {"doublon", test::TypeLevee::RefusDoublon,
-         Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QStringLiteral("\nCet article existe déjà")},
+        {"doublon", test::TypeLevee::RefusDoublon, Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10")},
         {"autre refus", test::TypeLevee::Refus, QStringLiteral("Modification impossible")},
     };
     // The other room holds the key the refused name would make: a look-up would call it a

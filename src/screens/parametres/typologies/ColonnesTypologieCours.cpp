@@ -219,10 +219,10 @@ void TColonneTypologieCours::EditerNom(int32_t ACol, int32_t ARow, TypeToucheDeV
             AContinuer = creation && ATouche != TypeToucheDeValidation::tvAucune;
             return;
         }
-        // Refused as a name another type holds: the page's text, then the service's reason on its
-        // own line; any other refusal (rights, protection...) by its reason alone.
+        // Refused as a name another type holds: the page's text alone, the service's duplicate text
+        // would say it again; any other refusal (rights, protection...) by its reason alone.
         if (doublon)
-            Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10") + QLatin1Char('\n') + statut.Message());
+            Informer(Txt_(u"SupConstCe_nom_est_déjà_dans_la_liste.10"));
         else
             Informer(statut.Message());
         if (!creation) {

@@ -325,13 +325,8 @@ TEST_F(FicheParametresListeTypesEssai, LeNomSaisiEnPlace)
         bool continuer = false;
         nom->AppliquerProcedureEdition(colonne, rangee(tp), touche, continuer);
         EXPECT_EQ(Table()->Get(tp).Nom, c.Attendu) << c.Nom;
-        // The page's text, then the service's reason on its own line.
-        const QStringList lignes = Dialogues.Textes.isEmpty() ? QStringList{} : Dialogues.Textes.back().split(QLatin1Char('\n'));
-        EXPECT_EQ(lignes.value(0), c.Message) << c.Nom;
-        EXPECT_EQ(lignes.size(), c.Message.isEmpty() ? 0 : 2) << c.Nom;
-        if (lignes.size() == 2) {
-            EXPECT_FALSE(lignes[1].trimmed().isEmpty()) << c.Nom;
-        }
+        // The page's text alone, once: the service's duplicate text would tell it again.
+        EXPECT_EQ(Dialogues.Textes, c.Message.isEmpty() ? QStringList{} : QStringList{c.Message}) << c.Nom;
         EXPECT_FALSE(continuer) << c.Nom;
     }
 
@@ -436,8 +431,8 @@ TEST_F(FicheParametresListeTypesEssai, LaLigneDeCreationCreeJusquAuNomAbandonne)
     EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("TP")), 0u);
     EXPECT_NE(Table()->NumeroArticleDeNom(QStringLiteral("DS")), 0u);
     EXPECT_EQ(Table()->NombreArticles(), 4u) << "Aucun, CM, DS, TP";
-    ASSERT_EQ(Dialogues.Textes.size(), 1) << "the name refused, told once";
-    EXPECT_TRUE(Dialogues.Textes[0].startsWith(QStringLiteral("Déjà dans la liste.\n"))) << Dialogues.Textes[0].toStdString();
+    // The name refused, told once: the page's text alone, not the service's duplicate text again.
+    EXPECT_EQ(Dialogues.Textes, QStringList{QStringLiteral("Déjà dans la liste.")});
     EXPECT_EQ(page.ListeTypes()->RowCount(), 3 + 4);
     EXPECT_GE(Monde.Reaffichages, 2);
 }
