@@ -306,9 +306,7 @@ void TOperationsCoursMenusProgramme::AjouterSeance(int32_t ACours)
         // No lesson added: the service's reason, when it refused, follows on its own line.
         if (modifies.empty() || !base.XiCours()->TryGet(modifies.front(), apres)
             || apres.NombreSemaines == cours.NombreSemaines)
-            C.Dialogues.Information(statut ? Txt_(u"SupAffDomaineAucunCoursAModifier")
-                                           : Txt_(u"SupAffDomaineAucunCoursAModifier") + QStringLiteral("\r\n") +
-                                                 statut.Message());
+            C.Dialogues.Information(TexteAvecRaison(Txt_(u"SupAffDomaineAucunCoursAModifier"), statut));
     });
 }
 

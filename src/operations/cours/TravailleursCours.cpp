@@ -157,10 +157,7 @@ bool ExecuterTravailleurCours(TContexteOperationsCours& AContexte, const TypeTra
     const int32_t n = AAppel(envoyes, destination, &statut);
     if (n <= 0) {
         // Nothing changed: the service's reason, when it gave one, follows on its own line.
-        QString texte = Txt_(ATravailleur.CleAucunModifie);
-        if (!statut)
-            texte += QStringLiteral("\r\n") + statut.Message();
-        AContexte.Dialogues.Information(texte);
+        AContexte.Dialogues.Information(TexteAvecRaison(Txt_(ATravailleur.CleAucunModifie), statut));
         return false;
     }
     (void)ReTrierSiNecessaire(AContexte, ATravailleur);
@@ -368,9 +365,7 @@ bool ModifierProprietesPlacementCours(TContexteOperationsCours& AContexte, const
     TStatut statut;
     const int32_t n = ModifierProprietesPlacementTableauViaService(gardes, AFractionnable, AMobilite, &statut);
     if (n <= 0) {
-        QString texte = Txt_(travailleur.CleAucunModifie);
-        if (!statut)
-            texte += QStringLiteral("\r\n") + statut.Message();
+        QString texte = TexteAvecRaison(Txt_(travailleur.CleAucunModifie), statut);
         if (AMobilite == TypeMobiliteCours::Determine)
             texte += QStringLiteral("\r\n") + Txt_(u"SupAffCoursVerifierRegleRendreCoursDetermine");
         AContexte.Dialogues.Information(texte);
