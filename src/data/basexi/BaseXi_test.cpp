@@ -241,7 +241,7 @@ TEST_F(BaseXiEssai, SansTransactionsDeLaBase)
 class TXiMatiere_Inexistante : public TXiMatiereTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiere_Inexistante, TXiMatiereTableEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiere_Inexistante, TXiMatiereTableEssai)
 };
 
 // A manager recording its calls (and creating an empty subject when given the subjects),

@@ -24,7 +24,7 @@ using namespace test;
 class TXiMatiereDefautFichier : public TXiMatiereEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiereDefautFichier, TXiMatiereEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiereDefautFichier, TXiMatiereEssai)
     bool EstModifiable(uint32_t ANumero) override { return ANumero != 1; }
     bool EstSupprimable(uint32_t ANumero) override { return ANumero != 1; }
 };

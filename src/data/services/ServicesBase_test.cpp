@@ -184,7 +184,7 @@ TEST_F(ServicesBase, UnArticleDoitExisterAvantUnChangement)
 class TXiMatiereAvecDefaut : public test::TXiMatiereTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiereAvecDefaut, test::TXiMatiereTableEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiereAvecDefaut, test::TXiMatiereTableEssai)
     bool EstModifiable(uint32_t ANumero) override { return ANumero != 1; }
     bool EstSupprimable(uint32_t ANumero) override { return ANumero != 1; }
 };

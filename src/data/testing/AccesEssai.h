@@ -46,23 +46,23 @@ using TTableEssai = TXiClientServeur<test::TypeSalleTableEssai>;
 class TXiEleve : public TTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiEleve, TTableEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiEleve, TTableEssai)
 };
 class TXiPays_Base : public TTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiPays_Base, TTableEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiPays_Base, TTableEssai)
 };
 // Found through its ancestor's name too.
 class TXiPays : public TXiPays_Base
 {
 public:
-    ORV_TABLE_XI(TXiPays, TXiPays_Base)
+    ORV_TABLE_XI_EN_LIGNE(TXiPays, TXiPays_Base)
 };
 class TXiRelationRessourceMatiere : public TTableEssai
 {
 public:
-    ORV_TABLE_XI(TXiRelationRessourceMatiere, TTableEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiRelationRessourceMatiere, TTableEssai)
 };
 
 class TBaseAcces : public TBaseXi

@@ -59,14 +59,14 @@ struct TypeSalleEssai
 class TXiMatiereEssai : public TXiClientServeur<TypeMatiereEssai>
 {
 public:
-    ORV_TABLE_XI(TXiMatiereEssai, TXiClientServeur<TypeMatiereEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiereEssai, TXiClientServeur<TypeMatiereEssai>)
     TIndexComparaison<TypeMatiereEssai>* IndexParLibelle = CreerIndex(true, {QStringLiteral("Libelle")});
 };
 
 class TXiSalleEssai : public TXiClientServeur<TypeSalleEssai>
 {
 public:
-    ORV_TABLE_XI(TXiSalleEssai, TXiClientServeur<TypeSalleEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiSalleEssai, TXiClientServeur<TypeSalleEssai>)
     void InitialiserReferencement() override { DeclarerReferenceParIdent(QStringLiteral("IdentMatiere"), Matieres, true); }
     TXiMatiereEssai* Matieres = nullptr;
 };

@@ -25,7 +25,7 @@ struct TypeMatiereTableEssai
 class TXiMatiereTableEssai : public TXiClientServeur<TypeMatiereTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiMatiereTableEssai, TXiClientServeur<TypeMatiereTableEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiereTableEssai, TXiClientServeur<TypeMatiereTableEssai>)
     TIndexComparaison<TypeMatiereTableEssai>* IndexParLibelle = CreerIndex(true, {QStringLiteral("Libelle")});
 };
 
@@ -45,13 +45,13 @@ struct TypeSalleTableEssai
 class TXiSalleTableEssai : public TXiClientServeur<TypeSalleTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiSalleTableEssai, TXiClientServeur<TypeSalleTableEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiSalleTableEssai, TXiClientServeur<TypeSalleTableEssai>)
 };
 
 class TXiProfesseurTableEssai : public TXiClientServeur<TypeSalleTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiProfesseurTableEssai, TXiClientServeur<TypeSalleTableEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiProfesseurTableEssai, TXiClientServeur<TypeSalleTableEssai>)
 };
 
 enum class TypeGenreRessourceEssai : uint8_t { Salle, Professeur };
@@ -96,7 +96,7 @@ inline TypeCoursTableEssai CoursTableEssai(uint32_t AMatiere, uint32_t AParent =
 class TXiCoursTableEssai : public TXiClientServeur<TypeCoursTableEssai>
 {
 public:
-    ORV_TABLE_XI(TXiCoursTableEssai, TXiClientServeur<TypeCoursTableEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiCoursTableEssai, TXiClientServeur<TypeCoursTableEssai>)
 
     void InitialiserReferencement() override
     {

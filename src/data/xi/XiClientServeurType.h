@@ -3,7 +3,7 @@
 // with its typed creation, ident and comparison indexes, its typed cursor (_Courant) and the
 // typed checked operations. Each entity declares its table in two classes, the one ending in
 // _Base (indexes, lookups, references) and the table itself (defaults, rules, queries), each
-// with one macro line:
+// with one macro line (ORV_TABLE_XI, with its definitions in the table's source: see below):
 //
 //   struct TypeMatiere
 //   {
@@ -29,6 +29,7 @@
 //
 // The class name (ClassType().Nom()) is what the base's registry, topics and messages use.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/XiClientServeur.h"
 #include "data/xi/XiType.h"
 
@@ -93,9 +94,37 @@ std::unique_ptr<TXiClientServeur_> CreerTableVideDe()
 
 } // namespace orv
 
-// The declaration line of a client-server table class: its meta-class (its name for registries,
-// topics and messages) and the making of an empty table of the same class.
+// The declaration line of a stored table class: its meta-class (its name for registries, topics
+// and messages) and the making of an empty table of the same class, declared here and defined in
+// the table's source by ORV_TABLE_XI_DEFINIE. Defined out of line, they are the class's first
+// out-of-line virtual functions, so its virtual table and the template code they reach (the
+// meta-class's factory, the table's constructor, the client-server instance's own virtual
+// functions) are compiled once, in that source, and not in every file that includes the table's
+// header. The header also declares the table's client-server instances extern and its source
+// instantiates them:
+//
+//   extern template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;   // Matiere.h
+//   extern template class TXiClientServeur<TypeMatiere>;
+//   class TXiMatiere_Base : public TXiClientServeur<TypeMatiere> { ... };
+//
+//   template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;          // Matiere.cpp
+//   template class TXiClientServeur<TypeMatiere>;
+//   ORV_TABLE_XI_DEFINIE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+//   ORV_TABLE_XI_DEFINIE(TXiMatiere, TXiMatiere_Base)
 #define ORV_TABLE_XI(Classe, Mere)                                                             \
+    ORV_META_CLASSE_DECLAREE(Classe, Mere)                                                     \
+    std::unique_ptr<::orv::TXiClientServeur_> CreerTableVide() const override;
+
+// The definitions that go with ORV_TABLE_XI, in the table's source, inside namespace orv.
+#define ORV_TABLE_XI_DEFINIE(Classe, Mere)                                                     \
+    ORV_META_CLASSE_DEFINIE(Classe, Mere)                                                      \
+    std::unique_ptr<::orv::TXiClientServeur_> Classe::CreerTableVide() const                   \
+    {                                                                                          \
+        return ::orv::CreerTableVideDe<Classe>();                                              \
+    }
+
+// The same declaration with its definitions inline, for a table declared in a test alone.
+#define ORV_TABLE_XI_EN_LIGNE(Classe, Mere)                                                    \
     ORV_META_CLASSE(Classe, Mere)                                                              \
     std::unique_ptr<::orv::TXiClientServeur_> CreerTableVide() const override                  \
     {                                                                                          \

@@ -330,7 +330,7 @@ struct TypeLienGenreEntier
 class TXiLienGenreEntier : public TXiClientServeur<TypeLienGenreEntier>
 {
 public:
-    ORV_TABLE_XI(TXiLienGenreEntier, TXiClientServeur<TypeLienGenreEntier>)
+    ORV_TABLE_XI_EN_LIGNE(TXiLienGenreEntier, TXiClientServeur<TypeLienGenreEntier>)
     void InitialiserReferencement() override
     {
         DeclarerReferenceDuGenre(QStringLiteral("NumeroRessource"), QStringLiteral("_Genre"),

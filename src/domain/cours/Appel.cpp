@@ -34,4 +34,10 @@ std::vector<uint32_t> TXiAppel_Base::NumerosArticlesDeCoursNumero(uint32_t ANume
     return FIndexParCoursEtSemaine->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeAppel, TXiClientServeur_>;
+template class TXiClientServeur<TypeAppel>;
+ORV_TABLE_XI_DEFINIE(TXiAppel_Base, TXiClientServeur<TypeAppel>)
+ORV_TABLE_XI_DEFINIE(TXiAppel, TXiAppel_Base)
+
 } // namespace orv

@@ -19,6 +19,8 @@ struct TypeAppel
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeAppel, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeAppel>;
 class TXiAppel_Base : public TXiClientServeur<TypeAppel>
 {
 public:

@@ -311,4 +311,10 @@ void TXiCours::NotifierChangementCoursIndirect(uint32_t ANumeroCours)
     }
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeCours>;
+ORV_TABLE_XI_DEFINIE(TXiCours_Base, TXiClientServeur<TypeCours>)
+ORV_TABLE_XI_DEFINIE(TXiCours, TXiCours_Base)
+
 } // namespace orv

@@ -86,6 +86,8 @@ struct TypeCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCours>;
 class TXiCours_Base : public TXiClientServeur<TypeCours>
 {
 public:

@@ -40,4 +40,10 @@ std::vector<uint32_t> TXiDisponibiliteCours::NumerosArticlesDeCoursNumeroEtDeGen
     return FIndexParNumeroCoursEtGenre->TrouverNumeros(masque, 2);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeDisponibiliteCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeDisponibiliteCours>;
+ORV_TABLE_XI_DEFINIE(TXiDisponibiliteCours_Base, TXiClientServeur<TypeDisponibiliteCours>)
+ORV_TABLE_XI_DEFINIE(TXiDisponibiliteCours, TXiDisponibiliteCours_Base)
+
 } // namespace orv

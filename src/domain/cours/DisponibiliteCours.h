@@ -24,6 +24,8 @@ struct TypeDisponibiliteCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeDisponibiliteCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeDisponibiliteCours>;
 class TXiDisponibiliteCours_Base : public TXiClientServeur<TypeDisponibiliteCours>
 {
 public:

@@ -83,4 +83,10 @@ void TXiModeleCours::InitialiserArticle(TypeModeleCours& AArticle)
     AArticle.Fractionnement = TypeGenreFractionnement::NonFractionnable;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeModeleCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeModeleCours>;
+ORV_TABLE_XI_DEFINIE(TXiModeleCours_Base, TXiClientServeur<TypeModeleCours>)
+ORV_TABLE_XI_DEFINIE(TXiModeleCours, TXiModeleCours_Base)
+
 } // namespace orv

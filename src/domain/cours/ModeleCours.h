@@ -36,6 +36,8 @@ struct TypeModeleCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeModeleCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeModeleCours>;
 class TXiModeleCours_Base : public TXiClientServeur<TypeModeleCours>
 {
 public:

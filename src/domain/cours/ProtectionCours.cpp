@@ -81,4 +81,10 @@ std::vector<uint32_t> TXiProtectionCours::NumerosCopiesGroupeUtilisateurDeCours(
     return NumerosAdministresDeCours(ANumeroCours, TypeGenreAdministre::Grp);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProtectionCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeProtectionCours>;
+ORV_TABLE_XI_DEFINIE(TXiProtectionCours_Base, TXiClientServeur<TypeProtectionCours>)
+ORV_TABLE_XI_DEFINIE(TXiProtectionCours, TXiProtectionCours_Base)
+
 } // namespace orv

@@ -22,6 +22,8 @@ struct TypeProtectionCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProtectionCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProtectionCours>;
 class TXiProtectionCours_Base : public TXiClientServeur<TypeProtectionCours>
 {
 public:

@@ -55,4 +55,10 @@ bool TXiProtectionModeleCours::LeModeleALAdministreNumeroEtGenre(uint32_t ANumer
     return false;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProtectionModeleCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeProtectionModeleCours>;
+ORV_TABLE_XI_DEFINIE(TXiProtectionModeleCours_Base, TXiClientServeur<TypeProtectionModeleCours>)
+ORV_TABLE_XI_DEFINIE(TXiProtectionModeleCours, TXiProtectionModeleCours_Base)
+
 } // namespace orv

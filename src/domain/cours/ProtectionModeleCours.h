@@ -22,6 +22,8 @@ struct TypeProtectionModeleCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProtectionModeleCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProtectionModeleCours>;
 class TXiProtectionModeleCours_Base : public TXiClientServeur<TypeProtectionModeleCours>
 {
 public:

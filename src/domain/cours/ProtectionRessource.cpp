@@ -55,4 +55,10 @@ std::vector<uint32_t> TXiProtectionRessource::NumerosArticlesDeAdministre(const 
     return FIndexParAdministre->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProtectionRessource, TXiClientServeur_>;
+template class TXiClientServeur<TypeProtectionRessource>;
+ORV_TABLE_XI_DEFINIE(TXiProtectionRessource_Base, TXiClientServeur<TypeProtectionRessource>)
+ORV_TABLE_XI_DEFINIE(TXiProtectionRessource, TXiProtectionRessource_Base)
+
 } // namespace orv

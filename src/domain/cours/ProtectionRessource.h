@@ -24,6 +24,8 @@ struct TypeProtectionRessource
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProtectionRessource, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProtectionRessource>;
 class TXiProtectionRessource_Base : public TXiClientServeur<TypeProtectionRessource>
 {
 public:

@@ -152,4 +152,10 @@ TypeCardinalDomaineDynArray TXiRelationCours::GetRelationDomaineDeCoursEtRessour
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationCours>;
+ORV_TABLE_XI_DEFINIE(TXiRelationCours_Base, TXiClientServeur<TypeRelationCours>)
+ORV_TABLE_XI_DEFINIE(TXiRelationCours, TXiRelationCours_Base)
+
 } // namespace orv

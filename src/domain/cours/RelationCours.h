@@ -28,6 +28,8 @@ struct TypeRelationCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationCours>;
 class TXiRelationCours_Base : public TXiClientServeur<TypeRelationCours>
 {
 public:

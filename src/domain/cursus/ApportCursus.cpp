@@ -69,4 +69,10 @@ int32_t TXiApportCursus::NombreArticlesDeTypeNumero(uint32_t ANumeroType)
     return int32_t(FIndexParType->NombreArticlesEgaux(masque, 1));
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeApportCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeApportCursus>;
+ORV_TABLE_XI_DEFINIE(TXiApportCursus_Base, TXiClientServeur<TypeApportCursus>)
+ORV_TABLE_XI_DEFINIE(TXiApportCursus, TXiApportCursus_Base)
+
 } // namespace orv

@@ -23,6 +23,8 @@ struct TypeApportCursus
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeApportCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeApportCursus>;
 class TXiApportCursus_Base : public TXiClientServeur<TypeApportCursus>
 {
 public:

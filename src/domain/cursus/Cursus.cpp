@@ -22,7 +22,17 @@ const TTypeInfo* TypeModule::TypeInfo()
     return &ti;
 }
 
+template class TOperationsTypeesXi<TypeCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeCursus>;
+template class TOperationsTypeesXi<TypeModule, TXiClientServeur_>;
+template class TXiClientServeur<TypeModule>;
 template class TXiTableElementCursus<TypeCursus>;
 template class TXiTableElementCursus<TypeModule>;
+
+// The meta-classes of the tables above, made here once.
+ORV_TABLE_XI_DEFINIE(TXiCursus_Base, TXiTableElementCursus<TypeCursus>)
+ORV_TABLE_XI_DEFINIE(TXiCursus, TXiCursus_Base)
+ORV_TABLE_XI_DEFINIE(TXiModule_Base, TXiTableElementCursus<TypeModule>)
+ORV_TABLE_XI_DEFINIE(TXiModule, TXiModule_Base)
 
 } // namespace orv

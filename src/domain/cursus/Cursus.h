@@ -89,6 +89,14 @@ protected:
     TXiCopieUtilisateur* FTableCopieUtilisateur;
 };
 
+// Made once, in Cursus.cpp.
+extern template class TOperationsTypeesXi<TypeCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCursus>;
+extern template class TOperationsTypeesXi<TypeModule, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeModule>;
+extern template class TXiTableElementCursus<TypeCursus>;
+extern template class TXiTableElementCursus<TypeModule>;
+
 class TXiCursus_Base : public TXiTableElementCursus<TypeCursus>
 {
 public:
@@ -120,8 +128,5 @@ public:
 
     void InitialiserArticle(TypeModule& AArticle) override { InitialiserElement(AArticle); }
 };
-
-extern template class TXiTableElementCursus<TypeCursus>;
-extern template class TXiTableElementCursus<TypeModule>;
 
 } // namespace orv

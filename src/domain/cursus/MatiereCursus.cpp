@@ -101,4 +101,14 @@ bool TXiMatiereCursus::IlYAUneMatiereCursusDeMatiere(const std::vector<uint32_t>
     return false;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLibelleMatiereCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeLibelleMatiereCursus>;
+template class TOperationsTypeesXi<TypeMatiereCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeMatiereCursus>;
+ORV_TABLE_XI_DEFINIE(TXiLibelleMatiereCursus_Base, TXiClientServeur<TypeLibelleMatiereCursus>)
+ORV_TABLE_XI_DEFINIE(TXiLibelleMatiereCursus, TXiLibelleMatiereCursus_Base)
+ORV_TABLE_XI_DEFINIE(TXiMatiereCursus_Base, TXiClientServeur<TypeMatiereCursus>)
+ORV_TABLE_XI_DEFINIE(TXiMatiereCursus, TXiMatiereCursus_Base)
+
 } // namespace orv

@@ -41,6 +41,8 @@ struct TypeMatiereCursus
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLibelleMatiereCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLibelleMatiereCursus>;
 class TXiLibelleMatiereCursus_Base : public TXiClientServeur<TypeLibelleMatiereCursus>
 {
 public:
@@ -58,6 +60,8 @@ public:
     std::vector<uint32_t> NumerosArticlesDeLibelle(const QString& ALibelle);
 };
 
+extern template class TOperationsTypeesXi<TypeMatiereCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeMatiereCursus>;
 class TXiMatiereCursus_Base : public TXiClientServeur<TypeMatiereCursus>
 {
 public:

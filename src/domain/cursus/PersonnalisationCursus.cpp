@@ -61,4 +61,10 @@ std::vector<uint32_t> TXiPersonnalisationCursus_Base::NumerosRessourcesCursusDAp
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypePersonnalisationCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypePersonnalisationCursus>;
+ORV_TABLE_XI_DEFINIE(TXiPersonnalisationCursus_Base, TXiClientServeur<TypePersonnalisationCursus>)
+ORV_TABLE_XI_DEFINIE(TXiPersonnalisationCursus, TXiPersonnalisationCursus_Base)
+
 } // namespace orv

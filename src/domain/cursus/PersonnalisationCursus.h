@@ -21,6 +21,8 @@ struct TypePersonnalisationCursus
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypePersonnalisationCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypePersonnalisationCursus>;
 class TXiPersonnalisationCursus_Base : public TXiClientServeur<TypePersonnalisationCursus>
 {
 public:

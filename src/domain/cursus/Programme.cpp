@@ -84,4 +84,14 @@ std::vector<uint32_t> TXiProgrammeContenu_Base::NumerosArticlesDeProgrammeNumero
     return FIndexParNoProgrammeEtNoOrdre->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProgramme, TXiClientServeur_>;
+template class TXiClientServeur<TypeProgramme>;
+template class TOperationsTypeesXi<TypeProgrammeContenu, TXiClientServeur_>;
+template class TXiClientServeur<TypeProgrammeContenu>;
+ORV_TABLE_XI_DEFINIE(TXiProgramme_Base, TXiClientServeur<TypeProgramme>)
+ORV_TABLE_XI_DEFINIE(TXiProgramme, TXiProgramme_Base)
+ORV_TABLE_XI_DEFINIE(TXiProgrammeContenu_Base, TXiClientServeur<TypeProgrammeContenu>)
+ORV_TABLE_XI_DEFINIE(TXiProgrammeContenu, TXiProgrammeContenu_Base)
+
 } // namespace orv

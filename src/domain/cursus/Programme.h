@@ -45,6 +45,8 @@ struct TypeProgrammeContenu
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProgramme, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProgramme>;
 class TXiProgramme_Base : public TXiClientServeur<TypeProgramme>
 {
 public:
@@ -94,6 +96,8 @@ private:
     bool FCreee = false;
 };
 
+extern template class TOperationsTypeesXi<TypeProgrammeContenu, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProgrammeContenu>;
 class TXiProgrammeContenu_Base : public TXiClientServeur<TypeProgrammeContenu>
 {
 public:

@@ -96,4 +96,10 @@ bool TXiRelationCoursCursus::LeCursusEstDansAuMoinsUnCours(uint32_t ANumeroCursu
                        [&](uint32_t c) { return CoursSertLeCursus(*this, c, ANumeroCursus); });
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationCoursCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationCoursCursus>;
+ORV_TABLE_XI_DEFINIE(TXiRelationCoursCursus_Base, TXiClientServeur<TypeRelationCoursCursus>)
+ORV_TABLE_XI_DEFINIE(TXiRelationCoursCursus, TXiRelationCoursCursus_Base)
+
 } // namespace orv

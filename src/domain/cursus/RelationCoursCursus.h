@@ -21,6 +21,8 @@ struct TypeRelationCoursCursus
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationCoursCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationCoursCursus>;
 class TXiRelationCoursCursus_Base : public TXiClientServeur<TypeRelationCoursCursus>
 {
 public:

@@ -59,4 +59,10 @@ std::vector<uint32_t> TXiRelationCursusModule_Base::NumerosCursusDeModuleNumero(
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationCursusModule, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationCursusModule>;
+ORV_TABLE_XI_DEFINIE(TXiRelationCursusModule_Base, TXiClientServeur<TypeRelationCursusModule>)
+ORV_TABLE_XI_DEFINIE(TXiRelationCursusModule, TXiRelationCursusModule_Base)
+
 } // namespace orv

@@ -21,6 +21,8 @@ struct TypeRelationCursusModule
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationCursusModule, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationCursusModule>;
 class TXiRelationCursusModule_Base : public TXiClientServeur<TypeRelationCursusModule>
 {
 public:

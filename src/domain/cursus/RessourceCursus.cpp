@@ -120,4 +120,10 @@ std::vector<uint32_t> TXiRessourceCursus::NumerosPromotionsDeCursus(uint32_t ANu
     return std::vector<uint32_t>(ressources.begin(), ressources.end());
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRessourceCursus, TXiClientServeur_>;
+template class TXiClientServeur<TypeRessourceCursus>;
+ORV_TABLE_XI_DEFINIE(TXiRessourceCursus_Base, TXiClientServeur<TypeRessourceCursus>)
+ORV_TABLE_XI_DEFINIE(TXiRessourceCursus, TXiRessourceCursus_Base)
+
 } // namespace orv

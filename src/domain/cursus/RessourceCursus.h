@@ -26,6 +26,8 @@ struct TypeRessourceCursus
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRessourceCursus, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRessourceCursus>;
 class TXiRessourceCursus_Base : public TXiClientServeur<TypeRessourceCursus>
 {
 public:

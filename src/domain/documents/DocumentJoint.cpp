@@ -51,4 +51,10 @@ QString TXiDocumentJoint::MakePathRelatifFichier(uint32_t ANumeroProfesseur, con
     return QString::number(ident) + QLatin1Char('\\') + nom;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeDocumentJoint, TXiClientServeur_>;
+template class TXiClientServeur<TypeDocumentJoint>;
+ORV_TABLE_XI_DEFINIE(TXiDocumentJoint_Base, TXiClientServeur<TypeDocumentJoint>)
+ORV_TABLE_XI_DEFINIE(TXiDocumentJoint, TXiDocumentJoint_Base)
+
 } // namespace orv

@@ -24,6 +24,8 @@ struct TypeDocumentJoint
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeDocumentJoint, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeDocumentJoint>;
 class TXiDocumentJoint_Base : public TXiClientServeur<TypeDocumentJoint>
 {
 public:

@@ -105,4 +105,10 @@ void TXiFormatImpression::GetListeModeles(std::vector<uint32_t>& AListe)
     AListe = FIndexParGenreEtDateModificationEtNomDuFormat->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeFormatImpression, TXiClientServeur_>;
+template class TXiClientServeur<TypeFormatImpression>;
+ORV_TABLE_XI_DEFINIE(TXiFormatImpression_Base, TXiClientServeur<TypeFormatImpression>)
+ORV_TABLE_XI_DEFINIE(TXiFormatImpression, TXiFormatImpression_Base)
+
 } // namespace orv

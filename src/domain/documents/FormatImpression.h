@@ -33,6 +33,8 @@ struct TypeFormatImpression
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeFormatImpression, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeFormatImpression>;
 class TXiFormatImpression_Base : public TXiClientServeur<TypeFormatImpression>
 {
 public:

@@ -147,4 +147,10 @@ bool TXiAbsenceEleve::AuMoinsUneAbsenceRefereLeSMSTypeNumero(uint32_t ANumeroSMS
            !NumerosArticlesDeSMSTypeResponsableNumero(ANumeroSMSType).empty();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeAbsenceEleve, TXiClientServeur_>;
+template class TXiClientServeur<TypeAbsenceEleve>;
+ORV_TABLE_XI_DEFINIE(TXiAbsenceEleve_Base, TXiClientServeur<TypeAbsenceEleve>)
+ORV_TABLE_XI_DEFINIE(TXiAbsenceEleve, TXiAbsenceEleve_Base)
+
 } // namespace orv

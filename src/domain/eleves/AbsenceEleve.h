@@ -34,6 +34,8 @@ struct TypeAbsenceEleve
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeAbsenceEleve, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeAbsenceEleve>;
 class TXiAbsenceEleve_Base : public TXiClientServeur<TypeAbsenceEleve>
 {
 public:

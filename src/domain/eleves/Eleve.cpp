@@ -212,4 +212,10 @@ QString TXiEleve::StrIdentifiantConnexionUniqueDEleve(const QString& AIdentifian
     return candidat;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeEleve, TXiClientServeur_>;
+template class TXiClientServeur<TypeEleve>;
+ORV_TABLE_XI_DEFINIE(TXiEleve_Base, TXiClientServeur<TypeEleve>)
+ORV_TABLE_XI_DEFINIE(TXiEleve, TXiEleve_Base)
+
 } // namespace orv

@@ -62,6 +62,8 @@ struct TypeEleve
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeEleve, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeEleve>;
 class TXiEleve_Base : public TXiClientServeur<TypeEleve>
 {
 public:

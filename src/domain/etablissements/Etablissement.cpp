@@ -92,4 +92,10 @@ QString TXiEtablissement::NomEtablissementParDefaut()
     return LoadResString(Etablissement_RS_NomEtablissementParDefaut);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeEtablissement, TXiClientServeur_>;
+template class TXiClientServeur<TypeEtablissement>;
+ORV_TABLE_XI_DEFINIE(TXiEtablissement_Base, TXiClientServeur<TypeEtablissement>)
+ORV_TABLE_XI_DEFINIE(TXiEtablissement, TXiEtablissement_Base)
+
 } // namespace orv

@@ -44,6 +44,8 @@ struct TypeEtablissement
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeEtablissement, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeEtablissement>;
 class TXiEtablissement_Base : public TXiClientServeur<TypeEtablissement>
 {
 public:

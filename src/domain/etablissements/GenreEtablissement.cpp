@@ -35,4 +35,10 @@ bool TXiGenreEtablissement::EstSupprimable(uint32_t ANumero)
     return FNumeroArticleVide == 0 || ANumero != FNumeroArticleVide;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeGenreEtablissement, TXiClientServeur_>;
+template class TXiClientServeur<TypeGenreEtablissement>;
+ORV_TABLE_XI_DEFINIE(TXiGenreEtablissement_Base, TXiClientServeur<TypeGenreEtablissement>)
+ORV_TABLE_XI_DEFINIE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
+
 } // namespace orv

@@ -16,6 +16,8 @@ struct TypeGenreEtablissement
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeGenreEtablissement, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeGenreEtablissement>;
 class TXiGenreEtablissement_Base : public TXiClientServeur<TypeGenreEtablissement>
 {
 public:

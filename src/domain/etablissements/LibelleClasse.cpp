@@ -40,4 +40,10 @@ QString TXiLibelleClasse_Base::NomCompletDeClasseNumero(uint32_t ANumeroClasse)
     return TryGet(NumeroArticleDeClasseNumero(ANumeroClasse), libelle) ? libelle.NomComplet : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLibelleClasse, TXiClientServeur_>;
+template class TXiClientServeur<TypeLibelleClasse>;
+ORV_TABLE_XI_DEFINIE(TXiLibelleClasse_Base, TXiClientServeur<TypeLibelleClasse>)
+ORV_TABLE_XI_DEFINIE(TXiLibelleClasse, TXiLibelleClasse_Base)
+
 } // namespace orv

@@ -21,6 +21,8 @@ struct TypeLibelleClasse
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLibelleClasse, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLibelleClasse>;
 class TXiLibelleClasse_Base : public TXiClientServeur<TypeLibelleClasse>
 {
 public:

@@ -40,4 +40,10 @@ QString TXiLibelleSalle_Base::NomCompletDeSalleNumero(uint32_t ANumeroSalle)
     return TryGet(NumeroArticleDeSalleNumero(ANumeroSalle), libelle) ? libelle.NomComplet : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLibelleSalle, TXiClientServeur_>;
+template class TXiClientServeur<TypeLibelleSalle>;
+ORV_TABLE_XI_DEFINIE(TXiLibelleSalle_Base, TXiClientServeur<TypeLibelleSalle>)
+ORV_TABLE_XI_DEFINIE(TXiLibelleSalle, TXiLibelleSalle_Base)
+
 } // namespace orv

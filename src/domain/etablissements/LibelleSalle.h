@@ -21,6 +21,8 @@ struct TypeLibelleSalle
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLibelleSalle, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLibelleSalle>;
 class TXiLibelleSalle_Base : public TXiClientServeur<TypeLibelleSalle>
 {
 public:

@@ -384,4 +384,10 @@ QString TXiFichierExterne::GetRacineRepertoireTransaction()
     return c ? c->GetRacineRepertoireTransaction() : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeFichierExterne, TXiClientServeur_>;
+template class TXiClientServeur<TypeFichierExterne>;
+ORV_TABLE_XI_DEFINIE(TXiFichierExterne_Base, TXiClientServeur<TypeFichierExterne>)
+ORV_TABLE_XI_DEFINIE(TXiFichierExterne, TXiFichierExterne_Base)
+
 } // namespace orv

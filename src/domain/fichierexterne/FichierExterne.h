@@ -45,6 +45,8 @@ struct TypeFichierExterne
 // The MD5 digest of the bytes as 32 upper-case hexadecimal digits.
 QString CheckSumFichierExterne(const QByteArray& AOctets);
 
+extern template class TOperationsTypeesXi<TypeFichierExterne, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeFichierExterne>;
 class TXiFichierExterne_Base : public TXiClientServeur<TypeFichierExterne>
 {
 public:

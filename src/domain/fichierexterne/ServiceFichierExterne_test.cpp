@@ -45,7 +45,7 @@ struct TypeUsageFichierEssai
 class TXiUsageFichierEssai : public TXiClientServeur<TypeUsageFichierEssai>
 {
 public:
-    ORV_TABLE_XI(TXiUsageFichierEssai, TXiClientServeur<TypeUsageFichierEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiUsageFichierEssai, TXiClientServeur<TypeUsageFichierEssai>)
     void InitialiserReferencement() override { DeclarerReference(QStringLiteral("NumeroFichierExterne"), Fichiers, false); }
     TXiFichierExterne* Fichiers = nullptr;
 };

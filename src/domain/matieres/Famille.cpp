@@ -148,4 +148,10 @@ uint32_t TXiFamille::NumeroFamilleDuRangDansLeGenre(uint32_t ARang, TypeGenreFam
     return 0;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeFamille, TXiClientServeur_>;
+template class TXiClientServeur<TypeFamille>;
+ORV_TABLE_XI_DEFINIE(TXiFamille_Base, TXiClientServeur<TypeFamille>)
+ORV_TABLE_XI_DEFINIE(TXiFamille, TXiFamille_Base)
+
 } // namespace orv

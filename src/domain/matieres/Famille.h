@@ -37,6 +37,8 @@ TypeGenreFamilles GenreFamillesDeNom(const QString& ANom);
 // The kind names in display order.
 QStringList ListeNomsGenresFamilles();
 
+extern template class TOperationsTypeesXi<TypeFamille, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeFamille>;
 class TXiFamille_Base : public TXiClientServeur<TypeFamille>
 {
 public:

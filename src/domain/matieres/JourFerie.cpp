@@ -19,4 +19,10 @@ uint32_t TXiJourFerie_Base::NumeroArticleDeDateDebut(const TDateTime& ADateDebut
     return FIndexParDateDebut->TrouverNumero(masque);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeJourFerie, TXiClientServeur_>;
+template class TXiClientServeur<TypeJourFerie>;
+ORV_TABLE_XI_DEFINIE(TXiJourFerie_Base, TXiClientServeur<TypeJourFerie>)
+ORV_TABLE_XI_DEFINIE(TXiJourFerie, TXiJourFerie_Base)
+
 } // namespace orv

@@ -16,6 +16,8 @@ struct TypeJourFerie
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeJourFerie, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeJourFerie>;
 class TXiJourFerie_Base : public TXiClientServeur<TypeJourFerie>
 {
 public:

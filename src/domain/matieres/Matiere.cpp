@@ -77,4 +77,10 @@ bool TXiMatiere::EstPubliee(uint32_t ANumero) const
     return TryGet(ANumero, m) && m.EstPublie;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;
+template class TXiClientServeur<TypeMatiere>;
+ORV_TABLE_XI_DEFINIE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+ORV_TABLE_XI_DEFINIE(TXiMatiere, TXiMatiere_Base)
+
 } // namespace orv

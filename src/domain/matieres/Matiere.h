@@ -36,6 +36,8 @@ struct TypeMatiere
 // The colour of a new subject (grey, 0x808080).
 inline constexpr TColor CouleurMatiereParDefaut = 8421504;
 
+extern template class TOperationsTypeesXi<TypeMatiere, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeMatiere>;
 class TXiMatiere_Base : public TXiClientServeur<TypeMatiere>
 {
 public:

@@ -11,4 +11,10 @@ const TTypeInfo* TypeMemoCours::TypeInfo()
     return &ti;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeMemoCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeMemoCours>;
+ORV_TABLE_XI_DEFINIE(TXiMemoCours_Base, TXiClientServeur<TypeMemoCours>)
+ORV_TABLE_XI_DEFINIE(TXiMemoCours, TXiMemoCours_Base)
+
 } // namespace orv

@@ -15,6 +15,8 @@ struct TypeMemoCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeMemoCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeMemoCours>;
 class TXiMemoCours_Base : public TXiClientServeur<TypeMemoCours>
 {
 public:

@@ -40,4 +40,10 @@ void TXiPonderation::Vider()
     FNumeroArticleDefaut = 0;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypePonderation, TXiClientServeur_>;
+template class TXiClientServeur<TypePonderation>;
+ORV_TABLE_XI_DEFINIE(TXiPonderation_Base, TXiClientServeur<TypePonderation>)
+ORV_TABLE_XI_DEFINIE(TXiPonderation, TXiPonderation_Base)
+
 } // namespace orv

@@ -18,6 +18,8 @@ struct TypePonderation
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypePonderation, TXiClientServeur_>;
+extern template class TXiClientServeur<TypePonderation>;
 class TXiPonderation_Base : public TXiClientServeur<TypePonderation>
 {
 public:

@@ -24,4 +24,10 @@ uint32_t TXiRegroupementCours::NumeroRegroupementCoursDeNom(const QString& ANom)
     return NumeroArticleDeNom(TypeNomRegroupementCours(ANom));
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRegroupementCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeRegroupementCours>;
+ORV_TABLE_XI_DEFINIE(TXiRegroupementCours_Base, TXiClientServeur<TypeRegroupementCours>)
+ORV_TABLE_XI_DEFINIE(TXiRegroupementCours, TXiRegroupementCours_Base)
+
 } // namespace orv

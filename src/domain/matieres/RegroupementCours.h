@@ -19,6 +19,8 @@ struct TypeRegroupementCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRegroupementCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRegroupementCours>;
 class TXiRegroupementCours_Base : public TXiClientServeur<TypeRegroupementCours>
 {
 public:

@@ -88,4 +88,10 @@ std::vector<uint32_t> TXiTypologieCours::NumerosArticlesSaufTypologieAucunTriesP
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeTypologieCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeTypologieCours>;
+ORV_TABLE_XI_DEFINIE(TXiTypologieCours_Base, TXiClientServeur<TypeTypologieCours>)
+ORV_TABLE_XI_DEFINIE(TXiTypologieCours, TXiTypologieCours_Base)
+
 } // namespace orv

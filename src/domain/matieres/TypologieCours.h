@@ -27,6 +27,8 @@ struct TypeTypologieCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeTypologieCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeTypologieCours>;
 class TXiTypologieCours_Base : public TXiClientServeur<TypeTypologieCours>
 {
 public:

@@ -143,4 +143,11 @@ TypeGenreIndividuMessage TXiLettreEnvoyeeOV::GenreCible(const TypeLettreEnvoyee&
     return EntierStockeEnEnum<TypeGenreIndividuMessage>(AArticle._GenreCible);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLettreEnvoyee, TXiClientServeur_>;
+template class TXiClientServeur<TypeLettreEnvoyee>;
+ORV_TABLE_XI_DEFINIE(TXiLettreEnvoyee_Base, TXiClientServeur<TypeLettreEnvoyee>)
+ORV_TABLE_XI_DEFINIE(TXiLettreEnvoyee, TXiLettreEnvoyee_Base)
+ORV_TABLE_XI_DEFINIE(TXiLettreEnvoyeeOV, TXiLettreEnvoyee)
+
 } // namespace orv

@@ -39,6 +39,8 @@ struct TypeLettreEnvoyee
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLettreEnvoyee, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLettreEnvoyee>;
 class TXiLettreEnvoyee_Base : public TXiClientServeur<TypeLettreEnvoyee>
 {
 public:

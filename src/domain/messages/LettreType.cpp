@@ -195,4 +195,11 @@ QString TXiLettreTypeOV::CheminCourrierApplication()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Courrier");
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLettreType, TXiClientServeur_>;
+template class TXiClientServeur<TypeLettreType>;
+ORV_TABLE_XI_DEFINIE(TXiLettreType_Base, TXiClientServeur<TypeLettreType>)
+ORV_TABLE_XI_DEFINIE(TXiLettreType, TXiLettreType_Base)
+ORV_TABLE_XI_DEFINIE(TXiLettreTypeOV, TXiLettreType)
+
 } // namespace orv

@@ -41,6 +41,8 @@ struct TypeLettreType
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLettreType, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLettreType>;
 class TXiLettreType_Base : public TXiClientServeur<TypeLettreType>
 {
 public:

@@ -42,4 +42,11 @@ TypeCategorieModeleMail TXiMailTypeOV::Categorie(const TypeMailType& AArticle) c
     return EntierStockeEnEnum<TypeCategorieModeleMail>(AArticle._Categorie);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeMailType, TXiClientServeur_>;
+template class TXiClientServeur<TypeMailType>;
+ORV_TABLE_XI_DEFINIE(TXiMailType_Base, TXiClientServeur<TypeMailType>)
+ORV_TABLE_XI_DEFINIE(TXiMailType, TXiMailType_Base)
+ORV_TABLE_XI_DEFINIE(TXiMailTypeOV, TXiMailType)
+
 } // namespace orv

@@ -25,6 +25,8 @@ struct TypeMailType
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeMailType, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeMailType>;
 class TXiMailType_Base : public TXiClientServeur<TypeMailType>
 {
 public:

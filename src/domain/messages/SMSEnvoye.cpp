@@ -130,4 +130,11 @@ TypeGenreIndividuMessage TXiSMSEnvoyeOV::GenreCible(const TypeSMSEnvoye& ASMSEnv
     return EntierStockeEnEnum<TypeGenreIndividuMessage>(ASMSEnvoye._GenreCible);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeSMSEnvoye, TXiClientServeur_>;
+template class TXiClientServeur<TypeSMSEnvoye>;
+ORV_TABLE_XI_DEFINIE(TXiSMSEnvoye_Base, TXiClientServeur<TypeSMSEnvoye>)
+ORV_TABLE_XI_DEFINIE(TXiSMSEnvoye, TXiSMSEnvoye_Base)
+ORV_TABLE_XI_DEFINIE(TXiSMSEnvoyeOV, TXiSMSEnvoye)
+
 } // namespace orv

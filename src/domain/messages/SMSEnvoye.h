@@ -45,6 +45,8 @@ struct TypeSMSEnvoye
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeSMSEnvoye, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeSMSEnvoye>;
 class TXiSMSEnvoye_Base : public TXiClientServeur<TypeSMSEnvoye>
 {
 public:

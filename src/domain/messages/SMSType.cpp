@@ -92,4 +92,11 @@ TypeGenreIndividuMessage TXiSMSTypeOV::GenreDestinataire(const TypeSMSType& ASMS
     return EntierStockeEnEnum<TypeGenreIndividuMessage>(ASMSType._GenreDestinataire);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeSMSType, TXiClientServeur_>;
+template class TXiClientServeur<TypeSMSType>;
+ORV_TABLE_XI_DEFINIE(TXiSMSType_Base, TXiClientServeur<TypeSMSType>)
+ORV_TABLE_XI_DEFINIE(TXiSMSType, TXiSMSType_Base)
+ORV_TABLE_XI_DEFINIE(TXiSMSTypeOV, TXiSMSType)
+
 } // namespace orv

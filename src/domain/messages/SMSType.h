@@ -28,6 +28,8 @@ struct TypeSMSType
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeSMSType, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeSMSType>;
 class TXiSMSType_Base : public TXiClientServeur<TypeSMSType>
 {
 public:

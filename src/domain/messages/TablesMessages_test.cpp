@@ -43,12 +43,12 @@ struct TypePersonneMessageEssai
 class TXiEtudiantsMessageEssai : public TXiClientServeur<TypePersonneMessageEssai>
 {
 public:
-    ORV_TABLE_XI(TXiEtudiantsMessageEssai, TXiClientServeur<TypePersonneMessageEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiEtudiantsMessageEssai, TXiClientServeur<TypePersonneMessageEssai>)
 };
 class TXiParentsMessageEssai : public TXiClientServeur<TypePersonneMessageEssai>
 {
 public:
-    ORV_TABLE_XI(TXiParentsMessageEssai, TXiClientServeur<TypePersonneMessageEssai>)
+    ORV_TABLE_XI_EN_LIGNE(TXiParentsMessageEssai, TXiClientServeur<TypePersonneMessageEssai>)
 };
 
 class TBaseMessagesEssai : public TBaseXi

@@ -277,4 +277,10 @@ uint32_t TXiPublicationSurInternet::GetLongueurMotDePasseProfesseur()
     return espace == 0 ? 0 : GetCardinal(espace, QStringLiteral("LongueurMotDePasse"), 0);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypePublicationSurInternet, TXiClientServeur_>;
+template class TXiClientServeur<TypePublicationSurInternet>;
+ORV_TABLE_XI_DEFINIE(TXiPublicationSurInternet_Base, TXiClientServeur<TypePublicationSurInternet>)
+ORV_TABLE_XI_DEFINIE(TXiPublicationSurInternet, TXiPublicationSurInternet_Base)
+
 } // namespace orv

@@ -34,6 +34,8 @@ struct TypePublicationSurInternet
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypePublicationSurInternet, TXiClientServeur_>;
+extern template class TXiClientServeur<TypePublicationSurInternet>;
 class TXiPublicationSurInternet_Base : public TXiClientServeur<TypePublicationSurInternet>
 {
 public:

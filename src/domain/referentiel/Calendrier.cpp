@@ -92,4 +92,10 @@ QString TXiCalendrier::StrLibelleCalendrier(uint32_t ANumero, TypeGenreCalendrie
     return c.Libelle + QStringLiteral(" > ") + (periode < c.LibPeriodes.size() ? c.LibPeriodes[periode] : QString());
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeCalendrier, TXiClientServeur_>;
+template class TXiClientServeur<TypeCalendrier>;
+ORV_TABLE_XI_DEFINIE(TXiCalendrier_Base, TXiClientServeur<TypeCalendrier>)
+ORV_TABLE_XI_DEFINIE(TXiCalendrier, TXiCalendrier_Base)
+
 } // namespace orv

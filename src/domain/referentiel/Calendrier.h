@@ -37,6 +37,8 @@ struct TypeCalendrier
 // "gcP1" … "gcP5"; a value outside the enumeration leaves ATexte as it was.
 void GenreCalendrierEnTexte(TypeGenreCalendrier AGenre, QString& ATexte);
 
+extern template class TOperationsTypeesXi<TypeCalendrier, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCalendrier>;
 class TXiCalendrier_Base : public TXiClientServeur<TypeCalendrier>
 {
 public:

@@ -34,4 +34,10 @@ bool TXiCivilite::EstSupprimable(uint32_t ANumero)
     return FNumeroArticleVide == 0 || ANumero != FNumeroArticleVide;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeCivilite, TXiClientServeur_>;
+template class TXiClientServeur<TypeCivilite>;
+ORV_TABLE_XI_DEFINIE(TXiCivilite_Base, TXiClientServeur<TypeCivilite>)
+ORV_TABLE_XI_DEFINIE(TXiCivilite, TXiCivilite_Base)
+
 } // namespace orv

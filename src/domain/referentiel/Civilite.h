@@ -16,6 +16,8 @@ struct TypeCivilite
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeCivilite, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCivilite>;
 class TXiCivilite_Base : public TXiClientServeur<TypeCivilite>
 {
 public:

@@ -29,4 +29,10 @@ uint32_t TXiCopieGroupeUtilisateur::GetCopieGroupeUtilisateurDeNom(const QString
     return FIndexParNom->TrouverNumero(masque);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeCopieGroupeUtilisateur, TXiClientServeur_>;
+template class TXiClientServeur<TypeCopieGroupeUtilisateur>;
+ORV_TABLE_XI_DEFINIE(TXiCopieGroupeUtilisateur_Base, TXiClientServeur<TypeCopieGroupeUtilisateur>)
+ORV_TABLE_XI_DEFINIE(TXiCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur_Base)
+
 } // namespace orv

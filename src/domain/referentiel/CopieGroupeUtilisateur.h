@@ -18,6 +18,8 @@ struct TypeCopieGroupeUtilisateur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeCopieGroupeUtilisateur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCopieGroupeUtilisateur>;
 class TXiCopieGroupeUtilisateur_Base : public TXiClientServeur<TypeCopieGroupeUtilisateur>
 {
 public:

@@ -49,4 +49,10 @@ std::vector<uint32_t> TXiCopieUtilisateur::NumerosArticlesDeNoCopieGroupe(uint32
     return FIndexParNoCopieGroupe->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeCopieUtilisateur, TXiClientServeur_>;
+template class TXiClientServeur<TypeCopieUtilisateur>;
+ORV_TABLE_XI_DEFINIE(TXiCopieUtilisateur_Base, TXiClientServeur<TypeCopieUtilisateur>)
+ORV_TABLE_XI_DEFINIE(TXiCopieUtilisateur, TXiCopieUtilisateur_Base)
+
 } // namespace orv

@@ -24,6 +24,8 @@ struct TypeCopieUtilisateur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeCopieUtilisateur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeCopieUtilisateur>;
 class TXiCopieUtilisateur_Base : public TXiClientServeur<TypeCopieUtilisateur>
 {
 public:

@@ -24,4 +24,10 @@ QString TXiLienParente::GetLibelle(uint32_t ANumero) const
     return TryGet(ANumero, a) ? a.Libelle : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLienParente, TXiClientServeur_>;
+template class TXiClientServeur<TypeLienParente>;
+ORV_TABLE_XI_DEFINIE(TXiLienParente_Base, TXiClientServeur<TypeLienParente>)
+ORV_TABLE_XI_DEFINIE(TXiLienParente, TXiLienParente_Base)
+
 } // namespace orv

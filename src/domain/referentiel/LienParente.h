@@ -15,6 +15,8 @@ struct TypeLienParente
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLienParente, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLienParente>;
 class TXiLienParente_Base : public TXiClientServeur<TypeLienParente>
 {
 public:

@@ -38,4 +38,10 @@ QString TXiLieu::GetLibelle(uint32_t ANumeroLieu) const
     return TryGet(ANumeroLieu, l) ? l.Libelle : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLieu, TXiClientServeur_>;
+template class TXiClientServeur<TypeLieu>;
+ORV_TABLE_XI_DEFINIE(TXiLieu_Base, TXiClientServeur<TypeLieu>)
+ORV_TABLE_XI_DEFINIE(TXiLieu, TXiLieu_Base)
+
 } // namespace orv

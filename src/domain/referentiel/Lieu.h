@@ -20,6 +20,8 @@ struct TypeLieu
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLieu, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLieu>;
 class TXiLieu_Base : public TXiClientServeur<TypeLieu>
 {
 public:

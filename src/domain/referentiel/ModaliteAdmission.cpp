@@ -19,4 +19,10 @@ uint32_t TXiModaliteAdmission_Base::NumeroArticleDeLibelle(const TypeChaineCourt
     return FIndexParLibelle->TrouverNumero(masque);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeModaliteAdmission, TXiClientServeur_>;
+template class TXiClientServeur<TypeModaliteAdmission>;
+ORV_TABLE_XI_DEFINIE(TXiModaliteAdmission_Base, TXiClientServeur<TypeModaliteAdmission>)
+ORV_TABLE_XI_DEFINIE(TXiModaliteAdmission, TXiModaliteAdmission_Base)
+
 } // namespace orv

@@ -14,6 +14,8 @@ struct TypeModaliteAdmission
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeModaliteAdmission, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeModaliteAdmission>;
 class TXiModaliteAdmission_Base : public TXiClientServeur<TypeModaliteAdmission>
 {
 public:

@@ -33,4 +33,10 @@ QString TXiPays::GetNom(uint32_t ANumero) const
     return TryGet(ANumero, p) ? p.Nom : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypePays, TXiClientServeur_>;
+template class TXiClientServeur<TypePays>;
+ORV_TABLE_XI_DEFINIE(TXiPays_Base, TXiClientServeur<TypePays>)
+ORV_TABLE_XI_DEFINIE(TXiPays, TXiPays_Base)
+
 } // namespace orv

@@ -18,6 +18,8 @@ struct TypePays
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypePays, TXiClientServeur_>;
+extern template class TXiClientServeur<TypePays>;
 class TXiPays_Base : public TXiClientServeur<TypePays>
 {
 public:

@@ -24,4 +24,10 @@ QString TXiProfession::GetLibelle(uint32_t ANumero) const
     return TryGet(ANumero, a) ? a.Libelle : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProfession, TXiClientServeur_>;
+template class TXiClientServeur<TypeProfession>;
+ORV_TABLE_XI_DEFINIE(TXiProfession_Base, TXiClientServeur<TypeProfession>)
+ORV_TABLE_XI_DEFINIE(TXiProfession, TXiProfession_Base)
+
 } // namespace orv

@@ -15,6 +15,8 @@ struct TypeProfession
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProfession, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProfession>;
 class TXiProfession_Base : public TXiClientServeur<TypeProfession>
 {
 public:

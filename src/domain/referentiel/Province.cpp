@@ -33,4 +33,10 @@ void TXiProvince::RemplirProvinces(TListeChoix& AStrings)
         AStrings.append(TLigneListeChoix{p.Nom, it.FSearch.FNumero});
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProvince, TXiClientServeur_>;
+template class TXiClientServeur<TypeProvince>;
+ORV_TABLE_XI_DEFINIE(TXiProvince_Base, TXiClientServeur<TypeProvince>)
+ORV_TABLE_XI_DEFINIE(TXiProvince, TXiProvince_Base)
+
 } // namespace orv

@@ -25,6 +25,8 @@ struct TLigneListeChoix
 };
 using TListeChoix = QList<TLigneListeChoix>;
 
+extern template class TOperationsTypeesXi<TypeProvince, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProvince>;
 class TXiProvince_Base : public TXiClientServeur<TypeProvince>
 {
 public:

@@ -84,4 +84,10 @@ TColor TXiSite::GetColCouleur(uint32_t ANumeroSite) const
     return TryGet(ANumeroSite, s) ? s.Couleur : clBtnFace;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeSite, TXiClientServeur_>;
+template class TXiClientServeur<TypeSite>;
+ORV_TABLE_XI_DEFINIE(TXiSite_Base, TXiClientServeur<TypeSite>)
+ORV_TABLE_XI_DEFINIE(TXiSite, TXiSite_Base)
+
 } // namespace orv

@@ -28,6 +28,8 @@ struct TypeSite
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeSite, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeSite>;
 class TXiSite_Base : public TXiClientServeur<TypeSite>
 {
 public:

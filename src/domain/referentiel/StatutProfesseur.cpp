@@ -111,4 +111,10 @@ uint32_t TXiStatutProfesseur::NumeroPourLeCoefficient(double ACoefficient) const
     return resultat;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeStatutProfesseur, TXiClientServeur_>;
+template class TXiClientServeur<TypeStatutProfesseur>;
+ORV_TABLE_XI_DEFINIE(TXiStatutProfesseur_Base, TXiClientServeur<TypeStatutProfesseur>)
+ORV_TABLE_XI_DEFINIE(TXiStatutProfesseur, TXiStatutProfesseur_Base)
+
 } // namespace orv

@@ -29,6 +29,8 @@ struct TypeStatutProfesseur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeStatutProfesseur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeStatutProfesseur>;
 class TXiStatutProfesseur_Base : public TXiClientServeur<TypeStatutProfesseur>
 {
 public:

@@ -185,4 +185,10 @@ int32_t TXiDemandeReservation::NombreDemandeEnAttente(const std::vector<uint32_t
     return nombre;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeDemandeReservation, TXiClientServeur_>;
+template class TXiClientServeur<TypeDemandeReservation>;
+ORV_TABLE_XI_DEFINIE(TXiDemandeReservation_Base, TXiClientServeur<TypeDemandeReservation>)
+ORV_TABLE_XI_DEFINIE(TXiDemandeReservation, TXiDemandeReservation_Base)
+
 } // namespace orv

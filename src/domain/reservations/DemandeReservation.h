@@ -47,6 +47,8 @@ struct TypeDemandeReservation
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeDemandeReservation, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeDemandeReservation>;
 class TXiDemandeReservation_Base : public TXiClientServeur<TypeDemandeReservation>
 {
 public:

@@ -82,4 +82,16 @@ TXiRelationDemandeReservationHistoriqueCoursRessource_Base::NumerosArticlesDeRes
     return FIndexParNumeroRessource->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeDemandeReservationHistoriqueCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeDemandeReservationHistoriqueCours>;
+template class TOperationsTypeesXi<TypeRelationDemandeReservationHistoriqueCoursRessource, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDemandeReservationHistoriqueCoursRessource>;
+ORV_TABLE_XI_DEFINIE(TXiDemandeReservationHistoriqueCours_Base, TXiClientServeur<TypeDemandeReservationHistoriqueCours>)
+ORV_TABLE_XI_DEFINIE(TXiDemandeReservationHistoriqueCours, TXiDemandeReservationHistoriqueCours_Base)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationHistoriqueCoursRessource_Base,
+                     TXiClientServeur<TypeRelationDemandeReservationHistoriqueCoursRessource>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationHistoriqueCoursRessource,
+                     TXiRelationDemandeReservationHistoriqueCoursRessource_Base)
+
 } // namespace orv

@@ -36,6 +36,8 @@ struct TypeRelationDemandeReservationHistoriqueCoursRessource
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeDemandeReservationHistoriqueCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeDemandeReservationHistoriqueCours>;
 class TXiDemandeReservationHistoriqueCours_Base : public TXiClientServeur<TypeDemandeReservationHistoriqueCours>
 {
 public:
@@ -75,6 +77,8 @@ public:
     bool IlExisteAuMoinsUneMatiere(uint32_t ANumeroMatiere);
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDemandeReservationHistoriqueCoursRessource, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDemandeReservationHistoriqueCoursRessource>;
 class TXiRelationDemandeReservationHistoriqueCoursRessource_Base
     : public TXiClientServeur<TypeRelationDemandeReservationHistoriqueCoursRessource>
 {

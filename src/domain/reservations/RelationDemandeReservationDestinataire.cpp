@@ -96,4 +96,11 @@ TXiRelationDemandeReservationDestinataire::ListeDestinataire(uint32_t ANumeroDem
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationDemandeReservationDestinataire, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDemandeReservationDestinataire>;
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationDestinataire_Base,
+                     TXiClientServeur<TypeRelationDemandeReservationDestinataire>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationDestinataire, TXiRelationDemandeReservationDestinataire_Base)
+
 } // namespace orv

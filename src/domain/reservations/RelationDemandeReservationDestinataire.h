@@ -23,6 +23,8 @@ struct TypeRelationDemandeReservationDestinataire
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDemandeReservationDestinataire, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDemandeReservationDestinataire>;
 class TXiRelationDemandeReservationDestinataire_Base
     : public TXiClientServeur<TypeRelationDemandeReservationDestinataire>
 {

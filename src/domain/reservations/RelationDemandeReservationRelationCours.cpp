@@ -56,4 +56,11 @@ std::vector<uint32_t> TXiRelationDemandeReservationRelationCours::ListeDemandeRe
     return {r.begin(), r.end()};
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationDemandeReservationRelationCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDemandeReservationRelationCours>;
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationRelationCours_Base,
+                     TXiClientServeur<TypeRelationDemandeReservationRelationCours>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationRelationCours, TXiRelationDemandeReservationRelationCours_Base)
+
 } // namespace orv

@@ -20,6 +20,8 @@ struct TypeRelationDemandeReservationRelationCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDemandeReservationRelationCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDemandeReservationRelationCours>;
 class TXiRelationDemandeReservationRelationCours_Base
     : public TXiClientServeur<TypeRelationDemandeReservationRelationCours>
 {

@@ -84,4 +84,10 @@ void TXiDisponibiliteRessource::GetDomaineIndipoVoeuxRessources(const std::vecto
     }
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeDisponibiliteRessource, TXiClientServeur_>;
+template class TXiClientServeur<TypeDisponibiliteRessource>;
+ORV_TABLE_XI_DEFINIE(TXiDisponibiliteRessource_Base, TXiClientServeur<TypeDisponibiliteRessource>)
+ORV_TABLE_XI_DEFINIE(TXiDisponibiliteRessource, TXiDisponibiliteRessource_Base)
+
 } // namespace orv

@@ -25,6 +25,8 @@ struct TypeDisponibiliteRessource
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeDisponibiliteRessource, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeDisponibiliteRessource>;
 class TXiDisponibiliteRessource_Base : public TXiClientServeur<TypeDisponibiliteRessource>
 {
 public:

@@ -74,4 +74,10 @@ std::vector<uint32_t> TXiLiensPartie::NumerosRessourcesLiees1ou2(uint32_t ANumer
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeLiensPartie, TXiClientServeur_>;
+template class TXiClientServeur<TypeLiensPartie>;
+ORV_TABLE_XI_DEFINIE(TXiLiensPartie_Base, TXiClientServeur<TypeLiensPartie>)
+ORV_TABLE_XI_DEFINIE(TXiLiensPartie, TXiLiensPartie_Base)
+
 } // namespace orv

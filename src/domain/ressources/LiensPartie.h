@@ -21,6 +21,8 @@ struct TypeLiensPartie
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeLiensPartie, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeLiensPartie>;
 class TXiLiensPartie_Base : public TXiClientServeur<TypeLiensPartie>
 {
 public:

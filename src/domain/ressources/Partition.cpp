@@ -53,4 +53,10 @@ bool TXiPartition::LaPartitionEstDeployee(uint32_t ANumeroPartition) const
     return TryGet(ANumeroPartition, p) && p.EstDeployee;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypePartition, TXiClientServeur_>;
+template class TXiClientServeur<TypePartition>;
+ORV_TABLE_XI_DEFINIE(TXiPartition_Base, TXiClientServeur<TypePartition>)
+ORV_TABLE_XI_DEFINIE(TXiPartition, TXiPartition_Base)
+
 } // namespace orv

@@ -25,6 +25,8 @@ struct TypePartition
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypePartition, TXiClientServeur_>;
+extern template class TXiClientServeur<TypePartition>;
 class TXiPartition_Base : public TXiClientServeur<TypePartition>
 {
 public:

@@ -73,4 +73,10 @@ bool TXiQuotitesProfesseur::InitialiserPourProfesseur(uint32_t ANumeroProfesseur
     return true;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeQuotitesProfesseur, TXiClientServeur_>;
+template class TXiClientServeur<TypeQuotitesProfesseur>;
+ORV_TABLE_XI_DEFINIE(TXiQuotitesProfesseur_Base, TXiClientServeur<TypeQuotitesProfesseur>)
+ORV_TABLE_XI_DEFINIE(TXiQuotitesProfesseur, TXiQuotitesProfesseur_Base)
+
 } // namespace orv

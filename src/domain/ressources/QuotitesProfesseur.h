@@ -23,6 +23,8 @@ struct TypeQuotitesProfesseur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeQuotitesProfesseur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeQuotitesProfesseur>;
 class TXiQuotitesProfesseur_Base : public TXiClientServeur<TypeQuotitesProfesseur>
 {
 public:

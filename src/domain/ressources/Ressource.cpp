@@ -424,4 +424,10 @@ QString TXiRessource::StrIdentifiantConnexionUniqueDeProfesseur(const QString& A
     return candidat;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRessource, TXiClientServeur_>;
+template class TXiClientServeur<TypeRessource>;
+ORV_TABLE_XI_DEFINIE(TXiRessource_Base, TXiClientServeur<TypeRessource>)
+ORV_TABLE_XI_DEFINIE(TXiRessource, TXiRessource_Base)
+
 } // namespace orv

@@ -94,6 +94,8 @@ TypeGenreRessource GenreRessourceExEnGenreRessource(TypeGenreRessourceEx AGenre)
 // Member by member through GenreRessourceEnGenreRessourceEx.
 TypeGenresRessourcesEx ListeGenreRessourceEnGenresRessourcesEx(const TypeListeGenreRessource& AGenres);
 
+extern template class TOperationsTypeesXi<TypeRessource, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRessource>;
 class TXiRessource_Base : public TXiClientServeur<TypeRessource>
 {
 public:

@@ -27,7 +27,7 @@ using O = TypeOptionOperationTableau;
 class TXiMatiereAvecDefaut : public TXiMatiereEssai
 {
 public:
-    ORV_TABLE_XI(TXiMatiereAvecDefaut, TXiMatiereEssai)
+    ORV_TABLE_XI_EN_LIGNE(TXiMatiereAvecDefaut, TXiMatiereEssai)
     bool EstModifiable(uint32_t ANumero) override { return ANumero != 1; }
 };
 

@@ -228,4 +228,8 @@ TypeEnregistrementNetXi EnregistrementAppel()
             &FabriqueNetXi<TNetAppel>, nullptr};
 }
 
+// The meta-classes of the classes of NetAbsenceEleve.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetAbsenceEleve, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetAppel, TNetXiOVType)
+
 } // namespace orv

@@ -7,6 +7,7 @@
 // absence that keeps no place there is left out ("Absence hors grille", named in the reading's
 // result).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/Appel.h"
 #include "domain/eleves/AbsenceEleve.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -57,7 +58,7 @@ static_assert(sizeof(TypeNetAppel) == 12);
 class TNetAbsenceEleve : public TNetXiOVType<TypeAbsenceEleve, TypeNetAbsenceEleve>
 {
 public:
-    ORV_META_CLASSE(TNetAbsenceEleve, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetAbsenceEleve, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAbsenceEleve& ANetArticle,
@@ -72,7 +73,7 @@ public:
 class TNetAppel : public TNetXiOVType<TypeAppel, TypeNetAppel>
 {
 public:
-    ORV_META_CLASSE(TNetAppel, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetAppel, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAppel& ANetArticle, TypeAppel& AXiArticle,

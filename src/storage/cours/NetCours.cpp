@@ -625,4 +625,10 @@ TypeEnregistrementNetXi EnregistrementCours()
             nullptr};
 }
 
+// The meta-classes of the classes of NetCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetCoursAvant9_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCoursAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

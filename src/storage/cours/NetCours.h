@@ -15,6 +15,7 @@
 // unplaced and its place converted to the new grid waits in a process-wide mapping by ident
 // (GetInfosDeReplacement), emptied when the base enters or leaves that state.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/NetBase.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/cours/Cours.h"
@@ -239,7 +240,7 @@ protected:
 class TNetCours : public TNetCours_Base<TNetXiOVType<TypeCours, TypeNetCours>>
 {
 public:
-    ORV_META_CLASSE(TNetCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetCours, TNetXiOVType)
     using TNetCours_Base::TNetCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCours& ANetArticle, TypeCours& AXiArticle,
@@ -256,7 +257,7 @@ public:
 class TNetCoursAvant9_0_0 : public TNetCours_Base<TNetXiOVTypeAncien<TypeCours, TypeNetCoursAvant9_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetCoursAvant9_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCoursAvant9_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant9_0_0& ANetArticle, TypeCours& AXiArticle,
@@ -266,7 +267,7 @@ public:
 class TNetCoursAvant8_0_0 : public TNetCours_Base<TNetXiOVTypeAncien<TypeCours, TypeNetCoursAvant8_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetCoursAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant8_0_0& ANetArticle, TypeCours& AXiArticle,
@@ -276,7 +277,7 @@ public:
 class TNetCoursAvant7_0_0 : public TNetCours_Base<TNetXiOVTypeAncien<TypeCours, TypeNetCoursAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetCours_Base::TNetCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCoursAvant7_0_0& ANetArticle, TypeCours& AXiArticle,

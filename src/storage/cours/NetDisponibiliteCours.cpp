@@ -151,4 +151,8 @@ TypeEnregistrementNetXi EnregistrementDisponibiliteCours()
             nullptr};
 }
 
+// The meta-classes of the classes of NetDisponibiliteCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetDisponibiliteCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetDisponibiliteCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -9,6 +9,7 @@
 // longer worked, is left out, the table reporting how many in one line. A change applied through
 // the stored table tells the courses table that the availability's course changed.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/DisponibiliteCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -75,7 +76,7 @@ class TNetDisponibiliteCours
     : public TNetDisponibiliteCours_Base<TNetXiOVType<TypeDisponibiliteCours, TypeNetDisponibilite>>
 {
 public:
-    ORV_META_CLASSE(TNetDisponibiliteCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetDisponibiliteCours, TNetXiOVType)
     using TNetDisponibiliteCours_Base::TNetDisponibiliteCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibilite& ANetArticle,
@@ -92,7 +93,7 @@ class TNetDisponibiliteCoursAvant7_0_0
     : public TNetDisponibiliteCours_Base<TNetXiOVTypeAncien<TypeDisponibiliteCours, TypeNetDisponibiliteAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetDisponibiliteCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetDisponibiliteCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetDisponibiliteCours_Base::TNetDisponibiliteCours_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANetArticle,

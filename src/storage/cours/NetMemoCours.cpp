@@ -95,4 +95,9 @@ TypeEnregistrementNetXi EnregistrementMemoCours()
             nullptr};
 }
 
+// The meta-classes of the classes of NetMemoCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetMemoCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetMemoCoursAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetMemoCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // string of 255 characters), before 7.0.99 the ident and that text (260 bytes), then the ident
 // and a text of any length, field by field.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/matieres/MemoCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -43,7 +44,7 @@ static_assert(sizeof(TypeNetMemoCoursAvant7_0_0) == 264);
 class TNetMemoCours : public TNetXiOVType<TypeMemoCours, TypeNetMemoCours>
 {
 public:
-    ORV_META_CLASSE(TNetMemoCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetMemoCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCours& ANetArticle, TypeMemoCours& AXiArticle,
@@ -57,7 +58,7 @@ public:
 class TNetMemoCoursAvant8_0_0 : public TNetXiOVTypeAncien<TypeMemoCours, TypeNetMemoCoursAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetMemoCoursAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetMemoCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCoursAvant8_0_0& ANetArticle,
@@ -68,7 +69,7 @@ public:
 class TNetMemoCoursAvant7_0_0 : public TNetXiOVTypeAncien<TypeMemoCours, TypeNetMemoCoursAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetMemoCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetMemoCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMemoCoursAvant7_0_0& ANetArticle,

@@ -123,4 +123,7 @@ TypeEnregistrementNetXi EnregistrementModeleCours()
             {}, &FabriqueNetXi<TNetModeleCours>, nullptr};
 }
 
+// The meta-classes of the classes of NetModeleCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetModeleCours, TNetXiOVType)
+
 } // namespace orv

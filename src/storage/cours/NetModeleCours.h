@@ -2,6 +2,7 @@
 // The stored course models ("MODELECOURS", ".MDC", from 8.0.5.0): a named pattern from which
 // courses are made. One layout, field by field.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/ModeleCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -29,7 +30,7 @@ struct TypeNetModeleCours
 class TNetModeleCours : public TNetXiOVType<TypeModeleCours, TypeNetModeleCours>
 {
 public:
-    ORV_META_CLASSE(TNetModeleCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetModeleCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModeleCours& ANetArticle, TypeModeleCours& AXiArticle,

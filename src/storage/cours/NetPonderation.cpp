@@ -80,4 +80,8 @@ TypeEnregistrementNetXi EnregistrementPonderation()
             &EnregistrerGestionnaireArticlesInitiauxPonderation};
 }
 
+// The meta-classes of the classes of NetPonderation.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetPonderation, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetPonderationAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // (8 bytes, raw before 8.0.0, field by field after). Structure "ORV_PONDERATION", unique on
 // the value as the table is.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/matieres/Ponderation.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -28,7 +29,7 @@ struct TypeNetPonderationAvant7_0_0
 class TNetPonderation : public TNetXiOVType<TypePonderation, TypeNetPonderation>
 {
 public:
-    ORV_META_CLASSE(TNetPonderation, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetPonderation, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPonderation& ANetArticle, TypePonderation& AXiArticle,
@@ -42,7 +43,7 @@ public:
 class TNetPonderationAvant7_0_0 : public TNetXiOVTypeAncien<TypePonderation, TypeNetPonderationAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPonderationAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPonderationAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPonderationAvant7_0_0& ANetArticle,

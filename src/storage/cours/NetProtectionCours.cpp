@@ -252,4 +252,10 @@ TypeEnregistrementNetXi EnregistrementProtectionModeleCours()
             {0, 0, 0, 0}, {}, &FabriqueNetXi<TNetProtectionModeleCours>, nullptr};
 }
 
+// The meta-classes of the classes of NetProtectionCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetProtectionCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetProtectionCoursAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetProtectionCoursAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetProtectionModeleCours, TNetXiOVType)
+
 } // namespace orv

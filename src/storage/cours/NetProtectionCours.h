@@ -12,6 +12,7 @@
 // article kept with 0 there. A party of an older base is found among the copies by its name, a
 // copy being made when none bears it.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/ProtectionCours.h"
 #include "domain/cours/ProtectionModeleCours.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -67,7 +68,7 @@ static_assert(sizeof(TypeNetProtectionCoursAvant7_0_0) == 40);
 class TNetProtectionCours : public TNetXiOVType<TypeProtectionCours, TypeNetProtectionCours>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCours& ANetArticle,
@@ -84,7 +85,7 @@ class TNetProtectionCoursAvant8_0_0
     : public TNetXiOVTypeAncien<TypeProtectionCours, TypeNetProtectionCoursAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionCoursAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCoursAvant8_0_0& ANetArticle,
@@ -96,7 +97,7 @@ class TNetProtectionCoursAvant7_0_0
     : public TNetXiOVTypeAncien<TypeProtectionCours, TypeNetProtectionCoursAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionCoursAvant7_0_0& ANetArticle,
@@ -107,7 +108,7 @@ public:
 class TNetProtectionModeleCours : public TNetXiOVType<TypeProtectionModeleCours, TypeNetProtectionModeleCours>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionModeleCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionModeleCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionModeleCours& ANetArticle,

@@ -100,4 +100,9 @@ TypeEnregistrementNetXi EnregistrementRegroupementCours()
             nullptr};
 }
 
+// The meta-classes of the classes of NetRegroupementCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRegroupementCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRegroupementCoursAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRegroupementCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

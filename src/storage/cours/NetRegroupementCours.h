@@ -4,6 +4,7 @@
 // each grouping read gets a new ident), before 7.0.99 the ident and that name (13 bytes), then
 // the ident and the 16-bit short string (22 bytes, field by field).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/matieres/RegroupementCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -40,7 +41,7 @@ static_assert(sizeof(TypeNetRegroupementCoursAvant7_0_0) == 9);
 class TNetRegroupementCours : public TNetXiOVType<TypeRegroupementCours, TypeNetRegroupementCours>
 {
 public:
-    ORV_META_CLASSE(TNetRegroupementCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRegroupementCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCours& ANetArticle,
@@ -58,7 +59,7 @@ class TNetRegroupementCoursAvant8_0_0
     : public TNetXiOVTypeAncien<TypeRegroupementCours, TypeNetRegroupementCoursAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRegroupementCoursAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRegroupementCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCoursAvant8_0_0& ANetArticle,
@@ -70,7 +71,7 @@ class TNetRegroupementCoursAvant7_0_0
     : public TNetXiOVTypeAncien<TypeRegroupementCours, TypeNetRegroupementCoursAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRegroupementCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRegroupementCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRegroupementCoursAvant7_0_0& ANetArticle,

@@ -278,4 +278,10 @@ TypeEnregistrementNetXi EnregistrementRelationParenteCours()
             nullptr};
 }
 
+// The meta-classes of the classes of NetRelationCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRelationCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationCoursAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationParenteCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationParenteCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

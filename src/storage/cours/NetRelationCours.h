@@ -11,6 +11,7 @@
 // A relation whose course or resource cannot be found is not kept: the table reports how many
 // it left out in one line. A relation kept in this process only (epLocale) is never stored.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/RelationCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -96,7 +97,7 @@ protected:
 class TNetRelationCours : public TNetAvecAbandons<TNetXiOVType<TypeRelationCours, TypeNetRelationCours>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationCours, TNetXiOVType)
     using TNetAvecAbandons::TNetAvecAbandons;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCours& ANetArticle,
@@ -120,7 +121,7 @@ class TNetRelationCoursAvant7_0_0
     : public TNetAvecAbandons<TNetXiOVTypeAncien<TypeRelationCours, TypeNetRelationCoursAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetAvecAbandons::TNetAvecAbandons;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationCoursAvant7_0_0& ANetArticle,
@@ -132,7 +133,7 @@ class TNetRelationParenteCours
     : public TNetAvecAbandons<TNetXiOVType<TypeRelationParenteCours, TypeNetRelationParenteCours>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationParenteCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationParenteCours, TNetXiOVType)
     using TNetAvecAbandons::TNetAvecAbandons;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationParenteCours& ANetArticle,
@@ -150,7 +151,7 @@ class TNetRelationParenteCoursAvant7_0_0
     : public TNetAvecAbandons<TNetXiOVTypeAncien<TypeRelationParenteCours, TypeNetRelationParenteCoursAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationParenteCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationParenteCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetAvecAbandons::TNetAvecAbandons;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationParenteCoursAvant7_0_0& ANetArticle,

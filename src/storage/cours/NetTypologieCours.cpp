@@ -175,4 +175,9 @@ TypeEnregistrementNetXi EnregistrementTypologieCours()
             &EnregistrerGestionnaireArticlesInitiauxTypologieCours};
 }
 
+// The meta-classes of the classes of NetTypologieCours.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetTypologieCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetTypologieCoursAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetTypologieCoursAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // (FTypesDeGenreClasse) for the conversion of contributions. Structure "ORV_TYPOLOGIECOURS",
 // unique on the name as the table is.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/matieres/TypologieCours.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -60,7 +61,7 @@ static_assert(offsetof(TypeNetTypologieCoursAvant7_0_0, Couleur) == 16);
 class TNetTypologieCours : public TNetXiOVType<TypeTypologieCours, TypeNetTypologieCours>
 {
 public:
-    ORV_META_CLASSE(TNetTypologieCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetTypologieCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCours& ANetArticle,
@@ -76,7 +77,7 @@ public:
 class TNetTypologieCoursAvant8_0_0 : public TNetXiOVTypeAncien<TypeTypologieCours, TypeNetTypologieCoursAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetTypologieCoursAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetTypologieCoursAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCoursAvant8_0_0& ANetArticle,
@@ -89,7 +90,7 @@ public:
 class TNetTypologieCoursAvant7_0_0 : public TNetXiOVTypeAncien<TypeTypologieCours, TypeNetTypologieCoursAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetTypologieCoursAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetTypologieCoursAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTypologieCoursAvant7_0_0& ANetArticle,

@@ -424,4 +424,18 @@ TypeEnregistrementNetXi EnregistrementRessourceCursus()
             {8, 0, 0, 0}, {}, &FabriqueNetXi<TNetRessourceCursus>, nullptr};
 }
 
+// The meta-classes of the classes of NetCursus.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetCursus, TNetElementCursus)
+ORV_META_CLASSE_DEFINIE(TNetModule, TNetElementCursus)
+ORV_META_CLASSE_DEFINIE(TNetCursusAvant8_0_4, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetCursusAvant8_0_0, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetCursusAvant7_0_0, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetModuleAvant8_0_4, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetModuleAvant8_0_0, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetModuleAvant7_0_0, TNetElementCursusAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationCursusModule, TNetRelationCursusType)
+ORV_META_CLASSE_DEFINIE(TNetRelationCursusModuleAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationCoursCursus, TNetRelationCursusType)
+ORV_META_CLASSE_DEFINIE(TNetRessourceCursus, TNetRelationCursusType)
+
 } // namespace orv

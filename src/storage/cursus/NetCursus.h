@@ -11,6 +11,7 @@
 // A relation whose cursus, module, course or resource is 0 or cannot be found is not taken over:
 // the table reports how many were left out.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/ResumeLecture.h"
@@ -161,7 +162,7 @@ protected:
 class TNetCursus : public TNetElementCursus<TypeCursus, TypeNetCursus>
 {
 public:
-    ORV_META_CLASSE(TNetCursus, TNetElementCursus)
+    ORV_META_CLASSE_DECLAREE(TNetCursus, TNetElementCursus)
     using TNetElementCursus::TNetElementCursus;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
 };
@@ -169,7 +170,7 @@ public:
 class TNetModule : public TNetElementCursus<TypeModule, TypeNetModule>
 {
 public:
-    ORV_META_CLASSE(TNetModule, TNetElementCursus)
+    ORV_META_CLASSE_DECLAREE(TNetModule, TNetElementCursus)
     using TNetElementCursus::TNetElementCursus;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
 };
@@ -191,37 +192,37 @@ public:
 class TNetCursusAvant8_0_4 : public TNetElementCursusAncien<TypeCursus, TypeNetCursusAvant8_0_4>
 {
 public:
-    ORV_META_CLASSE(TNetCursusAvant8_0_4, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCursusAvant8_0_4, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 class TNetCursusAvant8_0_0 : public TNetElementCursusAncien<TypeCursus, TypeNetCursusAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCursusAvant8_0_0, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCursusAvant8_0_0, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 class TNetCursusAvant7_0_0 : public TNetElementCursusAncien<TypeCursus, TypeNetCursusAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCursusAvant7_0_0, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCursusAvant7_0_0, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 class TNetModuleAvant8_0_4 : public TNetElementCursusAncien<TypeModule, TypeNetModuleAvant8_0_4>
 {
 public:
-    ORV_META_CLASSE(TNetModuleAvant8_0_4, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetModuleAvant8_0_4, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 class TNetModuleAvant8_0_0 : public TNetElementCursusAncien<TypeModule, TypeNetModuleAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetModuleAvant8_0_0, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetModuleAvant8_0_0, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 class TNetModuleAvant7_0_0 : public TNetElementCursusAncien<TypeModule, TypeNetModuleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetModuleAvant7_0_0, TNetElementCursusAncien)
+    ORV_META_CLASSE_DECLAREE(TNetModuleAvant7_0_0, TNetElementCursusAncien)
     using TNetElementCursusAncien::TNetElementCursusAncien;
 };
 
@@ -259,7 +260,7 @@ protected:
 class TNetRelationCursusModule : public TNetRelationCursusType<TypeRelationCursusModule, TypeNetRelationCursusModule>
 {
 public:
-    ORV_META_CLASSE(TNetRelationCursusModule, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationCursusModule, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -276,7 +277,7 @@ class TNetRelationCursusModuleAvant7_0_0
     : public TNetXiOVTypeAncien<TypeRelationCursusModule, TypeNetRelationCursusModuleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationCursusModuleAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationCursusModuleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
@@ -291,7 +292,7 @@ private:
 class TNetRelationCoursCursus : public TNetRelationCursusType<TypeRelationCoursCursus, TypeNetRelationCoursCursus>
 {
 public:
-    ORV_META_CLASSE(TNetRelationCoursCursus, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationCoursCursus, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -306,7 +307,7 @@ public:
 class TNetRessourceCursus : public TNetRelationCursusType<TypeRessourceCursus, TypeNetRessourceCursus>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceCursus, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceCursus, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;

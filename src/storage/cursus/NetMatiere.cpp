@@ -311,4 +311,11 @@ TypeEnregistrementNetXi EnregistrementRelationMatieres()
             nullptr};
 }
 
+// The meta-classes of the classes of NetMatiere.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetMatiere, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetMatiereAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetMatiereAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationMatieres, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationMatieresAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

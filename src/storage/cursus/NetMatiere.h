@@ -12,6 +12,7 @@
 // Subject pairs: the positions of the two subjects before 7.0 (fresh idents in reading order),
 // their idents afterwards; a subject that cannot be found is read as 0 with a conversion error.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
@@ -105,7 +106,7 @@ struct TypeNetRelationMatieresAvant7_0_0
 class TNetMatiere : public TNetXiOVType<TypeMatiere, TypeNetMatiere>
 {
 public:
-    ORV_META_CLASSE(TNetMatiere, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetMatiere, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -123,7 +124,7 @@ public:
 class TNetMatiereAvant8_0_0 : public TNetXiOVTypeAncien<TypeMatiere, TypeNetMatiereAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetMatiereAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     // Says how many subjects were kept without owner, their old login unreadable.
@@ -138,7 +139,7 @@ private:
 class TNetMatiereAvant7_0_0 : public TNetXiOVTypeAncien<TypeMatiere, TypeNetMatiereAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetMatiereAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMatiereAvant7_0_0& ANet, TypeMatiere& AXi,
@@ -159,7 +160,7 @@ public:
 class TNetRelationMatieres : public TNetXiOVType<TypeRelationMatieres, TypeNetRelationMatieres>
 {
 public:
-    ORV_META_CLASSE(TNetRelationMatieres, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationMatieres, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -174,7 +175,7 @@ class TNetRelationMatieresAvant7_0_0
     : public TNetXiOVTypeAncien<TypeRelationMatieres, TypeNetRelationMatieresAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationMatieresAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationMatieresAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationMatieresAvant7_0_0& ANet,

@@ -379,4 +379,12 @@ TypeEnregistrementNetXi EnregistrementPersonnalisationCursus()
             &FabriqueNetXi<TNetPersonnalisationCursus>, nullptr};
 }
 
+// The meta-classes of the classes of NetMatiereCursus.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetMatiereCursus, TNetRelationCursusType)
+ORV_META_CLASSE_DEFINIE(TNetMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLibelleMatiereCursus, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetLibelleMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetApportCursus, TNetRelationCursusType)
+ORV_META_CLASSE_DEFINIE(TNetPersonnalisationCursus, TNetRelationCursusType)
+
 } // namespace orv

@@ -7,6 +7,7 @@
 // contribution without its subject of cursus, a personalisation without its class's cursus or
 // its contribution is not taken over: the table reports how many were left out.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/cursus/NetCursus.h"
@@ -82,7 +83,7 @@ struct TypeNetPersonnalisationCursus
 class TNetMatiereCursus : public TNetRelationCursusType<TypeMatiereCursus, TypeNetMatiereCursus>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereCursus, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetMatiereCursus, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -96,7 +97,7 @@ public:
 class TNetMatiereCursusAvant8_0_5 : public TNetXiOVTypeAncien<TypeMatiereCursus, TypeNetMatiereCursusAvant8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;
@@ -110,7 +111,7 @@ private:
 class TNetLibelleMatiereCursus : public TNetXiOVType<TypeLibelleMatiereCursus, TypeNetLibelleMatiereCursus>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleMatiereCursus, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleMatiereCursus, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -127,7 +128,7 @@ class TNetLibelleMatiereCursusAvant8_0_5
     : public TNetXiOVTypeAncien<TypeLibelleMatiereCursus, TypeNetLibelleMatiereCursusAvant8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleMatiereCursusAvant8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleMatiereCursusAvant8_0_5& ANet,
@@ -138,7 +139,7 @@ public:
 class TNetApportCursus : public TNetRelationCursusType<TypeApportCursus, TypeNetApportCursus>
 {
 public:
-    ORV_META_CLASSE(TNetApportCursus, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetApportCursus, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -153,7 +154,7 @@ class TNetPersonnalisationCursus
     : public TNetRelationCursusType<TypePersonnalisationCursus, TypeNetPersonnalisationCursus>
 {
 public:
-    ORV_META_CLASSE(TNetPersonnalisationCursus, TNetRelationCursusType)
+    ORV_META_CLASSE_DECLAREE(TNetPersonnalisationCursus, TNetRelationCursusType)
     using TNetRelationCursusType::TNetRelationCursusType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;

@@ -345,4 +345,13 @@ TypeEnregistrementNetXi EnregistrementRelationProgrammeRessource()
             nullptr};
 }
 
+// The meta-classes of the classes of NetProgramme.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetProgramme, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetProgrammeAvant8_0_4, TNetProgrammeAncien)
+ORV_META_CLASSE_DEFINIE(TNetProgrammeAvant8_0_0, TNetProgrammeAncien)
+ORV_META_CLASSE_DEFINIE(TNetProgrammeContenu, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetProgrammeContenuAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationProgrammeRessource, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationProgrammeRessourceAvant8_0_4, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -9,6 +9,7 @@
 // programme, with group 1. The programmes are therefore read before their relations. Before 8.0
 // the programme's name and the contents' texts are ANSI short strings.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "domain/cursus/Programme.h"
@@ -106,7 +107,7 @@ struct TypeNetRelationProgrammeRessourceAvant8_0_4
 class TNetProgramme : public TNetXiOVType<TypeProgramme, TypeNetProgramme>
 {
 public:
-    ORV_META_CLASSE(TNetProgramme, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetProgramme, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -139,21 +140,21 @@ protected:
 class TNetProgrammeAvant8_0_4 : public TNetProgrammeAncien<TypeNetProgrammeAvant8_0_4>
 {
 public:
-    ORV_META_CLASSE(TNetProgrammeAvant8_0_4, TNetProgrammeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetProgrammeAvant8_0_4, TNetProgrammeAncien)
     using TNetProgrammeAncien::TNetProgrammeAncien;
 };
 
 class TNetProgrammeAvant8_0_0 : public TNetProgrammeAncien<TypeNetProgrammeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetProgrammeAvant8_0_0, TNetProgrammeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetProgrammeAvant8_0_0, TNetProgrammeAncien)
     using TNetProgrammeAncien::TNetProgrammeAncien;
 };
 
 class TNetProgrammeContenu : public TNetXiOVType<TypeProgrammeContenu, TypeNetProgrammeContenu>
 {
 public:
-    ORV_META_CLASSE(TNetProgrammeContenu, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetProgrammeContenu, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -167,7 +168,7 @@ public:
 class TNetProgrammeContenuAvant8_0_0 : public TNetXiOVTypeAncien<TypeProgrammeContenu, TypeNetProgrammeContenuAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetProgrammeContenuAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetProgrammeContenuAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProgrammeContenuAvant8_0_0& ANet,
@@ -179,7 +180,7 @@ class TNetRelationProgrammeRessource
     : public TNetXiOVType<TypeRelationProgrammeRessource, TypeNetRelationProgrammeRessource>
 {
 public:
-    ORV_META_CLASSE(TNetRelationProgrammeRessource, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationProgrammeRessource, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -197,7 +198,7 @@ class TNetRelationProgrammeRessourceAvant8_0_4
     : public TNetXiOVTypeAncien<TypeRelationProgrammeRessource, TypeNetRelationProgrammeRessourceAvant8_0_4>
 {
 public:
-    ORV_META_CLASSE(TNetRelationProgrammeRessourceAvant8_0_4, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationProgrammeRessourceAvant8_0_4, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProgrammeRessourceAvant8_0_4& ANet,

@@ -587,4 +587,14 @@ TypeEnregistrementNetXi EnregistrementLettreEnvoyee()
             nullptr};
 }
 
+// The meta-classes of the classes of NetLettres.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetLettreType, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetLettreTypeOV, TNetLettreType)
+ORV_META_CLASSE_DEFINIE(TNetLettreTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLettreTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLettreEnvoyee, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetLettreEnvoyeeOV, TNetLettreEnvoyee)
+ORV_META_CLASSE_DEFINIE(TNetLettreEnvoyeeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLettreEnvoyeeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+
 } // namespace orv

@@ -15,6 +15,7 @@
 // A new base gets the four predefined templates from the letters folder
 // (TGestionnaireArticlesInitiauxLettreType). Structures "ORV_LETTRETYPE" and "ORV_LETTREENVOYEE".
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/messages/LettreEnvoyee.h"
 #include "domain/messages/LettreType.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -140,7 +141,7 @@ struct TypeNetLettreEnvoyeeAvant9_0_0
 class TNetLettreType : public TNetXiCommunProduitsType<TypeLettreType, TypeNetLettreType>
 {
 public:
-    ORV_META_CLASSE(TNetLettreType, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetLettreType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreType& ANetArticle, TypeLettreType& AXiArticle,
@@ -152,7 +153,7 @@ public:
 class TNetLettreTypeOV : public TNetLettreType
 {
 public:
-    ORV_META_CLASSE(TNetLettreTypeOV, TNetLettreType)
+    ORV_META_CLASSE_DECLAREE(TNetLettreTypeOV, TNetLettreType)
     using TNetLettreType::TNetLettreType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -162,7 +163,7 @@ public:
 class TNetLettreTypeAvant9_0_0 : public TNetXiCommunProduitsTypeAncien<TypeLettreType, TypeNetLettreTypeAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLettreTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLettreTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreTypeAvant9_0_0& ANetArticle,
@@ -173,7 +174,7 @@ public:
 class TNetLettreTypeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeLettreType, TypeNetLettreTypeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLettreTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLettreTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreTypeAvant8_0_0& ANetArticle,
@@ -186,7 +187,7 @@ public:
 class TNetLettreEnvoyee : public TNetXiCommunProduitsType<TypeLettreEnvoyee, TypeNetLettreEnvoyee>
 {
 public:
-    ORV_META_CLASSE(TNetLettreEnvoyee, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetLettreEnvoyee, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyee& ANetArticle,
@@ -206,7 +207,7 @@ public:
 class TNetLettreEnvoyeeOV : public TNetLettreEnvoyee
 {
 public:
-    ORV_META_CLASSE(TNetLettreEnvoyeeOV, TNetLettreEnvoyee)
+    ORV_META_CLASSE_DECLAREE(TNetLettreEnvoyeeOV, TNetLettreEnvoyee)
     using TNetLettreEnvoyee::TNetLettreEnvoyee;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetLettreEnvoyee& ANetArticle,
@@ -221,7 +222,7 @@ class TNetLettreEnvoyeeAvant9_0_0
     : public TNetXiCommunProduitsTypeAncien<TypeLettreEnvoyee, TypeNetLettreEnvoyeeAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLettreEnvoyeeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLettreEnvoyeeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyeeAvant9_0_0& ANetArticle,
@@ -233,7 +234,7 @@ class TNetLettreEnvoyeeAvant8_0_0
     : public TNetXiCommunProduitsTypeAncien<TypeLettreEnvoyee, TypeNetLettreEnvoyeeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLettreEnvoyeeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLettreEnvoyeeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLettreEnvoyeeAvant8_0_0& ANetArticle,

@@ -101,4 +101,8 @@ TypeEnregistrementNetXi EnregistrementMailType()
             &FabriqueNetXi<TNetMailTypeOV>, nullptr};
 }
 
+// The meta-classes of the classes of NetMailType.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetMailType, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetMailTypeOV, TNetMailType)
+
 } // namespace orv

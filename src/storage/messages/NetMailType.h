@@ -2,6 +2,7 @@
 // The stored mail templates ("MAILTYPE", base file, from 9.0.0.0): TypeNetMailType field by
 // field, one layout, nothing translated. Structure "ORV_MAILTYPE", unique on category and label.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/messages/MailType.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiCommunProduitsType.h"
@@ -25,7 +26,7 @@ struct TypeNetMailType
 class TNetMailType : public TNetXiCommunProduitsType<TypeMailType, TypeNetMailType>
 {
 public:
-    ORV_META_CLASSE(TNetMailType, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetMailType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetMailType& ANetArticle, TypeMailType& AXiArticle,
@@ -37,7 +38,7 @@ public:
 class TNetMailTypeOV : public TNetMailType
 {
 public:
-    ORV_META_CLASSE(TNetMailTypeOV, TNetMailType)
+    ORV_META_CLASSE_DECLAREE(TNetMailTypeOV, TNetMailType)
     using TNetMailType::TNetMailType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;

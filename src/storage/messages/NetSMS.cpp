@@ -480,4 +480,14 @@ TypeEnregistrementNetXi EnregistrementSMSEnvoye()
             nullptr};
 }
 
+// The meta-classes of the classes of NetSMS.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetSMSType, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetSMSTypeOV, TNetSMSType)
+ORV_META_CLASSE_DEFINIE(TNetSMSTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSMSTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSMSEnvoye, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetSMSEnvoyeOV, TNetSMSEnvoye)
+ORV_META_CLASSE_DEFINIE(TNetSMSEnvoyeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSMSEnvoyeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+
 } // namespace orv

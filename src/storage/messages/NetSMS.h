@@ -12,6 +12,7 @@
 // A new base gets one example template (TGestionnaireArticlesInitiauxSMSType). Structures
 // "ORV_SMSTYPE" and "ORV_SMSENVOYE" (unique on the gateway's identifier).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/TypeVersion.h"
 #include "domain/messages/SMSEnvoye.h"
 #include "domain/messages/SMSType.h"
@@ -124,7 +125,7 @@ struct TypeNetSMSEnvoyeAvant9_0_0 : TypeNetSMSEnvoyeGenerique<uint32_t>
 class TNetSMSType : public TNetXiCommunProduitsType<TypeSMSType, TypeNetSMSType>
 {
 public:
-    ORV_META_CLASSE(TNetSMSType, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetSMSType, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSType& ANetArticle, TypeSMSType& AXiArticle,
@@ -136,7 +137,7 @@ public:
 class TNetSMSTypeOV : public TNetSMSType
 {
 public:
-    ORV_META_CLASSE(TNetSMSTypeOV, TNetSMSType)
+    ORV_META_CLASSE_DECLAREE(TNetSMSTypeOV, TNetSMSType)
     using TNetSMSType::TNetSMSType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -146,7 +147,7 @@ public:
 class TNetSMSTypeAvant9_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSType, TypeNetSMSTypeAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSMSTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSMSTypeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSTypeAvant9_0_0& ANetArticle,
@@ -157,7 +158,7 @@ public:
 class TNetSMSTypeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSType, TypeNetSMSTypeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSMSTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSMSTypeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSTypeAvant8_0_0& ANetArticle,
@@ -170,7 +171,7 @@ public:
 class TNetSMSEnvoye : public TNetXiCommunProduitsType<TypeSMSEnvoye, TypeNetSMSEnvoye>
 {
 public:
-    ORV_META_CLASSE(TNetSMSEnvoye, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetSMSEnvoye, TNetXiCommunProduitsType)
     using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoye& ANetArticle, TypeSMSEnvoye& AXiArticle,
@@ -187,7 +188,7 @@ public:
 class TNetSMSEnvoyeOV : public TNetSMSEnvoye
 {
 public:
-    ORV_META_CLASSE(TNetSMSEnvoyeOV, TNetSMSEnvoye)
+    ORV_META_CLASSE_DECLAREE(TNetSMSEnvoyeOV, TNetSMSEnvoye)
     using TNetSMSEnvoye::TNetSMSEnvoye;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserDestinataireEtCible(const TypeNetSMSEnvoye& ANetArticle,
@@ -201,7 +202,7 @@ public:
 class TNetSMSEnvoyeAvant9_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSEnvoye, TypeNetSMSEnvoyeAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSMSEnvoyeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSMSEnvoyeAvant9_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoyeAvant9_0_0& ANetArticle,
@@ -212,7 +213,7 @@ public:
 class TNetSMSEnvoyeAvant8_0_0 : public TNetXiCommunProduitsTypeAncien<TypeSMSEnvoye, TypeNetSMSEnvoyeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSMSEnvoyeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSMSEnvoyeAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSMSEnvoyeAvant8_0_0& ANetArticle,

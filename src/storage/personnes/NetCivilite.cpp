@@ -149,4 +149,9 @@ TypeEnregistrementNetXi EnregistrementCivilite()
             &EnregistrerGestionnaireCivilite};
 }
 
+// The meta-classes of the classes of NetCivilite.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetCivilite, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetCiviliteAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCiviliteAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

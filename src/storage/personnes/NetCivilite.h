@@ -6,6 +6,7 @@
 // none, then M, Mlle and Mme when the table was empty; all are created through the civility
 // service, and a creation that fails is reported with the base's initial articles.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
@@ -44,7 +45,7 @@ static_assert(sizeof(TypeNetCiviliteAvant7_0_0) == 6);
 class TNetCivilite : public TNetXiOVType<TypeCivilite, TypeNetCivilite>
 {
 public:
-    ORV_META_CLASSE(TNetCivilite, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetCivilite, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -58,7 +59,7 @@ public:
 class TNetCiviliteAvant8_0_0 : public TNetXiOVTypeAncien<TypeCivilite, TypeNetCiviliteAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCiviliteAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCiviliteAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCiviliteAvant8_0_0& ANet, TypeCivilite& AXi,
@@ -68,7 +69,7 @@ public:
 class TNetCiviliteAvant7_0_0 : public TNetXiOVTypeAncien<TypeCivilite, TypeNetCiviliteAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCiviliteAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCiviliteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCiviliteAvant7_0_0& ANet, TypeCivilite& AXi,

@@ -490,4 +490,13 @@ TypeEnregistrementNetXi EnregistrementEleve()
             nullptr};
 }
 
+// The meta-classes of the classes of NetEleve.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetEleve, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant7_0_0, TNetEleveAncien)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant7_0_2, TNetEleveAncien)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant7_0_5, TNetEleveAncien)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant8_0_0, TNetEleveAncien)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant_8_0_5, TNetEleveAncien)
+ORV_META_CLASSE_DEFINIE(TNetEleveAvant_8_0_99, TNetEleveAncien)
+
 } // namespace orv

@@ -20,6 +20,7 @@
 // "+" (bases before 7.0.2 had none and receive "+33"). Extracted and visible are never stored:
 // a student read from the file is visible and not extracted, a modification keeps both.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/ResumeLecture.h"
@@ -276,7 +277,7 @@ static_assert(offsetof(TypeNetEleveAvant8_0_0, LoginProprietaire) == 540);
 class TNetEleve : public TNetXiOVType<TypeEleve, TypeNetEleve>
 {
 public:
-    ORV_META_CLASSE(TNetEleve, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetEleve, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -335,7 +336,7 @@ private:
 class TNetEleveAvant7_0_0 : public TNetEleveAncien<TypeNetEleveAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant7_0_0, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant7_0_0, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_0& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -344,7 +345,7 @@ public:
 class TNetEleveAvant7_0_2 : public TNetEleveAncien<TypeNetEleveAvant7_0_2>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant7_0_2, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant7_0_2, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_2& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -353,7 +354,7 @@ public:
 class TNetEleveAvant7_0_5 : public TNetEleveAncien<TypeNetEleveAvant7_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant7_0_5, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant7_0_5, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant7_0_5& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -362,7 +363,7 @@ public:
 class TNetEleveAvant8_0_0 : public TNetEleveAncien<TypeNetEleveAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant8_0_0, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant8_0_0, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant8_0_0& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -371,7 +372,7 @@ public:
 class TNetEleveAvant_8_0_5 : public TNetEleveAncien<TypeNetEleveAvant_8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant_8_0_5, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant_8_0_5, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant_8_0_5& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -380,7 +381,7 @@ public:
 class TNetEleveAvant_8_0_99 : public TNetEleveAncien<TypeNetEleveAvant_8_0_99>
 {
 public:
-    ORV_META_CLASSE(TNetEleveAvant_8_0_99, TNetEleveAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEleveAvant_8_0_99, TNetEleveAncien)
     using TNetEleveAncien::TNetEleveAncien;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEleveAvant_8_0_99& ANet, TypeEleve& AXi,
                                                     TypeNetCommande ACommande) override;

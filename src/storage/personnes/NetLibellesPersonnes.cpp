@@ -74,4 +74,9 @@ TypeEnregistrementNetXi EnregistrementLienParente()
             &FabriqueNetXi<TNetLienParente>, nullptr};
 }
 
+// The meta-classes of the classes of NetLibellesPersonnes.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetSituation, TNetLibellePersonne)
+ORV_META_CLASSE_DEFINIE(TNetProfession, TNetLibellePersonne)
+ORV_META_CLASSE_DEFINIE(TNetLienParente, TNetLibellePersonne)
+
 } // namespace orv

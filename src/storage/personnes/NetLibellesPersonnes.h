@@ -2,6 +2,7 @@
 // The stored situations ("SIT"), professions ("PON") and kinships ("LPA", ".LPA") of the parents,
 // all from 8.0.0: an ident and a label, copied both ways, in one layout each.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "domain/referentiel/LienParente.h"
@@ -70,7 +71,7 @@ protected:
 class TNetSituation : public TNetLibellePersonne<TypeSituation, TypeNetSituation>
 {
 public:
-    ORV_META_CLASSE(TNetSituation, TNetLibellePersonne)
+    ORV_META_CLASSE_DECLAREE(TNetSituation, TNetLibellePersonne)
     using TNetLibellePersonne::TNetLibellePersonne;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
 };
@@ -78,7 +79,7 @@ public:
 class TNetProfession : public TNetLibellePersonne<TypeProfession, TypeNetProfession>
 {
 public:
-    ORV_META_CLASSE(TNetProfession, TNetLibellePersonne)
+    ORV_META_CLASSE_DECLAREE(TNetProfession, TNetLibellePersonne)
     using TNetLibellePersonne::TNetLibellePersonne;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
 };
@@ -86,7 +87,7 @@ public:
 class TNetLienParente : public TNetLibellePersonne<TypeLienParente, TypeNetLienParente>
 {
 public:
-    ORV_META_CLASSE(TNetLienParente, TNetLibellePersonne)
+    ORV_META_CLASSE_DECLAREE(TNetLienParente, TNetLibellePersonne)
     using TNetLibellePersonne::TNetLibellePersonne;
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
 };

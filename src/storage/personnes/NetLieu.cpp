@@ -101,4 +101,9 @@ TypeEnregistrementNetXi EnregistrementLieu()
             nullptr};
 }
 
+// The meta-classes of the classes of NetLieu.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetLieu, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetLieuAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLieuAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // (fresh idents in reading order); bases before 8.0 the ident, the country's ident and the ANSI
 // label. A place whose country cannot be found is read without country, with a conversion error.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "domain/referentiel/Lieu.h"
@@ -45,7 +46,7 @@ static_assert(sizeof(TypeNetLieuAvant7_0_0) == 36);
 class TNetLieu : public TNetXiOVType<TypeLieu, TypeNetLieu>
 {
 public:
-    ORV_META_CLASSE(TNetLieu, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetLieu, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -59,7 +60,7 @@ public:
 class TNetLieuAvant8_0_0 : public TNetXiOVTypeAncien<TypeLieu, TypeNetLieuAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLieuAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLieuAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLieuAvant8_0_0& ANet, TypeLieu& AXi,
@@ -69,7 +70,7 @@ public:
 class TNetLieuAvant7_0_0 : public TNetXiOVTypeAncien<TypeLieu, TypeNetLieuAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLieuAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLieuAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLieuAvant7_0_0& ANet, TypeLieu& AXi,

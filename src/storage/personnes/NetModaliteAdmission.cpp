@@ -92,4 +92,9 @@ TypeEnregistrementNetXi EnregistrementModaliteAdmission()
             nullptr};
 }
 
+// The meta-classes of the classes of NetModaliteAdmission.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetModaliteAdmission, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetModaliteAdmissionAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetModaliteAdmissionAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -3,6 +3,7 @@
 // and a label of at most 60 characters. Bases before 7.0 stored the ANSI label alone (fresh
 // idents in reading order), bases before 8.0 the ident and the ANSI label.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "domain/referentiel/ModaliteAdmission.h"
@@ -40,7 +41,7 @@ static_assert(sizeof(TypeNetModaliteAdmissionAvant7_0_0) == 61);
 class TNetModaliteAdmission : public TNetXiOVType<TypeModaliteAdmission, TypeNetModaliteAdmission>
 {
 public:
-    ORV_META_CLASSE(TNetModaliteAdmission, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetModaliteAdmission, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -55,7 +56,7 @@ class TNetModaliteAdmissionAvant8_0_0
     : public TNetXiOVTypeAncien<TypeModaliteAdmission, TypeNetModaliteAdmissionAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetModaliteAdmissionAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetModaliteAdmissionAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModaliteAdmissionAvant8_0_0& ANet,
@@ -67,7 +68,7 @@ class TNetModaliteAdmissionAvant7_0_0
     : public TNetXiOVTypeAncien<TypeModaliteAdmission, TypeNetModaliteAdmissionAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetModaliteAdmissionAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetModaliteAdmissionAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetModaliteAdmissionAvant7_0_0& ANet,

@@ -147,4 +147,10 @@ TypeEnregistrementNetXi EnregistrementProvince()
             &FabriqueNetXi<TNetProvince>, nullptr};
 }
 
+// The meta-classes of the classes of NetPays.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetPays, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetPaysAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetPaysAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetProvince, TNetXiOVType)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // texts alone (fresh idents in reading order), bases before 8.0 the ident and the ANSI texts.
 // A province is an ident and a name, in one layout.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "domain/referentiel/Pays.h"
@@ -56,7 +57,7 @@ struct TypeNetProvince
 class TNetPays : public TNetXiOVType<TypePays, TypeNetPays>
 {
 public:
-    ORV_META_CLASSE(TNetPays, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetPays, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -70,7 +71,7 @@ public:
 class TNetPaysAvant8_0_0 : public TNetXiOVTypeAncien<TypePays, TypeNetPaysAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPaysAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPaysAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPaysAvant8_0_0& ANet, TypePays& AXi,
@@ -80,7 +81,7 @@ public:
 class TNetPaysAvant7_0_0 : public TNetXiOVTypeAncien<TypePays, TypeNetPaysAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPaysAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPaysAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPaysAvant7_0_0& ANet, TypePays& AXi,
@@ -90,7 +91,7 @@ public:
 class TNetProvince : public TNetXiOVType<TypeProvince, TypeNetProvince>
 {
 public:
-    ORV_META_CLASSE(TNetProvince, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetProvince, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;

@@ -252,4 +252,9 @@ TypeEnregistrementNetXi EnregistrementRelationEleveResponsable()
             {8, 0, 0, 0}, {}, &FabriqueNetXi<TNetRelationEleveResponsable>, nullptr};
 }
 
+// The meta-classes of the classes of NetResponsable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetResponsable, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetResponsableAvant_8_0_5, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationEleveResponsable, TNetXiOVType)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // parent's mobile country code is kept as stored, "+" included. A relation whose student or
 // parent is 0 or cannot be found is not taken over: the table reports how many were left out.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/base/ResumeLecture.h"
@@ -71,7 +72,7 @@ struct TypeNetRelationEleveResponsable
 class TNetResponsable : public TNetXiOVType<TypeResponsable, TypeNetResponsable>
 {
 public:
-    ORV_META_CLASSE(TNetResponsable, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetResponsable, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -85,7 +86,7 @@ public:
 class TNetResponsableAvant_8_0_5 : public TNetXiOVTypeAncien<TypeResponsable, TypeNetResponsableAvant_8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetResponsableAvant_8_0_5, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetResponsableAvant_8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetResponsableAvant_8_0_5& ANet, TypeResponsable& AXi,
@@ -95,7 +96,7 @@ public:
 class TNetRelationEleveResponsable : public TNetXiOVType<TypeRelationEleveResponsable, TypeNetRelationEleveResponsable>
 {
 public:
-    ORV_META_CLASSE(TNetRelationEleveResponsable, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationEleveResponsable, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> LireContenuDonnee(IFormatter* AFormatter) override;

@@ -171,4 +171,9 @@ TypeEnregistrementNetXi EnregistrementRelationDocumentJoint()
             nullptr};
 }
 
+// The meta-classes of the classes of NetDocumentJoint.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetDocumentJoint, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetDocumentJointAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationDocumentJoint, TNetXiOVType)
+
 } // namespace orv

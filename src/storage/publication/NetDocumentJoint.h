@@ -10,6 +10,7 @@
 // the article is kept with 0. Structures "ORV_DOCUMENTJOINT" and "ORV_REL_DOCUMENTJOINT" (unique
 // on content and document).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/documents/DocumentJoint.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -54,7 +55,7 @@ static_assert(sizeof(TypeNetRelationDocumentJoint) == 12);
 class TNetDocumentJoint : public TNetXiOVType<TypeDocumentJoint, TypeNetDocumentJoint>
 {
 public:
-    ORV_META_CLASSE(TNetDocumentJoint, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetDocumentJoint, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDocumentJoint& ANetArticle,
@@ -70,7 +71,7 @@ public:
 class TNetDocumentJointAvant8_0_0 : public TNetXiOVTypeAncien<TypeDocumentJoint, TypeNetDocumentJointAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetDocumentJointAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetDocumentJointAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDocumentJointAvant8_0_0& ANetArticle,
@@ -81,7 +82,7 @@ public:
 class TNetRelationDocumentJoint : public TNetXiOVType<TypeRelationDocumentJoint, TypeNetRelationDocumentJoint>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDocumentJoint, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDocumentJoint, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDocumentJoint& ANetArticle,

@@ -188,4 +188,9 @@ TypeEnregistrementNetXi EnregistrementFichierExterne()
     return e;
 }
 
+// The meta-classes of the classes of NetFichierExterne.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetFichierExterne, TNetXiCommunProduitsType)
+ORV_META_CLASSE_DEFINIE(TNetFichiersExternesOV, TNetFichierExterne)
+ORV_META_CLASSE_DEFINIE(TNetFichierExterneOVAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+
 } // namespace orv

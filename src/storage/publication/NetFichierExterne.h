@@ -10,6 +10,7 @@
 // the base is a copy that does not own its data. Structure "ORV_FICHIEREXTERNE", unique on kind
 // and path as the table is.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/fichierexterne/FichierExterne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiCommunProduitsType.h"
@@ -48,7 +49,7 @@ static_assert(sizeof(TypeNetFichierExterneOVAvant8_0_0) == 338);
 class TNetFichierExterne : public TNetXiCommunProduitsType<TypeFichierExterne, TypeNetFichierExterne>
 {
 public:
-    ORV_META_CLASSE(TNetFichierExterne, TNetXiCommunProduitsType)
+    ORV_META_CLASSE_DECLAREE(TNetFichierExterne, TNetXiCommunProduitsType)
     // A table of another class than the external files raises EInvalidCast.
     TNetFichierExterne(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease, uint32_t ANoSousVersion,
                        uint32_t ANoVersion, const QString& ANom, TXiClientServeur_* AXi, TBaseXi* ABaseXi);
@@ -77,7 +78,7 @@ private:
 class TNetFichiersExternesOV : public TNetFichierExterne
 {
 public:
-    ORV_META_CLASSE(TNetFichiersExternesOV, TNetFichierExterne)
+    ORV_META_CLASSE_DECLAREE(TNetFichiersExternesOV, TNetFichierExterne)
     using TNetFichierExterne::TNetFichierExterne;
 };
 
@@ -85,7 +86,7 @@ class TNetFichierExterneOVAvant8_0_0
     : public TNetXiCommunProduitsTypeAncien<TypeFichierExterne, TypeNetFichierExterneOVAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetFichierExterneOVAvant8_0_0, TNetXiCommunProduitsTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetFichierExterneOVAvant8_0_0, TNetXiCommunProduitsTypeAncien)
     using TNetXiCommunProduitsTypeAncien::TNetXiCommunProduitsTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFichierExterneOVAvant8_0_0& ANetArticle,

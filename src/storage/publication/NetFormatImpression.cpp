@@ -80,4 +80,7 @@ TypeEnregistrementNetXi EnregistrementFormatImpression()
             nullptr};
 }
 
+// The meta-classes of the classes of NetFormatImpression.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetFormatImpression, TNetXiOVType)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // external file is required: ident 0 or one naming no file is a conversion error and the format
 // is kept with 0. Structure "ORV_FORMATIMPRESSION", unique on kind and name.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/documents/FormatImpression.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -24,7 +25,7 @@ struct TypeNetFormatImpression
 class TNetFormatImpression : public TNetXiOVType<TypeFormatImpression, TypeNetFormatImpression>
 {
 public:
-    ORV_META_CLASSE(TNetFormatImpression, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetFormatImpression, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFormatImpression& ANetArticle,

@@ -179,4 +179,9 @@ TypeEnregistrementNetXi EnregistrementPublicationSurInternet()
     return e;
 }
 
+// The meta-classes of the classes of NetPublicationSurInternet.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetPublicationSurInternet, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetPublicationSurInternetAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetPublicationSurInternetAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

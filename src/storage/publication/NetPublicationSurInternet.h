@@ -11,6 +11,7 @@
 // (GestionnaireArticlesInitiauxPublicationSurInternet.h) with the version read from the file and
 // the program's version.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/publication/PublicationSurInternet.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -64,7 +65,7 @@ static_assert(sizeof(TypeNetPublicationSurInternetAvant7_0_0) == 560);
 class TNetPublicationSurInternet : public TNetXiOVType<TypePublicationSurInternet, TypeNetPublicationSurInternet>
 {
 public:
-    ORV_META_CLASSE(TNetPublicationSurInternet, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetPublicationSurInternet, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternet& ANetArticle,
@@ -82,7 +83,7 @@ class TNetPublicationSurInternetAvant8_0_0
     : public TNetXiOVTypeAncien<TypePublicationSurInternet, TypeNetPublicationSurInternetAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPublicationSurInternetAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPublicationSurInternetAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternetAvant8_0_0& ANetArticle,
@@ -94,7 +95,7 @@ class TNetPublicationSurInternetAvant7_0_0
     : public TNetXiOVTypeAncien<TypePublicationSurInternet, TypeNetPublicationSurInternetAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPublicationSurInternetAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPublicationSurInternetAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPublicationSurInternetAvant7_0_0& ANetArticle,

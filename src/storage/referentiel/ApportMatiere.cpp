@@ -417,4 +417,18 @@ TypeEnregistrementNetXi EnregistrementRelationApportPeriode()
     return e;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeApportMatiereAvant8_0_0, TXiClientServeur_>;
+template class TXiClientServeur<TypeApportMatiereAvant8_0_0>;
+template class TOperationsTypeesXi<TypeRelationApportPeriodeAvant8_0_0, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationApportPeriodeAvant8_0_0>;
+ORV_TABLE_XI_DEFINIE(TXiApportMatiere, TXiClientServeur<TypeApportMatiereAvant8_0_0>)
+ORV_TABLE_XI_DEFINIE(TXiRelationApportPeriode, TXiClientServeur<TypeRelationApportPeriodeAvant8_0_0>)
+
+// The meta-classes of the classes of ApportMatiere.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetApportMatiereAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetApportMatiereAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationApportPeriode, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationApportPeriodeAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -12,6 +12,7 @@
 // conversion with one warning; an article that cannot be converted is reported and the others
 // go on, so that the base opens.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/XiClientServeurType.h"
 #include "domain/cursus/GenreApport.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -54,6 +55,8 @@ struct TypeRelationApportPeriodeAvant8_0_0
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeApportMatiereAvant8_0_0, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeApportMatiereAvant8_0_0>;
 // The old contributions, with the tables they are converted into.
 class TXiApportMatiere : public TXiClientServeur<TypeApportMatiereAvant8_0_0>
 {
@@ -87,6 +90,8 @@ private:
     TXiApportCursus* FApports;
 };
 
+extern template class TOperationsTypeesXi<TypeRelationApportPeriodeAvant8_0_0, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationApportPeriodeAvant8_0_0>;
 // The ticked periods of the old contributions.
 class TXiRelationApportPeriode : public TXiClientServeur<TypeRelationApportPeriodeAvant8_0_0>
 {
@@ -170,7 +175,7 @@ class TNetApportMatiereAvant8_0_0
     : public TNetXiOVTypeAncien<TypeApportMatiereAvant8_0_0, TypeNetApportMatiereAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetApportMatiereAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetApportMatiereAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetApportMatiereAvant8_0_0& ANet,
@@ -182,7 +187,7 @@ class TNetApportMatiereAvant7_0_0
     : public TNetXiOVTypeAncien<TypeApportMatiereAvant8_0_0, TypeNetApportMatiereAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetApportMatiereAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetApportMatiereAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetApportMatiereAvant7_0_0& ANet,
@@ -194,7 +199,7 @@ class TNetRelationApportPeriode
     : public TNetXiOVTypeAncien<TypeRelationApportPeriodeAvant8_0_0, TypeNetRelationApportPeriodeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationApportPeriode, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationApportPeriode, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationApportPeriodeAvant8_0_0& ANet,
@@ -206,7 +211,7 @@ class TNetRelationApportPeriodeAvant7_0_0
     : public TNetXiOVTypeAncien<TypeRelationApportPeriodeAvant8_0_0, TypeNetRelationApportPeriodeAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationApportPeriodeAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationApportPeriodeAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationApportPeriodeAvant7_0_0& ANet,

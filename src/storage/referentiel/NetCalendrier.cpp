@@ -410,4 +410,14 @@ TypeEnregistrementNetXi EnregistrementJourFerie()
             nullptr};
 }
 
+// The meta-classes of the classes of NetCalendrier.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetCalendrier, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetCalendrierAvant9_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCalendrierAvant8_0_5, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCalendrierAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCalendrierAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetCalendrierAvant6_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetJourFerie, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetJourFerieAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

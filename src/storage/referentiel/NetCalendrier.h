@@ -15,6 +15,7 @@
 // Public holidays: TypeNetJourFerie (20 bytes), TypeNetJourFerieAvant7_0_0 (16 bytes, no ident)
 // before 6.0.99.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/matieres/JourFerie.h"
 #include "domain/referentiel/Calendrier.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -140,7 +141,7 @@ static_assert(sizeof(TypeNetJourFerieAvant7_0_0) == 16);
 class TNetCalendrier : public TNetXiOVType<TypeCalendrier, TypeNetCalendrier>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrier, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrier, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrier& ANet, TypeCalendrier& AXi,
@@ -154,7 +155,7 @@ public:
 class TNetCalendrierAvant9_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrierAvant9_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrierAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant9_0_0& ANet, TypeCalendrier& AXi,
@@ -164,7 +165,7 @@ public:
 class TNetCalendrierAvant8_0_5 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrierAvant8_0_5, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrierAvant8_0_5, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     void DonnerInfosArticle(TypeInfosArticle& AInfos) override;
@@ -176,7 +177,7 @@ public:
 class TNetCalendrierAvant8_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrierAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrierAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant8_0_0& ANet, TypeCalendrier& AXi,
@@ -186,7 +187,7 @@ public:
 class TNetCalendrierAvant7_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrierAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrierAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant7_0_0& ANet, TypeCalendrier& AXi,
@@ -196,7 +197,7 @@ public:
 class TNetCalendrierAvant6_0_0 : public TNetXiOVTypeAncien<TypeCalendrier, TypeNetCalendrierAvant6_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetCalendrierAvant6_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetCalendrierAvant6_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCalendrierAvant6_0_0& ANet, TypeCalendrier& AXi,
@@ -206,7 +207,7 @@ public:
 class TNetJourFerie : public TNetXiOVType<TypeJourFerie, TypeNetJourFerie>
 {
 public:
-    ORV_META_CLASSE(TNetJourFerie, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetJourFerie, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetJourFerie& ANet, TypeJourFerie& AXi,
@@ -220,7 +221,7 @@ public:
 class TNetJourFerieAvant7_0_0 : public TNetXiOVTypeAncien<TypeJourFerie, TypeNetJourFerieAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetJourFerieAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetJourFerieAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetJourFerieAvant7_0_0& ANet, TypeJourFerie& AXi,

@@ -401,4 +401,11 @@ TypeEnregistrementNetXi EnregistrementGenreEtablissement()
             &EnregistrerGestionnaireGenreEtablissement};
 }
 
+// The meta-classes of the classes of NetEtablissement.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetEtablissement, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetEtablissementAvant9_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetEtablissementAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetGenreEtablissement, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetGenreEtablissementAvant8_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

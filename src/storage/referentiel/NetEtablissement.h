@@ -13,6 +13,7 @@
 // "Université" and "Lycée", and a main establishment of the blank kind, each through its
 // service; a failure is reported with the base's initial articles.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/etablissements/Etablissement.h"
 #include "domain/etablissements/GenreEtablissement.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -112,7 +113,7 @@ QString TexteOrigineConstruction(uint32_t AOrigine);
 class TNetEtablissement : public TNetXiOVType<TypeEtablissement, TypeNetEtablissement>
 {
 public:
-    ORV_META_CLASSE(TNetEtablissement, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetEtablissement, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
@@ -126,7 +127,7 @@ public:
 class TNetEtablissementAvant9_0_0 : public TNetXiOVTypeAncien<TypeEtablissement, TypeNetEtablissementAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetEtablissementAvant9_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEtablissementAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissementAvant9_0_0& ANet, TypeEtablissement& AXi,
@@ -136,7 +137,7 @@ public:
 class TNetEtablissementAvant8_0_0 : public TNetXiOVTypeAncien<TypeEtablissement, TypeNetEtablissementAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetEtablissementAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetEtablissementAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetEtablissementAvant8_0_0& ANet, TypeEtablissement& AXi,
@@ -146,7 +147,7 @@ public:
 class TNetGenreEtablissement : public TNetXiOVType<TypeGenreEtablissement, TypeNetGenreEtablissement>
 {
 public:
-    ORV_META_CLASSE(TNetGenreEtablissement, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetGenreEtablissement, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetGenreEtablissement& ANet, TypeGenreEtablissement& AXi,
@@ -161,7 +162,7 @@ class TNetGenreEtablissementAvant8_0_0
     : public TNetXiOVTypeAncien<TypeGenreEtablissement, TypeNetGenreEtablissementAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetGenreEtablissementAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetGenreEtablissementAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetGenreEtablissementAvant8_0_0& ANet,

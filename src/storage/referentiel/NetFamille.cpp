@@ -606,4 +606,15 @@ TypeEnregistrementNetXi EnregistrementRelationFamille()
             nullptr};
 }
 
+// The meta-classes of the classes of NetFamille.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetFamille, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetFamilleAvant9_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetFamilleAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetFamilleAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSousFamille, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSousFamilleAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationFamille, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationFamilleAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -20,6 +20,7 @@
 // searched) and when no family "CFA" exists yet.
 
 #include "core/objet/Interface.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "domain/matieres/Famille.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -152,7 +153,7 @@ private:
 class TNetFamille : public TNetXiOVType<TypeFamille, TypeNetFamille>
 {
 public:
-    ORV_META_CLASSE(TNetFamille, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamille& ANet, TypeFamille& AXi,
@@ -166,7 +167,7 @@ public:
 class TNetFamilleAvant9_0_0 : public TNetXiOVTypeAncien<TypeFamille, TypeNetFamilleAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetFamilleAvant9_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetFamilleAvant9_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant9_0_0& ANet, TypeFamille& AXi,
@@ -178,7 +179,7 @@ public:
 class TNetFamilleAvant8_0_0 : public TNetXiOVTypeAncien<TypeFamille, TypeNetFamilleAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetFamilleAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant8_0_0& ANet, TypeFamille& AXi,
@@ -190,7 +191,7 @@ public:
 class TNetFamilleAvant7_0_0 : public TNetXiOVTypeAncien<TypeFamille, TypeNetFamilleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetFamilleAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetFamilleAvant7_0_0& ANet, TypeFamille& AXi,
@@ -202,7 +203,7 @@ public:
 class TNetSousFamille : public TNetXiOVType<TypeSousFamille, TypeNetSousFamille>
 {
 public:
-    ORV_META_CLASSE(TNetSousFamille, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetSousFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamille& ANet, TypeSousFamille& AXi,
@@ -216,7 +217,7 @@ public:
 class TNetSousFamilleAvant8_0_0 : public TNetXiOVTypeAncien<TypeSousFamille, TypeNetSousFamilleAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamilleAvant8_0_0& ANet, TypeSousFamille& AXi,
@@ -226,7 +227,7 @@ public:
 class TNetSousFamilleAvant7_0_0 : public TNetXiOVTypeAncien<TypeSousFamille, TypeNetSousFamilleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSousFamilleAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSousFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSousFamilleAvant7_0_0& ANet, TypeSousFamille& AXi,
@@ -236,7 +237,7 @@ public:
 class TNetRelationFamille : public TNetXiOVType<TypeRelationFamille, TypeNetRelationFamille>
 {
 public:
-    ORV_META_CLASSE(TNetRelationFamille, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationFamille& ANet, TypeRelationFamille& AXi,
@@ -255,7 +256,7 @@ private:
 class TNetRelationFamilleAvant7_0_0 : public TNetXiOVTypeAncien<TypeRelationFamille, TypeNetRelationFamilleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationFamilleAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationFamilleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationFamilleAvant7_0_0& ANet,

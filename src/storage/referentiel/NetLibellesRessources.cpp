@@ -232,4 +232,12 @@ TypeEnregistrementNetXi EnregistrementLibelleSalle()
             nullptr};
 }
 
+// The meta-classes of the classes of NetLibellesRessources.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetLibelleClasse, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetLibelleClasseAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLibelleClasseAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLibelleSalle, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetLibelleSalleAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLibelleSalleAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

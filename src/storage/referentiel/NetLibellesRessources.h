@@ -8,6 +8,7 @@
 // A resource that is 0 or cannot be found is read as 0 with a conversion error; a stored label
 // longer than its capacity stops the reading.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/etablissements/LibelleClasse.h"
 #include "domain/etablissements/LibelleSalle.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -75,7 +76,7 @@ static_assert(sizeof(TypeNetLibelleSalleAvant7_0_0) == 80);
 class TNetLibelleClasse : public TNetXiOVType<TypeLibelleClasse, TypeNetLibelleClasse>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleClasse, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleClasse, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasse& ANet, TypeLibelleClasse& AXi,
@@ -89,7 +90,7 @@ public:
 class TNetLibelleClasseAvant8_0_0 : public TNetXiOVTypeAncien<TypeLibelleClasse, TypeNetLibelleClasseAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleClasseAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleClasseAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasseAvant8_0_0& ANet, TypeLibelleClasse& AXi,
@@ -99,7 +100,7 @@ public:
 class TNetLibelleClasseAvant7_0_0 : public TNetXiOVTypeAncien<TypeLibelleClasse, TypeNetLibelleClasseAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleClasseAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleClasseAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleClasseAvant7_0_0& ANet, TypeLibelleClasse& AXi,
@@ -109,7 +110,7 @@ public:
 class TNetLibelleSalle : public TNetXiOVType<TypeLibelleSalle, TypeNetLibelleSalle>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleSalle, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleSalle, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalle& ANet, TypeLibelleSalle& AXi,
@@ -123,7 +124,7 @@ public:
 class TNetLibelleSalleAvant8_0_0 : public TNetXiOVTypeAncien<TypeLibelleSalle, TypeNetLibelleSalleAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleSalleAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleSalleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalleAvant8_0_0& ANet, TypeLibelleSalle& AXi,
@@ -133,7 +134,7 @@ public:
 class TNetLibelleSalleAvant7_0_0 : public TNetXiOVTypeAncien<TypeLibelleSalle, TypeNetLibelleSalleAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLibelleSalleAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLibelleSalleAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLibelleSalleAvant7_0_0& ANet, TypeLibelleSalle& AXi,

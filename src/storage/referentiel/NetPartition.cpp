@@ -244,4 +244,11 @@ TypeEnregistrementNetXi EnregistrementLiensPartie()
             nullptr};
 }
 
+// The meta-classes of the classes of NetPartition.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetPartition, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetPartitionAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetPartitionAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetLiensPartie, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetLiensPartieAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -11,6 +11,7 @@
 //   then           TypeNetLiensPartie: 13 bytes.
 // A class or part that is 0 or cannot be found is read as 0 with a conversion error.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/ressources/LiensPartie.h"
 #include "domain/ressources/Partition.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -78,7 +79,7 @@ static_assert(sizeof(TypeNetLiensPartieAvant7_0_0) == 12);
 class TNetPartition : public TNetXiOVType<TypePartition, TypeNetPartition>
 {
 public:
-    ORV_META_CLASSE(TNetPartition, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetPartition, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartition& ANet, TypePartition& AXi,
@@ -92,7 +93,7 @@ public:
 class TNetPartitionAvant8_0_0 : public TNetXiOVTypeAncien<TypePartition, TypeNetPartitionAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPartitionAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPartitionAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartitionAvant8_0_0& ANet, TypePartition& AXi,
@@ -102,7 +103,7 @@ public:
 class TNetPartitionAvant7_0_0 : public TNetXiOVTypeAncien<TypePartition, TypeNetPartitionAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetPartitionAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetPartitionAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetPartitionAvant7_0_0& ANet, TypePartition& AXi,
@@ -112,7 +113,7 @@ public:
 class TNetLiensPartie : public TNetXiOVType<TypeLiensPartie, TypeNetLiensPartie>
 {
 public:
-    ORV_META_CLASSE(TNetLiensPartie, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetLiensPartie, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLiensPartie& ANet, TypeLiensPartie& AXi,
@@ -126,7 +127,7 @@ public:
 class TNetLiensPartieAvant7_0_0 : public TNetXiOVTypeAncien<TypeLiensPartie, TypeNetLiensPartieAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetLiensPartieAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetLiensPartieAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetLiensPartieAvant7_0_0& ANet, TypeLiensPartie& AXi,

@@ -106,4 +106,8 @@ TypeEnregistrementNetXi EnregistrementRelationProfesseurDiplome()
             nullptr};
 }
 
+// The meta-classes of the classes of NetRelationProfesseurDiplome.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRelationProfesseurDiplome, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationProfesseurDiplomeAvant8_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -6,6 +6,7 @@
 //   then           TypeNetRelationProfesseurDiplome: 12 bytes.
 // A teacher or diploma that is 0 or cannot be found is read as 0 with a conversion error.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "timetable/tables/RelationProfesseurDiplome.h"
@@ -36,7 +37,7 @@ class TNetRelationProfesseurDiplome
     : public TNetXiOVType<TypeRelationProfesseurDiplome, TypeNetRelationProfesseurDiplome>
 {
 public:
-    ORV_META_CLASSE(TNetRelationProfesseurDiplome, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationProfesseurDiplome, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProfesseurDiplome& ANet,
@@ -54,7 +55,7 @@ class TNetRelationProfesseurDiplomeAvant8_0_0
     : public TNetXiOVTypeAncien<TypeRelationProfesseurDiplome, TypeNetRelationProfesseurDiplomeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationProfesseurDiplomeAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationProfesseurDiplomeAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationProfesseurDiplomeAvant8_0_0& ANet,

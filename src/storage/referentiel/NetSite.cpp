@@ -304,4 +304,12 @@ TypeEnregistrementNetXi EnregistrementTrajetSite()
             &EnregistrerGestionnaireTrajetSite};
 }
 
+// The meta-classes of the classes of NetSite.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetSite, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetSiteAvant8_0_6, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSiteAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetSiteAvant7_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetTrajetSite, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetTrajetSiteAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

@@ -15,6 +15,7 @@
 // default site; the missing ones are created through the site service (IServiceSite), each in a
 // transaction of its own, and a failure is reported with the base's initial articles.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/referentiel/Site.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
@@ -85,7 +86,7 @@ struct TypeNetTrajetSite
 class TNetSite : public TNetXiOVType<TypeSite, TypeNetSite>
 {
 public:
-    ORV_META_CLASSE(TNetSite, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetSite, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSite& ANet, TypeSite& AXi,
@@ -99,7 +100,7 @@ public:
 class TNetSiteAvant8_0_6 : public TNetXiOVTypeAncien<TypeSite, TypeNetSiteAvant8_0_6>
 {
 public:
-    ORV_META_CLASSE(TNetSiteAvant8_0_6, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSiteAvant8_0_6, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant8_0_6& ANet, TypeSite& AXi,
@@ -109,7 +110,7 @@ public:
 class TNetSiteAvant8_0_0 : public TNetXiOVTypeAncien<TypeSite, TypeNetSiteAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSiteAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSiteAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant8_0_0& ANet, TypeSite& AXi,
@@ -119,7 +120,7 @@ public:
 class TNetSiteAvant7_0_0 : public TNetXiOVTypeAncien<TypeSite, TypeNetSiteAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetSiteAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetSiteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetSiteAvant7_0_0& ANet, TypeSite& AXi,
@@ -129,7 +130,7 @@ public:
 class TNetTrajetSite : public TNetXiOVType<TypeTrajetSite, TypeNetTrajetSite>
 {
 public:
-    ORV_META_CLASSE(TNetTrajetSite, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetTrajetSite, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,
@@ -144,7 +145,7 @@ public:
 class TNetTrajetSiteAvant7_0_0 : public TNetXiOVTypeAncien<TypeTrajetSite, TypeNetTrajetSite>
 {
 public:
-    ORV_META_CLASSE(TNetTrajetSiteAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetTrajetSiteAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetTrajetSite& ANet, TypeTrajetSite& AXi,

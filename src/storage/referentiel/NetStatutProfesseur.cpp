@@ -244,4 +244,9 @@ TypeEnregistrementNetXi EnregistrementStatutProfesseur()
             &EnregistrerGestionnaireStatutProfesseur};
 }
 
+// The meta-classes of the classes of NetStatutProfesseur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetStatutProfesseur, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetStatutProfesseurAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetStatutProfesseurAvant7_0_0, TNetXiOVTypeAncien)
+
 } // namespace orv

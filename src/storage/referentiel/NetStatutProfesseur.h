@@ -12,6 +12,7 @@
 // "PEG" becomes the default status when the table has none; a failure of the service is
 // reported with the base's initial articles.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/referentiel/StatutProfesseur.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
@@ -87,7 +88,7 @@ TypeDomaine DomaineApplicationLu(const TypeDomaine& AStocke);
 class TNetStatutProfesseur : public TNetXiOVType<TypeStatutProfesseur, TypeNetStatutProfesseur>
 {
 public:
-    ORV_META_CLASSE(TNetStatutProfesseur, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetStatutProfesseur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseur& ANet, TypeStatutProfesseur& AXi,
@@ -102,7 +103,7 @@ class TNetStatutProfesseurAvant8_0_0
     : public TNetXiOVTypeAncien<TypeStatutProfesseur, TypeNetStatutProfesseurAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetStatutProfesseurAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetStatutProfesseurAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseurAvant8_0_0& ANet,
@@ -114,7 +115,7 @@ class TNetStatutProfesseurAvant7_0_0
     : public TNetXiOVTypeAncien<TypeStatutProfesseur, TypeNetStatutProfesseurAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetStatutProfesseurAvant7_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetStatutProfesseurAvant7_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetStatutProfesseurAvant7_0_0& ANet,

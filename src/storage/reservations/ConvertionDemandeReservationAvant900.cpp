@@ -77,4 +77,7 @@ bool ConfirmerConvertionDemandesReservation(const TDictionnaireConvertisseurs* A
     return AQuestion ? AQuestion(question) : false;
 }
 
+// The meta-classes of the classes of ConvertionDemandeReservationAvant900.h, made here once.
+ORV_META_CLASSE_DEFINIE(TConvertionDemandeReservationAvant900, TObject)
+
 } // namespace orv

@@ -9,6 +9,7 @@
 
 #include "core/objet/MetaClasse.h"
 #include "core/objet/Interface.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ enum class TypeConvertionDemandeReservationAvant900 : uint8_t {
 class TConvertionDemandeReservationAvant900 : public TObject
 {
 public:
-    ORV_META_CLASSE(TConvertionDemandeReservationAvant900, TObject)
+    ORV_META_CLASSE_DECLAREE(TConvertionDemandeReservationAvant900, TObject)
 
     static QString Nom() { return QStringLiteral("ConvertionDemandeReservationAvant900"); }
 

@@ -576,4 +576,11 @@ TypeEnregistrementNetXi EnregistrementDemandeReservation()
             nullptr};
 }
 
+// The meta-classes of the classes of NetDemandeReservation.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetDemandeReservation, TNetDemandeReservation_Base)
+ORV_META_CLASSE_DEFINIE(TNetDemandeReservationAvant9_0_0, TNetDemandeReservation_Base)
+ORV_META_CLASSE_DEFINIE(TNetDemandeReservationAvant8_5_0, TNetDemandeReservation_Base)
+ORV_META_CLASSE_DEFINIE(TNetDemandeReservationAvant8_0_0, TNetDemandeReservation_Base)
+ORV_META_CLASSE_DEFINIE(TNetDemandeReservationHistoriqueCours, TNetXiOVType)
+
 } // namespace orv

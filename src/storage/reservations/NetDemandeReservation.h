@@ -16,6 +16,7 @@
 // course history through the booking-request service. While the base is converted to another
 // time grid, every history read moves to the new grid (TraduireDemandeReservationHistoriqueCours).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/reservations/DemandeReservation.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -169,7 +170,7 @@ protected:
 class TNetDemandeReservation : public TNetDemandeReservation_Base<TypeNetDemandeReservation>
 {
 public:
-    ORV_META_CLASSE(TNetDemandeReservation, TNetDemandeReservation_Base)
+    ORV_META_CLASSE_DECLAREE(TNetDemandeReservation, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservation& ANetArticle,
@@ -186,7 +187,7 @@ public:
 class TNetDemandeReservationAvant9_0_0 : public TNetDemandeReservation_Base<TypeNetDemandeReservationAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetDemandeReservationAvant9_0_0, TNetDemandeReservation_Base)
+    ORV_META_CLASSE_DECLAREE(TNetDemandeReservationAvant9_0_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant9_0_0& ANetArticle,
@@ -197,7 +198,7 @@ public:
 class TNetDemandeReservationAvant8_5_0 : public TNetDemandeReservation_Base<TypeNetDemandeReservationAvant8_5_0>
 {
 public:
-    ORV_META_CLASSE(TNetDemandeReservationAvant8_5_0, TNetDemandeReservation_Base)
+    ORV_META_CLASSE_DECLAREE(TNetDemandeReservationAvant8_5_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant8_5_0& ANetArticle,
@@ -208,7 +209,7 @@ public:
 class TNetDemandeReservationAvant8_0_0 : public TNetDemandeReservation_Base<TypeNetDemandeReservationAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetDemandeReservationAvant8_0_0, TNetDemandeReservation_Base)
+    ORV_META_CLASSE_DECLAREE(TNetDemandeReservationAvant8_0_0, TNetDemandeReservation_Base)
     using TNetDemandeReservation_Base::TNetDemandeReservation_Base;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationAvant8_0_0& ANetArticle,
@@ -220,7 +221,7 @@ class TNetDemandeReservationHistoriqueCours
     : public TNetXiOVType<TypeDemandeReservationHistoriqueCours, TypeNetDemandeReservationHistoriqueCours>
 {
 public:
-    ORV_META_CLASSE(TNetDemandeReservationHistoriqueCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetDemandeReservationHistoriqueCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDemandeReservationHistoriqueCours& ANetArticle,

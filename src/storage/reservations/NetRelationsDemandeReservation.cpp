@@ -598,4 +598,15 @@ TypeEnregistrementNetXi EnregistrementRelationDemandeReservationHistoriqueCoursR
             nullptr};
 }
 
+// The meta-classes of the classes of NetRelationsDemandeReservation.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationDestinataire, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationDestinataireAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationSalleInitiale, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationSalleInitialeAvant9_0_0, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationSalleInitialeAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationSousFamille, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationRelationCours, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetRelationDemandeReservationHistoriqueCoursRessource, TNetXiOVType)
+
 } // namespace orv

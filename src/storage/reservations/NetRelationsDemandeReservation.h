@@ -17,6 +17,7 @@
 // Every reference is required (a missing one is a conversion error, the relation kept with 0);
 // an old relation whose request was not read is dropped without a word.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/reservations/DemandeReservationHistoriqueCours.h"
 #include "domain/reservations/RelationDemandeReservationDestinataire.h"
 #include "domain/reservations/RelationDemandeReservationRelationCours.h"
@@ -130,7 +131,7 @@ class TNetRelationDemandeReservationDestinataire
     : public TNetXiOVType<TypeRelationDemandeReservationDestinataire, TypeNetRelationDemandeReservationDestinataire>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationDestinataire, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationDestinataire, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataire& ANetArticle,
@@ -149,7 +150,7 @@ class TNetRelationDemandeReservationDestinataireAvant8_0_0
                                 TypeNetRelationDemandeReservationDestinataireAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationDestinataireAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationDestinataireAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationDestinataireAvant8_0_0& ANetArticle,
@@ -163,7 +164,7 @@ class TNetRelationDemandeReservationSalleInitiale
     : public TNetXiOVType<TypeRelationDemandeReservationSalleInitiale, TypeNetRelationDemandeReservationSalleInitiale>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitiale, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationSalleInitiale, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitiale& ANetArticle,
@@ -184,7 +185,7 @@ class TNetRelationDemandeReservationSalleInitialeAvant9_0_0
                           TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitialeAvant9_0_0, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationSalleInitialeAvant9_0_0, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant9_0_0& ANetArticle,
@@ -201,7 +202,7 @@ class TNetRelationDemandeReservationSalleInitialeAvant8_0_0
                                 TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationSalleInitialeAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationSalleInitialeAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSalleInitialeAvant8_0_0& ANetArticle,
@@ -215,7 +216,7 @@ class TNetRelationDemandeReservationSousFamille
     : public TNetXiOVType<TypeRelationDemandeReservationSousFamille, TypeNetRelationDemandeReservationSousFamille>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationSousFamille, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationSousFamille, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamille& ANetArticle,
@@ -234,7 +235,7 @@ class TNetRelationDemandeReservationSousFamilleAvant8_0_0
                                 TypeNetRelationDemandeReservationSousFamilleAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationSousFamilleAvant8_0_0, TNetXiOVTypeAncien)
     using TNetXiOVTypeAncien::TNetXiOVTypeAncien;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationSousFamilleAvant8_0_0& ANetArticle,
@@ -248,7 +249,7 @@ class TNetRelationDemandeReservationRelationCours
     : public TNetXiOVType<TypeRelationDemandeReservationRelationCours, TypeNetRelationDemandeReservationRelationCours>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationRelationCours, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationRelationCours, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationRelationCours& ANetArticle,
@@ -267,7 +268,7 @@ class TNetRelationDemandeReservationHistoriqueCoursRessource
                           TypeNetRelationDemandeReservationHistoriqueCoursRessource>
 {
 public:
-    ORV_META_CLASSE(TNetRelationDemandeReservationHistoriqueCoursRessource, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetRelationDemandeReservationHistoriqueCoursRessource, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationDemandeReservationHistoriqueCoursRessource& ANetArticle,

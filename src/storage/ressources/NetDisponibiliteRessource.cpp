@@ -120,4 +120,8 @@ TypeEnregistrementNetXi EnregistrementDisponibiliteRessource()
             nullptr};
 }
 
+// The meta-classes of the classes of NetDisponibiliteRessource.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetDisponibiliteRessource, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetDisponibiliteRessourceAvant7_0_0, TNetAvecResume)
+
 } // namespace orv

@@ -6,6 +6,7 @@
 // out, as is one whose resource is 0 or cannot be found, and the table reports how many in one
 // line. The stored records are those of the course availabilities.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/ressources/DisponibiliteRessource.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -18,7 +19,7 @@ class TNetDisponibiliteRessource
     : public TNetAvecResume<TNetXiOVType<TypeDisponibiliteRessource, TypeNetDisponibilite>>
 {
 public:
-    ORV_META_CLASSE(TNetDisponibiliteRessource, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetDisponibiliteRessource, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -33,7 +34,7 @@ class TNetDisponibiliteRessourceAvant7_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeDisponibiliteRessource, TypeNetDisponibiliteAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetDisponibiliteRessourceAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetDisponibiliteRessourceAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetDisponibiliteAvant7_0_0& ANet,

@@ -170,4 +170,9 @@ TypeEnregistrementNetXi EnregistrementProtectionRessource()
             nullptr};
 }
 
+// The meta-classes of the classes of NetProtectionRessource.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetProtectionRessource, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetProtectionRessourceAvant8_0_0, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetProtectionRessourceAvant7_0_0, TNetAvecResume)
+
 } // namespace orv

@@ -7,6 +7,7 @@
 // "Numero d'administré invalide !". A protection whose resource is 0 or cannot be found once read
 // is left out, and the table reports how many in one line.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/cours/ProtectionRessource.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -59,7 +60,7 @@ class TNetProtectionRessource
     : public TNetAvecResume<TNetXiOVType<TypeProtectionRessource, TypeNetProtectionRessource>>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionRessource, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionRessource, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -75,7 +76,7 @@ class TNetProtectionRessourceAvant8_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeProtectionRessource, TypeNetProtectionRessourceAvant8_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionRessourceAvant8_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionRessourceAvant8_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionRessourceAvant8_0_0& ANet,
@@ -87,7 +88,7 @@ class TNetProtectionRessourceAvant7_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeProtectionRessource, TypeNetProtectionRessourceAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetProtectionRessourceAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetProtectionRessourceAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProtectionRessourceAvant7_0_0& ANet,

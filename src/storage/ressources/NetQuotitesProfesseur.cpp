@@ -97,4 +97,8 @@ TypeEnregistrementNetXi EnregistrementQuotitesProfesseur()
             nullptr};
 }
 
+// The meta-classes of the classes of NetQuotitesProfesseur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetQuotitesProfesseur, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetQuotitesProfesseurAvant7_0_0, TNetAvecResume)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // stored no ident. A quota article whose teacher is 0 or cannot be found is left out, and the
 // table reports how many in one line.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/ressources/QuotitesProfesseur.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
@@ -35,7 +36,7 @@ class TNetQuotitesProfesseur
     : public TNetAvecResume<TNetXiOVType<TypeQuotitesProfesseur, TypeNetQuotitesProfesseur>>
 {
 public:
-    ORV_META_CLASSE(TNetQuotitesProfesseur, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetQuotitesProfesseur, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -50,7 +51,7 @@ class TNetQuotitesProfesseurAvant7_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeQuotitesProfesseur, TypeNetQuotitesProfesseurAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetQuotitesProfesseurAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetQuotitesProfesseurAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetQuotitesProfesseurAvant7_0_0& ANet,

@@ -457,4 +457,14 @@ TypeEnregistrementNetXi EnregistrementRelationRessourcePartition()
             nullptr};
 }
 
+// The meta-classes of the classes of NetRelationsRessource.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRelationRessources, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourcesAvant7_0_0, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourceEleve, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourceEleveAvant8_0_99, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourceEleveAvant7_0_0, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourceMatiere, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourceMatiereAvant7_0_0, TNetAvecResume)
+ORV_META_CLASSE_DEFINIE(TNetRelationRessourcePartition, TNetAvecResume)
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // named their resources, students and subjects by record position. A relation whose required
 // reference is 0 or cannot be found is left out, and the table reports how many in one line.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/NetXiOVType.h"
 #include "storage/ressources/LectureAvecResume.h"
@@ -119,7 +120,7 @@ class TNetRelationRessources
     : public TNetAvecResume<TNetXiOVType<TypeRelationRessources, TypeNetRelationRessources>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessources, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessources, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -134,7 +135,7 @@ class TNetRelationRessourcesAvant7_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeRelationRessources, TypeNetRelationRessourcesAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourcesAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourcesAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourcesAvant7_0_0& ANet,
@@ -148,7 +149,7 @@ class TNetRelationRessourceEleve
     : public TNetAvecResume<TNetXiOVType<TypeRelationRessourceEleve, TypeNetRelationRessourceEleve>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourceEleve, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourceEleve, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -166,7 +167,7 @@ class TNetRelationRessourceEleveAvant8_0_99
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeRelationRessourceEleve, TypeNetRelationRessourceEleveAvant8_0_99>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourceEleveAvant8_0_99, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourceEleveAvant8_0_99, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceEleveAvant8_0_99& ANet,
@@ -178,7 +179,7 @@ class TNetRelationRessourceEleveAvant7_0_0
     : public TNetAvecResume<TNetXiOVTypeAncien<TypeRelationRessourceEleve, TypeNetRelationRessourceEleveAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourceEleveAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourceEleveAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceEleveAvant7_0_0& ANet,
@@ -192,7 +193,7 @@ class TNetRelationRessourceMatiere
     : public TNetAvecResume<TNetXiOVType<TypeRelationRessourceMatiere, TypeNetRelationRessourceMatiere>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourceMatiere, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourceMatiere, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -211,7 +212,7 @@ class TNetRelationRessourceMatiereAvant7_0_0
           TNetXiOVTypeAncien<TypeRelationRessourceMatiere, TypeNetRelationRessourceMatiereAvant7_0_0>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourceMatiereAvant7_0_0, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourceMatiereAvant7_0_0, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetRelationRessourceMatiereAvant7_0_0& ANet,
@@ -225,7 +226,7 @@ class TNetRelationRessourcePartition
     : public TNetAvecResume<TNetXiOVType<TypeRelationRessourcePartition, TypeNetRelationRessourcePartition>>
 {
 public:
-    ORV_META_CLASSE(TNetRelationRessourcePartition, TNetAvecResume)
+    ORV_META_CLASSE_DECLAREE(TNetRelationRessourcePartition, TNetAvecResume)
     using TNetAvecResume::TNetAvecResume;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;

@@ -903,4 +903,12 @@ TypeEnregistrementNetXi EnregistrementRessource()
             &EnregistrerGestionnaireArticlesInitiauxRessource};
 }
 
+// The meta-classes of the classes of NetRessource.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetRessource, TNetRessource_Base)
+ORV_META_CLASSE_DEFINIE(TNetRessourceAvant7_0_0, TNetRessourceAncienne)
+ORV_META_CLASSE_DEFINIE(TNetRessourceAvant7_0_2, TNetRessourceAncienne)
+ORV_META_CLASSE_DEFINIE(TNetRessourceAvant8_0_0, TNetRessourceAncienne)
+ORV_META_CLASSE_DEFINIE(TNetRessourceAvant_8_0_5, TNetRessourceAncienne)
+ORV_META_CLASSE_DEFINIE(TNetRessourceAvant_8_0_99, TNetRessourceAncienne)
+
 } // namespace orv

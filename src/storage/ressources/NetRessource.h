@@ -9,6 +9,7 @@
 // places per hour to the new ones, bounded by the new day and week, and a teacher's day limits
 // by the working days of the new grid (TraduireRessource).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "storage/base/EnregistrementNetXi.h"
 #include "storage/base/GestionnaireArticlesInitiauxOV.h"
 #include "storage/base/NetXiOVType.h"
@@ -142,7 +143,7 @@ const TParametresTemps* GrilleDeBase(TBaseXi* ABaseXi);
 class TNetRessource : public TNetRessource_Base<TNetXiOVType<TypeRessource, TypeNetRessource>>
 {
 public:
-    ORV_META_CLASSE(TNetRessource, TNetRessource_Base)
+    ORV_META_CLASSE_DECLAREE(TNetRessource, TNetRessource_Base)
     using TNetRessource_Base::TNetRessource_Base;
 
     bool GetInfosStructure(TAssociationStringObject& AStructures, TStructureTable* AInfos) override;
@@ -299,31 +300,31 @@ public:
 class TNetRessourceAvant7_0_0 : public TNetRessourceAncienne<TypeNetRessourceAvant7_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceAvant7_0_0, TNetRessourceAncienne)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceAvant7_0_0, TNetRessourceAncienne)
     using TNetRessourceAncienne::TNetRessourceAncienne;
 };
 class TNetRessourceAvant7_0_2 : public TNetRessourceAncienne<TypeNetRessourceAvant7_0_2>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceAvant7_0_2, TNetRessourceAncienne)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceAvant7_0_2, TNetRessourceAncienne)
     using TNetRessourceAncienne::TNetRessourceAncienne;
 };
 class TNetRessourceAvant8_0_0 : public TNetRessourceAncienne<TypeNetRessourceAvant8_0_0>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceAvant8_0_0, TNetRessourceAncienne)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceAvant8_0_0, TNetRessourceAncienne)
     using TNetRessourceAncienne::TNetRessourceAncienne;
 };
 class TNetRessourceAvant_8_0_5 : public TNetRessourceAncienne<TypeNetRessourceAvant_8_0_5>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceAvant_8_0_5, TNetRessourceAncienne)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceAvant_8_0_5, TNetRessourceAncienne)
     using TNetRessourceAncienne::TNetRessourceAncienne;
 };
 class TNetRessourceAvant_8_0_99 : public TNetRessourceAncienne<TypeNetRessourceAvant_8_0_99>
 {
 public:
-    ORV_META_CLASSE(TNetRessourceAvant_8_0_99, TNetRessourceAncienne)
+    ORV_META_CLASSE_DECLAREE(TNetRessourceAvant_8_0_99, TNetRessourceAncienne)
     using TNetRessourceAncienne::TNetRessourceAncienne;
 };
 

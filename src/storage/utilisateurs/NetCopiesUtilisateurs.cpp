@@ -182,4 +182,8 @@ TypeEnregistrementNetXi EnregistrementCopieUtilisateur()
             nullptr};
 }
 
+// The meta-classes of the classes of NetCopiesUtilisateurs.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetCopieGroupeUtilisateur, TNetXiOVType)
+ORV_META_CLASSE_DEFINIE(TNetCopieUtilisateur, TNetXiOVType)
+
 } // namespace orv

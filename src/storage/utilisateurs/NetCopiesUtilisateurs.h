@@ -9,6 +9,7 @@
 // Structures "ORV_CopieGroupeUtilisateur" and "ORV_COPIEUTILISATEUR"; their names are indexed
 // but not unique (the tables allow homonyms), and the source ident is not exported.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/referentiel/CopieGroupeUtilisateur.h"
 #include "domain/referentiel/CopieUtilisateur.h"
 #include "storage/base/EnregistrementNetXi.h"
@@ -38,7 +39,7 @@ struct TypeNetCopieUtilisateur
 class TNetCopieGroupeUtilisateur : public TNetXiOVType<TypeCopieGroupeUtilisateur, TypeNetCopieGroupeUtilisateur>
 {
 public:
-    ORV_META_CLASSE(TNetCopieGroupeUtilisateur, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetCopieGroupeUtilisateur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCopieGroupeUtilisateur& ANetArticle,
@@ -55,7 +56,7 @@ public:
 class TNetCopieUtilisateur : public TNetXiOVType<TypeCopieUtilisateur, TypeNetCopieUtilisateur>
 {
 public:
-    ORV_META_CLASSE(TNetCopieUtilisateur, TNetXiOVType)
+    ORV_META_CLASSE_DECLAREE(TNetCopieUtilisateur, TNetXiOVType)
     using TNetXiOVType::TNetXiOVType;
 
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetCopieUtilisateur& ANetArticle,

@@ -56,4 +56,11 @@ std::vector<uint32_t> TXiRelationDemandeReservationSalleInitiale::NumerosArticle
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationDemandeReservationSalleInitiale, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDemandeReservationSalleInitiale>;
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationSalleInitiale_Base,
+                     TXiClientServeur<TypeRelationDemandeReservationSalleInitiale>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationSalleInitiale, TXiRelationDemandeReservationSalleInitiale_Base)
+
 } // namespace orv

@@ -24,6 +24,8 @@ struct TypeRelationDemandeReservationSalleInitiale
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDemandeReservationSalleInitiale, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDemandeReservationSalleInitiale>;
 class TXiRelationDemandeReservationSalleInitiale_Base
     : public TXiClientServeur<TypeRelationDemandeReservationSalleInitiale>
 {

@@ -70,4 +70,11 @@ std::vector<uint32_t> TXiRelationDemandeReservationSousFamille_Base::NumerosDema
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationDemandeReservationSousFamille, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDemandeReservationSousFamille>;
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationSousFamille_Base,
+                     TXiClientServeur<TypeRelationDemandeReservationSousFamille>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDemandeReservationSousFamille, TXiRelationDemandeReservationSousFamille_Base)
+
 } // namespace orv

@@ -20,6 +20,8 @@ struct TypeRelationDemandeReservationSousFamille
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDemandeReservationSousFamille, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDemandeReservationSousFamille>;
 class TXiRelationDemandeReservationSousFamille_Base : public TXiClientServeur<TypeRelationDemandeReservationSousFamille>
 {
 public:

@@ -65,4 +65,10 @@ std::vector<uint32_t> TXiRelationDocumentJoint_Base::NumerosDocumentsJointsDePro
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationDocumentJoint, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationDocumentJoint>;
+ORV_TABLE_XI_DEFINIE(TXiRelationDocumentJoint_Base, TXiClientServeur<TypeRelationDocumentJoint>)
+ORV_TABLE_XI_DEFINIE(TXiRelationDocumentJoint, TXiRelationDocumentJoint_Base)
+
 } // namespace orv

@@ -20,6 +20,8 @@ struct TypeRelationDocumentJoint
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationDocumentJoint, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationDocumentJoint>;
 class TXiRelationDocumentJoint_Base : public TXiClientServeur<TypeRelationDocumentJoint>
 {
 public:

@@ -94,4 +94,10 @@ uint32_t TXiRelationEleveResponsable::GetNumeroLienParente(uint32_t ANumero) con
     return TryGet(ANumero, a) ? a.NumeroLienParente : 0;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationEleveResponsable, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationEleveResponsable>;
+ORV_TABLE_XI_DEFINIE(TXiRelationEleveResponsable_Base, TXiClientServeur<TypeRelationEleveResponsable>)
+ORV_TABLE_XI_DEFINIE(TXiRelationEleveResponsable, TXiRelationEleveResponsable_Base)
+
 } // namespace orv

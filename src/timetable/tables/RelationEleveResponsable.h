@@ -27,6 +27,8 @@ struct TypeRelationEleveResponsable
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationEleveResponsable, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationEleveResponsable>;
 class TXiRelationEleveResponsable_Base : public TXiClientServeur<TypeRelationEleveResponsable>
 {
 public:

@@ -112,4 +112,10 @@ std::vector<uint32_t> TXiRelationFamille::SousFamillesDesAppartenances(const std
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationFamille, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationFamille>;
+ORV_TABLE_XI_DEFINIE(TXiRelationFamille_Base, TXiClientServeur<TypeRelationFamille>)
+ORV_TABLE_XI_DEFINIE(TXiRelationFamille, TXiRelationFamille_Base)
+
 } // namespace orv

@@ -31,6 +31,8 @@ struct TypeRelationFamille
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationFamille, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationFamille>;
 class TXiRelationFamille_Base : public TXiClientServeur<TypeRelationFamille>
 {
 public:

@@ -76,4 +76,10 @@ std::vector<uint32_t> TXiRelationMatieres::MatieresIncompatibles(uint32_t ANumer
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationMatieres, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationMatieres>;
+ORV_TABLE_XI_DEFINIE(TXiRelationMatieres_Base, TXiClientServeur<TypeRelationMatieres>)
+ORV_TABLE_XI_DEFINIE(TXiRelationMatieres, TXiRelationMatieres_Base)
+
 } // namespace orv

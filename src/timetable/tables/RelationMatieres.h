@@ -19,6 +19,8 @@ struct TypeRelationMatieres
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationMatieres, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationMatieres>;
 class TXiRelationMatieres_Base : public TXiClientServeur<TypeRelationMatieres>
 {
 public:

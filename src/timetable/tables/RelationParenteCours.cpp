@@ -86,4 +86,10 @@ TypeDomaine TXiRelationParenteCours::DomaineCoursDesFreres(uint32_t ACoursFils)
     return resultat;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationParenteCours, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationParenteCours>;
+ORV_TABLE_XI_DEFINIE(TXiRelationParenteCours_Base, TXiClientServeur<TypeRelationParenteCours>)
+ORV_TABLE_XI_DEFINIE(TXiRelationParenteCours, TXiRelationParenteCours_Base)
+
 } // namespace orv

@@ -21,6 +21,8 @@ struct TypeRelationParenteCours
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationParenteCours, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationParenteCours>;
 class TXiRelationParenteCours_Base : public TXiClientServeur<TypeRelationParenteCours>
 {
 public:

@@ -75,4 +75,10 @@ std::vector<uint32_t> TXiRelationProfesseurDiplome::NumerosRessourcesDeProfesseu
     return r;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationProfesseurDiplome, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationProfesseurDiplome>;
+ORV_TABLE_XI_DEFINIE(TXiRelationProfesseurDiplome_Base, TXiClientServeur<TypeRelationProfesseurDiplome>)
+ORV_TABLE_XI_DEFINIE(TXiRelationProfesseurDiplome, TXiRelationProfesseurDiplome_Base)
+
 } // namespace orv

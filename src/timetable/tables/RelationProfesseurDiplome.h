@@ -21,6 +21,8 @@ struct TypeRelationProfesseurDiplome
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationProfesseurDiplome, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationProfesseurDiplome>;
 class TXiRelationProfesseurDiplome_Base : public TXiClientServeur<TypeRelationProfesseurDiplome>
 {
 public:

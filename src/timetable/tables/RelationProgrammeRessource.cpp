@@ -59,4 +59,10 @@ std::vector<uint32_t> TXiRelationProgrammeRessource_Base::NumerosArticlesDeResso
     return FIndexParRessourceEtProgramme->TrouverNumeros(masque, 1);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationProgrammeRessource, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationProgrammeRessource>;
+ORV_TABLE_XI_DEFINIE(TXiRelationProgrammeRessource_Base, TXiClientServeur<TypeRelationProgrammeRessource>)
+ORV_TABLE_XI_DEFINIE(TXiRelationProgrammeRessource, TXiRelationProgrammeRessource_Base)
+
 } // namespace orv

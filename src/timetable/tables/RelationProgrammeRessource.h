@@ -28,6 +28,8 @@ struct TypeRelationProgrammeRessource
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationProgrammeRessource, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationProgrammeRessource>;
 class TXiRelationProgrammeRessource_Base : public TXiClientServeur<TypeRelationProgrammeRessource>
 {
 public:

@@ -251,4 +251,10 @@ std::vector<uint32_t> TXiRelationRessourceEleve::NumerosRessourcesEntreLesDates(
     });
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationRessourceEleve, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationRessourceEleve>;
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourceEleve_Base, TXiClientServeur<TypeRelationRessourceEleve>)
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)
+
 } // namespace orv

@@ -27,6 +27,8 @@ struct TypeRelationRessourceEleve
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationRessourceEleve, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationRessourceEleve>;
 class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationRessourceEleve>
 {
 public:

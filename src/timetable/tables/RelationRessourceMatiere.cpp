@@ -73,4 +73,10 @@ void TXiRelationRessourceMatiere::InitialiserArticle(TypeRelationRessourceMatier
     AArticle.GenreRessource = TypeGenreRessource::Professeur;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationRessourceMatiere, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationRessourceMatiere>;
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourceMatiere_Base, TXiClientServeur<TypeRelationRessourceMatiere>)
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourceMatiere, TXiRelationRessourceMatiere_Base)
+
 } // namespace orv

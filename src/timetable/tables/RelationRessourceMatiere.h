@@ -24,6 +24,8 @@ struct TypeRelationRessourceMatiere
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationRessourceMatiere, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationRessourceMatiere>;
 class TXiRelationRessourceMatiere_Base : public TXiClientServeur<TypeRelationRessourceMatiere>
 {
 public:

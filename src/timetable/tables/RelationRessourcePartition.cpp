@@ -80,4 +80,10 @@ uint32_t TXiRelationRessourcePartition::NumeroRessourceDeNomEtNumeroPartition(ui
     return trouvee;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationRessourcePartition, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationRessourcePartition>;
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourcePartition_Base, TXiClientServeur<TypeRelationRessourcePartition>)
+ORV_TABLE_XI_DEFINIE(TXiRelationRessourcePartition, TXiRelationRessourcePartition_Base)
+
 } // namespace orv

@@ -23,6 +23,8 @@ struct TypeRelationRessourcePartition
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeRelationRessourcePartition, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationRessourcePartition>;
 class TXiRelationRessourcePartition_Base : public TXiClientServeur<TypeRelationRessourcePartition>
 {
 public:

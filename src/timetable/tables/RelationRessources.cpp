@@ -96,4 +96,10 @@ TypeRessourceExDynArray TXiRelationRessources::RelationsEnRessourceExs(const std
     return ressources;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeRelationRessources, TXiClientServeur_>;
+template class TXiClientServeur<TypeRelationRessources>;
+ORV_TABLE_XI_DEFINIE(TXiRelationRessources_Base, TXiClientServeur<TypeRelationRessources>)
+ORV_TABLE_XI_DEFINIE(TXiRelationRessources, TXiRelationRessources_Base)
+
 } // namespace orv

@@ -39,6 +39,8 @@ struct TypeRelationRessources
 // The sort value of a new relation: one above the smallest integer, so that it sorts first.
 inline constexpr int32_t cValeurTriRelationInitiale = -2147483647;
 
+extern template class TOperationsTypeesXi<TypeRelationRessources, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeRelationRessources>;
 class TXiRelationRessources_Base : public TXiClientServeur<TypeRelationRessources>
 {
 public:

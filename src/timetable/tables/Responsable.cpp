@@ -123,4 +123,10 @@ bool TXiResponsable::AuMoinsUnResponsableDestinataireDesEmailAbsence(const std::
     });
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeResponsable, TXiClientServeur_>;
+template class TXiClientServeur<TypeResponsable>;
+ORV_TABLE_XI_DEFINIE(TXiResponsable_Base, TXiClientServeur<TypeResponsable>)
+ORV_TABLE_XI_DEFINIE(TXiResponsable, TXiResponsable_Base)
+
 } // namespace orv

@@ -41,6 +41,8 @@ struct TypeResponsable
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeResponsable, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeResponsable>;
 class TXiResponsable_Base : public TXiClientServeur<TypeResponsable>
 {
 public:

@@ -24,4 +24,10 @@ QString TXiSituation::GetLibelle(uint32_t ANumero) const
     return TryGet(ANumero, a) ? a.Libelle : QString();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeSituation, TXiClientServeur_>;
+template class TXiClientServeur<TypeSituation>;
+ORV_TABLE_XI_DEFINIE(TXiSituation_Base, TXiClientServeur<TypeSituation>)
+ORV_TABLE_XI_DEFINIE(TXiSituation, TXiSituation_Base)
+
 } // namespace orv

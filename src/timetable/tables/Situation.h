@@ -15,6 +15,8 @@ struct TypeSituation
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeSituation, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeSituation>;
 class TXiSituation_Base : public TXiClientServeur<TypeSituation>
 {
 public:

@@ -60,4 +60,10 @@ void TXiSousFamille::AjouterSousFamilleCFA(uint32_t ANumero)
     FArticlesCFA.Ajouter(ANumero);
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeSousFamille, TXiClientServeur_>;
+template class TXiClientServeur<TypeSousFamille>;
+ORV_TABLE_XI_DEFINIE(TXiSousFamille_Base, TXiClientServeur<TypeSousFamille>)
+ORV_TABLE_XI_DEFINIE(TXiSousFamille, TXiSousFamille_Base)
+
 } // namespace orv

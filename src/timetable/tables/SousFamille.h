@@ -24,6 +24,8 @@ struct TypeSousFamille
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeSousFamille, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeSousFamille>;
 class TXiSousFamille_Base : public TXiClientServeur<TypeSousFamille>
 {
 public:

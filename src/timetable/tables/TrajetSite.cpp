@@ -92,4 +92,10 @@ uint32_t TXiTrajetSite::NumeroSiteBTrajetSite(uint32_t ANumeroTrajetSite) const
     return TryGet(ANumeroTrajetSite, t) ? t.NumeroSiteB : 0;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeTrajetSite, TXiClientServeur_>;
+template class TXiClientServeur<TypeTrajetSite>;
+ORV_TABLE_XI_DEFINIE(TXiTrajetSite_Base, TXiClientServeur<TypeTrajetSite>)
+ORV_TABLE_XI_DEFINIE(TXiTrajetSite, TXiTrajetSite_Base)
+
 } // namespace orv

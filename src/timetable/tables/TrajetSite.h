@@ -21,6 +21,8 @@ struct TypeTrajetSite
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeTrajetSite, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeTrajetSite>;
 class TXiTrajetSite_Base : public TXiClientServeur<TypeTrajetSite>
 {
 public:

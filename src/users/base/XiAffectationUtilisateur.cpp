@@ -179,4 +179,10 @@ bool TXiAffectationUtilisateur::LUtilisateurEstAffecte(uint32_t AUtilisateur)
     return TXiUtilisateur::EstSuperUtilisateur(u) || !NumerosArticlesDUtilisateurNumero(AUtilisateur).empty();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeAffectationUtilisateur, TXiClientServeur_>;
+template class TXiClientServeur<TypeAffectationUtilisateur>;
+ORV_TABLE_XI_DEFINIE(TXiAffectationUtilisateur_Base, TXiClientServeur<TypeAffectationUtilisateur>)
+ORV_TABLE_XI_DEFINIE(TXiAffectationUtilisateur, TXiAffectationUtilisateur_Base)
+
 } // namespace orv

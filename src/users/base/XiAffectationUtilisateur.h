@@ -35,6 +35,8 @@ struct TypeAffectationUtilisateur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeAffectationUtilisateur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeAffectationUtilisateur>;
 class TXiAffectationUtilisateur_Base : public TXiClientServeur<TypeAffectationUtilisateur>
 {
 public:

@@ -49,4 +49,10 @@ void TXiGroupeUtilisateurs::Vider()
     FPreExistants.clear();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeGroupeUtilisateurs, TXiClientServeur_>;
+template class TXiClientServeur<TypeGroupeUtilisateurs>;
+ORV_TABLE_XI_DEFINIE(TXiGroupeUtilisateurs_Base, TXiClientServeur<TypeGroupeUtilisateurs>)
+ORV_TABLE_XI_DEFINIE(TXiGroupeUtilisateurs, TXiGroupeUtilisateurs_Base)
+
 } // namespace orv

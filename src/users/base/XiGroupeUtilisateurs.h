@@ -30,6 +30,8 @@ struct TypeGroupeUtilisateurs
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeGroupeUtilisateurs, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeGroupeUtilisateurs>;
 class TXiGroupeUtilisateurs_Base : public TXiClientServeur<TypeGroupeUtilisateurs>
 {
 public:

@@ -41,4 +41,10 @@ void TXiProfilServeur::Vider()
     FNumeroMonoProfil = 0;
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeProfilServeur, TXiClientServeur_>;
+template class TXiClientServeur<TypeProfilServeur>;
+ORV_TABLE_XI_DEFINIE(TXiProfilServeur_Base, TXiClientServeur<TypeProfilServeur>)
+ORV_TABLE_XI_DEFINIE(TXiProfilServeur, TXiProfilServeur_Base)
+
 } // namespace orv

@@ -34,6 +34,8 @@ struct TypeProfilServeur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeProfilServeur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeProfilServeur>;
 class TXiProfilServeur_Base : public TXiClientServeur<TypeProfilServeur>
 {
 public:

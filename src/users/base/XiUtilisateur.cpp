@@ -96,4 +96,10 @@ void TXiUtilisateur::Vider()
     FPreExistants.clear();
 }
 
+// The client-server instances of the tables above and their meta-classes, made here once.
+template class TOperationsTypeesXi<TypeUtilisateur, TXiClientServeur_>;
+template class TXiClientServeur<TypeUtilisateur>;
+ORV_TABLE_XI_DEFINIE(TXiUtilisateur_Base, TXiClientServeur<TypeUtilisateur>)
+ORV_TABLE_XI_DEFINIE(TXiUtilisateur, TXiUtilisateur_Base)
+
 } // namespace orv

@@ -35,6 +35,8 @@ struct TypeUtilisateur
     static const TTypeInfo* TypeInfo();
 };
 
+extern template class TOperationsTypeesXi<TypeUtilisateur, TXiClientServeur_>;
+extern template class TXiClientServeur<TypeUtilisateur>;
 class TXiUtilisateur_Base : public TXiClientServeur<TypeUtilisateur>
 {
 public:

@@ -267,4 +267,11 @@ void TNetXiAffectationUtilisateurUTI::SerialiserArticle(const TypeAffectationUti
     ANet.IdentGroupeUtilisateurs = base ? base->FXiGroupeUtilisateurs->NumeroEnIdent(AXi.NumeroGroupeUtilisateurs) : 0;
 }
 
+// The meta-classes of the classes of NetTablesUtilisateurs.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetXiBaseUtilisateurs, TNetXiMonoFichier)
+ORV_META_CLASSE_DEFINIE(TNetXiProfilServeurUTI, TNetXiBaseUtilisateursType)
+ORV_META_CLASSE_DEFINIE(TNetXiUtilisateurUTI, TNetXiBaseUtilisateursType)
+ORV_META_CLASSE_DEFINIE(TNetXiGroupeUtilisateursUTI, TNetXiBaseUtilisateursType)
+ORV_META_CLASSE_DEFINIE(TNetXiAffectationUtilisateurUTI, TNetXiBaseUtilisateursType)
+
 } // namespace orv

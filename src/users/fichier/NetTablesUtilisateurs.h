@@ -19,6 +19,7 @@
 // adapted (the base's interventions decide how). Every change applied to an article asks the
 // base to write the whole file (TNetBaseUtilisateursOV::EcrireApresModification).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/monofichier/NetXiMonoFichier.h"
 #include "users/base/XiAffectationUtilisateur.h"
 #include "users/base/XiGroupeUtilisateurs.h"
@@ -102,7 +103,7 @@ void NetEnGroupe(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& 
 class TNetXiBaseUtilisateurs : public TNetXiMonoFichier
 {
 public:
-    ORV_META_CLASSE(TNetXiBaseUtilisateurs, TNetXiMonoFichier)
+    ORV_META_CLASSE_DECLAREE(TNetXiBaseUtilisateurs, TNetXiMonoFichier)
     using TNetXiMonoFichier::TNetXiMonoFichier;
 
     void FaireApresNetModificationArticle(TypeNetCommande ACommande, uint32_t ANumero) override;
@@ -145,7 +146,7 @@ public:
 class TNetXiProfilServeurUTI : public TNetXiBaseUtilisateursType<TypeProfilServeur, TypeNetProfilServeur>
 {
 public:
-    ORV_META_CLASSE(TNetXiProfilServeurUTI, TNetXiBaseUtilisateursType)
+    ORV_META_CLASSE_DECLAREE(TNetXiProfilServeurUTI, TNetXiBaseUtilisateursType)
     using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -155,7 +156,7 @@ public:
 class TNetXiUtilisateurUTI : public TNetXiBaseUtilisateursType<TypeUtilisateur, TypeNetUtilisateur>
 {
 public:
-    ORV_META_CLASSE(TNetXiUtilisateurUTI, TNetXiBaseUtilisateursType)
+    ORV_META_CLASSE_DECLAREE(TNetXiUtilisateurUTI, TNetXiBaseUtilisateursType)
     using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -165,7 +166,7 @@ public:
 class TNetXiGroupeUtilisateursUTI : public TNetXiBaseUtilisateursType<TypeGroupeUtilisateurs, TypeNetGroupeUtilisateurs>
 {
 public:
-    ORV_META_CLASSE(TNetXiGroupeUtilisateursUTI, TNetXiBaseUtilisateursType)
+    ORV_META_CLASSE_DECLAREE(TNetXiGroupeUtilisateursUTI, TNetXiBaseUtilisateursType)
     using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
                                                     TypeNetCommande ACommande) override;
@@ -179,7 +180,7 @@ class TNetXiAffectationUtilisateurUTI
     : public TNetXiBaseUtilisateursType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur>
 {
 public:
-    ORV_META_CLASSE(TNetXiAffectationUtilisateurUTI, TNetXiBaseUtilisateursType)
+    ORV_META_CLASSE_DECLAREE(TNetXiAffectationUtilisateurUTI, TNetXiBaseUtilisateursType)
     using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
     [[nodiscard]] IPtr<IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet,
                                                     TypeAffectationUtilisateur& AXi, TypeNetCommande ACommande) override;
