@@ -1,7 +1,6 @@
 # Helpers shared by every library of the tree.
 #
-# orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI] [SEPARATE <sources>...]
-#             [BATCH <n>] [TEST_BATCH <n>])
+# orv_library(<target> [DEPS <targets>...] [TEST_DEPS <targets>...] [GUI])
 #   Builds one library from the *.cpp of the calling folder and of its internal/ sub-folder
 #   (tests excluded; shared with ORV_SHARED_LIBS, the test builds' default, static otherwise),
 #   links it to DEPS, and when the folder holds *_test.cpp files builds <target>_tests from them with
@@ -115,12 +114,12 @@ if(ORV_TESTS AND NOT TARGET orv_qt_test)
   target_link_libraries(orv_qt_test INTERFACE Qt6::Core $<LINK_ONLY:Qt6::Test>)
 endif()
 
-# orv_unity(<out-var> <folder> <batch size> <sources>...)
-#   Groups the sources into batches of <batch size> files, each compiled as one file that
+# orv_unity(<out-var> <folder> <sources>...)
+#   Groups the sources into batches of ORV_UNITY_BATCH files, each compiled as one file that
 #   includes them. The batch files name their sources relative to src/ (already an include
 #   directory), or a generated source relative to the build folder, never by absolute path, so that two clones of one commit in different folders
 #   produce identical compiler input and share the compiler cache.
-function(orv_unity out folder taille)
+function(orv_unity out folder)
   set(_srcs ${ARGN})
   list(LENGTH _srcs _n)
   if(NOT ORV_UNITY OR _n LESS 2)
@@ -143,7 +142,7 @@ function(orv_unity out folder taille)
     endif()
     string(APPEND _batch "#include \"${_rel}\"\n")
     math(EXPR _count "${_count} + 1")
-    if(_count EQUAL taille)
+    if(_count EQUAL ORV_UNITY_BATCH)
       set(_file "${CMAKE_CURRENT_BINARY_DIR}/${folder}/${_index}.cpp")
       file(CONFIGURE OUTPUT "${_file}" CONTENT "${_batch}" @ONLY)
       list(APPEND _result "${_file}")
@@ -207,16 +206,7 @@ endfunction()
 function(orv_library target)
   # SEPARATE names sources compiled each on its own, outside the unity batches: a source whose
   # compilation alone takes most of a batch's time would otherwise hold the whole batch back.
-  # BATCH and TEST_BATCH set the number of sources of the library's and of its tests' unity
-  # batches (ORV_UNITY_BATCH by default), for a library whose batches of the default size would
-  # take over a minute each.
-  cmake_parse_arguments(ARG "GUI" "BATCH;TEST_BATCH" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
-  if(NOT ARG_BATCH)
-    set(ARG_BATCH ${ORV_UNITY_BATCH})
-  endif()
-  if(NOT ARG_TEST_BATCH)
-    set(ARG_TEST_BATCH ${ORV_UNITY_BATCH})
-  endif()
+  cmake_parse_arguments(ARG "GUI" "" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
   list(TRANSFORM ARG_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
   list(TRANSFORM ARG_TEST_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
   # A library's internals live in its internal/ sub-folder: built with it, included only by it
@@ -242,7 +232,7 @@ function(orv_library target)
     list(APPEND _apart "${_f}")
   endforeach()
   if(_srcs OR _apart)
-    orv_unity(_unity_srcs unity ${ARG_BATCH} ${_srcs})
+    orv_unity(_unity_srcs unity ${_srcs})
     list(APPEND _unity_srcs ${_apart})
     if(ORV_SHARED_LIBS)
       add_library(${target} SHARED ${_unity_srcs} ${_headers})
@@ -297,7 +287,7 @@ function(orv_library target)
     endif()
     # The completeness test joins the library's test batches: compiled alone it parsed again
     # every header the tests had just parsed.
-    orv_unity(_unity_tests unity_tests ${ARG_TEST_BATCH} ${_tests} ${_completude})
+    orv_unity(_unity_tests unity_tests ${_tests} ${_completude})
     add_executable(${target}_tests ${_unity_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp")
     if(_completude)
       target_include_directories(${target}_tests PRIVATE "${PROJECT_BINARY_DIR}")
