@@ -60,6 +60,17 @@ if(ORV_SANITIZE)
   endif()
 endif()
 
+# What the test sources (the test files, the test main, the corpus replays) are compiled with
+# beyond their configuration's flags. Release compiles them at -O1: the libraries and the program
+# they test stay at -O2, as shipped, and GCC's -O2 warnings still stop their build, while the
+# test bodies, which ship nowhere, cost 15 % less to compile (docs/architecture.md, "Measured").
+# The Release tests still run without sanitizers against the -O2 libraries, which is what they
+# are there for.
+set(ORV_OPTIONS_TESTS ${ORV_SANITIZE_TESTS})
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  list(APPEND ORV_OPTIONS_TESTS -O1)
+endif()
+
 # Retained (destroyed but still referenced) interfaced objects keep their plain fields readable:
 # never let the optimiser drop stores made just before destruction. GCC marks an object's storage
 # dead at the end of its destructor; clang has no such flag, and marks only stack objects so.
@@ -90,7 +101,7 @@ if(ORV_TESTS)
   foreach(_variante IN ITEMS "" "_gui")
     add_library(orv_test_main${_variante} STATIC "${PROJECT_SOURCE_DIR}/cmake/test_main.cpp")
     target_link_libraries(orv_test_main${_variante} PUBLIC GTest::gtest Qt6::Core)
-    target_compile_options(orv_test_main${_variante} PRIVATE ${ORV_WARNINGS} ${ORV_SANITIZE_TESTS})
+    target_compile_options(orv_test_main${_variante} PRIVATE ${ORV_WARNINGS} ${ORV_OPTIONS_TESTS})
   endforeach()
   target_compile_definitions(orv_test_main PRIVATE ORV_TEST_GUI=0)
   target_compile_definitions(orv_test_main_gui PRIVATE ORV_TEST_GUI=1)
@@ -298,7 +309,7 @@ function(orv_library target)
     else()
       target_link_libraries(${target}_tests PRIVATE orv_test_main)
     endif()
-    target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS} ${ORV_SANITIZE_TESTS})
+    target_compile_options(${target}_tests PRIVATE ${ORV_WARNINGS} ${ORV_OPTIONS_TESTS})
     # Every run shuffles the tests: a test that depends on another's leftovers fails in CI.
     add_test(NAME ${target} COMMAND ${target}_tests --gtest_shuffle)
     set(_env ${ORV_TEST_ENV})

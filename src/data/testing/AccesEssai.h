@@ -24,21 +24,6 @@
 #include <memory>
 
 namespace orv {
-
-// The records the wrappers only pass through.
-struct TypeResponsable
-{
-    QString Nom;
-};
-struct TypeLienParente
-{
-    QString Libelle;
-};
-struct TypeProfession
-{
-    QString Libelle;
-};
-
 namespace test {
 
 using TTableEssai = TXiClientServeur<test::TypeSalleTableEssai>;

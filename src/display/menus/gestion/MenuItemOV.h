@@ -7,6 +7,7 @@
 //   item->FRessourceEx.Initialiser(TypeGenreRessourceEx::SalleEx, 12);
 //   item->FFonctionnementGrille = TypeFonctionnementGrille::fg_PlanningParJour;
 
+#include "display/menus/gestion/FonctionnementGrille.h"
 #include "values/conteneurs/RessourceEx.h"
 
 #include <QAction>
@@ -14,14 +15,6 @@
 #include <cstdint>
 
 namespace orv {
-
-// The kinds of course grid a screen shows.
-enum class TypeFonctionnementGrille : uint8_t {
-    fg_Ozm,
-    fg_PlanningParJour,
-    fg_PlanningHebdomadaire,
-    fg_PlanningGeneral,
-};
 
 class TMenuItemOV : public QAction
 {

@@ -11,6 +11,7 @@
 //   grille.InitGrilleOZM(temps.PlacesParJour, jours);
 
 #include "controls/grillesimple/SXCustomGrille.h"
+#include "display/menus/gestion/FonctionnementGrille.h"
 #include "screens/planning/jourshoraires/TempsJoursHoraires.h"
 
 #include <cstdint>
@@ -22,7 +23,6 @@ namespace orv {
 
 struct TypeDomaine;
 
-enum class TypeFonctionnementGrille : uint8_t { fg_Ozm, fg_PlanningParJour, fg_PlanningHebdomadaire, fg_PlanningGeneral };
 enum class TypeMinimaGrille : uint8_t { mg_TailleAffichage, mg_TailleBoiteDeDialogue };
 
 class TCustomGrilleZoom : public TSXCustomGrille
