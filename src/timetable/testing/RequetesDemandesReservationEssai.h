@@ -70,17 +70,13 @@ inline TypeDomaine Semaines(uint32_t ADebut, uint32_t AFin)
 class TDemandesEssai
 {
 public:
-    TDemandesEssai()
-    {
-        InitialiserModule_domain_reservations();
-        C.InfoParGenre.Declarer(TypeInfoDemandeurDemandeReservation(),
-                                uint32_t(TypeDemandeurDemandeReservation::ddrProfesseur), C.R.Ressources.get());
-        C.InfoParGenre.Declarer(TypeInfoDemandeurDemandeReservation(),
-                                uint32_t(TypeDemandeurDemandeReservation::ddrUtilisateur), C.R.Copies.get());
-        C.Preparer({&Historiques, &RessourcesHistorique, &Demandes, &Destinataires, &DemandesRelationsCours,
-                    &SallesInitiales});
-        Demandeur = CopieUtilisateur(QStringLiteral("Demandeur"), 99);
-    }
+    // The request tables over the queries' base, their kinds declared, and the requesting user's
+    // copy. Built and destroyed in the library's source, like the base itself: the tables'
+    // construction is compiled once there.
+    TDemandesEssai();
+    ~TDemandesEssai();
+    TDemandesEssai(const TDemandesEssai&) = delete;
+    TDemandesEssai& operator=(const TDemandesEssai&) = delete;
 
     // A placed simple course over the weeks.
     uint32_t Cours(const TypeDomaine& ASemaines, uint32_t APlace = 0)

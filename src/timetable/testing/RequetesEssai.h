@@ -52,59 +52,13 @@ inline constexpr uint32_t Lundi = 0, Mardi = 20, Mercredi = 40, Jeudi = 60, Vend
 class TBaseRequetesEssai
 {
 public:
-    TBaseRequetesEssai()
-    {
-        const TTypeInfo* genre = TypeInfoGenreFamilles();
-        C.InfoParGenre.Declarer(genre, uint32_t(TypeGenreFamilles::GF_Matieres), C.Matieres.get());
-        for (TypeGenreFamilles g :
-             {TypeGenreFamilles::GF_Professeurs, TypeGenreFamilles::GF_Classes, TypeGenreFamilles::GF_Salles})
-            C.InfoParGenre.Declarer(genre, uint32_t(g), C.R.Ressources.get());
-        C.InfoParGenre.Declarer(genre, uint32_t(TypeGenreFamilles::GF_Eleves), E.Eleves.get());
-        C.InfoParGenre.Declarer(genre, uint32_t(TypeGenreFamilles::GF_Cursus), &K.Cursus);
-        C.InfoParGenre.Declarer(genre, uint32_t(TypeGenreFamilles::GF_Modules), &K.Modules);
-        C.InfoParGenre.Declarer(genre, uint32_t(TypeGenreFamilles::GF_Cours), C.Cours.get());
-        C.Preparer({&RelationsRessources, &LiensPartie, &RelationsCours, &Parente, &DisponibilitesCours,
-                    &DisponibilitesRessources, &Sejours, &Partitions, &RelationsPartition, &Familles, &SousFamilles,
-                    &RelationsFamille, &RelationsRessourceMatiere, &RelationsProfesseurDiplome});
-        // A fixed grid: Monday 31 August 2026 starts week 1, Monday to Saturday, 20 places a day,
-        // 2 places an hour.
-        C.Temps->FPremiereDate = EncodeDate(2026, 8, 31);
-        RequetesSalles = std::make_unique<TRequetesSalles>(C.R.Ressources.get(), &RelationsRessources);
-        RequetesRessources = std::make_unique<TRequetesRessources>(
-            C.R.Configuration.get(), C.R.Ressources.get(), &RelationsRessources, &RelationsFamille,
-            &RelationsPartition, &LiensPartie, RequetesSalles.get());
-        RequetesClasses = std::make_unique<TRequetesClasses>(C.R.Ressources.get(), &RelationsRessources,
-                                                             &RelationsFamille, &RelationsPartition);
-        RequetesEleves = std::make_unique<TRequetesEleves>(E.Eleves.get(), C.R.Ressources.get(), &Sejours,
-                                                           RequetesRessources.get(), RequetesClasses.get(),
-                                                           C.Temps.get());
-        RequetesCours = std::make_unique<TRequetesCours>(C.Cours.get(), &Parente, &C.Regroupements, &RelationsCours,
-                                                         C.R.Ressources.get(), nullptr, RequetesRessources.get(),
-                                                         &DisponibilitesCours, C.Temps.get());
-        RequetesProfesseurs = std::make_unique<TRequetesProfesseurs>(
-            C.Cours.get(), C.Matieres.get(), &RelationsCours, &RelationsProfesseurDiplome, &RelationsRessourceMatiere,
-            RequetesRessources.get());
-        RequetesRessourcesCours = std::make_unique<TRequetesRessourcesCours>(
-            C.R.Ressources.get(), C.Cours.get(), &RelationsCours, RequetesCours.get(), RequetesRessources.get(),
-            RequetesClasses.get(), C.Temps.get());
-        RequetesElevesCours = std::make_unique<TRequetesElevesCours>(
-            E.Eleves.get(), &Sejours, &RelationsCours, C.Cours.get(), RequetesCours.get(), RequetesEleves.get(),
-            RequetesRessources.get(), C.Temps.get());
-        LibelleHeure.Initialiser();
-        Fabrique = std::make_unique<TFactoryTypeSemaineEtPlace>(C.Temps.get(), &RequetesParametresTemps, &LibelleHeure);
-        RequetesSeance = std::make_unique<TRequetesSeance>(C.Cours.get(), &RelationsCours, &Sejours, E.Absences.get(),
-                                                           C.R.Ressources.get(), RequetesEleves.get(),
-                                                           RequetesElevesCours.get(), Fabrique.get());
-        RequetesAbsenceEleve = std::make_unique<TRequetesAbsenceEleve>(E.Absences.get(), C.Temps.get());
-        RequetesSites = std::make_unique<TRequetesSites>(C.Cours.get(), &RelationsCours, C.R.Ressources.get(),
-                                                         &C.R.Sites, nullptr, RequetesCours.get(),
-                                                         RequetesRessources.get(), RequetesSalles.get());
-        RequetesLieu = std::make_unique<TRequetesLieu>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
-        RequetesPays =
-            std::make_unique<TRequetesPays>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get(), E.Lieux.get());
-        RequetesProvince = std::make_unique<TRequetesProvince>(C.R.Ressources.get(), &P.Responsables, E.Eleves.get());
-        RequetesDisponibilite = std::make_unique<TRequetesDisponibilite>(&DisponibilitesRessources, C.Temps.get());
-    }
+    // The tables wired as the timetable base wires them, then the query objects over them. Built
+    // and destroyed in the library's source: the tables' construction and their indexes are
+    // compiled once there rather than in every test that holds such a base.
+    TBaseRequetesEssai();
+    ~TBaseRequetesEssai();
+    TBaseRequetesEssai(const TBaseRequetesEssai&) = delete;
+    TBaseRequetesEssai& operator=(const TBaseRequetesEssai&) = delete;
 
     // The date of a day of a school week (day 0 is the Monday).
     TDateTime Date(uint32_t ASemaine, uint32_t AJour) const
