@@ -25,31 +25,12 @@ namespace orv::test {
 class TTablesCoursEssai
 {
 public:
-    TTablesCoursEssai()
-        : Temps(Creer<TParametresTemps>()),
-          Matieres(std::make_unique<TXiMatiere>(R.Connecte.get(), R.Copies.get())),
-          Types(std::make_unique<TXiTypologieCours>(Temps.get())),
-          Cours(std::make_unique<TXiCours>(Temps.get(), R.Copies.get(), Matieres.get(), &Memos, &Ponderations,
-                                           &Regroupements, R.Ressources.get(), &R.Sites, Types.get()))
-    {
-        Temps->Initialiser();
-        InfoParGenre.Declarer(TypeInfoGenreModifiant(), uint32_t(TypeGenreModifiant::dmUtilisateur), R.Copies.get());
-        InfoParGenre.Declarer(TypeInfoGenreModifiant(), uint32_t(TypeGenreModifiant::dmRessource), R.Ressources.get());
-        InfoParGenre.Declarer(TypeInfoGenreAdministre(), uint32_t(TypeGenreAdministre::Grp), &CopiesGroupes);
-        InfoParGenre.Declarer(TypeInfoGenreAdministre(), uint32_t(TypeGenreAdministre::User), R.Copies.get());
-        Preparer({Matieres.get(), &Memos, &Ponderations, &Regroupements, Types.get(), &CopiesGroupes, Cours.get()});
-
-        TypeMatiere vide;
-        Matieres->InitialiserArticle(vide);
-        Matieres->FNumeroArticleVide = Matieres->CreerCS(vide);
-        TypePonderation unite;
-        Ponderations.InitialiserArticle(unite);
-        Ponderations.FNumeroArticleDefaut = Ponderations.CreerCS(unite);
-        TypeTypologieCours aucun;
-        Types->InitialiserArticle(aucun);
-        aucun.Nom = QStringLiteral("Aucun");
-        Types->FNumeroTypologieAucun = Types->CreerCS(aucun);
-    }
+    // Built and destroyed in the library's source: the tables' construction and their indexes
+    // are compiled once there rather than in every test that holds these tables.
+    TTablesCoursEssai();
+    ~TTablesCoursEssai();
+    TTablesCoursEssai(const TTablesCoursEssai&) = delete;
+    TTablesCoursEssai& operator=(const TTablesCoursEssai&) = delete;
 
     // Idents numbered, the kinds' association given, references declared.
     void Preparer(std::initializer_list<TXiClientServeur_*> ATables)

@@ -18,13 +18,12 @@ namespace orv::test {
 class TTablesCursusEssai
 {
 public:
-    TTablesCursusEssai()
-    {
-        C.InfoParGenre.Declarer(TypeInfoGenreApport(), uint32_t(TypeGenreApport::ApportCursus), &Cursus);
-        C.InfoParGenre.Declarer(TypeInfoGenreApport(), uint32_t(TypeGenreApport::ApportModule), &Modules);
-        C.Preparer({&Cursus, &Modules, &Libelles, &MatieresCursus, &CursusModules, &Apports, &RessourcesCursus,
-                    &Personnalisations, &Programmes, &Contenus, &CoursCursus});
-    }
+    // Built and destroyed in the library's source: the tables' construction and their indexes
+    // are compiled once there rather than in every test that holds these tables.
+    TTablesCursusEssai();
+    ~TTablesCursusEssai();
+    TTablesCursusEssai(const TTablesCursusEssai&) = delete;
+    TTablesCursusEssai& operator=(const TTablesCursusEssai&) = delete;
 
     uint32_t UnCursus(const QString& ALibelle, const QString& ACode = QString())
     {

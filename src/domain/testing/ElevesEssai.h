@@ -23,24 +23,12 @@ namespace orv::test {
 class TTablesElevesEssai
 {
 public:
-    TTablesElevesEssai()
-        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
-          Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
-          LettresTypes(std::make_unique<TXiLettreType>(nullptr)),
-          Eleves(std::make_unique<TXiEleve>(Connecte.get(), Configuration.get(), &Civilites, Copies.get(),
-                                            Lieux.get(), &Modalites, &Pays, &Provinces)),
-          Absences(std::make_unique<TXiAbsenceEleve>(Eleves.get(), LettresTypes.get(), &SMSTypes))
-    {
-        Configuration->Initialiser();
-        // The templates' own references (their documents) are not the subject here.
-        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-                 Copies.get(), &Civilites, Lieux.get(), &Modalites, &Pays, &Provinces, LettresTypes.get(), &SMSTypes})
-            NumeroterIdents(*t);
-        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Eleves.get(), Absences.get()}) {
-            NumeroterIdents(*t);
-            t->InitialiserReferencement();
-        }
-    }
+    // Built and destroyed in the library's source: the tables' construction and their indexes
+    // are compiled once there rather than in every test that holds these tables.
+    TTablesElevesEssai();
+    ~TTablesElevesEssai();
+    TTablesElevesEssai(const TTablesElevesEssai&) = delete;
+    TTablesElevesEssai& operator=(const TTablesElevesEssai&) = delete;
 
     // A student with the defaults of a new one, created through the checked operation.
     uint32_t Eleve(const QString& ANom, const QString& APrenom, TDateTime ADateNaissance = TDateTime(),

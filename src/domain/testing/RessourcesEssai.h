@@ -22,24 +22,12 @@ namespace orv::test {
 class TTablesRessourcesEssai
 {
 public:
-    TTablesRessourcesEssai()
-        : Connecte(CreerPartage<TUtilisateurConnecteFactice>()), Configuration(Creer<TParametresConfiguration>()),
-          ParametresStatuts(Creer<TParametresStatutProfesseur>()),
-          Copies(std::make_unique<TXiCopieUtilisateur>(Connecte.get())),
-          Calendriers(std::make_unique<TXiCalendrier>(Copies.get())), Lieux(std::make_unique<TXiLieu>(&Pays)),
-          Ressources(std::make_unique<TXiRessource>(Connecte.get(), Configuration.get(), ParametresStatuts.get(),
-                                                    Calendriers.get(), &Civilites, Copies.get(), Lieux.get(), &Pays,
-                                                    &Provinces, &Sites, &Statuts))
-    {
-        Configuration->Initialiser();
-        ParametresStatuts->Initialiser();
-        for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-                 Copies.get(), Calendriers.get(), &Civilites, Lieux.get(), &Pays, &Provinces, &Sites, &Statuts,
-                 Ressources.get()}) {
-            NumeroterIdents(*t);
-            t->InitialiserReferencement();
-        }
-    }
+    // Built and destroyed in the library's source: the tables' construction and their indexes
+    // are compiled once there rather than in every test that holds these tables.
+    TTablesRessourcesEssai();
+    ~TTablesRessourcesEssai();
+    TTablesRessourcesEssai(const TTablesRessourcesEssai&) = delete;
+    TTablesRessourcesEssai& operator=(const TTablesRessourcesEssai&) = delete;
 
     // A resource of the kind with its defaults, named, created through the checked operation.
     uint32_t Ressource(TypeGenreRessource AGenre, const QString& ANom, const QString& APrenom = QString())

@@ -15,14 +15,12 @@ namespace orv::test {
 class TTablesResponsablesEssai
 {
 public:
-    TTablesResponsablesEssai()
-    {
-        for (TXiClientServeur_* t :
-             std::initializer_list<TXiClientServeur_*>{&Professions, &Situations, &LiensParente, &Responsables, &Liens}) {
-            NumeroterIdents(*t);
-            t->InitialiserReferencement();
-        }
-    }
+    // Built and destroyed in the library's source: the tables' construction and their indexes
+    // are compiled once there rather than in every test that holds these tables.
+    TTablesResponsablesEssai();
+    ~TTablesResponsablesEssai();
+    TTablesResponsablesEssai(const TTablesResponsablesEssai&) = delete;
+    TTablesResponsablesEssai& operator=(const TTablesResponsablesEssai&) = delete;
 
     // A parent with those names and first address line, civility 0, everything else empty.
     uint32_t Responsable(const QString& ANom, const QString& APrenoms, const QString& AAdresse1 = QString(),
