@@ -37,9 +37,14 @@ const TOperationsService& TConcentrateurServiceInvocable::OperationsDuProxy() co
     return *FProxy->Operations();
 }
 
-void TConcentrateurServiceInvocable::RefuserOperationInconnue() const
+TConcentrateurServiceInvocable::TOperationRelayee
+TConcentrateurServiceInvocable::OperationDe(const std::type_info& AType, const void* AMethode) const
 {
-    throw EInvalidOperation(Format(proxies::MsgOperationsAbsentes(), {FProxy->NomService()}));
+    const TOperationsService& operations = OperationsDuProxy();
+    const int32_t i = operations.IndiceDeMethode(AType, AMethode);
+    if (i < 0)
+        throw EInvalidOperation(Format(proxies::MsgOperationsAbsentes(), {FProxy->NomService()}));
+    return {&operations.Adaptateur(i), FProxy->InfoMethode(i + 3), i + 3};
 }
 
 // --- what the adapters of OperationsDeclarees.h reach out of line -------------------------------
@@ -67,6 +72,29 @@ TInfoParametreServiceInvocable* AjouterParametreMethode(TInfoMethodeServiceInvoc
                                                        ISerialisateurParametre* ASerialisateur)
 {
     return AInfo.InfoParametres()->Ajouter(ANom, ANom, AOffset, AModes, ASerialisateur);
+}
+
+void DecrireParametreMethode(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, const TNomParametre& ANom,
+                             size_t AIndice, int32_t ATaillePile, TypeModesParametre AModes,
+                             ISerialisateurParametre* ASerialisateur)
+{
+    ATaille += ATaillePile;
+    TInfoParametreServiceInvocable* p = AjouterParametreMethode(
+        AInfo, ANom.Nom, int32_t((AIndice + 1) * proxies::cTailleCase), AModes, ASerialisateur);
+    if (auto* t = dynamic_cast<TSerialisateurParametreTableau*>(p->Serialisateur()))
+        t->SetNomComplet(ANom.Nom);
+}
+
+void DecrireOperation(TInfoMethodeServiceInvocable& AInfo, const std::vector<TNomParametre>& ANoms,
+                      proxies::TDescriptionResultat AResultat, const proxies::TDescriptionParametre* AParametres)
+{
+    int32_t taille = 4; // the interface pointer
+    bool dansEax = true;
+    if (AResultat)
+        AResultat(AInfo, taille, dansEax);
+    for (size_t k = 0; k < ANoms.size(); ++k)
+        AParametres[k](AInfo, taille, ANoms[k], k);
+    DecrireMethode(AInfo, taille, dansEax);
 }
 
 void RefuserNomsParametres(const QString& AOperation)

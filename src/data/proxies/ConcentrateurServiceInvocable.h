@@ -53,17 +53,23 @@ protected:
     template <class R, class I, class... P, class... A>
     R Relayer(R (I::*AMethode)(P...), A&&... AArgs)
     {
-        const TOperationsService& operations = OperationsDuProxy();
-        const int32_t i = operations.IndiceDe(AMethode);
-        if (i < 0)
-            RefuserOperationInconnue();
-        const auto& adaptateur = static_cast<const TAdaptateurOperation<R (I::*)(P...)>&>(operations.Adaptateur(i));
-        return adaptateur.Relayer(*this, *FProxy->InfoMethode(i + 3), i + 3, std::forward<A>(AArgs)...);
+        using M = R (I::*)(P...);
+        const TOperationRelayee o = OperationDe(typeid(M), &AMethode);
+        return static_cast<const TAdaptateurOperation<M>&>(*o.Adaptateur)
+            .Relayer(*this, *o.Info, o.Indice, std::forward<A>(AArgs)...);
     }
 
 private:
     const TOperationsService& OperationsDuProxy() const;
-    [[noreturn]] void RefuserOperationInconnue() const;
+    // The operation declared with the member-function pointer of type AType at AMethode, found
+    // out of line so that each relaying method compiles to little more than its adapter's call.
+    struct TOperationRelayee
+    {
+        const IAdaptateurOperation* Adaptateur;
+        TInfoMethodeServiceInvocable* Info;
+        int32_t Indice;
+    };
+    TOperationRelayee OperationDe(const std::type_info& AType, const void* AMethode) const;
 
     TProxyGeneriqueServiceInvocable* FProxy; // not owned: it owns this concentrator
 };

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,9 @@ public:
     };
     [[nodiscard]] virtual std::unique_ptr<ICadreServeur> PreparerCadre(char* ACadre,
                                                                        TInfoMethodeServiceInvocable& AInfo) const = 0;
+    // Whether the operation was declared with the member function at AMethode, a member-function
+    // pointer of type AType.
+    virtual bool DeclareeAvec(const std::type_info& AType, const void* AMethode) const = 0;
 };
 
 // Relays a call made on the calling side: the frame built from the arguments goes to the
@@ -85,14 +89,76 @@ void DecrireMethode(TInfoMethodeServiceInvocable& AInfo, int32_t ATaillePile, bo
 TInfoParametreServiceInvocable* AjouterParametreMethode(TInfoMethodeServiceInvocable& AInfo, const QString& ANom,
                                                        int32_t AOffset, TypeModesParametre AModes,
                                                        ISerialisateurParametre* ASerialisateur);
+// Describes one declared parameter: its stack figure added to ATaille, its slot, modes and
+// serialiser; an array's serialiser learns the parameter's name.
+void DecrireParametreMethode(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, const TNomParametre& ANom,
+                             size_t AIndice, int32_t ATaillePile, TypeModesParametre AModes,
+                             ISerialisateurParametre* ASerialisateur);
 [[noreturn]] void RefuserNomsParametres(const QString& AOperation);
 [[noreturn]] void RefuserImplementation(const QString& AOperation);
+
+namespace proxies {
+
+// The descriptions of a parameter declared as Q and of a result of type R: compiled once per
+// type and shared by every operation that declares one, whatever its other parameters.
+template <class Q>
+void DecrireParametre(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, const TNomParametre& ANom, size_t AIndice)
+{
+    DecrireParametreMethode(AInfo, ATaille, ANom, AIndice, TPassage<Q>::TaillePile(ANom.SortantSeulement),
+                            TPassage<Q>::Modes(ANom.SortantSeulement), TPassage<Q>::Serialisateur().get());
+}
+using TDescriptionParametre = void (*)(TInfoMethodeServiceInvocable&, int32_t&, const TNomParametre&, size_t);
+
+template <class R>
+void DecrireResultat(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, bool& ADansEax)
+{
+    ADansEax = TPassageResultat<R>::DansEax;
+    if (!ADansEax)
+        ATaille += 4; // the hidden address of the result
+    AjouterParametreMethode(AInfo, QStringLiteral("Result"), 0, TPassageResultat<R>::Modes(),
+                            TValeur<R>::Serialisateur().get());
+}
+using TDescriptionResultat = void (*)(TInfoMethodeServiceInvocable&, int32_t&, bool&);
+
+} // namespace proxies
+
+// Describes an operation: its result when AResultat is given, then each parameter through the
+// description of its type (AParametres, one per name).
+void DecrireOperation(TInfoMethodeServiceInvocable& AInfo, const std::vector<TNomParametre>& ANoms,
+                      proxies::TDescriptionResultat AResultat, const proxies::TDescriptionParametre* AParametres);
+
+namespace proxies {
+
+// The implementation's side of the interface I, shared by the operations of I.
+template <class I>
+IPtr<I> ImplementationDe(IInterface* AImplementation, const QString& AOperation)
+{
+    IPtr<I> i = Supports<I>(AImplementation);
+    if (!i)
+        RefuserImplementation(AOperation);
+    return i;
+}
+
+} // namespace proxies
+
+// What every adapter keeps whatever its operation's signature: the operation's name and its
+// parameters' names, checked against the number of parameters (EInvalidOperation otherwise).
+class TAdaptateurOperationDeclaree : public IAdaptateurOperation
+{
+public:
+    TAdaptateurOperationDeclaree(const char* ANom, std::initializer_list<TNomParametre> ANoms, size_t ANombreParametres);
+    ~TAdaptateurOperationDeclaree() override;
+
+protected:
+    QString FNom;
+    std::vector<TNomParametre> FNoms;
+};
 
 template <class M>
 class TAdaptateurOperation;
 
 template <class R, class I, class... P>
-class TAdaptateurOperation<R (I::*)(P...)> : public IAdaptateurOperation
+class TAdaptateurOperation<R (I::*)(P...)> : public TAdaptateurOperationDeclaree
 {
     static_assert(((!proxies::TPassage<P>::Tableau ||
                     proxies::TPassage<P>::Genre != proxies::TypeGenrePassage::Valeur) && ...),
@@ -102,68 +168,43 @@ public:
     using Methode = R (I::*)(P...);
     static constexpr bool AvecResultat = !std::is_void_v<R>;
 
-    TAdaptateurOperation(QString ANom, Methode AMethode, std::vector<TNomParametre> ANoms)
-        : FNom(std::move(ANom)), FMethode(AMethode), FNoms(std::move(ANoms))
+    TAdaptateurOperation(const char* ANom, Methode AMethode, std::initializer_list<TNomParametre> ANoms)
+        : TAdaptateurOperationDeclaree(ANom, ANoms, sizeof...(P)), FMethode(AMethode)
     {
-        if (FNoms.size() != sizeof...(P))
-            RefuserNomsParametres(FNom);
     }
-
-    Methode MethodeDeclaree() const { return FMethode; }
 
     int32_t NombreCases() const override { return int32_t(sizeof...(P)) + 1; }
 
     void Decrire(TInfoMethodeServiceInvocable& AInfo) const override
     {
-        int32_t taille = 4; // the interface pointer
-        bool dansEax = true;
-        if constexpr (AvecResultat) {
-            dansEax = proxies::TPassageResultat<R>::DansEax;
-            if (!dansEax)
-                taille += 4; // the hidden address of the result
-            AjouterParametreMethode(AInfo, QStringLiteral("Result"), 0, proxies::TPassageResultat<R>::Modes(),
-                                    proxies::TValeur<R>::Serialisateur().get());
-        }
-        DecrireParametres(AInfo, taille, std::index_sequence_for<P...>{});
-        DecrireMethode(AInfo, taille, dansEax);
+        static constexpr proxies::TDescriptionParametre parametres[] = {&proxies::DecrireParametre<P>..., nullptr};
+        proxies::TDescriptionResultat resultat = nullptr;
+        if constexpr (AvecResultat)
+            resultat = &proxies::DecrireResultat<R>;
+        DecrireOperation(AInfo, FNoms, resultat, parametres);
     }
 
     std::unique_ptr<ICadreServeur> PreparerCadre(char* ACadre, TInfoMethodeServiceInvocable& AInfo) const override
     {
-        return std::make_unique<TCadreServeur>(*this, ACadre, AInfo, std::index_sequence_for<P...>{});
+        return std::unique_ptr<ICadreServeur>(new TCadreServeur(*this, ACadre, AInfo, std::index_sequence_for<P...>{}));
+    }
+
+    bool DeclareeAvec(const std::type_info& AType, const void* AMethode) const override
+    {
+        return AType == typeid(Methode) && *static_cast<const Methode*>(AMethode) == FMethode;
     }
 
     // The calling side: the arguments into a frame, relayed through the proxy, the reply back.
     R Relayer(TConcentrateurDInterface& AConcentrateur, TInfoMethodeServiceInvocable& AInfo, int32_t AIndiceMethode,
               P... AArgs) const
     {
-        std::vector<std::max_align_t> stockage(size_t(NombreCases()) * proxies::cTailleCase / sizeof(std::max_align_t));
-        char* cadre = reinterpret_cast<char*>(stockage.data());
+        alignas(std::max_align_t) char cadre[(sizeof...(P) + 1) * proxies::cTailleCase] = {};
         return RelayerAvec(AConcentrateur, AIndiceMethode, AInfo, cadre, std::index_sequence_for<P...>{},
                            std::forward<P>(AArgs)...);
     }
 
 private:
     static constexpr int32_t PremierParametre = AvecResultat ? 1 : 0;
-
-    template <size_t... K>
-    void DecrireParametres(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, std::index_sequence<K...>) const
-    {
-        (DecrireParametre<P>(AInfo, ATaille, K), ...);
-    }
-
-    template <class Q>
-    void DecrireParametre(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, size_t AIndice) const
-    {
-        const TNomParametre& n = FNoms[AIndice];
-        ATaille += proxies::TPassage<Q>::TaillePile(n.SortantSeulement);
-        TInfoParametreServiceInvocable* p =
-            AjouterParametreMethode(AInfo, n.Nom, int32_t((AIndice + 1) * proxies::cTailleCase),
-                                    proxies::TPassage<Q>::Modes(n.SortantSeulement),
-                                    proxies::TPassage<Q>::Serialisateur().get());
-        if (auto* t = dynamic_cast<TSerialisateurParametreTableau*>(p->Serialisateur()))
-            t->SetNomComplet(n.Nom);
-    }
 
     class TCadreServeur : public ICadreServeur
     {
@@ -178,9 +219,7 @@ private:
         }
         void Executer(IInterface* AImplementation) override
         {
-            IPtr<I> i = Supports<I>(AImplementation);
-            if (!i)
-                RefuserImplementation(FAdaptateur.FNom);
+            const IPtr<I> i = proxies::ImplementationDe<I>(AImplementation, FAdaptateur.FNom);
             ExecuterAvec(i.get(), std::index_sequence_for<P...>{});
         }
 
@@ -224,9 +263,7 @@ private:
             return resultat.Valeur();
     }
 
-    QString FNom;
     Methode FMethode;
-    std::vector<TNomParametre> FNoms;
 };
 
 // The operations of one interface, in slot order.
@@ -238,12 +275,11 @@ public:
     {
     }
 
+    // Each declared operation's own code is its adapter; the list's bookkeeping is shared.
     template <class M>
     void Ajouter(const char* ANom, M AMethode, std::initializer_list<TNomParametre> ANoms)
     {
-        FOperations.push_back(
-            {QString::fromUtf8(ANom), std::make_shared<TAdaptateurOperation<M>>(QString::fromUtf8(ANom), AMethode,
-                                                                                std::vector<TNomParametre>(ANoms))});
+        AjouterAdaptateur(ANom, std::unique_ptr<const IAdaptateurOperation>(new TAdaptateurOperation<M>(ANom, AMethode, ANoms)));
     }
 
     // The class that implements the interface on the calling side: each of its methods relays
@@ -269,14 +305,14 @@ public:
     template <class M>
     int32_t IndiceDe(M AMethode) const
     {
-        for (size_t i = 0; i < FOperations.size(); ++i)
-            if (auto* a = dynamic_cast<const TAdaptateurOperation<M>*>(FOperations[i].Adaptateur.get()))
-                if (a->MethodeDeclaree() == AMethode)
-                    return int32_t(i);
-        return -1;
+        return IndiceDeMethode(typeid(M), &AMethode);
     }
+    // The same for a member-function pointer of type AType at AMethode.
+    int32_t IndiceDeMethode(const std::type_info& AType, const void* AMethode) const;
 
 private:
+    void AjouterAdaptateur(const char* ANom, std::unique_ptr<const IAdaptateurOperation> AAdaptateur);
+
     struct TOperation
     {
         QString Nom;
