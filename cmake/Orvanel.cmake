@@ -173,10 +173,10 @@ function(orv_unity out folder)
 endfunction()
 
 # orv_metaclasses(<out-includes> <out-classes> <headers>...)
-#   The classes the headers declare with ORV_META_CLASSE (or a macro that declares one: a
-#   parameter, an array or a serialisable exception class), and the headers that declare them.
-#   Test helpers (headers named *Test*, *Essai*) are left out. Lines of macro bodies (ending with
-#   a backslash) are not declarations.
+#   The classes the headers declare with ORV_META_CLASSE, in line or out of line (or a macro
+#   that declares one: a parameter, an array or a serialisable exception class), and the headers
+#   that declare them. Test helpers (headers named *Test*, *Essai*) are left out. Lines of macro
+#   bodies (ending with a backslash) are not declarations.
 function(orv_metaclasses out_includes out_classes)
   set(_includes "")
   set(_classes "")
@@ -186,14 +186,14 @@ function(orv_metaclasses out_includes out_classes)
       continue()
     endif()
     file(STRINGS "${h}" _lignes REGEX
-         "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(")
+         "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_META_CLASSE_DECLAREE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(")
     set(_trouve FALSE)
     file(READ "${h}" _contenu)
     foreach(l IN LISTS _lignes)
       if(l MATCHES "\\\\$" OR l MATCHES "^[ \t]*#[ \t]*define" OR l MATCHES "^[ \t]*//")
         continue()
       endif()
-      if(l MATCHES "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(([A-Za-z_][A-Za-z0-9_]*)")
+      if(l MATCHES "(ORV_META_CLASSE|ORV_META_CLASSE_NOMMEE|ORV_META_CLASSE_DECLAREE|ORV_DECLARER_PARAMETRE|ORV_DECLARER_ARRAY|ORV_EXCEPTION_SERIALISABLE)\\(([A-Za-z_][A-Za-z0-9_]*)")
         set(_classe "${CMAKE_MATCH_2}")
         # A class template has one meta-class per instance: its instances are checked where
         # they are declared.

@@ -47,4 +47,12 @@ void InitialiserUnite_ResultatsSalles()
     EnregistrerClasse<TResultatBaseGroupeDeSalleNonVide>();
 }
 
+// The meta-classes of the classes of ResultatsSalles.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatBaseRessourceDansGroupe, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseRessourceErronnee, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseNombreSallesTropFaible, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBasePlusDUneSalleUtilisee, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBasePlusDUneSalleSimultanee, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseGroupeDeSalleNonVide, TResultatBase)
+
 } // namespace orv

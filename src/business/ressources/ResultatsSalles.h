@@ -13,6 +13,7 @@
 // Each is an error (never a cancellation), adds nothing to the stored form of TResultatBase and
 // is known by name, so that it crosses the client-server boundary inside the raised result.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/ResultatsBase.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ namespace orv {
 class TResultatBaseRessourceDansGroupe : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseRessourceDansGroupe, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseRessourceDansGroupe, TResultatBase)
     TResultatBaseRessourceDansGroupe() = default;
     QString GetStrMessage() override;
 };
@@ -30,7 +31,7 @@ public:
 class TResultatBaseRessourceErronnee : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseRessourceErronnee, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseRessourceErronnee, TResultatBase)
     TResultatBaseRessourceErronnee() = default;
     QString GetStrMessage() override;
 };
@@ -38,7 +39,7 @@ public:
 class TResultatBaseNombreSallesTropFaible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseNombreSallesTropFaible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseNombreSallesTropFaible, TResultatBase)
     TResultatBaseNombreSallesTropFaible() = default;
     QString GetStrMessage() override;
 };
@@ -46,7 +47,7 @@ public:
 class TResultatBasePlusDUneSalleUtilisee : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBasePlusDUneSalleUtilisee, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBasePlusDUneSalleUtilisee, TResultatBase)
     TResultatBasePlusDUneSalleUtilisee() = default;
     QString GetStrMessage() override;
 };
@@ -54,7 +55,7 @@ public:
 class TResultatBasePlusDUneSalleSimultanee : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBasePlusDUneSalleSimultanee, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBasePlusDUneSalleSimultanee, TResultatBase)
     TResultatBasePlusDUneSalleSimultanee() = default;
     QString GetStrMessage() override;
 };
@@ -62,7 +63,7 @@ public:
 class TResultatBaseGroupeDeSalleNonVide : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseGroupeDeSalleNonVide, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseGroupeDeSalleNonVide, TResultatBase)
     TResultatBaseGroupeDeSalleNonVide() = default;
     QString GetStrMessage() override;
 };

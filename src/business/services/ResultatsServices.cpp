@@ -51,4 +51,16 @@ void InitialiserUnite_ResultatsServices()
     EnregistrerClasse<TResultatBaseLoginDejaUtilise>();
 }
 
+// The meta-classes of the classes of ResultatsServices.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseAnnulationTraitementSansErreur, TResultat)
+ORV_META_CLASSE_DEFINIE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur)
+ORV_META_CLASSE_DEFINIE(TResultatBaseSuppressionElementImpossible, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseModificationElementImpossible, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseModificationElementParDefautImpossible, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseLoginDejaUtilise, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
+ORV_META_CLASSE_DEFINIE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
+ORV_META_CLASSE_DEFINIE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
+
 } // namespace orv

@@ -24,6 +24,7 @@
 // Every class but the two letter results is known by name, so that it crosses the client-server
 // boundary as a serialised result; the letter results never leave the process that makes them.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/ResultatsBase.h"
 #include "values/conteneurs/ResultatOperationTableau.h"
 
@@ -38,7 +39,7 @@ struct IResultatDroitsInsuffisant : virtual IInterface
 class TResultatBaseAnnulationTraitementAvecErreur : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseAnnulationTraitementAvecErreur, TResultatBase)
     TResultatBaseAnnulationTraitementAvecErreur() = default;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return true; }
@@ -47,7 +48,7 @@ public:
 class TResultatBaseAnnulationTraitementSansErreur : public TResultat
 {
 public:
-    ORV_META_CLASSE(TResultatBaseAnnulationTraitementSansErreur, TResultat)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseAnnulationTraitementSansErreur, TResultat)
     TResultatBaseAnnulationTraitementSansErreur() = default;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return true; }
@@ -57,7 +58,7 @@ class TResultatBaseDroitsInsuffisants : public TResultatBaseAnnulationTraitement
                                         public virtual IResultatDroitsInsuffisant
 {
 public:
-    ORV_META_CLASSE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseDroitsInsuffisants, TResultatBaseAnnulationTraitementAvecErreur)
     TResultatBaseDroitsInsuffisants() = default;
     ORV_INTERFACES(TResultatBaseAnnulationTraitementAvecErreur, IResultatDroitsInsuffisant)
     QString GetStrMessage() override;
@@ -66,7 +67,7 @@ public:
 class TResultatBaseSuppressionElementImpossible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseSuppressionElementImpossible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseSuppressionElementImpossible, TResultatBase)
     TResultatBaseSuppressionElementImpossible() = default;
     QString GetStrMessage() override;
 };
@@ -74,7 +75,7 @@ public:
 class TResultatBaseModificationElementImpossible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModificationElementImpossible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModificationElementImpossible, TResultatBase)
     TResultatBaseModificationElementImpossible() = default;
     QString GetStrMessage() override;
 };
@@ -82,7 +83,7 @@ public:
 class TResultatBaseModificationElementParDefautImpossible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModificationElementParDefautImpossible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModificationElementParDefautImpossible, TResultatBase)
     TResultatBaseModificationElementParDefautImpossible() = default;
     QString GetStrMessage() override;
 };
@@ -105,7 +106,7 @@ public:
 class TResultatBaseLoginDejaUtilise : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseLoginDejaUtilise, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseLoginDejaUtilise, TResultatBase)
     TResultatBaseLoginDejaUtilise() = default;
     QString GetStrMessage() override;
 };
@@ -113,7 +114,7 @@ public:
 class TResultatBaseSuppressionTableauPartielle : public TResultatOperationTableau
 {
 public:
-    ORV_META_CLASSE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau)
     TResultatBaseSuppressionTableauPartielle() = default;
     QString GetStrMessage() override;
 };
@@ -121,7 +122,7 @@ public:
 class TResultatBaseModificationTableauPartielle : public TResultatOperationTableau
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau)
     TResultatBaseModificationTableauPartielle() = default;
     QString GetStrMessage() override;
 };
@@ -129,7 +130,7 @@ public:
 class TResultatBaseCreationTableauPartielle : public TResultatOperationTableau
 {
 public:
-    ORV_META_CLASSE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau)
     TResultatBaseCreationTableauPartielle() = default;
     QString GetStrMessage() override;
 };

@@ -4,6 +4,7 @@
 
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 
 #include <memory>
@@ -26,7 +27,7 @@ struct IInstanciateur : virtual IInterface
 class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur
 {
 public:
-    ORV_META_CLASSE(TCustomInstanciateur, TObjetInterfacable)
+    ORV_META_CLASSE_DECLAREE(TCustomInstanciateur, TObjetInterfacable)
     explicit TCustomInstanciateur(TClasse AClasse) : FClasse(AClasse) {}
     ORV_INTERFACES(TObjetInterfacable, IInstanciateur)
 

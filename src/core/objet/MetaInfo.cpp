@@ -171,4 +171,8 @@ void TSingletonMetaInfo::FinaliserClasse()
     FinaliserSectionCritique();
 }
 
+// The meta-classes of the classes of MetaInfo.h, made here once.
+ORV_META_CLASSE_DEFINIE(TMetaInfo, TObjetInterfacableExtensible)
+ORV_META_CLASSE_DEFINIE(TMetaInfoClasse, TMetaInfo)
+
 } // namespace orv

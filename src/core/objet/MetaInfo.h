@@ -31,6 +31,7 @@
 #include "core/objet/ClasseFinalisable.h"
 #include "core/objet/IPtr.h"
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/objet/SectionCritiqueDifferee.h"
 
@@ -79,7 +80,7 @@ class TMetaInfo : public TObjetInterfacableExtensible,
                   public virtual IMetaInfo
 {
 public:
-    ORV_META_CLASSE(TMetaInfo, TObjetInterfacableExtensible)
+    ORV_META_CLASSE_DECLAREE(TMetaInfo, TObjetInterfacableExtensible)
     TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, const QString& ANom);
     ORV_INTERFACES(TObjetInterfacableExtensible, ICacheGuid, IAvecMetaInfoClasse, IMetaInfo)
 
@@ -100,7 +101,7 @@ private:
 class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE(TMetaInfoClasse, TMetaInfo)
+    ORV_META_CLASSE_DECLAREE(TMetaInfoClasse, TMetaInfo)
     TMetaInfoClasse(const QString& ANom, TClasse AClasse, const IPtr<IMetaInfoClasse>& AMetaInfoClasseMere);
     ORV_INTERFACES(TMetaInfo, IMetaInfoClasse)
 

@@ -32,4 +32,9 @@ QString MessageErreurComplet(IErreur* AErreur, const QString& ASeparateur)
     return r;
 }
 
+// The meta-classes of the classes of Erreur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TErreur_, TResultat)
+ORV_META_CLASSE_DEFINIE(TErreur, TErreur_)
+ORV_META_CLASSE_DEFINIE(TErreurAnnulation, TErreur)
+
 } // namespace orv

@@ -2,6 +2,7 @@
 // Errors: results that are failures. TErreur carries a message; TErreurAnnulation is a
 // cancellation, which is also an error and carries a message. Counted, like every result.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Resultat.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ struct IErreur : virtual IResultat
 class TErreur_ : public TResultat, public virtual IErreur
 {
 public:
-    ORV_META_CLASSE(TErreur_, TResultat)
+    ORV_META_CLASSE_DECLAREE(TErreur_, TResultat)
     TErreur_() = default;
     ORV_INTERFACES(TResultat, IErreur)
 
@@ -28,7 +29,7 @@ public:
 class TErreur : public TErreur_
 {
 public:
-    ORV_META_CLASSE(TErreur, TErreur_)
+    ORV_META_CLASSE_DECLAREE(TErreur, TErreur_)
     explicit TErreur(const QString& AMessage = QString()) : FMessage(AMessage) {}
 
     QString GetStrMessage() override { return FMessage; }
@@ -44,7 +45,7 @@ protected:
 class TErreurAnnulation : public TErreur
 {
 public:
-    ORV_META_CLASSE(TErreurAnnulation, TErreur)
+    ORV_META_CLASSE_DECLAREE(TErreurAnnulation, TErreur)
     using TErreur::TErreur;
     bool GetEstAnnulation() override { return true; }
 };

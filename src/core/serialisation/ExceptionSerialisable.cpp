@@ -52,4 +52,7 @@ std::unique_ptr<TObject> TInstanciateurExceptionSerialisable::Instancier()
     return FClasse ? FClasse->Creer() : nullptr;
 }
 
+// The meta-classes of the classes of ExceptionSerialisable.h, made here once.
+ORV_META_CLASSE_DEFINIE(EExceptionSerialisable, TObject)
+
 } // namespace orv

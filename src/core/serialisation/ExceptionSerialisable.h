@@ -12,6 +12,7 @@
 // Derived classes are declared with ORV_EXCEPTION_SERIALISABLE(Nom, Base).
 
 #include "core/objet/Instanciateur.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
@@ -25,7 +26,7 @@ class EExceptionSerialisable : public Exception,
                                public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE(EExceptionSerialisable, TObject)
+    ORV_META_CLASSE_DECLAREE(EExceptionSerialisable, TObject)
     explicit EExceptionSerialisable(const QString& AMessage = QString()) : Exception(AMessage) {}
     const char* NomClasse() const override { return "EExceptionSerialisable"; }
 

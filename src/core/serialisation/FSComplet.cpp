@@ -20,4 +20,7 @@ void TFSComplet::DeserialiserInterface(IInterface* AInterface, IFormatter* AForm
         c->DeserialiserTout(AFormatter, this);
 }
 
+// The meta-classes of the classes of FSComplet.h, made here once.
+ORV_META_CLASSE_DEFINIE(TFSComplet, TCustomFormatSerialisation)
+
 } // namespace orv

@@ -5,6 +5,7 @@
 //   formatter.SerialiserInterface(objet, TFSComplet::Classe());
 //   // -> the class name, then objet->SerialiserTout(formatter, TFSComplet::Classe())
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Formatter.h"
 
 namespace orv {
@@ -20,7 +21,7 @@ struct IFSComplet : virtual IInterface
 class TFSComplet : public TCustomFormatSerialisation
 {
 public:
-    ORV_META_CLASSE(TFSComplet, TCustomFormatSerialisation)
+    ORV_META_CLASSE_DECLAREE(TFSComplet, TCustomFormatSerialisation)
     static TypeClasseFormatSerialisation Classe();
 
     // IFSComplet's SerialiserTout with this format; an object without it: nothing written.

@@ -24,4 +24,7 @@ void TFSElements::DeserialiserInterface(IInterface* AInterface, IFormatter* AFor
         TFSComplet::DeserialiserInterface(AInterface, AFormatter);
 }
 
+// The meta-classes of the classes of FSElements.h, made here once.
+ORV_META_CLASSE_DEFINIE(TFSElements, TFSComplet)
+
 } // namespace orv

@@ -3,6 +3,7 @@
 // parameter: its value alone) writes and reads only them, through IFSElements; any other
 // object falls back to IFSComplet, still receiving TFSElements as the format in effect.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FSComplet.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ struct IFSElements : virtual IInterface
 class TFSElements : public TFSComplet
 {
 public:
-    ORV_META_CLASSE(TFSElements, TFSComplet)
+    ORV_META_CLASSE_DECLAREE(TFSElements, TFSComplet)
     static TypeClasseFormatSerialisation Classe();
 
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;

@@ -65,4 +65,7 @@ std::unique_ptr<TObject> TInstanciateurFluxSerialisable::Instancier()
     return FClasse ? FClasse->Creer() : nullptr;
 }
 
+// The meta-classes of the classes of FluxSerialisable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TFluxSerialisable, TMemoryStream)
+
 } // namespace orv

@@ -8,6 +8,7 @@
 //   10 bytes positioned at 4 -> 0A 00 00 00, the 10 bytes, 04 00 00 00 00 00 00 00
 
 #include "core/objet/Instanciateur.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
@@ -20,7 +21,7 @@ class TFluxSerialisable : public TMemoryStream,
                           public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE(TFluxSerialisable, TMemoryStream)
+    ORV_META_CLASSE_DECLAREE(TFluxSerialisable, TMemoryStream)
     TFluxSerialisable() = default;
 
     HRESULT QueryInterface(const TGUID& AIID, IInterface** AObjet) override;

@@ -346,4 +346,7 @@ std::unique_ptr<TObject> TCustomFormatter::DeserialiserObjet(TypeClasseFormatSer
     return LireInstance(AFormat);
 }
 
+// The meta-classes of the classes of Formatter.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCustomFormatSerialisation, TObject)
+
 } // namespace orv

@@ -20,6 +20,7 @@
 // and may be used from any thread.
 
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "platform/rtl/Encodage.h"
 #include "core/serialisation/TypeInfo.h"
@@ -124,7 +125,7 @@ struct IFormatter : virtual IFormatterTypesSimples
 class TCustomFormatSerialisation : public TObject
 {
 public:
-    ORV_META_CLASSE(TCustomFormatSerialisation, TObject)
+    ORV_META_CLASSE_DECLAREE(TCustomFormatSerialisation, TObject)
     TCustomFormatSerialisation() = default;
     TCustomFormatSerialisation(const TCustomFormatSerialisation&) = delete;
     TCustomFormatSerialisation& operator=(const TCustomFormatSerialisation&) = delete;

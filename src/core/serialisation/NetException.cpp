@@ -39,4 +39,8 @@ void DeclarerExceptionsNet()
     EnregistrerClasse<EExceptionArretServeurNecessaire>();
 }
 
+// The meta-classes of the classes of NetException.h, made here once.
+ORV_META_CLASSE_DEFINIE(EExceptionAbandonLecture, EExceptionNet)
+ORV_META_CLASSE_DEFINIE(EExceptionArretServeurNecessaire, EExceptionNet)
+
 } // namespace orv

@@ -2,6 +2,7 @@
 // The failures of stored data and of the client-server layer: EExceptionNet and its family, all
 // serialisable results-carrying exceptions (EResultat), read back as their own class.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Erreur.h"
 #include "core/serialisation/Resultat.h"
 
@@ -37,7 +38,7 @@ enum class TypeCauseAbandonLecture : uint8_t {
 class EExceptionAbandonLecture : public EExceptionNet
 {
 public:
-    ORV_META_CLASSE(EExceptionAbandonLecture, EExceptionNet)
+    ORV_META_CLASSE_DECLAREE(EExceptionAbandonLecture, EExceptionNet)
     // An abort with no message, no result and cause PasDErreur (also what a reader makes).
     EExceptionAbandonLecture() = default;
     explicit EExceptionAbandonLecture(IResultat*) {}
@@ -59,7 +60,7 @@ struct IArretServeurNecessaire : virtual IInterface
 class EExceptionArretServeurNecessaire : public EExceptionNet, public virtual IArretServeurNecessaire
 {
 public:
-    ORV_META_CLASSE(EExceptionArretServeurNecessaire, EExceptionNet)
+    ORV_META_CLASSE_DECLAREE(EExceptionArretServeurNecessaire, EExceptionNet)
     using EExceptionNet::EExceptionNet;
     EExceptionArretServeurNecessaire() = default;
     const char* NomClasse() const override { return "EExceptionArretServeurNecessaire"; }

@@ -56,4 +56,7 @@ void TObjetSerialisable::DeserialiserEntete(IFormatter* AFormatter)
     AFormatter->ReadBool(ignore);
 }
 
+// The meta-classes of the classes of ObjetSerialisable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TObjetSerialisable, TObjetInterfacable)
+
 } // namespace orv

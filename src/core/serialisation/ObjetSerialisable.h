@@ -21,6 +21,7 @@
 // A class is written under its class entry's name: its class name in capitals ("TMONOBJET").
 
 #include "core/objet/Instanciateur.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/MetaInfo.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
@@ -57,7 +58,7 @@ class TObjetSerialisable : public TObjetInterfacable,
                            public virtual IAvecMetaInfoClasse
 {
 public:
-    ORV_META_CLASSE(TObjetSerialisable, TObjetInterfacable)
+    ORV_META_CLASSE_DECLAREE(TObjetSerialisable, TObjetInterfacable)
     using TObjetInterfacable::TObjetInterfacable;
     ORV_INTERFACES(TObjetInterfacable, IFSComplet, IAvecMetaInfoClasse)
 

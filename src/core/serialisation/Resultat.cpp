@@ -124,4 +124,8 @@ std::unique_ptr<TObject> TInstanciateurEResultat::Instancier()
     return FClasse ? FClasse->Creer() : nullptr;
 }
 
+// The meta-classes of the classes of Resultat.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultat, TObjetSerialisable)
+ORV_META_CLASSE_DEFINIE(EResultat, EExceptionSerialisable)
+
 } // namespace orv

@@ -18,6 +18,7 @@
 // Threads: a result tree is counted and may be handed from one thread to another, but is built
 // and read by one thread at a time.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
@@ -50,7 +51,7 @@ struct IResultat : virtual IInterface
 class TResultat : public TObjetSerialisable, public virtual IResultat
 {
 public:
-    ORV_META_CLASSE(TResultat, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TResultat, TObjetSerialisable)
     TResultat() = default;
     ORV_INTERFACES(TObjetSerialisable, IResultat)
 
@@ -82,7 +83,7 @@ struct IExceptionAvecResultat : virtual IInterface
 class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecResultat
 {
 public:
-    ORV_META_CLASSE(EResultat, EExceptionSerialisable)
+    ORV_META_CLASSE_DECLAREE(EResultat, EExceptionSerialisable)
     // Message only, no result.
     explicit EResultat(const QString& AMessage = QString()) : EExceptionSerialisable(AMessage) {}
     // Keeps the result; the message is the result's (empty without one).

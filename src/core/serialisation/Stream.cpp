@@ -250,4 +250,8 @@ int64_t TStreamSurQIODevice::GetPosition() const
     return FDevice->pos();
 }
 
+// The meta-classes of the classes of Stream.h, made here once.
+ORV_META_CLASSE_DEFINIE(TStream, TObject)
+ORV_META_CLASSE_DEFINIE(TMemoryStream, TStream)
+
 } // namespace orv

@@ -23,6 +23,7 @@
 
 #include "core/objet/Interface.h"
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,7 +41,7 @@ enum class TSeekOrigin : uint8_t { soBeginning, soCurrent, soEnd };
 class TStream : public TObject
 {
 public:
-    ORV_META_CLASSE(TStream, TObject)
+    ORV_META_CLASSE_DECLAREE(TStream, TObject)
     TStream() = default;
     TStream(const TStream&) = delete;
     TStream& operator=(const TStream&) = delete;
@@ -70,7 +71,7 @@ public:
 class TMemoryStream : public TStream
 {
 public:
-    ORV_META_CLASSE(TMemoryStream, TStream)
+    ORV_META_CLASSE_DECLAREE(TMemoryStream, TStream)
     TMemoryStream() = default;
     explicit TMemoryStream(QByteArray ADonnees) : FDonnees(std::move(ADonnees)) {}
 

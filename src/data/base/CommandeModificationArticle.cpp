@@ -244,4 +244,8 @@ void TCommandeModificationArticle::DeserialiserFichierCommandesAvantArticleNetXi
     LireContenuEnLigne(AFormatter, AFormat);
 }
 
+// The meta-classes of the classes of CommandeModificationArticle.h, made here once.
+ORV_META_CLASSE_DEFINIE(TArticleNetXiSerialise, TObjetSerialisable)
+ORV_META_CLASSE_DEFINIE(TCommandeModificationArticle, TCommandeModification)
+
 } // namespace orv

@@ -19,6 +19,7 @@
 // encoding matches, else decoded and written again. The command records of older files (written
 // before the block existed) carry the carrier inline, decoded at once.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/reseau/CommandeModification.h"
 #include "platform/rtl/Encodage.h"
 
@@ -36,7 +37,7 @@ class TConteneurParametre;
 class TArticleNetXiSerialise : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE(TArticleNetXiSerialise, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TArticleNetXiSerialise, TObjetSerialisable)
     // The bare carrier (no table).
     TArticleNetXiSerialise();
     // The containers for the table's stored article; with a number, that in-memory article is
@@ -71,7 +72,7 @@ private:
 class TCommandeModificationArticle : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE(TCommandeModificationArticle, TCommandeModification)
+    ORV_META_CLASSE_DECLAREE(TCommandeModificationArticle, TCommandeModification)
     // The bare command a reader fills.
     TCommandeModificationArticle();
     // The carrier reads the in-memory article of that number (ANetXi: a TNetXi).

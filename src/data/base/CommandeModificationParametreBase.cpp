@@ -119,4 +119,7 @@ void TCommandeModificationParametreBase::DeserialiserFichierCommandesAvantArticl
     LireContenu(AFormatter);
 }
 
+// The meta-classes of the classes of CommandeModificationParametreBase.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCommandeModificationParametreBase, TCommandeModification)
+
 } // namespace orv

@@ -12,6 +12,7 @@
 //
 // Reading refuses a count that the bytes left cannot hold.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/reseau/CommandeModification.h"
 #include "values/types/DictionnaireParametres.h"
 
@@ -20,7 +21,7 @@ namespace orv {
 class TCommandeModificationParametreBase : public TCommandeModification
 {
 public:
-    ORV_META_CLASSE(TCommandeModificationParametreBase, TCommandeModification)
+    ORV_META_CLASSE_DECLAREE(TCommandeModificationParametreBase, TCommandeModification)
     // The bare command a reader fills.
     TCommandeModificationParametreBase() = default;
     // ANetDonnee: the base's "PARAMBASE" data item.

@@ -224,4 +224,8 @@ void TInfosRollbackParametresBase::Rollback()
         std::rethrow_exception(premiere);
 }
 
+// The meta-classes of the classes of NetParametresBase.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetDonneeParametresBase, TCustomNetDonnee)
+ORV_META_CLASSE_DEFINIE(TNetDonneeParametresBaseOV, TNetDonneeParametresBase)
+
 } // namespace orv

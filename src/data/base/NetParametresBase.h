@@ -20,6 +20,7 @@
 // A block whose backup cannot be taken refuses the change (CheckInitTransaction raises before
 // the setter stores anything): a rollback could not have undone it.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/stockagexi/ObjetTransactionnel.h"
 #include "values/types/ParametresBase.h"
@@ -95,7 +96,7 @@ private:
 class TNetDonneeParametresBase : public TCustomNetDonnee
 {
 public:
-    ORV_META_CLASSE(TNetDonneeParametresBase, TCustomNetDonnee)
+    ORV_META_CLASSE_DECLAREE(TNetDonneeParametresBase, TCustomNetDonnee)
     explicit TNetDonneeParametresBase(TNetBase* ANetBase);
     ~TNetDonneeParametresBase() override;
 
@@ -121,7 +122,7 @@ private:
 class TNetDonneeParametresBaseOV : public TNetDonneeParametresBase
 {
 public:
-    ORV_META_CLASSE(TNetDonneeParametresBaseOV, TNetDonneeParametresBase)
+    ORV_META_CLASSE_DECLAREE(TNetDonneeParametresBaseOV, TNetDonneeParametresBase)
     explicit TNetDonneeParametresBaseOV(TNetBase* ANetBase);
 };
 

@@ -603,4 +603,7 @@ void TNetXi::SetGestionCleEtrangereALaPosition(const IPtr<IGestionCleEtrangereAL
     FGestionCleEtrangereALaPosition = AGestion;
 }
 
+// The meta-classes of the classes of NetXi.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetXi, TCustomNetTable)
+
 } // namespace orv

@@ -18,6 +18,7 @@
 // Once the table is loaded (articles and replayed commands) every article's references are
 // checked (VerifierReferences): replay applies commands without the checked operations.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/ResultatsBase.h"
 #include "data/donnees/NetTable.h"
 #include "data/reseau/SessionDeTravail.h"
@@ -46,7 +47,7 @@ struct IAbandonLectureArticle : virtual IInterface
 class TNetXi : public TCustomNetTable, public virtual IPersistanceXi
 {
 public:
-    ORV_META_CLASSE(TNetXi, TCustomNetTable)
+    ORV_META_CLASSE_DECLAREE(TNetXi, TCustomNetTable)
     // The version numbers are those from which the table exists in the stored layouts. Becomes
     // the persistence link of AXi unless the base is a copy that does not own its tables.
     TNetXi(TNetBase* ANetBase, uint32_t ANoSousRelease, uint32_t ANoRelease, uint32_t ANoSousVersion,

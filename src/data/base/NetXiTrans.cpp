@@ -79,4 +79,7 @@ void TNetXiTrans::NetModifier(TypeNetCommande ACommande, uint32_t ANumero)
     base->GestionCommande(::orv::Creer<TCommandeModificationArticle>(this, ACommande, ANumero, nullptr), false);
 }
 
+// The meta-classes of the classes of NetXiTrans.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetXiTrans, TNetXi)
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // in simulation, the commit mode making commands) and saves its modifications; the publisher is
 // told in every case (it keeps silent itself in simulation).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/NetXi.h"
 
 namespace orv {
@@ -17,7 +18,7 @@ namespace orv {
 class TNetXiTrans : public TNetXi
 {
 public:
-    ORV_META_CLASSE(TNetXiTrans, TNetXi)
+    ORV_META_CLASSE_DECLAREE(TNetXiTrans, TNetXi)
     using TNetXi::TNetXi;
 
     // Applies a received article command; an exception of the run-time family becomes the

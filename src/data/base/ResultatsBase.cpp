@@ -52,4 +52,15 @@ QString TResultatBaseArticleParDefaut::GetStrMessage()
     return base::MsgResultatArticleParDefaut;
 }
 
+// The meta-classes of the classes of ResultatsBase.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatBase, TErreur_)
+ORV_META_CLASSE_DEFINIE(TResultatBaseOperationTable, TResultatBase)
+ORV_META_CLASSE_DEFINIE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
+ORV_META_CLASSE_DEFINIE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
+ORV_META_CLASSE_DEFINIE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
+ORV_META_CLASSE_DEFINIE(TResultatBaseCleDejaTenue, TResultatBaseCreationImpossible)
+ORV_META_CLASSE_DEFINIE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
+ORV_META_CLASSE_DEFINIE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
+ORV_META_CLASSE_DEFINIE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
+
 } // namespace orv

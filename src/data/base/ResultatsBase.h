@@ -13,6 +13,7 @@
 // the key taken before it writes refuses with a result that answers IResultatDoublon, so that the
 // screen that asked tells its own "already in the list" from the refusal alone (EstRefusDoublon).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Erreur.h"
 
 namespace orv {
@@ -37,14 +38,14 @@ struct IResultatDoublon : virtual IInterface
 class TResultatBase : public TErreur_
 {
 public:
-    ORV_META_CLASSE(TResultatBase, TErreur_)
+    ORV_META_CLASSE_DECLAREE(TResultatBase, TErreur_)
     TResultatBase() = default;
 };
 
 class TResultatBaseOperationTable : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseOperationTable, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseOperationTable, TResultatBase)
     TResultatBaseOperationTable() = default;
     TResultatBaseOperationTable(TCustomNetDonnee* ANetTable, TXi* ATableXi) : FNetTable(ANetTable), FTableXi(ATableXi) {}
 
@@ -56,7 +57,7 @@ public:
 class TResultatBaseArticleInexistant : public TResultatBaseOperationTable, public virtual IBaseArticleInexistant
 {
 public:
-    ORV_META_CLASSE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseArticleInexistant, TResultatBaseOperationTable)
     TResultatBaseArticleInexistant() = default;
     TResultatBaseArticleInexistant(TCustomNetDonnee* ANetTable, TXi* ATableXi, uint32_t ANumero)
         : TResultatBaseOperationTable(ANetTable, ATableXi), FNumeroArticle(ANumero)
@@ -73,7 +74,7 @@ public:
 class TResultatBaseInfosIndex : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseInfosIndex, TResultatBaseOperationTable)
     TResultatBaseInfosIndex() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
 
@@ -92,7 +93,7 @@ protected:
 class TResultatBaseCreationImpossible : public TResultatBaseInfosIndex
 {
 public:
-    ORV_META_CLASSE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseCreationImpossible, TResultatBaseInfosIndex)
     TResultatBaseCreationImpossible() = default;
     using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
     QString GetStrMessage() override;
@@ -104,7 +105,7 @@ public:
 class TResultatBaseCleDejaTenue : public TResultatBaseCreationImpossible, public virtual IResultatDoublon
 {
 public:
-    ORV_META_CLASSE(TResultatBaseCleDejaTenue, TResultatBaseCreationImpossible)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseCleDejaTenue, TResultatBaseCreationImpossible)
     TResultatBaseCleDejaTenue() = default;
     ORV_INTERFACES(TResultatBaseCreationImpossible, IResultatDoublon)
 };
@@ -112,7 +113,7 @@ public:
 class TResultatBaseModificationImpossible : public TResultatBaseInfosIndex
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModificationImpossible, TResultatBaseInfosIndex)
     TResultatBaseModificationImpossible() = default;
     using TResultatBaseInfosIndex::TResultatBaseInfosIndex;
     QString GetStrMessage() override;
@@ -122,7 +123,7 @@ public:
 class TResultatBaseSuppressionImpossible : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseSuppressionImpossible, TResultatBaseOperationTable)
     TResultatBaseSuppressionImpossible() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
     QString GetStrMessage() override;
@@ -131,7 +132,7 @@ public:
 class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable
 {
 public:
-    ORV_META_CLASSE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseArticleParDefaut, TResultatBaseOperationTable)
     TResultatBaseArticleParDefaut() = default;
     using TResultatBaseOperationTable::TResultatBaseOperationTable;
     QString GetStrMessage() override;

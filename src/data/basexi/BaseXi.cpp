@@ -221,4 +221,7 @@ bool TSetupBaseXi::TransactionBaseActive(const TBaseXi* ABase)
     return ABase->FBaseTrans && ABase->FBaseTrans->GetTransactionCourante();
 }
 
+// The meta-classes of the classes of BaseXi.h, made here once.
+ORV_META_CLASSE_DEFINIE(TBaseXi, TObject)
+
 } // namespace orv

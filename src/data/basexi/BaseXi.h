@@ -22,6 +22,7 @@
 // the same rule (Xi.h).
 
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Erreur.h"
 #include "data/basexi/GestionnaireArticlesInitiaux.h"
 #include "data/stockagexi/TransactionBase.h"
@@ -58,7 +59,7 @@ public:
 class TBaseXi : public TObject
 {
 public:
-    ORV_META_CLASSE(TBaseXi, TObject)
+    ORV_META_CLASSE_DECLAREE(TBaseXi, TObject)
 
     explicit TBaseXi(uint32_t ARangBase);
     // Frees the initial-article managers, the singletons, the queries, the tables (the last

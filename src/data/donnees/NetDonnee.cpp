@@ -101,4 +101,7 @@ void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormat
         throw EExceptionDeserializationNetDonnee(cumul.get());
 }
 
+// The meta-classes of the classes of NetDonnee.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCustomNetDonnee, TObjetSerialisable)
+
 } // namespace orv

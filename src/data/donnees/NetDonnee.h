@@ -19,6 +19,7 @@
 //       ...
 //   };
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/MulticastEvent.h"
 #include "core/objet/TypeVersion.h"
 #include "core/serialisation/Erreur.h"
@@ -55,7 +56,7 @@ ORV_TYPE_EVENEMENT(TOnDeleteCustomNetDonnee, TCustomNetDonnee*)
 class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPartiel
 {
 public:
-    ORV_META_CLASSE(TCustomNetDonnee, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TCustomNetDonnee, TObjetSerialisable)
     // Owned by its database object (ANetBase); takes the owner's IInfosNetBase when it has one.
     TCustomNetDonnee(TObject* ANetBase, const QString& ANomDonnee);
     // Fires OnDelete with the data item, whole, before it goes (BeforeDestruction).

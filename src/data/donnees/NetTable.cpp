@@ -75,4 +75,7 @@ void TCustomNetTable::RestaurerInfos(TAssociationStringObject& AInfos)
         RestaurerInfosTable(infos);
 }
 
+// The meta-classes of the classes of NetTable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCustomNetTable, TCustomNetDonnee)
+
 } // namespace orv

@@ -11,6 +11,7 @@
 //   std::unique_ptr<TNetSite> t(Creer<TNetSite>(netBase, "SITE", 8, 0, 0, 0));
 //   IPtr<IErreur> erreur = t->SerialiserArticle_(&site, t->ConteneurNetArticle(), TypeNetCommande::M, 1);
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/donnees/NetDonnee.h"
 #include "data/donnees/SerialisateurNetArticle.h"
 #include "values/conteneurs/AssociationStringObject.h"
@@ -28,7 +29,7 @@ class TInfoCustomNetTable : public TObject
 class TCustomNetTable : public TCustomNetDonnee
 {
 public:
-    ORV_META_CLASSE(TCustomNetTable, TCustomNetDonnee)
+    ORV_META_CLASSE_DECLAREE(TCustomNetTable, TCustomNetDonnee)
     TCustomNetTable(TObject* ANetBase, const QString& ANomTable, uint32_t ANoVersion, uint32_t ANoSousVersion,
                     uint32_t ANoRelease, uint32_t ANoSousRelease);
     // Empties the table's container, then frees the containers.

@@ -324,4 +324,8 @@ void TSerialisateurNetTableauDynamique::FormateurVersConteneur(TConteneurParamet
     }
 }
 
+// The meta-classes of the classes of SerialisateurNetArticle.h, made here once.
+ORV_META_CLASSE_DEFINIE(TSerialisateurNetChaineCourte, TSerialisateurParametreRaw)
+ORV_META_CLASSE_DEFINIE(TSerialisateurNetTableauDynamique, TSerialisateurParametre)
+
 } // namespace orv

@@ -21,6 +21,7 @@
 //   struct TypeNetSite { uint32_t Ident; QString Nom; };
 //   auto s = ConstruireSerialisateurNetArticle(TypeInfoNetSite(), sizeof(TypeNetSite), TypeInfosArticle{});
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/TypeInfo.h"
 #include "values/types/SerialisateurParametre.h"
 
@@ -87,7 +88,7 @@ const TTypeInfo* TypeInfoTableauDynamiqueNet(const QString& ANom, const TTypeInf
 class TSerialisateurNetChaineCourte : public TSerialisateurParametreRaw
 {
 public:
-    ORV_META_CLASSE(TSerialisateurNetChaineCourte, TSerialisateurParametreRaw)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurNetChaineCourte, TSerialisateurParametreRaw)
     TSerialisateurNetChaineCourte() = default;
     TSerialisateurNetChaineCourte(int32_t ACapacite, bool AAnsi);
 
@@ -104,7 +105,7 @@ public:
     // The largest count a read accepts.
     static constexpr int32_t NombreMaxElements = 16 * 1024 * 1024;
 
-    ORV_META_CLASSE(TSerialisateurNetTableauDynamique, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurNetTableauDynamique, TSerialisateurParametre)
 
     TSerialisateurNetTableauDynamique(const TTypeInfo* AType, const TAttributTableauDynamiqueNet* AOperations,
                                       int64_t ATailleMinElement);

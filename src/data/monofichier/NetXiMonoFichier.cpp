@@ -119,4 +119,9 @@ uint32_t TNetXiOV::DeserialiserPosition(const TObject* AXiReference, uint32_t AP
                                            AZeroEstInexistant);
 }
 
+// The meta-classes of the classes of NetXiMonoFichier.h, made here once.
+ORV_META_CLASSE_DEFINIE(TNetXiMonoFichier, TNetXiTrans)
+ORV_META_CLASSE_DEFINIE(TNetXiCommunProduits, TNetXiMonoFichier)
+ORV_META_CLASSE_DEFINIE(TNetXiOV, TNetXiCommunProduits)
+
 } // namespace orv

@@ -12,6 +12,7 @@
 //                         counter (files read from 6.0.99.0 on), foreign keys stored as
 //                         positions in layouts before 7.0.0
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/NetXiTrans.h"
 
 namespace orv {
@@ -19,7 +20,7 @@ namespace orv {
 class TNetXiMonoFichier : public TNetXiTrans
 {
 public:
-    ORV_META_CLASSE(TNetXiMonoFichier, TNetXiTrans)
+    ORV_META_CLASSE_DECLAREE(TNetXiMonoFichier, TNetXiTrans)
     using TNetXiTrans::TNetXiTrans;
 
     [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter* AFormatter) override;
@@ -29,7 +30,7 @@ public:
 class TNetXiCommunProduits : public TNetXiMonoFichier
 {
 public:
-    ORV_META_CLASSE(TNetXiCommunProduits, TNetXiMonoFichier)
+    ORV_META_CLASSE_DECLAREE(TNetXiCommunProduits, TNetXiMonoFichier)
     using TNetXiMonoFichier::TNetXiMonoFichier;
 
     // The defaults, then GestionCanaryArticle, ChampsContigus and PeutEtreUnTrou by the
@@ -40,7 +41,7 @@ public:
 class TNetXiOV : public TNetXiCommunProduits
 {
 public:
-    ORV_META_CLASSE(TNetXiOV, TNetXiCommunProduits)
+    ORV_META_CLASSE_DECLAREE(TNetXiOV, TNetXiCommunProduits)
     using TNetXiCommunProduits::TNetXiCommunProduits;
 
     [[nodiscard]] IPtr<IErreur> LireEnteteDonnee(IFormatter* AFormatter) override;

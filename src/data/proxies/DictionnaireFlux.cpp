@@ -84,4 +84,7 @@ void InitialiserUnite_DictionnaireFlux()
     EnregistrerClasse<TDictionnaireFlux>();
 }
 
+// The meta-classes of the classes of DictionnaireFlux.h, made here once.
+ORV_META_CLASSE_DEFINIE(TDictionnaireFlux, TObjetSerialisable)
+
 } // namespace orv

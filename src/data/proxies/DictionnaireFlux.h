@@ -11,6 +11,7 @@
 //
 // Threads: one thread at a time.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FluxSerialisable.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
@@ -25,7 +26,7 @@ namespace orv {
 class TDictionnaireFlux : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE(TDictionnaireFlux, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TDictionnaireFlux, TObjetSerialisable)
     TDictionnaireFlux() = default;
     ~TDictionnaireFlux() override;
 

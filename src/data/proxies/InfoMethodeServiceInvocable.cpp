@@ -64,4 +64,7 @@ void TInfoMethodeServiceInvocable::TracerInfoInvocation(IFormatter* AFormatter, 
     AFormatter->WriteEndingBlock();
 }
 
+// The meta-classes of the classes of InfoMethodeServiceInvocable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TInfoMethodeServiceInvocable, TObjetSerialisable)
+
 } // namespace orv

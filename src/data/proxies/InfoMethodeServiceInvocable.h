@@ -11,6 +11,7 @@
 //
 // Threads: built once where the base opens, then read only.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "values/types/ParametreServiceInvocable.h"
 
@@ -24,7 +25,7 @@ namespace orv {
 class TInfoMethodeServiceInvocable : public TObjetSerialisable, public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE(TInfoMethodeServiceInvocable, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TInfoMethodeServiceInvocable, TObjetSerialisable)
     TInfoMethodeServiceInvocable();
     explicit TInfoMethodeServiceInvocable(const QString& ANom);
     ~TInfoMethodeServiceInvocable() override;

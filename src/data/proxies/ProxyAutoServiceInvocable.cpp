@@ -79,4 +79,7 @@ void AssocierSerialisateurNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& 
     Associer(AProxy, AOperation, AParametre, s.get());
 }
 
+// The meta-classes of the classes of ProxyAutoServiceInvocable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
+
 } // namespace orv

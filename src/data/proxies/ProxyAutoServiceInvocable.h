@@ -15,6 +15,7 @@
 // parameter's serialiser; an unknown operation or parameter raises EInvalidOperation.
 // Threads: built where the base opens (user-interface thread).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/proxies/ProxyGeneriqueServiceInvocable.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ class TXiClientServeur_;
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable
 {
 public:
-    ORV_META_CLASSE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
+    ORV_META_CLASSE_DECLAREE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
     TProxyAutoServiceInvocable() = default;
     explicit TProxyAutoServiceInvocable(const TOperationsService& AOperations);
 

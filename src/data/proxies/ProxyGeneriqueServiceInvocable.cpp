@@ -219,4 +219,7 @@ void TProxyGeneriqueServiceInvocable::CreerConcentrateur()
         FConcentrateur = Creer<TConcentrateurServiceInvocable>(this);
 }
 
+// The meta-classes of the classes of ProxyGeneriqueServiceInvocable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
+
 } // namespace orv

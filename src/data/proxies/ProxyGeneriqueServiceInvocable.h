@@ -16,6 +16,7 @@
 // On the wire: the service's GUID, NomService, the number of descriptions, then each description.
 // Threads: built where the base opens; calls run on the user-interface thread.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/proxies/InfoMethodeServiceInvocable.h"
 #include "data/reseau/ProxyServiceInvocable.h"
 
@@ -32,7 +33,7 @@ class TOperationsService;
 class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable
 {
 public:
-    ORV_META_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
+    ORV_META_CLASSE_DECLAREE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
     TProxyGeneriqueServiceInvocable();
     ~TProxyGeneriqueServiceInvocable() override;
 

@@ -154,4 +154,9 @@ void InitialiserUnite_SerialisateurNumeroArticle()
     EnregistrerClasse<TSerialisateurNumeroEtGenreArticle>();
 }
 
+// The meta-classes of the classes of SerialisateurNumeroArticle.h, made here once.
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreCardinal, TSerialisateurParametreRaw)
+ORV_META_CLASSE_DEFINIE(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
+ORV_META_CLASSE_DEFINIE(TSerialisateurNumeroEtGenreArticle, TSerialisateurParametreCardinal)
+
 } // namespace orv

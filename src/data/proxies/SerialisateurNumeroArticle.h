@@ -11,6 +11,7 @@
 // among the objects its serialisation context knows.
 // Threads: as every serialiser, immutable once bound.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "values/types/SerialisateurParametre.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class TXiClientServeur_;
 class TSerialisateurParametreCardinal : public TSerialisateurParametreRaw
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreCardinal, TSerialisateurParametreRaw)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreCardinal, TSerialisateurParametreRaw)
     TSerialisateurParametreCardinal() : TSerialisateurParametreRaw(4) {}
     void SerialiserTout(IFormatter*, TypeClasseFormatSerialisation) override {}
     void DeserialiserTout(IFormatter*, TypeClasseFormatSerialisation) override {}
@@ -33,7 +34,7 @@ public:
 class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal
 {
 public:
-    ORV_META_CLASSE(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurNumeroArticle, TSerialisateurParametreCardinal)
     TSerialisateurNumeroArticle() = default;
     explicit TSerialisateurNumeroArticle(TXiClientServeur_* ATable) : FXiClientServeur(ATable) {}
 
@@ -61,7 +62,7 @@ public:
 class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardinal
 {
 public:
-    ORV_META_CLASSE(TSerialisateurNumeroEtGenreArticle, TSerialisateurParametreCardinal)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurNumeroEtGenreArticle, TSerialisateurParametreCardinal)
     TSerialisateurNumeroEtGenreArticle() = default;
     // ATables: one table per genre value (index = value), none for some values.
     TSerialisateurNumeroEtGenreArticle(std::vector<TXiClientServeur_*> ATables, const QString& ANomCompletParametreGenre)

@@ -138,4 +138,7 @@ IPtr<IMetaInfoClasse> TCommandeModification::DeclarerCommande(TClasse AClasse, I
     return entree;
 }
 
+// The meta-classes of the classes of CommandeModification.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCommandeModification, TNotificationReseau)
+
 } // namespace orv

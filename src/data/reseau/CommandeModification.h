@@ -16,6 +16,7 @@
 // their content after it. Reading resolves the name through the formatter's serialisation
 // context (the base registers its data items there by name).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/MetaInfo.h"
 #include "core/objet/MetaInfoTypes.h"
 #include "data/donnees/NetDonnee.h"
@@ -57,7 +58,7 @@ class TCommandeModification : public TNotificationReseau,
                               public virtual ICommandeModification
 {
 public:
-    ORV_META_CLASSE(TCommandeModification, TNotificationReseau)
+    ORV_META_CLASSE_DECLAREE(TCommandeModification, TNotificationReseau)
     // The bare command a reader fills.
     TCommandeModification() : TNotificationReseau(TConstructeurVirtuel{}) {}
     // A notification (its party is the notification party, AInterlocuteur is not used) changing

@@ -86,4 +86,10 @@ void TComportementAsynchrone::Traiter(TObject* AOrdre, TInterlocuteur* AInterloc
         });
 }
 
+// The meta-classes of the classes of Comportements.h, made here once.
+ORV_META_CLASSE_DEFINIE(TComportementCS, TObject)
+ORV_META_CLASSE_DEFINIE(TComportementLocal, TComportementCS)
+ORV_META_CLASSE_DEFINIE(TComportementSynchrone, TComportementCS)
+ORV_META_CLASSE_DEFINIE(TComportementAsynchrone, TComportementCS)
+
 } // namespace orv

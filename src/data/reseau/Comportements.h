@@ -11,6 +11,7 @@
 // party without the behaviour's interface an error result.
 
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Resultat.h"
 
 namespace orv {
@@ -47,7 +48,7 @@ struct IComportementAsynchrone : virtual IInterface
 class TComportementCS : public TObject
 {
 public:
-    ORV_META_CLASSE(TComportementCS, TObject)
+    ORV_META_CLASSE_DECLAREE(TComportementCS, TObject)
     TComportementCS() = default;
     TComportementCS(const TComportementCS&) = delete;
     TComportementCS& operator=(const TComportementCS&) = delete;
@@ -60,7 +61,7 @@ public:
 class TComportementLocal : public TComportementCS
 {
 public:
-    ORV_META_CLASSE(TComportementLocal, TComportementCS)
+    ORV_META_CLASSE_DECLAREE(TComportementLocal, TComportementCS)
     static TypeClasseComportementCS Classe();
     // Processes an order at once; anything else gives "L'objet de classe %s n'est pas un
     // TOrdreReseau".
@@ -75,7 +76,7 @@ private:
 class TComportementSynchrone : public TComportementCS
 {
 public:
-    ORV_META_CLASSE(TComportementSynchrone, TComportementCS)
+    ORV_META_CLASSE_DECLAREE(TComportementSynchrone, TComportementCS)
     static TypeClasseComportementCS Classe();
     void Traiter(TObject* AOrdre, TInterlocuteur* AInterlocuteur, IPtr<IResultat>& AResultat,
                  int32_t AAutorisationsSpeciales) const override;
@@ -88,7 +89,7 @@ private:
 class TComportementAsynchrone : public TComportementCS
 {
 public:
-    ORV_META_CLASSE(TComportementAsynchrone, TComportementCS)
+    ORV_META_CLASSE_DECLAREE(TComportementAsynchrone, TComportementCS)
     static TypeClasseComportementCS Classe();
     void Traiter(TObject* AOrdre, TInterlocuteur* AInterlocuteur, IPtr<IResultat>& AResultat,
                  int32_t AAutorisationsSpeciales) const override;

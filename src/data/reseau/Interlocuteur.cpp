@@ -64,4 +64,8 @@ void TGestionnaireInterlocuteurs::FinaliserClasse()
     GInterlocuteurLocal.reset();
 }
 
+// The meta-classes of the classes of Interlocuteur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TInterlocuteur, TObjetInterfacable)
+ORV_META_CLASSE_DEFINIE(TInterlocuteurLocal, TInterlocuteur)
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // party and are dropped; tests may fill it (DefinirInterlocuteurNotifications) and empty it again.
 
 #include "core/objet/ClasseFinalisable.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/objet/MetaClasse.h"
@@ -20,7 +21,7 @@ namespace orv {
 class TInterlocuteur : public TObjetInterfacable
 {
 public:
-    ORV_META_CLASSE(TInterlocuteur, TObjetInterfacable)
+    ORV_META_CLASSE_DECLAREE(TInterlocuteur, TObjetInterfacable)
     explicit TInterlocuteur(TypeClasseComportementCS AComportementParDefaut);
     ~TInterlocuteur() override;
 
@@ -37,7 +38,7 @@ private:
 class TInterlocuteurLocal : public TInterlocuteur, public virtual IComportementSynchrone
 {
 public:
-    ORV_META_CLASSE(TInterlocuteurLocal, TInterlocuteur)
+    ORV_META_CLASSE_DECLAREE(TInterlocuteurLocal, TInterlocuteur)
     TInterlocuteurLocal();
     ORV_INTERFACES(TInterlocuteur, IComportementSynchrone, IComportementCS)
 

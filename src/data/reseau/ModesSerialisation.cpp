@@ -124,4 +124,12 @@ void TFSFichierCommandesAvantArticleNetXiSerialise::DeserialiserInterface(IInter
         TFSFichierCommandes::DeserialiserInterface(AInterface, AFormatter);
 }
 
+// The meta-classes of the classes of ModesSerialisation.h, made here once.
+ORV_META_CLASSE_DEFINIE(TFSModeRequete, TFSComplet)
+ORV_META_CLASSE_DEFINIE(TFSModeReponse, TFSComplet)
+ORV_META_CLASSE_DEFINIE(TFSTraceInfoInvocation, TFSComplet)
+ORV_META_CLASSE_DEFINIE(TFSFichierCommandes, TFSComplet)
+ORV_META_CLASSE_DEFINIE(TFSFichierCommandesPlusFormat, TFSFichierCommandes)
+ORV_META_CLASSE_DEFINIE(TFSFichierCommandesAvantArticleNetXiSerialise, TFSFichierCommandes)
+
 } // namespace orv

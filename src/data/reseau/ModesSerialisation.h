@@ -15,6 +15,7 @@
 //
 //   formatter.SerialiserInterface(ordre, TFSModeRequete::Classe());
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FSComplet.h"
 #include "values/types/ParametreServiceInvocable.h"
 
@@ -57,7 +58,7 @@ struct IFSFichierCommandesAvantArticleNetXiSerialise : virtual IInterface
 class TFSModeRequete : public TFSComplet
 {
 public:
-    ORV_META_CLASSE(TFSModeRequete, TFSComplet)
+    ORV_META_CLASSE_DECLAREE(TFSModeRequete, TFSComplet)
     static TypeClasseFormatSerialisation Classe();
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
     void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
@@ -66,7 +67,7 @@ public:
 class TFSModeReponse : public TFSComplet
 {
 public:
-    ORV_META_CLASSE(TFSModeReponse, TFSComplet)
+    ORV_META_CLASSE_DECLAREE(TFSModeReponse, TFSComplet)
     static TypeClasseFormatSerialisation Classe();
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
     void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
@@ -75,7 +76,7 @@ public:
 class TFSTraceInfoInvocation : public TFSComplet
 {
 public:
-    ORV_META_CLASSE(TFSTraceInfoInvocation, TFSComplet)
+    ORV_META_CLASSE_DECLAREE(TFSTraceInfoInvocation, TFSComplet)
     static TypeClasseFormatSerialisation Classe();
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
     // Reading a trace does nothing at all.
@@ -85,7 +86,7 @@ public:
 class TFSFichierCommandes : public TFSComplet
 {
 public:
-    ORV_META_CLASSE(TFSFichierCommandes, TFSComplet)
+    ORV_META_CLASSE_DECLAREE(TFSFichierCommandes, TFSComplet)
     static TypeClasseFormatSerialisation Classe();
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
     void DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
@@ -95,7 +96,7 @@ public:
 class TFSFichierCommandesPlusFormat : public TFSFichierCommandes
 {
 public:
-    ORV_META_CLASSE(TFSFichierCommandesPlusFormat, TFSFichierCommandes)
+    ORV_META_CLASSE_DECLAREE(TFSFichierCommandesPlusFormat, TFSFichierCommandes)
     static TypeClasseFormatSerialisation Classe();
     // Raises "L'écriture dans un ancien format n'est pas supportée".
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;
@@ -106,7 +107,7 @@ public:
 class TFSFichierCommandesAvantArticleNetXiSerialise : public TFSFichierCommandes
 {
 public:
-    ORV_META_CLASSE(TFSFichierCommandesAvantArticleNetXiSerialise, TFSFichierCommandes)
+    ORV_META_CLASSE_DECLAREE(TFSFichierCommandesAvantArticleNetXiSerialise, TFSFichierCommandes)
     static TypeClasseFormatSerialisation Classe();
     // Raises "L'écriture dans un ancien format n'est pas supportée".
     void SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const override;

@@ -286,4 +286,13 @@ TNotificationsReseau::TNotificationsReseau() : TCommandeReseauComposee(false, nu
     FInterlocuteur = TGestionnaireInterlocuteurs::InterlocuteurNotifications();
 }
 
+// The meta-classes of the classes of OrdreReseau.h, made here once.
+ORV_META_CLASSE_DEFINIE(TOrdreReseau, TSerializable)
+ORV_META_CLASSE_DEFINIE(TCommandeReseau, TOrdreReseau)
+ORV_META_CLASSE_DEFINIE(TNotificationReseau, TCommandeReseau)
+ORV_META_CLASSE_DEFINIE(TRequeteReseau, TOrdreReseau)
+ORV_META_CLASSE_DEFINIE(TOrdreIdentifiantConnexion, TCommandeReseau)
+ORV_META_CLASSE_DEFINIE(TCommandeReseauComposee, TCommandeReseau)
+ORV_META_CLASSE_DEFINIE(TNotificationsReseau, TCommandeReseauComposee)
+
 } // namespace orv

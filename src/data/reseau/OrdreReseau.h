@@ -17,6 +17,7 @@
 // In this edition every party is the local one: requests are processed in the process, and
 // serialised orders appear only in base files (modification commands) and in traces.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/Erreur.h"
 #include "data/reseau/Comportements.h"
@@ -34,7 +35,7 @@ class TOrdreReseau : public TSerializable,
                      public virtual IFSModeReponse
 {
 public:
-    ORV_META_CLASSE(TOrdreReseau, TSerializable)
+    ORV_META_CLASSE_DECLAREE(TOrdreReseau, TSerializable)
     // The bare constructor of an order read back: neither party nor FAvecReponse set.
     explicit TOrdreReseau(TConstructeurVirtuel);
     // An order expecting an answer, addressed to AInterlocuteur, or to the default party when
@@ -100,7 +101,7 @@ protected:
 class TCommandeReseau : public TOrdreReseau
 {
 public:
-    ORV_META_CLASSE(TCommandeReseau, TOrdreReseau)
+    ORV_META_CLASSE_DECLAREE(TCommandeReseau, TOrdreReseau)
     explicit TCommandeReseau(TConstructeurVirtuel) : TOrdreReseau(TConstructeurVirtuel{}) {}
     TCommandeReseau();
     explicit TCommandeReseau(TInterlocuteur* AInterlocuteur);
@@ -110,7 +111,7 @@ public:
 class TNotificationReseau : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE(TNotificationReseau, TCommandeReseau)
+    ORV_META_CLASSE_DECLAREE(TNotificationReseau, TCommandeReseau)
     explicit TNotificationReseau(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TNotificationReseau();
 };
@@ -120,7 +121,7 @@ public:
 class TRequeteReseau : public TOrdreReseau
 {
 public:
-    ORV_META_CLASSE(TRequeteReseau, TOrdreReseau)
+    ORV_META_CLASSE_DECLAREE(TRequeteReseau, TOrdreReseau)
     explicit TRequeteReseau(TConstructeurVirtuel) : TOrdreReseau(TConstructeurVirtuel{}) {}
     TRequeteReseau() = default;
     explicit TRequeteReseau(TInterlocuteur* AInterlocuteur) : TOrdreReseau(AInterlocuteur) {}
@@ -135,7 +136,7 @@ public:
 class TOrdreIdentifiantConnexion : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE(TOrdreIdentifiantConnexion, TCommandeReseau)
+    ORV_META_CLASSE_DECLAREE(TOrdreIdentifiantConnexion, TCommandeReseau)
     explicit TOrdreIdentifiantConnexion(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TOrdreIdentifiantConnexion() = default;
     explicit TOrdreIdentifiantConnexion(TInterlocuteur* AInterlocuteur) : TCommandeReseau(AInterlocuteur) {}
@@ -158,7 +159,7 @@ uint32_t DonnerIdentifiantConnexion(TInterlocuteur* AInterlocuteur);
 class TCommandeReseauComposee : public TCommandeReseau
 {
 public:
-    ORV_META_CLASSE(TCommandeReseauComposee, TCommandeReseau)
+    ORV_META_CLASSE_DECLAREE(TCommandeReseauComposee, TCommandeReseau)
     explicit TCommandeReseauComposee(TConstructeurVirtuel) : TCommandeReseau(TConstructeurVirtuel{}) {}
     TCommandeReseauComposee(bool AAvecReponse, TInterlocuteur* AInterlocuteur);
     ~TCommandeReseauComposee() override;
@@ -186,7 +187,7 @@ private:
 class TNotificationsReseau : public TCommandeReseauComposee
 {
 public:
-    ORV_META_CLASSE(TNotificationsReseau, TCommandeReseauComposee)
+    ORV_META_CLASSE_DECLAREE(TNotificationsReseau, TCommandeReseauComposee)
     explicit TNotificationsReseau(TConstructeurVirtuel) : TCommandeReseauComposee(TConstructeurVirtuel{}) {}
     TNotificationsReseau();
 };

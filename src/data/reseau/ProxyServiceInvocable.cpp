@@ -49,4 +49,8 @@ void TProxyServiceLocal::InvoquerLocalement(int32_t, IContexteSerialisation*, co
     throw Exception(reseau::MsgInvocationADistanceInterdite());
 }
 
+// The meta-classes of the classes of ProxyServiceInvocable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TProxyServiceInvocable, TObjetSerialisable)
+ORV_META_CLASSE_DEFINIE(TProxyServiceLocal, TProxyServiceInvocable)
+
 } // namespace orv

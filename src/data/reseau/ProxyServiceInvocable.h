@@ -11,6 +11,7 @@
 //   p->SetVisibilite(VisibiliteServicesDonnees);
 //   liste.DefinirProxy(IServiceCours::IID, p.get());
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -55,7 +56,7 @@ class TProxyServiceInvocable : public TObjetSerialisable,
                                public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TProxyServiceInvocable, TObjetSerialisable)
     // Freed by its last reference by default; offered to every client.
     TProxyServiceInvocable();
     ORV_INTERFACES(TObjetSerialisable, IProxyServiceInvocable, IFSTraceInfoInvocation)
@@ -94,7 +95,7 @@ private:
 class TProxyServiceLocal : public TProxyServiceInvocable
 {
 public:
-    ORV_META_CLASSE(TProxyServiceLocal, TProxyServiceInvocable)
+    ORV_META_CLASSE_DECLAREE(TProxyServiceLocal, TProxyServiceInvocable)
     TProxyServiceLocal() = default;
     // Raises "L'invocation à distance n'est pas autorisée pour ce type de service".
     void InvoquerLocalement(int32_t AIndiceMethode, IContexteSerialisation* AContexte, const QByteArray& ARequete,

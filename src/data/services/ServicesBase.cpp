@@ -105,4 +105,7 @@ QString TResultatBaseContexteIncorrect::GetStrMessage()
     return services::MsgContexteIncorrect();
 }
 
+// The meta-classes of the classes of ServicesBase.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatBaseContexteIncorrect, TResultat)
+
 } // namespace orv

@@ -25,6 +25,7 @@
 //
 // Threads: services run on the user-interface thread; a service object takes no lock.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 #include "core/serialisation/Resultat.h"
 #include "data/stockagexi/TransactionBase.h"
@@ -106,7 +107,7 @@ public:
 class TResultatBaseContexteIncorrect : public TResultat
 {
 public:
-    ORV_META_CLASSE(TResultatBaseContexteIncorrect, TResultat)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseContexteIncorrect, TResultat)
     TResultatBaseContexteIncorrect() = default;
 
     QString GetStrMessage() override;

@@ -803,4 +803,10 @@ std::vector<uint32_t> TAuxIndexXi::TrierEtFiltrerNumeros(TXi* ATable, const std:
     return r;
 }
 
+// The meta-classes of the classes of IndexXi.h, made here once.
+ORV_META_CLASSE_DEFINIE(TIndexXi, THookXi)
+ORV_META_CLASSE_DEFINIE(TIndexCreation_, TIndexXi)
+ORV_META_CLASSE_DEFINIE(TIndexComparaison_, TIndexXi)
+ORV_META_CLASSE_DEFINIE(TIndexComparaisonInterne_, TIndexComparaison_)
+
 } // namespace orv

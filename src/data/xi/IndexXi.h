@@ -20,6 +20,7 @@
 // leading key fields compared; 0 or less: all of them). A search lands on the first article
 // whose key equals the mask, else on the first one after it.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/CleIndexXi.h"
 #include "data/xi/HookXi.h"
@@ -47,7 +48,7 @@ using TProcModeIndexation = TypeModeIndexation (*)(const void* AData, const void
 class TIndexXi : public THookXi
 {
 public:
-    ORV_META_CLASSE(TIndexXi, THookXi)
+    ORV_META_CLASSE_DECLAREE(TIndexXi, THookXi)
     TIndexXi(TXi* ATable, TProcComparaisonXi AComparateur, const void* ADonneesComparateur,
              std::unique_ptr<TObject> AComparateurPossede);
     ~TIndexXi() override;
@@ -89,7 +90,7 @@ protected:
 class TIndexCreation_ : public TIndexXi
 {
 public:
-    ORV_META_CLASSE(TIndexCreation_, TIndexXi)
+    ORV_META_CLASSE_DECLAREE(TIndexCreation_, TIndexXi)
     explicit TIndexCreation_(TXi* ATable);
     static std::unique_ptr<TIndexCreation_> Creer(TXi* ATable) { return std::make_unique<TIndexCreation_>(ATable); }
 
@@ -106,7 +107,7 @@ public:
 class TIndexComparaison_ : public TIndexXi
 {
 public:
-    ORV_META_CLASSE(TIndexComparaison_, TIndexXi)
+    ORV_META_CLASSE_DECLAREE(TIndexComparaison_, TIndexXi)
 
     // The sorted list: numbers with their mode and abbreviated key.
     using TListeTrieeParNumeros = TListe_Transactionnelle<TEntreeIndexXi>;
@@ -237,7 +238,7 @@ private:
 class TIndexComparaisonInterne_ : public TIndexComparaison_
 {
 public:
-    ORV_META_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+    ORV_META_CLASSE_DECLAREE(TIndexComparaisonInterne_, TIndexComparaison_)
     using TIndexComparaison_::TIndexComparaison_;
     QString ToString() const override;
 };

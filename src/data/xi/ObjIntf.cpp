@@ -20,4 +20,7 @@ bool TObjIntf::TrouverInterface(const TGUID& AIID, IInterface** AObjet)
     return true;
 }
 
+// The meta-classes of the classes of ObjIntf.h, made here once.
+ORV_META_CLASSE_DEFINIE(TObjIntf, TObject)
+
 } // namespace orv

@@ -5,6 +5,7 @@
 // answers for with ORV_INTERFACES(Base, ...), as interfaced objects do.
 
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/objet/ObjetInterfacable.h"
 
 namespace orv {
@@ -12,7 +13,7 @@ namespace orv {
 class TObjIntf : public TObject, public virtual IInterface
 {
 public:
-    ORV_META_CLASSE(TObjIntf, TObject)
+    ORV_META_CLASSE_DECLAREE(TObjIntf, TObject)
     ~TObjIntf() override = default;
     TObjIntf(const TObjIntf&) = delete;
     TObjIntf& operator=(const TObjIntf&) = delete;

@@ -523,4 +523,7 @@ uint32_t TXi::RangDuNumero(uint32_t ANumero) const
     return ANumero - trousDessous;
 }
 
+// The meta-classes of the classes of Xi.h, made here once.
+ORV_META_CLASSE_DEFINIE(TXi, TObjIntf)
+
 } // namespace orv

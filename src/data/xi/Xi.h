@@ -21,6 +21,7 @@
 // field catalogue is built at its first request, and the sets of holes and index keys remember
 // the last block they reached.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/stockagexi/CollectionTransactionnelle.h"
 #include "data/xi/AllocateursXi.h"
 #include "data/xi/HookXi.h"
@@ -59,7 +60,7 @@ using TListeArticlesXi = TListe_Transactionnelle<void*, TStockagePlat<void*>>;
 class TXi : public TObjIntf
 {
 public:
-    ORV_META_CLASSE(TXi, TObjIntf)
+    ORV_META_CLASSE_DECLAREE(TXi, TObjIntf)
 
     using TFabriqueIndexCreation = std::unique_ptr<TIndexCreation_> (*)(TXi* ATable);
 

@@ -443,4 +443,7 @@ void TSetupXiCS::AutoriserRerefencementsNuls(TXiClientServeur_* ATable, bool AAu
     }
 }
 
+// The meta-classes of the classes of XiClientServeur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TXiClientServeur_, TXiCourant)
+
 } // namespace orv

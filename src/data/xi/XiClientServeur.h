@@ -12,6 +12,7 @@
 //
 // The typed tables over a record type (XiClientServeurType.h) are what code uses.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/Referencement.h"
 #include "data/xi/XiCourant.h"
 #include "values/conteneurs/TableArticlesXi.h"
@@ -62,7 +63,7 @@ private:
 class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur, public ITableArticlesXi
 {
 public:
-    ORV_META_CLASSE(TXiClientServeur_, TXiCourant)
+    ORV_META_CLASSE_DECLAREE(TXiClientServeur_, TXiCourant)
     ORV_INTERFACES(TXiCourant, IXiClientServeur)
 
     TXiClientServeur_(const TypeGestionContenuArticle& AGestion, TFabriqueIndexCreation AFabriqueIndex);

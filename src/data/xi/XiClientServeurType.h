@@ -45,23 +45,11 @@ class TXiClientServeur : public TOperationsTypeesXi<T, TXiClientServeur_>
 public:
     ORV_META_CLASSE_NOMMEE(TXiClientServeur, TMere, "TXiClientServeur")
 
-    TXiClientServeur()
-    {
-        this->InstallerGestionCourant();
-        FCourant = static_cast<TGestionCourant<T>*>(this->GestionCourant());
-        this->InitialiserIdent();
-        FIndexParIdent = static_cast<TIndexComparaison<T>*>(this->IndexParIdent_());
-    }
+    TXiClientServeur();
 
-    std::unique_ptr<TGestionCourant_> CreerGestionCourant() override
-    {
-        return std::make_unique<TGestionCourant<T>>(this);
-    }
+    std::unique_ptr<TGestionCourant_> CreerGestionCourant() override;
     // The unique index on "ident" when the record has that field.
-    TIndexComparaison_* CreerIndexParIdent(bool AUnique) override
-    {
-        return this->CreerIndex(AUnique, QStringList{QStringLiteral("ident")});
-    }
+    TIndexComparaison_* CreerIndexParIdent(bool AUnique) override;
 
     TGestionCourant<T>* _Courant() const { return FCourant; }
     TIndexComparaison<T>* IndexParIdent() const { return FIndexParIdent; }
@@ -81,6 +69,29 @@ protected:
     TGestionCourant<T>* FCourant = nullptr;
     TIndexComparaison<T>* FIndexParIdent = nullptr;
 };
+
+// Defined apart from the class, so not inline: compiled once, in the source of the table that
+// instantiates them, and not in every file that includes the table's header.
+template <class T>
+TXiClientServeur<T>::TXiClientServeur()
+{
+    this->InstallerGestionCourant();
+    FCourant = static_cast<TGestionCourant<T>*>(this->GestionCourant());
+    this->InitialiserIdent();
+    FIndexParIdent = static_cast<TIndexComparaison<T>*>(this->IndexParIdent_());
+}
+
+template <class T>
+std::unique_ptr<TGestionCourant_> TXiClientServeur<T>::CreerGestionCourant()
+{
+    return std::make_unique<TGestionCourant<T>>(this);
+}
+
+template <class T>
+TIndexComparaison_* TXiClientServeur<T>::CreerIndexParIdent(bool AUnique)
+{
+    return this->CreerIndex(AUnique, QStringList{QStringLiteral("ident")});
+}
 
 // A new empty table of class C, when C can be made alone.
 template <class C>

@@ -209,4 +209,7 @@ void TXiCourant::Vider()
         FGestionCourant->PositionnerSurRien();
 }
 
+// The meta-classes of the classes of XiCourant.h, made here once.
+ORV_META_CLASSE_DEFINIE(TXiCourant, TXi)
+
 } // namespace orv

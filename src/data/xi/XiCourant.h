@@ -15,6 +15,7 @@
 //
 // TXiCourant is the table that owns such a cursor and keeps it consistent with its own changes.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/xi/Xi.h"
 
 #include <cstdint>
@@ -91,7 +92,7 @@ private:
 class TXiCourant : public TXi
 {
 public:
-    ORV_META_CLASSE(TXiCourant, TXi)
+    ORV_META_CLASSE_DECLAREE(TXiCourant, TXi)
     TXiCourant(const TypeGestionContenuArticle& AGestion, TFabriqueIndexCreation AFabriqueIndex);
     ~TXiCourant() override;
 

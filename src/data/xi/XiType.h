@@ -192,31 +192,12 @@ public:
     bool TryGet(uint32_t ANumero, T& AArticle) const { return this->TryGet_Untyped(ANumero, &AArticle); }
 
     // An index over a comparison method.
-    TIndexComparaison<T>* CreerIndex(bool AUnique, TMethodeComparaisonXi AComparaison)
-    {
-        auto possede = std::make_unique<TPorteurComparaison>();
-        possede->FMethode = std::move(AComparaison);
-        const void* donnees = possede.get();
-        return TIndexComparaison_::Enregistrer(std::make_unique<TIndexComparaison<T>>(
-            this, TAuxIndexXi::GetProcSimpleUnicite(AUnique), nullptr, nullptr, &ComparerParMethode, donnees,
-            std::move(possede), QList<TInfoChamp*>()));
-    }
+    TIndexComparaison<T>* CreerIndex(bool AUnique, TMethodeComparaisonXi AComparaison);
     // An index over field names ("!" for decreasing order, dotted paths, "[*]" elements);
     // raises EExceptionErreurCreationIndex for an unknown field or one without comparer.
-    TIndexComparaison<T>* CreerIndex(bool AUnique, const QStringList& ANomsChamps)
-    {
-        return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaison<T>>(
-            this, TAuxIndexXi::GetProcSimpleUnicite(AUnique), Comparateur(ANomsChamps));
-    }
+    TIndexComparaison<T>* CreerIndex(bool AUnique, const QStringList& ANomsChamps);
     // The same with the caller's indexing-mode method.
-    TIndexComparaison<T>* CreerIndexNonUniforme(const QStringList& ANomsChamps, TMethodeModeIndexation AMode)
-    {
-        auto possede = std::make_unique<TPorteurMode>();
-        possede->FMethode = std::move(AMode);
-        const void* donnees = possede.get();
-        return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaison<T>>(
-            this, &ModeParMethode, Comparateur(ANomsChamps), donnees, std::move(possede));
-    }
+    TIndexComparaison<T>* CreerIndexNonUniforme(const QStringList& ANomsChamps, TMethodeModeIndexation AMode);
 
     // The given numbers whose article exists and passes the filter (none: all), sorted by the
     // comparison with ties by increasing number.
@@ -265,6 +246,38 @@ private:
         return c;
     }
 };
+
+// The index makers are defined apart from the class, so not inline: a table whose instances are
+// declared extern (XiClientServeurType.h) has them compiled once, in its own source, and not in
+// every file whose constructors call them.
+template <class T, class Base>
+TIndexComparaison<T>* TOperationsTypeesXi<T, Base>::CreerIndex(bool AUnique, TMethodeComparaisonXi AComparaison)
+{
+    auto possede = std::make_unique<TPorteurComparaison>();
+    possede->FMethode = std::move(AComparaison);
+    const void* donnees = possede.get();
+    return TIndexComparaison_::Enregistrer(std::make_unique<TIndexComparaison<T>>(
+        this, TAuxIndexXi::GetProcSimpleUnicite(AUnique), nullptr, nullptr, &ComparerParMethode, donnees,
+        std::move(possede), QList<TInfoChamp*>()));
+}
+
+template <class T, class Base>
+TIndexComparaison<T>* TOperationsTypeesXi<T, Base>::CreerIndex(bool AUnique, const QStringList& ANomsChamps)
+{
+    return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaison<T>>(
+        this, TAuxIndexXi::GetProcSimpleUnicite(AUnique), Comparateur(ANomsChamps));
+}
+
+template <class T, class Base>
+TIndexComparaison<T>* TOperationsTypeesXi<T, Base>::CreerIndexNonUniforme(const QStringList& ANomsChamps,
+                                                                        TMethodeModeIndexation AMode)
+{
+    auto possede = std::make_unique<TPorteurMode>();
+    possede->FMethode = std::move(AMode);
+    const void* donnees = possede.get();
+    return TIndexComparaison_::CreerDepuisComparateurChamps<TIndexComparaison<T>>(
+        this, &ModeParMethode, Comparateur(ANomsChamps), donnees, std::move(possede));
+}
 
 // A private table over T, without cursor.
 template <class T>

@@ -95,4 +95,7 @@ bool CompteRenduDeException(const std::exception_ptr& AException, TypeCompteRend
     return false;
 }
 
+// The meta-classes of the classes of ResultatFichierExterne.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatFichierExterne, TResultat)
+
 } // namespace orv

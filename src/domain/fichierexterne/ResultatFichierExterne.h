@@ -6,6 +6,7 @@
 //                                           "C:\\x.doc");
 //   // EResultat: "Le fichier externe est utilisé par un autre processus (C:\x.doc)"
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Resultat.h"
 #include "domain/enums/EnsembleEnum.h"
 
@@ -62,7 +63,7 @@ struct IResultatFichierExterne : virtual IInterface
 class TResultatFichierExterne : public TResultat, public virtual IResultatFichierExterne
 {
 public:
-    ORV_META_CLASSE(TResultatFichierExterne, TResultat)
+    ORV_META_CLASSE_DECLAREE(TResultatFichierExterne, TResultat)
     TResultatFichierExterne() = default;
     TResultatFichierExterne(TypeCompteRenduActionFichierExterne ACompteRendu, const QString& AInfosComplementaires)
         : FInfosComplementaire(AInfosComplementaires), FCompteRendu(ACompteRendu)

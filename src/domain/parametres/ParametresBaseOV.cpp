@@ -50,4 +50,7 @@ void TParametresBaseOV::PublierApresModification(const QString& AClef, void* AVa
         p->NotifierParametreBase(this, TypeOperation::cNotifApresModification, AClef, AValeur);
 }
 
+// The meta-classes of the classes of ParametresBaseOV.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresBaseOV, TParametresBase)
+
 } // namespace orv

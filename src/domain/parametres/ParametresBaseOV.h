@@ -12,6 +12,7 @@
 // every call.
 
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/sql/StructureTable.h"
 #include "values/types/ParametresBase.h"
 
@@ -20,7 +21,7 @@ namespace orv {
 class TParametresBaseOV : public TParametresBase, public virtual IGestionStructureParam
 {
 public:
-    ORV_META_CLASSE(TParametresBaseOV, TParametresBase)
+    ORV_META_CLASSE_DECLAREE(TParametresBaseOV, TParametresBase)
     ORV_INTERFACES(TParametresBase, IGestionStructureParam)
 
     bool GetInfosStructure(TAssociationStringObject& AStructuresTable, TStructureTable* AInfos) override;

@@ -172,4 +172,7 @@ void TParametresConfiguration::SetIndicatifSMSDefaut(const QString& AValeur)
     ModifierChamp(FIndicatifSMSDefaut, indicatif, cModifIndicatifSMSDefaut);
 }
 
+// The meta-classes of the classes of ParametresConfiguration.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresConfiguration, TParametresBaseOV)
+
 } // namespace orv

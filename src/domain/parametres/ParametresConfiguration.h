@@ -4,6 +4,7 @@
 // publication. Each setter has the method identifier that its modification command carries and
 // that TraiterCommandeModification switches on; three setters publish their change under a key.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/NomFichierComplet.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
@@ -14,7 +15,7 @@ namespace orv {
 class TParametresConfiguration : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresConfiguration, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresConfiguration, TParametresBaseOV)
 
     enum : int32_t {
         cModifLienSelonAutresClasses = 0,

@@ -69,4 +69,7 @@ void TParametresStatutProfesseur::GetValeursStructure(TDictionnaireStructureCham
         AChamps.GetChamp(QLatin1String(ColonnesStatutEns[i]))->SetValeur(valeurs[i]);
 }
 
+// The meta-classes of the classes of ParametresStatutProfesseur.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresStatutProfesseur, TParametresBaseOV)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // the full-time minimum T3, the length of a T1 cycle and the default number of working months.
 // The two "Ancien..." values are read from older bases and have neither command nor column.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
 namespace orv {
@@ -11,7 +12,7 @@ namespace orv {
 class TParametresStatutProfesseur : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresStatutProfesseur, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresStatutProfesseur, TParametresBaseOV)
 
     enum : int32_t {
         cModifNbMoisParDefaut = 2,

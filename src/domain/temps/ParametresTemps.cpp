@@ -176,4 +176,7 @@ void TParametresTemps::SetHeuresParJour(uint32_t AValeur)
     ModifierChamp(FHeuresParJour, AValeur, cModifHeuresParJour);
 }
 
+// The meta-classes of the classes of ParametresTemps.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresTemps, TParametresBaseOV)
+
 } // namespace orv

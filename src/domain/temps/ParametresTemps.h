@@ -9,6 +9,7 @@
 // labels of a day hold 145 starts and 145 ends). A setter or a replayed command that would break
 // this is refused. Code that divides by PlacesParHeure first checks PlacesParHeureValides.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/NetException.h"
 #include "domain/parametres/ParametresBaseOV.h"
 #include "domain/temps/JoursOuvres.h"
@@ -25,7 +26,7 @@ ORV_EXCEPTION_SERIALISABLE(EExceptionParametresTemps, EExceptionNet)
 class TParametresTemps : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresTemps, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresTemps, TParametresBaseOV)
 
     enum : int32_t {
         cModifPremiereDate = 0,

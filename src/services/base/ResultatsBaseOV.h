@@ -12,6 +12,7 @@
 //
 // The six refusals of the room service are those of business/ressources/ResultatsSalles.h.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/ResultatsBase.h"
 
 namespace orv {
@@ -19,7 +20,7 @@ namespace orv {
 class TResultatBaseArticleProtege : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseArticleProtege, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseArticleProtege, TResultatBase)
     TResultatBaseArticleProtege() = default;
     QString GetStrMessage() override;
 };
@@ -28,7 +29,7 @@ public:
 class TResultatBaseIdentifiantDejaAffecte : public TResultatBase, public virtual IResultatDoublon
 {
 public:
-    ORV_META_CLASSE(TResultatBaseIdentifiantDejaAffecte, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseIdentifiantDejaAffecte, TResultatBase)
     TResultatBaseIdentifiantDejaAffecte() = default;
     ORV_INTERFACES(TResultatBase, IResultatDoublon)
     QString GetStrMessage() override;
@@ -37,7 +38,7 @@ public:
 class TResultatBaseCreationTDOuOptionSansPartition : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseCreationTDOuOptionSansPartition, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseCreationTDOuOptionSansPartition, TResultatBase)
     TResultatBaseCreationTDOuOptionSansPartition() = default;
     QString GetStrMessage() override;
 };
@@ -45,7 +46,7 @@ public:
 class TResultatBaseMatiereExisteDansCursus : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseMatiereExisteDansCursus, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseMatiereExisteDansCursus, TResultatBase)
     TResultatBaseMatiereExisteDansCursus() = default;
     QString GetStrMessage() override;
 };
@@ -53,7 +54,7 @@ public:
 class TResultatBaseLibelleMatiereExisteDansCursus : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseLibelleMatiereExisteDansCursus, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseLibelleMatiereExisteDansCursus, TResultatBase)
     TResultatBaseLibelleMatiereExisteDansCursus() = default;
     QString GetStrMessage() override;
 };
@@ -61,7 +62,7 @@ public:
 class TResultatBaseLiensPartieEntreClasseEtTDOption : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseLiensPartieEntreClasseEtTDOption, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseLiensPartieEntreClasseEtTDOption, TResultatBase)
     TResultatBaseLiensPartieEntreClasseEtTDOption() = default;
     QString GetStrMessage() override;
 };
@@ -69,7 +70,7 @@ public:
 class TResultatBaseIncompatibiliteAffiliationLiensPartie : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseIncompatibiliteAffiliationLiensPartie, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseIncompatibiliteAffiliationLiensPartie, TResultatBase)
     TResultatBaseIncompatibiliteAffiliationLiensPartie() = default;
     QString GetStrMessage() override;
 };
@@ -77,7 +78,7 @@ public:
 class TResultatBaseIncompatibiliteOzmLiensPartie : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseIncompatibiliteOzmLiensPartie, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseIncompatibiliteOzmLiensPartie, TResultatBase)
     TResultatBaseIncompatibiliteOzmLiensPartie() = default;
     QString GetStrMessage() override;
 };
@@ -85,7 +86,7 @@ public:
 class TResultatBaseElementAffecteAAutreElement : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseElementAffecteAAutreElement, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseElementAffecteAAutreElement, TResultatBase)
     TResultatBaseElementAffecteAAutreElement() = default;
     QString GetStrMessage() override;
 };
@@ -93,7 +94,7 @@ public:
 class TResultatBaseAnnulationElementAffecteAAutreElement : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseAnnulationElementAffecteAAutreElement, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseAnnulationElementAffecteAAutreElement, TResultatBase)
     TResultatBaseAnnulationElementAffecteAAutreElement() = default;
     QString GetStrMessage() override;
     bool GetEstAnnulation() override { return true; }
@@ -102,7 +103,7 @@ public:
 class TResultatBaseModificationHorsDomaine : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModificationHorsDomaine, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModificationHorsDomaine, TResultatBase)
     TResultatBaseModificationHorsDomaine() = default;
     QString GetStrMessage() override;
 };
@@ -110,7 +111,7 @@ public:
 class TResultatBaseCompactageImpossible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseCompactageImpossible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseCompactageImpossible, TResultatBase)
     TResultatBaseCompactageImpossible() = default;
     QString GetStrMessage() override;
 };
@@ -118,7 +119,7 @@ public:
 class TResultatBaseFractionnementImpossible : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseFractionnementImpossible, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseFractionnementImpossible, TResultatBase)
     TResultatBaseFractionnementImpossible() = default;
     QString GetStrMessage() override;
 };
@@ -126,7 +127,7 @@ public:
 class TResultatBaseModifArticleParDefautFamilles : public TResultatBaseArticleParDefaut
 {
 public:
-    ORV_META_CLASSE(TResultatBaseModifArticleParDefautFamilles, TResultatBaseArticleParDefaut)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseModifArticleParDefautFamilles, TResultatBaseArticleParDefaut)
     TResultatBaseModifArticleParDefautFamilles() = default;
     using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
     QString GetStrMessage() override;
@@ -135,7 +136,7 @@ public:
 class TResultatBaseSMSimpossibleSansNoTelephone : public TResultatBaseArticleParDefaut
 {
 public:
-    ORV_META_CLASSE(TResultatBaseSMSimpossibleSansNoTelephone, TResultatBaseArticleParDefaut)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseSMSimpossibleSansNoTelephone, TResultatBaseArticleParDefaut)
     TResultatBaseSMSimpossibleSansNoTelephone() = default;
     using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
     QString GetStrMessage() override;
@@ -144,7 +145,7 @@ public:
 class TResultatBaseReceptionEmailimpossibleSansEmail : public TResultatBaseArticleParDefaut
 {
 public:
-    ORV_META_CLASSE(TResultatBaseReceptionEmailimpossibleSansEmail, TResultatBaseArticleParDefaut)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseReceptionEmailimpossibleSansEmail, TResultatBaseArticleParDefaut)
     TResultatBaseReceptionEmailimpossibleSansEmail() = default;
     using TResultatBaseArticleParDefaut::TResultatBaseArticleParDefaut;
     QString GetStrMessage() override;
@@ -153,7 +154,7 @@ public:
 class TResultatBaseAffectationSiteParDefaut : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseAffectationSiteParDefaut, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseAffectationSiteParDefaut, TResultatBase)
     TResultatBaseAffectationSiteParDefaut() = default;
     QString GetStrMessage() override;
 };

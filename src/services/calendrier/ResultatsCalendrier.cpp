@@ -15,4 +15,7 @@ void InitialiserUnite_ResultatsCalendrier()
     EnregistrerClasse<TResultatBaseAffectationCalendrierParDefaut>();
 }
 
+// The meta-classes of the classes of ResultatsCalendrier.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatBaseAffectationCalendrierParDefaut, TResultatBase)
+
 } // namespace orv

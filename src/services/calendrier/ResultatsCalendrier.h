@@ -1,6 +1,7 @@
 #pragma once
 // The refusal of the calendar service, known by name across the client-server boundary.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/base/ResultatsBase.h"
 
 namespace orv {
@@ -10,7 +11,7 @@ namespace orv {
 class TResultatBaseAffectationCalendrierParDefaut : public TResultatBase
 {
 public:
-    ORV_META_CLASSE(TResultatBaseAffectationCalendrierParDefaut, TResultatBase)
+    ORV_META_CLASSE_DECLAREE(TResultatBaseAffectationCalendrierParDefaut, TResultatBase)
     TResultatBaseAffectationCalendrierParDefaut() = default;
     QString GetStrMessage() override;
 };

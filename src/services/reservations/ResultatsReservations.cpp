@@ -9,4 +9,7 @@ void InitialiserUnite_ResultatsReservations()
     EnregistrerClasse<TResultatEtapeAbandonnee>();
 }
 
+// The meta-classes of the classes of ResultatsReservations.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatEtapeAbandonnee, TErreur)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // request's course): an information, neither an error nor a cancellation, joined to the result
 // an operation answers so that the caller learns what was left undone.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Erreur.h"
 
 namespace orv {
@@ -11,7 +12,7 @@ namespace orv {
 class TResultatEtapeAbandonnee : public TErreur
 {
 public:
-    ORV_META_CLASSE(TResultatEtapeAbandonnee, TErreur)
+    ORV_META_CLASSE_DECLAREE(TResultatEtapeAbandonnee, TErreur)
     using TErreur::TErreur;
     bool GetEstUneErreur() override { return false; }
 };

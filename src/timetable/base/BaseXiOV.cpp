@@ -118,4 +118,7 @@ void TBaseXiOV::InstancierInfoParGenre()
     DeclarerGenre(a, TypeInfoGenreModifiant(), TypeGenreModifiant::dmUtilisateur, FCopieUtilisateur);
 }
 
+// The meta-classes of the classes of BaseXiOV.h, made here once.
+ORV_META_CLASSE_DEFINIE(TBaseXiOV, TBaseXi)
+
 } // namespace orv

@@ -15,6 +15,7 @@
 // Threads: the user-interface thread only.
 
 #include "core/objet/IPtr.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "data/basexi/BaseXi.h"
 
 #include <cstdint>
@@ -158,7 +159,7 @@ class TRequetesVisuAbsenceEleve;
 class TBaseXiOV : public TBaseXi
 {
 public:
-    ORV_META_CLASSE(TBaseXiOV, TBaseXi)
+    ORV_META_CLASSE_DECLAREE(TBaseXiOV, TBaseXi)
 
     // Keeps the connected-user manager; the construction steps run in CreerBase.
     TBaseXiOV(uint32_t ARangBase, IGestionUtilisateurConnecte* AInfosUtilisateurConnecte);

@@ -351,4 +351,7 @@ QString TRequetesVisuLibelleHeure::StrPlace(uint32_t APlace, uint32_t ADuree) co
     return texte;
 }
 
+// The meta-classes of the classes of LibelleHeure.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresLibelleHeure, TParametresBaseOV)
+
 } // namespace orv

@@ -12,6 +12,7 @@
 // A grid of more than 144 places a day, or outside 1 to 60 places an hour, is refused before any
 // label is written (EExceptionParametresTemps): the labels hold 145 slots per position.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "runtime/traduction/ResourceString.h"
 #include "data/basexi/BaseXi.h"
 #include "domain/parametres/ParametresBaseOV.h"
@@ -67,7 +68,7 @@ bool EstLibelleHeureValide(const QString& ATexte);
 class TParametresLibelleHeure : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresLibelleHeure, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresLibelleHeure, TParametresBaseOV)
 
     enum : int32_t {
         cModifLibelle = 0,

@@ -252,4 +252,7 @@ void TParametresDemiPension::GetValeursStructure(TDictionnaireStructureChamp& AC
     }
 }
 
+// The meta-classes of the classes of ParametresDemiPension.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresDemiPension, TParametresBaseOV)
+
 } // namespace orv

@@ -7,6 +7,7 @@
 // to place 12 with a meal of 2 places. ConvertirGrilleHoraire rescales the places to another
 // number of places an hour (a grid outside 1 to 60 places an hour is refused).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/enums/Enumerations.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
@@ -20,7 +21,7 @@ class TParametresTemps;
 class TParametresDemiPension : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresDemiPension, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresDemiPension, TParametresBaseOV)
 
     enum : int32_t {
         cModifActivation = 0,

@@ -383,4 +383,7 @@ void TParametresEtablissementEntete::GetValeursStructure(TDictionnaireStructureC
     }
 }
 
+// The meta-classes of the classes of ParametresEtablissementEntete.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresEtablissementEntete, TParametresBaseOV)
+
 } // namespace orv

@@ -7,6 +7,7 @@
 // the program's default logo, 84 high with its width in proportion. The logo travels in its
 // command and in the base file as a Windows bitmap (BMP).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
 #include <QByteArray>
@@ -45,7 +46,7 @@ struct TypeInfosLogo
 class TParametresEtablissementEntete : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresEtablissementEntete, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresEtablissementEntete, TParametresBaseOV)
 
     enum : int32_t {
         cModifBitmapLogo = 0,

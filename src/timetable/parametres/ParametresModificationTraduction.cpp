@@ -90,4 +90,7 @@ void TParametresModificationTraduction::GetValeursStructure(TDictionnaireStructu
             champ->SetValeur(texte);
 }
 
+// The meta-classes of the classes of ParametresModificationTraduction.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresModificationTraduction, TParametresBaseOV)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // translation, and a switch telling whether the replacements apply. Every SetTraduction is
 // published (key "TRADUCTION"), changed or not, for the clients to refresh their texts.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
 #include <map>
@@ -14,7 +15,7 @@ namespace orv {
 class TParametresModificationTraduction : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresModificationTraduction, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresModificationTraduction, TParametresBaseOV)
 
     enum : int32_t {
         cModifAvecRemplacement = 0,

@@ -625,4 +625,7 @@ void TParametresParametresTaches::GetValeursStructure(TDictionnaireStructureCham
     ParcourirColonnesTaches(colonnes, *this);
 }
 
+// The meta-classes of the classes of ParametresParametresTaches.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresParametresTaches, TParametresBaseOV)
+
 } // namespace orv

@@ -9,6 +9,7 @@
 // of teachers); the automatic-save setters store without any command. Dates of a new base come
 // from the block's clock (the current time unless a test gives its own).
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "runtime/application/SauvegardeAutomatique.h"
 #include "data/sql/StructureTable.h"
 #include "domain/parametres/ParametresBaseOV.h"
@@ -123,7 +124,7 @@ struct TypeParametresArchivage
 class TParametresParametresTaches : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresParametresTaches, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresParametresTaches, TParametresBaseOV)
 
     enum : int32_t {
         cModifExportationAutoLumerel = 0,

@@ -132,4 +132,7 @@ void TParametresSite::GetValeursStructure(TDictionnaireStructureChamp& AChamps, 
     AChamps.GetChamp(QStringLiteral("MAXCHANGEMENTELEVES"))->SetValeur(FMaxChangementEleves);
 }
 
+// The meta-classes of the classes of ParametresSite.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresSite, TParametresBaseOV)
+
 } // namespace orv

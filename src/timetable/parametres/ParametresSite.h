@@ -3,6 +3,7 @@
 // at any time or only on three breaks of the day (each active or not, at a place), and the
 // maximum number of site changes a day for teachers and for students.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "domain/parametres/ParametresBaseOV.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ QString GenreActivationEnChaine(TypeGenreActivation AValeur);
 class TParametresSite : public TParametresBaseOV
 {
 public:
-    ORV_META_CLASSE(TParametresSite, TParametresBaseOV)
+    ORV_META_CLASSE_DECLAREE(TParametresSite, TParametresBaseOV)
 
     enum : int32_t {
         cModifGenreActivation = 0,

@@ -155,4 +155,7 @@ void TResultatOperationTableau::DeserialiserTout(IFormatter* AFormatter, TypeCla
         LireListe(AFormatter, FTableXi, FAnnulations);
 }
 
+// The meta-classes of the classes of ResultatOperationTableau.h, made here once.
+ORV_META_CLASSE_DEFINIE(TResultatOperationTableau, TResultat)
+
 } // namespace orv

@@ -15,6 +15,7 @@
 //
 // On the wire the articles travel as idents, so that they survive between two copies of a base.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Resultat.h"
 #include "platform/rtl/Exception.h"
 #include "values/conteneurs/ListeCardinal.h"
@@ -63,7 +64,7 @@ class TResultatOperationTableau : public TResultat,
                                   public virtual IResultatOperationTableau
 {
 public:
-    ORV_META_CLASSE(TResultatOperationTableau, TResultat)
+    ORV_META_CLASSE_DECLAREE(TResultatOperationTableau, TResultat)
     TResultatOperationTableau() = default;
     ORV_INTERFACES(TResultat, IEditionResultatOperationTableau, IResultatOperationTableau)
 

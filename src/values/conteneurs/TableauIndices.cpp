@@ -440,4 +440,7 @@ std::unique_ptr<TObject> TInstanciateurTableauIndices::Instancier()
     return Creer<TTableauIndices>(TTableauIndices::TaillePageDefaut);
 }
 
+// The meta-classes of the classes of TableauIndices.h, made here once.
+ORV_META_CLASSE_DEFINIE(TTableauIndices, TObjetSerialisable)
+
 } // namespace orv

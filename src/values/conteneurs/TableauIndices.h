@@ -9,6 +9,7 @@
 
 #include "core/objet/Instanciateur.h"
 #include "core/objet/Interface.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ using TypeMethodeParcoursIndice =
 class TTableauIndices : public TObjetSerialisable
 {
 public:
-    ORV_META_CLASSE(TTableauIndices, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TTableauIndices, TObjetSerialisable)
     static constexpr int32_t TaillePageDefaut = 16;
 
     // The virtual constructor of serialisable objects: no page size until the table is read

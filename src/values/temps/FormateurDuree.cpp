@@ -271,4 +271,7 @@ TErreurChaineEnDureePtr TFormateurDureePourDebogage::TryChaineEnDuree(const QStr
     return nullptr;
 }
 
+// The meta-classes of the classes of FormateurDuree.h, made here once.
+ORV_META_CLASSE_DEFINIE(TErreurChaineEnDuree, TErreur)
+
 } // namespace orv

@@ -4,6 +4,7 @@
 // they answer an error object and leave a NaN duration.
 
 #include "core/objet/IPtr.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Erreur.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/VarRec.h"
@@ -20,7 +21,7 @@ namespace orv {
 class TErreurChaineEnDuree : public TErreur
 {
 public:
-    ORV_META_CLASSE(TErreurChaineEnDuree, TErreur)
+    ORV_META_CLASSE_DECLAREE(TErreurChaineEnDuree, TErreur)
     // An error read back from a stream: the message comes with it.
     TErreurChaineEnDuree() = default;
     // "Impossible de convertir en durée la chaîne "<AChaine>"." then, when given, a space and

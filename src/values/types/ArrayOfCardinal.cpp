@@ -33,4 +33,8 @@ TArrayOfNumero::TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie)
     SetToujoursTrie(AToujoursTrie);
 }
 
+// The meta-classes of the classes of ArrayOfCardinal.h, made here once.
+ORV_META_CLASSE_DEFINIE(TArrayOfCardinal, TCustomArray)
+ORV_META_CLASSE_DEFINIE(TArrayOfNumero, TArrayOfCardinal)
+
 } // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 // The typed array of unsigned 32-bit elements, with whole-array access.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "values/types/Array.h"
 #include "values/types/ParametreCardinal.h"
 
@@ -11,7 +12,7 @@ namespace orv {
 class TArrayOfCardinal : public ARRAY_Classe<TMethodesCardinal, TParametreCardinal>
 {
 public:
-    ORV_META_CLASSE(TArrayOfCardinal, TCustomArray)
+    ORV_META_CLASSE_DECLAREE(TArrayOfCardinal, TCustomArray)
     TArrayOfCardinal() = default;
 
     static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasse()
@@ -31,7 +32,7 @@ public:
 class TArrayOfNumero : public TArrayOfCardinal
 {
 public:
-    ORV_META_CLASSE(TArrayOfNumero, TArrayOfCardinal)
+    ORV_META_CLASSE_DECLAREE(TArrayOfNumero, TArrayOfCardinal)
     TArrayOfNumero() = default;
     // Capacity 0, increment 100, then DoublonsAutorises and ToujoursTrie in that order.
     TArrayOfNumero(bool AAvecDoublons, bool AToujoursTrie);

@@ -295,4 +295,7 @@ TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements()
                 l->SetMetaInfoClasseArray(nullptr);
 }
 
+// The meta-classes of the classes of CustomArray.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCustomArray, TObjetSerialisable)
+
 } // namespace orv

@@ -13,6 +13,7 @@
 
 #include "core/objet/Instanciateur.h"
 #include "core/objet/MetaClasse.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/trace/Tracable.h"
 #include "values/types/Parametre.h"
@@ -42,7 +43,7 @@ struct IAvecClasseArray : virtual IInterface
 class TCustomArray : public TObjetSerialisable, public virtual ITracable
 {
 public:
-    ORV_META_CLASSE(TCustomArray, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TCustomArray, TObjetSerialisable)
     TCustomArray() = default;
     ORV_INTERFACES(TObjetSerialisable, ITracable)
 

@@ -148,4 +148,7 @@ IPtr<ICustomParametre> CreerParametreDepuisType(const QString& ATypeNom, const Q
     return inst->InstancierParametre(ANom);
 }
 
+// The meta-classes of the classes of Parametre.h, made here once.
+ORV_META_CLASSE_DEFINIE(TCustomParametre, TObjetSerialisable)
+
 } // namespace orv

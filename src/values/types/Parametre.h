@@ -17,6 +17,7 @@
 // at a time; parameter classes are declared under the meta-information registry's lock.
 
 #include "core/objet/Instanciateur.h"
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FSElements.h"
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -65,7 +66,7 @@ class TCustomParametre : public TObjetSerialisable,
                          public virtual ITracable
 {
 public:
-    ORV_META_CLASSE(TCustomParametre, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TCustomParametre, TObjetSerialisable)
     TCustomParametre() = default;
     explicit TCustomParametre(const QString& ANom) : FNom(ANom) {}
     ~TCustomParametre() override;

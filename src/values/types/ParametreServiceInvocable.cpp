@@ -288,4 +288,8 @@ void EcrireBlocTexte(IFormatter* AFormatter, const QString& ABloc, const QString
     AFormatter->WriteEndingBlock();
 }
 
+// The meta-classes of the classes of ParametreServiceInvocable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TInfoParametreServiceInvocable, TObjetSerialisable)
+ORV_META_CLASSE_DEFINIE(TListeInfoParametresServiceInvocable, TObjetSerialisable)
+
 } // namespace orv

@@ -10,6 +10,7 @@
 // in raw storage (ConstruireMemoire, DetruireMemoire): zero-filled bytes are not a valid
 // QString or IPtr.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/FSComplet.h"
 #include "core/objet/MetaClasse.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -118,7 +119,7 @@ struct ISerialisateurParametre : virtual IInterface
 class TInfoParametreServiceInvocable : public TObjetSerialisable, public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE(TInfoParametreServiceInvocable, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TInfoParametreServiceInvocable, TObjetSerialisable)
     TInfoParametreServiceInvocable() = default;
     TInfoParametreServiceInvocable(const QString& ANom, const QString& ANomComplet, int32_t AOffset,
                                    TypeModesParametre AModes, ISerialisateurParametre* ASerialisateur);
@@ -163,7 +164,7 @@ private:
 class TListeInfoParametresServiceInvocable : public TObjetSerialisable, public virtual IFSTraceInfoInvocation
 {
 public:
-    ORV_META_CLASSE(TListeInfoParametresServiceInvocable, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TListeInfoParametresServiceInvocable, TObjetSerialisable)
     TListeInfoParametresServiceInvocable() = default;
     ~TListeInfoParametresServiceInvocable() override;
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation)

@@ -86,4 +86,7 @@ IPtr<ICustomParametre> TParametresBase::MakeDateTime(TDateTime V, const QString&
 IPtr<ICustomParametre> TParametresBase::MakeInt64(int64_t V, const QString& N) { return TParametreInt64::CreerParametre(N, V); }
 IPtr<ICustomParametre> TParametresBase::MakeDomaine(const TypeDomaine& V, const QString& N) { return TParametreDomaine::CreerParametre(N, V); }
 
+// The meta-classes of the classes of ParametresBase.h, made here once.
+ORV_META_CLASSE_DEFINIE(TParametresBase, TObjetInterfacable)
+
 } // namespace orv

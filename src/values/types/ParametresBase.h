@@ -16,6 +16,7 @@
 // persistence (IPersistanceParametresBase) is the stored-data layer's; its rollback copy of a
 // block is the block's stored form, written before the first change of each transaction level.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/trace/PublisherStd.h"
 #include "values/types/DictionnaireParametres.h"
 
@@ -58,7 +59,7 @@ public:
 class TParametresBase : public TObjetInterfacable
 {
 public:
-    ORV_META_CLASSE(TParametresBase, TObjetInterfacable)
+    ORV_META_CLASSE_DECLAREE(TParametresBase, TObjetInterfacable)
     // Owned by the base that holds it; declares the parameter classes commands carry.
     TParametresBase();
 

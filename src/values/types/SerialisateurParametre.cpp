@@ -729,4 +729,16 @@ void DeclarerClassesSerialisateursParametre()
     EnregistrerClasse<TSerialisateurParametreTableauTailleFixe>();
 }
 
+// The meta-classes of the classes of SerialisateurParametre.h, made here once.
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametre, TObjetSerialisable)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreRaw, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreString, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreWideString, TSerialisateurParametreString)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreInterface, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreObject, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreRecord, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
+ORV_META_CLASSE_DEFINIE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
+
 } // namespace orv

@@ -14,6 +14,7 @@
 // Threads: serialisers are counted, immutable once described, and may be shared between
 // threads; the containers and frames they fill belong to one thread at a time.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "values/types/ParametreServiceInvocable.h"
 
 namespace orv {
@@ -23,7 +24,7 @@ class TSerialisateurParametre : public TObjetSerialisable,
                                 public virtual ISerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametre, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametre, TObjetSerialisable)
     TSerialisateurParametre() = default;
     ORV_INTERFACES(TObjetSerialisable, IFSTraceInfoInvocation, ISerialisateurParametre)
 
@@ -40,7 +41,7 @@ public:
 class TSerialisateurParametreRaw : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreRaw, TSerialisateurParametre)
     TSerialisateurParametreRaw() = default;
     explicit TSerialisateurParametreRaw(int32_t ATaille) : FTaille(ATaille) {}
 
@@ -62,7 +63,7 @@ public:
 class TSerialisateurParametreString : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreString, TSerialisateurParametre)
     TSerialisateurParametreString() = default;
 
     void CopierMemoire(const void* S, void* D, bool) override;
@@ -78,7 +79,7 @@ public:
 class TSerialisateurParametreWideString : public TSerialisateurParametreString
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreWideString, TSerialisateurParametreString)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreWideString, TSerialisateurParametreString)
     TSerialisateurParametreWideString() = default;
 };
 
@@ -86,7 +87,7 @@ public:
 class TSerialisateurParametreInterface : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreInterface, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreInterface, TSerialisateurParametre)
     TSerialisateurParametreInterface() = default;
     explicit TSerialisateurParametreInterface(const TGUID& AGuid) : FGuid(AGuid) {}
 
@@ -108,7 +109,7 @@ public:
 class TSerialisateurParametreObject : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreObject, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreObject, TSerialisateurParametre)
     TSerialisateurParametreObject() = default;
 
     void CopierMemoire(const void* S, void* D, bool ALibererDestination) override;
@@ -131,7 +132,7 @@ public:
 class TSerialisateurParametreRecord : public TSerialisateurParametre
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreRecord, TSerialisateurParametre)
     TSerialisateurParametreRecord();
     explicit TSerialisateurParametreRecord(int32_t ATaille);
     ~TSerialisateurParametreRecord() override;
@@ -208,7 +209,7 @@ public:
 class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreTableauDynamique, TSerialisateurParametre)
     TSerialisateurParametreTableauDynamique() = default;
 
     // A new block of ANombre constructed elements (none for 0), reference count 1.
@@ -255,7 +256,7 @@ private:
 class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreTableauOuvert, TSerialisateurParametre)
     TSerialisateurParametreTableauOuvert() = default;
 
     std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const QString& ANom) override;
@@ -273,7 +274,7 @@ public:
 class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau
 {
 public:
-    ORV_META_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
+    ORV_META_CLASSE_DECLAREE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametre)
     TSerialisateurParametreTableauTailleFixe() = default;
     TSerialisateurParametreTableauTailleFixe(ISerialisateurParametre* AElements, int32_t ANombre);
 

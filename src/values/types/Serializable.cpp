@@ -295,4 +295,7 @@ QString TSerializable::TraceDebug()
     return GetTraceActive() ? Tracer(false, nullptr) : QString();
 }
 
+// The meta-classes of the classes of Serializable.h, made here once.
+ORV_META_CLASSE_DEFINIE(TSerializable, TObjetSerialisable)
+
 } // namespace orv

@@ -23,6 +23,7 @@
 // so a class whose declaration failed fails again at its next instance instead of making
 // fewer parameters than it has properties.
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "values/types/Parametres.h"
 
 #include <vector>
@@ -112,7 +113,7 @@ private:
 class TSerializable : public TObjetSerialisable, public virtual ITracable
 {
 public:
-    ORV_META_CLASSE(TSerializable, TObjetSerialisable)
+    ORV_META_CLASSE_DECLAREE(TSerializable, TObjetSerialisable)
     TSerializable() = default;
     ~TSerializable() override;
     ORV_INTERFACES(TObjetSerialisable, ITracable)

@@ -153,4 +153,7 @@ bool TFluxFichierPartage::Vider()
     return FFichiers->Vider(FHandle);
 }
 
+// The meta-classes of the classes of FluxFichierPartage.h, made here once.
+ORV_META_CLASSE_DEFINIE(TFluxFichierPartage, TStream)
+
 } // namespace orv

@@ -8,6 +8,7 @@
 //   flux.Write(octets, n);
 //   flux.Vider();          // on disk before anything relies on it
 
+#include "core/objet/MetaClasseHorsLigne.h"
 #include "core/serialisation/Stream.h"
 #include "data/fichier/SystemeFichiers.h"
 #include "platform/system/VerrouPartage.h"
@@ -19,7 +20,7 @@ namespace orv {
 class TFluxFichierPartage : public TStream
 {
 public:
-    ORV_META_CLASSE(TFluxFichierPartage, TStream)
+    ORV_META_CLASSE_DECLAREE(TFluxFichierPartage, TStream)
     // Raises EFOpenError when the file cannot be opened or another opener's sharing forbids it.
     // Every call goes to AFichiers (the real file system when none).
     TFluxFichierPartage(const QString& ANomFichier, TypeAccesPartage AAcces, TypeRefusPartage ARefus,
