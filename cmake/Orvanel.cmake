@@ -217,7 +217,9 @@ endfunction()
 function(orv_library target)
   # SEPARATE names sources compiled each on its own, outside the unity batches: a source whose
   # compilation alone takes most of a batch's time would otherwise hold the whole batch back.
-  cmake_parse_arguments(ARG "GUI" "" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
+  # BATCH and TEST_BATCH give the library's sources, or its tests, smaller batches than
+  # ORV_UNITY_BATCH, where a batch of the usual size takes over a minute to compile.
+  cmake_parse_arguments(ARG "GUI" "BATCH;TEST_BATCH" "DEPS;TEST_DEPS;SEPARATE" ${ARGN})
   list(TRANSFORM ARG_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
   list(TRANSFORM ARG_TEST_DEPS REPLACE "^Qt6::Test$" orv_qt_test)
   # A library's internals live in its internal/ sub-folder: built with it, included only by it
@@ -243,7 +245,11 @@ function(orv_library target)
     list(APPEND _apart "${_f}")
   endforeach()
   if(_srcs OR _apart)
+    if(ARG_BATCH)
+      set(ORV_UNITY_BATCH ${ARG_BATCH})
+    endif()
     orv_unity(_unity_srcs unity ${_srcs})
+    set(ORV_UNITY_BATCH $CACHE{ORV_UNITY_BATCH})
     list(APPEND _unity_srcs ${_apart})
     if(ORV_SHARED_LIBS)
       add_library(${target} SHARED ${_unity_srcs} ${_headers})
@@ -298,7 +304,11 @@ function(orv_library target)
     endif()
     # The completeness test joins the library's test batches: compiled alone it parsed again
     # every header the tests had just parsed.
+    if(ARG_TEST_BATCH)
+      set(ORV_UNITY_BATCH ${ARG_TEST_BATCH})
+    endif()
     orv_unity(_unity_tests unity_tests ${_tests} ${_completude})
+    set(ORV_UNITY_BATCH $CACHE{ORV_UNITY_BATCH})
     add_executable(${target}_tests ${_unity_tests} "${CMAKE_CURRENT_BINARY_DIR}/${target}_test_init.cpp")
     if(_completude)
       target_include_directories(${target}_tests PRIVATE "${PROJECT_BINARY_DIR}")
