@@ -60,13 +60,6 @@ TInfoParametreServiceInvocable* ParametreDeMethode(TInfoMethodeServiceInvocable&
     return AInfo.InfoParametres()->Parametre(AIndice);
 }
 
-void DecrireMethode(TInfoMethodeServiceInvocable& AInfo, int32_t ATaillePile, bool AResultatDansEax)
-{
-    AInfo.TaillePile = uint16_t(ATaillePile);
-    AInfo.ResultatDansEax = AResultatDansEax;
-    AInfo.NombreCases = AInfo.InfoParametres()->GetNombreParametres() + 1;
-}
-
 TInfoParametreServiceInvocable* AjouterParametreMethode(TInfoMethodeServiceInvocable& AInfo, const QString& ANom,
                                                        int32_t AOffset, TypeModesParametre AModes,
                                                        ISerialisateurParametre* ASerialisateur)
@@ -94,7 +87,9 @@ void DecrireOperation(TInfoMethodeServiceInvocable& AInfo, const std::vector<TNo
         AResultat(AInfo, taille, dansEax);
     for (size_t k = 0; k < ANoms.size(); ++k)
         AParametres[k](AInfo, taille, ANoms[k], k);
-    DecrireMethode(AInfo, taille, dansEax);
+    AInfo.TaillePile = uint16_t(taille);
+    AInfo.ResultatDansEax = dansEax;
+    AInfo.NombreCases = AInfo.InfoParametres()->GetNombreParametres() + 1;
 }
 
 void RefuserNomsParametres(const QString& AOperation)

@@ -85,7 +85,6 @@ public:
 void RelayerCadre(TConcentrateurDInterface& AConcentrateur, TInfoMethodeServiceInvocable& AInfo,
                   int32_t AIndiceMethode, char* ACadre);
 TInfoParametreServiceInvocable* ParametreDeMethode(TInfoMethodeServiceInvocable& AInfo, int32_t AIndice);
-void DecrireMethode(TInfoMethodeServiceInvocable& AInfo, int32_t ATaillePile, bool AResultatDansEax);
 TInfoParametreServiceInvocable* AjouterParametreMethode(TInfoMethodeServiceInvocable& AInfo, const QString& ANom,
                                                        int32_t AOffset, TypeModesParametre AModes,
                                                        ISerialisateurParametre* ASerialisateur);
@@ -120,15 +119,6 @@ void DecrireResultat(TInfoMethodeServiceInvocable& AInfo, int32_t& ATaille, bool
 }
 using TDescriptionResultat = void (*)(TInfoMethodeServiceInvocable&, int32_t&, bool&);
 
-} // namespace proxies
-
-// Describes an operation: its result when AResultat is given, then each parameter through the
-// description of its type (AParametres, one per name).
-void DecrireOperation(TInfoMethodeServiceInvocable& AInfo, const std::vector<TNomParametre>& ANoms,
-                      proxies::TDescriptionResultat AResultat, const proxies::TDescriptionParametre* AParametres);
-
-namespace proxies {
-
 // The implementation's side of the interface I, shared by the operations of I.
 template <class I>
 IPtr<I> ImplementationDe(IInterface* AImplementation, const QString& AOperation)
@@ -140,6 +130,11 @@ IPtr<I> ImplementationDe(IInterface* AImplementation, const QString& AOperation)
 }
 
 } // namespace proxies
+
+// Describes an operation: its result when AResultat is given, then each parameter through the
+// description of its type (AParametres, one per name).
+void DecrireOperation(TInfoMethodeServiceInvocable& AInfo, const std::vector<TNomParametre>& ANoms,
+                      proxies::TDescriptionResultat AResultat, const proxies::TDescriptionParametre* AParametres);
 
 // What every adapter keeps whatever its operation's signature: the operation's name and its
 // parameters' names, checked against the number of parameters (EInvalidOperation otherwise).
